@@ -1,0 +1,45 @@
+# Set-up and everyday commands. Every target installs what it needs first,
+# so `make demo` and `make test` work on a fresh Debian machine.
+SHELL := /bin/bash
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+JOBS ?= $(shell nproc)
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+PACKAGES := cmake ninja-build g++ pkg-config make \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-liberation libpugixml-dev \
+  qt6-base-dev xvfb xauth fonts-wine
+
+.PHONY: deps build test test-only asan demo clean
+
+deps:
+	@if dpkg-query -W -f='$${Status}\n' $(PACKAGES) 2>/dev/null | grep -vq 'install ok installed' \
+	   || [ $$(dpkg-query -W -f='$${Status}\n' $(PACKAGES) 2>/dev/null | wc -l) -lt $(words $(PACKAGES)) ]; then \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $(PACKAGES); \
+	else echo "deps: all packages present"; fi
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+test-only:
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAV_SANITIZE=ON -DAV_BUILD_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS) --timeout 600
+
+test: build
+	$(MAKE) test-only
+	$(MAKE) asan
+
+demo: build
+	$(BUILD)/host/sim/simhost --modules $(BUILD)/modules --data data data/scenarios/demo.scn --out out/demo
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) out

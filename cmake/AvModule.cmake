@@ -1,0 +1,26 @@
+# av_gauge_module(NAME <name> SOURCES ... LIBS ...)
+# A gauge module as the simulator loads it: a shared object with hidden
+# visibility (each module keeps its own copy of the common code and state),
+# placed in the modules folder without a "lib" prefix.
+function(av_gauge_module)
+  cmake_parse_arguments(M "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_library(${M_NAME} MODULE ${M_SOURCES})
+  set_target_properties(${M_NAME} PROPERTIES
+    PREFIX ""
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY ${AV_MODULE_DIR})
+  target_link_libraries(${M_NAME} PRIVATE ${M_LIBS})
+  target_link_options(${M_NAME} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# av_test(NAME <name> SOURCES ... LIBS ...): a GoogleTest binary registered with ctest.
+function(av_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${T_NAME}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "AV_SOURCE_DIR=${CMAKE_SOURCE_DIR};AV_MODULE_DIR=${AV_MODULE_DIR};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/host/gfx/fonts.conf"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

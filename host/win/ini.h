@@ -1,0 +1,55 @@
+// INI files with Windows profile semantics, on native paths. The profile functions
+// of windows.h sit on this, and so does everything else in the project that reads
+// or edits an INI-style file (Aircraft.cfg, Seating.cfg, B767-300.ini ...).
+//
+// - Section and key names compare case-insensitively; the first match wins.
+// - Values are trimmed of spaces and tabs; one pair of matching quotes is stripped.
+// - Lines that are neither "[section]" nor "key=value" are kept but ignored.
+// - An edit replaces the value of the first matching key in place, or appends the
+//   key at the end of the first matching section, or appends a new section; every
+//   other byte, and the file's line ends (CRLF or LF), stay as they were.
+// - Save writes a temporary file in the same folder and renames it over the old
+//   one, so a failed save leaves the old file whole.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+class IniFile {
+ public:
+  IniFile() = default;
+  // Reads the file; a missing file gives an empty document and returns false.
+  bool Load(const std::filesystem::path& path);
+  void LoadText(std::string text);
+
+  std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+  std::string GetString(std::string_view section, std::string_view key,
+                        std::string_view def) const;
+  // Windows GetPrivateProfileInt: leading optional sign and digits; def when the key
+  // is missing; 0 when the value does not start with a number.
+  int GetInt(std::string_view section, std::string_view key, int def) const;
+  bool HasSection(std::string_view section) const;
+  std::vector<std::string> Sections() const;
+  std::vector<std::string> Keys(std::string_view section) const;
+
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+  // Removes the first matching key line; false when there was none.
+  bool Remove(std::string_view section, std::string_view key);
+
+  // Whole document as it would be written.
+  const std::string& Text() const { return text_; }
+  bool Save(const std::filesystem::path& path) const;
+
+ private:
+  std::string text_;
+};
+
+// Leading-integer read used by the profile functions ("12abc" -> 12, "x" -> 0).
+int LeadingInt(std::string_view s);
+
+}  // namespace host
