@@ -37,7 +37,10 @@ class IniFile {
   std::vector<std::string> Sections() const;
   std::vector<std::string> Keys(std::string_view section) const;
 
-  void Set(std::string_view section, std::string_view key, std::string_view value);
+  // False (document unchanged) for a name that could not be read back: an empty
+  // key, a key holding '=' or starting with ';' or '[', a section holding ']', or
+  // a line break in either. Line breaks inside the value become spaces.
+  bool Set(std::string_view section, std::string_view key, std::string_view value);
   // Removes the first matching key line; false when there was none.
   bool Remove(std::string_view section, std::string_view key);
 

@@ -1,0 +1,332 @@
+#include "host/win/ini.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace host {
+namespace {
+
+// One physical line of the document: [begin, end) is its content, next is where
+// the following line starts (end + the length of its line break).
+struct Line {
+  size_t begin;
+  size_t end;
+  size_t next;
+};
+
+enum class Kind { kOther, kSection, kKey };
+
+struct Parsed {
+  Kind kind = Kind::kOther;
+  std::string_view name;   // section or key name, trimmed
+  std::string_view value;  // raw value, trimmed (quotes not yet stripped)
+  size_t valueBegin = 0;   // offset in the document where the value bytes start
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+std::vector<Line> SplitLines(const std::string& text) {
+  std::vector<Line> lines;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t nl = text.find('\n', pos);
+    if (nl == std::string::npos) {
+      lines.push_back({pos, text.size(), text.size()});
+      break;
+    }
+    size_t end = (nl > pos && text[nl - 1] == '\r') ? nl - 1 : nl;
+    lines.push_back({pos, end, nl + 1});
+    pos = nl + 1;
+  }
+  return lines;
+}
+
+Parsed ParseLine(const std::string& text, const Line& line) {
+  Parsed p;
+  std::string_view content(text.data() + line.begin, line.end - line.begin);
+  std::string_view t = Trim(content);
+  if (t.empty() || t.front() == ';') return p;
+  if (t.front() == '[') {
+    size_t close = t.rfind(']');
+    if (close == std::string_view::npos) return p;
+    p.kind = Kind::kSection;
+    p.name = Trim(t.substr(1, close - 1));
+    return p;
+  }
+  size_t eq = content.find('=');
+  if (eq == std::string_view::npos) return p;
+  std::string_view key = Trim(content.substr(0, eq));
+  if (key.empty()) return p;
+  p.kind = Kind::kKey;
+  p.name = key;
+  std::string_view rest = content.substr(eq + 1);
+  size_t lead = 0;
+  while (lead < rest.size() && IsBlank(rest[lead])) ++lead;
+  p.valueBegin = line.begin + eq + 1 + lead;
+  p.value = Trim(rest);
+  return p;
+}
+
+std::string_view StripQuotes(std::string_view v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
+  return v;
+}
+
+// Where a section sits in the document: the index of its header line and one
+// past the index of its last line.
+struct SectionSpan {
+  size_t header;
+  size_t endLine;
+};
+
+std::optional<SectionSpan> FindSection(const std::string& text, const std::vector<Line>& lines,
+                                       std::string_view section) {
+  std::optional<SectionSpan> span;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    Parsed p = ParseLine(text, lines[i]);
+    if (p.kind != Kind::kSection) continue;
+    if (span) {
+      span->endLine = i;
+      return span;
+    }
+    if (SameName(p.name, section)) span = SectionSpan{i, lines.size()};
+  }
+  return span;
+}
+
+struct KeyHit {
+  size_t line;
+  Parsed parsed;
+};
+
+std::optional<KeyHit> FindKey(const std::string& text, const std::vector<Line>& lines,
+                              const SectionSpan& span, std::string_view key) {
+  for (size_t i = span.header + 1; i < span.endLine; ++i) {
+    Parsed p = ParseLine(text, lines[i]);
+    if (p.kind == Kind::kKey && SameName(p.name, key)) return KeyHit{i, p};
+  }
+  return std::nullopt;
+}
+
+// The line break new lines get: the one most lines of the document already use,
+// CRLF for a document without any.
+std::string_view DominantLineEnd(const std::string& text) {
+  size_t crlf = 0, lf = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n') continue;
+    if (i > 0 && text[i - 1] == '\r')
+      ++crlf;
+    else
+      ++lf;
+  }
+  return lf > crlf ? std::string_view("\n") : std::string_view("\r\n");
+}
+
+bool HasLineBreak(std::string_view s) {
+  return s.find('\r') != std::string_view::npos || s.find('\n') != std::string_view::npos;
+}
+
+// A value must stay on its own line, so line breaks inside it become spaces.
+std::string OneLine(std::string_view value) {
+  std::string out(value);
+  for (char& c : out)
+    if (c == '\r' || c == '\n') c = ' ';
+  return out;
+}
+
+}  // namespace
+
+int LeadingInt(std::string_view s) {
+  s = Trim(s);
+  bool negative = false;
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    negative = s[i] == '-';
+    ++i;
+  }
+  long long v = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+    v = v * 10 + (s[i] - '0');
+    if (v > static_cast<long long>(INT_MAX) + 1) v = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) v = -v;
+  if (v > INT_MAX) v = INT_MAX;
+  if (v < INT_MIN) v = INT_MIN;
+  return static_cast<int>(v);
+}
+
+bool IniFile::Load(const std::filesystem::path& path) {
+  text_.clear();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+void IniFile::LoadText(std::string text) { text_ = std::move(text); }
+
+std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
+  auto lines = SplitLines(text_);
+  auto span = FindSection(text_, lines, section);
+  if (!span) return std::nullopt;
+  auto hit = FindKey(text_, lines, *span, key);
+  if (!hit) return std::nullopt;
+  return std::string(StripQuotes(hit->parsed.value));
+}
+
+std::string IniFile::GetString(std::string_view section, std::string_view key,
+                               std::string_view def) const {
+  auto v = Get(section, key);
+  return v ? *v : std::string(def);
+}
+
+int IniFile::GetInt(std::string_view section, std::string_view key, int def) const {
+  auto v = Get(section, key);
+  // An empty value counts as missing, as the profile functions treat it.
+  if (!v || v->empty()) return def;
+  return LeadingInt(*v);
+}
+
+bool IniFile::HasSection(std::string_view section) const {
+  auto lines = SplitLines(text_);
+  return FindSection(text_, lines, section).has_value();
+}
+
+std::vector<std::string> IniFile::Sections() const {
+  std::vector<std::string> out;
+  for (const Line& line : SplitLines(text_)) {
+    Parsed p = ParseLine(text_, line);
+    if (p.kind != Kind::kSection) continue;
+    bool seen = false;
+    for (const auto& s : out) seen = seen || SameName(s, p.name);
+    if (!seen) out.emplace_back(p.name);
+  }
+  return out;
+}
+
+std::vector<std::string> IniFile::Keys(std::string_view section) const {
+  std::vector<std::string> out;
+  auto lines = SplitLines(text_);
+  auto span = FindSection(text_, lines, section);
+  if (!span) return out;
+  for (size_t i = span->header + 1; i < span->endLine; ++i) {
+    Parsed p = ParseLine(text_, lines[i]);
+    if (p.kind != Kind::kKey) continue;
+    bool seen = false;
+    for (const auto& k : out) seen = seen || SameName(k, p.name);
+    if (!seen) out.emplace_back(p.name);
+  }
+  return out;
+}
+
+bool IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
+  section = Trim(section);
+  key = Trim(key);
+  // Names that could not be read back as the same section or key are refused.
+  if (key.empty() || key.front() == ';' || key.front() == '[' ||
+      key.find('=') != std::string_view::npos || HasLineBreak(key) ||
+      section.find(']') != std::string_view::npos || HasLineBreak(section))
+    return false;
+  const std::string v = OneLine(value);
+  const std::string eol(DominantLineEnd(text_));
+  auto lines = SplitLines(text_);
+  auto span = FindSection(text_, lines, section);
+
+  if (span) {
+    if (auto hit = FindKey(text_, lines, *span, key)) {
+      const Line& line = lines[hit->line];
+      text_.replace(hit->parsed.valueBegin, line.end - hit->parsed.valueBegin, v);
+      return true;
+    }
+    // Append after the section's last non-blank line, ahead of any blank separator.
+    size_t last = span->header;
+    for (size_t i = span->header + 1; i < span->endLine; ++i) {
+      std::string_view c(text_.data() + lines[i].begin, lines[i].end - lines[i].begin);
+      if (!Trim(c).empty()) last = i;
+    }
+    const Line& after = lines[last];
+    std::string insert = std::string(key) + "=" + v + eol;
+    if (after.next == after.end) {  // last line of a file without a final line break
+      text_.append(eol + std::string(key) + "=" + v);
+      return true;
+    }
+    text_.insert(after.next, insert);
+    return true;
+  }
+
+  if (!text_.empty() && text_.back() != '\n') text_ += eol;
+  if (!text_.empty() && !lines.empty()) {
+    const Line& lastLine = lines.back();
+    std::string_view c(text_.data() + lastLine.begin, lastLine.end - lastLine.begin);
+    if (!Trim(c).empty()) text_ += eol;
+  }
+  text_ += "[" + std::string(section) + "]" + eol + std::string(key) + "=" + v + eol;
+  return true;
+}
+
+bool IniFile::Remove(std::string_view section, std::string_view key) {
+  auto lines = SplitLines(text_);
+  auto span = FindSection(text_, lines, section);
+  if (!span) return false;
+  auto hit = FindKey(text_, lines, *span, key);
+  if (!hit) return false;
+  const Line& line = lines[hit->line];
+  text_.erase(line.begin, line.next - line.begin);
+  return true;
+}
+
+bool IniFile::Save(const std::filesystem::path& path) const {
+  std::filesystem::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+  int fd = mkstemp(tmpl.data());
+  if (fd < 0) return false;
+  size_t done = 0;
+  bool ok = true;
+  while (done < text_.size()) {
+    ssize_t n = ::write(fd, text_.data() + done, text_.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  // Keep the mode of the file being replaced; mkstemp made the temporary 0600.
+  struct stat old {};
+  mode_t mode = (::stat(path.c_str(), &old) == 0) ? (old.st_mode & 07777) : 0644;
+  if (ok && ::fchmod(fd, mode) != 0) ok = false;
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && std::rename(tmpl.c_str(), path.c_str()) != 0) ok = false;
+  if (!ok) std::remove(tmpl.c_str());
+  return ok;
+}
+
+}  // namespace host
