@@ -37,8 +37,11 @@ size_t LiveTimerCount();
 // later cross-thread sends fail at once; used at shutdown. Waits at most boundMs
 // for blocked senders to leave.
 void AbortCrossThreadSends(uint32_t boundMs = 1000);
-// The longest a cross-thread send waits for the main loop before it gives up with 0.
+// The longest a cross-thread send waits for the main loop before it gives up with 0
+// (default: no limit, as in Windows).
 void SetCrossThreadSendTimeoutMs(uint32_t ms);
+// Senders blocked in a cross-thread SendMessageA right now.
+size_t PendingCrossThreadSends();
 
 // ---- windows ----------------------------------------------------------------
 HWND CreateWindow(const std::string& className, const std::string& windowName, WNDPROC proc,
@@ -61,6 +64,10 @@ const std::vector<int>& QuitRequests();
 // Make GetModuleHandleA(name) find a module that lives inside the host (a peer).
 HMODULE RegisterModule(const std::string& name);
 void UnregisterModule(const std::string& name);
+// What GetProcAddress(module, name) returns for a registered module; an ordinal is
+// given as the name "#N" (or as the ordinal value itself). A loaded shared object
+// serves ordinal N from its export "ordinal_N".
+bool RegisterModuleSymbol(HMODULE module, const char* name, void* address);
 // Load a shared object by native path (simhost's module loader); registered under
 // its file name so GetModuleHandleA finds it. Null on failure with LastLoadError().
 HMODULE LoadNative(const std::filesystem::path& path);
@@ -93,5 +100,7 @@ const char* SimRootWindowsName();
 // existing component whatever its letter case (a missing tail is kept as spelt).
 // nullopt for "..", absolute paths outside the folder and foreign drive letters.
 std::optional<std::filesystem::path> ResolvePath(const std::string& winPath);
+// Handles from CreateFileA not yet closed (Reset closes them).
+size_t OpenFileCount();
 
 }  // namespace host

@@ -301,6 +301,16 @@ bool IniFile::Remove(std::string_view section, std::string_view key) {
   return true;
 }
 
+bool IniFile::RemoveSection(std::string_view section) {
+  auto lines = SplitLines(text_);
+  auto span = FindSection(text_, lines, section);
+  if (!span) return false;
+  const size_t begin = lines[span->header].begin;
+  const size_t end = span->endLine < lines.size() ? lines[span->endLine].begin : text_.size();
+  text_.erase(begin, end - begin);
+  return true;
+}
+
 bool IniFile::Save(const std::filesystem::path& path) const {
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";

@@ -43,6 +43,8 @@ class IniFile {
   bool Set(std::string_view section, std::string_view key, std::string_view value);
   // Removes the first matching key line; false when there was none.
   bool Remove(std::string_view section, std::string_view key);
+  // Removes the first matching section, header to the line before the next header.
+  bool RemoveSection(std::string_view section);
 
   // Whole document as it would be written.
   const std::string& Text() const { return text_; }

@@ -162,24 +162,32 @@ BOOL CreateDirectoryA(const char* path, void* security);  // fails if it exists
 BOOL DeleteFileA(const char* path);
 #define MOVEFILE_REPLACE_EXISTING 0x1u
 BOOL MoveFileExA(const char* from, const char* to, DWORD flags);
-DWORD GetLastError(void);
+DWORD GetLastError(void);  // per thread
+void SetLastError(DWORD code);
 #define ERROR_SUCCESS 0
 #define ERROR_FILE_NOT_FOUND 2
 #define ERROR_PATH_NOT_FOUND 3
 #define ERROR_ACCESS_DENIED 5
+#define ERROR_INVALID_HANDLE 6
+#define ERROR_INVALID_PARAMETER 87
+#define ERROR_MOD_NOT_FOUND 126
+#define ERROR_PROC_NOT_FOUND 127
 #define ERROR_ALREADY_EXISTS 183
 
 #define GENERIC_READ 0x80000000u
 #define GENERIC_WRITE 0x40000000u
+#define CREATE_NEW 1
 #define CREATE_ALWAYS 2
 #define OPEN_EXISTING 3
 #define OPEN_ALWAYS 4
+#define TRUNCATE_EXISTING 5
 #define INVALID_HANDLE_VALUE ((HANDLE)(intptr_t)-1)
 HANDLE CreateFileA(const char* path, DWORD access, DWORD share, void* security,
                    DWORD disposition, DWORD flags, HANDLE templ);
 BOOL ReadFile(HANDLE file, void* buffer, DWORD bytes, DWORD* read, void* overlapped);
 BOOL WriteFile(HANDLE file, const void* buffer, DWORD bytes, DWORD* written, void* overlapped);
 BOOL CloseHandle(HANDLE handle);
+#define INVALID_FILE_SIZE 0xFFFFFFFFu
 DWORD GetFileSize(HANDLE file, DWORD* high);
 
 // ---- profile (INI) functions ---------------------------------------------
