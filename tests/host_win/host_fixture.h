@@ -35,11 +35,11 @@ class SimFolderTest : public HostTest {
     HostTest::TearDown();
     std::filesystem::remove_all(outside_);
   }
-  void WriteFile(const std::filesystem::path& rel, const std::string& bytes) {
+  void PutFile(const std::filesystem::path& rel, const std::string& bytes) {
     std::filesystem::create_directories((root_ / rel).parent_path());
     std::ofstream(root_ / rel, std::ios::binary) << bytes;
   }
-  std::string ReadFile(const std::filesystem::path& rel) {
+  std::string FileText(const std::filesystem::path& rel) {
     std::ifstream in(root_ / rel, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
