@@ -31,7 +31,9 @@ typedef HINSTANCE HMODULE;
 struct HHOOK__;
 typedef HHOOK__* HHOOK;
 
-typedef intptr_t (*FARPROC)();
+// void(*)() so that casting it to the real signature compiles without a
+// -Wcast-function-type warning.
+typedef void (*FARPROC)();
 typedef void (*TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 typedef LRESULT (*HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
 typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
@@ -83,6 +85,7 @@ BOOL IsWindow(HWND hwnd);
 // ---- loaded modules -------------------------------------------------------
 // Paths are Windows paths relative to the simulator folder (see the file notes).
 HMODULE LoadLibraryA(const char* path);
+// An ordinal N (a "name" below 0x10000) is the export "ordinal_N" of a shared object.
 FARPROC GetProcAddress(HMODULE module, const char* name);
 BOOL FreeLibrary(HMODULE module);
 // Finds a loaded module by base name ("MRVN", "fmcore.so"), case-insensitive.
