@@ -117,25 +117,26 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
   auto& c = host::detail::State().clock;
   if (hwnd && !IsWindow(hwnd)) return 0;
   if (!hwnd && !proc) return 0;  // nothing would ever see it
+  if (hwnd && id == 0) return 0;  // 0 is the failure answer, so it names no timer
   const UINT period = std::clamp(elapseMs, host::kMinPeriodMs, host::kMaxPeriodMs);
   const uint64_t due = host::detail::State().nowMs + period;
-  if (hwnd) {
-    // A window timer is named by (window, id); setting it again restarts it.
-    auto it = host::FindTimer(hwnd, id);
-    if (it != c.timers.end()) {
-      it->periodMs = period;
-      it->proc = proc;
-      it->dueMs = due;
-      return id == 0 ? 1 : id;
-    }
-  } else {
-    // Thread timer: a fresh id, skipping any still in use after wrap-around.
+  // A timer named by (window, id) that is still alive is restarted in place; a
+  // thread timer is only found when its id is passed back.
+  auto it = host::FindTimer(hwnd, id);
+  if (it != c.timers.end() && (hwnd || id != 0)) {
+    it->periodMs = period;
+    it->proc = proc;
+    it->dueMs = due;
+    return id;
+  }
+  if (!hwnd) {
+    // A new thread timer: a fresh id, skipping any still in use after wrap-around.
     do {
       id = c.nextTimerId++;
     } while (id == 0 || host::FindTimer(nullptr, id) != c.timers.end());
   }
   c.timers.push_back({hwnd, id, period, proc, due, c.nextOrder++});
-  return (hwnd && id == 0) ? 1 : id;
+  return id;
 }
 
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {

@@ -29,6 +29,7 @@ DWORD CopyList(const std::vector<std::string>& names, char* out, DWORD size) {
     out[used++] = '\0';
   }
   out[used] = '\0';
+  if (used == 0) out[1] = '\0';  // an empty list is still double-zero terminated
   return used;
 }
 
@@ -85,7 +86,12 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
     return FALSE;
   }
   host::IniFile ini;
-  ini.Load(*p);
+  std::error_code ec;
+  // A file that is there but cannot be read must not be replaced by a new one.
+  if (!ini.Load(*p) && std::filesystem::exists(*p, ec)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
   bool changed;
   if (!key) {
     changed = ini.RemoveSection(section);

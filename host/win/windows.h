@@ -62,8 +62,8 @@ void PostQuitMessage(int exitCode);
 // Milliseconds on the host clock, 32 bits, wrapping; starts high (5,000,000).
 DWORD GetTickCount(void);
 DWORD GetCurrentThreadId(void);
-// Thread timers: with a null window the id argument is ignored and a new non-zero
-// id is returned. Procedures run from the host's main loop, each at most once per
+// Thread timers: with a null window a new non-zero id is returned, unless id names
+// a live thread timer, which is then restarted with the new period and procedure. Procedures run from the host's main loop, each at most once per
 // period, in time order. KillTimer from inside the timer's own procedure is safe.
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc);
 BOOL KillTimer(HWND hwnd, UINT_PTR id);

@@ -118,6 +118,19 @@ TEST_F(Timers, WindowTimerReachesTheWindowProcedure) {
   EXPECT_EQ(SetTimer(nullptr, 0, 50, nullptr), 0u) << "a thread timer needs a procedure";
 }
 
+TEST_F(Timers, SettingALiveThreadTimerAgainRestartsIt) {
+  const UINT_PTR id = SetTimer(nullptr, 0, 100, Record);
+  host::AdvanceMs(60);
+  EXPECT_EQ(SetTimer(nullptr, id, 100, Record), id);
+  EXPECT_EQ(host::LiveTimerCount(), 1u);
+  host::AdvanceMs(60);
+  EXPECT_TRUE(fired.empty()) << "the restart did not move the due time";
+  host::AdvanceMs(40);
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_EQ(fired[0].atMs, 160u);
+  EXPECT_NE(SetTimer(nullptr, 9999, 100, Record), 9999u) << "an unknown id is not taken";
+}
+
 TEST_F(Timers, TickCountStartsHighAndWraps) {
   struct {
     uint32_t start;

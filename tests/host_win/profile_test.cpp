@@ -56,6 +56,16 @@ TEST_F(Profile, NullKeyListsTheSectionKeys) {
   EXPECT_EQ(std::string(out, 8), std::string("atc_ty\0\0", 8));
 }
 
+TEST_F(Profile, NullSectionListsSectionsOnce) {
+  char out[32];
+  std::memset(out, 'z', sizeof out);
+  DWORD n = GetPrivateProfileStringA(nullptr, nullptr, "", out, sizeof out, kPath);
+  EXPECT_EQ(std::string(out, n + 1), std::string("General\0\0", 9));
+  std::memset(out, 'z', sizeof out);
+  EXPECT_EQ(GetPrivateProfileStringA(nullptr, nullptr, "", out, sizeof out, "none.ini"), 0u);
+  EXPECT_EQ(std::string(out, 2), std::string("\0\0", 2));
+}
+
 TEST_F(Profile, ReadIntegers) {
   EXPECT_EQ(GetPrivateProfileIntA("GENERAL", "count", 7, kPath), 12u);
   EXPECT_EQ(GetPrivateProfileIntA("GENERAL", "atc_type", 7, kPath), 0u);
