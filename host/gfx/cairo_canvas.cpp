@@ -1,0 +1,385 @@
+#include "host/gfx/cairo_canvas.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "host/gfx/arc_geometry.h"
+#include "host/gfx/font_catalog.h"
+#include "host/gfx/latin1.h"
+#include "host/gfx/text_layout.h"
+
+namespace gfx {
+
+namespace {
+
+double Unit(uint8_t v) { return v / 255.0; }
+
+}  // namespace
+
+CairoCanvas::CairoCanvas(int width, int height) : Canvas(width, height) {
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, Width()), std::max(1, Height()));
+  NewContext();
+}
+
+CairoCanvas::~CairoCanvas() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+void CairoCanvas::NewContext() {
+  if (cr_ != nullptr) cairo_destroy(cr_);
+  cr_ = cairo_create(surface_);
+  saveDepth_ = 0;
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
+  cairo_set_miter_limit(cr_, 10.0);
+  // Fixed rendering options so that pictures do not depend on the desktop settings.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr_, options);
+  cairo_font_options_destroy(options);
+}
+
+void CairoCanvas::Check() {
+  if (cairo_status(cr_) == CAIRO_STATUS_SUCCESS) return;
+  NewContext();
+  CountDropped();
+}
+
+bool CairoCanvas::WritePng(const std::string& path) {
+  cairo_surface_flush(surface_);
+  const std::string tmp = path + ".part";
+  if (cairo_surface_write_to_png(surface_, tmp.c_str()) != CAIRO_STATUS_SUCCESS) {
+    std::remove(tmp.c_str());
+    return false;
+  }
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+Argb CairoCanvas::Pixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+  cairo_surface_flush(surface_);
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  const uint32_t px = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+  const uint32_t a = px >> 24;
+  if (a == 0) return 0;
+  auto un = [a](uint32_t c) { return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
+  return MakeArgb(un((px >> 16) & 0xFF), un((px >> 8) & 0xFF), un(px & 0xFF), static_cast<uint8_t>(a));
+}
+
+void CairoCanvas::SetSource(Argb c) {
+  cairo_set_source_rgba(cr_, Unit(RedOf(c)), Unit(GreenOf(c)), Unit(BlueOf(c)), Unit(AlphaOf(c)));
+}
+
+bool CairoCanvas::PixelAligned() const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0);
+}
+
+void CairoCanvas::SetPen(const Pen& pen) {
+  SetSource(pen.argb);
+  const double width = pen.width > 0 ? pen.width : 1.0;
+  cairo_set_line_width(cr_, width);
+  std::vector<double> dashes;
+  if (!pen.dashes.empty()) {
+    for (float d : pen.dashes) dashes.push_back(d * width);
+  } else if (pen.style == PenStyle::kDotted) {
+    dashes = {width, width};
+  }
+  double total = 0;
+  bool valid = true;
+  for (double d : dashes) {
+    valid = valid && d >= 0;
+    total += d;
+  }
+  // cairo rejects negative or all-zero patterns (and would stay in error): draw solid.
+  if (valid && total > 0) {
+    cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), 0);
+  } else {
+    cairo_set_dash(cr_, nullptr, 0, 0);
+  }
+}
+
+void CairoCanvas::Paint(const Pen* pen, const Brush* brush) {
+  if (brush != nullptr) {
+    SetSource(brush->argb);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    if (pen != nullptr) {
+      cairo_fill_preserve(cr_);
+    } else {
+      cairo_fill(cr_);
+    }
+  }
+  if (pen != nullptr) {
+    SetPen(*pen);
+    cairo_stroke(cr_);
+  }
+  cairo_new_path(cr_);
+  Check();
+}
+
+void CairoCanvas::AppendArc(const Rect& box, double startDeg, double sweepDeg) {
+  // A vanishing radius would make the scale singular and stop the context.
+  if (box.w < 1e-6 || box.h < 1e-6) return;
+  const ArcParameters t = ArcToParameters(box, startDeg, sweepDeg);
+  const Point c = box.Center();
+  cairo_save(cr_);
+  cairo_translate(cr_, c.x, c.y);
+  cairo_scale(cr_, box.w / 2, box.h / 2);
+  if (sweepDeg >= 0) {
+    cairo_arc(cr_, 0, 0, 1, t.t0, t.t1);
+  } else {
+    cairo_arc_negative(cr_, 0, 0, 1, t.t0, t.t1);
+  }
+  cairo_restore(cr_);
+}
+
+void CairoCanvas::AppendPolygon(std::span<const Point> pts, double offset) {
+  cairo_move_to(cr_, pts[0].x + offset, pts[0].y + offset);
+  for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr_, pts[i].x + offset, pts[i].y + offset);
+}
+
+void CairoCanvas::DoResetState() {
+  while (saveDepth_ > 0) DoRestore();
+  cairo_identity_matrix(cr_);
+  cairo_reset_clip(cr_);
+  Check();
+}
+
+void CairoCanvas::DoClear(Argb argb) {
+  cairo_save(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+  SetSource(argb);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+  Check();
+}
+
+void CairoCanvas::DoFillRect(const Rect& r, const Brush& brush) {
+  if (r.w <= 0 || r.h <= 0) return;
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
+  Paint(nullptr, &brush);
+}
+
+void CairoCanvas::DoPolyline(const Pen& pen, std::span<const Point> pts) {
+  if (pts.size() < 2) return;
+  cairo_new_path(cr_);
+  if (pen.width <= 0 && PixelAligned()) {
+    // GDI cosmetic lines light whole pixels: put them on pixel centres.
+    if (pts.size() == 2 && pts[0].y == pts[1].y) {
+      cairo_move_to(cr_, pts[0].x, pts[0].y + 0.5);
+      cairo_line_to(cr_, pts[1].x, pts[1].y + 0.5);
+    } else if (pts.size() == 2 && pts[0].x == pts[1].x) {
+      cairo_move_to(cr_, pts[0].x + 0.5, pts[0].y);
+      cairo_line_to(cr_, pts[1].x + 0.5, pts[1].y);
+    } else {
+      AppendPolygon(pts, 0.5);
+    }
+  } else {
+    AppendPolygon(pts, 0.0);
+  }
+  Paint(&pen, nullptr);
+}
+
+void CairoCanvas::DoPolygon(std::span<const Point> pts, const Pen* pen, const Brush* brush) {
+  if (pts.size() < 2) return;
+  cairo_new_path(cr_);
+  AppendPolygon(pts, 0.0);
+  cairo_close_path(cr_);
+  Paint(pen, brush);
+}
+
+void CairoCanvas::DoRectangle(const Rect& r, const Pen* pen, const Brush* brush) {
+  if (r.w <= 0 || r.h <= 0) return;
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
+  Paint(pen, brush);
+}
+
+void CairoCanvas::DoEllipse(const Rect& box, const Pen* pen, const Brush* brush) {
+  if (box.w <= 0 || box.h <= 0) return;
+  cairo_new_path(cr_);
+  AppendArc(box, 0, 360);
+  cairo_close_path(cr_);
+  Paint(pen, brush);
+}
+
+void CairoCanvas::DoArc(const Pen& pen, const Rect& box, double startDeg, double sweepDeg) {
+  if (box.w <= 0 || box.h <= 0) return;
+  cairo_new_path(cr_);
+  AppendArc(box, startDeg, sweepDeg);
+  Paint(&pen, nullptr);
+}
+
+void CairoCanvas::DoPath(const Path& path, const Pen* pen, const Brush* brush) {
+  cairo_new_path(cr_);
+  for (const Path::Op& op : path.Ops()) {
+    switch (op.kind) {
+      case Path::OpKind::kLine: {
+        if (!cairo_has_current_point(cr_)) {
+          cairo_move_to(cr_, op.a.x, op.a.y);
+        } else {
+          double x = 0, y = 0;
+          cairo_get_current_point(cr_, &x, &y);
+          if (std::fabs(x - op.a.x) > 1e-9 || std::fabs(y - op.a.y) > 1e-9) cairo_line_to(cr_, op.a.x, op.a.y);
+        }
+        cairo_line_to(cr_, op.b.x, op.b.y);
+        break;
+      }
+      case Path::OpKind::kArc:
+        // cairo joins the arc to the current point, as a figure should.
+        if (op.box.w > 0 && op.box.h > 0) AppendArc(op.box, op.start, op.sweep);
+        break;
+      case Path::OpKind::kStartFigure:
+        cairo_new_sub_path(cr_);
+        break;
+      case Path::OpKind::kCloseFigure:
+        if (cairo_has_current_point(cr_)) cairo_close_path(cr_);
+        cairo_new_sub_path(cr_);
+        break;
+    }
+  }
+  Paint(pen, brush);
+}
+
+void CairoCanvas::DoTranslate(double dx, double dy) {
+  cairo_translate(cr_, dx, dy);
+  Check();
+}
+
+void CairoCanvas::DoRotate(double degrees) {
+  cairo_rotate(cr_, degrees * std::numbers::pi / 180.0);
+  Check();
+}
+
+void CairoCanvas::DoResetTransform() { cairo_identity_matrix(cr_); }
+
+void CairoCanvas::DoSave() {
+  cairo_save(cr_);
+  ++saveDepth_;
+}
+
+void CairoCanvas::DoRestore() {
+  if (saveDepth_ == 0) return;
+  cairo_restore(cr_);
+  --saveDepth_;
+}
+
+void CairoCanvas::ClipCurrentPath(bool exclude) {
+  if (exclude) {
+    // Even-odd with a frame around the surface keeps what lies outside the shape.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    cairo_identity_matrix(cr_);
+    cairo_new_sub_path(cr_);
+    cairo_rectangle(cr_, -1, -1, Width() + 2, Height() + 2);
+    cairo_set_matrix(cr_, &m);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+  } else {
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+  }
+  cairo_clip(cr_);
+  Check();
+}
+
+void CairoCanvas::DoClipRect(const Rect& r) {
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, r.x, r.y, std::max(0.0, r.w), std::max(0.0, r.h));
+  ClipCurrentPath(false);
+}
+
+void CairoCanvas::DoClipEllipse(const Rect& box, bool exclude) {
+  cairo_new_path(cr_);
+  if (box.w > 0 && box.h > 0) {
+    AppendArc(box, 0, 360);
+    cairo_close_path(cr_);
+  }
+  // An empty shape: intersecting clips everything, excluding clips nothing.
+  ClipCurrentPath(exclude);
+}
+
+void CairoCanvas::DoClipPolygon(std::span<const Point> pts, bool exclude) {
+  cairo_new_path(cr_);
+  if (pts.size() >= 3) {
+    AppendPolygon(pts, 0.0);
+    cairo_close_path(cr_);
+  }
+  // Self-intersecting outlines clip by the even-odd rule, as filled polygons do.
+  if (!exclude) {
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr_);
+    Check();
+    return;
+  }
+  ClipCurrentPath(true);
+}
+
+void CairoCanvas::DoResetClip() { cairo_reset_clip(cr_); }
+
+bool CairoCanvas::SelectFont(const Font& font) {
+  const FontFace& face = LookupFontFace(font.family, font.bold);
+  const double em = font.gdiCellHeight ? font.size / face.cellPerEm : font.size;
+  if (!(em > 0)) return false;
+  cairo_set_font_face(cr_, face.face);
+  cairo_set_font_size(cr_, em);
+  return true;
+}
+
+void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
+                         const TextOptions& opts) {
+  if (!SelectFont(font)) return;
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr_, &fe);
+  std::vector<std::string> utf8;  // one per line, in order
+  const TextBlock block = LayoutText(text, at, rect, opts, {fe.ascent, fe.descent}, [&](std::string_view line) {
+    utf8.push_back(Latin1ToUtf8(line));
+    cairo_text_extents_t te;
+    cairo_text_extents(cr_, utf8.back().c_str(), &te);
+    return te.x_advance;
+  });
+  cairo_new_path(cr_);
+  if (opts.background) {
+    SetSource(*opts.background);
+    for (const LaidLine& line : block.lines) cairo_rectangle(cr_, line.box.x, line.box.y, line.box.w, line.box.h);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr_);
+  }
+  SetSource(colour);
+  for (size_t i = 0; i < block.lines.size(); ++i) {
+    cairo_move_to(cr_, block.lines[i].origin.x, block.lines[i].origin.y);
+    cairo_show_text(cr_, utf8[i].c_str());
+  }
+  cairo_new_path(cr_);
+  Check();
+}
+
+TextSize CairoCanvas::DoMeasure(std::string_view text, const Font& font) {
+  if (!SelectFont(font)) return {};
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr_, &fe);
+  const std::vector<std::string_view> lines = SplitLines(text);
+  double w = 0;
+  for (std::string_view line : lines) {
+    cairo_text_extents_t te;
+    cairo_text_extents(cr_, Latin1ToUtf8(line).c_str(), &te);
+    w = std::max(w, te.x_advance);
+  }
+  Check();
+  return {w, (fe.ascent + fe.descent) * static_cast<double>(lines.size())};
+}
+
+}  // namespace gfx

@@ -1,0 +1,64 @@
+// A canvas that paints real pixels: an antialiased cairo ARGB32 image surface,
+// written out as PNG for people to look at and probed pixel by pixel in tests.
+#pragma once
+
+#include <string>
+
+#include "host/gfx/canvas.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace gfx {
+
+class CairoCanvas : public Canvas {
+ public:
+  CairoCanvas(int width, int height);  // starts transparent black
+  ~CairoCanvas() override;
+
+  // Writes beside the target and renames, so a failed write leaves no partial file.
+  bool WritePng(const std::string& path);
+  // Unpremultiplied colour of one pixel; 0 outside the surface.
+  Argb Pixel(int x, int y);
+
+ protected:
+  void DoResetState() override;
+  void DoClear(Argb argb) override;
+  void DoFillRect(const Rect& r, const Brush& brush) override;
+  void DoPolyline(const Pen& pen, std::span<const Point> pts) override;
+  void DoPolygon(std::span<const Point> pts, const Pen* pen, const Brush* brush) override;
+  void DoRectangle(const Rect& r, const Pen* pen, const Brush* brush) override;
+  void DoEllipse(const Rect& box, const Pen* pen, const Brush* brush) override;
+  void DoArc(const Pen& pen, const Rect& box, double startDeg, double sweepDeg) override;
+  void DoPath(const Path& path, const Pen* pen, const Brush* brush) override;
+  void DoTranslate(double dx, double dy) override;
+  void DoRotate(double degrees) override;
+  void DoResetTransform() override;
+  void DoSave() override;
+  void DoRestore() override;
+  void DoClipRect(const Rect& r) override;
+  void DoClipEllipse(const Rect& box, bool exclude) override;
+  void DoClipPolygon(std::span<const Point> pts, bool exclude) override;
+  void DoResetClip() override;
+  void DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
+              const TextOptions& opts) override;
+  TextSize DoMeasure(std::string_view text, const Font& font) override;
+
+ private:
+  void NewContext();
+  void Check();  // a context in an error state is replaced, the call counted as dropped
+  void SetSource(Argb argb);
+  void SetPen(const Pen& pen);
+  bool PixelAligned() const;
+  void AppendArc(const Rect& box, double startDeg, double sweepDeg);
+  void AppendPolygon(std::span<const Point> pts, double offset);
+  void Paint(const Pen* pen, const Brush* brush);
+  void ClipCurrentPath(bool exclude);
+  bool SelectFont(const Font& font);
+
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
+  int saveDepth_ = 0;
+};
+
+}  // namespace gfx

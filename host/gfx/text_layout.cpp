@@ -1,0 +1,60 @@
+#include "host/gfx/text_layout.h"
+
+#include <algorithm>
+
+namespace gfx {
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  while (true) {
+    const size_t nl = text.find('\n', start);
+    if (nl == std::string_view::npos) {
+      lines.push_back(text.substr(start));
+      return lines;
+    }
+    lines.push_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+}
+
+TextBlock LayoutText(std::string_view text, Point at, const Rect* rect, const TextOptions& opts,
+                     const FontMetrics& metrics, const std::function<double(std::string_view)>& widthOf) {
+  TextBlock block;
+  const std::vector<std::string_view> lines = SplitLines(text);
+  const double lineH = metrics.LineHeight();
+  const double blockH = lineH * static_cast<double>(lines.size());
+
+  double ax = at.x;
+  double top = at.y;
+  if (rect != nullptr) {
+    ax = opts.h == HAlign::kLeft ? rect->x : opts.h == HAlign::kRight ? rect->Right() : rect->Center().x;
+    switch (opts.v) {
+      case VAnchor::kTop: top = rect->y; break;
+      case VAnchor::kCenter: top = rect->Center().y - blockH / 2; break;
+      case VAnchor::kBaseline:
+      case VAnchor::kBottom: top = rect->Bottom() - blockH; break;
+    }
+  } else {
+    switch (opts.v) {
+      case VAnchor::kTop: break;
+      case VAnchor::kCenter: top = at.y - blockH / 2; break;
+      case VAnchor::kBaseline: top = at.y - metrics.ascent; break;
+      case VAnchor::kBottom: top = at.y - blockH; break;
+    }
+  }
+
+  double minX = 0, maxX = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const double w = widthOf(lines[i]);
+    const double x = opts.h == HAlign::kLeft ? ax : opts.h == HAlign::kRight ? ax - w : ax - w / 2;
+    const double y = top + lineH * static_cast<double>(i);
+    block.lines.push_back({lines[i], {x, y + metrics.ascent}, {x, y, w, lineH}});
+    minX = i == 0 ? x : std::min(minX, x);
+    maxX = i == 0 ? x + w : std::max(maxX, x + w);
+  }
+  block.box = {minX, top, maxX - minX, blockH};
+  return block;
+}
+
+}  // namespace gfx
