@@ -19,8 +19,12 @@ function(av_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # gtest_discover_tests flattens its PROPERTIES list four times on the way to the
+  # generated test script, each time eating one level of escaping: with a plain ";"
+  # only the first variable reached the tests.
+  set(sep "\\\\\\\\\\\\\\\\;")
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "AV_SOURCE_DIR=${CMAKE_SOURCE_DIR};AV_MODULE_DIR=${AV_MODULE_DIR};FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/host/gfx/fonts.conf"
+    PROPERTIES ENVIRONMENT "AV_SOURCE_DIR=${CMAKE_SOURCE_DIR}${sep}AV_MODULE_DIR=${AV_MODULE_DIR}${sep}FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/host/gfx/fonts.conf"
     DISCOVERY_TIMEOUT 60)
 endfunction()
