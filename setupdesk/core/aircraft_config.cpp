@@ -1,0 +1,110 @@
+#include "setupdesk/core/aircraft_config.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "setupdesk/core/configurations.h"
+#include "setupdesk/core/file_store.h"
+#include "setupdesk/core/ini_routines.h"
+#include "setupdesk/core/program_paths.h"
+#include "setupdesk/core/text_util.h"
+
+namespace setupdesk {
+
+namespace {
+
+constexpr std::string_view kWeightSection = "WEIGHT_AND_BALANCE";
+constexpr std::string_view kGeometrySection = "airplane_geometry";
+constexpr std::string_view kEfficiencyKey = "oswald_efficiency_factor";
+
+// Passenger stations by fixed seat index ranges (seats 264..299 belong to none).
+struct PassengerStation {
+  int firstSeat;
+  int lastSeat;
+  std::string_view rest;
+};
+constexpr std::array<PassengerStation, 4> kPassengerStations{{
+    {0, 17, ", 53.72, 0.0, 0.0, Zone A"},
+    {18, 103, ", 29.58, 0.0, 0.0, Zone B"},
+    {104, 180, ", -7.19, 0.0, 0.0, Zone C"},
+    {181, 263, ",-36.81, 0.0, 0.0, Zone D"},
+}};
+
+int32_t SeatWeightSum(const LoadState& s, int first, int last) {
+  const int top = std::min<int>(std::min<int>(last, s.highestSeat), static_cast<int>(s.seats.size()) - 1);
+  int32_t sum = 0;
+  for (int i = first; i <= top; ++i) sum += s.seats[static_cast<size_t>(i)].weight;
+  return sum;
+}
+
+void WriteWeightAndBalance(IniDocument& doc, const LoadState& s) {
+  if (s.selectedConfiguration >= 0) {
+    const BasicConfiguration& c = ConfigurationFor(s.selectedConfiguration);
+    doc.WriteIniString(kWeightSection, "empty_weight", c.emptyWeight);
+    doc.WriteIniString(kWeightSection, "empty_weight_CG_position", c.emptyWeightCg);
+  }
+  for (size_t i = 0; i < kPassengerStations.size(); ++i) {
+    const PassengerStation& st = kPassengerStations[i];
+    doc.WriteIniString(kWeightSection, "station_load." + std::to_string(i),
+                       std::to_string(SeatWeightSum(s, st.firstSeat, st.lastSeat)) + std::string(st.rest));
+  }
+  // Holds that Seating.cfg does not define get no station line.
+  const int lastHold = std::min<int>({s.highestHold, kHoldCount - 1, static_cast<int>(s.holds.size()) - 1});
+  for (int h = 0; h <= lastHold; ++h) {
+    const CargoHold& hold = s.holds[static_cast<size_t>(h)];
+    doc.WriteIniString(kWeightSection, "station_load." + std::to_string(4 + h),
+                       std::to_string(hold.weight) + "," + hold.stationText);
+  }
+  const std::string description(Trim(s.summaryText));
+  for (int n = 0; n < s.firstFreeVariant; ++n) {
+    doc.WriteIniString("fltsim." + std::to_string(n), "description", description);
+  }
+}
+
+}  // namespace
+
+void ScanAircraftVariants(LoadState& s, const IniDocument& doc) {
+  bool seenUntitled = false;
+  for (int n = 0; n < kMaxVariants; ++n) {
+    if (!doc.ReadIniString("fltsim." + std::to_string(n), "title").empty()) continue;
+    if (seenUntitled) break;
+    s.firstFreeVariant = static_cast<int16_t>(n);
+    seenUntitled = true;
+  }
+}
+
+bool get_aircraft_list(LoadState& s, const std::filesystem::path& path, FileStore& store) {
+  const std::filesystem::path file = path.empty() ? AircraftConfigPath(s) : path;
+  const IniDocument doc(file, store);
+  if (!doc.Found() && store.Exists(file)) return false;
+  ScanAircraftVariants(s, doc);
+  return true;
+}
+
+bool get_aircraft_list(LoadState& s, const std::filesystem::path& path) {
+  return get_aircraft_list(s, path, DiskFiles());
+}
+
+std::vector<std::filesystem::path> WriteAircraftConfig(LoadState& s, FileStore& store) {
+  std::vector<std::filesystem::path> notWritten;
+  IniDocument own(AircraftConfigPath(s), store);
+  if (s.SiblingFolderMode) {
+    IniDocument sibling(SiblingAircraftConfigPath(s), store);
+    sibling.WriteIniString(kGeometrySection, kEfficiencyKey, "1.0");
+    ScanAircraftVariants(s, own);
+    WriteWeightAndBalance(own, s);
+    if (!own.Commit()) notWritten.push_back(own.File());
+    ScanAircraftVariants(s, sibling);
+    WriteWeightAndBalance(sibling, s);
+    if (!sibling.Commit()) notWritten.push_back(sibling.File());
+  } else {
+    own.WriteIniString(kGeometrySection, kEfficiencyKey, "0.870268");
+    ScanAircraftVariants(s, own);
+    WriteWeightAndBalance(own, s);
+    if (!own.Commit()) notWritten.push_back(own.File());
+  }
+  return notWritten;
+}
+
+}  // namespace setupdesk

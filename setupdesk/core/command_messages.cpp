@@ -1,0 +1,44 @@
+#include "setupdesk/core/command_messages.h"
+
+#include "setupdesk/core/program_paths.h"
+
+namespace setupdesk {
+
+namespace {
+
+const char* const kResetProgressText =
+    "Marovan Didededivod 767-300 being reset to default values.\r\rPlease stand by...";
+const char* const kSaveProgressText =
+    "Marovan Didededivod 767-300 settings currently being saved.\r\rPlease stand by...";
+const char* const kSavedText =
+    "Marovan Didededivod 767-300 all changes have been saved.  You will be able to see all "
+    "changes in Flight Simulator the next time the 767 is loaded.\r\rPlease press OK to continue.";
+
+}  // namespace
+
+const char* const kFolderNotWritableText =
+    "There was a problem writing to your Marovan product folder. You may need to make sure you "
+    "are running this application as system administrator. To do this, right-click the tool and "
+    "select Run as Administrator.";
+
+DialogMessage ProgressMessage(SaveCommand command) {
+  if (command == SaveCommand::Reset) return {"progress", "Reset to Default", kResetProgressText, false};
+  return {"progress", "Saving Settings", kSaveProgressText, false};
+}
+
+DialogMessage OutcomeMessage(SaveCommand command, const SaveReport& report, const LoadState& s) {
+  const bool reset = command == SaveCommand::Reset;
+  if (report.AllWritten()) return {"info", reset ? "Defaults Saved" : "Settings Saved", kSavedText, true};
+
+  std::string files;
+  for (const auto& f : report.notWritten) {
+    if (!files.empty()) files += ", ";
+    files += DisplayName(s, f);
+  }
+  return {"warn", reset ? "Defaults Not Saved" : "Settings Not Saved",
+          "Marovan Didededivod 767-300 changes could not all be saved. Not written: " + files +
+              ".\r\rPlease check the folder and press OK to continue.",
+          true};
+}
+
+}  // namespace setupdesk

@@ -1,0 +1,38 @@
+#include "setupdesk/core/save_settings.h"
+
+#include <algorithm>
+
+#include "setupdesk/core/aircraft_config.h"
+#include "setupdesk/core/configurations.h"
+#include "setupdesk/core/load_sheet.h"
+#include "setupdesk/core/program_paths.h"
+#include "setupdesk/core/seating_config.h"
+#include "setupdesk/core/weight_balance.h"
+
+namespace setupdesk {
+
+SaveReport SaveSettings(LoadState& s, FileStore& store) {
+  SaveReport report;
+  if (!WriteSeatingConfig(s, store)) report.notWritten.push_back(SeatingConfigPath(s));
+  for (auto& file : WriteAircraftConfig(s, store)) report.notWritten.push_back(std::move(file));
+  if (!WriteLoadSheet(s, store)) {
+    report.loadSheetWritten = false;
+    report.notWritten.push_back(LoadSheetPath(s));
+  }
+  return report;
+}
+
+SaveReport ResetToDefaults(LoadState& s, FileStore& store) {
+  const size_t seats = std::min(s.seats.size(), s.seatResetWeights.size());
+  for (size_t i = 0; i < seats; ++i) s.seats[i].weight = s.seatResetWeights[i];
+  if (s.holds.size() < static_cast<size_t>(kHoldCount)) s.holds.resize(kHoldCount);
+  for (int h = 0; h < kHoldCount; ++h) {
+    CargoHold& hold = s.holds[static_cast<size_t>(h)];
+    hold.weight = hold.resetWeight;
+    hold.fillPercent = FillPercent(hold.weight, hold.capacity);
+  }
+  SelectConfiguration(s, 2);
+  return SaveSettings(s, store);
+}
+
+}  // namespace setupdesk
