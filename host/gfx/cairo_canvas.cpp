@@ -331,7 +331,13 @@ void CairoCanvas::DoClipPolygon(std::span<const Point> pts, bool exclude) {
 void CairoCanvas::DoResetClip() { cairo_reset_clip(cr_); }
 
 bool CairoCanvas::SelectFont(const Font& font) {
-  const FontFace& face = LookupFontFace(font.family, font.bold);
+  // Gauges draw runs of text in one font: skip the shared catalog's lock for those.
+  if (lastFace_ == nullptr || font.bold != lastBold_ || font.family != lastFamily_) {
+    lastFace_ = &LookupFontFace(font.family, font.bold);
+    lastFamily_ = font.family;
+    lastBold_ = font.bold;
+  }
+  const FontFace& face = *lastFace_;
   const double em = font.gdiCellHeight ? font.size / face.cellPerEm : font.size;
   if (!(em > 0)) return false;
   cairo_set_font_face(cr_, face.face);

@@ -11,6 +11,8 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace gfx {
 
+struct FontFace;
+
 class CairoCanvas : public Canvas {
  public:
   CairoCanvas(int width, int height);  // starts transparent black
@@ -59,6 +61,9 @@ class CairoCanvas : public Canvas {
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   int saveDepth_ = 0;
+  const FontFace* lastFace_ = nullptr;
+  std::string lastFamily_;
+  bool lastBold_ = false;
 };
 
 }  // namespace gfx

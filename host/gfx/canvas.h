@@ -89,7 +89,8 @@ struct Font {
 };
 
 enum class HAlign : uint8_t { kLeft, kCenter, kRight };
-// Where the anchor point sits on the text block (bottom = bottom of the last cell).
+// Where the anchor point sits on the text block: its top, middle, the first line's
+// baseline, or the bottom of the last line's cell (GDI TA_BOTTOM).
 enum class VAnchor : uint8_t { kTop, kCenter, kBaseline, kBottom };
 
 struct TextOptions {

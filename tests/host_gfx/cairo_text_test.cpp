@@ -58,6 +58,17 @@ TEST(CairoText, MeasurementKeepsTrailingSpaces) {
   EXPECT_NEAR(canvas.MeasureText("A\nB", f).height, 2 * canvas.MeasureText("A", f).height, 1e-6);
 }
 
+TEST(CairoText, SwitchingFontsBackAndForthMeasuresEachInItsOwnFace) {
+  CairoCanvas canvas(50, 50);
+  const Font sans{"Arial", 20.0f};
+  const Font mono{"Lucida Console", 20.0f};
+  const double narrow = canvas.MeasureText("iiii", sans).width;
+  const double wide = canvas.MeasureText("iiii", mono).width;
+  EXPECT_GT(wide, narrow * 1.5);  // a monospaced i is far wider
+  EXPECT_EQ(canvas.MeasureText("iiii", sans).width, narrow);
+  EXPECT_NE(canvas.MeasureText("iiii", Font{"Arial", 20.0f, true}).width, narrow);
+}
+
 TEST(CairoText, GdiCellHeightIsTheMeasuredHeight) {
   CairoCanvas canvas(50, 50);
   for (const char* face : {"Arial", "Lucida Console", "Tahoma"}) {
