@@ -1,0 +1,420 @@
+#include "peers/systems/record_fields.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include "common/systems/systems_block.h"
+
+namespace systems {
+
+namespace {
+
+struct FieldEntry {
+  const char* name;  // "Record.field" or "Record.array.field"
+  int slot;
+  size_t offset;  // of element 0
+  FieldType type;
+  size_t size;
+  size_t count;  // elements of an array field, 1 for a single field
+  size_t stride;
+};
+
+template <typename T>
+constexpr FieldType TypeOf() {
+  if constexpr (std::is_same_v<T, int32_t>) return FieldType::Int32;
+  else if constexpr (std::is_same_v<T, uint32_t>) return FieldType::UInt32;
+  else if constexpr (std::is_same_v<T, uint16_t>) return FieldType::UInt16;
+  else if constexpr (std::is_same_v<T, uint8_t>) return FieldType::UInt8;
+  else if constexpr (std::is_same_v<T, float>) return FieldType::Float;
+  else if constexpr (std::is_same_v<T, double>) return FieldType::Double;
+  else static_assert(std::is_same_v<T, int32_t>, "field type the lookup does not know");
+}
+
+// A member: a scalar, a character array (one text) or an array of scalars.
+template <typename M>
+constexpr FieldEntry Entry(const char* name, int slot, size_t offset) {
+  using Element = std::remove_extent_t<M>;
+  if constexpr (std::is_array_v<M> && std::is_same_v<Element, char>) {
+    return {name, slot, offset, FieldType::Chars, sizeof(M), 1, sizeof(M)};
+  } else if constexpr (std::is_array_v<M>) {
+    return {name, slot, offset, TypeOf<Element>(), sizeof(Element), std::extent_v<M>,
+            sizeof(Element)};
+  } else {
+    return {name, slot, offset, TypeOf<M>(), sizeof(M), 1, sizeof(M)};
+  }
+}
+
+// A member of each element of an array of small records.
+template <typename A, typename M>
+constexpr FieldEntry SubEntry(const char* name, int slot, size_t offset) {
+  FieldEntry entry = Entry<M>(name, slot, offset);
+  entry.count = std::extent_v<A>;
+  entry.stride = sizeof(std::remove_extent_t<A>);
+  return entry;
+}
+
+#define F(Record, slot, field) Entry<decltype(Record::field)>(#Record "." #field, slot, offsetof(Record, field))
+#define SUB(Record, slot, array, Element, field)                                      \
+  SubEntry<decltype(Record::array), decltype(Element::field)>(                          \
+      #Record "." #array "." #field, slot, offsetof(Record, array) + offsetof(Element, field))
+
+const FieldEntry kFields[] = {
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, afdsStatus),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, autothrottleMode),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, altCaptureActive),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, pitchModeArmed),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, pitchMode),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, rollModeArmed),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, rollMode),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, bankLimit),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, speedIsMach),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, selectedAltitude),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, lnavCommand),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, selectedSpeed),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, radioAltitude),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, fdPitchCommand),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, fdRollCommand),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, vorTuneModeLeft),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, speedIntervention),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, mcpSpeedOverride),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, risingRunwayInhibit),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, fmcFailure),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, autothrottleActive),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, vorTuneModeRight),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, fdSwitchCapt),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, fdSwitchFo),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, divertExecuted),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, topOfDescentAlert),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, rollModeStrike),
+    F(AutoflightRecord, SLOT_AUTOFLIGHT, pitchModeStrike),
+
+    F(ElectricalRecord, SLOT_ELECTRICAL, leftBusPower),
+    F(ElectricalRecord, SLOT_ELECTRICAL, rightBusPower),
+    F(ElectricalRecord, SLOT_ELECTRICAL, adf2BusPower),
+    F(ElectricalRecord, SLOT_ELECTRICAL, cduLightPower),
+    F(ElectricalRecord, SLOT_ELECTRICAL, displayPowerCapt),
+    F(ElectricalRecord, SLOT_ELECTRICAL, displayPowerFo),
+    F(ElectricalRecord, SLOT_ELECTRICAL, leftShed),
+    F(ElectricalRecord, SLOT_ELECTRICAL, rightShed),
+
+    F(AlertRecord, SLOT_ALERTS, alertPage),
+    F(AlertRecord, SLOT_ALERTS, gpwsFlapOverride),
+    F(AlertRecord, SLOT_ALERTS, gpwsGearOverride),
+    F(AlertRecord, SLOT_ALERTS, updateBits),
+    SUB(AlertRecord, SLOT_ALERTS, alertEntries, AlertEntry, level),
+
+    F(ApuRecord, SLOT_APU, apuSelector),
+    F(AutothrottleArmRecord, SLOT_AUTOTHROTTLE_ARM, autothrottleArmLeft),
+    F(AutothrottleArmRecord, SLOT_AUTOTHROTTLE_ARM, autothrottleArmRight),
+    F(BleedAirRecord, SLOT_BLEED_AIR, bleedState1),
+    F(BleedAirRecord, SLOT_BLEED_AIR, bleedState2),
+    F(EngineStartRecord, SLOT_ENGINE_START, startAirLeft),
+    F(EngineStartRecord, SLOT_ENGINE_START, startAirRight),
+
+    F(AntiIceRecord, SLOT_ANTI_ICE, wingAntiIce),
+    F(AntiIceRecord, SLOT_ANTI_ICE, engineAntiIceLeft),
+    F(AntiIceRecord, SLOT_ANTI_ICE, engineAntiIceRight),
+    F(AntiIceRecord, SLOT_ANTI_ICE, fuelConditionLeft),
+    F(AntiIceRecord, SLOT_ANTI_ICE, fuelConditionRight),
+    F(AntiIceRecord, SLOT_ANTI_ICE, starterLeft),
+    F(AntiIceRecord, SLOT_ANTI_ICE, starterRight),
+    F(AntiIceRecord, SLOT_ANTI_ICE, fuelControlLeft),
+    F(AntiIceRecord, SLOT_ANTI_ICE, fuelControlRight),
+    F(AntiIceRecord, SLOT_ANTI_ICE, fuelResetWord1),
+    F(AntiIceRecord, SLOT_ANTI_ICE, fuelResetWord2),
+
+    F(IrsRecord, SLOT_IRS, engineRunLeft),
+    F(IrsRecord, SLOT_IRS, engineRunRight),
+    F(IrsRecord, SLOT_IRS, irsMode),
+    F(IrsRecord, SLOT_IRS, irsHeadingBias),
+    F(IrsRecord, SLOT_IRS, irsLatBias),
+    F(IrsRecord, SLOT_IRS, irsLonBias),
+    F(IrsRecord, SLOT_IRS, irsHeading),
+    F(IrsRecord, SLOT_IRS, irsLatitude),
+    F(IrsRecord, SLOT_IRS, irsLongitude),
+    F(IrsRecord, SLOT_IRS, irsSourceCapt),
+    F(IrsRecord, SLOT_IRS, engineFailureLeft),
+    F(IrsRecord, SLOT_IRS, engineFailureRight),
+    F(IrsRecord, SLOT_IRS, ignitionLeft),
+    F(IrsRecord, SLOT_IRS, ignitionRight),
+    F(IrsRecord, SLOT_IRS, irsSourceFo),
+    F(IrsRecord, SLOT_IRS, centreIlsSourceCapt),
+    F(IrsRecord, SLOT_IRS, centreIlsSourceFo),
+
+    F(SystemsServiceRecord, SLOT_SERVICES, notReady),
+    F(SystemsServiceRecord, SLOT_SERVICES, commandCode),
+    F(SystemsServiceRecord, SLOT_SERVICES, commandValue),
+
+    F(SystemsRecord, SLOT_SYSTEMS, speedBugs),
+    F(SystemsRecord, SLOT_SYSTEMS, decisionHeight),
+    F(SystemsRecord, SLOT_SYSTEMS, glideslopeInhibit),
+    SUB(SystemsRecord, SLOT_SYSTEMS, efisSettings, EfisSettings, mode),
+    SUB(SystemsRecord, SLOT_SYSTEMS, efisSettings, EfisSettings, rangeIndex),
+    SUB(SystemsRecord, SLOT_SYSTEMS, efisSettings, EfisSettings, mapOptions),
+    SUB(SystemsRecord, SLOT_SYSTEMS, efisSettings, EfisSettings, tfcSwitch),
+    F(SystemsRecord, SLOT_SYSTEMS, gpwsWarning),
+    F(SystemsRecord, SLOT_SYSTEMS, glideslopeAlert),
+    F(SystemsRecord, SLOT_SYSTEMS, configurationAlert),
+    F(SystemsRecord, SLOT_SYSTEMS, gpwsTestRequest),
+    F(SystemsRecord, SLOT_SYSTEMS, eicasMarkShown),
+    F(SystemsRecord, SLOT_SYSTEMS, eicasMarkValue),
+    F(SystemsRecord, SLOT_SYSTEMS, apuN1),
+    F(SystemsRecord, SLOT_SYSTEMS, engineN1),
+    F(SystemsRecord, SLOT_SYSTEMS, engineN2),
+    F(SystemsRecord, SLOT_SYSTEMS, apuEgt),
+    F(SystemsRecord, SLOT_SYSTEMS, engineEgt),
+    F(SystemsRecord, SLOT_SYSTEMS, engineFuelFlow),
+    F(SystemsRecord, SLOT_SYSTEMS, engineOilTemperature),
+    F(SystemsRecord, SLOT_SYSTEMS, engineOilPressure),
+    F(SystemsRecord, SLOT_SYSTEMS, engineN2Complement),
+    F(SystemsRecord, SLOT_SYSTEMS, engineAuxiliary),
+    F(SystemsRecord, SLOT_SYSTEMS, throttleReference),
+    F(SystemsRecord, SLOT_SYSTEMS, engineStartPhase),
+    F(SystemsRecord, SLOT_SYSTEMS, engineThrust),
+    F(SystemsRecord, SLOT_SYSTEMS, thrustReferenceMode),
+    F(SystemsRecord, SLOT_SYSTEMS, flightSavedFlag),
+    F(SystemsRecord, SLOT_SYSTEMS, flightLoadedFlag),
+    F(SystemsRecord, SLOT_SYSTEMS, eadiBrightness),
+    F(SystemsRecord, SLOT_SYSTEMS, ehsiBrightness),
+    F(SystemsRecord, SLOT_SYSTEMS, eicasBrightness),
+    F(SystemsRecord, SLOT_SYSTEMS, lightSwitches),
+    F(SystemsRecord, SLOT_SYSTEMS, rmiSwitches),
+    F(SystemsRecord, SLOT_SYSTEMS, magTrueSwitch),
+    F(SystemsRecord, SLOT_SYSTEMS, panelLightState),
+    F(SystemsRecord, SLOT_SYSTEMS, optionBits),
+    F(SystemsRecord, SLOT_SYSTEMS, displayFailFlags),
+    F(SystemsRecord, SLOT_SYSTEMS, derate),
+    F(SystemsRecord, SLOT_SYSTEMS, n1Limit),
+    F(SystemsRecord, SLOT_SYSTEMS, n1Target),
+    F(SystemsRecord, SLOT_SYSTEMS, n1LimitGroundAir),
+    F(SystemsRecord, SLOT_SYSTEMS, lnavStatus),
+    F(SystemsRecord, SLOT_SYSTEMS, lnavCourse),
+    F(SystemsRecord, SLOT_SYSTEMS, constraintAltitude),
+    F(SystemsRecord, SLOT_SYSTEMS, lnavValid),
+    F(SystemsRecord, SLOT_SYSTEMS, vnavTargetSpeed),
+    F(SystemsRecord, SLOT_SYSTEMS, commandedSpeed),
+    F(SystemsRecord, SLOT_SYSTEMS, vnavTargetAltitude),
+    F(SystemsRecord, SLOT_SYSTEMS, vnavVerticalSpeed),
+    F(SystemsRecord, SLOT_SYSTEMS, verticalDeviation),
+    F(SystemsRecord, SLOT_SYSTEMS, vnavRecalcRequest),
+    F(SystemsRecord, SLOT_SYSTEMS, todDistance),
+    F(SystemsRecord, SLOT_SYSTEMS, vnavPhaseCode),
+    F(SystemsRecord, SLOT_SYSTEMS, autothrottleSubmode),
+    F(SystemsRecord, SLOT_SYSTEMS, pitchSubmode),
+    F(SystemsRecord, SLOT_SYSTEMS, currentPathAngle),
+    F(SystemsRecord, SLOT_SYSTEMS, descentPathAngle),
+    F(SystemsRecord, SLOT_SYSTEMS, requiredPathAngle),
+    F(SystemsRecord, SLOT_SYSTEMS, verticalBearing),
+    F(SystemsRecord, SLOT_SYSTEMS, requiredVerticalSpeed),
+    F(SystemsRecord, SLOT_SYSTEMS, speedTrend),
+    F(SystemsRecord, SLOT_SYSTEMS, flightFilePath),
+    SUB(SystemsRecord, SLOT_SYSTEMS, nearbyNavaids, NearbyNavaid, ident),
+    SUB(SystemsRecord, SLOT_SYSTEMS, nearbyNavaids, NearbyNavaid, kind),
+    SUB(SystemsRecord, SLOT_SYSTEMS, nearbyNavaids, NearbyNavaid, latitude),
+    SUB(SystemsRecord, SLOT_SYSTEMS, nearbyNavaids, NearbyNavaid, longitude),
+    SUB(SystemsRecord, SLOT_SYSTEMS, nearbyNavaids, NearbyNavaid, frequency),
+    SUB(SystemsRecord, SLOT_SYSTEMS, nearbyNavaids, NearbyNavaid, bearing),
+    SUB(SystemsRecord, SLOT_SYSTEMS, nearbyNavaids, NearbyNavaid, distance),
+    SUB(SystemsRecord, SLOT_SYSTEMS, nearestAirports, NearestAirport, ident),
+    SUB(SystemsRecord, SLOT_SYSTEMS, nearestAirports, NearestAirport, lat),
+    SUB(SystemsRecord, SLOT_SYSTEMS, nearestAirports, NearestAirport, lon),
+    SUB(SystemsRecord, SLOT_SYSTEMS, nearestAirports, NearestAirport, course),
+    SUB(SystemsRecord, SLOT_SYSTEMS, nearestAirports, NearestAirport, distance),
+    F(SystemsRecord, SLOT_SYSTEMS, modeWord),
+    F(SystemsRecord, SLOT_SYSTEMS, tcasMode),
+    F(SystemsRecord, SLOT_SYSTEMS, tcasTest),
+    F(SystemsRecord, SLOT_SYSTEMS, tcasFail),
+    F(SystemsRecord, SLOT_SYSTEMS, tcasFlag),
+    F(SystemsRecord, SLOT_SYSTEMS, slewActive),
+    F(SystemsRecord, SLOT_SYSTEMS, payloadOverride),
+    F(SystemsRecord, SLOT_SYSTEMS, polarRegion),
+    F(SystemsRecord, SLOT_SYSTEMS, liftoffTick),
+    SUB(SystemsRecord, SLOT_SYSTEMS, clocks, ClockBlock, etRunning),
+    SUB(SystemsRecord, SLOT_SYSTEMS, clocks, ClockBlock, chrState),
+    SUB(SystemsRecord, SLOT_SYSTEMS, clocks, ClockBlock, etHours),
+    SUB(SystemsRecord, SLOT_SYSTEMS, clocks, ClockBlock, chrHours),
+    SUB(SystemsRecord, SLOT_SYSTEMS, clocks, ClockBlock, etStart),
+    SUB(SystemsRecord, SLOT_SYSTEMS, clocks, ClockBlock, chrStart),
+    F(SystemsRecord, SLOT_SYSTEMS, clockHours),
+    F(SystemsRecord, SLOT_SYSTEMS, exportWord1),
+    F(SystemsRecord, SLOT_SYSTEMS, exportWord2),
+
+    F(XnavExchangeRecord, SLOT_XNAV_EXCHANGE, exchangeWord),
+    F(XnavExchangeRecord, SLOT_XNAV_EXCHANGE, exchangeValue),
+
+    Entry<int32_t>("SystemsBlock.cduUpdateFlag", SLOT_CDU_UPDATE_FLAG, 0),
+
+    F(NavRadioPanelRecord, SLOT_NAV_RADIO_PANEL, leftMhz),
+    F(NavRadioPanelRecord, SLOT_NAV_RADIO_PANEL, rightMhz),
+    F(NavRadioPanelRecord, SLOT_NAV_RADIO_PANEL, leftHundredths),
+    F(NavRadioPanelRecord, SLOT_NAV_RADIO_PANEL, rightHundredths),
+    F(NavRadioPanelRecord, SLOT_NAV_RADIO_PANEL, leftCourse),
+    F(NavRadioPanelRecord, SLOT_NAV_RADIO_PANEL, rightCourse),
+
+    F(SdkExportRecord, SLOT_SDK_EXPORT, captMapOptions),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, captEfisMode),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, captRangeIndex),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, foMapOptions),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, foEfisMode),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, foRangeIndex),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, lightSwitches),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, rmiSwitches),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, magTrueSwitch),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, execLight),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, msgLight),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, cruiseAltitude),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, destinationElevation),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, topOfDescentDistance),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, transitionAltitude),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, flightNumber),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, destination),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, origin),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, destinationEta),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, thrustReferenceMode),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, derate),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, n1Limit),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, n1LimitReached),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, zeroFuelWeight),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, payloadAft),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, payloadForward),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, centerOfGravity),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, takeoffStabTrim),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, exportWord1),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, exportWord2),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, captChronographSeconds),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, foChronographSeconds),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, captElapsedSeconds),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, foElapsedSeconds),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, captChronographState),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, foChronographState),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, captElapsedState),
+    F(SdkExportRecord, SLOT_SDK_EXPORT, foElapsedState),
+};
+
+#undef F
+#undef SUB
+
+struct ParsedName {
+  std::string key;  // the name without its index
+  std::optional<size_t> index;
+  bool valid;
+};
+
+// Splits "Record.array[3].field" into "Record.array.field" and 3. One index at most.
+ParsedName ParseName(std::string_view name) {
+  const size_t open = name.find('[');
+  if (open == std::string_view::npos) return {std::string(name), std::nullopt, true};
+  const size_t close = name.find(']', open);
+  if (close == std::string_view::npos || close == open + 1 || close - open > 4 ||
+      name.find('[', close) != std::string_view::npos) {
+    return {{}, std::nullopt, false};
+  }
+  size_t index = 0;
+  for (size_t i = open + 1; i < close; ++i) {
+    if (name[i] < '0' || name[i] > '9') return {{}, std::nullopt, false};
+    index = index * 10 + static_cast<size_t>(name[i] - '0');
+  }
+  std::string key(name.substr(0, open));
+  key.append(name.substr(close + 1));
+  return {key, index, true};
+}
+
+template <typename T>
+void StoreInteger(void* address, double value) {
+  T stored = 0;
+  if (!std::isnan(value)) {
+    const double low = static_cast<double>(std::numeric_limits<T>::min());
+    const double high = static_cast<double>(std::numeric_limits<T>::max());
+    stored = static_cast<T>(std::trunc(value < low ? low : (value > high ? high : value)));
+  }
+  std::memcpy(address, &stored, sizeof(T));
+}
+
+template <typename T>
+double Load(const void* address) {
+  T value;
+  std::memcpy(&value, address, sizeof(T));
+  return static_cast<double>(value);
+}
+
+}  // namespace
+
+std::optional<FieldRef> FindField(const SystemsBlock& block, std::string_view name) {
+  const ParsedName parsed = ParseName(name);
+  if (!parsed.valid) return std::nullopt;
+  for (const FieldEntry& entry : kFields) {
+    if (parsed.key != entry.name) continue;
+    // An array field needs its index, a single field takes none.
+    if ((entry.count > 1) != parsed.index.has_value()) return std::nullopt;
+    const size_t index = parsed.index.value_or(0);
+    if (index >= entry.count) return std::nullopt;
+    auto* record = static_cast<uint8_t*>(block.slot[entry.slot]);
+    if (record == nullptr) return std::nullopt;
+    return FieldRef{record + entry.offset + index * entry.stride, entry.type, entry.size};
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> FieldNames() {
+  std::vector<std::string> names;
+  for (const FieldEntry& entry : kFields) {
+    std::string name = entry.name;
+    if (entry.count > 1) {
+      // The index goes after the array's own name.
+      const size_t second = name.find('.', name.find('.') + 1);
+      name.insert(second == std::string::npos ? name.size() : second, "[]");
+    }
+    names.push_back(name);
+  }
+  return names;
+}
+
+bool SetFieldNumber(const FieldRef& field, double value) {
+  switch (field.type) {
+    case FieldType::Int32: StoreInteger<int32_t>(field.address, value); return true;
+    case FieldType::UInt32: StoreInteger<uint32_t>(field.address, value); return true;
+    case FieldType::UInt16: StoreInteger<uint16_t>(field.address, value); return true;
+    case FieldType::UInt8: StoreInteger<uint8_t>(field.address, value); return true;
+    case FieldType::Float: {
+      const float stored = static_cast<float>(value);
+      std::memcpy(field.address, &stored, sizeof(stored));
+      return true;
+    }
+    case FieldType::Double: std::memcpy(field.address, &value, sizeof(value)); return true;
+    case FieldType::Chars: return false;
+  }
+  return false;
+}
+
+std::optional<double> GetFieldNumber(const FieldRef& field) {
+  switch (field.type) {
+    case FieldType::Int32: return Load<int32_t>(field.address);
+    case FieldType::UInt32: return Load<uint32_t>(field.address);
+    case FieldType::UInt16: return Load<uint16_t>(field.address);
+    case FieldType::UInt8: return Load<uint8_t>(field.address);
+    case FieldType::Float: return Load<float>(field.address);
+    case FieldType::Double: return Load<double>(field.address);
+    case FieldType::Chars: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool SetFieldText(const FieldRef& field, std::string_view text) {
+  if (field.type != FieldType::Chars || field.size == 0) return false;
+  auto* chars = static_cast<char*>(field.address);
+  const size_t length = text.size() < field.size - 1 ? text.size() : field.size - 1;
+  std::memset(chars, 0, field.size);
+  std::memcpy(chars, text.data(), length);
+  return true;
+}
+
+std::optional<std::string> GetFieldText(const FieldRef& field) {
+  if (field.type != FieldType::Chars) return std::nullopt;
+  const auto* chars = static_cast<const char*>(field.address);
+  return std::string(chars, strnlen(chars, field.size));
+}
+
+}  // namespace systems

@@ -1,0 +1,61 @@
+#include "peers/systems/sound_service.h"
+
+#include <cstring>
+
+#include "common/systems/systems_service_record.h"
+
+namespace systems {
+
+namespace {
+
+// Resource names come from another module's memory: read a bounded length.
+constexpr size_t kMaxNameLength = 255;
+
+std::string BoundedName(const char* name) {
+  if (name == nullptr) return {};
+  return std::string(name, strnlen(name, kMaxNameLength));
+}
+
+}  // namespace
+
+int32_t SoundService::Control(void* moduleInstance, int32_t* handle, int32_t* state, int32_t op,
+                              const char* resourceName, int32_t flags) {
+  int32_t result = 0;
+  const std::string name = BoundedName(resourceName);
+  switch (op) {
+    case SOUND_OP_REGISTER:
+      if (handle != nullptr && !name.empty()) {
+        registered_.push_back(name);
+        *handle = static_cast<int32_t>(registered_.size());
+        if (state != nullptr) *state = SOUND_STATE_STOPPED;
+        result = 1;
+      }
+      break;
+    case SOUND_OP_PLAY:
+    case SOUND_OP_STOP:
+      if (handle != nullptr && Registered(*handle)) {
+        if (state != nullptr) *state = op == SOUND_OP_PLAY ? SOUND_STATE_PLAYING : SOUND_STATE_STOPPED;
+        result = 1;
+      }
+      break;
+    default:
+      break;
+  }
+  log_.push_back({moduleInstance, op, handle != nullptr ? *handle : 0, name, flags, result});
+  return result;
+}
+
+std::string SoundService::NameOf(int32_t handle) const {
+  return Registered(handle) ? registered_[handle - 1] : std::string();
+}
+
+void SoundService::Clear() {
+  log_.clear();
+  registered_.clear();
+}
+
+bool SoundService::Registered(int32_t handle) const {
+  return handle >= 1 && static_cast<size_t>(handle) <= registered_.size();
+}
+
+}  // namespace systems

@@ -1,0 +1,47 @@
+// The sound service of the systems module stand-in: registers named sound
+// resources, plays and stops them by handle, and logs every call for the tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace systems {
+
+struct SoundCall {
+  void* moduleInstance;
+  int32_t op;      // SoundControlOp
+  int32_t handle;  // the handle's value after the call (0 when there was none)
+  std::string name;
+  int32_t flags;
+  int32_t result;
+};
+
+// Sound state written through the caller's state pointer.
+enum SoundState : int32_t {
+  SOUND_STATE_STOPPED = 0,
+  SOUND_STATE_PLAYING = 1,
+};
+
+class SoundService {
+ public:
+  // The service behind SystemsServiceRecord.soundControl. Register (op 0) needs a
+  // name and a handle pointer and gives a new non-zero handle; play (1) and stop
+  // (-1) need a registered handle. Returns 1 when the call was served, else 0.
+  int32_t Control(void* moduleInstance, int32_t* handle, int32_t* state, int32_t op,
+                  const char* resourceName, int32_t flags);
+
+  const std::vector<SoundCall>& Log() const { return log_; }
+  void ClearLog() { log_.clear(); }
+  // Resource name registered under a handle; "" when none.
+  std::string NameOf(int32_t handle) const;
+  void Clear();
+
+ private:
+  bool Registered(int32_t handle) const;
+
+  std::vector<SoundCall> log_;
+  std::vector<std::string> registered_;  // handle n is registered_[n - 1]
+};
+
+}  // namespace systems

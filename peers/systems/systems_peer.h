@@ -1,0 +1,100 @@
+// Stand-in for the aircraft systems module MRVN: owns the systems block and the
+// records behind the slots it serves, answers the binding messages on the
+// simulator's main window, and offers the key assignment and sound services,
+// the command mailbox and the flags the gauge modules read. Tests and the
+// simulator stand-in drive it through the setters below.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "common/systems/systems_block.h"
+#include "host/win/windows.h"
+#include "peers/systems/key_assignments.h"
+#include "peers/systems/record_fields.h"
+#include "peers/systems/sound_service.h"
+
+namespace systems {
+
+struct PeerOptions {
+  bool createWindow = true;    // false: no window of class "FS98MAIN"
+  bool registerModule = true;  // false: "MRVN" is not loaded
+  int32_t version = SYSTEMS_MIN_VERSION;
+  bool answerNullBlock = false;  // answer the block request with 0
+};
+
+class SystemsPeer {
+ public:
+  SystemsPeer();
+  ~SystemsPeer();
+  SystemsPeer(const SystemsPeer&) = delete;
+  SystemsPeer& operator=(const SystemsPeer&) = delete;
+
+  // Allocates the block and its records with their starting values, opens the
+  // window and registers the module. One peer runs at a time: false when
+  // another (or this one) is running.
+  bool Start(const PeerOptions& options = {});
+  // Closes the window, unregisters the module and frees the records.
+  void Stop();
+  bool Running() const { return state_ != nullptr; }
+
+  // Null while stopped.
+  SystemsBlock* Block() const;
+  HWND Window() const;
+  // The registered message that puts a key code into the mailbox.
+  UINT KeyMessage() const { return keyMessage_; }
+
+  void SetVersion(int32_t version);
+  void SetAnswerNullBlock(bool answerNull);
+
+  // Command mailbox: code and value, as an SDK client or a key leaves them.
+  void Put(int32_t code, double value);
+  void SetNotReady(int32_t notReady);
+  // Every power state of ElectricalRecord (2 = powered).
+  void SetPower(int32_t state);
+  // IRS unit 0 left, 1 centre, 2 right; false for another unit or while stopped.
+  bool SetIrsMode(int unit, int32_t mode);
+  bool SetIrsPosition(int unit, double latitude, double longitude);
+  bool SetIrsHeading(int unit, double heading);
+  // The simulator saved or loaded a flight: the path goes into flightFilePath and
+  // the flag is raised. False (nothing changed) for a path that does not fit.
+  bool RequestFlightSave(std::string_view path);
+  bool RequestFlightLoad(std::string_view path);
+
+  // Scripted key assignments, by byte offset in KeyBindingTable.
+  bool PressBinding(int32_t entryOffset);
+  bool AssignKey(int32_t entryOffset, int32_t modifiers, int32_t vk);
+  KeyAssignments& Keys() { return keys_; }
+
+  const std::vector<SoundCall>& SoundLog() const { return sound_.Log(); }
+  SoundService& Sound() { return sound_; }
+
+  std::optional<FieldRef> FindField(std::string_view name) const;
+
+  // Called by the simulator stand-in every frame. The autopilot that flies the
+  // guidance outputs belongs here; until it exists the records are only what
+  // the setters make them.
+  void Tick(uint32_t elapsedMs);
+
+ private:
+  struct State;
+
+  static LRESULT WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  static int32_t PollService(void* entry, int32_t one);
+  static int32_t MatchService(void* entry, int32_t one, int32_t modifiers, int32_t vk);
+  static int32_t SoundControl(void* moduleInstance, int32_t* handle, int32_t* state, int32_t op,
+                              const char* resourceName, int32_t flags);
+  LRESULT OnMessage(UINT msg, WPARAM wParam);
+  bool RequestFlight(std::string_view path, int32_t SystemsRecord::*flag);
+
+  std::unique_ptr<State> state_;
+  PeerOptions options_;
+  UINT keyMessage_ = 0;
+  KeyAssignments keys_;
+  SoundService sound_;
+};
+
+}  // namespace systems

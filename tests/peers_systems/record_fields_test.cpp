@@ -1,0 +1,132 @@
+#include "peers/systems/record_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "common/systems/systems_block.h"
+#include "host/win/host.h"
+#include "peers/systems/systems_peer.h"
+
+namespace {
+
+using systems::FieldType;
+
+class RecordFieldsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::Reset();
+    ASSERT_TRUE(peer_.Start());
+  }
+  void TearDown() override { peer_.Stop(); }
+
+  SystemsBlock& Block() { return *peer_.Block(); }
+
+  systems::SystemsPeer peer_;
+};
+
+TEST_F(RecordFieldsTest, NamesLeadToTheFieldsInPlace) {
+  struct Case {
+    const char* name;
+    void* address;
+    FieldType type;
+    size_t size;
+  } cases[] = {
+      {"ElectricalRecord.leftBusPower", &Block().electrical()->leftBusPower, FieldType::Int32, 4},
+      {"IrsRecord.irsMode[1]", &Block().irs()->irsMode[1], FieldType::Int32, 4},
+      {"IrsRecord.irsLatitude[2]", &Block().irs()->irsLatitude[2], FieldType::Double, 8},
+      {"AutoflightRecord.selectedSpeed", &Block().autoflight()->selectedSpeed, FieldType::UInt16, 2},
+      {"AutoflightRecord.mcpSpeedOverride", &Block().autoflight()->speedIntervention,
+       FieldType::Int32, 4},
+      {"SystemsRecord.efisSettings[1].rangeIndex", &Block().systems()->efisSettings[1].rangeIndex,
+       FieldType::Int32, 4},
+      {"SystemsRecord.nearbyNavaids[5].ident", Block().systems()->nearbyNavaids[5].ident,
+       FieldType::Chars, 8},
+      {"SystemsRecord.clocks[1].chrHours", &Block().systems()->clocks[1].chrHours, FieldType::Float, 4},
+      {"SystemsRecord.optionBits", &Block().systems()->optionBits, FieldType::UInt32, 4},
+      {"SystemsRecord.displayFailFlags[4]", &Block().systems()->displayFailFlags[4], FieldType::UInt8, 1},
+      {"SystemsRecord.flightFilePath", Block().systems()->flightFilePath, FieldType::Chars,
+       FLIGHT_FILE_PATH_SIZE},
+      {"SystemsServiceRecord.commandValue", &Block().services()->commandValue, FieldType::Double, 8},
+      {"SystemsBlock.cduUpdateFlag", Block().cduUpdateFlag(), FieldType::Int32, 4},
+      {"SdkExportRecord.origin", Block().sdkExport()->origin, FieldType::Chars, 5},
+  };
+  for (const Case& c : cases) {
+    const auto field = peer_.FindField(c.name);
+    ASSERT_TRUE(field.has_value()) << c.name;
+    EXPECT_EQ(field->address, c.address) << c.name;
+    EXPECT_EQ(field->type, c.type) << c.name;
+    EXPECT_EQ(field->size, c.size) << c.name;
+  }
+}
+
+TEST_F(RecordFieldsTest, RefusesUnknownNamesAndBadIndexes) {
+  for (const char* name : {"Nope.leftBusPower", "ElectricalRecord.nothing", "IrsRecord.irsMode",
+                           "IrsRecord.irsMode[3]", "IrsRecord.irsMode[1", "IrsRecord.irsMode[]",
+                           "IrsRecord.irsMode[x]", "ElectricalRecord.leftBusPower[0]",
+                           "SystemsRecord.efisSettings.mode", "IrsRecord.irsMode[0][1]",
+                           "ElectricalRecord.reserved_00", ""}) {
+    EXPECT_FALSE(peer_.FindField(name).has_value()) << name;
+  }
+}
+
+TEST_F(RecordFieldsTest, RecordsTheBlockDoesNotHoldHaveNoFields) {
+  Block().slot[SLOT_IRS] = nullptr;
+  EXPECT_FALSE(peer_.FindField("IrsRecord.irsMode[0]").has_value());
+  EXPECT_TRUE(peer_.FindField("ElectricalRecord.leftBusPower").has_value());
+}
+
+TEST_F(RecordFieldsTest, EveryListedNameIsFound) {
+  for (std::string name : systems::FieldNames()) {
+    const size_t brackets = name.find("[]");
+    if (brackets != std::string::npos) name.replace(brackets, 2, "[0]");
+    EXPECT_TRUE(peer_.FindField(name).has_value()) << name;
+  }
+}
+
+TEST_F(RecordFieldsTest, NumbersAreStoredWithinTheFieldsType) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    double value;
+    double stored;
+  } cases[] = {
+      {"ElectricalRecord.leftBusPower", 2.9, 2},
+      {"ElectricalRecord.leftBusPower", -2.9, -2},
+      {"ElectricalRecord.leftBusPower", 1e12, 2147483647.0},
+      {"ElectricalRecord.leftBusPower", nan, 0},
+      {"AutoflightRecord.selectedSpeed", 70000, 65535},
+      {"AutoflightRecord.selectedSpeed", -1, 0},
+      {"AntiIceRecord.fuelControlLeft", 300, 255},
+      {"SystemsRecord.optionBits", 16, 16},
+      {"SystemsRecord.n1Limit", 95.5, 95.5},
+      {"IrsRecord.irsLatitude[0]", 51.4775, 51.4775},
+  };
+  for (const Case& c : cases) {
+    const auto field = peer_.FindField(c.name);
+    ASSERT_TRUE(field.has_value()) << c.name;
+    EXPECT_TRUE(systems::SetFieldNumber(*field, c.value)) << c.name;
+    EXPECT_EQ(systems::GetFieldNumber(*field), c.stored) << c.name << " <- " << c.value;
+  }
+}
+
+TEST_F(RecordFieldsTest, TextIsCutToTheArrayAndTerminated) {
+  const auto ident = peer_.FindField("SystemsRecord.nearbyNavaids[0].ident");
+  ASSERT_TRUE(ident.has_value());
+
+  EXPECT_TRUE(systems::SetFieldText(*ident, "ABCDEFGHIJK"));
+  EXPECT_EQ(systems::GetFieldText(*ident), "ABCDEFG");
+  EXPECT_EQ(Block().systems()->nearbyNavaids[0].ident[7], '\0');
+  EXPECT_TRUE(systems::SetFieldText(*ident, "LON"));
+  EXPECT_EQ(systems::GetFieldText(*ident), "LON");
+  EXPECT_EQ(Block().systems()->nearbyNavaids[0].ident[4], '\0');
+
+  const auto power = peer_.FindField("ElectricalRecord.leftBusPower");
+  EXPECT_FALSE(systems::SetFieldText(*power, "2"));
+  EXPECT_FALSE(systems::GetFieldText(*power).has_value());
+  EXPECT_FALSE(systems::SetFieldNumber(*ident, 1.0));
+  EXPECT_FALSE(systems::GetFieldNumber(*ident).has_value());
+}
+
+}  // namespace
