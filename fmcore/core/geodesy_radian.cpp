@@ -124,7 +124,7 @@ int IntersectGreatCircles(double aLat, double aLon, double bLat, double bLon, do
   const UnitVector n2 = Cross(c, d);
   const UnitVector p = Cross(n1, n2);
   // Parallel normals: one circle twice, or a pair that spans no circle.
-  if (Norm(p) <= 1e-12 * Norm(n1) * Norm(n2) || Norm(n1) == 0.0 || Norm(n2) == 0.0) return 0;
+  if (Norm(p) <= 1e-12 * Norm(n1) * Norm(n2)) return 0;
   const UnitVector q = Negate(p);
   double pLat = 0, pLon = 0, qLat = 0, qLon = 0;
   UnitVectorToLatLon(p, pLat, pLon);
