@@ -46,6 +46,8 @@ SystemsPeer::~SystemsPeer() { Stop(); }
 bool SystemsPeer::Start(const PeerOptions& options) {
   if (g_running != nullptr) return false;
   options_ = options;
+  keys_.Clear();
+  sound_.Clear();
   state_ = std::make_unique<State>();
   State& s = *state_;
   void** slot = s.block.slot;
@@ -87,8 +89,6 @@ void SystemsPeer::Stop() {
   if (state_->window != nullptr) host::DestroyWindow(state_->window);
   if (options_.registerModule) host::UnregisterModule(SYSTEMS_MODULE_NAME);
   state_.reset();
-  keys_.Clear();
-  sound_.Clear();
   if (g_running == this) g_running = nullptr;
 }
 

@@ -34,10 +34,11 @@ class SystemsPeer {
   SystemsPeer& operator=(const SystemsPeer&) = delete;
 
   // Allocates the block and its records with their starting values, opens the
-  // window and registers the module. One peer runs at a time: false when
+  // window and registers the module; forgets the sound log and key script. One peer runs at a time: false when
   // another (or this one) is running.
   bool Start(const PeerOptions& options = {});
-  // Closes the window, unregisters the module and frees the records.
+  // Closes the window, unregisters the module and frees the records. The sound
+  // log and the key script stay readable until the next Start.
   void Stop();
   bool Running() const { return state_ != nullptr; }
 
