@@ -38,7 +38,8 @@ TEST_P(WorkedExample, GivesMacAndTrim) {
 INSTANTIATE_TEST_SUITE_P(Cases, WorkedExample,
                          ::testing::Values(WorkedCase{0, 192000, 242000, -2.3, 22.714, 1.7896, "23% / 1.8"},
                                            WorkedCase{2, 197000, 322000, -2.1, 23.79, 3.518, "24% / 3.5"},
-                                           WorkedCase{1, 196000, 271000, 7.1, 27.20, 1.507, "27% / 1.5"}));
+                                           WorkedCase{1, 196000, 271000, 7.1, 27.20, 1.507, "27% / 1.5"}),
+                         [](const auto& info) { return "Configuration" + std::to_string(info.param.configuration); });
 
 TEST(WeightBalance, SummaryTextCarriesLiteralEscapes) {
   LoadState s = MakeTestState(4);
@@ -204,7 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DistributeCase{100000, {22804, 15946, 15430, 11942, 5571}, 100},
                       DistributeCase{10000, {3180, 2220, 2150, 1670, 780}, 3180.0f / 22804 * 100},
                       DistributeCase{0, {0, 0, 0, 0, 0}, 0},
-                      DistributeCase{-500, {0, 0, 0, 0, 0}, 0}));
+                      DistributeCase{-500, {0, 0, 0, 0, 0}, 0}),
+    [](const auto& info) {
+      const int32_t t = info.param.total;
+      return (t < 0 ? "Minus" : "Total") + std::to_string(t < 0 ? -t : t);
+    });
 
 TEST(WeightBalance, HoldWithoutCapacityShowsNoFill) {
   LoadState s = MakeTestState(4);
