@@ -1,5 +1,5 @@
 // The status record image: fields on both sides of the two pointers at their
-// documented offsets, pointers written as 0 and read back null.
+// stored offsets, pointers written as 0 and read back null.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -44,7 +44,7 @@ FmcStateRecord SampleState(NavRadioRecord* radio, HoldPathRecord* hold) {
   return s;
 }
 
-TEST(FmcStateImage, FieldsAtDocumentedOffsetsAndPointersZero) {
+TEST(FmcStateImage, FieldsAtStoredOffsetsAndPointersZero) {
   NavRadioRecord radio{};
   HoldPathRecord hold{};
   auto image = EncodeFmcStateRecord(SampleState(&radio, &hold));

@@ -1,4 +1,4 @@
-// Route and leg images: documented fields at their documented offsets, links
+// Route and leg images: fields at their stored offsets, links
 // written as 0 and read back null, embedded records where the files expect them.
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ AirportRunwayRecord SampleRunway(const char* icao, const char* runway, int16_t l
   return r;
 }
 
-TEST(RouteLegImage, DocumentedFieldsAtDocumentedOffsets) {
+TEST(RouteLegImage, FieldsAtTheirStoredOffsets) {
   RouteLeg leg = SampleLeg("SEA", 7);
   RouteLeg neighbour{};
   leg.next = &neighbour;
@@ -168,7 +168,7 @@ TEST(RouteRecordImage, EmbeddedRunwaysAndFromLegLandAtTheirOffsets) {
   EXPECT_TRUE(std::equal(origin.begin(), origin.end(), image.begin() + 136));
   EXPECT_TRUE(std::equal(dest.begin(), dest.end(), image.begin() + 216));
   EXPECT_TRUE(std::equal(from.begin(), from.end(), image.begin() + 312));
-  // Spot checks inside the copies, from the documented record tables.
+  // Spot checks inside the copies, from the record layouts.
   EXPECT_EQ(std::memcmp(image.data() + 136 + 25, "KSEA", 4), 0);
   EXPECT_EQ(U16At(image, 136 + 34), 11901);
   EXPECT_EQ(U32At(image, 136 + 68), 0u) << "runway link word";

@@ -1,5 +1,5 @@
-// A documented field of each smaller record, set to a known value, appears at its
-// documented offset in the image.
+// A field of each smaller record, set to a known value, appears at its
+// stored offset in the image.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -101,9 +101,9 @@ std::vector<FieldCase> Cases() {
   };
 }
 
-class DocumentedFieldOffset : public ::testing::TestWithParam<FieldCase> {};
+class StoredFieldOffset : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(DocumentedFieldOffset, ValueAppearsAtItsOffsetAndNowhereElse) {
+TEST_P(StoredFieldOffset, ValueAppearsAtItsOffsetAndNowhereElse) {
   const FieldCase& c = GetParam();
   std::vector<uint8_t> image = c.encode();
   ASSERT_LE(c.offset + c.expected.size(), image.size());
@@ -116,7 +116,7 @@ TEST_P(DocumentedFieldOffset, ValueAppearsAtItsOffsetAndNowhereElse) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallRecords, DocumentedFieldOffset, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(SmallRecords, StoredFieldOffset, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
