@@ -1,0 +1,30 @@
+// Reads a text file line by line, whole lines only: a line ends at LF (a CR before
+// it is dropped), only its first maxChars characters are kept and the rest of a
+// long line is skipped, so it never turns into a line of its own. A last line
+// without a line end is a line like any other.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+class NavLineReader {
+ public:
+  static constexpr size_t kMaxLineChars = 127;
+
+  // maxChars is capped at kMaxLineChars. The reader does not close the file.
+  NavLineReader(std::FILE* file, size_t maxChars);
+
+  // The next line, terminated, without its line end; false at the end of the file.
+  // The text stays valid until the next call.
+  bool Next(const char** text, size_t* length);
+
+ private:
+  bool Refill();
+
+  std::FILE* file_;
+  size_t maxChars_;
+  size_t pos_ = 0;
+  size_t end_ = 0;
+  char line_[kMaxLineChars + 2];
+  char buffer_[1 << 16];
+};

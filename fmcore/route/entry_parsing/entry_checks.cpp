@@ -1,0 +1,65 @@
+#include "fmcore/route/entry_parsing/entry_checks.h"
+
+#include "fmcore/route/entry_parsing/entry_text.h"
+
+namespace {
+
+int AlnumRun(const char* text, size_t lo, size_t hi, bool dashAllowed) {
+  std::string_view s = EntryView(text);
+  if (s.size() < lo || s.size() > hi) return 0;
+  for (char c : s)
+    if (!IsEntryAlnum(c) && !(dashAllowed && c == '-')) return 0;
+  return 1;
+}
+
+// Runway number 01-36 from two characters.
+bool IsRunwayNumber(char a, char b) {
+  if (!IsEntryDigit(b)) return false;
+  if (a == '0') return b != '0';
+  if (a == '1' || a == '2') return true;
+  return a == '3' && b <= '6';
+}
+
+bool IsSide(char c) { return c == 'C' || c == 'L' || c == 'R'; }
+
+}  // namespace
+
+int IsIcaoCode(const char* text) { return AlnumRun(text, 4, 4, false); }
+int IsIdentEntry(const char* text) { return AlnumRun(text, 1, 5, false); }
+int IsFlightNumberText(const char* text) { return AlnumRun(text, 1, 10, false); }
+int IsCoRouteName(const char* text) { return AlnumRun(text, 1, 10, true); }
+
+int IsRunwayEntry(const char* text) {
+  std::string_view s = EntryView(text);
+  if (s.size() < 2 || s.size() > 5) return 0;
+  if (s.substr(0, 2) == "RW") {
+    if (s.size() < 4 || !IsRunwayNumber(s[2], s[3])) return 0;
+    return s.size() == 4 || IsSide(s[4]) ? 1 : 0;
+  }
+  if (!IsRunwayNumber(s[0], s[1])) return 0;
+  return s.size() == 2 || IsSide(s[2]) ? 1 : 0;
+}
+
+int IsCasEntry(const char* text) {
+  std::string_view s = EntryView(text);
+  if (s.size() != 3 || !AllDigits(s)) return 0;
+  int v = DigitsValue(s);
+  return v >= 100 && v <= 400 ? 1 : 0;
+}
+
+int IsSpeedEntry(const char* text) {
+  if (IsCasEntry(text)) return 1;
+  std::string_view s = EntryView(text);
+  if (s.size() != 4 || s[0] != '.' || !AllDigits(s.substr(1))) return 0;
+  // Thousandths compared as integers: .400 and .999 pass, .399 does not.
+  int thousandths = DigitsValue(s.substr(1));
+  return thousandths >= 400 && thousandths <= 999 ? 1 : 0;
+}
+
+int ParseWindSpeed(const char* text, int* speed) {
+  std::string_view s = EntryView(text);
+  if (s.size() > 3 || !AllDigits(s)) return 0;
+  int v = DigitsValue(s);
+  if (speed) *speed = v;
+  return v >= 1 && v <= 250 ? 1 : 0;
+}

@@ -1,0 +1,22 @@
+#include "fmcore/route/entry_parsing/entry_verdict.h"
+
+#include "fmcore/route/entry_parsing/database_queries.h"
+#include "fmcore/route/entry_parsing/entry_checks.h"
+
+const char* EntryVerdictText(EntryVerdict verdict) {
+  switch (verdict) {
+    case ENTRY_INVALID: return "INVALID ENTRY";
+    case ENTRY_NOT_IN_DATABASE: return "NOT IN DATABASE";
+    default: return "";
+  }
+}
+
+EntryVerdict CheckIdentEntry(const char* text) {
+  if (!IsIdentEntry(text)) return ENTRY_INVALID;
+  return IsIdentInDatabase(text) ? ENTRY_ACCEPTED : ENTRY_NOT_IN_DATABASE;
+}
+
+EntryVerdict CheckAirportEntry(const char* text) {
+  if (!IsIcaoCode(text)) return ENTRY_INVALID;
+  return FindAirport(text) ? ENTRY_ACCEPTED : ENTRY_NOT_IN_DATABASE;
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "fmcore/core/navdb/nav_database.h"
+#include "fmcore/route/entry_parsing/database_queries.h"
+#include "nav_world_fixture.h"
+
+namespace navtest {
+namespace {
+
+class DatabaseQueries : public NavWorldTest {
+ protected:
+  void SetUp() override {
+    NavWorldTest::SetUp();
+    LoadSampleWorld();
+  }
+};
+
+TEST_F(DatabaseQueries, TheLastRecordOfEachFileIsFound) {
+  // KYKM 27, BNN and LNDNN stand on the last lines of their files.
+  const AirportRunwayRecord* yakima = FindRunway("KYKM", "27");
+  ASSERT_NE(yakima, nullptr);
+  EXPECT_EQ(yakima, &NavDb().airportRunwayList->record);
+  EXPECT_EQ(FindNavaid("BNN  "), NavDb().navaidList);
+  EXPECT_EQ(FindFix("LNDNN"), NavDb().navFixList);
+  EXPECT_EQ(IsIdentInDatabase("BNN"), 1);
+  IdentMatchCounts counts;
+  EXPECT_EQ(CountIdentMatches("LNDNN", &counts), 1);
+}
+
+TEST_F(DatabaseQueries, FindAirportGivesItsFirstRunwayRecord) {
+  struct {
+    const char* icao;
+    const char* runway;  // null: not found
+  } cases[] = {{"KSEA", "16C"}, {"ksea", "16C"}, {"EGLC", "09"}, {"KSEAX", "16C"}, {"KSE", nullptr},
+               {"ZZZZ", nullptr}, {"", nullptr}};
+  for (const auto& c : cases) {
+    const AirportRunwayRecord* r = FindAirport(c.icao);
+    if (!c.runway) {
+      EXPECT_EQ(r, nullptr) << c.icao;
+      continue;
+    }
+    ASSERT_NE(r, nullptr) << c.icao;
+    EXPECT_STREQ(r->runway, c.runway) << c.icao;
+  }
+}
+
+TEST_F(DatabaseQueries, FindRunwayMatchesAirportAndDesignator) {
+  struct {
+    const char* icao;
+    const char* runway;
+    int exists;
+  } cases[] = {{"KSEA", "34R", 1}, {"KSEA", "34r", 1}, {"KPDX", "03", 1}, {"KPDX", "3", 0},
+               {"KPDX", "10", 0},  {"EGLL", "27L", 1}, {"EGLL", "27", 0}, {"EGKK", "26R", 1},
+               {"EGKK", "16L", 0}};
+  for (const auto& c : cases) EXPECT_EQ(RunwayExists(c.icao, c.runway), c.exists) << c.icao << c.runway;
+  EXPECT_EQ(FindRunway("KSEA", "34R")->runwayLength, 11901);
+}
+
+TEST_F(DatabaseQueries, IdentsMatchOnFivePaddedCharacters) {
+  struct {
+    const char* ident;
+    const char* name;  // null: not found
+  } navaids[] = {{"SEA", "SEATTLE                 "}, {"sea", "SEATTLE                 "},
+                 {"SEA  ", "SEATTLE                 "}, {"SE", nullptr}, {"SEAX", nullptr},
+                 {"OL", "SYNTHETIC OLYMPIA LF NDB"}, {"OLM", "OLYMPIA                 "},
+                 {"", nullptr}};
+  for (const auto& c : navaids) {
+    const NavaidRecord* r = FindNavaid(c.ident);
+    EXPECT_EQ(r ? std::string(r->name) : "-", c.name ? c.name : "-") << c.ident;
+  }
+  EXPECT_STREQ(FindFix("ELMAA")->name, "SYNTHETIC FAR ELMAA     ");  // first in file order
+  EXPECT_EQ(FindFix("ELMA"), nullptr);
+  EXPECT_EQ(FindFix("ELMAAB"), FindFix("ELMAA"));  // only five characters count
+}
+
+TEST_F(DatabaseQueries, IsIdentInDatabaseLooksInAllThreeLists) {
+  struct {
+    const char* ident;
+    int found;
+  } cases[] = {{"SEA", 1},  {"KSEA", 1},  {"ELMAA", 1}, {"ZZZ", 1},  // unknown navaid type counts here
+               {"KSEA1", 0}, {"EGLL", 1}, {"QQQ", 0},   {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ(IsIdentInDatabase(c.ident), c.found) << c.ident;
+}
+
+TEST_F(DatabaseQueries, CountIdentMatchesByKind) {
+  struct Case {
+    const char* ident;
+    int airport;
+    int counts[NAVAID_TYPE_COUNT];  // DME ILS ILSD LOC MLS MLSD NDB TACN VOR VORD VORT
+    int fixes;
+    int total;
+  } cases[] = {
+      {"SEA", 0, {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1}, 0, 2},
+      {"PAE", 0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, 0, 2},
+      {"OLM", 0, {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 0, 2},
+      {"EGLL", 1, {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}, 0, 2},
+      {"OL", 0, {0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0}, 0, 2},
+      {"ELMAA", 0, {}, 2, 2},
+      {"GORGE", 0, {}, 2, 2},
+      {"ZZZ", 0, {}, 0, 0},
+      {"IAA", 0, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 1},
+      {"NUW", 0, {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, 0, 1},
+      {"KPDX", 1, {}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    IdentMatchCounts counts;
+    std::memset(&counts, 0x5A, sizeof counts);  // pendingPosition included: all zeroed
+    EXPECT_EQ(CountIdentMatches(c.ident, &counts), c.total) << c.ident;
+    EXPECT_EQ(counts.pendingPosition, 0);
+    EXPECT_EQ(counts.airportFound, c.airport) << c.ident;
+    for (int t = 0; t < NAVAID_TYPE_COUNT; ++t)
+      EXPECT_EQ(counts.navaidCounts[t], c.counts[t]) << c.ident << " " << NAVAID_TYPE_CODES[t];
+    EXPECT_EQ(counts.fixCount, c.fixes) << c.ident;
+    EXPECT_EQ(IdentMatchTotal(counts), c.total);
+  }
+}
+
+TEST_F(DatabaseQueries, CountRecordKeepsTheIdentPaddedAndBounded) {
+  IdentMatchCounts counts;
+  CountIdentMatches("SEA", &counts);
+  EXPECT_STREQ(counts.ident, "SEA  ");
+  CountIdentMatches("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", &counts);
+  EXPECT_STREQ(counts.ident, "ABCDEFG");
+  EXPECT_EQ(IdentMatchTotal(counts), 0);
+}
+
+TEST_F(DatabaseQueries, EmptyDatabaseFindsNothing) {
+  FreeNavDatabase();
+  IdentMatchCounts counts;
+  EXPECT_EQ(FindAirport("KSEA"), nullptr);
+  EXPECT_EQ(FindNavaid("SEA"), nullptr);
+  EXPECT_EQ(FindFix("ELMAA"), nullptr);
+  EXPECT_EQ(IsIdentInDatabase("SEA"), 0);
+  EXPECT_EQ(CountIdentMatches("SEA", &counts), 0);
+}
+
+}  // namespace
+}  // namespace navtest

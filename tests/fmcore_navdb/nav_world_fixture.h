@@ -1,0 +1,34 @@
+// A simulator folder in a temporary directory with the navigation data folder in
+// it, for tests that load the database. The database is freed at the end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace navtest {
+
+class NavWorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes the bytes as a file of the navigation data folder.
+  void WriteNavFile(const std::string& name, const std::string& bytes);
+  // Copies the sample world from data/navdata.
+  void CopySampleWorld();
+  // Copies the sample world and loads all three files.
+  void LoadSampleWorld();
+  std::filesystem::path NavFolder() const { return root_ / "Marovan Didededivod" / "navdata"; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+// Lines joined with the given line end, the last one too.
+std::string JoinLines(std::initializer_list<std::string> lines, const std::string& end = "\n");
+std::string SampleWorldFolder();
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+}  // namespace navtest

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fmcore/core/navdb/airport_runway_codec.h"
+#include "fmcore/core/navdb/nav_database.h"
+#include "fmcore/route/entry_parsing/database_queries.h"
+#include "nav_world_fixture.h"
+#include "world_generator.h"
+
+namespace navtest {
+namespace {
+
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> out;
+  std::istringstream in(bytes);
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    out.push_back(l);
+  }
+  return out;
+}
+
+double Column(const std::string& line, size_t at, size_t width) { return std::stod(line.substr(at, width)); }
+
+class WorldGenerator : public NavWorldTest {
+ protected:
+  worldgen::WorldSummary Generate(worldgen::AirportFileOrder order, uint64_t seed = 5) {
+    worldgen::WorldOptions options;
+    options.seed = seed;
+    options.scale = 0.02;
+    options.airportOrder = order;
+    worldgen::WorldSummary summary;
+    std::string error;
+    EXPECT_TRUE(worldgen::GenerateWorld(NavFolder(), options, &summary, &error)) << error;
+    return summary;
+  }
+};
+
+TEST_F(WorldGenerator, FilesLoadWithTheGeneratedCounts) {
+  worldgen::WorldSummary s = Generate(worldgen::AirportFileOrder::kKey);
+  EXPECT_EQ(s.airports, 800);
+  EXPECT_EQ(s.navaids, 240);
+  EXPECT_EQ(s.fixes, 4000);
+  EXPECT_EQ(s.airwayLines, 1400);
+  EXPECT_GT(s.runwayLines, s.airports);
+  LoadNavAirports();
+  LoadNavaids();
+  LoadNavFixes();
+  EXPECT_EQ(NavDb().airportRunwayCount, s.runwayLines);
+  EXPECT_EQ(NavDb().navaidCount, s.navaids);
+  EXPECT_EQ(NavDb().navFixCount, s.fixes);
+}
+
+TEST_F(WorldGenerator, FilesAreSortedAsTheirReadersExpect) {
+  Generate(worldgen::AirportFileOrder::kKey);
+  std::vector<std::string> apt = Lines(ReadFileBytes(NavFolder() / "wpNavAPT.txt"));
+  for (size_t i = 1; i < apt.size(); ++i) {
+    AirportRunwayRecord a{}, b{};
+    ParseAirportRunwayLine(apt[i - 1].data(), apt[i - 1].size(), &a);
+    ParseAirportRunwayLine(apt[i].data(), apt[i].size(), &b);
+    ASSERT_LE(std::string(a.icao) + a.runway, std::string(b.icao) + b.runway) << i;
+  }
+  struct {
+    const char* file;
+    size_t latColumn, width;
+  } byLatitude[] = {{"wpNavAID.txt", 33, 10}, {"wpNavFIX.txt", 29, 10}, {"airports.dat", 4, 10}};
+  for (const auto& f : byLatitude) {
+    std::vector<std::string> lines = Lines(ReadFileBytes(NavFolder() / f.file));
+    for (size_t i = 1; i < lines.size(); ++i)
+      ASSERT_LE(Column(lines[i - 1], f.latColumn, f.width), Column(lines[i], f.latColumn, f.width)) << f.file << i;
+  }
+}
+
+TEST_F(WorldGenerator, SameSeedSameBytesOtherSeedOtherWorld) {
+  Generate(worldgen::AirportFileOrder::kKey, 9);
+  std::string first = ReadFileBytes(NavFolder() / "wpNavFIX.txt");
+  Generate(worldgen::AirportFileOrder::kKey, 9);
+  EXPECT_EQ(ReadFileBytes(NavFolder() / "wpNavFIX.txt"), first);
+  Generate(worldgen::AirportFileOrder::kKey, 10);
+  EXPECT_NE(ReadFileBytes(NavFolder() / "wpNavFIX.txt"), first);
+}
+
+TEST_F(WorldGenerator, IdentsCollideAsInRealData) {
+  worldgen::WorldSummary s = Generate(worldgen::AirportFileOrder::kKey);
+  LoadNavFixes();
+  int shared = 0;
+  for (NavFixRecord* f = FirstNavFix(NavDb().navFixList); f; f = f->next) {
+    IdentMatchCounts counts;
+    CountIdentMatches(f->ident, &counts);
+    if (counts.fixCount > 1) ++shared;
+  }
+  EXPECT_GT(shared, s.fixes / 100);
+  EXPECT_LT(shared, s.fixes / 2);
+}
+
+TEST_F(WorldGenerator, LatitudeOrderedAirportFileLosesNoRunway) {
+  Generate(worldgen::AirportFileOrder::kLatitude);
+  LoadNavAirports();
+  int missing = 0;
+  for (AirportRunwayNode* n = FirstRunwayNode(NavDb().airportRunwayList); n; n = n->next)
+    if (FindRunwayRecord(n->record.icao, n->record.runway).runwayLength == 0) ++missing;
+  EXPECT_EQ(missing, 0);
+}
+
+}  // namespace
+}  // namespace navtest

@@ -1,0 +1,348 @@
+#include "world_generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_set>
+#include <vector>
+
+#include "world_names.h"
+#include "world_places.h"
+#include "world_rng.h"
+
+namespace worldgen {
+
+namespace {
+
+constexpr double kFeetPerNm = 6076.115;
+
+struct OutLine {
+  std::string key;  // sort key: ICAO + designator for runways
+  double lat;       // sort key for everything listed by latitude
+  std::string text;
+};
+
+std::string Format(const char* fmt, auto... args) {
+  char buf[160];
+  int n = std::snprintf(buf, sizeof buf, fmt, args...);
+  return std::string(buf, n < 0 ? 0 : std::min<size_t>(n, sizeof buf - 1));
+}
+
+int Scaled(int count, double scale) {
+  return std::max(1, static_cast<int>(std::lround(count * scale)));
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::vector<OutLine>& lines,
+               uint64_t* bytes, std::string* error) {
+  std::FILE* f = std::fopen(path.string().c_str(), "wb");
+  if (!f) {
+    *error = "cannot create " + path.string();
+    return false;
+  }
+  bool ok = true;
+  for (const OutLine& l : lines) {
+    ok = ok && std::fwrite(l.text.data(), 1, l.text.size(), f) == l.text.size() &&
+         std::fwrite("\r\n", 1, 2, f) == 2;
+    *bytes += l.text.size() + 2;
+  }
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok) *error = "cannot write " + path.string();
+  return ok;
+}
+
+void SortByLatitude(std::vector<OutLine>& lines) {
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const OutLine& a, const OutLine& b) { return a.lat < b.lat; });
+}
+
+// ---- airports -----------------------------------------------------------------
+
+struct RunwayPlan {
+  double trueHeading;
+  char suffix;  // ' ', 'L', 'C', 'R'
+  double offsetNm;  // sideways from the airport reference point
+};
+
+char OppositeSuffix(char s) { return s == 'L' ? 'R' : s == 'R' ? 'L' : s; }
+
+int DesignatorNumber(double magHeading) {
+  int n = static_cast<int>(std::lround(magHeading / 10.0)) % 36;
+  if (n <= 0) n += 36;
+  return n;
+}
+
+std::vector<RunwayPlan> PlanRunways(WorldRng& rng) {
+  double u = rng.Uniform();
+  int count = u < 0.6 ? 1 : u < 0.9 ? 2 : u < 0.98 ? 3 : 4;
+  double t0 = rng.Uniform(0, 180);
+  double t1 = t0 + rng.Uniform(40, 90);
+  switch (count) {
+    case 1: return {{t0, ' ', 0}};
+    case 2:
+      if (rng.Chance(0.5)) return {{t0, 'L', -0.3}, {t0, 'R', 0.3}};
+      return {{t0, ' ', 0}, {t1, ' ', 0.5}};
+    case 3:
+      if (rng.Chance(0.5)) return {{t0, 'L', -0.5}, {t0, 'C', 0}, {t0, 'R', 0.5}};
+      return {{t0, 'L', -0.3}, {t0, 'R', 0.3}, {t1, ' ', 0.8}};
+    default: return {{t0, 'L', -0.3}, {t0, 'R', 0.3}, {t1, 'L', 0.9}, {t1, 'R', 1.5}};
+  }
+}
+
+std::string Designator(int number, char suffix) { return Format("%02d%c", number, suffix); }
+
+double IlsFrequency(WorldRng& rng) {
+  return 108.0 + rng.Range(0, 3) + 0.1 * (2 * rng.Range(0, 4) + 1) + (rng.Chance(0.5) ? 0.05 : 0);
+}
+
+struct AirportFiles {
+  std::vector<OutLine> runways;
+  std::vector<OutLine> references;
+};
+
+AirportFiles MakeAirports(WorldRng& rng, PlaceSampler& places, int count) {
+  AirportFiles out;
+  std::unordered_set<std::string> used;
+  for (int i = 0; i < count; ++i) {
+    Place p = places.Sample();
+    const Region& region = places.RegionOf(p);
+    std::string icao;
+    do {
+      const std::string& prefix = region.icaoPrefixes[rng.Range(0, int(region.icaoPrefixes.size()) - 1)];
+      icao = prefix + Letters(rng, 4 - int(prefix.size()), 4 - int(prefix.size()));
+      if (rng.Chance(0.15)) icao[3] = static_cast<char>('0' + rng.Range(0, 9));
+    } while (!used.insert(icao).second);
+    std::string name = PlaceName(rng);
+    double e = rng.Uniform();
+    int elevation = e < 0.02 ? rng.Range(-60, 0) : e < 0.75 ? rng.Range(0, 1500)
+                  : e < 0.96 ? rng.Range(1500, 5500) : rng.Range(5500, 9500);
+    double variation = region.variation + rng.Uniform(-4, 4);
+    out.references.push_back({icao, p.lat, Format("%-4.4s%10.6f%11.6f", icao.c_str(), p.lat, p.lon)});
+
+    std::unordered_set<std::string> designators;
+    for (const RunwayPlan& plan : PlanRunways(rng)) {
+      int length = 1800 + static_cast<int>(11000 * std::pow(rng.Uniform(), 1.6));
+      int n1 = DesignatorNumber(plan.trueHeading - variation);
+      int n2 = n1 > 18 ? n1 - 18 : n1 + 18;
+      std::string d1 = Designator(n1, plan.suffix), d2 = Designator(n2, OppositeSuffix(plan.suffix));
+      if (!designators.insert(d1).second || !designators.insert(d2).second) continue;
+      double cLat = p.lat, cLon = p.lon;
+      StepAlong(cLat, cLon, plan.trueHeading + 90, plan.offsetNm);
+      double aLat = cLat, aLon = cLon, bLat = cLat, bLon = cLon;
+      double half = length / 2.0 / kFeetPerNm;
+      StepAlong(aLat, aLon, plan.trueHeading + 180, half);
+      StepAlong(bLat, bLon, plan.trueHeading, half);
+      bool ils = length > 7000 && rng.Chance(0.45);
+      double ilsFreq = ils ? IlsFrequency(rng) : 0.0;
+      struct End { const std::string& d; double lat, lon, trueHdg; bool ils; };
+      End ends[2] = {{d1, aLat, aLon, plan.trueHeading, ils},
+                     {d2, bLat, bLon, plan.trueHeading + 180, ils && rng.Chance(0.5)}};
+      for (const End& end : ends) {
+        int mag = static_cast<int>(std::lround(end.trueHdg - variation)) % 360;
+        if (mag <= 0) mag += 360;
+        std::string text = Format("%-24.24s%-4.4s%-3.3s%5d%03d%10.6f%11.6f%6.2f%03d%5d", name.c_str(),
+                                  icao.c_str(), end.d.c_str(), length, mag, end.lat, end.lon,
+                                  end.ils ? ilsFreq : 0.0, end.ils ? mag : 0, elevation);
+        std::string key = icao + end.d;
+        while (!key.empty() && key.back() == ' ') key.pop_back();
+        out.runways.push_back({key, end.lat, text});
+      }
+    }
+  }
+  return out;
+}
+
+// ---- navaids and fixes -------------------------------------------------------------
+
+struct NavaidKind {
+  const char* code;
+  double weight;
+};
+constexpr NavaidKind kNavaidKinds[] = {{"VORD", 0.28}, {"VORT", 0.10}, {"VOR ", 0.10},
+                                       {"NDB ", 0.30}, {"DME ", 0.08}, {"ILSD", 0.07},
+                                       {"ILS ", 0.02}, {"LOC ", 0.02}, {"TACN", 0.025},
+                                       {"MLS ", 0.0025}, {"MLSD", 0.0025}};
+
+std::vector<OutLine> MakeNavaids(WorldRng& rng, PlaceSampler& places, int count) {
+  std::vector<OutLine> out;
+  for (int i = 0; i < count; ++i) {
+    double pick = rng.Uniform();
+    const NavaidKind* kind = &kNavaidKinds[0];
+    for (const NavaidKind& k : kNavaidKinds) {
+      kind = &k;
+      if (pick < k.weight) break;
+      pick -= k.weight;
+    }
+    std::string code = kind->code;
+    Place p = places.Sample();
+    std::string ident;
+    std::string freq;
+    char navClass = "HLT"[rng.Range(0, 2)];
+    if (code == "NDB ") {
+      ident = Letters(rng, 2, 3);
+      double khz = rng.Range(190, 1750) + (rng.Chance(0.2) ? 0.5 : 0.0);
+      freq = khz >= 1000 ? Format("%6.1f", khz) : Format("%6.2f", khz);
+      navClass = rng.Chance(0.7) ? 'L' : 'H';
+    } else if (code[0] == 'I' || code[0] == 'L' || code[0] == 'M') {
+      ident = "I" + Letters(rng, 2, 3);
+      freq = Format("%6.2f", IlsFrequency(rng));
+      navClass = 'T';
+    } else {
+      ident = Letters(rng, 3, 3);
+      freq = Format("%6.2f", 108.0 + 0.05 * rng.Range(0, 199));
+    }
+    std::string name = PlaceName(rng);
+    out.push_back({ident, p.lat,
+                   Format("%-24.24s%-5.5s%-4.4s%10.6f%11.6f%s%c", name.c_str(), ident.c_str(),
+                          code.c_str(), p.lat, p.lon, freq.c_str(), navClass)});
+  }
+  SortByLatitude(out);
+  return out;
+}
+
+struct FixPoint {
+  std::string ident;
+  double lat, lon;
+};
+
+std::vector<FixPoint> MakeFixes(WorldRng& rng, PlaceSampler& places, int count) {
+  std::vector<FixPoint> fixes;
+  fixes.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    Place p = rng.Chance(0.05) ? places.SampleAnywhere() : places.Sample();
+    fixes.push_back({FixIdent(rng), p.lat, p.lon});
+  }
+  std::stable_sort(fixes.begin(), fixes.end(),
+                   [](const FixPoint& a, const FixPoint& b) { return a.lat < b.lat; });
+  return fixes;
+}
+
+std::vector<OutLine> FixLines(const std::vector<FixPoint>& fixes) {
+  std::vector<OutLine> out;
+  out.reserve(fixes.size());
+  for (const FixPoint& f : fixes)
+    out.push_back({f.ident, f.lat,
+                   Format("%-24.24s%-5.5s%10.6f%11.6f", f.ident.c_str(), f.ident.c_str(), f.lat, f.lon)});
+  return out;
+}
+
+// ---- airways ---------------------------------------------------------------------
+
+class FixGrid {
+ public:
+  explicit FixGrid(const std::vector<FixPoint>& fixes) : cells_(180 * 360) {
+    for (int i = 0; i < static_cast<int>(fixes.size()); ++i)
+      cells_[Cell(fixes[i].lat, fixes[i].lon)].push_back(i);
+  }
+  static int Cell(double lat, double lon) {
+    int r = std::clamp(static_cast<int>(std::floor(lat + 90)), 0, 179);
+    int c = std::clamp(static_cast<int>(std::floor(lon + 180)), 0, 359);
+    return r * 360 + c;
+  }
+  const std::vector<int>& At(int row, int col) const {
+    static const std::vector<int> kEmpty;
+    if (row < 0 || row >= 180) return kEmpty;
+    return cells_[row * 360 + (col + 360) % 360];
+  }
+
+ private:
+  std::vector<std::vector<int>> cells_;
+};
+
+int NearestUnused(const FixGrid& grid, const std::vector<FixPoint>& fixes, double lat, double lon,
+                  const std::vector<int>& used) {
+  int best = -1;
+  double bestD2 = (40.0 / 60.0) * (40.0 / 60.0);  // within 40 nm, in squared degrees
+  double cosLat = std::cos(lat * M_PI / 180.0);
+  int row = static_cast<int>(std::floor(lat + 90)), col = static_cast<int>(std::floor(lon + 180));
+  for (int dr = -1; dr <= 1; ++dr)
+    for (int dc = -1; dc <= 1; ++dc)
+      for (int i : grid.At(row + dr, col + dc)) {
+        double dLon = fixes[i].lon - lon;
+        if (dLon > 180) dLon -= 360;
+        if (dLon < -180) dLon += 360;
+        dLon *= cosLat;
+        double dLat = fixes[i].lat - lat;
+        double d2 = dLat * dLat + dLon * dLon;
+        if (d2 < bestD2 && std::find(used.begin(), used.end(), i) == used.end()) {
+          bestD2 = d2;
+          best = i;
+        }
+      }
+  return best;
+}
+
+std::vector<OutLine> MakeAirways(WorldRng& rng, const std::vector<FixPoint>& fixes, int lineTarget,
+                                 int* airways) {
+  constexpr const char* kPrefixes[] = {"J", "V", "Q", "T", "A", "B", "G", "R", "L", "M",
+                                       "N", "W", "Y", "UL", "UM", "UN"};
+  std::vector<OutLine> out;
+  std::unordered_set<std::string> names;
+  FixGrid grid(fixes);
+  int attempts = 0;
+  while (static_cast<int>(out.size()) < lineTarget && attempts < lineTarget * 4) {
+    ++attempts;
+    std::vector<int> path{rng.Range(0, static_cast<int>(fixes.size()) - 1)};
+    double course = rng.Uniform(0, 360);
+    int wanted = rng.Range(4, 40);
+    while (static_cast<int>(path.size()) < wanted) {
+      const FixPoint& at = fixes[path.back()];
+      double lat = at.lat, lon = at.lon;
+      course += rng.Gauss() * 8;
+      StepAlong(lat, lon, course, rng.Uniform(25, 80));
+      int next = NearestUnused(grid, fixes, lat, lon, path);
+      if (next < 0) break;
+      path.push_back(next);
+    }
+    if (path.size() < 2) continue;
+    std::string name;
+    do {
+      name = Format("%s%d", kPrefixes[rng.Range(0, 15)], rng.Range(1, 999));
+    } while (!names.insert(name).second);
+    ++*airways;
+    int seq = 1;
+    for (int i : path) {
+      if (static_cast<int>(out.size()) >= lineTarget) break;
+      out.push_back({name, fixes[i].lat,
+                     Format("%s %d %s %.6f %.6f", name.c_str(), seq++, fixes[i].ident.c_str(),
+                            fixes[i].lat, fixes[i].lon)});
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool GenerateWorld(const std::filesystem::path& folder, const WorldOptions& options,
+                   WorldSummary* summary, std::string* error) {
+  WorldSummary s;
+  WorldRng rng(options.seed);
+  PlaceSampler places(rng);
+
+  AirportFiles airports = MakeAirports(rng, places, Scaled(options.airports, options.scale));
+  if (options.airportOrder == AirportFileOrder::kKey)
+    std::stable_sort(airports.runways.begin(), airports.runways.end(),
+                     [](const OutLine& a, const OutLine& b) { return a.key < b.key; });
+  else
+    SortByLatitude(airports.runways);
+  SortByLatitude(airports.references);
+  std::vector<OutLine> navaids = MakeNavaids(rng, places, Scaled(options.navaids, options.scale));
+  std::vector<FixPoint> fixes = MakeFixes(rng, places, Scaled(options.fixes, options.scale));
+  std::vector<OutLine> airways =
+      MakeAirways(rng, fixes, Scaled(options.airwaySegments, options.scale), &s.airways);
+
+  s.airports = static_cast<int>(airports.references.size());
+  s.runwayLines = static_cast<int>(airports.runways.size());
+  s.navaids = static_cast<int>(navaids.size());
+  s.fixes = static_cast<int>(fixes.size());
+  s.airwayLines = static_cast<int>(airways.size());
+
+  bool ok = WriteFile(folder / "wpNavAPT.txt", airports.runways, &s.bytes, error) &&
+            WriteFile(folder / "airports.dat", airports.references, &s.bytes, error) &&
+            WriteFile(folder / "wpNavAID.txt", navaids, &s.bytes, error) &&
+            WriteFile(folder / "wpNavFIX.txt", FixLines(fixes), &s.bytes, error) &&
+            WriteFile(folder / "wpNavRTE.txt", airways, &s.bytes, error);
+  if (summary) *summary = s;
+  return ok;
+}
+
+}  // namespace worldgen

@@ -1,0 +1,43 @@
+// Generator of world-scale navigation data in the formats of the sample world
+// (wpNavAPT.txt, wpNavAID.txt, wpNavFIX.txt, wpNavRTE.txt, airports.dat), for
+// benchmarks. The same seed and scale always give the same bytes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace worldgen {
+
+enum class AirportFileOrder {
+  kKey,       // ICAO code then designator, byte order (what the FMC's lookup expects)
+  kLatitude,  // ascending threshold latitude, as much real data is listed
+};
+
+struct WorldOptions {
+  uint64_t seed = 767;
+  // Multiplies every count below; 1.0 is world scale.
+  double scale = 1.0;
+  int airports = 40000;
+  int navaids = 12000;
+  int fixes = 200000;
+  int airwaySegments = 70000;  // lines of the airway file
+  AirportFileOrder airportOrder = AirportFileOrder::kKey;
+};
+
+struct WorldSummary {
+  int airports = 0;
+  int runwayLines = 0;
+  int navaids = 0;
+  int fixes = 0;
+  int airwayLines = 0;
+  int airways = 0;
+  uint64_t bytes = 0;  // all files together
+};
+
+// Writes the five files into folder (which must exist). False with a message when a
+// file cannot be written.
+bool GenerateWorld(const std::filesystem::path& folder, const WorldOptions& options,
+                   WorldSummary* summary, std::string* error);
+
+}  // namespace worldgen
