@@ -1,0 +1,103 @@
+// simhost: the simulator stand-in as a program. It lays out a simulator folder from
+// the project's data and the built modules, starts the systems module, runs
+// scenario scripts against the loaded gauge modules and prints a short summary.
+//
+//   simhost [--modules DIR] [--data DIR] [--sim-root DIR] [--out DIR] [--realtime]
+//           SCENARIO...
+#include "host/sim/scenario.h"
+#include "host/sim/sim_root.h"
+#include "host/sim/simulator.h"
+#include "host/sim/systems_commands.h"
+#include "host/win/host.h"
+#include "peers/systems/systems_peer.h"
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: simhost [--modules DIR] [--data DIR] [--sim-root DIR] [--out DIR] [--realtime] "
+               "SCENARIO...\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path modules = "build/modules", data = "data", simRoot, out = "out";
+  bool realtime = false;
+  std::vector<fs::path> scenarios;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](fs::path* p) {
+      if (i + 1 >= argc) return false;
+      *p = argv[++i];
+      return true;
+    };
+    if (a == "--modules") {
+      if (!value(&modules)) return Usage();
+    } else if (a == "--data") {
+      if (!value(&data)) return Usage();
+    } else if (a == "--sim-root") {
+      if (!value(&simRoot)) return Usage();
+    } else if (a == "--out") {
+      if (!value(&out)) return Usage();
+    } else if (a == "--realtime") {
+      realtime = true;
+    } else if (a.rfind("--", 0) == 0) {
+      return Usage();
+    } else {
+      scenarios.emplace_back(a);
+    }
+  }
+  if (scenarios.empty()) return Usage();
+
+  bool tempRoot = false;
+  if (simRoot.empty()) {
+    simRoot = sim::MakeTempSimRoot();
+    tempRoot = true;
+    std::string error;
+    if (simRoot.empty() || !sim::LayOutSimRoot(simRoot, data, modules, &error)) {
+      std::cerr << "simhost: cannot lay out the simulator folder: " << error << "\n";
+      return 1;
+    }
+  }
+  std::error_code ec;
+  fs::create_directories(out, ec);
+
+  int passed = 0, failed = 0, errors = 0;
+  for (const auto& file : scenarios) {
+    // Every scenario starts from a fresh simulator and systems module.
+    sim::Simulator simulator;
+    host::SetSimRoot(simRoot);
+    host::SetRealtime(realtime);
+    systems::SystemsPeer peer;
+    sim::ScenarioContext ctx;
+    ctx.sim = &simulator;
+    ctx.moduleDir = simRoot / "gauges";
+    ctx.outDir = out;
+    ctx.out = &std::cout;
+    sim::ScenarioRunner runner(ctx);
+    sim::AddSystemsCommands(runner, peer);
+    runner.RunFile(file);
+    // Unload what the script left loaded before the systems module goes away.
+    while (!simulator.Modules().empty()) simulator.UnloadModule(simulator.Modules().back()->name);
+    peer.Stop();
+    std::cout << file.filename().string() << ": " << runner.ExpectationsPassed() << " passed, "
+              << runner.ExpectationsFailed() << " failed" << (runner.CommandErrors() ? ", stopped on an error" : "")
+              << "\n";
+    passed += runner.ExpectationsPassed();
+    failed += runner.ExpectationsFailed();
+    errors += runner.CommandErrors();
+  }
+  if (tempRoot) fs::remove_all(simRoot, ec);
+  std::cout << "simhost: " << scenarios.size() << " scenario(s), " << passed << " expectations passed, " << failed
+            << " failed\n";
+  return (failed || errors) ? 1 : 0;
+}

@@ -1,0 +1,340 @@
+#include "host/sim/simulator.h"
+
+#include "host/gfx/cairo_canvas.h"
+#include "host/gfx/recording_canvas.h"
+#include "host/win/host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace sim {
+namespace {
+
+Simulator* g_current = nullptr;
+
+// The C table handed to every module; each entry forwards to the current simulator.
+void PanelsLookupVar(MODULE_VAR* var) {
+  if (g_current && var) g_current->LookupVar(var);
+}
+void PanelsTriggerKeyEvent(ID32 id, UINT32 value) {
+  if (g_current) g_current->TriggerKeyEvent(id, value);
+}
+ID PanelsRegisterNamed(PCSTRINGZ name) {
+  return (g_current && name) ? g_current->RegisterNamedVariable(name) : (ID)-1;
+}
+ID PanelsCheckNamed(PCSTRINGZ name) {
+  if (!g_current || !name) return (ID)-1;
+  auto id = g_current->FindNamedVariable(name);
+  return id ? *id : (ID)-1;
+}
+FLOAT64 PanelsGetNamed(ID id) { return g_current ? g_current->NamedVariable(id) : 0.0; }
+void PanelsSetNamed(ID id, FLOAT64 v) {
+  if (g_current) g_current->SetNamedVariable(id, v);
+}
+int PanelsPrecompile(PCSTRINGZ* compiled, UINT32* size, PCSTRINGZ source) {
+  return g_current ? g_current->Precompile(compiled, size, source) : 0;
+}
+int PanelsExecute(PCSTRINGZ code, FLOAT64* f, SINT32* i, PCSTRINGZ* s) {
+  return g_current ? g_current->Execute(code, f, i, s) : 0;
+}
+int PanelsWindowVisible(UINT32 ident) { return g_current ? g_current->PanelWindowVisible(ident) : 0; }
+void* PanelsQueryInterface(PCSTRINGZ name) {
+  return (g_current && name) ? g_current->QueryInterface(name) : nullptr;
+}
+
+PANELS g_panels = {PanelsLookupVar,   PanelsTriggerKeyEvent, PanelsRegisterNamed,
+                   PanelsCheckNamed,  PanelsGetNamed,        PanelsSetNamed,
+                   PanelsPrecompile,  PanelsExecute,         PanelsWindowVisible,
+                   PanelsQueryInterface};
+
+// "(A:IS SLEW ACTIVE, number)" -> "IS SLEW ACTIVE"; empty when the text is not an A: read.
+std::string AVarName(const char* source) {
+  std::string s = source ? source : "";
+  auto open = s.find("(A:");
+  auto comma = s.find(',', open == std::string::npos ? 0 : open);
+  auto close = s.find(')', open == std::string::npos ? 0 : open);
+  if (open == std::string::npos || comma == std::string::npos || close == std::string::npos ||
+      comma > close)
+    return {};
+  std::string name = s.substr(open + 3, comma - open - 3);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+  return name;
+}
+
+std::unique_ptr<gfx::Canvas> MakeCanvas(CanvasKind kind, int w, int h) {
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  if (kind == CanvasKind::kCairo) return std::make_unique<gfx::CairoCanvas>(w, h);
+  return std::make_unique<gfx::RecordingCanvas>(w, h);
+}
+
+}  // namespace
+
+Simulator::Simulator() {
+  host::Reset();
+  g_current = this;
+  tokens_[1] = 0;
+}
+
+Simulator::~Simulator() {
+  // Modules unload newest first, as the simulator closes its panels and gauges.
+  while (!modules_.empty()) UnloadModule(modules_.back()->name);
+  if (g_current == this) g_current = nullptr;
+}
+
+Simulator* Simulator::Current() { return g_current; }
+
+void Simulator::SetToken(GAUGE_TOKEN id, double value) { tokens_[id] = value; }
+double Simulator::Token(GAUGE_TOKEN id) const {
+  auto it = tokens_.find(id);
+  return it == tokens_.end() ? 0.0 : it->second;
+}
+void Simulator::OnKeyEvent(ID32 id, std::function<void(UINT32)> effect) {
+  keyEffects_[id] = std::move(effect);
+}
+
+ID Simulator::RegisterNamedVariable(const std::string& name) {
+  if (auto id = FindNamedVariable(name)) return *id;
+  namedNames_.push_back(name);
+  namedValues_.push_back(0.0);
+  return static_cast<ID>(namedNames_.size() - 1);
+}
+std::optional<ID> Simulator::FindNamedVariable(const std::string& name) const {
+  for (size_t i = 0; i < namedNames_.size(); ++i)
+    if (strcasecmp(namedNames_[i].c_str(), name.c_str()) == 0) return static_cast<ID>(i);
+  return std::nullopt;
+}
+double Simulator::NamedVariable(ID id) const {
+  return id < namedValues_.size() ? namedValues_[id] : 0.0;
+}
+void Simulator::SetNamedVariable(ID id, double value) {
+  if (id < namedValues_.size()) namedValues_[id] = value;
+}
+
+void Simulator::SetCalculatorValue(const std::string& name, double value) { calculator_[name] = value; }
+void Simulator::SetPanelWindowVisible(UINT32 ident, bool visible) { panelVisible_[ident] = visible; }
+void Simulator::RegisterInterface(const std::string& name, void* provider) { interfaces_[name] = provider; }
+PANELS* Simulator::Panels() { return &g_panels; }
+
+void Simulator::LookupVar(MODULE_VAR* var) {
+  var->var_old = var->var_value;
+  var->var_value.n = Token(var->id);
+}
+
+void Simulator::TriggerKeyEvent(ID32 id, UINT32 value) {
+  keyEvents_.push_back({host::NowMs(), id, value});
+  auto it = keyEffects_.find(id);
+  if (it != keyEffects_.end() && it->second) it->second(value);
+}
+
+int Simulator::Precompile(PCSTRINGZ* compiled, UINT32* size, PCSTRINGZ source) {
+  std::string name = AVarName(source);
+  if (name.empty()) return 0;
+  compiled_.push_back(std::make_unique<std::string>(source));
+  if (compiled) *compiled = compiled_.back()->c_str();
+  if (size) *size = static_cast<UINT32>(compiled_.back()->size() + 1);
+  return 1;
+}
+
+int Simulator::Execute(PCSTRINGZ code, FLOAT64* f, SINT32* i, PCSTRINGZ* s) {
+  auto it = calculator_.find(AVarName(code));
+  if (it == calculator_.end()) return 0;
+  if (f) *f = it->second;
+  if (i) *i = static_cast<SINT32>(it->second);
+  if (s) *s = "";
+  return 1;
+}
+
+int Simulator::PanelWindowVisible(UINT32 ident) const {
+  auto it = panelVisible_.find(ident);
+  return (it != panelVisible_.end() && it->second) ? 1 : 0;
+}
+
+void* Simulator::QueryInterface(PCSTRINGZ name) const {
+  auto it = interfaces_.find(name);
+  return it == interfaces_.end() ? nullptr : it->second;
+}
+
+LoadedModule* Simulator::LoadModule(const std::filesystem::path& path, std::string* error) {
+  auto fail = [&](const std::string& why) -> LoadedModule* {
+    if (error) *error = why;
+    return nullptr;
+  };
+  std::string name = path.stem().string();
+  if (FindModule(name)) return fail("module " + name + " is already loaded");
+  HMODULE handle = host::LoadNative(path);
+  if (!handle) return fail("cannot load " + path.string() + ": " + host::LastLoadError());
+  auto* linkage = static_cast<GAUGESLINKAGE*>(host::NativeSymbol(handle, "Linkage"));
+  auto* imports = static_cast<GAUGESIMPORT*>(host::NativeSymbol(handle, "ImportTable"));
+  if (!linkage) {
+    FreeLibrary(handle);
+    return fail(path.string() + " exports no Linkage");
+  }
+  if (imports && imports->PANELSentry.fnID == GAUGE_IMPORT_PANELS) imports->PANELSentry.fnptr = &g_panels;
+  auto m = std::make_unique<LoadedModule>();
+  m->name = name;
+  m->path = path;
+  m->handle = handle;
+  m->linkage = linkage;
+  m->imports = imports;
+  modules_.push_back(std::move(m));
+  if (linkage->ModuleInit) linkage->ModuleInit();
+  return modules_.back().get();
+}
+
+bool Simulator::UnloadModule(const std::string& name) {
+  auto it = std::find_if(modules_.begin(), modules_.end(),
+                         [&](const auto& m) { return m->name == name; });
+  if (it == modules_.end()) return false;
+  std::vector<std::string> open;
+  for (auto& g : gauges_)
+    if (g->module == name) open.push_back(g->name);
+  for (auto& g : open) CloseGauge(g);
+  LoadedModule* m = it->get();
+  if (m->linkage && m->linkage->ModuleDeinit) m->linkage->ModuleDeinit();
+  if (m->imports) m->imports->PANELSentry.fnptr = nullptr;
+  FreeLibrary(m->handle);
+  modules_.erase(it);
+  return true;
+}
+
+LoadedModule* Simulator::FindModule(const std::string& name) {
+  for (auto& m : modules_)
+    if (m->name == name) return m.get();
+  return nullptr;
+}
+
+void Simulator::SendService(GaugeInstance& g, SINT32 service, uintptr_t extra) {
+  if (g.header.gauge_callback) g.header.gauge_callback(&g.header, service, extra);
+}
+
+GaugeInstance* Simulator::OpenGauge(const std::string& module, const std::string& gaugeName,
+                                    const std::string& instanceName, const std::string& parameters,
+                                    CanvasKind kind, std::string* error) {
+  auto fail = [&](const std::string& why) -> GaugeInstance* {
+    if (error) *error = why;
+    return nullptr;
+  };
+  if (FindGauge(instanceName)) return fail("gauge " + instanceName + " is already open");
+  LoadedModule* m = FindModule(module);
+  if (!m) return fail("module " + module + " is not loaded");
+  GAUGEHDR* tmpl = nullptr;
+  for (GAUGEHDR* h : m->linkage->gauge_header_ptr) {
+    if (!h) break;
+    if (h->gauge_name && gaugeName == h->gauge_name) tmpl = h;
+  }
+  if (!tmpl) return fail("module " + module + " has no gauge " + gaugeName);
+
+  auto g = std::make_unique<GaugeInstance>();
+  g->name = instanceName;
+  g->module = module;
+  g->gaugeName = gaugeName;
+  g->parameters = parameters;
+  g->canvasKind = kind;
+  g->header = *tmpl;
+  for (ELEMENT_HEADER* e = gauge_first_element(tmpl); e; e = e->next_element) g->elements.push_back(*e);
+  g->elementPtrs.resize(g->elements.size() + 1, nullptr);
+  for (size_t i = 0; i < g->elements.size(); ++i) {
+    ELEMENT_HEADER& e = g->elements[i];
+    e.next_element = (i + 1 < g->elements.size()) ? &g->elements[i + 1] : nullptr;
+    e.gauge = &g->header;
+    g->canvases.push_back(MakeCanvas(kind, e.width, e.height));
+    e.canvas = g->canvases.back().get();
+    g->elementPtrs[i] = &e;
+  }
+  g->header.elements_list = g->elements.empty() ? nullptr : g->elementPtrs.data();
+  g->header.parameters = g->parameters.empty() ? nullptr : g->parameters.c_str();
+  gauges_.push_back(std::move(g));
+  GaugeInstance& inst = *gauges_.back();
+  // The order in which the simulator brings a gauge up on a panel window.
+  for (SINT32 s : {PANEL_SERVICE_PRE_QUERY, PANEL_SERVICE_POST_QUERY, PANEL_SERVICE_PRE_INSTALL,
+                   PANEL_SERVICE_POST_INSTALL, PANEL_SERVICE_PRE_INITIALIZE,
+                   PANEL_SERVICE_POST_INITIALIZE, PANEL_SERVICE_CONNECT_TO_WINDOW,
+                   PANEL_SERVICE_PANEL_OPEN})
+    SendService(inst, s);
+  return &inst;
+}
+
+bool Simulator::CloseGauge(const std::string& instanceName) {
+  auto it = std::find_if(gauges_.begin(), gauges_.end(),
+                         [&](const auto& g) { return g->name == instanceName; });
+  if (it == gauges_.end()) return false;
+  for (SINT32 s : {PANEL_SERVICE_PANEL_CLOSE, PANEL_SERVICE_DISCONNECT, PANEL_SERVICE_PRE_KILL,
+                   PANEL_SERVICE_POST_KILL})
+    SendService(**it, s);
+  gauges_.erase(it);
+  return true;
+}
+
+GaugeInstance* Simulator::FindGauge(const std::string& instanceName) {
+  for (auto& g : gauges_)
+    if (g->name == instanceName) return g.get();
+  return nullptr;
+}
+
+bool Simulator::Click(const std::string& instanceName, int x, int y, FLAGS32 flags) {
+  GaugeInstance* g = FindGauge(instanceName);
+  if (!g || !g->header.mouse_rect) return false;
+  for (MOUSERECT* r = g->header.mouse_rect; r->rect_type != MOUSE_RECT_EOL; ++r) {
+    if (r->rect_type != MOUSE_RECT_CHILD) continue;
+    const PIXBOX& b = r->relative_box;
+    if (x < b.x || y < b.y || x >= b.x + b.width || y >= b.y + b.height) continue;
+    if (!(r->mouse_flags & flags) || !r->mouse_function) return false;
+    PIXPOINT p{x - b.x, y - b.y};
+    r->mouse_function(&p, flags);
+    return true;
+  }
+  return false;
+}
+
+void Simulator::DrawFrame() {
+  ++frameCount_;
+  tokens_[1] = std::fmod(Token(1) + 1.0, 65536.0);
+  // A gauge may close another from its callback: walk by name.
+  std::vector<std::string> names;
+  for (auto& g : gauges_) names.push_back(g->name);
+  for (const auto& n : names) {
+    GaugeInstance* g = FindGauge(n);
+    if (!g) continue;
+    SendService(*g, PANEL_SERVICE_PRE_UPDATE);
+    SendService(*g, PANEL_SERVICE_POST_UPDATE);
+    for (auto& c : g->canvases) {
+      c->ResetState();
+      if (auto* rec = dynamic_cast<gfx::RecordingCanvas*>(c.get())) rec->ClearRecording();
+    }
+    SendService(*g, PANEL_SERVICE_PRE_DRAW);
+    SendService(*g, PANEL_SERVICE_POST_DRAW);
+    ++g->framesDrawn;
+  }
+}
+
+bool Simulator::WritePng(const std::string& instanceName, const std::filesystem::path& path,
+                         size_t element) {
+  GaugeInstance* g = FindGauge(instanceName);
+  if (!g || element >= g->canvases.size()) return false;
+  auto* cairo = dynamic_cast<gfx::CairoCanvas*>(g->canvases[element].get());
+  return cairo && cairo->WritePng(path.string());
+}
+
+void Simulator::AddFrameHook(std::function<void(uint64_t)> hook) { frameHooks_.push_back(std::move(hook)); }
+
+void Simulator::Advance(uint64_t ms) {
+  const uint64_t target = host::NowMs() + ms;
+  if (nextFrameMs_ < host::NowMs()) nextFrameMs_ = host::NowMs();
+  while (true) {
+    uint64_t now = host::NowMs();
+    uint64_t next = std::min(nextFrameMs_, target);
+    if (next > now) host::AdvanceMs(next - now);
+    else host::PumpMessages();
+    if (host::NowMs() >= nextFrameMs_ && nextFrameMs_ <= target) {
+      DrawFrame();
+      for (auto& h : frameHooks_) h(host::NowMs());
+      nextFrameMs_ += framePeriodMs_ ? framePeriodMs_ : 1;
+    }
+    if (host::NowMs() >= target && nextFrameMs_ > target) break;
+  }
+}
+
+}  // namespace sim

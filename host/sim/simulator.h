@@ -1,0 +1,153 @@
+// The simulator stand-in: the main thread's loop on the host clock, the token
+// variables, the key event log, named variables, calculator code, the gauge
+// modules it loads and the gauge instances it opens, draws and clicks.
+//
+// One Simulator exists at a time; the PANELS services the modules call reach it.
+#pragma once
+
+#include "host/gauge/gauges.h"
+#include "host/win/windows.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gfx {
+class Canvas;
+}
+
+namespace sim {
+
+struct KeyEvent {
+  uint64_t timeMs;
+  ID32 id;
+  UINT32 value;
+};
+
+enum class CanvasKind { kRecording, kCairo };
+
+// One open gauge: the simulator's own copy of the module's gauge header and
+// elements, with the instance's parameter string and drawing surface.
+struct GaugeInstance {
+  std::string name;        // instance name used by scenarios ("CDU", "EHSI_FO" ...)
+  std::string module;      // module name ("fmcore")
+  std::string gaugeName;   // the header's gauge_name
+  std::string parameters;  // "CP", "FO", "VC" or empty
+  GAUGEHDR header{};
+  std::vector<ELEMENT_HEADER> elements;   // copies, same order as the module's list
+  std::vector<ELEMENT_HEADER*> elementPtrs;
+  std::vector<std::unique_ptr<gfx::Canvas>> canvases;  // one per element
+  CanvasKind canvasKind = CanvasKind::kRecording;
+  uint64_t framesDrawn = 0;
+};
+
+struct LoadedModule {
+  std::string name;  // file stem
+  std::filesystem::path path;
+  HMODULE handle = nullptr;
+  GAUGESLINKAGE* linkage = nullptr;
+  GAUGESIMPORT* imports = nullptr;
+};
+
+class Simulator {
+ public:
+  // Resets the Windows stand-in (this thread becomes the main thread) and makes
+  // this the current simulator.
+  Simulator();
+  ~Simulator();
+  Simulator(const Simulator&) = delete;
+  Simulator& operator=(const Simulator&) = delete;
+
+  static Simulator* Current();
+
+  // ---- simulator variables -------------------------------------------------
+  void SetToken(GAUGE_TOKEN id, double value);
+  double Token(GAUGE_TOKEN id) const;
+  const std::vector<KeyEvent>& KeyEvents() const { return keyEvents_; }
+  void ClearKeyEvents() { keyEvents_.clear(); }
+  // Optional effect of a key event on the simulator's state (a throttle event
+  // moving the lever token ...).
+  void OnKeyEvent(ID32 id, std::function<void(UINT32 value)> effect);
+
+  ID RegisterNamedVariable(const std::string& name);
+  std::optional<ID> FindNamedVariable(const std::string& name) const;
+  double NamedVariable(ID id) const;
+  void SetNamedVariable(ID id, double value);
+  const std::vector<std::string>& NamedVariableNames() const { return namedNames_; }
+
+  // Calculator code: "(A:NAME, unit)" reads. Execute fails for a name with no value.
+  void SetCalculatorValue(const std::string& aVarName, double value);
+  void SetPanelWindowVisible(UINT32 ident, bool visible);
+  void RegisterInterface(const std::string& name, void* provider);
+
+  PANELS* Panels();
+
+  // ---- modules -------------------------------------------------------------------
+  // Loads a gauge module (.so), fills its ImportTable and calls ModuleInit.
+  LoadedModule* LoadModule(const std::filesystem::path& path, std::string* error = nullptr);
+  // Closes the module's gauges, calls ModuleDeinit and unloads it.
+  bool UnloadModule(const std::string& name);
+  LoadedModule* FindModule(const std::string& name);
+  const std::vector<std::unique_ptr<LoadedModule>>& Modules() const { return modules_; }
+
+  // ---- gauges ----------------------------------------------------------------------
+  // Installs a gauge of a loaded module under an instance name and connects it to
+  // its window; kCairo gives it real pixels for snapshots.
+  GaugeInstance* OpenGauge(const std::string& module, const std::string& gaugeName,
+                           const std::string& instanceName, const std::string& parameters,
+                           CanvasKind kind = CanvasKind::kRecording,
+                           std::string* error = nullptr);
+  bool CloseGauge(const std::string& instanceName);
+  GaugeInstance* FindGauge(const std::string& instanceName);
+  // Left single click at gauge pixel (x, y): the first child mouse rectangle that
+  // contains the point gets it. False when none does.
+  bool Click(const std::string& instanceName, int x, int y, FLAGS32 flags = MOUSE_LEFTSINGLE);
+  // One simulator frame: update and draw every open gauge, in opening order.
+  void DrawFrame();
+  bool WritePng(const std::string& instanceName, const std::filesystem::path& path,
+                size_t element = 0);
+
+  // ---- time --------------------------------------------------------------------------
+  // Runs the main loop for ms of virtual time: timers fire on the host clock and a
+  // frame is drawn every frame period; the 18 Hz tick token 1 counts frames.
+  void Advance(uint64_t ms);
+  void SetFramePeriodMs(uint32_t ms) { framePeriodMs_ = ms; }
+  uint64_t FrameCount() const { return frameCount_; }
+
+  // Called after each frame, before timers continue (the systems peer's tick ...).
+  void AddFrameHook(std::function<void(uint64_t nowMs)> hook);
+
+  // ---- PANELS entry points (public so the C table can reach them) ---------------
+  void LookupVar(MODULE_VAR* var);
+  void TriggerKeyEvent(ID32 id, UINT32 value);
+  int Precompile(PCSTRINGZ* compiled, UINT32* size, PCSTRINGZ source);
+  int Execute(PCSTRINGZ code, FLOAT64* f, SINT32* i, PCSTRINGZ* s);
+  int PanelWindowVisible(UINT32 ident) const;
+  void* QueryInterface(PCSTRINGZ name) const;
+
+ private:
+  void SendService(GaugeInstance& g, SINT32 service, uintptr_t extra = 0);
+
+  std::map<GAUGE_TOKEN, double> tokens_;
+  std::vector<KeyEvent> keyEvents_;
+  std::map<ID32, std::function<void(UINT32)>> keyEffects_;
+  std::vector<std::string> namedNames_;
+  std::vector<double> namedValues_;
+  std::map<std::string, double> calculator_;
+  std::vector<std::unique_ptr<std::string>> compiled_;
+  std::map<UINT32, bool> panelVisible_;
+  std::map<std::string, void*> interfaces_;
+  std::vector<std::unique_ptr<LoadedModule>> modules_;
+  std::vector<std::unique_ptr<GaugeInstance>> gauges_;
+  std::vector<std::function<void(uint64_t)>> frameHooks_;
+  uint32_t framePeriodMs_ = 55;
+  uint64_t nextFrameMs_ = 0;
+  uint64_t frameCount_ = 0;
+};
+
+}  // namespace sim
