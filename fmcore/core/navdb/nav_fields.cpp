@@ -31,7 +31,7 @@ std::string_view NavField(const char* line, size_t length, size_t column, size_t
 }
 
 void CopyNavText(char* out, std::string_view field) {
-  std::memcpy(out, field.data(), field.size());
+  if (!field.empty()) std::memcpy(out, field.data(), field.size());
   out[field.size()] = '\0';
 }
 
