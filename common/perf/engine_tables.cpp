@@ -1,0 +1,72 @@
+#include "common/perf/engine_tables.h"
+
+#include <cmath>
+
+#include "common/acsys/performance_model.h"
+
+namespace {
+
+// Fraction of the way from a to b at x; 0 when the keys coincide.
+double Fraction(double x, double a, double b) {
+  const double span = b - a;
+  if (span == 0.0 || !std::isfinite(span)) return 0.0;
+  return (x - a) / span;
+}
+
+double LookupN1MachTable(const PerformanceTable& t, double n1, double mach, double celsius,
+                         bool zeroMachIsFirstColumn) {
+  const int rows = TableRows(t);
+  const int cols = TableColumns(t);
+  // Without a flight-model file the tables are empty: 0 keeps the callers finite.
+  if (rows < 3 || cols < 3) return 0.0;
+
+  const double e = n1 / std::sqrt((celsius + 273.15) / 288.15);
+
+  int i = cols - 1;
+  for (int c = 2; c < cols; ++c) {
+    if (t.grid[0][c] >= mach) {
+      i = c;
+      break;
+    }
+  }
+  double h = Fraction(mach, t.grid[0][i - 1], t.grid[0][i]);
+  if (zeroMachIsFirstColumn && mach == 0.0) h = 0.0;
+
+  auto along = [&](int r) { return t.grid[r][i - 1] + h * (t.grid[r][i] - t.grid[r][i - 1]); };
+
+  const int last = rows - 1;
+  if (!(e > 0.0) || e <= t.grid[1][0]) return along(1);
+  if (e >= t.grid[last][0]) return along(last);
+  for (int j = 2; j <= last; ++j) {
+    if (t.grid[j - 1][0] < e && e <= t.grid[j][0]) {
+      const double g = Fraction(e, t.grid[j - 1][0], t.grid[j][0]);
+      const double lo = t.grid[j - 1][i - 1] + g * (t.grid[j][i - 1] - t.grid[j - 1][i - 1]);
+      const double hi = t.grid[j - 1][i] + g * (t.grid[j][i] - t.grid[j - 1][i]);
+      return lo + h * (hi - lo);
+    }
+  }
+  // Row keys out of order: no bracket exists.
+  return along(last);
+}
+
+}  // namespace
+
+int TableRows(const PerformanceTable& t) {
+  if (t.rows <= 0) return 0;
+  return t.rows > PerformanceTable::kMaxRows ? PerformanceTable::kMaxRows : t.rows;
+}
+
+int TableColumns(const PerformanceTable& t) {
+  if (t.columns <= 0) return 0;
+  return t.columns > PerformanceTable::kMaxColumns ? PerformanceTable::kMaxColumns : t.columns;
+}
+
+double ThrustFromTable(double n1, double mach, double celsius, const PerformanceModel* model) {
+  if (model == nullptr) return 0.0;
+  return LookupN1MachTable(model->thrustTable, n1, mach, celsius, true);
+}
+
+double FuelFlowFromTable(double n1, double mach, double celsius, const PerformanceModel* model) {
+  if (model == nullptr) return 0.0;
+  return LookupN1MachTable(model->fuelFlowTable, n1, mach, celsius, false);
+}

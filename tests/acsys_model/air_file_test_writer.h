@@ -1,0 +1,89 @@
+// Builds flight-model files byte by byte for the tests, independently of the codec:
+// raw ids, any declared length, any payload.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class AirBytes {
+ public:
+  AirBytes& U16(uint16_t v) { return Raw(&v, 2); }
+  AirBytes& I16(int16_t v) { return Raw(&v, 2); }
+  AirBytes& I32(int32_t v) { return Raw(&v, 4); }
+  AirBytes& U32(uint32_t v) { return Raw(&v, 4); }
+  AirBytes& F64(double v) { return Raw(&v, 8); }
+  AirBytes& Zeros(size_t n) {
+    bytes_.insert(bytes_.end(), n, 0);
+    return *this;
+  }
+  AirBytes& Raw(const void* p, size_t n) {  // the test machines are little-endian
+    const auto* b = static_cast<const uint8_t*>(p);
+    bytes_.insert(bytes_.end(), b, b + n);
+    return *this;
+  }
+  AirBytes& Append(const std::vector<uint8_t>& more) {
+    bytes_.insert(bytes_.end(), more.begin(), more.end());
+    return *this;
+  }
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  size_t size() const { return bytes_.size(); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+class AirFileWriter {
+ public:
+  // A record whose declared length is its payload's size.
+  AirFileWriter& Record(uint32_t id, const AirBytes& data) {
+    return Record(id, static_cast<uint32_t>(data.size()), data);
+  }
+  // A record with any declared length (shorter or longer than the payload).
+  AirFileWriter& Record(uint32_t id, uint32_t declaredLength, const AirBytes& data) {
+    file_.U32(id).U32(declaredLength).Append(data.bytes());
+    return *this;
+  }
+  AirFileWriter& Tail(const AirBytes& raw) {
+    file_.Append(raw.bytes());
+    return *this;
+  }
+
+  // Point list payload: count, then the pairs given.
+  static AirBytes Points(int32_t count, std::initializer_list<std::pair<double, double>> pairs) {
+    AirBytes b;
+    b.I32(count);
+    for (const auto& [x, y] : pairs) b.F64(x).F64(y);
+    return b;
+  }
+  static AirBytes PointsRamp(int32_t count, int pairs) {
+    AirBytes b;
+    b.I32(count);
+    for (int i = 0; i < pairs; ++i) b.F64(i).F64(10.0 * i);
+    return b;
+  }
+  // Table payload: rows x cols doubles, element (r, c) = 100 r + c.
+  static AirBytes Table(int32_t rows, int32_t cols) {
+    AirBytes b;
+    b.I32(rows).I32(cols);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) b.F64(100.0 * r + c);
+    return b;
+  }
+
+  const std::vector<uint8_t>& bytes() const { return file_.bytes(); }
+
+  bool Save(const std::filesystem::path& path) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file_.bytes().data()),
+              static_cast<std::streamsize>(file_.bytes().size()));
+    return static_cast<bool>(out);
+  }
+
+ private:
+  AirBytes file_;
+};
