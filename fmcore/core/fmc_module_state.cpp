@@ -1,0 +1,14 @@
+#include "fmcore/core/fmc_module_state.h"
+
+#include "fmcore/core/route_model.h"
+
+FmcModule& Fmc() {
+  static FmcModule module;
+  return module;
+}
+
+void ResetFmcModule() {
+  FmcModule& m = Fmc();
+  for (RouteRecord& route : m.routes) ClearRoute(route);
+  m = FmcModule{};
+}

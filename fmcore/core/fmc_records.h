@@ -1,0 +1,20 @@
+// Defaults and resets of the FMC's records.
+#pragma once
+
+struct FmcStateRecord;
+struct PerfRecord;
+
+// Back to the defaults after a long power loss: routes and performance data
+// cleared, LAST POS kept, the MENU page shown.
+void ResetFmcDefaults();
+// Everything cleared, as after the engines stopped or for a state file the module
+// cannot read: also the navigation radios, the routes' records whole and LAST POS
+// (taken from the simulator's position).
+void ClearFmc();
+
+// The documented defaults of a zeroed record.
+void SetFmcStateDefaults(FmcStateRecord& state);
+void SetPerfDefaults(PerfRecord& perf);
+// Points FmcStateRecord.navRadio and .holdPath at the module's own records (after
+// every load and reset, since stored images carry stale pointer words).
+void PointFmcStateAtModuleRecords();
