@@ -183,7 +183,8 @@ std::vector<OutLine> MakeNavaids(WorldRng& rng, PlaceSampler& places, int count)
       freq = khz >= 1000 ? Format("%6.1f", khz) : Format("%6.2f", khz);
       navClass = rng.Chance(0.7) ? 'L' : 'H';
     } else if (code[0] == 'I' || code[0] == 'L' || code[0] == 'M') {
-      ident = "I" + Letters(rng, 2, 3);
+      ident = "I";
+      ident += Letters(rng, 2, 3);
       freq = Format("%6.2f", IlsFrequency(rng));
       navClass = 'T';
     } else {

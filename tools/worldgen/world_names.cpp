@@ -27,7 +27,10 @@ std::string Word(WorldRng& rng) {
 
 std::string PlaceName(WorldRng& rng) {
   std::string name = Word(rng);
-  if (rng.Chance(0.35)) name += " " + Word(rng);
+  if (rng.Chance(0.35)) {
+    name += ' ';
+    name += Word(rng);
+  }
   name += kSuffixes[rng.Range(0, 9)];
   return name;
 }
