@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -54,8 +55,8 @@ RouteLeg SampleLeg(const char* name, int16_t number) {
 AirportRunwayRecord SampleRunway(const char* icao, const char* runway, int16_t length) {
   AirportRunwayRecord r{};
   std::strncpy(r.name, "SEATTLE-TACOMA INTL", sizeof r.name - 1);
-  std::strncpy(r.icao, icao, sizeof r.icao - 1);
-  std::strncpy(r.runway, runway, sizeof r.runway - 1);
+  std::memcpy(r.icao, icao, std::min(std::strlen(icao), sizeof r.icao - 1));
+  std::memcpy(r.runway, runway, std::min(std::strlen(runway), sizeof r.runway - 1));
   r.runwayLength = length;
   r.runwayHeading = 163;
   r.lat = 47.4638;
