@@ -21,6 +21,12 @@ void ScenarioRunner::AddCommand(const std::string& name, const std::string& usag
   commands_[name] = Command{usage, std::move(handler)};
 }
 
+std::string ScenarioRunner::Usage() const {
+  std::string text;
+  for (const auto& [name, command] : commands_) text += "  " + name + " " + command.usage + "\n";
+  return text;
+}
+
 std::vector<std::string> ScenarioRunner::SplitWords(const std::string& line, std::string* error) {
   std::vector<std::string> words;
   size_t i = 0;

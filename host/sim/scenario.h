@@ -44,6 +44,9 @@ class ScenarioRunner {
   // Records the result of one expectation with the text shown when it fails.
   void Expect(bool ok, const std::string& what);
 
+  // One line per command: its name and usage.
+  std::string Usage() const;
+
   int ExpectationsPassed() const { return passed_; }
   int ExpectationsFailed() const { return failed_; }
   int CommandErrors() const { return errors_; }

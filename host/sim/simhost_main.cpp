@@ -48,6 +48,17 @@ int main(int argc, char** argv) {
       if (!value(&simRoot)) return Usage();
     } else if (a == "--out") {
       if (!value(&out)) return Usage();
+    } else if (a == "--help" || a == "-h") {
+      sim::Simulator simulator;
+      systems::SystemsPeer peer;
+      sim::ScenarioContext ctx;
+      ctx.sim = &simulator;
+      sim::ScenarioRunner runner(ctx);
+      sim::AddSystemsCommands(runner, peer);
+      Usage();
+      std::cout << "scenario commands (one a line, '#' starts a comment):\n" << runner.Usage();
+      peer.Stop();
+      return 0;
     } else if (a == "--realtime") {
       realtime = true;
     } else if (a.rfind("--", 0) == 0) {
