@@ -36,6 +36,10 @@ TEST_F(NavDatabaseLoad, SampleWorldCountsAndListCursors) {
   EXPECT_EQ(CountForward(db.airportRunwayList), db.airportRunwayCount);
 }
 
+TEST_F(NavDatabaseLoad, SampleWorldFilesAreSortedAsTheirReadersExpect) {
+  EXPECT_EQ(SortingProblems(SampleWorldFolder()), "");
+}
+
 TEST_F(NavDatabaseLoad, MissingFilesGiveEmptyListsAndNoIndex) {
   LoadNavAirports();
   LoadNavaids();

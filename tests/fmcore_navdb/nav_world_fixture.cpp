@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "fmcore/core/navdb/airport_runway_codec.h"
 #include "fmcore/core/navdb/nav_database.h"
 #include "host/win/host.h"
 
@@ -60,6 +61,42 @@ std::string ReadFileBytes(const fs::path& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::vector<std::string> FileLines(const fs::path& path) {
+  std::vector<std::string> out;
+  std::istringstream in(ReadFileBytes(path));
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    out.push_back(l);
+  }
+  return out;
+}
+
+std::string SortingProblems(const fs::path& folder) {
+  std::string problems;
+  std::string previousKey;
+  for (const std::string& line : FileLines(folder / "wpNavAPT.txt")) {
+    AirportRunwayRecord r{};
+    ParseAirportRunwayLine(line.data(), line.size(), &r);
+    std::string key = std::string(r.icao) + r.runway;
+    if (key < previousKey) problems += "wpNavAPT.txt: " + key + " after " + previousKey + "\n";
+    previousKey = key;
+  }
+  struct {
+    const char* file;
+    size_t latColumn;
+  } byLatitude[] = {{"wpNavAID.txt", 33}, {"wpNavFIX.txt", 29}, {"airports.dat", 4}};
+  for (const auto& f : byLatitude) {
+    double previous = -91;
+    for (const std::string& line : FileLines(folder / f.file)) {
+      if (line.empty() || line[0] == ';') continue;
+      double lat = std::stod(line.substr(f.latColumn, 10));
+      if (lat < previous) problems += std::string(f.file) + ": " + line + "\n";
+      previous = lat;
+    }
+  }
+  return problems;
 }
 
 }  // namespace navtest

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace navtest {
 
@@ -30,5 +31,11 @@ class NavWorldTest : public ::testing::Test {
 std::string JoinLines(std::initializer_list<std::string> lines, const std::string& end = "\n");
 std::string SampleWorldFolder();
 std::string ReadFileBytes(const std::filesystem::path& path);
+// Lines of a text file without their line ends.
+std::vector<std::string> FileLines(const std::filesystem::path& path);
+// What is out of order in a navigation data folder: wpNavAPT.txt by ICAO code and
+// designator, the navaid, fix and airport reference files by latitude; "" when
+// all is in order.
+std::string SortingProblems(const std::filesystem::path& folder);
 
 }  // namespace navtest

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "fmcore/core/navdb/airport_runway_codec.h"
 #include "fmcore/core/navdb/nav_database.h"
 #include "fmcore/route/entry_parsing/database_queries.h"
 #include "nav_world_fixture.h"
@@ -12,18 +10,6 @@
 
 namespace navtest {
 namespace {
-
-std::vector<std::string> Lines(const std::string& bytes) {
-  std::vector<std::string> out;
-  std::istringstream in(bytes);
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    out.push_back(l);
-  }
-  return out;
-}
-
-double Column(const std::string& line, size_t at, size_t width) { return std::stod(line.substr(at, width)); }
 
 class WorldGenerator : public NavWorldTest {
  protected:
@@ -56,22 +42,7 @@ TEST_F(WorldGenerator, FilesLoadWithTheGeneratedCounts) {
 
 TEST_F(WorldGenerator, FilesAreSortedAsTheirReadersExpect) {
   Generate(worldgen::AirportFileOrder::kKey);
-  std::vector<std::string> apt = Lines(ReadFileBytes(NavFolder() / "wpNavAPT.txt"));
-  for (size_t i = 1; i < apt.size(); ++i) {
-    AirportRunwayRecord a{}, b{};
-    ParseAirportRunwayLine(apt[i - 1].data(), apt[i - 1].size(), &a);
-    ParseAirportRunwayLine(apt[i].data(), apt[i].size(), &b);
-    ASSERT_LE(std::string(a.icao) + a.runway, std::string(b.icao) + b.runway) << i;
-  }
-  struct {
-    const char* file;
-    size_t latColumn, width;
-  } byLatitude[] = {{"wpNavAID.txt", 33, 10}, {"wpNavFIX.txt", 29, 10}, {"airports.dat", 4, 10}};
-  for (const auto& f : byLatitude) {
-    std::vector<std::string> lines = Lines(ReadFileBytes(NavFolder() / f.file));
-    for (size_t i = 1; i < lines.size(); ++i)
-      ASSERT_LE(Column(lines[i - 1], f.latColumn, f.width), Column(lines[i], f.latColumn, f.width)) << f.file << i;
-  }
+  EXPECT_EQ(SortingProblems(NavFolder()), "");
 }
 
 TEST_F(WorldGenerator, SameSeedSameBytesOtherSeedOtherWorld) {

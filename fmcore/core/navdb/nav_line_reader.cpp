@@ -1,14 +1,23 @@
 #include "fmcore/core/navdb/nav_line_reader.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
+namespace {
+constexpr size_t kBufferBytes = 1 << 16;
+}
+
 NavLineReader::NavLineReader(std::FILE* file, size_t maxChars)
-    : file_(file), maxChars_(std::min(maxChars, kMaxLineChars)) {}
+    : file_(file),
+      maxChars_(std::min(maxChars, kMaxLineChars)),
+      buffer_(static_cast<char*>(std::malloc(kBufferBytes))) {}
+
+NavLineReader::~NavLineReader() { std::free(buffer_); }
 
 bool NavLineReader::Refill() {
   pos_ = 0;
-  end_ = file_ ? std::fread(buffer_, 1, sizeof buffer_, file_) : 0;
+  end_ = (file_ && buffer_) ? std::fread(buffer_, 1, kBufferBytes, file_) : 0;
   return end_ > 0;
 }
 

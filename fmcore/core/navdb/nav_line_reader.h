@@ -13,6 +13,9 @@ class NavLineReader {
 
   // maxChars is capped at kMaxLineChars. The reader does not close the file.
   NavLineReader(std::FILE* file, size_t maxChars);
+  ~NavLineReader();
+  NavLineReader(const NavLineReader&) = delete;
+  NavLineReader& operator=(const NavLineReader&) = delete;
 
   // The next line, terminated, without its line end; false at the end of the file.
   // The text stays valid until the next call.
@@ -26,5 +29,7 @@ class NavLineReader {
   size_t pos_ = 0;
   size_t end_ = 0;
   char line_[kMaxLineChars + 2];
-  char buffer_[1 << 16];
+  // Off the stack: the simulator's main thread has little to spare. Without it
+  // the file reads as empty.
+  char* buffer_;
 };
