@@ -12,6 +12,10 @@ void ResetFmcDefaults();
 // (taken from the simulator's position).
 void ClearFmc();
 
+// ClearRoute on the six routes: RTE 1, RTE 2, the SELECT DESIRED WAYPOINT
+// candidates, the modification backup, the direct-to and the LEGS work routes.
+void ClearAllRoutes();
+
 // The documented defaults of a zeroed record.
 void SetFmcStateDefaults(FmcStateRecord& state);
 void SetPerfDefaults(PerfRecord& perf);
