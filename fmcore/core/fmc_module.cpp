@@ -42,7 +42,9 @@ Proc Entry(HMODULE library, const char* name) {
 }
 
 void LoadProceduresLibrary(FmcModule& m) {
-  m.proclibHandle = LoadLibraryA(PROCLIB_PATH);
+  // A second start keeps the library it holds: loading it again would leave one
+  // reference that no end frees.
+  if (m.proclibHandle == nullptr) m.proclibHandle = LoadLibraryA(PROCLIB_PATH);
   m.getXmlFileInfoEntry = nullptr;
   if (m.proclibHandle == nullptr) return;
   auto init = Entry<InitXmlFmcProc>(m.proclibHandle, "InitXMLFMC");
@@ -122,6 +124,8 @@ void ModuleInit() {
 void InitializeFmc() {
   FmcModule& m = Fmc();
   if (m.cduUpdateFlag != nullptr) *m.cduUpdateFlag = 1;
+  // A second start reads the files afresh instead of adding their records twice.
+  if (m.initialized) FreeNavDatabase();
   LoadNavAirports();
   LoadNavaids();
   LoadNavFixes();
@@ -135,8 +139,12 @@ void InitializeFmc() {
   // missing state file gives.
   ClearFmc();
   PointFmcStateAtModuleRecords();
-  m.keyboardHook = SetWindowsHookExA(WH_KEYBOARD, CduKeyboardHookProc,
-                                     GetModuleHandleA(MODULE_FILE_NAME), GetCurrentThreadId());
+  // One hook at a time: a second one would outlive the module and call into it
+  // after it was unloaded.
+  if (m.keyboardHook == nullptr) {
+    m.keyboardHook = SetWindowsHookExA(WH_KEYBOARD, CduKeyboardHookProc,
+                                       GetModuleHandleA(MODULE_FILE_NAME), GetCurrentThreadId());
+  }
   m.initialized = 1;
 }
 
