@@ -1,0 +1,138 @@
+#include "fmcore/cdu/key_dispatcher.h"
+
+#include <initializer_list>
+
+#include "fmcore/cdu/alternate_key_actions.h"
+#include "fmcore/cdu/cdu_page_ids.h"
+#include "fmcore/cdu/function_key_codes.h"
+#include "fmcore/cdu/line_select_keys.h"
+#include "fmcore/cdu/page_keys.h"
+#include "fmcore/cdu/route_key_actions.h"
+#include "fmcore/cdu/scratchpad_edit.h"
+#include "fmcore/cdu/scratchpad_messages.h"
+#include "fmcore/core/fmc_module_state.h"
+
+namespace {
+
+void MarkUpdate(FmcModule& m) {
+  if (m.cduUpdateFlag) *m.cduUpdateFlag = 1;
+}
+
+// The route a route page opens with when it is not taken from another page:
+// the route flown, RTE 1 when none.
+int32_t RouteOfActiveState(int32_t state) { return (state == 2 || state == 4) ? 2 : 1; }
+
+bool IsCharacterKey(char c) {
+  return c == '+' || c == '-' || c == '.' || c == '/' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+}
+
+void OnRteKey(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  if (m.PageId == PAGE_RTE) return;
+  if (m.PageId == PAGE_LEGS) {
+    s.rteRouteShown = s.legsRouteShown;
+    s.rtePage = 1;
+  } else if (m.PageId == PAGE_DEPARTURES && (s.departuresRouteShown == 1 || s.departuresRouteShown == 2)) {
+    s.rteRouteShown = s.departuresRouteShown;
+  } else if (m.PageId == PAGE_ARRIVALS && (s.arrivalsRouteShown == 1 || s.arrivalsRouteShown == 2)) {
+    s.rteRouteShown = s.arrivalsRouteShown;
+  } else {
+    s.rteRouteShown = RouteOfActiveState(s.activeRouteState);
+  }
+  m.PageId = PAGE_RTE;
+}
+
+void OnLegsKey(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  s.legsPage = 1;
+  s.holdAtPending = 0;
+  if (m.PageId == PAGE_LEGS) return;
+  if (m.PageId == PAGE_RTE) {
+    s.legsRouteShown = s.rteRouteShown;
+  } else if (m.PageId == PAGE_DEPARTURES && (s.departuresRouteShown == 1 || s.departuresRouteShown == 2)) {
+    s.legsRouteShown = s.departuresRouteShown;
+  } else if (m.PageId == PAGE_ARRIVALS && (s.arrivalsRouteShown == 1 || s.arrivalsRouteShown == 2)) {
+    s.legsRouteShown = s.arrivalsRouteShown;
+  } else {
+    s.legsRouteShown = RouteOfActiveState(s.activeRouteState);
+  }
+  m.PageId = PAGE_LEGS;
+}
+
+void RunCharacter(FmcModule& m, char c) {
+  if (c == '+') ReplaceLastScratchpadChar(m, '+');
+  else AppendScratchpadChar(m, c);
+}
+
+}  // namespace
+
+void RunFunctionKey(int32_t code) {
+  FmcModule& m = Fmc();
+  FmcStateRecord& s = m.fmcState;
+  switch (code) {
+    case FK_INIT_REF: m.PageId = OnInitRefKey(); break;
+    case FK_RTE: OnRteKey(m); break;
+    case FK_DEP_ARR: OnDepArrKey(); break;
+    case FK_CLR: ClearScratchpadChar(m); break;
+    case FK_EXEC:
+      ExecuteModification();
+      RequestAlternatesRecompute();
+      break;
+    case FK_MENU: m.PageId = PAGE_MENU; break;
+    case FK_PREV_PAGE: OnPrevPageKey(); break;
+    case FK_NEXT_PAGE: OnNextPageKey(); break;
+    case FK_NAV_RAD: m.PageId = PAGE_NAV_RADIO; break;
+    case FK_DEL: PutDeleteInScratchpad(m); break;
+    case FK_PROG:
+      if (m.PageId != PAGE_PROGRESS) s.progressPage = 1;
+      m.PageId = PAGE_PROGRESS;
+      break;
+    case FK_LEGS: OnLegsKey(m); break;
+    case FK_VNAV:
+      m.PageId = PAGE_VNAV;
+      if (s.vnavPhase >= 1 && s.vnavPhase <= 3) s.vnavPageShown = s.vnavPhase;
+      break;
+    case FK_HOLD: OnHoldKey(&m.PageId, s, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2)); break;
+    case FK_SP: AppendScratchpadChar(m, ' '); break;
+    case FK_PLUS: AppendScratchpadChar(m, '+'); break;
+    case FK_MINUS: AppendScratchpadChar(m, '-'); break;
+    case FK_RTE_PAGE2: m.PageId = PAGE_RTE_VIA_TO; break;
+    case FK_CLR_ALL: ClearWholeScratchpad(m); break;
+    case FK_INOP: PostScratchpadMessage(MSG_KEY_FUNCTION_INOP); break;
+    case FK_FIX:
+      if (m.PageId != PAGE_FIX_INFO) {
+        m.fixInfoShown = 1;
+        m.fixInfo[0].recomputeFixInfo = 1;
+      }
+      m.PageId = PAGE_FIX_INFO;
+      break;
+    default: break;
+  }
+}
+
+void DispatchCduKeys() {
+  FmcModule& m = Fmc();
+  CduKeyState& k = m.keys;
+  for (int row = 1; row <= 6; ++row) {
+    for (bool right : {false, true}) {
+      int32_t& flag = k.lineSelect[LineSelectIndex(row, right)];
+      if (!flag) continue;
+      MarkUpdate(m);
+      RunLineSelectKey(row, right);
+      flag = 0;
+      return;
+    }
+  }
+  if (IsFunctionKeyCode(k.functionKey)) {
+    const int32_t code = k.functionKey;
+    MarkUpdate(m);
+    k.functionKey = FK_NONE;
+    RunFunctionKey(code);
+  }
+  if (IsCharacterKey(k.charKey)) {
+    const char c = k.charKey;
+    MarkUpdate(m);
+    k.charKey = 0;
+    RunCharacter(m, c);
+  }
+}

@@ -1,0 +1,9 @@
+// Takes the pending CDU keys, once per main tick: one line-select key (1L, 1R,
+// 2L ... 6R), or else the pending function key and then the pending character.
+#pragma once
+
+#include <cstdint>
+
+void DispatchCduKeys();
+// The action of a function key code (12-32).
+void RunFunctionKey(int32_t code);

@@ -1,0 +1,23 @@
+// What a key of the key pad writes into CduKeyState, reached through the
+// published CduInputTable; nothing happens while that table is not bound. The
+// key pad's mouse rectangles and the polled key assignments both land here.
+#pragma once
+
+#include <cstdint>
+
+// row 1-6.
+void PressLineSelectKey(int row, bool right);
+// Character keys, DEL, SP, CLR and the LEGS, DEP ARR, VNAV, FIX, HOLD and PROG
+// keys also make the next +/- give "-".
+void PressFunctionKey(int32_t code, bool resetsPlusMinus);
+// "0"-"9", ".", "/" or a lower-case letter.
+void PressCharacterKey(char c);
+// First press "-", the next "+", alternating.
+void PressPlusMinusKey();
+// The BRT keys: +1 up to 32, -1 down to 16.
+void PressBrightnessKey(int step);
+// CLR: waits while the button is held; held beyond 500 ms it clears the whole
+// scratchpad, released sooner it deletes one character.
+void PressClrKey();
+// The CDU screen click: PC-keyboard entry on (noting the active window) or off.
+void OnCduScreenClick();

@@ -1,0 +1,207 @@
+#include "fmcore/cdu/page_keys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/alternate_key_actions.h"
+#include "fmcore/cdu/cdu_page_ids.h"
+#include "fmcore/cdu/route_key_actions.h"
+#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/core/geodesy.h"
+#include "fmcore/core/main_tick_queries.h"
+
+namespace {
+
+// Counters below 1 (a corrupt state file, an empty list) count as 1, and a wrap
+// never lands on 0.
+template <typename T>
+void StepCounter(T& counter, int32_t count, int step) {
+  const int32_t last = std::max<int32_t>(count, 1);
+  int32_t value = std::max<int32_t>(counter, 1);
+  if (step > 0) {
+    if (value < last) ++value;
+    else if (value == last) value = 1;
+  } else {
+    value = value > 1 ? value - 1 : last;
+  }
+  counter = static_cast<T>(value);
+}
+
+// A fixed cycle 1..n.
+void Cycle(int32_t& counter, int32_t n, int step) {
+  if (counter < 1 || counter > n) {
+    counter = 1;
+    return;
+  }
+  counter = step > 0 ? (counter % n) + 1 : (counter == 1 ? n : counter - 1);
+}
+
+RouteRecord& ShownRoute(FmcModule& m, int32_t shown) {
+  return m.Route(shown == 2 ? ROUTE_RTE2 : ROUTE_RTE1);
+}
+
+int32_t ViaToPages(FmcModule& m) {
+  return SubPageCount(CountRouteSegments(ShownRoute(m, m.fmcState.rteRouteShown)), 5, true);
+}
+
+int32_t DeparturesItems(const FmcStateRecord& s) {
+  const bool routeRunwayChosen =
+      (s.departuresRouteShown == 1 || s.departuresRouteShown == 2) && s.depRunwaySelected != 0;
+  if (s.depLeftCount >= s.depRunwayCount || routeRunwayChosen) return s.depLeftCount;
+  return s.depRunwayCount;
+}
+
+bool DeparturesStill(const FmcStateRecord& s) {
+  const bool routeRunwayChosen =
+      (s.departuresRouteShown == 1 || s.departuresRouteShown == 2) && s.depRunwaySelected != 0;
+  return s.depLeftCount == 0 && (s.depRunwayCount == 0 || routeRunwayChosen);
+}
+
+void StepFixInfo(FmcModule& m) {
+  m.fixInfoShown = m.fixInfoShown == 1 ? 2 : 1;
+  m.fixInfo[m.fixInfoShown - 1].recomputeFixInfo = 1;
+}
+
+void StepPage(int step) {
+  FmcModule& m = Fmc();
+  FmcStateRecord& s = m.fmcState;
+  switch (m.PageId) {
+    case PAGE_POS: Cycle(s.posPage, 3, step); break;
+    case PAGE_TAKEOFF_REF: Cycle(s.takeoffRefPage, 2, step); break;
+    case PAGE_RTE:
+      if (step > 0) {
+        s.rtePage = 1;
+      } else {
+        s.rtePage = std::max<int32_t>(ViaToPages(m), 1);
+      }
+      m.PageId = PAGE_RTE_VIA_TO;
+      break;
+    case PAGE_RTE_VIA_TO: {
+      const int32_t pages = std::max<int32_t>(ViaToPages(m), 1);
+      if (s.rtePage < 1) s.rtePage = 1;
+      if (step > 0) {
+        if (s.rtePage < pages) ++s.rtePage;
+        else if (s.rtePage == pages) s.rtePage = 1, m.PageId = PAGE_RTE;
+      } else {
+        if (s.rtePage > 1) --s.rtePage;
+        else m.PageId = PAGE_RTE;
+      }
+      break;
+    }
+    case PAGE_LEGS:
+    case PAGE_RTE_DATA:
+      StepCounter(s.legsPage, SubPageCount(ShownRoute(m, s.legsRouteShown).legCount, 5, true), step);
+      break;
+    case PAGE_SELECT_WPT:
+      StepCounter(s.selectPage, SubPageCount(m.Route(ROUTE_SELECT_CANDIDATES).legCount, 6, false), step);
+      break;
+    case PAGE_DEPARTURES:
+      if (!DeparturesStill(s)) StepCounter(s.depPage, SubPageCount(DeparturesItems(s), 5, false), step);
+      break;
+    case PAGE_ARRIVALS:
+      if (s.arrLeftCount != 0 || s.arrRightCount != 0)
+        StepCounter(s.arrPage, SubPageCount(std::max(s.arrLeftCount, s.arrRightCount), 5, false), step);
+      break;
+    case PAGE_SAVE_TRANS:
+    case PAGE_CHOOSE_STAR_RWYS:
+    case PAGE_DELETE_PROCEDURE:
+      if (s.arrLeftCount != 0) StepCounter(s.arrPage, SubPageCount(s.arrLeftCount, 5, false), step);
+      break;
+    case PAGE_CHOOSE_SID_RWYS:
+      if (s.depLeftCount != 0) StepCounter(s.depPage, SubPageCount(s.depLeftCount, 5, false), step);
+      break;
+    case PAGE_SAVE_ROUTE: Cycle(s.saveRoutePage, 3, step); break;
+    case PAGE_VNAV: Cycle(s.vnavPageShown, 3, step); break;
+    case PAGE_PROGRESS: Cycle(s.progressPage, 2, step); break;
+    case PAGE_HOLD: {
+      const int32_t holds = std::max<int32_t>(CountHolds(m.Route(s.holdRouteShown == 2 ? ROUTE_RTE2 : ROUTE_RTE1)), 1);
+      if (s.holdShown < 1) s.holdShown = 1;
+      if (step > 0) s.holdShown = s.holdShown == holds ? 1 : s.holdShown + 1;
+      else s.holdShown = s.holdShown == 1 ? holds : s.holdShown - 1;
+      break;
+    }
+    case PAGE_FIX_INFO: StepFixInfo(m); break;
+    case PAGE_LEG_WIND:
+      StepSelectedLeg(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, step > 0 ? 0 : 1);
+      break;
+    case PAGE_ALTN_DETAIL: StepShownAlternate(step); break;
+    default: break;  // pages without sub-pages
+  }
+}
+
+}  // namespace
+
+int32_t SubPageCount(int32_t items, int32_t perPage, bool keepEndPage) {
+  if (perPage <= 0 || items < 0) return keepEndPage ? 1 : 0;
+  const double q = static_cast<double>(items) / perPage;
+  const double whole = std::floor(q);
+  if (q - whole < 0.1) return static_cast<int32_t>(whole) + (keepEndPage ? 1 : 0);
+  return static_cast<int32_t>(std::ceil(q));
+}
+
+void OnNextPageKey() { StepPage(+1); }
+void OnPrevPageKey() { StepPage(-1); }
+
+int32_t OnInitRefKey() {
+  FmcModule& m = Fmc();
+  FmcStateRecord& s = m.fmcState;
+  if (s.onGround == 0) return PAGE_APPROACH_REF;
+  bool irsNotInNav = false;
+  if (m.irs)
+    for (int32_t mode : m.irs->irsMode) irsNotInNav = irsNotInNav || mode != IRS_MODE_NAV;
+  if (s.setIrsLat == 200.0 && irsNotInNav) {
+    s.posPage = 1;
+    return PAGE_POS;
+  }
+  if (GetPerfInitState() != 2 || !ActiveRouteHasOrigin()) return PAGE_PERF_INIT;
+  s.takeoffRefPage = 1;
+  return PAGE_TAKEOFF_REF;
+}
+
+void OnDepArrKey() {
+  FmcModule& m = Fmc();
+  const FmcStateRecord& s = m.fmcState;
+  const int32_t state = s.activeRouteState;
+  if (state <= ROUTE_STATE_NONE || state > RTE2_MODIFIED) {
+    const bool onRoutePage = m.PageId == PAGE_LEGS || m.PageId == PAGE_RTE;
+    if (s.onGround != 0 && onRoutePage) {
+      const int32_t shown = m.PageId == PAGE_LEGS ? s.legsRouteShown : s.rteRouteShown;
+      if (shown == 1 || shown == 2) {
+        const RouteRecord& r = ShownRoute(m, shown);
+        if (r.origin[0] == 0 && r.destination[0] != 0) {
+          OnDepArrIndexKey(shown == 2 ? 6 : 3);
+          return;
+        }
+      }
+    }
+    m.PageId = PAGE_DEP_ARR_INDEX;
+    return;
+  }
+  const bool modified = state == RTE1_MODIFIED || state == RTE2_MODIFIED;
+  const int32_t number = (state == RTE1_ACTIVE || state == RTE1_MODIFIED) ? 1 : 2;
+  const RouteRecord& r = modified ? m.Route(ROUTE_MOD_BACKUP) : m.Route(number == 1 ? ROUTE_RTE1 : ROUTE_RTE2);
+  const int32_t plus = number == 2 ? 3 : 0;
+  const bool hasOrigin = r.origin[0] != 0, hasDestination = r.destination[0] != 0;
+  if (s.onGround != 0) {
+    if (!hasDestination) m.PageId = PAGE_DEP_ARR_INDEX;
+    else OnDepArrIndexKey((hasOrigin ? 1 : 3) + plus);
+    return;
+  }
+  if (!hasOrigin && !hasDestination) {
+    m.PageId = PAGE_DEP_ARR_INDEX;
+    return;
+  }
+  if (!hasOrigin) {
+    OnDepArrIndexKey(3 + plus);
+    return;
+  }
+  if (!hasDestination || strncmp(r.origin, r.destination, sizeof r.origin) == 0) {
+    OnDepArrIndexKey(2 + plus);
+    return;
+  }
+  const double d = GreatCircleDistance(r.originLat, r.originLon, r.destLat, r.destLon);
+  const double h = GreatCircleDistance(r.originLat, r.originLon, s.fmcLat, s.fmcLon);
+  OnDepArrIndexKey(((h >= d / 2 || h > 400.0) ? 3 : 2) + plus);
+}

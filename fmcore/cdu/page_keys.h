@@ -1,0 +1,17 @@
+// The keys that choose pages rather than lines: NEXT PAGE and PREV PAGE step
+// through a page's sub-pages (wrapping), INIT REF opens the page most likely
+// needed next, DEP ARR the departures or arrivals of the flown route's airports.
+#pragma once
+
+#include <cstdint>
+
+void OnNextPageKey();
+void OnPrevPageKey();
+// The page to show; the dispatcher stores it.
+int32_t OnInitRefKey();
+void OnDepArrKey();
+
+// Sub-pages for k items at p per page: the quotient, rounded up unless its
+// fraction is below 0.1 (then cut, plus one kept for the end of a route when
+// keepEndPage is set).
+int32_t SubPageCount(int32_t items, int32_t perPage, bool keepEndPage);

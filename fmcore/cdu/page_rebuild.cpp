@@ -1,0 +1,42 @@
+#include "fmcore/cdu/page_rebuild.h"
+
+#include <cstring>
+
+#include "fmcore/cdu/cdu_page_ids.h"
+#include "fmcore/cdu/cdu_painter.h"
+#include "fmcore/cdu/cdu_screen_cells.h"
+#include "fmcore/cdu/index_pages.h"
+#include "fmcore/core/fmc_module_state.h"
+
+namespace {
+
+// Pages the later page work builds stay null until then (an empty page).
+PageBuilder const kBuilders[CDU_PAGE_COUNT] = {
+    /* 0 INIT/REF INDEX */ BuildInitRefIndexPage,
+    /* 1 IDENT */ BuildIdentPage,
+    nullptr, nullptr,
+    /* 4 BLANK */ nullptr,
+    nullptr, nullptr,
+    /* 7 MENU */ BuildMenuPage,
+};
+
+}  // namespace
+
+PageBuilder PageBuilderFor(int32_t pageId) {
+  if (pageId < 0 || pageId >= CDU_PAGE_COUNT) return nullptr;
+  return kBuilders[pageId];
+}
+
+void RebuildCduPage() {
+  FmcModule& m = Fmc();
+  CduScreenBuffer* screen = m.cduScreen;
+  if (!screen) return;
+  ClearCduCells(screen);
+  const uint32_t colour = CurrentCduColour();
+  if (m.keys.keyboardMode == 1) SetCell(screen, " KA", 0, 0, colour, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
+  if (PageBuilder build = PageBuilderFor(m.PageId)) build();
+  // A scratchpad restored from a file may lack its terminator.
+  char scratchpad[SCRATCHPAD_SIZE] = {};
+  std::memcpy(scratchpad, m.Scratchpad, strnlen(m.Scratchpad, SCRATCHPAD_SIZE - 1));
+  SetCell(screen, scratchpad, 0, CDU_SCRATCHPAD_ROW, colour, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+}

@@ -1,0 +1,10 @@
+// The 100 ms page tick: keeps the aircraft position for the guidance and, while
+// the update flag is set, rebuilds the current CDU page.
+#pragma once
+
+struct AircraftPosition {
+  double lat = 0.0, lon = 0.0;  // degrees, from the simulator
+};
+
+// The position as the page tick last read it.
+AircraftPosition& CurrentAircraftPosition();
