@@ -1,0 +1,36 @@
+#include "acsys/frame/later_services.h"
+
+namespace acsys {
+
+// Built with the light switch variables.
+void RegisterLightVariables() {}
+void PublishLightVariables() {}
+void SyncLightVariables() {}
+
+// Built with the command mailbox and SDK export.
+void ProcessCommandsAndExport() {}
+
+// Built with the navigation arrays and navaid scan.
+int32_t LoadAirportArrays() { return 0; }
+int32_t LoadNavaidArrays() { return 0; }
+int32_t LoadFixArrays() { return 0; }
+void PublishNavArrayPointers(NavDatabaseArrays*) {}
+void FreeNavArrays() {}
+void MeasureTunedNavaids(double) {}
+
+// Built with TCAS traffic.
+uintptr_t OpenTcasLogic() { return 0; }
+void RegisterTcasRecords(uintptr_t) {}
+void ReleaseTcasLogic(uintptr_t) {}
+
+// Built with GPWS and aural alerts.
+void RegisterAurals(SoundControlService) {}
+void StopAllAurals() {}
+void InitialiseAuralState() {}
+void SurveillanceTick() {}
+
+// Built with thrust management and the autothrottle.
+void InitialiseThrustState() {}
+void ThrustManagementTick() {}
+
+}  // namespace acsys

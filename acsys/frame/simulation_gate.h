@@ -1,0 +1,12 @@
+// The gate of every timer tick: the simulator's ambient pressure (token 348)
+// reads exactly 0 until the simulation runs.
+#pragma once
+
+namespace acsys {
+
+inline constexpr int kAmbientPressureToken = 348;
+
+// Refreshes token 348; false while it reads 0.
+bool SimulationRunning();
+
+}  // namespace acsys
