@@ -31,6 +31,7 @@ class frm_Message : public QDialog {
   bool WaitingForConfirmation() const { return waiting_; }
 
   clsTransForm& Shape() { return shape_; }
+  const QPixmap& Picture() const { return picture_; }
 
   QLabel* lbl_Title;
   QLabel* lbl_Message;
