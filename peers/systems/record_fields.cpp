@@ -3,9 +3,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 
+#include "common/fmc/approach_ref_record.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/perf_record.h"
+#include "common/fmc/route_record.h"
 #include "common/systems/systems_block.h"
 
 namespace systems {
@@ -20,12 +25,14 @@ struct FieldEntry {
   size_t size;
   size_t count;  // elements of an array field, 1 for a single field
   size_t stride;
+  int via = -1;  // >= 0: the record is the one FmcPointerTable's pointer number via points to
 };
 
 template <typename T>
 constexpr FieldType TypeOf() {
   if constexpr (std::is_same_v<T, int32_t>) return FieldType::Int32;
   else if constexpr (std::is_same_v<T, uint32_t>) return FieldType::UInt32;
+  else if constexpr (std::is_same_v<T, int16_t>) return FieldType::Int16;
   else if constexpr (std::is_same_v<T, uint16_t>) return FieldType::UInt16;
   else if constexpr (std::is_same_v<T, uint8_t>) return FieldType::UInt8;
   else if constexpr (std::is_same_v<T, float>) return FieldType::Float;
@@ -54,6 +61,18 @@ constexpr FieldEntry SubEntry(const char* name, int slot, size_t offset) {
   entry.count = std::extent_v<A>;
   entry.stride = sizeof(std::remove_extent_t<A>);
   return entry;
+}
+
+// A field of an FMC record reached through FmcPointerTable's pointer number via.
+constexpr FieldEntry Via(FieldEntry entry, int via) {
+  entry.slot = SLOT_FMC_POINTERS;
+  entry.via = via;
+  return entry;
+}
+
+// Whether pointer number index of a pointer table is set.
+constexpr FieldEntry PointerEntry(const char* name, int slot, size_t index, size_t count = 1) {
+  return {name, slot, index * sizeof(void*), FieldType::Pointer, sizeof(void*), count, sizeof(void*)};
 }
 
 #define F(Record, slot, field) Entry<decltype(Record::field)>(#Record "." #field, slot, offsetof(Record, field))
@@ -294,8 +313,79 @@ const FieldEntry kFields[] = {
     F(SdkExportRecord, SLOT_SDK_EXPORT, foElapsedState),
 };
 
+#define FMC(Name, Record, via, field) \
+  Via(Entry<decltype(Record::field)>(Name "." #field, 0, offsetof(Record, field)), via)
+#define ROUTE(Name, via)                                                                   \
+  FMC(Name, RouteRecord, via, origin), FMC(Name, RouteRecord, via, destination),           \
+      FMC(Name, RouteRecord, via, legCount), FMC(Name, RouteRecord, via, originLat),      \
+      FMC(Name, RouteRecord, via, originLon), FMC(Name, RouteRecord, via, destLat),       \
+      FMC(Name, RouteRecord, via, destLon)
+
+constexpr int kViaRte1 = 0, kViaRte2 = 1, kViaModBackup = 2, kViaFmcState = 3, kViaPageId = 4,
+              kViaScratchpad = 8, kViaSavedScratchpad = 9, kViaScratchpadLength = 10, kViaPerfAct = 11,
+              kViaApproachRef = 14;
+
+const FieldEntry kFmcFields[] = {
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, fmcLat),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, fmcLon),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, onGround),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, messageShown),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, rteRouteShown),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, rtePage),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, activeRouteState),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, legsRouteShown),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, flightNumber),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, magneticVariation),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, pendingExec),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, vnavPhase),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, legsStep),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, modelName),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, engineName),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, utcHours),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, grossWeight),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, fuel),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, zfw),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, reserves),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, costIndex),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, cruiseAltitude),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, takeoffFlaps),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, v1),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, vr),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, v2),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, assumedTemp),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, transitionAltitude),
+    FMC("ApproachRefRecord", ApproachRefRecord, kViaApproachRef, vref),
+    ROUTE("RTE1", kViaRte1),
+    ROUTE("RTE2", kViaRte2),
+    ROUTE("MODBACKUP", kViaModBackup),
+    Via(Entry<int32_t>("PageId", 0, 0), kViaPageId),
+    Via(Entry<char[25]>("Scratchpad", 0, 0), kViaScratchpad),
+    Via(Entry<char[25]>("SavedScratchpad", 0, 0), kViaSavedScratchpad),
+    Via(Entry<int32_t>("ScratchpadLength", 0, 0), kViaScratchpadLength),
+
+    PointerEntry("FmcPointerTable.rte1", SLOT_FMC_POINTERS, 0),
+    PointerEntry("FmcPointerTable.rte2", SLOT_FMC_POINTERS, 1),
+    PointerEntry("FmcPointerTable.modBackup", SLOT_FMC_POINTERS, 2),
+    PointerEntry("FmcPointerTable.fmcState", SLOT_FMC_POINTERS, 3),
+    PointerEntry("FmcPointerTable.pageId", SLOT_FMC_POINTERS, 4),
+    PointerEntry("FmcPointerTable.airportList", SLOT_FMC_POINTERS, 5),
+    PointerEntry("FmcPointerTable.navaidList", SLOT_FMC_POINTERS, 6),
+    PointerEntry("FmcPointerTable.fixList", SLOT_FMC_POINTERS, 7),
+    PointerEntry("FmcPointerTable.scratchpad", SLOT_FMC_POINTERS, 8),
+    PointerEntry("FmcPointerTable.savedScratchpad", SLOT_FMC_POINTERS, 9),
+    PointerEntry("FmcPointerTable.scratchpadLength", SLOT_FMC_POINTERS, 10),
+    PointerEntry("FmcPointerTable.perfAct", SLOT_FMC_POINTERS, 11),
+    PointerEntry("FmcPointerTable.fixInfo1", SLOT_FMC_POINTERS, 12),
+    PointerEntry("FmcPointerTable.fixInfo2", SLOT_FMC_POINTERS, 13),
+    PointerEntry("FmcPointerTable.approachRef", SLOT_FMC_POINTERS, 14),
+    PointerEntry("CduInputTable.slot", SLOT_CDU_INPUT, 0, CDU_INPUT_POINTER_COUNT),
+    PointerEntry("SystemsServiceRecord.pollKeyBinding", SLOT_SERVICES, 0),
+};
+
 #undef F
 #undef SUB
+#undef FMC
+#undef ROUTE
 
 struct ParsedName {
   std::string key;  // the name without its index
@@ -340,18 +430,29 @@ double Load(const void* address) {
   return static_cast<double>(value);
 }
 
+std::vector<FieldEntry> AllFields() {
+  std::vector<FieldEntry> all(std::begin(kFields), std::end(kFields));
+  all.insert(all.end(), std::begin(kFmcFields), std::end(kFmcFields));
+  return all;
+}
+
 }  // namespace
 
 std::optional<FieldRef> FindField(const SystemsBlock& block, std::string_view name) {
   const ParsedName parsed = ParseName(name);
   if (!parsed.valid) return std::nullopt;
-  for (const FieldEntry& entry : kFields) {
+  for (const FieldEntry& entry : AllFields()) {
     if (parsed.key != entry.name) continue;
     // An array field needs its index, a single field takes none.
     if ((entry.count > 1) != parsed.index.has_value()) return std::nullopt;
     const size_t index = parsed.index.value_or(0);
     if (index >= entry.count) return std::nullopt;
     auto* record = static_cast<uint8_t*>(block.slot[entry.slot]);
+    if (record != nullptr && entry.via >= 0) {
+      void* pointed = nullptr;
+      std::memcpy(&pointed, record + static_cast<size_t>(entry.via) * sizeof(void*), sizeof pointed);
+      record = static_cast<uint8_t*>(pointed);
+    }
     if (record == nullptr) return std::nullopt;
     return FieldRef{record + entry.offset + index * entry.stride, entry.type, entry.size};
   }
@@ -360,7 +461,7 @@ std::optional<FieldRef> FindField(const SystemsBlock& block, std::string_view na
 
 std::vector<std::string> FieldNames() {
   std::vector<std::string> names;
-  for (const FieldEntry& entry : kFields) {
+  for (const FieldEntry& entry : AllFields()) {
     std::string name = entry.name;
     if (entry.count > 1) {
       // The index goes after the array's own name.
@@ -376,6 +477,7 @@ bool SetFieldNumber(const FieldRef& field, double value) {
   switch (field.type) {
     case FieldType::Int32: StoreInteger<int32_t>(field.address, value); return true;
     case FieldType::UInt32: StoreInteger<uint32_t>(field.address, value); return true;
+    case FieldType::Int16: StoreInteger<int16_t>(field.address, value); return true;
     case FieldType::UInt16: StoreInteger<uint16_t>(field.address, value); return true;
     case FieldType::UInt8: StoreInteger<uint8_t>(field.address, value); return true;
     case FieldType::Float: {
@@ -384,7 +486,8 @@ bool SetFieldNumber(const FieldRef& field, double value) {
       return true;
     }
     case FieldType::Double: std::memcpy(field.address, &value, sizeof(value)); return true;
-    case FieldType::Chars: return false;
+    case FieldType::Chars:
+    case FieldType::Pointer: return false;
   }
   return false;
 }
@@ -393,11 +496,17 @@ std::optional<double> GetFieldNumber(const FieldRef& field) {
   switch (field.type) {
     case FieldType::Int32: return Load<int32_t>(field.address);
     case FieldType::UInt32: return Load<uint32_t>(field.address);
+    case FieldType::Int16: return Load<int16_t>(field.address);
     case FieldType::UInt16: return Load<uint16_t>(field.address);
     case FieldType::UInt8: return Load<uint8_t>(field.address);
     case FieldType::Float: return Load<float>(field.address);
     case FieldType::Double: return Load<double>(field.address);
     case FieldType::Chars: return std::nullopt;
+    case FieldType::Pointer: {
+      void* pointer = nullptr;
+      std::memcpy(&pointer, field.address, sizeof pointer);
+      return pointer ? 1.0 : 0.0;
+    }
   }
   return std::nullopt;
 }

@@ -1,6 +1,9 @@
 // Record fields by name, for scenario scripts and tests: "ElectricalRecord.
 // leftBusPower", "IrsRecord.irsMode[1]", "SystemsRecord.efisSettings[0].mode",
-// "SystemsBlock.cduUpdateFlag". Array fields need their index.
+// "SystemsBlock.cduUpdateFlag". Array fields need their index. The FMC's records
+// are reached through FmcPointerTable: "FmcStateRecord.pendingExec", "PerfRecord.
+// costIndex" (the active one), "RTE1.legCount", "PageId", "Scratchpad"; and
+// "FmcPointerTable.perfAct" or "CduInputTable.slot[3]" tell whether a pointer is set.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +16,8 @@ struct SystemsBlock;
 
 namespace systems {
 
-enum class FieldType { Int32, UInt32, UInt16, UInt8, Float, Double, Chars };
+// Pointer fields read as 1 (set) or 0 (null) and cannot be written.
+enum class FieldType { Int32, UInt32, Int16, UInt16, UInt8, Float, Double, Chars, Pointer };
 
 struct FieldRef {
   void* address;

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
+#include "common/fmc/approach_ref_record.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/perf_record.h"
+#include "common/fmc/route_record.h"
 #include "common/systems/systems_block.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
@@ -22,6 +27,28 @@ class RecordFieldsTest : public ::testing::Test {
   void TearDown() override { peer_.Stop(); }
 
   SystemsBlock& Block() { return *peer_.Block(); }
+
+  // Publishes FMC records of this fixture the way the FMC module fills the table.
+  void PublishFmcRecords() {
+    FmcPointerTable& t = *Block().fmcPointers();
+    t.rte1 = &rte1_;
+    t.rte2 = &rte2_;
+    t.modBackup = &backup_;
+    t.fmcState = &state_;
+    t.pageId = &pageId_;
+    t.scratchpad = scratchpad_;
+    t.savedScratchpad = saved_;
+    t.scratchpadLength = &length_;
+    t.perfAct = &perf_;
+    t.approachRef = &approach_;
+  }
+
+  RouteRecord rte1_{}, rte2_{}, backup_{};
+  FmcStateRecord state_{};
+  PerfRecord perf_{};
+  ApproachRefRecord approach_{};
+  int32_t pageId_ = 7, length_ = 0;
+  char scratchpad_[25] = {}, saved_[25] = {};
 
   systems::SystemsPeer peer_;
 };
@@ -78,11 +105,37 @@ TEST_F(RecordFieldsTest, RecordsTheBlockDoesNotHoldHaveNoFields) {
 }
 
 TEST_F(RecordFieldsTest, EveryListedNameIsFound) {
+  PublishFmcRecords();
   for (std::string name : systems::FieldNames()) {
     const size_t brackets = name.find("[]");
     if (brackets != std::string::npos) name.replace(brackets, 2, "[0]");
     EXPECT_TRUE(peer_.FindField(name).has_value()) << name;
   }
+}
+
+TEST_F(RecordFieldsTest, FmcRecordsAreReachedThroughThePointerTable) {
+  EXPECT_FALSE(peer_.FindField("PerfRecord.costIndex").has_value());  // nothing published yet
+  auto perfSet = peer_.FindField("FmcPointerTable.perfAct");
+  ASSERT_TRUE(perfSet.has_value());
+  EXPECT_EQ(systems::GetFieldNumber(*perfSet), 0.0);
+  EXPECT_FALSE(systems::SetFieldNumber(*perfSet, 1.0));  // pointers are only read
+
+  PublishFmcRecords();
+  perf_.costIndex = 10000;
+  state_.activeRouteState = 3;
+  rte2_.legCount = 12;
+  std::memcpy(rte1_.origin, "KSEA", 5);
+  EXPECT_EQ(systems::GetFieldNumber(*perfSet), 1.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("PerfRecord.costIndex")), 10000.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("FmcStateRecord.activeRouteState")), 3.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE2.legCount")), 12.0);
+  EXPECT_EQ(systems::GetFieldText(*peer_.FindField("RTE1.origin")), "KSEA");
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("PageId")), 7.0);
+  ASSERT_TRUE(systems::SetFieldText(*peer_.FindField("Scratchpad"), "KPDX"));
+  EXPECT_STREQ(scratchpad_, "KPDX");
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("FmcPointerTable.fixInfo1")), 0.0);
+  EXPECT_TRUE(peer_.FindField("CduInputTable.slot[17]").has_value());
+  EXPECT_FALSE(peer_.FindField("CduInputTable.slot[18]").has_value());
 }
 
 TEST_F(RecordFieldsTest, NumbersAreStoredWithinTheFieldsType) {
