@@ -160,24 +160,17 @@ int32_t OnInitRefKey() {
   return PAGE_TAKEOFF_REF;
 }
 
-void OnDepArrKey() {
+int32_t ChooseDepArrCode() {
   FmcModule& m = Fmc();
   const FmcStateRecord& s = m.fmcState;
   const int32_t state = s.activeRouteState;
   if (state <= ROUTE_STATE_NONE || state > RTE2_MODIFIED) {
     const bool onRoutePage = m.PageId == PAGE_LEGS || m.PageId == PAGE_RTE;
-    if (s.onGround != 0 && onRoutePage) {
-      const int32_t shown = m.PageId == PAGE_LEGS ? s.legsRouteShown : s.rteRouteShown;
-      if (shown == 1 || shown == 2) {
-        const RouteRecord& r = ShownRoute(m, shown);
-        if (r.origin[0] == 0 && r.destination[0] != 0) {
-          OnDepArrIndexKey(shown == 2 ? 6 : 3);
-          return;
-        }
-      }
-    }
-    m.PageId = PAGE_DEP_ARR_INDEX;
-    return;
+    if (s.onGround == 0 || !onRoutePage) return 0;
+    const int32_t shown = m.PageId == PAGE_LEGS ? s.legsRouteShown : s.rteRouteShown;
+    if (shown != 1 && shown != 2) return 0;
+    const RouteRecord& r = ShownRoute(m, shown);
+    return (r.origin[0] == 0 && r.destination[0] != 0) ? (shown == 2 ? 6 : 3) : 0;
   }
   const bool modified = state == RTE1_MODIFIED || state == RTE2_MODIFIED;
   const int32_t number = (state == RTE1_ACTIVE || state == RTE1_MODIFIED) ? 1 : 2;
@@ -185,23 +178,19 @@ void OnDepArrKey() {
   const int32_t plus = number == 2 ? 3 : 0;
   const bool hasOrigin = r.origin[0] != 0, hasDestination = r.destination[0] != 0;
   if (s.onGround != 0) {
-    if (!hasDestination) m.PageId = PAGE_DEP_ARR_INDEX;
-    else OnDepArrIndexKey((hasOrigin ? 1 : 3) + plus);
-    return;
+    if (!hasDestination) return 0;
+    return (hasOrigin ? 1 : 3) + plus;
   }
-  if (!hasOrigin && !hasDestination) {
-    m.PageId = PAGE_DEP_ARR_INDEX;
-    return;
-  }
-  if (!hasOrigin) {
-    OnDepArrIndexKey(3 + plus);
-    return;
-  }
-  if (!hasDestination || strncmp(r.origin, r.destination, sizeof r.origin) == 0) {
-    OnDepArrIndexKey(2 + plus);
-    return;
-  }
+  if (!hasOrigin && !hasDestination) return 0;
+  if (!hasOrigin) return 3 + plus;
+  if (!hasDestination || strncmp(r.origin, r.destination, sizeof r.origin) == 0) return 2 + plus;
   const double d = GreatCircleDistance(r.originLat, r.originLon, r.destLat, r.destLon);
   const double h = GreatCircleDistance(r.originLat, r.originLon, s.fmcLat, s.fmcLon);
-  OnDepArrIndexKey(((h >= d / 2 || h > 400.0) ? 3 : 2) + plus);
+  return ((h >= d / 2 || h > 400.0) ? 3 : 2) + plus;
+}
+
+void OnDepArrKey() {
+  const int32_t code = ChooseDepArrCode();
+  if (code == 0) Fmc().PageId = PAGE_DEP_ARR_INDEX;
+  else OnDepArrIndexKey(code);
 }

@@ -10,6 +10,10 @@ void OnPrevPageKey();
 // The page to show; the dispatcher stores it.
 int32_t OnInitRefKey();
 void OnDepArrKey();
+// What DEP ARR opens: 0 for the DEP/ARR INDEX page, else the code it passes on
+// (1/4 departures of RTE 1/RTE 2's origin, 2/5 arrivals of its origin, 3/6
+// arrivals of its destination).
+int32_t ChooseDepArrCode();
 
 // Sub-pages for k items at p per page: the quotient, rounded up unless its
 // fraction is below 0.1 (then cut, plus one kept for the end of a route when

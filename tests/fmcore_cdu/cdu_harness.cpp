@@ -1,0 +1,102 @@
+#include "cdu_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include "host/sim/cdu_commands.h"
+#include "host/win/host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FromEnv(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? fs::path(v) : fs::path();
+}
+
+std::string CellText(const CduCell& cell) {
+  std::string s(cell.text, strnlen(cell.text, sizeof cell.text));
+  if (!s.empty() && static_cast<uint8_t>(s[0]) >= CDU_BOXES_LATLON && static_cast<uint8_t>(s[0]) <= CDU_BOXES)
+    s = std::string(static_cast<size_t>(cell.align > 0 && cell.align < 40 ? cell.align : 0), '#');
+  return s;
+}
+
+}  // namespace
+
+CduHarness::CduHarness() {
+  static int serial = 0;
+  root_ = fs::temp_directory_path() / ("cdu-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+  fs::remove_all(root_);
+  fs::create_directories(root_ / "Marovan Didededivod" / "navdata");
+  fs::copy_file(FromEnv("AV_SOURCE_DIR") / "data" / "fmc_ident.txt",
+                root_ / "Marovan Didededivod" / "navdata" / "fmc_ident.txt");
+  host::SetSimRoot(root_);
+  EXPECT_TRUE(peer_.Start());
+  std::string error;
+  EXPECT_NE(sim_.LoadModule(FromEnv("AV_MODULE_DIR") / "fmcore.so", &error), nullptr) << error;
+  Block().systems()->airData = &airData_;
+  sim_.SetPanelWindowVisible(51, true);
+  sim_.SetToken(60, 1);
+  SetPosition(47.45, -122.31);
+  EXPECT_NE(sim_.OpenGauge("fmcore", "CDU", "CDU", "", sim::CanvasKind::kRecording, &error), nullptr) << error;
+  EXPECT_NE(sim_.OpenGauge("fmcore", "Keyboard", "KEYPAD", "", sim::CanvasKind::kRecording, &error), nullptr)
+      << error;
+  Tick();
+}
+
+CduHarness::~CduHarness() {
+  sim_.CloseGauge("CDU");
+  sim_.CloseGauge("KEYPAD");
+  sim_.UnloadModule("fmcore");
+  peer_.Stop();
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+void CduHarness::SetPosition(double lat, double lon) {
+  sim_.SetToken(71, lat * 111130.40236);
+  sim_.SetToken(72, (lon < 0 ? lon + 360.0 : lon) * 781874922259.2);
+}
+
+void CduHarness::Click(const std::string& key) {
+  auto point = sim::CduKeypadPoint(key);
+  ASSERT_TRUE(point) << "no key " << key;
+  ASSERT_TRUE(sim_.Click("KEYPAD", point->first, point->second)) << "no rectangle under " << key;
+}
+
+void CduHarness::Press(const std::string& key) {
+  Click(key);
+  Tick();
+}
+
+void CduHarness::Type(const std::string& text) {
+  for (char c : text) Press(c == ' ' ? "SP" : std::string(1, c));
+}
+
+void CduHarness::ClickScreen() {
+  ASSERT_TRUE(sim_.Click("CDU", 10, 10));
+  Tick();
+}
+
+std::string CduHarness::Cell(int r, int c) { return CellText(Block().cduScreen()->cells[r][c]); }
+
+std::string CduHarness::Row(int r) {
+  std::string row;
+  for (int c = 0; c < CDU_COLUMNS; ++c) {
+    const std::string s = Cell(r, c);
+    if (s.empty()) continue;
+    if (!row.empty()) row += " | ";
+    row += s;
+  }
+  return row;
+}
+
+std::string CduHarness::Screen() {
+  std::string all;
+  for (int r = 0; r < CDU_ROWS; ++r) all += std::to_string(r) + ": " + Row(r) + "\n";
+  return all;
+}
