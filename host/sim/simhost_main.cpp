@@ -4,6 +4,7 @@
 //
 //   simhost [--modules DIR] [--data DIR] [--sim-root DIR] [--out DIR] [--realtime]
 //           SCENARIO...
+#include "host/sim/cdu_commands.h"
 #include "host/sim/scenario.h"
 #include "host/sim/sim_root.h"
 #include "host/sim/simulator.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
       ctx.sim = &simulator;
       sim::ScenarioRunner runner(ctx);
       sim::AddSystemsCommands(runner, peer);
+      sim::AddCduCommands(runner, peer);
       Usage();
       std::cout << "scenario commands (one a line, '#' starts a comment):\n" << runner.Usage();
       peer.Stop();
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
     ctx.out = &std::cout;
     sim::ScenarioRunner runner(ctx);
     sim::AddSystemsCommands(runner, peer);
+    sim::AddCduCommands(runner, peer);
     runner.RunFile(file);
     // Unload what the script left loaded before the systems module goes away.
     while (!simulator.Modules().empty()) simulator.UnloadModule(simulator.Modules().back()->name);
