@@ -6,6 +6,7 @@
 #include "host/sim/simulator.h"
 #include "peers/systems/systems_peer.h"
 
+#include <cstring>
 #include <map>
 
 namespace sim {
@@ -51,7 +52,58 @@ std::map<std::string, KeyBox> MakeKeypad() {
   return k;
 }
 
+constexpr int kColumns = 24;
+
+std::string CellGlyphs(const CduCell& cell) {
+  std::string text(cell.text, strnlen(cell.text, sizeof cell.text));
+  if (text.empty()) return text;
+  const auto first = static_cast<uint8_t>(text[0]);
+  const int count = cell.align > 0 && cell.align <= kColumns ? cell.align : 0;
+  if (first == CDU_BOXES) return std::string(static_cast<size_t>(count), '#');
+  if (first == CDU_BOXES_DECIMAL) return std::string(static_cast<size_t>(count), '#') + ".#";
+  if (first == CDU_BOXES_LATLON) return "###\xB0##.# ####\xB0##.#";
+  return text;
+}
+
+std::string Utf8(const std::string& latin1) {
+  std::string out;
+  for (char c : latin1) {
+    const auto b = static_cast<uint8_t>(c);
+    if (b < 0x80) {
+      out += c;
+    } else {
+      out += static_cast<char>(0xC0 | (b >> 6));
+      out += static_cast<char>(0x80 | (b & 0x3F));
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string CduScreenRow(const CduScreenBuffer& screen, int row) {
+  std::string line(kColumns, ' ');
+  if (row < 0 || row >= CDU_ROWS) return {};
+  for (int c = 0; c < CDU_COLUMNS; ++c) {
+    const CduCell& cell = screen.cells[row][c];
+    const std::string glyphs = CellGlyphs(cell);
+    if (glyphs.empty()) continue;
+    const int n = static_cast<int>(glyphs.size());
+    const bool box = static_cast<uint8_t>(cell.text[0]) >= CDU_BOXES_LATLON;
+    if ((c == 1 || c == 2 || c == 3) && box) continue;  // boxes only at the edges
+    int start;
+    if (c == 0) start = 0;
+    else if (c == 4) start = kColumns - n;
+    else if (cell.align == CDU_ALIGN_QUARTER_CENTER && c != 2) start = (c == 1 ? 9 : 15) - n / 2;
+    else if (cell.align == CDU_ALIGN_RIGHT) start = 6 * c - n;
+    else if (cell.align == CDU_ALIGN_CENTER) start = 6 * c - n / 2;
+    else start = 6 * c;
+    for (int i = 0; i < n; ++i)
+      if (start + i >= 0 && start + i < kColumns) line[static_cast<size_t>(start + i)] = glyphs[static_cast<size_t>(i)];
+  }
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
 
 std::optional<std::pair<int, int>> CduKeypadPoint(const std::string& name) {
   static const std::map<std::string, KeyBox> keypad = MakeKeypad();
@@ -71,6 +123,39 @@ void AddCduCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
                         return false;
                       }
                       b->systems()->airData = a[0] == "on" ? &airData : nullptr;
+                      return true;
+                    });
+  ScenarioRunner* r = &runner;
+  auto screenOf = [&peer]() -> const CduScreenBuffer* {
+    SystemsBlock* b = peer.Block();
+    return b ? b->cduScreen() : nullptr;
+  };
+  runner.AddCommand("screen", "(prints the CDU screen as the pilot reads it)", [r, screenOf](const auto&, std::string* e) {
+    const CduScreenBuffer* screen = screenOf();
+    if (!screen) {
+      *e = "no CDU screen";
+      return false;
+    }
+    r->Log() << "+------------------------+\n";
+    for (int row = 0; row < CDU_ROWS; ++row) {
+      std::string line = CduScreenRow(*screen, row);
+      line.resize(kColumns, ' ');
+      r->Log() << "|" << Utf8(line) << "|\n";
+    }
+    r->Log() << "+------------------------+\n";
+    return true;
+  });
+  runner.AddCommand("expect screen", "ROW \"TEXT\" (the row as the pilot reads it, exactly)",
+                    [r, screenOf](const auto& a, std::string* e) {
+                      double row = -1;
+                      if (a.size() != 2 || !ScenarioRunner::ParseNumber(a[0], &row) || row < 0 || row >= CDU_ROWS) {
+                        *e = "usage: expect screen ROW \"TEXT\"";
+                        return false;
+                      }
+                      const CduScreenBuffer* screen = screenOf();
+                      const std::string text = screen ? CduScreenRow(*screen, static_cast<int>(row)) : "";
+                      r->Expect(text == a[1], "screen row " + a[0] + " reads \"" + Utf8(text) + "\", expected \"" +
+                                                  Utf8(a[1]) + "\"");
                       return true;
                     });
   runner.AddCommand("press", "KEYPAD KEY... (CDU key names; 100 ms after each key)",

@@ -1,12 +1,14 @@
 // Scenario commands for the FMC's CDU: key-pad presses by key name (each
-// followed by one FMC tick, so that typed text arrives one key per tick), and a
-// stand-in for the air data record that acsys publishes, without which the FMC's
-// main tick waits.
+// followed by one FMC tick, so that typed text arrives one key per tick), the
+// screen as the pilot reads it, and a stand-in for the air data record that
+// acsys publishes, without which the FMC's main tick waits.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <utility>
+
+struct CduScreenBuffer;
 
 namespace systems {
 class SystemsPeer;
@@ -21,6 +23,12 @@ class ScenarioRunner;
 // "EXEC", "MENU", "NAV_RAD", "PREV_PAGE", "NEXT_PAGE", "BRT_UP", "BRT_DOWN",
 // "0".."9", ".", "+/-", "A".."Z", "SP", "DEL", "/", "CLR".
 std::optional<std::pair<int, int>> CduKeypadPoint(const std::string& name);
+
+// Row r laid out as the pilot reads it: 24 columns, cell 0 from the left edge,
+// cell 4 ending at the right edge, cells 1-3 placed by their alignment about
+// their quarter of the width; boxes as '#', the degree sign as 0xB0. Trailing
+// blanks are cut.
+std::string CduScreenRow(const CduScreenBuffer& screen, int row);
 
 void AddCduCommands(ScenarioRunner& runner, systems::SystemsPeer& peer);
 
