@@ -1,6 +1,11 @@
 #include "peers/proclib/proclib_library.h"
 
+#include <cstdio>
 #include <string>
+
+#include <pugixml.hpp>
+
+#include "host/win/windows.h"
 
 namespace {
 
@@ -10,11 +15,42 @@ struct ProclibState {
   std::string databasePath;
   std::string schemaPath;
   ProclibObserver observer = nullptr;
+  std::string navdataFolder = ".\\Marovan Didededivod\\navdata\\";
+  int32_t databaseAirports = -1;
+  int32_t queries = 0;
+  int32_t lastOperation = 0;
 };
 
 ProclibState& State() {
   static ProclibState state;
   return state;
+}
+
+// The folder part of a Windows path, separator included ("" without one).
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Counts the <Airport> entries of the database; -1 when it cannot be read.
+int32_t ReadDatabase(const char* path) {
+  FILE* f = host_fopen(path, "rb");
+  if (f == nullptr) return -1;
+  std::string bytes;
+  char chunk[4096];
+  size_t got = 0;
+  while (bytes.size() < (1u << 20) && (got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
+  std::fclose(f);
+  pugi::xml_document doc;
+  if (!doc.load_buffer(bytes.data(), bytes.size())) return -1;
+  pugi::xml_node db = doc.child("ProceduresDB");
+  if (!db) return -1;
+  int32_t count = 0;
+  for (pugi::xml_node a : db.children("Airport")) {
+    (void)a;
+    ++count;
+  }
+  return count;
 }
 
 void Notify(const char* entry) {
@@ -28,6 +64,10 @@ int32_t InitXMLFMC(const char* dbPath, const char* schemaPath) {
   ++s.initCalls;
   s.databasePath = dbPath != nullptr ? dbPath : "";
   s.schemaPath = schemaPath != nullptr ? schemaPath : "";
+  if (dbPath != nullptr) {
+    s.navdataFolder = FolderOf(s.databasePath);
+    s.databaseAirports = ReadDatabase(dbPath);
+  }
   Notify("InitXMLFMC");
   return (dbPath != nullptr && schemaPath != nullptr) ? 1 : 0;
 }
@@ -42,3 +82,12 @@ int32_t ProclibUnInitCalls() { return State().unInitCalls; }
 const char* ProclibDatabasePath() { return State().databasePath.c_str(); }
 const char* ProclibSchemaPath() { return State().schemaPath.c_str(); }
 void ProclibSetObserver(ProclibObserver observer) { State().observer = observer; }
+int32_t ProclibDatabaseAirportCount() { return State().databaseAirports; }
+int32_t ProclibQueryCount() { return State().queries; }
+int32_t ProclibLastOperation() { return State().lastOperation; }
+
+const std::string& ProclibNavdataFolder() { return State().navdataFolder; }
+void ProclibNoteQuery(int32_t op) {
+  ++State().queries;
+  State().lastOperation = op;
+}

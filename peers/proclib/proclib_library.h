@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "common/procedures/proclib_interface.h"
 
 #define PROCLIB_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -11,6 +14,13 @@
 PROCLIB_EXPORT int32_t InitXMLFMC(const char* dbPath, const char* schemaPath);
 // Ends the library's use; the caller frees it afterwards.
 PROCLIB_EXPORT void UnInitXMLFMC();
+// The procedure queries (ProclibOperation in a16). Returns 1 when answered, 0 for
+// an unknown airport, procedure or operation; out counts are 0 and out texts ""
+// until answered. Lists and legs are fixed global blocks the caller frees.
+PROCLIB_EXPORT int32_t GetXMLFileInfo(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4, intptr_t a5,
+                                      intptr_t a6, intptr_t a7, intptr_t a8, intptr_t a9, intptr_t a10,
+                                      intptr_t a11, intptr_t a12, intptr_t a13, intptr_t a14, intptr_t a15,
+                                      intptr_t op);
 
 // ---- observation ----------------------------------------------------------
 // Calls of InitXMLFMC and UnInitXMLFMC since the library was loaded.
@@ -23,3 +33,16 @@ PROCLIB_EXPORT const char* ProclibSchemaPath();
 // test sees the end call of a library that is then unloaded.
 using ProclibObserver = void (*)(const char* entry);
 PROCLIB_EXPORT void ProclibSetObserver(ProclibObserver observer);
+// Airports the procedures database lists (-1 when it could not be read), the
+// number of GetXMLFileInfo calls and the operation of the last one.
+PROCLIB_EXPORT int32_t ProclibDatabaseAirportCount();
+PROCLIB_EXPORT int32_t ProclibQueryCount();
+PROCLIB_EXPORT int32_t ProclibLastOperation();
+
+// ---- inside the library ----------------------------------------------------
+// The folder of the procedures database (Windows path ending in '\'), where the
+// airport files are.
+const std::string& ProclibNavdataFolder();
+void ProclibNoteQuery(int32_t op);
+// Frees a chain of list nodes from its first node.
+void FreeChain(ProcedureListNode* head);

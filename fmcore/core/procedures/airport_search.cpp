@@ -1,0 +1,17 @@
+#include "fmcore/core/procedures/airport_search.h"
+
+#include <strings.h>
+
+#include "fmcore/core/navdb/nav_database.h"
+
+const AirportRunwayNode* FindAirportFrom(const char* icao, const AirportRunwayNode* from) {
+  if (icao == nullptr) return nullptr;
+  for (; from != nullptr; from = from->next) {
+    if (strncasecmp(from->record.icao, icao, 4) == 0) return from;
+  }
+  return nullptr;
+}
+
+const AirportRunwayNode* FindAirportFrom(const char* icao) {
+  return FindAirportFrom(icao, FirstRunwayNode(NavDb().airportRunwayList));
+}

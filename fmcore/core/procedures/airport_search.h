@@ -1,0 +1,11 @@
+// Walking the runway records of one airport in the navigation database.
+#pragma once
+
+#include "common/fmc/nav_database_records.h"
+
+// From `from` forward, the first runway record whose ICAO code equals the first 4
+// characters of icao, letter case ignored; null when none (or from is null). Every
+// record is examined, the last one included.
+const AirportRunwayNode* FindAirportFrom(const char* icao, const AirportRunwayNode* from);
+// The same from the database's first record.
+const AirportRunwayNode* FindAirportFrom(const char* icao);

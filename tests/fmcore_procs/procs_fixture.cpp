@@ -1,0 +1,104 @@
+#include "procs_fixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "common/procedures/proclib_interface.h"
+#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/core/navdb/nav_database.h"
+#include "fmcore/core/procedures/page_lists.h"
+#include "fmcore/core/route_model.h"
+#include "host/win/host.h"
+
+namespace procstest {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path SourceDir() {
+  const char* src = std::getenv("AV_SOURCE_DIR");
+  return src != nullptr ? fs::path(src) : fs::path(".");
+}
+}  // namespace
+
+void SimFolderTest::SetUp() {
+  host::Reset();
+  ResetFmcModule();
+  FreeNavDatabase();
+  std::string pattern = (fs::temp_directory_path() / "procs-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  root_ = pattern;
+  host::SetSimRoot(root_);
+  fs::create_directories(NavFolder());
+}
+
+void SimFolderTest::TearDown() {
+  FreeAllPageLists();
+  FmcModule& m = Fmc();
+  if (m.proclibHandle != nullptr) FreeLibrary(m.proclibHandle);
+  m.proclibHandle = nullptr;
+  m.getXmlFileInfoEntry = nullptr;
+  ResetFmcModule();
+  FreeNavDatabase();
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+void SimFolderTest::WriteFile(const fs::path& relative, const std::string& bytes) {
+  fs::create_directories((root_ / relative).parent_path());
+  std::ofstream out(root_ / relative, std::ios::binary);
+  out << bytes;
+}
+
+void SimFolderTest::LoadSampleWorld() {
+  for (const auto& e : fs::directory_iterator(SourceDir() / "data" / "navdata"))
+    fs::copy_file(e.path(), NavFolder() / e.path().filename(), fs::copy_options::overwrite_existing);
+  LoadNavAirports();
+  LoadNavaids();
+  LoadNavFixes();
+}
+
+void SimFolderTest::LoadProcedures() {
+  for (const auto& e : fs::directory_iterator(SourceDir() / "data" / "procedures"))
+    fs::copy_file(e.path(), NavFolder() / e.path().filename(), fs::copy_options::overwrite_existing);
+  const char* modules = std::getenv("AV_MODULE_DIR");
+  ASSERT_NE(modules, nullptr);
+  fs::create_directories(root_ / "gauges" / "MRVN");
+  fs::copy_file(fs::path(modules) / "proclib.so", root_ / "gauges" / "MRVN" / "proclib.gau",
+                fs::copy_options::overwrite_existing);
+  FmcModule& m = Fmc();
+  m.proclibHandle = LoadLibraryA(".\\gauges\\MRVN\\proclib.gau");
+  ASSERT_NE(m.proclibHandle, nullptr);
+  auto init = reinterpret_cast<InitXmlFmcProc>(GetProcAddress(m.proclibHandle, "InitXMLFMC"));
+  ASSERT_NE(init, nullptr);
+  ASSERT_EQ(init(".\\Marovan Didededivod\\navdata\\ProceduresDB.xml", ".\\Marovan Didededivod\\navdata\\FMC.xsd"), 1);
+  m.getXmlFileInfoEntry = reinterpret_cast<GetXmlFileInfoProc>(GetProcAddress(m.proclibHandle, "GetXMLFileInfo"));
+  ASSERT_NE(m.getXmlFileInfoEntry, nullptr);
+}
+
+std::vector<const RouteLeg*> Legs(const RouteRecord& route) {
+  std::vector<const RouteLeg*> legs;
+  for (const RouteLeg* l = FirstLeg(route.legs); l != nullptr; l = l->next) legs.push_back(l);
+  return legs;
+}
+
+std::vector<std::string> LegNames(const RouteRecord& route) {
+  std::vector<std::string> names;
+  for (const RouteLeg* l : Legs(route)) names.emplace_back(l->discontinuity ? "-" : l->name);
+  return names;
+}
+
+void MakeRoute(RouteRecord& route, std::initializer_list<const char*> names) {
+  double lat = 40.0;
+  for (const char* name : names) AppendLeg(route, lat += 1.0, -120.0, 0.0f, name);
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace procstest
