@@ -1,35 +1,14 @@
 #include "fmcore/core/main_tick.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "fmcore/cdu/cdu_page_ids.h"
-#include "fmcore/cdu/external_keys.h"
-#include "fmcore/cdu/key_dispatcher.h"
-#include "fmcore/cdu/scratchpad_messages.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/fmc_position.h"
-#include "fmcore/core/fmc_records.h"
-#include "fmcore/core/geodesy.h"
+#include "fmcore/core/main_tick_steps.h"
 #include "fmcore/core/periodic_tasks.h"
-#include "fmcore/core/route_model.h"
-#include "fmcore/route/entry_parsing/position_text.h"
 #include "host/gauge/gauges.h"
 
 namespace {
-
-// The simulator variables one tick works with, read once at its start.
-struct TickTokens {
-  double lat = 0, lon = 0;
-  double onGround = 0;
-  double second = 0, hour = 0, minute = 0, day = 0;
-  double altitude = 0;
-  double magneticHeading = 0, magneticVariation = 0;
-  double tank[3] = {};
-  double fuelDensity = 0, weightUnit = 0;
-  double engineRunning[2] = {}, fuelFlow[2] = {}, engineActivity[2] = {};
-};
 
 double Token(GAUGE_TOKEN id) {
   MODULE_VAR v{};
@@ -37,8 +16,6 @@ double Token(GAUGE_TOKEN id) {
   lookup_var(&v);
   return v.var_value.n;
 }
-
-double FoldDegrees(double v) { return v > 180.0 ? v - 360.0 : v; }
 
 TickTokens ReadTokens() {
   TickTokens t;
@@ -64,10 +41,6 @@ TickTokens ReadTokens() {
   t.engineActivity[0] = Token(131);
   t.engineActivity[1] = Token(166);
   return t;
-}
-
-void MarkUpdate(FmcModule& m) {
-  if (m.cduUpdateFlag) *m.cduUpdateFlag = 1;
 }
 
 // A new MCP altitude above the cruise altitude is offered in the scratchpad.
@@ -102,154 +75,6 @@ void ServeSaveRequest(FmcModule& m) {
   if (!m.systems->flightSavedFlag) return;
   if (m.xnavExchange && m.xnavExchange->leg) std::memcpy(&m.xnavLegSaved, m.xnavExchange->leg, sizeof(RouteLeg));
   SaveFlightFmcState();
-}
-
-// A number formatted and cut to its record field (bad token values stay bounded).
-template <size_t N>
-void FormatField(char (&field)[N], const char* format, int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, format, value);
-  std::memset(field, 0, N);
-  std::memcpy(field, text, strnlen(text, N - 1));
-}
-
-void UpdateUtc(FmcStateRecord& s, const TickTokens& t) {
-  s.utcHours = static_cast<unsigned>(static_cast<int>(t.day * 24)) + t.hour + t.minute / 60 + t.second / 3600;
-  FormatField(s.utcHourText, "%2.2d", static_cast<int>(t.hour));
-  FormatField(s.utcMinuteText, "%2.2d", static_cast<int>(t.minute));
-  FormatField(s.utcSecondTenText, "%1.1d", static_cast<int>(t.second) / 10);
-}
-
-void UpdateDistanceToActive(FmcModule& m) {
-  FmcStateRecord& s = m.fmcState;
-  if (s.legsRouteShown != 1 && s.legsRouteShown != 2) return;
-  RouteRecord& route = m.Route(s.legsRouteShown == 1 ? ROUTE_RTE1 : ROUTE_RTE2);
-  const RouteLeg* first = route.legCount > 0 ? FindLeg(route.legs, 1) : nullptr;
-  if (!first) return;
-  DistanceAndCourse(static_cast<float>(s.fmcLat), static_cast<float>(s.fmcLon), static_cast<float>(first->lat),
-                    static_cast<float>(first->lon), s.distanceToActive, s.courseToActive);
-}
-
-void WatchIrs(FmcModule& m, MainTickState& t) {
-  if (!m.irs) return;
-  FmcStateRecord& s = m.fmcState;
-  if (s.irsHeadingShown != 400.0f && std::fabs(s.utcHours - s.irsHeadingTime) >= 0.0005555555555555556)
-    s.irsHeadingShown = 400.0f;
-  bool allNav = true, aligning = false;
-  for (int32_t mode : m.irs->irsMode) {
-    allNav = allNav && mode == IRS_MODE_NAV;
-    aligning = aligning || mode == IRS_MODE_ALIGN || mode == IRS_MODE_ALIGN_FAST;
-  }
-  if (allNav) {
-    s.setIrsLat = s.setIrsLon = 200.0;
-    t.enterIrsPositionPosted = 0;
-  } else if (!t.enterIrsPositionPosted && aligning && s.setIrsLat == 200.0 && s.setIrsLon == 200.0) {
-    if (s.onGround) PostScratchpadMessage(MSG_ENTER_IRS_POSITION);
-    t.enterIrsPositionPosted = 1;
-  }
-}
-
-bool NotReady(const FmcModule& m) { return m.services && m.services->notReady != 0; }
-
-void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
-  FmcStateRecord& s = m.fmcState;
-  t.unpoweredSince = 0;
-  t.resetDone = 0;
-  if (m.systems->flightLoadedFlag) {
-    LoadFlightFmcState();
-    PointFmcStateAtModuleRecords();
-    m.xnavLegPublished = 0;
-  }
-  s.altitudeRounded = RoundToNearest(tok.altitude);
-  UpdateFmcPosition(tok.lat, tok.lon);
-  ComputeWindAndTrack();
-  s.onGround = static_cast<int32_t>(tok.onGround);
-  UpdateUtc(s, tok);
-  s.magneticVariation = static_cast<float>(FoldDegrees(tok.magneticVariation));
-  for (int i = 0; i < 3; ++i) m.fuelInputs.tankQuantity[i] = static_cast<float>(tok.tank[i]);
-  m.fuelInputs.fuelDensity = static_cast<float>(tok.fuelDensity);
-  m.fuelInputs.weightInKg = static_cast<int32_t>(tok.weightUnit);
-  for (int i = 0; i < 2; ++i) {
-    m.fuelBurn.fuelFlow[i] = static_cast<float>(tok.fuelFlow[i]);
-    m.fuelBurn.engineRunning[i] = static_cast<int32_t>(tok.engineRunning[i]);
-  }
-  if (!s.onGround) s.refAirport[0] = 0;
-  FormatLatitude(s.lastPosText, s.lastPosLatMinText, s.lastPosLat, sizeof s.lastPosText, sizeof s.lastPosLatMinText);
-  FormatLongitude(s.lastPosLonText, s.lastPosLonMinText, s.lastPosLon, sizeof s.lastPosLonText,
-                  sizeof s.lastPosLonMinText);
-  UpdateDistanceToActive(m);
-  if (m.efisModeSource) {
-    s.efisModeCapt = *m.efisModeSource;
-    if (s.efisModeCapt != t.lastEfisMode) {
-      MarkUpdate(m);
-      t.lastEfisMode = s.efisModeCapt;
-    }
-  }
-  if (m.keys.keyboardMode && m.cduScreen && GetActiveWindow() != m.cduScreen->activeWindow)
-    m.keys.keyboardMode = 0;
-  if (m.PageId != PAGE_APPROACH_REF) {
-    m.approachRef.grossWeight = 0;
-    m.approachRef.weightEntered = 0;
-    m.approachRef.vref20 = 400;
-    reinterpret_cast<uint8_t*>(&m.approachRef.runway)[0] = 0;
-  }
-  if (m.PageId == PAGE_LEGS || m.PageId == PAGE_PERF_INIT || m.PageId == PAGE_TAKEOFF_REF) MarkUpdate(m);
-  WatchIrs(m, t);
-  PollExternalKeyEvent();
-  UpdateRadioTuning();
-  TrackTunedStations();
-  UpdateNavRadioFromPanel();
-  UpdateActivatedRoute(s.fmcLat, s.fmcLon);
-  UpdateTakeoffSpeeds();
-  if (!NotReady(m)) UpdateWeightsAndFuel();
-  UpdateModState();
-  DispatchCduKeys();
-  m.keys.execLit = s.pendingExec != 0 ? 1 : 0;
-  UpdateLegsPageState();
-  ReleasePageData();
-  UpdateRouteOffsets();
-  ClearStaleDestinationRunways(m.Route(ROUTE_RTE1));
-  ClearStaleDestinationRunways(m.Route(ROUTE_RTE2));
-}
-
-void UnpoweredTick(FmcModule& m, MainTickState& t, DWORD now) {
-  if (NotReady(m)) return;
-  m.keys.keyboardMode = 0;
-  m.keys.functionKey = 0;
-  if (t.resetDone) {
-    t.unpoweredSince = 0;
-    return;
-  }
-  if (t.unpoweredSince == 0) t.unpoweredSince = now;
-  if (now - t.unpoweredSince >= POWER_LOSS_RESET_MS) {
-    const double lat = m.fmcState.lastPosLat, lon = m.fmcState.lastPosLon;
-    ResetFmcDefaults();
-    m.fmcState.lastPosLat = lat;
-    m.fmcState.lastPosLon = lon;
-    t.unpoweredSince = now;
-    t.resetDone = 1;
-  }
-}
-
-// 60 s after both engines stopped on the ground, having run, the flight's data go.
-void WatchEngineShutdown(FmcModule& m, MainTickState& t, const TickTokens& tok, DWORD now) {
-  FmcStateRecord& s = m.fmcState;
-  if (!NotReady(m)) {
-    for (int i = 0; i < 2; ++i)
-      if (tok.engineActivity[i] > 0) s.engineRan[i] = 1;
-  }
-  const bool stopped = tok.engineActivity[0] == 0 && tok.engineActivity[1] == 0;
-  if (!(s.onGround && stopped && (s.engineRan[0] || s.engineRan[1]))) {
-    t.engineStopSince = 0;
-    return;
-  }
-  if (t.engineStopSince == 0) t.engineStopSince = now;
-  if (now - t.engineStopSince > ENGINE_STOP_CLEAR_MS) {
-    s.engineRan[0] = s.engineRan[1] = 0;
-    ClearFmc();
-    m.PageId = PAGE_RTE;
-    t.engineStopSince = 0;
-  }
 }
 
 float TrueHeading(const TickTokens& tok) {
