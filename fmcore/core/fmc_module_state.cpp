@@ -1,5 +1,6 @@
 #include "fmcore/core/fmc_module_state.h"
 
+#include "fmcore/core/procedures/page_lists.h"
 #include "fmcore/core/route_model.h"
 
 FmcModule& Fmc() {
@@ -10,5 +11,6 @@ FmcModule& Fmc() {
 void ResetFmcModule() {
   FmcModule& m = Fmc();
   for (RouteRecord& route : m.routes) ClearRoute(route);
+  FreeAllPageLists();
   m = FmcModule{};
 }

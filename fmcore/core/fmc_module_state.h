@@ -14,6 +14,7 @@
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_leg.h"
 #include "common/fmc/route_record.h"
+#include "common/procedures/proclib_interface.h"
 #include "common/systems/systems_block.h"
 #include "fmcore/core/cdu_key_state.h"
 #include "fmcore/core/fmc_records_fuel.h"
@@ -26,14 +27,6 @@ inline constexpr int32_t PAGE_ID_MENU = 7;
 inline constexpr int32_t FMC_STATE_WORK_AREA_BYTES = 456;
 inline constexpr int32_t IDENT_MATCH_WORK_RECORDS = 3;
 
-// Entries of the procedures library, found by name. Every argument of the query
-// entry is pointer-wide so that list heads and records pass on a 64-bit build.
-using InitXmlFmcProc = int32_t (*)(const char* dbPath, const char* schemaPath);
-using UnInitXmlFmcProc = void (*)();
-using GetXmlFileInfoProc = int32_t (*)(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4,
-                                       intptr_t a5, intptr_t a6, intptr_t a7, intptr_t a8,
-                                       intptr_t a9, intptr_t a10, intptr_t a11, intptr_t a12,
-                                       intptr_t a13, intptr_t a14, intptr_t a15, intptr_t op);
 
 struct FmcModule {
   // ---- binding ------------------------------------------------------------------

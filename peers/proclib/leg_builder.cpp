@@ -24,7 +24,7 @@ void Fill(RouteLeg& leg, const LegSpec& spec, int32_t kind, const std::string& v
   leg.speed = spec.hasSpeed ? spec.speed : 0.0f;
   leg.altitude = spec.hasAltitude ? spec.altitude : 0;
   leg.altitudeAbove = spec.hasAltitude ? spec.altitudeAbove : 0;
-  leg.altitudeKind = spec.hasAltitude ? spec.altitudeKind : static_cast<int16_t>(ALT_AT);
+  leg.altitudeKind = static_cast<int16_t>(spec.hasAltitude ? spec.altitudeKind : static_cast<int16_t>(ALT_AT));
   leg.constraintFlags = (spec.hasAltitude ? 0u : NO_ALT_CONSTRAINT) | (spec.hasSpeed ? 0u : NO_SPEED_CONSTRAINT << 16);
   for (LegWind& wind : leg.winds) {
     wind.altitude = WIND_ALTITUDE_NONE;
