@@ -1,9 +1,6 @@
-// The IDENT file fmc_ident.txt (INI form, section Ident): the NAV DATA, OP
-// PROGRAM and CO DATA texts of the IDENT page and the ENGINES text of the state
-// record. Each value is cut to its width; a missing file gives the defaults.
+// The IDENT page's NAV DATA, OP PROGRAM and CO DATA texts, read from the IDENT
+// file with each state load; empty until then.
 #pragma once
-
-inline constexpr const char* IDENT_FILE_PATH = ".\\Marovan Didededivod\\navdata\\fmc_ident.txt";
 
 struct IdentTexts {
   char navData[25] = {};    // 24 characters
@@ -11,12 +8,9 @@ struct IdentTexts {
   char coData[10] = {};     // 9 characters
 };
 
-// The module's texts; empty until the file has been read.
 IdentTexts& Ident();
 void ResetIdentTexts();
 
-// engineName: char[13], 12 characters kept.
-void ReadIdentFile(char* navData, char* opProgram, char* coData, char* engineName);
-// The identity a state load gives the FMC: the model "767-300ER", and the file's
-// texts in the module's texts and the state record's engine name.
+// The identity a state load gives the FMC: the model "767-300ER", the file's
+// texts, and its engines in the state record.
 void LoadIdentTexts();

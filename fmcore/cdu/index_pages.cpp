@@ -5,7 +5,7 @@
 #include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/cdu_painter.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
-#include "fmcore/cdu/ident_file.h"
+#include "fmcore/cdu/ident_texts.h"
 #include "fmcore/core/fmc_module_state.h"
 
 namespace {
