@@ -4,6 +4,7 @@
 
 #include "common/systems/bind_systems_module.h"
 #include "common/systems/key_binding_calls.h"
+#include "fmcore/cdu/ident_texts.h"
 #include "fmcore/core/fmc_module_state.h"
 #include "fmcore/core/fmc_records.h"
 #include "fmcore/core/navdb/nav_database.h"
@@ -138,6 +139,7 @@ void InitializeFmc() {
   // No state has been saved by this build yet, so start-up takes the state that a
   // missing state file gives.
   ClearFmc();
+  LoadIdentTexts();
   PointFmcStateAtModuleRecords();
   // One hook at a time: a second one would outlive the module and call into it
   // after it was unloaded.
