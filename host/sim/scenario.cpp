@@ -335,8 +335,10 @@ void ScenarioRunner::AddBuiltins() {
     return true;
   });
 
-  AddCommand("snapshot", "NAME FILE.png", [this, &sim](const auto& a, std::string* e) {
+  // The picture the pilot sees next: the snapshot waits for the next drawn frame.
+  AddCommand("snapshot", "NAME FILE.png (after the next frame)", [this, &sim](const auto& a, std::string* e) {
     if (!NeedArgs(a, 2, 2, e)) return false;
+    sim.AdvanceToNextFrame();
     std::filesystem::path p = ctx_.outDir / a[1];
     std::error_code ec;
     std::filesystem::create_directories(p.parent_path(), ec);

@@ -320,6 +320,13 @@ bool Simulator::WritePng(const std::string& instanceName, const std::filesystem:
 
 void Simulator::AddFrameHook(std::function<void(uint64_t)> hook) { frameHooks_.push_back(std::move(hook)); }
 
+void Simulator::AdvanceToNextFrame() {
+  const uint64_t frames = frameCount_;
+  const uint64_t now = host::NowMs();
+  Advance(nextFrameMs_ > now ? nextFrameMs_ - now : 0);
+  if (frameCount_ == frames) Advance(framePeriodMs_);
+}
+
 void Simulator::Advance(uint64_t ms) {
   const uint64_t target = host::NowMs() + ms;
   if (nextFrameMs_ < host::NowMs()) nextFrameMs_ = host::NowMs();

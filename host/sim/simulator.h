@@ -116,6 +116,8 @@ class Simulator {
   // Runs the main loop for ms of virtual time: timers fire on the host clock and a
   // frame is drawn every frame period; the 18 Hz tick token 1 counts frames.
   void Advance(uint64_t ms);
+  // Runs until the next frame has been drawn (at most one frame period).
+  void AdvanceToNextFrame();
   void SetFramePeriodMs(uint32_t ms) { framePeriodMs_ = ms; }
   uint64_t FrameCount() const { return frameCount_; }
 

@@ -79,6 +79,17 @@ TEST_F(SimulatorTest, FramesDrawOpenGaugesAndCountTheEighteenHertzTick) {
   EXPECT_NE(rec->FindText("BOUND"), nullptr);
 }
 
+TEST_F(SimulatorTest, AdvanceToNextFrameDrawsExactlyOneMoreFrame) {
+  sim.Advance(100);  // frames at 0 and 55 ms
+  ASSERT_EQ(sim.FrameCount(), 2u);
+  sim.AdvanceToNextFrame();
+  EXPECT_EQ(sim.FrameCount(), 3u);
+  EXPECT_EQ(host::NowMs(), 110u);
+  sim.AdvanceToNextFrame();  // a frame is due a whole period later
+  EXPECT_EQ(sim.FrameCount(), 4u);
+  EXPECT_EQ(host::NowMs(), 165u);
+}
+
 TEST_F(SimulatorTest, ClickReachesOnlyTheRectangleUnderThePoint) {
   ASSERT_TRUE(peer.Start());
   ASSERT_NE(sim.LoadModule(kModule), nullptr);
