@@ -75,6 +75,11 @@ constexpr FieldEntry PointerEntry(const char* name, int slot, size_t index, size
   return {name, slot, index * sizeof(void*), FieldType::Pointer, sizeof(void*), count, sizeof(void*)};
 }
 
+// Whether a pointer that acsys publishes in SystemsRecord is set.
+constexpr FieldEntry SystemsPointer(const char* field, size_t offset) {
+  return {field, SLOT_SYSTEMS, offset, FieldType::Pointer, sizeof(void*), 1, sizeof(void*)};
+}
+
 #define F(Record, slot, field) Entry<decltype(Record::field)>(#Record "." #field, slot, offsetof(Record, field))
 #define SUB(Record, slot, array, Element, field)                                      \
   SubEntry<decltype(Record::array), decltype(Element::field)>(                          \
@@ -380,6 +385,12 @@ const FieldEntry kFmcFields[] = {
     PointerEntry("FmcPointerTable.approachRef", SLOT_FMC_POINTERS, 14),
     PointerEntry("CduInputTable.slot", SLOT_CDU_INPUT, 0, CDU_INPUT_POINTER_COUNT),
     PointerEntry("SystemsServiceRecord.pollKeyBinding", SLOT_SERVICES, 0),
+    SystemsPointer("SystemsRecord.descentPath", offsetof(SystemsRecord, descentPath)),
+    SystemsPointer("SystemsRecord.performanceData", offsetof(SystemsRecord, performanceData)),
+    SystemsPointer("SystemsRecord.airData", offsetof(SystemsRecord, airData)),
+    SystemsPointer("SystemsRecord.trafficArray", offsetof(SystemsRecord, trafficArray)),
+    SystemsPointer("SystemsRecord.tcasAdvisory", offsetof(SystemsRecord, tcasAdvisory)),
+    SystemsPointer("SystemsRecord.trafficCount", offsetof(SystemsRecord, trafficCount)),
 };
 
 #undef F
