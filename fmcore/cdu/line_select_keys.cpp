@@ -2,6 +2,7 @@
 
 #include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/index_pages.h"
+#include "fmcore/cdu/pages/ref_nav_data_page.h"
 #include "fmcore/core/fmc_module_state.h"
 
 namespace {
@@ -12,6 +13,9 @@ LineSelectHandler const kHandlers[CDU_PAGE_COUNT] = {
     /* 1 IDENT */ OnIdentLineSelect,
     nullptr, nullptr, nullptr, nullptr, nullptr,
     /* 7 MENU */ OnMenuLineSelect,
+    /* 8-15 */ nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    /* 16-23 */ nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    /* 24 REF NAV DATA */ OnRefNavDataLineSelect,
 };
 
 bool PassesMessageGuard(int32_t pageId, int row) {

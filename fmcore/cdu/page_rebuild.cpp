@@ -6,6 +6,7 @@
 #include "fmcore/cdu/cdu_painter.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
 #include "fmcore/cdu/index_pages.h"
+#include "fmcore/cdu/pages/ref_nav_data_page.h"
 #include "fmcore/core/fmc_module_state.h"
 
 namespace {
@@ -18,6 +19,9 @@ PageBuilder const kBuilders[CDU_PAGE_COUNT] = {
     /* 4 BLANK */ nullptr,
     nullptr, nullptr,
     /* 7 MENU */ BuildMenuPage,
+    /* 8-15 */ nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    /* 16-23 */ nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    /* 24 REF NAV DATA */ BuildRefNavDataPage,
 };
 
 }  // namespace
