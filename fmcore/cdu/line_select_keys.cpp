@@ -2,7 +2,9 @@
 
 #include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/index_pages.h"
+#include "fmcore/cdu/pages/perf_init_page.h"
 #include "fmcore/cdu/pages/ref_nav_data_page.h"
+#include "fmcore/cdu/pages/rte_page.h"
 #include "fmcore/core/fmc_module_state.h"
 
 namespace {
@@ -11,9 +13,12 @@ namespace {
 LineSelectHandler const kHandlers[CDU_PAGE_COUNT] = {
     /* 0 INIT/REF INDEX */ OnInitRefIndexLineSelect,
     /* 1 IDENT */ OnIdentLineSelect,
-    nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr,
+    /* 3 PERF INIT */ OnPerfInitLineSelect,
+    nullptr, nullptr, nullptr,
     /* 7 MENU */ OnMenuLineSelect,
-    /* 8-15 */ nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    /* 8 RTE */ OnRteLineSelect,
+    /* 9-15 */ nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     /* 16-23 */ nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     /* 24 REF NAV DATA */ OnRefNavDataLineSelect,
 };

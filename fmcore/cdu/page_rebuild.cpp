@@ -6,7 +6,9 @@
 #include "fmcore/cdu/cdu_painter.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
 #include "fmcore/cdu/index_pages.h"
+#include "fmcore/cdu/pages/perf_init_page.h"
 #include "fmcore/cdu/pages/ref_nav_data_page.h"
+#include "fmcore/cdu/pages/rte_page.h"
 #include "fmcore/core/fmc_module_state.h"
 
 namespace {
@@ -15,11 +17,13 @@ namespace {
 PageBuilder const kBuilders[CDU_PAGE_COUNT] = {
     /* 0 INIT/REF INDEX */ BuildInitRefIndexPage,
     /* 1 IDENT */ BuildIdentPage,
-    nullptr, nullptr,
+    nullptr,
+    /* 3 PERF INIT */ BuildPerfInitPage,
     /* 4 BLANK */ nullptr,
     nullptr, nullptr,
     /* 7 MENU */ BuildMenuPage,
-    /* 8-15 */ nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    /* 8 RTE */ BuildRtePage,
+    /* 9-15 */ nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     /* 16-23 */ nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     /* 24 REF NAV DATA */ BuildRefNavDataPage,
 };

@@ -1,8 +1,8 @@
-// Built with the route editing work (modification and EXEC, holds, DEP/ARR
-// selection, leg winds, route segments); until then these change nothing.
+// Built with the route editing work (holds, DEP/ARR selection, leg winds, route
+// segments); until then these change nothing. EXEC lives with the modification
+// cycle (fmcore/route/modification.cpp).
 #include "fmcore/cdu/route_key_actions.h"
 
-void ExecuteModification() {}
 void OnHoldKey(int32_t*, FmcStateRecord&, RouteRecord&, RouteRecord&) {}
 void OnDepArrIndexKey(int32_t) {}
 void StepSelectedLeg(RouteRecord&, RouteRecord&, FmcStateRecord&, int32_t) {}

@@ -4,21 +4,20 @@
 void SaveFlightFmcState() {}
 void LoadFlightFmcState() {}
 
-// Built with the periodic FMC tasks work.
+// Built with the periodic FMC tasks work. The weights task and the modification
+// watch live with the PERF INIT entries and the modification cycle (fmcore/route/).
 void ComputeWindAndTrack() {}
 void UpdateRadioTuning() {}
 void TrackTunedStations() {}
 void UpdateNavRadioFromPanel() {}
 void UpdateActivatedRoute(double, double) {}
 void UpdateTakeoffSpeeds() {}
-void UpdateWeightsAndFuel() {}
 void UpdateLegsPageState() {}
 void ReleasePageData() {}
 void UpdateRouteOffsets() {}
 
 // Built with the route editing work.
 void RemoveTemporaryLegs(RouteRecord&) {}
-void UpdateModState() {}
 void ClearStaleDestinationRunways(RouteRecord&) {}
 
 // Built with the guidance work.

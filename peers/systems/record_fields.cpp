@@ -324,7 +324,9 @@ const FieldEntry kFields[] = {
   FMC(Name, RouteRecord, via, origin), FMC(Name, RouteRecord, via, destination),           \
       FMC(Name, RouteRecord, via, legCount), FMC(Name, RouteRecord, via, originLat),      \
       FMC(Name, RouteRecord, via, originLon), FMC(Name, RouteRecord, via, destLat),       \
-      FMC(Name, RouteRecord, via, destLon)
+      FMC(Name, RouteRecord, via, destLon), FMC(Name, RouteRecord, via, fromLat),         \
+      FMC(Name, RouteRecord, via, fromLon), FMC(Name, RouteRecord, via, departureRunway), \
+      FMC(Name, RouteRecord, via, coRouteName)
 
 constexpr int kViaRte1 = 0, kViaRte2 = 1, kViaModBackup = 2, kViaFmcState = 3, kViaPageId = 4,
               kViaScratchpad = 8, kViaSavedScratchpad = 9, kViaScratchpadLength = 10, kViaPerfAct = 11,
@@ -349,6 +351,9 @@ const FieldEntry kFmcFields[] = {
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, utcHours),
     FMC("PerfRecord", PerfRecord, kViaPerfAct, grossWeight),
     FMC("PerfRecord", PerfRecord, kViaPerfAct, fuel),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, fuelSource),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, stepSize),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, takeoffRunway),
     FMC("PerfRecord", PerfRecord, kViaPerfAct, zfw),
     FMC("PerfRecord", PerfRecord, kViaPerfAct, reserves),
     FMC("PerfRecord", PerfRecord, kViaPerfAct, costIndex),

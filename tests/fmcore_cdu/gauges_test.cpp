@@ -45,6 +45,8 @@ TEST_F(GaugesTest, LampsFollowMessageFailureAndExec) {
   cdu.Tick();
   EXPECT_FALSE(Shown(kFail));
 
+  // An activation of RTE 1 stays pending while RTE 1's page is shown.
+  cdu.Press("RTE");
   cdu.State().pendingExec = 1;
   cdu.Tick(2);
   EXPECT_TRUE(Shown(kExec));

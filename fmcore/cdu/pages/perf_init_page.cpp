@@ -1,0 +1,103 @@
+#include "fmcore/cdu/pages/perf_init_page.h"
+
+#include <cstdio>
+
+#include "common/fmc/fmc_constants.h"
+#include "fmcore/cdu/cdu_page_ids.h"
+#include "fmcore/cdu/cdu_painter.h"
+#include "fmcore/cdu/cdu_screen_cells.h"
+#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/route/perf_init_entries.h"
+
+namespace {
+
+void Put(const char* text, int column, int row, int32_t font, int32_t align) {
+  SetCell(Fmc().cduScreen, text, column, row, CurrentCduColour(), font, align);
+}
+
+void PutBoxes(CduBoxPrompt kind, int count, int column, int row) {
+  const char text[2] = {static_cast<char>(kind), 0};
+  Put(text, column, row, CDU_FONT_LARGE, count);
+}
+
+// A weight in the unit the simulator shows.
+double Shown(double thousandLb) { return Fmc().fuelInputs.weightInKg ? thousandLb * KG_PER_LB : thousandLb; }
+
+void PutWeight(float value, int row) {
+  if (value == 0.0f) return PutBoxes(CDU_BOXES_DECIMAL, 3, 0, row);
+  char text[32];
+  std::snprintf(text, sizeof text, "%-5.1f", Shown(value));
+  Put(text, 0, row, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+}
+
+void PutCruiseAltitude(const PerfRecord& p) {
+  if (p.cruiseAltitude == 0) return PutBoxes(CDU_BOXES, 5, 4, 2);
+  char text[32];
+  if (p.cruiseAltitude < p.transitionAltitude) std::snprintf(text, sizeof text, "%5.4d ", p.cruiseAltitude);
+  else std::snprintf(text, sizeof text, "FL%03d ", p.cruiseAltitude / 100);
+  Put(text, 4, 2, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+}
+
+void PutFuel(const PerfRecord& p) {
+  const char* format = nullptr;
+  switch (p.fuelSource) {
+    case FUEL_CALC: format = "%-5.1f CALC"; break;
+    case FUEL_SENSED: format = "%-5.1f SENSED"; break;
+    case FUEL_MANUAL: format = "%-5.1f MANUAL"; break;
+    default: return;
+  }
+  char text[40];
+  std::snprintf(text, sizeof text, format, Shown(p.fuel));
+  Put(text, 0, 4, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+}
+
+}  // namespace
+
+void BuildPerfInitPage() {
+  const PerfRecord& p = Fmc().perfAct;
+  char text[32];
+  Put("PERF INIT", 2, 0, CDU_FONT_LARGE, CDU_ALIGN_CENTER);
+  Put("1/1    ", 4, 0, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+  Put(" GR WT", 0, 1, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  Put("CRZ ALT ", 4, 1, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  PutWeight(p.grossWeight, 2);
+  PutCruiseAltitude(p);
+  Put(" FUEL", 0, 3, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  Put("COST INDEX ", 4, 3, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  PutFuel(p);
+  if (p.costIndex == COST_INDEX_NONE) {
+    PutBoxes(CDU_BOXES, 4, 4, 4);
+  } else {
+    std::snprintf(text, sizeof text, "%d", p.costIndex);
+    Put(text, 4, 4, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+  }
+  Put(" ZFW", 0, 5, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  PutWeight(p.zfw, 6);
+  Put(" RESERVES", 0, 7, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  PutWeight(p.reserves, 8);
+  Put("STEP SIZE ", 4, 9, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  if (p.stepSize == STEP_SIZE_ICAO) std::snprintf(text, sizeof text, "ICAO");
+  else std::snprintf(text, sizeof text, "%d", p.stepSize);
+  Put(text, 4, 10, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+  Put(" < INDEX", 0, 12, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+  Put("TAKEOFF > ", 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+}
+
+void OnPerfInitLineSelect(int row, bool right) {
+  FmcModule& m = Fmc();
+  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
+  const int32_t kg = m.fuelInputs.weightInKg;
+  PerfRecord& p = m.perfAct;
+  switch (row * 2 + (right ? 1 : 0)) {
+    case 2: EnterPerfGrossWeight(sp, p, kg); break;
+    case 3: EnterCruiseAltitude(p, m.perfMod, sp, PAGE_PERF_INIT); break;
+    case 4: EnterPerfFuel(sp, p, m.fuelBurn, kg); break;
+    case 5: EnterPerfCostIndex(sp, p); break;
+    case 6: EnterPerfZfw(sp, p, kg); break;
+    case 8: EnterPerfReserves(sp, p, kg); break;
+    case 11: EnterPerfStepSize(sp, p); break;
+    case 12: m.PageId = PAGE_INIT_REF_INDEX; break;
+    case 13: m.PageId = PAGE_TAKEOFF_REF; break;
+    default: break;
+  }
+}

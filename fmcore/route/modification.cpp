@@ -1,0 +1,211 @@
+#include "fmcore/route/modification.h"
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
+#include "fmcore/cdu/cdu_page_ids.h"
+#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/core/route_model.h"
+#include "fmcore/route/modification_altn_mode.h"
+
+namespace {
+
+int32_t ModifiedRouteNumber(const FmcStateRecord& s) {
+  if (s.activeRouteState == RTE1_MODIFIED) return 1;
+  if (s.activeRouteState == RTE2_MODIFIED) return 2;
+  return 0;
+}
+
+// A VNAV modification or an activation that had taken EXEC over from a route
+// modification hands it back when it ends, so a MOD route is never left without
+// its EXEC.
+void ReturnExecToRouteModification(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  const int32_t n = ModifiedRouteNumber(s);
+  if (s.pendingExec == EXEC_NONE && n != 0 && s.modBackupValid == 1)
+    s.pendingExec = n == 1 ? EXEC_MOD_RTE1 : EXEC_MOD_RTE2;
+}
+
+// Route n becomes the backup again, taking over its leg list.
+void RestoreFromBackup(RouteRecord& route, RouteRecord& backup) {
+  ClearRoute(route);
+  route = backup;
+  backup.legs = nullptr;
+  backup.legCount = 0;
+}
+
+// Pages that keep a route modification pending, with the route they show where
+// they have one (0: any).
+bool PageKeepsModification(const FmcModule& m, int32_t n) {
+  const FmcStateRecord& s = m.fmcState;
+  switch (m.PageId) {
+    case PAGE_RTE:
+    case PAGE_RTE_VIA_TO: return s.rteRouteShown == n;
+    case PAGE_LEGS: return s.legsRouteShown == n;
+    case PAGE_DEPARTURES: return s.departuresRouteShown == n;
+    case PAGE_ARRIVALS: return s.arrivalsRouteShown == n;
+    case PAGE_HOLD: return s.holdRouteShown == n;
+    case PAGE_RTE_DATA:
+    case PAGE_FIX_INFO:
+    case PAGE_LEG_WIND:
+    case PAGE_ALTN:
+    case PAGE_ALTN_DETAIL: return true;
+    default: return false;
+  }
+}
+
+bool PageKeepsActivation(const FmcModule& m, int32_t n) {
+  const FmcStateRecord& s = m.fmcState;
+  return (m.PageId == PAGE_RTE && s.rteRouteShown == n) || m.PageId == PAGE_RTE_VIA_TO ||
+         (m.PageId == PAGE_LEGS && s.legsRouteShown == n);
+}
+
+void ActivateRoute(FmcModule& m, int32_t n) {
+  FmcStateRecord& s = m.fmcState;
+  RouteRecord& route = NumberedRoute(m, n);
+  if (RouteLeg* first = FindLeg(route.legs, 1)) first->activeFlag = 1;
+  route.fromLeg.legNumber = 0;
+  s.activeRouteState = n;
+  PrepareArrivalIlsTune(route, m, n);
+  if (s.modBackupValid == 1) ClearRoute(m.Route(ROUTE_MOD_BACKUP));
+  s.modBackupValid = 0;
+  s.pendingExec = EXEC_NONE;
+  m.XnavLeg.legNumber = 0;
+  route.legsChanged = 0;
+  route.interceptCourse = COURSE_NONE;
+}
+
+void ExecuteRouteModification(FmcModule& m, int32_t n) {
+  FmcStateRecord& s = m.fmcState;
+  RouteRecord& route = NumberedRoute(m, n);
+  if (s.abeamPointsMade) CopyRoute(m.Route(ROUTE_DIRECT_TO_WORK), route);
+  s.activeRouteState -= 2;
+  if (m.navRadio.ilsRoute > 2) m.navRadio.ilsRoute -= 2;
+  if (s.modBackupValid == 1) ClearRoute(m.Route(ROUTE_MOD_BACKUP));
+  s.modBackupValid = 0;
+  if (route.interceptCourse != COURSE_NONE && s.interceptEntered == 0) route.interceptCourse = COURSE_NONE;
+  PrepareArrivalIlsTune(route, m, n);
+  if (!RouteHasLegs(route)) s.activeRouteState = ROUTE_STATE_NONE;
+  s.pendingExec = EXEC_NONE;
+  s.interceptEntered = 0;
+  if (AltnModeWord() == ALTN_DIVERT_MOD) {
+    if (m.autoflight) m.autoflight->divertExecuted = 1;
+    AltnModeWord() = ALTN_DIVERT_ACT;
+  }
+}
+
+}  // namespace
+
+bool IsRouteActive(const FmcStateRecord& state, int32_t n) {
+  return (n == 1 || n == 2) && (state.activeRouteState == n || state.activeRouteState == n + 2);
+}
+
+RouteRecord& NumberedRoute(FmcModule& m, int32_t n) { return m.Route(n == 2 ? ROUTE_RTE2 : ROUTE_RTE1); }
+
+void StartRouteModification(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state) {
+  if (state.modBackupValid == 0) {
+    state.modBackupValid = 1;
+    CopyRoute(route, backup);
+    state.pendingExec = state.activeRouteState == RTE1_ACTIVE ? EXEC_MOD_RTE1 : EXEC_MOD_RTE2;
+    state.activeRouteState += 2;
+  } else if (state.activeRouteState == RTE1_MODIFIED || state.activeRouteState == RTE2_MODIFIED) {
+    state.pendingExec = state.activeRouteState == RTE1_MODIFIED ? EXEC_MOD_RTE1 : EXEC_MOD_RTE2;
+  }
+}
+
+int32_t StartModificationIfActive(FmcModule& m, int32_t n) {
+  FmcStateRecord& s = m.fmcState;
+  if (!IsRouteActive(s, n)) return 0;
+  const int32_t wasHeld = s.modBackupValid;
+  StartRouteModification(NumberedRoute(m, n), m.Route(ROUTE_MOD_BACKUP), s);
+  return wasHeld ? 0 : 1;
+}
+
+void WithdrawRouteModification(FmcModule& m, int32_t n) {
+  FmcStateRecord& s = m.fmcState;
+  if (s.activeRouteState != n + 2) return;
+  ClearRoute(m.Route(ROUTE_MOD_BACKUP));
+  s.modBackupValid = 0;
+  s.activeRouteState = n;
+  s.pendingExec = EXEC_NONE;
+  m.keys.execLit = 0;
+}
+
+void ExecuteModification() {
+  FmcModule& m = Fmc();
+  FmcStateRecord& s = m.fmcState;
+  m.keys.execLit = 0;
+  switch (s.pendingExec) {
+    case EXEC_PERF_MOD:
+      s.pendingExec = EXEC_NONE;
+      m.perfAct = m.perfMod;
+      s.perfModPending = 0;
+      ReturnExecToRouteModification(m);
+      break;
+    case EXEC_ACTIVATE_RTE1:
+    case EXEC_ACTIVATE_RTE2: ActivateRoute(m, s.pendingExec); break;
+    case EXEC_MOD_RTE1:
+    case EXEC_MOD_RTE2: ExecuteRouteModification(m, s.pendingExec - 2); break;
+    default: break;
+  }
+}
+
+void EraseRouteModification(FmcModule& m, int32_t n) {
+  FmcStateRecord& s = m.fmcState;
+  if (s.activeRouteState != n + 2) return;
+  s.pendingExec = EXEC_NONE;
+  s.activeRouteState -= 2;
+  RestoreFromBackup(NumberedRoute(m, n), m.Route(ROUTE_MOD_BACKUP));
+  s.modBackupValid = 0;
+  m.keys.execLit = 0;
+  EndDivertModification();
+}
+
+void RequestRouteActivation(FmcModule& m, int32_t n) {
+  if (IsRouteActive(m.fmcState, n) || !RouteHasLegs(NumberedRoute(m, n))) return;
+  m.fmcState.pendingExec = n == 2 ? EXEC_ACTIVATE_RTE2 : EXEC_ACTIVATE_RTE1;
+}
+
+void UpdateModState() {
+  FmcModule& m = Fmc();
+  FmcStateRecord& s = m.fmcState;
+  if (m.PageId == PAGE_SELECT_WPT) return;
+  if (s.pendingExec == EXEC_PERF_MOD && m.PageId != PAGE_VNAV && s.perfModPending) {
+    s.perfModPending = 0;
+    s.pendingExec = EXEC_NONE;
+    m.keys.execLit = 0;
+    ReturnExecToRouteModification(m);
+  }
+  if ((s.pendingExec == EXEC_ACTIVATE_RTE1 || s.pendingExec == EXEC_ACTIVATE_RTE2) &&
+      !PageKeepsActivation(m, s.pendingExec)) {
+    s.pendingExec = EXEC_NONE;
+    m.keys.execLit = 0;
+    ReturnExecToRouteModification(m);
+  }
+  if (s.pendingExec == EXEC_MOD_RTE1 || s.pendingExec == EXEC_MOD_RTE2) {
+    const int32_t n = s.pendingExec - 2;
+    if (PageKeepsModification(m, n)) return;
+    s.pendingExec = EXEC_NONE;
+    RestoreFromBackup(NumberedRoute(m, n), m.Route(ROUTE_MOD_BACKUP));
+    s.modBackupValid = 0;
+    s.activeRouteState -= 2;
+    m.keys.execLit = 0;
+    EndDivertModification();
+  }
+}
+
+void PrepareArrivalIlsTune(const RouteRecord& route, FmcModule& m, int32_t n) {
+  const AirportRunwayRecord& runway = route.destRunway;
+  if (runway.runwayLength == 0 || runway.ilsFrequency == 0.0f) return;
+  m.navRadio.ilsRoute = n;
+  m.navRadio.ilsFrequency = runway.ilsFrequency;
+  m.navRadio.ilsCourse = runway.ilsCourse;
+  m.navRadio.ilsTuneState = 1;
+}
+
+void ClearPredictedSpeedAltitudes(RouteRecord& route) {
+  for (RouteLeg* leg = FirstLeg(route.legs); leg != nullptr; leg = leg->next) {
+    if (AltitudeIsPredicted(leg->constraintFlags)) leg->altitude = 0;
+    if (SpeedIsPredicted(leg->constraintFlags)) leg->speed = 0;
+  }
+}

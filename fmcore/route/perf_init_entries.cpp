@@ -1,0 +1,149 @@
+// The PERF INIT entry handlers.
+#include "fmcore/route/perf_init_entries.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/fmc_state_record.h"
+#include "fmcore/cdu/cdu_page_ids.h"
+#include "fmcore/cdu/scratchpad_messages.h"
+#include "fmcore/route/entry_parsing/altitude_entry.h"
+#include "fmcore/route/entry_parsing/entry_text.h"
+
+namespace {
+
+constexpr float kMinGrossWeight = 179.0f, kMaxGrossWeight = 409.0f;
+constexpr float kMinZfw = 179.0f, kMaxZfw = 288.0f;
+constexpr double kMaxFuelEntry = 230.0;
+
+double EntryNumber(const EntryScratchpad& sp) { return std::strtod(std::string(sp.View()).c_str(), nullptr); }
+
+// A weight entry in thousand lb.
+float EntryWeight(const EntryScratchpad& sp, int32_t weightInKg) {
+  double value = EntryNumber(sp);
+  if (weightInKg) value /= KG_PER_LB;
+  return static_cast<float>(value);
+}
+
+bool InRange(float v, float low, float high) { return v >= low && v <= high; }
+
+// Every weight change clears the takeoff speeds; the crew hears of it on the ground.
+void ClearTakeoffSpeeds(const EntryScratchpad& sp, PerfRecord& perf) {
+  const bool speedsWereSet = perf.v1 != 0 || perf.vr != 0 || perf.v2 != 0;
+  perf.v1 = perf.vr = perf.v2 = 0;
+  perf.refV1 = perf.refVr = perf.refV2 = 0;
+  if (speedsWereSet && sp.fmc->onGround) sp.Refuse(MSG_TAKEOFF_SPEEDS_DELETED);
+  else sp.Accept();
+}
+
+}  // namespace
+
+void EnterPerfGrossWeight(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
+  if (sp.Empty()) return;
+  if (sp.IsDelete()) return sp.Accept();
+  if (!IsDecimalEntry(sp.text)) return sp.Refuse(MSG_INVALID_ENTRY);
+  const float gross = EntryWeight(sp, weightInKg);
+  const float zfw = gross - static_cast<float>(perf.fuel);
+  if (!InRange(gross, kMinGrossWeight, kMaxGrossWeight) || !InRange(zfw, kMinZfw, kMaxZfw))
+    return sp.Refuse(MSG_INVALID_ENTRY);
+  perf.zfw = zfw;
+  perf.grossWeight = gross;
+  ClearTakeoffSpeeds(sp, perf);
+}
+
+void EnterPerfZfw(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
+  if (sp.Empty()) return;
+  if (sp.IsDelete()) return sp.Accept();
+  if (!IsDecimalEntry(sp.text)) return sp.Refuse(MSG_INVALID_ENTRY);
+  const float zfw = EntryWeight(sp, weightInKg);
+  const float gross = zfw + static_cast<float>(perf.fuel);
+  if (!InRange(zfw, kMinZfw, kMaxZfw) || !InRange(gross, kMinGrossWeight, kMaxGrossWeight))
+    return sp.Refuse(MSG_INVALID_ENTRY);
+  perf.grossWeight = gross;
+  perf.zfw = zfw;
+  ClearTakeoffSpeeds(sp, perf);
+}
+
+void EnterPerfReserves(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
+  if (sp.Empty()) return;
+  if (sp.IsDelete()) return sp.Accept();
+  if (!IsDecimalEntry(sp.text)) return sp.Refuse(MSG_INVALID_ENTRY);
+  const float reserves = EntryWeight(sp, weightInKg);
+  if (!(reserves < perf.fuel)) return sp.Refuse(MSG_INVALID_ENTRY);
+  perf.reserves = reserves;
+  sp.Accept();
+}
+
+void EnterPerfFuel(const EntryScratchpad& sp, PerfRecord& perf, FuelBurnState& burn, int32_t weightInKg) {
+  if (sp.Empty()) return;
+  if (sp.IsDelete()) {
+    if (perf.fuelSource == FUEL_MANUAL) {
+      burn.computedFuel = 0;
+      burn.lastTime = 0;
+      perf.fuelSource = FUEL_CALC;
+    }
+    return sp.Accept();
+  }
+  if (!IsDecimalEntry(sp.text)) return sp.Refuse(MSG_INVALID_ENTRY);
+  const double typed = EntryNumber(sp);
+  if (typed < 0.0 || typed > kMaxFuelEntry) return sp.Refuse(MSG_INVALID_ENTRY);
+  burn.computedFuel = 0;
+  burn.lastTime = 0;
+  perf.fuelSource = FUEL_MANUAL;
+  perf.fuel = weightInKg ? typed / KG_PER_LB : typed;
+  sp.Accept();
+}
+
+void EnterPerfCostIndex(const EntryScratchpad& sp, PerfRecord& perf) {
+  if (sp.Empty()) return;
+  if (sp.IsDelete()) return sp.Accept();
+  if (!IsCostIndexEntry(sp.text) || sp.fmc->vnavPhase == VNAV_DESCENT) return sp.Refuse(MSG_INVALID_ENTRY);
+  perf.costIndex = DigitsValue(sp.View());
+  sp.Accept();
+}
+
+void EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf) {
+  if (sp.Empty()) {
+    char text[16];
+    if (perf.stepSize == STEP_SIZE_ICAO) std::snprintf(text, sizeof text, "ICAO");
+    else std::snprintf(text, sizeof text, "%d", perf.stepSize);
+    return sp.CopyDown(text, sizeof text);
+  }
+  if (sp.IsDelete()) {
+    perf.stepSize = STEP_SIZE_ICAO;
+    return sp.Accept();
+  }
+  const bool icao = sp.View() == "ICAO";
+  if ((!icao && !IsStepSizeEntry(sp.text)) || !sp.fmc->onGround) return sp.Refuse(MSG_INVALID_ENTRY);
+  perf.stepSize = icao ? STEP_SIZE_ICAO : DigitsValue(sp.View());
+  sp.Accept();
+}
+
+void EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntryScratchpad& sp, int32_t pageId) {
+  if (sp.Empty()) return;
+  if (sp.IsDelete()) return sp.Accept();
+  const std::string_view s = sp.View();
+  int32_t feet = 0;
+  switch (ClassifyAltitudeEntry(sp.text)) {
+    case AltEntryHundreds: feet = DigitsValue(s) * 100; break;
+    case AltEntryFeet4:
+    case AltEntryFeet5: feet = DigitsValue(s) / 10 * 10; break;
+    case AltEntryFlightLevel: feet = DigitsValue(s.substr(2)) * 100; break;
+    default: return sp.Refuse(MSG_INVALID_ENTRY);
+  }
+  FmcStateRecord& fmc = *sp.fmc;
+  PerfRecord* target = &perfAct;
+  if (pageId == PAGE_VNAV) {
+    if (!fmc.perfModPending) {
+      fmc.perfModPending = 1;
+      fmc.pendingExec = EXEC_PERF_MOD;
+      perfMod = perfAct;
+    }
+    target = &perfMod;
+  }
+  target->cruiseAltitude = feet;
+  sp.Accept();
+}

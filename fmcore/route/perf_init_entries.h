@@ -1,0 +1,45 @@
+// The PERF INIT entries (weights, fuel, reserves, cost index, step size, cruise
+// altitude) and the per-tick update that keeps fuel on board and gross weight
+// current. Weights are held in thousand lb; in kilogram mode entries are in
+// thousand kg and converted before their range tests.
+#pragma once
+
+#include <cstdint>
+
+#include "common/fmc/perf_record.h"
+#include "fmcore/core/fmc_records_fuel.h"
+#include "fmcore/route/entry_scratchpad.h"
+
+// PerfRecord.fuelSource
+enum FuelSource : int32_t {
+  FUEL_CALC = 1,
+  FUEL_SENSED = 2,
+  FUEL_MANUAL = 3,
+};
+inline constexpr int32_t STEP_SIZE_ICAO = 1;
+inline constexpr double KG_PER_LB = 0.45359237;
+
+// 1 to 5 digits or points, at most one point, which stands second to last.
+bool IsDecimalEntry(const char* text);
+// 1 to 4 digits.
+bool IsCostIndexEntry(const char* text);
+// "0", or 1000, 2000, ... 9000 written with four digits.
+bool IsStepSizeEntry(const char* text);
+
+// PERF INIT 1L, 3L, 4L, 2L, 2R, 5R. weightInKg is FuelInputs.weightInKg.
+void EnterPerfGrossWeight(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg);
+void EnterPerfZfw(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg);
+void EnterPerfReserves(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg);
+void EnterPerfFuel(const EntryScratchpad& sp, PerfRecord& perf, FuelBurnState& burn, int32_t weightInKg);
+void EnterPerfCostIndex(const EntryScratchpad& sp, PerfRecord& perf);
+void EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf);
+// PERF INIT 1R (pageId 3) writes perfAct; on the VNAV page (18) the entry goes to
+// perfMod, starting a performance modification when none is pending.
+void EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntryScratchpad& sp, int32_t pageId);
+
+// Tank fuel in thousand lb.
+double TankFuel(const FuelInputs& inputs);
+// Each 100 ms: fuel from the tanks, or integrated from fuel flow while an engine
+// runs, and gross weight = ZFW + fuel once a weight was entered. clockHours is the
+// simulator clock.
+void UpdateFuelAndGrossWeight(const FuelInputs& inputs, FuelBurnState& burn, PerfRecord& perf, double clockHours);

@@ -1,0 +1,186 @@
+#include "fmcore/route/rte_page_entries.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/scratchpad_messages.h"
+#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/core/geodesy.h"
+#include "fmcore/core/procedures/procedure_legs.h"
+#include "fmcore/core/procedures/runway_parts.h"
+#include "fmcore/core/route_files/route_file_access.h"
+#include "fmcore/core/route_model.h"
+#include "fmcore/route/entry_parsing/database_queries.h"
+#include "fmcore/route/entry_parsing/entry_checks.h"
+#include "fmcore/route/modification.h"
+#include "fmcore/route/rte_page_arrival_removal.h"
+
+namespace {
+
+template <size_t N>
+bool FieldEmpty(const char (&field)[N]) {
+  return field[0] == '\0';
+}
+
+template <size_t N>
+void SetField(char (&field)[N], std::string_view text) {
+  std::memset(field, 0, N);
+  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+}
+
+// The entry as a terminated copy (the scratchpad holds at most 24 characters).
+std::string Entry(const EntryScratchpad& sp) { return std::string(sp.View()); }
+
+void ClearTakeoffSpeeds(PerfRecord& perf) { perf.v1 = perf.vr = perf.v2 = perf.refV1 = perf.refVr = perf.refV2 = 0; }
+
+// A change on the ground that leaves the active route no longer active: any
+// modification goes with its backup, and the route must be activated again.
+void Deactivate(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  if (s.modBackupValid == 1) ClearRoute(m.Route(ROUTE_MOD_BACKUP));
+  s.modBackupValid = 0;
+  s.activeRouteState = ROUTE_STATE_NONE;
+  s.pendingExec = EXEC_NONE;
+}
+
+}  // namespace
+
+void EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t n, RteAirportField which) {
+  FmcStateRecord& s = m.fmcState;
+  RouteRecord& route = NumberedRoute(m, n);
+  char(&field)[5] = which == RTE_ORIGIN ? route.origin : route.destination;
+  if (s.messageShown || (sp.Empty() && FieldEmpty(field))) return;
+  if (sp.Empty()) return sp.CopyDown(field, 4);
+  if (sp.IsDelete()) return sp.Refuse(MSG_INVALID_DELETE);
+  const std::string code = Entry(sp);
+  if (!IsIcaoCode(code.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  const bool active = IsRouteActive(s, n);
+  if (which == RTE_ORIGIN && active && !s.onGround) return sp.Refuse(MSG_INVALID_ENTRY);
+  const AirportRunwayRecord* airport = FindAirport(code.c_str());
+  if (airport == nullptr) return sp.Refuse(MSG_NOT_IN_DATABASE);
+  const double lat = airport->lat, lon = airport->lon;
+  const int32_t elevation = airport->elevation;
+  if (active) StartModificationIfActive(m, n);
+  if (which == RTE_ORIGIN) {
+    if (active) {
+      std::memset(m.perfAct.takeoffRunway, 0, sizeof m.perfAct.takeoffRunway);
+      m.perfAct.positionShift = POSITION_SHIFT_NONE;
+      Deactivate(m);
+    }
+    ClearRoute(route);
+  } else {
+    RemoveStarRunwayTransition(route);
+    RemoveStarProcedureLegs(route);
+    RemoveRunwayLeg(route);
+    RemoveApproachLegs(route);
+    std::memset(route.starName, 0, sizeof route.starName);
+    std::memset(route.approachName, 0, sizeof route.approachName);
+  }
+  std::snprintf(field, sizeof field, "%4s", code.c_str());
+  if (which == RTE_ORIGIN) {
+    route.originLat = route.fromLat = lat;
+    route.originLon = route.fromLon = lon;
+    std::memset(route.departureRunway, 0, sizeof route.departureRunway);
+  } else {
+    route.destLat = lat;
+    route.destLon = lon;
+    route.destElevation = elevation;
+  }
+  sp.Accept();
+}
+
+void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
+  FmcStateRecord& s = m.fmcState;
+  RouteRecord& route = NumberedRoute(m, n);
+  if (s.messageShown || (sp.Empty() && FieldEmpty(route.departureRunway))) return;
+  if (sp.Empty()) return sp.CopyDown(route.departureRunway + 2, sizeof route.departureRunway - 2);
+  const bool active = IsRouteActive(s, n);
+  if (sp.IsDelete()) {
+    if (active) {
+      if (!FieldEmpty(route.departureRunway)) StartModificationIfActive(m, n);
+      std::memset(m.perfAct.takeoffRunway, 0, sizeof m.perfAct.takeoffRunway);
+      ClearTakeoffSpeeds(m.perfAct);
+    }
+    std::memset(&route.originRunway, 0, sizeof route.originRunway);
+    std::memset(route.departureRunway, 0, sizeof route.departureRunway);
+    return sp.Accept();
+  }
+  const std::string entry = Entry(sp);
+  if (!IsRunwayEntry(entry.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  const std::string designator = (entry.size() < 4 ? entry : entry.substr(2)).substr(0, 3);
+  char origin[5] = {};
+  std::memcpy(origin, route.origin, strnlen(route.origin, 4));
+  const AirportRunwayRecord* runway = FindRunway(origin, designator.c_str());
+  if (runway == nullptr) return sp.Refuse(MSG_NOT_IN_DATABASE);
+  if (!SidServesRunway(route, designator.c_str())) return sp.Refuse(MSG_RUNWAY_NA_FOR_SID);
+
+  // The SID's runway part may grow the route: keep what it was, to put back when
+  // the new part does not fit.
+  RouteRecord before{};
+  CopyRoute(route, before);
+  const PerfRecord perfBefore = m.perfAct;
+  const int32_t started = active ? StartModificationIfActive(m, n) : 0;
+  std::snprintf(route.departureRunway, sizeof route.departureRunway, "RW%-.3s", designator.c_str());
+  route.originRunway = *runway;
+  if (active) {
+    SetField(m.perfAct.takeoffRunway, designator);
+    ClearTakeoffSpeeds(m.perfAct);
+  }
+  if (s.onGround)
+    ProjectRhumbLineMagnetic(runway->lat, runway->lon, runway->runwayLength, runway->runwayHeading, route.fromLat,
+                             route.fromLon);
+  const int32_t message = CheckSidAgainstRunway(route, m.Route(ROUTE_MOD_BACKUP), s, active ? 1 : 0);
+  if (message == PROCEDURE_ROUTE_FULL) {
+    ClearRoute(route);
+    route = before;
+    m.perfAct = perfBefore;
+    if (started) WithdrawRouteModification(m, n);
+    return sp.Refuse(MSG_ROUTE_FULL);
+  }
+  ClearRoute(before);
+  sp.Accept();
+}
+
+void EnterRteFlightNumber(const EntryScratchpad& sp, FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  if (s.messageShown || (sp.Empty() && FieldEmpty(s.flightNumber))) return;
+  if (sp.Empty()) return sp.CopyDown(s.flightNumber, sizeof s.flightNumber - 1);
+  if (sp.IsDelete()) {
+    std::memset(s.flightNumber, 0, sizeof s.flightNumber);
+    return sp.Accept();
+  }
+  const std::string entry = Entry(sp);
+  if (!IsFlightNumberText(entry.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  SetField(s.flightNumber, entry);
+  sp.Accept();
+}
+
+void EnterRteCoRoute(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
+  FmcStateRecord& s = m.fmcState;
+  RouteRecord& route = NumberedRoute(m, n);
+  if (s.messageShown || (sp.Empty() && FieldEmpty(route.coRouteName))) return;
+  if (sp.Empty()) return sp.CopyDown(route.coRouteName, sizeof route.coRouteName - 1);
+  const bool active = IsRouteActive(s, n);
+  if (sp.IsDelete()) {
+    if (active && !s.onGround) return sp.Refuse(MSG_INVALID_DELETE);
+    if (active) Deactivate(m);
+    ClearRoute(route);
+    return sp.Accept();
+  }
+  const std::string name = Entry(sp);
+  if (!IsCoRouteName(name.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (active && !s.onGround) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (active) Deactivate(m);
+  if (RouteHasLegs(route)) ClearRoute(route);
+  else FreeRouteLegs(route);
+  SetField(route.coRouteName, name);
+  sp.Accept();
+  const RouteFileFormat format = LocateRouteFile(name.c_str());
+  if (format == ROUTE_FILE_NONE) return;
+  const int32_t message = LoadSaveRouteFile(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, 0, n, name.c_str(), format);
+  RecomputeLegGeometry(route);
+  if (message != ROUTE_FILE_NO_MESSAGE) sp.Refuse(message);
+}
