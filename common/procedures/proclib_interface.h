@@ -22,6 +22,13 @@ using GetXmlFileInfoProc = int32_t (*)(intptr_t a1, intptr_t a2, intptr_t a3, in
                                        intptr_t a5, intptr_t a6, intptr_t a7, intptr_t a8,
                                        intptr_t a9, intptr_t a10, intptr_t a11, intptr_t a12,
                                        intptr_t a13, intptr_t a14, intptr_t a15, intptr_t op);
+// The save entry (ProclibWriteOperation in op): airport ICAO, procedure name,
+// transition name or runway designator, runway text ("All" or designators joined
+// by commas), op, and the route whose legs are written (null on the first call of
+// each pair). Typed pointers keep every argument whole on a 64-bit build.
+struct RouteRecord;
+using GetXmlWriteProc = int32_t (*)(const char* icao, const char* name, const char* second,
+                                    const char* runways, int32_t op, const RouteRecord* route);
 
 // Operations of GetXMLFileInfo (its last argument). Arguments: a1/a2/a3 out list
 // head (SID, STAR, approach side), a5 RouteRecord* to append legs to, a6/a7/a8 out
@@ -46,6 +53,32 @@ enum ProclibOperation : int32_t {
   PROCLIB_STAR_RUNWAYS = 25,
   PROCLIB_STAR_RUNWAY_LEGS = 26,
 };
+
+// Operations of GetXMLWrite. Each save is a pair: first the declaration (route
+// null), then the same arguments with the route whose legs are written.
+enum ProclibWriteOperation : int32_t {
+  PROCLIB_WRITE_SID = 18,
+  PROCLIB_WRITE_STAR = 19,
+  PROCLIB_WRITE_APPROACH = 20,
+  PROCLIB_WRITE_SID_TRANSITION = 21,
+  PROCLIB_WRITE_STAR_TRANSITION = 22,
+  PROCLIB_WRITE_APPROACH_TRANSITION = 23,
+  PROCLIB_WRITE_SID_RUNWAY_LEGS = 24,
+  PROCLIB_WRITE_STAR_RUNWAY_LEGS = 27,
+  PROCLIB_DECLARE_SID = 40,
+  PROCLIB_DECLARE_STAR = 41,
+  PROCLIB_DECLARE_APPROACH = 42,
+  PROCLIB_DECLARE_SID_TRANSITION = 43,
+  PROCLIB_DECLARE_STAR_TRANSITION = 44,
+  PROCLIB_DECLARE_APPROACH_TRANSITION = 45,
+  PROCLIB_DECLARE_SID_RUNWAY_LEGS = 46,
+  PROCLIB_DECLARE_STAR_RUNWAY_LEGS = 47,
+};
+
+// Longest procedure or transition name the library stores (the FMC's save name
+// fields hold 10 characters), and longest runway designator.
+inline constexpr int32_t PROCLIB_NAME_CHARS = 10;
+inline constexpr int32_t PROCLIB_RUNWAY_CHARS = 3;
 
 // Size of the a13 text buffer: the library writes at most this many bytes,
 // terminator included ("All" or designators joined by commas).

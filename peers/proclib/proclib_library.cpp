@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "host/win/windows.h"
+#include "peers/proclib/procedure_writer.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ struct ProclibState {
   int32_t databaseAirports = -1;
   int32_t queries = 0;
   int32_t lastOperation = 0;
+  int32_t writes = 0;
+  int32_t lastWriteOperation = 0;
 };
 
 ProclibState& State() {
@@ -77,6 +80,13 @@ void UnInitXMLFMC() {
   Notify("UnInitXMLFMC");
 }
 
+int32_t GetXMLWrite(const char* icao, const char* name, const char* second, const char* runways, int32_t op,
+                    const RouteRecord* route) {
+  ++State().writes;
+  State().lastWriteOperation = op;
+  return proclib::WriteProcedurePart(State().navdataFolder, icao, name, second, runways, op, route);
+}
+
 int32_t ProclibInitCalls() { return State().initCalls; }
 int32_t ProclibUnInitCalls() { return State().unInitCalls; }
 const char* ProclibDatabasePath() { return State().databasePath.c_str(); }
@@ -85,6 +95,8 @@ void ProclibSetObserver(ProclibObserver observer) { State().observer = observer;
 int32_t ProclibDatabaseAirportCount() { return State().databaseAirports; }
 int32_t ProclibQueryCount() { return State().queries; }
 int32_t ProclibLastOperation() { return State().lastOperation; }
+int32_t ProclibWriteCount() { return State().writes; }
+int32_t ProclibLastWriteOperation() { return State().lastWriteOperation; }
 
 const std::string& ProclibNavdataFolder() { return State().navdataFolder; }
 void ProclibNoteQuery(int32_t op) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/fmc/route_record.h"
 #include "common/procedures/proclib_interface.h"
 
 #define PROCLIB_EXPORT extern "C" __attribute__((visibility("default")))
@@ -21,6 +22,11 @@ PROCLIB_EXPORT int32_t GetXMLFileInfo(intptr_t a1, intptr_t a2, intptr_t a3, int
                                       intptr_t a6, intptr_t a7, intptr_t a8, intptr_t a9, intptr_t a10,
                                       intptr_t a11, intptr_t a12, intptr_t a13, intptr_t a14, intptr_t a15,
                                       intptr_t op);
+// The save entry (ProclibWriteOperation in op; see GetXmlWriteProc). Returns 1
+// when the airport's file was written, 0 when the call was refused and the file
+// left as it was.
+PROCLIB_EXPORT int32_t GetXMLWrite(const char* icao, const char* name, const char* second, const char* runways,
+                                   int32_t op, const RouteRecord* route);
 
 // ---- observation ----------------------------------------------------------
 // Calls of InitXMLFMC and UnInitXMLFMC since the library was loaded.
@@ -38,6 +44,9 @@ PROCLIB_EXPORT void ProclibSetObserver(ProclibObserver observer);
 PROCLIB_EXPORT int32_t ProclibDatabaseAirportCount();
 PROCLIB_EXPORT int32_t ProclibQueryCount();
 PROCLIB_EXPORT int32_t ProclibLastOperation();
+// GetXMLWrite calls and the operation of the last one (0 before the first).
+PROCLIB_EXPORT int32_t ProclibWriteCount();
+PROCLIB_EXPORT int32_t ProclibLastWriteOperation();
 
 // ---- inside the library ----------------------------------------------------
 // The folder of the procedures database (Windows path ending in '\'), where the
