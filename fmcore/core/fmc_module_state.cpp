@@ -1,5 +1,6 @@
 #include "fmcore/core/fmc_module_state.h"
 
+#include "fmcore/core/main_tick_reset.h"
 #include "fmcore/core/procedures/page_lists.h"
 #include "fmcore/core/route_model.h"
 
@@ -13,4 +14,5 @@ void ResetFmcModule() {
   for (RouteRecord& route : m.routes) ClearRoute(route);
   FreeAllPageLists();
   m = FmcModule{};
+  ResetTickAndCduState();
 }
