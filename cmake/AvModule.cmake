@@ -28,3 +28,33 @@ function(av_test)
     PROPERTIES ENVIRONMENT "AV_SOURCE_DIR=${CMAKE_SOURCE_DIR}${sep}AV_MODULE_DIR=${AV_MODULE_DIR}${sep}FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/host/gfx/fonts.conf"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# av_scenario_test(SCENARIO file.scn [NAME name] [MODULES dir]): simhost runs a
+# scenario script against built modules (the real ones unless MODULES says
+# otherwise); a failed expectation fails the test.
+function(av_scenario_test)
+  cmake_parse_arguments(S "" "SCENARIO;NAME;MODULES" "" ${ARGN})
+  if(NOT TARGET simhost)
+    return()
+  endif()
+  if(NOT S_NAME)
+    get_filename_component(S_NAME ${S_SCENARIO} NAME_WE)
+    set(S_NAME simhost_${S_NAME})
+  endif()
+  if(NOT S_MODULES)
+    set(S_MODULES ${AV_MODULE_DIR})
+  endif()
+  add_test(NAME ${S_NAME}
+    COMMAND simhost --modules ${S_MODULES} --data ${CMAKE_SOURCE_DIR}/data
+            --out ${CMAKE_BINARY_DIR}/out/${S_NAME} ${S_SCENARIO})
+  set_tests_properties(${S_NAME} PROPERTIES
+    ENVIRONMENT "FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/host/gfx/fonts.conf")
+endfunction()
+
+# av_scenario_tests(PATTERN): one scenario test per data/scenarios file matching it.
+function(av_scenario_tests pattern)
+  file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/scenarios/${pattern})
+  foreach(scenario IN LISTS scenarios)
+    av_scenario_test(SCENARIO ${scenario})
+  endforeach()
+endfunction()
