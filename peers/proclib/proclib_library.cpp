@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <type_traits>
 
 #include <pugixml.hpp>
 
@@ -79,6 +80,9 @@ void UnInitXMLFMC() {
   ++State().unInitCalls;
   Notify("UnInitXMLFMC");
 }
+
+static_assert(std::is_same_v<decltype(&GetXMLWrite), GetXmlWriteProc>, "the FMC takes GetXMLWrite by this type");
+static_assert(std::is_same_v<decltype(&GetXMLFileInfo), GetXmlFileInfoProc>, "the FMC takes GetXMLFileInfo by this type");
 
 int32_t GetXMLWrite(const char* icao, const char* name, const char* second, const char* runways, int32_t op,
                     const RouteRecord* route) {
