@@ -49,6 +49,34 @@ detail::OpenFile* Lookup(HANDLE h) {
   return it->second.get();
 }
 
+// The whole transfer of ReadFile and WriteFile: repeats the call until all bytes
+// are moved, retries interrupted calls, and reports what was moved. step returns
+// the bytes one call moved (0 is the end of the file for a read).
+template <typename Step>
+BOOL Transfer(HANDLE file, const void* buffer, DWORD bytes, DWORD* moved, bool zeroEnds, Step step) {
+  if (moved) *moved = 0;
+  auto* f = host::Lookup(file);
+  if (!f) return FALSE;
+  if (!buffer && bytes > 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  DWORD done = 0;
+  while (done < bytes) {
+    ssize_t n = step(f->fd, done, bytes - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0 && zeroEnds) break;  // end of file: success with fewer bytes
+    if (n <= 0) {
+      SetLastError(ERROR_ACCESS_DENIED);
+      if (moved) *moved = done;
+      return FALSE;
+    }
+    done += static_cast<DWORD>(n);
+  }
+  if (moved) *moved = done;
+  return TRUE;
+}
+
 }  // namespace
 
 size_t OpenFileCount() { return detail::State().files.handles.size(); }
@@ -164,50 +192,15 @@ HANDLE CreateFileA(const char* path, DWORD access, DWORD, void*, DWORD dispositi
 }
 
 BOOL ReadFile(HANDLE file, void* buffer, DWORD bytes, DWORD* read, void*) {
-  if (read) *read = 0;
-  auto* f = host::Lookup(file);
-  if (!f) return FALSE;
-  if (!buffer && bytes > 0) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  DWORD done = 0;
-  while (done < bytes) {
-    ssize_t n = ::read(f->fd, static_cast<char*>(buffer) + done, bytes - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      SetLastError(ERROR_ACCESS_DENIED);
-      if (read) *read = done;
-      return FALSE;
-    }
-    if (n == 0) break;  // end of file: success with fewer bytes
-    done += static_cast<DWORD>(n);
-  }
-  if (read) *read = done;
-  return TRUE;
+  return host::Transfer(file, buffer, bytes, read, true, [buffer](int fd, DWORD at, DWORD count) {
+    return ::read(fd, static_cast<char*>(buffer) + at, count);
+  });
 }
 
 BOOL WriteFile(HANDLE file, const void* buffer, DWORD bytes, DWORD* written, void*) {
-  if (written) *written = 0;
-  auto* f = host::Lookup(file);
-  if (!f) return FALSE;
-  if (!buffer && bytes > 0) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  DWORD done = 0;
-  while (done < bytes) {
-    ssize_t n = ::write(f->fd, static_cast<const char*>(buffer) + done, bytes - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      SetLastError(ERROR_ACCESS_DENIED);
-      if (written) *written = done;
-      return FALSE;
-    }
-    done += static_cast<DWORD>(n);
-  }
-  if (written) *written = done;
-  return TRUE;
+  return host::Transfer(file, buffer, bytes, written, false, [buffer](int fd, DWORD at, DWORD count) {
+    return ::write(fd, static_cast<const char*>(buffer) + at, count);
+  });
 }
 
 BOOL CloseHandle(HANDLE handle) {
