@@ -15,17 +15,28 @@ function(av_gauge_module)
 endfunction()
 
 # av_test(NAME <name> SOURCES ... LIBS ...): a GoogleTest binary registered with ctest.
+# Tests are listed when ctest runs, not at build time, so a build never waits on
+# running its test programs. The GoogleTest headers are precompiled once a binary.
 function(av_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(NOT AV_BUILD_TESTS)
+    return()
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
+  # A binary started by hand (outside ctest) still finds the sources and modules.
+  target_compile_definitions(${T_NAME} PRIVATE
+    AV_DEFAULT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" AV_DEFAULT_MODULE_DIR="${AV_MODULE_DIR}")
+  target_precompile_headers(${T_NAME} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   # gtest_discover_tests flattens its PROPERTIES list four times on the way to the
   # generated test script, each time eating one level of escaping: with a plain ";"
   # only the first variable reached the tests.
-  set(sep "\\\\\\\\\\\\\\\\;")
+  set(sep "\\\\\\\\;")
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "AV_SOURCE_DIR=${CMAKE_SOURCE_DIR}${sep}AV_MODULE_DIR=${AV_MODULE_DIR}${sep}FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/host/gfx/fonts.conf"
+    DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -15,13 +15,14 @@
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kModule = fs::path(AV_MODULE_DIR) / "acsys.so";
-const fs::path kSampleAircraft = fs::path(AV_SOURCE_DIR) / "data" / "aircraft";
+const fs::path kModule = avtest::ModuleDir() / "acsys.so";
+const fs::path kSampleAircraft = avtest::SourceDir() / "data" / "aircraft";
 
 class AcsysModuleTest : public ::testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include "common/perf/n1_limits.h"
 #include "common/perf/throttle_lever_model.h"
 #include "sim_folder_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ class SampleAircraft : public SimFolderTest {
  protected:
   void SetUp() override {
     SimFolderTest::SetUp();
-    const char* source = std::getenv("AV_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "AV_SOURCE_DIR names the project folder";
-    const std::filesystem::path data = std::filesystem::path(source) / "data" / "aircraft";
+    const std::filesystem::path data = avtest::SourceDir() / "data" / "aircraft";
     for (const char* name : {"Aircraft.cfg", "MRVN_B763.air"}) {
       std::filesystem::copy_file(data / name, aircraft_ / name);
     }

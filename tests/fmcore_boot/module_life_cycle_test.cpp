@@ -19,6 +19,7 @@
 #include "host/win/host.h"
 #include "host/win/state.h"
 #include "peers/systems/systems_peer.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -64,10 +65,8 @@ class ModuleLifeCycleTest : public ::testing::Test {
   }
 
   void InstallProclib() {
-    const char* modules = std::getenv("AV_MODULE_DIR");
-    ASSERT_NE(modules, nullptr);
     fs::create_directories(root_ / "gauges" / "MRVN");
-    fs::copy_file(fs::path(modules) / "proclib.so", root_ / "gauges" / "MRVN" / "proclib.gau");
+    fs::copy_file(avtest::ModuleDir() / "proclib.so", root_ / "gauges" / "MRVN" / "proclib.gau");
   }
 
   // The procedures library as the module loaded it (null when it is not loaded).

@@ -8,15 +8,11 @@
 
 #include "host/sim/cdu_commands.h"
 #include "host/win/host.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path FromEnv(const char* name) {
-  const char* v = std::getenv(name);
-  return v ? fs::path(v) : fs::path();
-}
 
 std::string CellText(const CduCell& cell) {
   std::string s(cell.text, strnlen(cell.text, sizeof cell.text));
@@ -32,12 +28,12 @@ CduHarness::CduHarness() {
   root_ = fs::temp_directory_path() / ("cdu-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
   fs::remove_all(root_);
   fs::create_directories(root_ / "Marovan Didededivod" / "navdata");
-  fs::copy_file(FromEnv("AV_SOURCE_DIR") / "data" / "fmc_ident.txt",
+  fs::copy_file(avtest::SourceDir() / "data" / "fmc_ident.txt",
                 root_ / "Marovan Didededivod" / "navdata" / "fmc_ident.txt");
   host::SetSimRoot(root_);
   EXPECT_TRUE(peer_.Start());
   std::string error;
-  EXPECT_NE(sim_.LoadModule(FromEnv("AV_MODULE_DIR") / "fmcore.so", &error), nullptr) << error;
+  EXPECT_NE(sim_.LoadModule(avtest::ModuleDir() / "fmcore.so", &error), nullptr) << error;
   Block().systems()->airData = &airData_;
   sim_.SetPanelWindowVisible(51, true);
   sim_.SetToken(60, 1);

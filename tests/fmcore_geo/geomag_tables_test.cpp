@@ -9,12 +9,12 @@
 
 #include "coefficient_file.h"
 #include "common/geo/geomagnetic_coefficients.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
 std::string ReadDataFile() {
-  const char* root = std::getenv("AV_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/data/geomag/coefficients.txt");
+  std::ifstream in(avtest::SourceDir() / "data" / "geomag" / "coefficients.txt");
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

@@ -7,6 +7,7 @@
 #include "fmcore/core/navdb/airport_runway_codec.h"
 #include "fmcore/core/navdb/nav_database.h"
 #include "host/win/host.h"
+#include "tests/support/test_paths.h"
 
 namespace navtest {
 
@@ -52,8 +53,7 @@ std::string JoinLines(std::initializer_list<std::string> lines, const std::strin
 }
 
 std::string SampleWorldFolder() {
-  const char* src = std::getenv("AV_SOURCE_DIR");
-  return std::string(src ? src : ".") + "/data/navdata";
+  return (avtest::SourceDir() / "data" / "navdata").string();
 }
 
 std::string ReadFileBytes(const fs::path& path) {

@@ -10,17 +10,11 @@
 #include "fmcore/core/procedures/page_lists.h"
 #include "fmcore/core/route_model.h"
 #include "host/win/host.h"
+#include "tests/support/test_paths.h"
 
 namespace procstest {
 
 namespace fs = std::filesystem;
-
-namespace {
-fs::path SourceDir() {
-  const char* src = std::getenv("AV_SOURCE_DIR");
-  return src != nullptr ? fs::path(src) : fs::path(".");
-}
-}  // namespace
 
 void SimFolderTest::SetUp() {
   host::Reset();
@@ -52,7 +46,7 @@ void SimFolderTest::WriteFile(const fs::path& relative, const std::string& bytes
 }
 
 void SimFolderTest::LoadSampleWorld() {
-  for (const auto& e : fs::directory_iterator(SourceDir() / "data" / "navdata"))
+  for (const auto& e : fs::directory_iterator(avtest::SourceDir() / "data" / "navdata"))
     fs::copy_file(e.path(), NavFolder() / e.path().filename(), fs::copy_options::overwrite_existing);
   LoadNavAirports();
   LoadNavaids();
@@ -60,12 +54,10 @@ void SimFolderTest::LoadSampleWorld() {
 }
 
 void SimFolderTest::LoadProcedures() {
-  for (const auto& e : fs::directory_iterator(SourceDir() / "data" / "procedures"))
+  for (const auto& e : fs::directory_iterator(avtest::SourceDir() / "data" / "procedures"))
     fs::copy_file(e.path(), NavFolder() / e.path().filename(), fs::copy_options::overwrite_existing);
-  const char* modules = std::getenv("AV_MODULE_DIR");
-  ASSERT_NE(modules, nullptr);
   fs::create_directories(root_ / "gauges" / "MRVN");
-  fs::copy_file(fs::path(modules) / "proclib.so", root_ / "gauges" / "MRVN" / "proclib.gau",
+  fs::copy_file(avtest::ModuleDir() / "proclib.so", root_ / "gauges" / "MRVN" / "proclib.gau",
                 fs::copy_options::overwrite_existing);
   FmcModule& m = Fmc();
   m.proclibHandle = LoadLibraryA(".\\gauges\\MRVN\\proclib.gau");

@@ -9,6 +9,7 @@
 #include "fmcore/cdu/function_key_codes.h"
 #include "fmcore/core/route_model.h"
 #include "route_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(RteEntries, FlightNumberIsOneForBothRoutes) {
 
 TEST_F(RteEntries, CompanyRouteLoadsByNameAndAnUnknownNameEmptiesTheRoute) {
   WriteFile("Marovan Didededivod/navdata/FlightPlans/SEAPDX1.rte",
-            procstest::ReadBytes(std::filesystem::path(std::getenv("AV_SOURCE_DIR")) / "data" / "flightplans" /
+            procstest::ReadBytes(avtest::SourceDir() / "data" / "flightplans" /
                                  "company" / "SEAPDX1.rte"));
   Enter("SEAPDX1", 3, true);
   EXPECT_STREQ(Rte(1).origin, "KSEA");

@@ -12,6 +12,7 @@
 #include "fmcore/core/procedures/procedure_lists.h"
 #include "fmcore/core/route_model.h"
 #include "writer_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -72,10 +73,8 @@ class FmcRoundTripTest : public writertest::WriterTest {
   void SetUp() override {
     ResetFmcModule();
     WriterTest::SetUp();
-    const char* src = std::getenv("AV_SOURCE_DIR");
-    ASSERT_NE(src, nullptr);
     for (const char* file : {"KSEA.xml", "KPDX.xml", "ProceduresDB.xml"})
-      fs::copy_file(fs::path(src) / "data" / "procedures" / file, NavFolder() / file);
+      fs::copy_file(avtest::SourceDir() / "data" / "procedures" / file, NavFolder() / file);
     Fmc().proclibHandle = library();
     Fmc().getXmlFileInfoEntry = reinterpret_cast<GetXmlFileInfoProc>(GetProcAddress(library(), "GetXMLFileInfo"));
   }

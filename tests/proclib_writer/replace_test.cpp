@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "writer_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -86,9 +87,7 @@ TEST_F(ReplaceTest, DuplicatesInAHandMadeFileCollapseIntoTheSavedOne) {
 }
 
 TEST_F(ReplaceTest, SampleAirportKeepsEveryOtherProcedure) {
-  const char* src = std::getenv("AV_SOURCE_DIR");
-  ASSERT_NE(src, nullptr);
-  std::ifstream in(std::filesystem::path(src) / "data" / "procedures" / "KPDX.xml", std::ios::binary);
+  std::ifstream in(avtest::SourceDir() / "data" / "procedures" / "KPDX.xml", std::ios::binary);
   std::ostringstream sample;
   sample << in.rdbuf();
   WriteAirportFile("KPDX", sample.str());

@@ -8,6 +8,7 @@
 
 #include "common/fmc/route_enums.h"
 #include "host/win/host.h"
+#include "tests/support/test_paths.h"
 
 namespace writertest {
 
@@ -49,9 +50,7 @@ void WriterTest::SetUp() {
   host::SetSimRoot(root_);
   fs::create_directories(NavFolder());
   fs::create_directories(root_ / "gauges" / "MRVN");
-  const char* modules = std::getenv("AV_MODULE_DIR");
-  ASSERT_NE(modules, nullptr);
-  fs::copy_file(fs::path(modules) / "proclib.so", root_ / "gauges" / "MRVN" / "proclib.gau");
+  fs::copy_file(avtest::ModuleDir() / "proclib.so", root_ / "gauges" / "MRVN" / "proclib.gau");
   library_ = LoadLibraryA(".\\gauges\\MRVN\\proclib.gau");
   ASSERT_NE(library_, nullptr);
   auto init = reinterpret_cast<InitXmlFmcProc>(GetProcAddress(library_, "InitXMLFMC"));
