@@ -16,10 +16,6 @@ void UpdateLegsPageState() {}
 void ReleasePageData() {}
 void UpdateRouteOffsets() {}
 
-// Built with the route editing work.
-void RemoveTemporaryLegs(RouteRecord&) {}
-void ClearStaleDestinationRunways(RouteRecord&) {}
-
 // Built with the guidance work.
 void UpdateConditionalLegs(RouteRecord&, float) {}
 
