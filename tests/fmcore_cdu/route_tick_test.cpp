@@ -24,11 +24,16 @@ class RouteTickTest : public ::testing::Test {
     return n == 2 ? *table.rte2 : *table.rte1;
   }
 
-  static std::vector<std::string> LegNames(const RouteRecord& route) {
-    const RouteLeg* leg = route.legs;
+  // Leg 1, wherever the route's leg pointer rests.
+  static RouteLeg* FirstLeg(const RouteRecord& route) {
+    RouteLeg* leg = route.legs;
     while (leg != nullptr && leg->prev != nullptr) leg = leg->prev;
+    return leg;
+  }
+
+  static std::vector<std::string> LegNames(const RouteRecord& route) {
     std::vector<std::string> names;
-    for (; leg != nullptr; leg = leg->next) names.emplace_back(leg->name, strnlen(leg->name, sizeof leg->name));
+    for (const RouteLeg* leg = FirstLeg(route); leg != nullptr; leg = leg->next) names.emplace_back(leg->name, strnlen(leg->name, sizeof leg->name));
     return names;
   }
 
@@ -143,6 +148,31 @@ TEST_F(RouteTickTest, RteCopyIsOfferedAgainOnceRtePageOneIsLeft) {
   EXPECT_EQ(std::string(Rte(2).destination, 4), "KPDX");
   EXPECT_EQ(LegNames(Rte(2)), LegNames(Rte(1)));
   EXPECT_EQ(cdu.Cell(8, 4), "COMPLETE ");
+}
+
+// Marks and offers that outlive their page or modification are put right on the
+// next tick: a LEGS sub-page beyond the route, HOLD AT off LEGS, the direct-to
+// marks without a modification, an active mark after leg 1.
+TEST_F(RouteTickTest, LegsPageStateIsTidiedEveryTick) {
+  ASSERT_NO_FATAL_FAILURE(LoadOnRtePage(1, "SEAPDX1"));
+  cdu.Press("6R");
+  cdu.Press("EXEC");
+  ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE);
+  FmcStateRecord& s = cdu.State();
+  s.legsRouteShown = 1;
+  s.legsPage = 2;  // three legs make one LEGS sub-page
+  s.holdAtPending = 1;
+  s.abeamPointsMade = s.routeCopyDone = s.directToPrompts = 1;
+  RouteLeg* first = FirstLeg(Rte(1));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(first->next, nullptr);
+  first->next->activeFlag = 1;
+  cdu.Tick();
+  EXPECT_EQ(s.legsPage, 1);
+  EXPECT_EQ(s.holdAtPending, 0);
+  EXPECT_EQ(s.abeamPointsMade + s.routeCopyDone + s.directToPrompts, 0);
+  EXPECT_EQ(first->activeFlag, 1);
+  for (const RouteLeg* leg = first->next; leg != nullptr; leg = leg->next) EXPECT_EQ(leg->activeFlag, 0) << leg->name;
 }
 
 // Fault pinned: an ACTIVATE stayed pending after its route lost every leg, and
