@@ -6,6 +6,7 @@
 #include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/core/main_tick_steps.h"
 #include "fmcore/core/periodic_tasks.h"
+#include "fmcore/route/leg_editing/leg_creation.h"
 #include "host/gauge/gauges.h"
 
 namespace {
@@ -110,11 +111,8 @@ void FmcTimerTick(HWND, UINT, UINT_PTR, DWORD) {
   if (is_panel_window_visible_ident(KEYBOARD_ENTRY_PANEL_WINDOW) == 0) m.keys.keyboardMode = 0;
   const DWORD now = GetTickCount();
   const bool onRtePage = t.previousPageId == PAGE_RTE || t.previousPageId == PAGE_RTE_VIA_TO;
-  if (onRtePage && m.PageId != PAGE_RTE && m.PageId != PAGE_RTE_VIA_TO) {
-    RemoveTemporaryLegs(m.Route(ROUTE_RTE1));
-    RemoveTemporaryLegs(m.Route(ROUTE_RTE2));
-    RemoveTemporaryLegs(m.Route(ROUTE_MOD_BACKUP));
-  }
+  if (onRtePage && m.PageId != PAGE_RTE && m.PageId != PAGE_RTE_VIA_TO)
+    RemoveTemporaryLegs(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), m.Route(ROUTE_MOD_BACKUP));
   t.previousPageId = m.PageId;
   PublishSavedXnavLeg(m);
   ServeSaveRequest(m);

@@ -14,6 +14,7 @@
 #include "fmcore/core/periodic_tasks.h"
 #include "fmcore/core/route_model.h"
 #include "fmcore/route/entry_parsing/position_text.h"
+#include "fmcore/route/leg_editing/runway_legs.h"
 
 namespace {
 
@@ -129,6 +130,5 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   UpdateLegsPageState();
   ReleasePageData();
   UpdateRouteOffsets();
-  ClearStaleDestinationRunways(m.Route(ROUTE_RTE1));
-  ClearStaleDestinationRunways(m.Route(ROUTE_RTE2));
+  ClearStaleDestinationRunways(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2));
 }

@@ -5,20 +5,16 @@ void SaveFlightFmcState() {}
 void LoadFlightFmcState() {}
 
 // Built with the periodic FMC tasks work. The weights task and the modification
-// watch live with the PERF INIT entries and the modification cycle (fmcore/route/).
+// watch live with the PERF INIT entries and the modification cycle (fmcore/route/),
+// the LEGS page state task in legs_page_state.cpp.
 void ComputeWindAndTrack() {}
 void UpdateRadioTuning() {}
 void TrackTunedStations() {}
 void UpdateNavRadioFromPanel() {}
 void UpdateActivatedRoute(double, double) {}
 void UpdateTakeoffSpeeds() {}
-void UpdateLegsPageState() {}
 void ReleasePageData() {}
 void UpdateRouteOffsets() {}
-
-// Built with the route editing work.
-void RemoveTemporaryLegs(RouteRecord&) {}
-void ClearStaleDestinationRunways(RouteRecord&) {}
 
 // Built with the guidance work.
 void UpdateConditionalLegs(RouteRecord&, float) {}

@@ -22,10 +22,8 @@ void UpdateLegsPageState();
 void ReleasePageData();
 void UpdateRouteOffsets();
 
-// Route editing.
-void RemoveTemporaryLegs(RouteRecord& route);
+// Route editing: the modification watch.
 void UpdateModState();
-void ClearStaleDestinationRunways(RouteRecord& route);
 
 // Guidance: the flight-dependent end points of procedure legs. The altitude and
 // true airspeed it needs are the guidance tick's and the wind task's own.

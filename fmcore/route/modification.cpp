@@ -60,6 +60,23 @@ bool PageKeepsActivation(const FmcModule& m, int32_t n) {
          (m.PageId == PAGE_LEGS && s.legsRouteShown == n);
 }
 
+// What ACTIVATE asked of route n still holds: it is not the flown route and has
+// legs. An edit since (a new origin, a deleted company route) may have emptied it.
+bool RouteCanBeActivated(FmcModule& m, int32_t n) {
+  return !IsRouteActive(m.fmcState, n) && RouteHasLegs(NumberedRoute(m, n));
+}
+
+bool ActivationPending(const FmcStateRecord& s) {
+  return s.pendingExec == EXEC_ACTIVATE_RTE1 || s.pendingExec == EXEC_ACTIVATE_RTE2;
+}
+
+// The pending activation ends as if ACTIVATE had been refused.
+void WithdrawActivation(FmcModule& m) {
+  m.fmcState.pendingExec = EXEC_NONE;
+  m.keys.execLit = 0;
+  ReturnExecToRouteModification(m);
+}
+
 void ActivateRoute(FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
   RouteRecord& route = NumberedRoute(m, n);
@@ -143,7 +160,10 @@ void ExecuteModification() {
       ReturnExecToRouteModification(m);
       break;
     case EXEC_ACTIVATE_RTE1:
-    case EXEC_ACTIVATE_RTE2: ActivateRoute(m, s.pendingExec); break;
+    case EXEC_ACTIVATE_RTE2:
+      if (RouteCanBeActivated(m, s.pendingExec)) ActivateRoute(m, s.pendingExec);
+      else WithdrawActivation(m);
+      break;
     case EXEC_MOD_RTE1:
     case EXEC_MOD_RTE2: ExecuteRouteModification(m, s.pendingExec - 2); break;
     default: break;
@@ -162,7 +182,7 @@ void EraseRouteModification(FmcModule& m, int32_t n) {
 }
 
 void RequestRouteActivation(FmcModule& m, int32_t n) {
-  if (IsRouteActive(m.fmcState, n) || !RouteHasLegs(NumberedRoute(m, n))) return;
+  if (!RouteCanBeActivated(m, n)) return;
   m.fmcState.pendingExec = n == 2 ? EXEC_ACTIVATE_RTE2 : EXEC_ACTIVATE_RTE1;
 }
 
@@ -176,12 +196,8 @@ void UpdateModState() {
     m.keys.execLit = 0;
     ReturnExecToRouteModification(m);
   }
-  if ((s.pendingExec == EXEC_ACTIVATE_RTE1 || s.pendingExec == EXEC_ACTIVATE_RTE2) &&
-      !PageKeepsActivation(m, s.pendingExec)) {
-    s.pendingExec = EXEC_NONE;
-    m.keys.execLit = 0;
-    ReturnExecToRouteModification(m);
-  }
+  if (ActivationPending(s) && (!PageKeepsActivation(m, s.pendingExec) || !RouteCanBeActivated(m, s.pendingExec)))
+    WithdrawActivation(m);
   if (s.pendingExec == EXEC_MOD_RTE1 || s.pendingExec == EXEC_MOD_RTE2) {
     const int32_t n = s.pendingExec - 2;
     if (PageKeepsModification(m, n)) return;

@@ -36,7 +36,8 @@ void EraseRouteModification(FmcModule& m, int32_t n);
 // offers nothing.
 void RequestRouteActivation(FmcModule& m, int32_t n);
 // Each tick before the keys: a pending activation, modification or performance
-// modification lasts only while a page that shows it is on the screen.
+// modification lasts only while a page that shows it is on the screen; an
+// activation also only while its route could still be activated.
 void UpdateModState();
 
 // Arms the arrival ILS tune when the route's destination runway has an ILS.

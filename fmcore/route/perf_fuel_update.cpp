@@ -62,7 +62,12 @@ void UpdateFuelAndGrossWeight(const FuelInputs& inputs, FuelBurnState& burn, Per
       }
     }
   } else {
-    if (!running) return NoNegativeFuel(perf);
+    // A manual fuel entry holds while the engines are stopped; the gross weight
+    // still follows it (ZFW + FUEL) from the next update on.
+    if (!running) {
+      FollowGrossWeight(perf);
+      return NoNegativeFuel(perf);
+    }
     if (burn.lastTime == 0) {
       burn.lastTime = t;
       burn.computedFuel = perf.fuel;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "host/sim/cdu_commands.h"
+#include "host/sim/sim_root.h"
 #include "host/win/host.h"
 #include "tests/support/test_paths.h"
 
@@ -23,13 +24,19 @@ std::string CellText(const CduCell& cell) {
 
 }  // namespace
 
-CduHarness::CduHarness() {
+CduHarness::CduHarness(CduWorld world) {
   static int serial = 0;
   root_ = fs::temp_directory_path() / ("cdu-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
   fs::remove_all(root_);
-  fs::create_directories(root_ / "Marovan Didededivod" / "navdata");
-  fs::copy_file(avtest::SourceDir() / "data" / "fmc_ident.txt",
-                root_ / "Marovan Didededivod" / "navdata" / "fmc_ident.txt");
+  if (world == CduWorld::kSample) {
+    std::string layoutError;
+    EXPECT_TRUE(sim::LayOutSimRoot(root_, avtest::SourceDir() / "data", avtest::ModuleDir(), &layoutError))
+        << layoutError;
+  } else {
+    fs::create_directories(root_ / "Marovan Didededivod" / "navdata");
+    fs::copy_file(avtest::SourceDir() / "data" / "fmc_ident.txt",
+                  root_ / "Marovan Didededivod" / "navdata" / "fmc_ident.txt");
+  }
   host::SetSimRoot(root_);
   EXPECT_TRUE(peer_.Start());
   std::string error;
@@ -71,6 +78,11 @@ void CduHarness::Press(const std::string& key) {
 
 void CduHarness::Type(const std::string& text) {
   for (char c : text) Press(c == ' ' ? "SP" : std::string(1, c));
+}
+
+void CduHarness::Enter(const std::string& text, const std::string& lineSelectKey) {
+  Type(text);
+  Press(lineSelectKey);
 }
 
 void CduHarness::ClickScreen() {

@@ -14,11 +14,16 @@
 #include "host/sim/simulator.h"
 #include "peers/systems/systems_peer.h"
 
+// What the simulator folder holds besides the module: only the IDENT page's file,
+// or the whole sample world (navigation data, procedures and proclib, company
+// routes and flight plans) as simhost lays it out.
+enum class CduWorld { kIdentOnly, kSample };
+
 class CduHarness {
  public:
   // On the ground at 47.45N 122.31W with power, air data and the panel window of
   // keyboard entry shown.
-  CduHarness();
+  explicit CduHarness(CduWorld world = CduWorld::kIdentOnly);
   ~CduHarness();
 
   sim::Simulator& Sim() { return sim_; }
@@ -36,6 +41,8 @@ class CduHarness {
   void Click(const std::string& key);
   // Each character as its key-pad key, one tick apart.
   void Type(const std::string& text);
+  // The text typed, then the line-select key ("1L".."6R").
+  void Enter(const std::string& text, const std::string& lineSelectKey);
   // A click on the CDU screen's keyboard-entry corner, then one tick.
   void ClickScreen();
 

@@ -45,9 +45,11 @@ TEST_F(GaugesTest, LampsFollowMessageFailureAndExec) {
   cdu.Tick();
   EXPECT_FALSE(Shown(kFail));
 
-  // An activation of RTE 1 stays pending while RTE 1's page is shown.
-  cdu.Press("RTE");
-  cdu.State().pendingExec = 1;
+  // A VNAV modification stays pending while the VNAV page is shown (an
+  // activation would need a route with legs).
+  cdu.Press("VNAV");
+  cdu.State().perfModPending = 1;
+  cdu.State().pendingExec = 5;
   cdu.Tick(2);
   EXPECT_TRUE(Shown(kExec));
   cdu.State().pendingExec = 0;

@@ -70,6 +70,13 @@ TEST_F(FuelUpdate, ManualFuelIgnoresTheTanksWhileEnginesAreStopped) {
   perf_.fuel = -1.0;
   Run(10.1);
   EXPECT_DOUBLE_EQ(perf_.fuel, 0.0);
+  // The gross weight follows the entered fuel, not the tanks.
+  perf_.grossWeight = 388.0f;
+  perf_.zfw = 288.0f;
+  perf_.fuel = 120.0;
+  Run(10.2);
+  EXPECT_FLOAT_EQ(perf_.grossWeight, 408.0f);
+  EXPECT_DOUBLE_EQ(perf_.fuel, 120.0);
 }
 
 }  // namespace

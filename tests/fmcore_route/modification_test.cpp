@@ -103,6 +103,22 @@ TEST_F(Modification, ActivationLastsOnlyOnTheRoutesPages) {
   EXPECT_EQ(M().keys.execLit, 0);
 }
 
+// Fault pinned: EXEC made a route active that had lost its legs since ACTIVATE;
+// EXEC now refuses it even before the tick has withdrawn the activation, and
+// hands EXEC back to the pending modification of the other route.
+TEST_F(Modification, ExecRefusesAnActivationWhoseRouteLostItsLegs) {
+  Modify();
+  procstest::MakeRoute(Rte(2), {"SEA", "PAE"});
+  S().rteRouteShown = 2;
+  Lsk(6, true);
+  ASSERT_EQ(S().pendingExec, EXEC_ACTIVATE_RTE2);
+  FreeRouteLegs(Rte(2));
+  Key(FK_EXEC);
+  EXPECT_EQ(S().activeRouteState, RTE1_MODIFIED);
+  EXPECT_EQ(S().pendingExec, EXEC_MOD_RTE1);
+  EXPECT_EQ(Rte(2).legs, nullptr);
+}
+
 TEST_F(Modification, DivertIsReportedOnlyByTheExecOfADivert) {
   Modify();
   AltnModeWord() = ALTN_DIVERT_MOD;
