@@ -75,8 +75,11 @@ enum ProclibWriteOperation : int32_t {
   PROCLIB_DECLARE_STAR_RUNWAY_LEGS = 47,
 };
 
-// Longest procedure or transition name the library stores (the FMC's save name
-// fields hold 10 characters), and longest runway designator.
+// Longest procedure or transition name, and longest runway designator. 10 is the
+// narrowest FMC field a listed name is kept in whole: `sidName`, `sidTransition`,
+// `starTransition` and the save name fields hold 10 characters. The library lists
+// and finds only procedures and transitions whose name is 1 to 10 characters long,
+// the FMC keeps only such names from a list answer, and a save stores at most 10.
 inline constexpr int32_t PROCLIB_NAME_CHARS = 10;
 inline constexpr int32_t PROCLIB_RUNWAY_CHARS = 3;
 

@@ -25,6 +25,12 @@ bool Normalise(UnitVector& a) {
   return true;
 }
 
+// The Mercator (isometric) latitude ln((1 + sin lat) / cos lat), written as
+// asinh(tan lat): near the south pole sin lat rounds to -1 and the quotient form
+// gives ln(0), and atanh(sin lat) fails the same way; tan lat stays finite while
+// cos lat does.
+double MercatorLatitude(double lat) { return std::asinh(std::tan(lat)); }
+
 double DistanceAngle(double lat1, double lon1, double lat2, double lon2) {
   const double sLat = std::sin((lat1 - lat2) / 2);
   const double sLon = std::sin((lon1 - lon2) / 2);
@@ -216,8 +222,7 @@ bool ProjectRhumbLineRad(double lat, double lon, double course, double distance,
   if (std::fabs(std::cos(course)) > kSqrtTolerance) {
     // The line spirals into the pole: no end point to give.
     if (std::cos(lat2) < kTolerance) return false;
-    dlon = std::tan(course) * (std::log((1 + std::sin(lat2)) / std::cos(lat2)) -
-                               std::log((1 + std::sin(lat)) / std::cos(lat)));
+    dlon = std::tan(course) * (MercatorLatitude(lat2) - MercatorLatitude(lat));
   } else {
     dlon = distance * std::sin(course) / std::cos(lat);
   }

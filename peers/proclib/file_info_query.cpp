@@ -35,10 +35,17 @@ bool ServesRunway(const Procedure& p, const char* runway) {
   return false;
 }
 
+// A procedure or transition exists for the FMC only under a name that its fields
+// hold whole: a wider name would be stored cut and then name nothing, an empty one
+// cannot be picked. Such procedures are neither listed nor found by name.
+bool Listable(const std::string& name) {
+  return !name.empty() && name.size() <= static_cast<size_t>(PROCLIB_NAME_CHARS);
+}
+
 ProcedureListNode* AppendNode(ProcedureListNode*& head, ProcedureListNode* last, const std::string& name) {
   auto* node = static_cast<ProcedureListNode*>(GlobalAlloc(GPTR, sizeof(ProcedureListNode)));
   if (node == nullptr) return last;
-  std::snprintf(node->name, sizeof node->name, "%.11s", name.c_str());
+  std::snprintf(node->name, sizeof node->name, "%s", name.c_str());
   node->prev = last;
   if (last != nullptr) last->next = node; else head = node;
   return node;
@@ -50,7 +57,7 @@ void MakeList(const Items& items, Name name, Keep keep, intptr_t headOut, intptr
   ProcedureListNode* last = nullptr;
   int32_t count = 0;
   for (const auto& item : items) {
-    if (!keep(item)) continue;
+    if (!keep(item) || !Listable(name(item))) continue;
     ProcedureListNode* added = AppendNode(head, last, name(item));
     if (added != last) ++count;
     last = added;
@@ -63,15 +70,21 @@ void MakeList(const Items& items, Name name, Keep keep, intptr_t headOut, intptr
 const Procedure* FindProcedure(const std::vector<Procedure>& list, const char* name) {
   if (name == nullptr) return nullptr;
   for (const Procedure& p : list)
-    if (p.name == name) return &p;
+    if (p.name == name && Listable(p.name)) return &p;
   return nullptr;
 }
 
+// A runway part, by its designator.
 const LegGroup* FindGroup(const std::vector<LegGroup>& groups, const char* name) {
   if (name == nullptr) return nullptr;
   for (const LegGroup& g : groups)
     if (g.name == name) return &g;
   return nullptr;
+}
+
+const LegGroup* FindTransition(const Procedure& p, const char* name) {
+  const LegGroup* g = FindGroup(p.transitions, name);
+  return g != nullptr && Listable(g->name) ? g : nullptr;
 }
 
 const std::vector<Procedure>& SideOf(const AirportProcedures& a, int32_t side) {
@@ -147,7 +160,7 @@ int32_t GetXMLFileInfo(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t, intptr_t
       static const char* const tags[3] = {PROCLIB_SID_TAG, PROCLIB_STAR_TAG, PROCLIB_APPROACH_TAG};
       const int32_t side = static_cast<int32_t>(op - PROCLIB_SID_TRANSITION_LEGS);
       const Procedure* p = FindProcedure(SideOf(airport, side), name);
-      const LegGroup* g = p != nullptr ? FindGroup(p->transitions, second) : nullptr;
+      const LegGroup* g = p != nullptr ? FindTransition(*p, second) : nullptr;
       if (g == nullptr || route == nullptr) return 0;
       proclib::AppendLegs(*route, g->legs, kinds[side], std::string(tags[side]) + "." + g->name);
       return 1;

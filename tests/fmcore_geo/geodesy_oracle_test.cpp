@@ -9,6 +9,9 @@
 #include <cmath>
 #include <random>
 
+#include "common/geo/angle_units.h"
+#include "common/geo/julian_day.h"
+#include "common/geo/magnetic_variation.h"
 #include "fmcore/core/geodesy.h"
 
 namespace {
@@ -103,6 +106,57 @@ TEST_F(SphereOracle, RhumbLineProjections) {
     if (std::fabs(lat2) > 85) continue;
     ASSERT_LT(Apart(outLat, outLon, lat2, lon2), 1e-6) << lat << " " << lon << " " << course << " " << nm;
   }
+}
+
+// Near the south pole the Mercator term ln((1 + sin lat) / cos lat) cancelled to
+// ln(0) and the longitude came out NaN; both poles, start and end, against the oracle.
+TEST_F(SphereOracle, RhumbLinesNearThePoles) {
+  struct Case {
+    double lat, lon, nm, course;
+  } cases[] = {
+      {-89.9999999, 10, 60, 45},     {89.9999999, 10, 60, 225},    // starting beside a pole
+      {-89.99999, -170, 100, 300},   {89.99999, 170, 100, 100},
+      {-89.9999, 179.5, 30, 10},     {89.9999, -179.5, 30, 190},
+      {-89.5, 20, 29.99999, 180},    {89.5, 20, 29.99999, 0},      // ending beside a pole
+      {-89.5, 20, 29.99999, 200},    {89.5, -20, 29.99999, 340},
+      {-89.0, 0, 59.9999, 175},      {89.0, 0, 59.9999, 5},
+  };
+  const Rhumb unitSphere{1.0, 0.0};
+  constexpr double kTrueToRad = 3.141592653589793 / 180.0;
+  for (const Case& c : cases) {
+    double lat2 = 0, lon2 = 0;
+    rhumb.Direct(c.lat, c.lon, c.course, c.nm, lat2, lon2);
+    double outLat = 500, outLon = 500;
+    ProjectRhumbLine(c.lat, c.lon, c.nm, c.course, outLat, outLon);
+    ASSERT_TRUE(std::isfinite(outLat) && std::isfinite(outLon)) << c.lat << " " << c.course;
+    ASSERT_LE(std::fabs(outLon), 180.0);
+    ASSERT_NEAR(outLat, lat2, 1e-9) << c.lat << " " << c.course;
+    // The degree layer's pi puts a start 1e-7 degree off the pole 1e-13 radian
+    // nearer to it, which turns the spiral a little: about 15 ft here.
+    ASSERT_LT(Apart(outLat, outLon, lat2, lon2), 5e-3) << c.lat << " " << c.course;
+
+    // The radian layer on its own, with exact conversions, to the oracle's precision.
+    double radLat = 0, radLon = 0;
+    ASSERT_TRUE(ProjectRhumbLineRad(c.lat * kTrueToRad, -c.lon * kTrueToRad, c.course * kTrueToRad,
+                                    c.nm / kArcMinuteRadius, radLat, radLon));
+    double unitLat = 0, unitLon = 0;
+    unitSphere.Direct(c.lat, c.lon, c.course, c.nm / kArcMinuteRadius, unitLat, unitLon);
+    ASSERT_TRUE(std::isfinite(radLat) && std::isfinite(radLon)) << c.lat << " " << c.course;
+    ASSERT_LT(Apart(radLat / kTrueToRad, -radLon / kTrueToRad, unitLat, unitLon), 1e-5)
+        << c.lat << " " << c.course;
+  }
+
+  // Runway-derived points share the projection: 8000 ft from a threshold beside the
+  // south pole on magnetic 090, turned true with the FMC's variation there.
+  const double variation = RadToDeg(MagneticVariation(DegToRad(-89.9999999), DegToRad(10.0), 0.0,
+                                                      JulianDay(89, 1, 1), IGRF_1995, nullptr));
+  const double trueCourse = std::fmod(90.0 + variation + 360.0, 360.0);
+  double lat2 = 0, lon2 = 0;
+  rhumb.Direct(-89.9999999, 10, trueCourse, 8000 * 0.00016458, lat2, lon2);
+  double rwyLat = 500, rwyLon = 500;
+  ProjectRhumbLineMagnetic(-89.9999999, 10, 8000, 90, rwyLat, rwyLon);
+  ASSERT_TRUE(std::isfinite(rwyLat) && std::isfinite(rwyLon));
+  EXPECT_LT(Apart(rwyLat, rwyLon, lat2, lon2), 5e-3);
 }
 
 TEST_F(SphereOracle, CourseCrossings) {

@@ -3,8 +3,13 @@
 #include <cstring>
 #include <string>
 
+#include <functional>
+
 #include "fmcore/core/navdb/nav_database.h"
+#include "fmcore/core/procedures/airport_search.h"
 #include "fmcore/route/entry_parsing/database_queries.h"
+#include "fmcore/route/leg_editing/airport_runway_list.h"
+#include "host/win/windows.h"
 #include "nav_world_fixture.h"
 
 namespace navtest {
@@ -125,6 +130,80 @@ TEST_F(DatabaseQueries, CountRecordKeepsTheIdentPaddedAndBounded) {
   CountIdentMatches("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", &counts);
   EXPECT_STREQ(counts.ident, "ABCDEFG");
   EXPECT_EQ(IdentMatchTotal(counts), 0);
+}
+
+// Blank lines of the files, and lines whose code columns are blank, give records
+// with empty or blank codes; an empty ident used to find them ("" matched the first
+// blank line of wpNavAPT.txt).
+class BlankIdentQueries : public NavWorldTest {
+ protected:
+  void SetUp() override {
+    NavWorldTest::SetUp();
+    CopySampleWorld();
+    WriteNavFile("wpNavAPT.txt", "\nNAMELESS STRIP              16C 5000160  1.000000   1.000000  0.00000    0\n" +
+                                     ReadFileBytes(NavFolder() / "wpNavAPT.txt") +
+                                     "SEATTLE TACOMA INTL     KSEA\n");  // cut after the code
+    WriteNavFile("wpNavAID.txt", "\nNAMELESS BEACON              NDB   1.000000   1.000000   350L\n" +
+                                     ReadFileBytes(NavFolder() / "wpNavAID.txt"));
+    WriteNavFile("wpNavFIX.txt", "\nNAMELESS FIX                  1.000000   1.000000\n" +
+                                     ReadFileBytes(NavFolder() / "wpNavFIX.txt"));
+    LoadNavAirports();
+    LoadNavaids();
+    LoadNavFixes();
+  }
+};
+
+TEST_F(BlankIdentQueries, EmptyOrBlankIdentsFindNothing) {
+  // The records the empty idents could land on are there.
+  const AirportRunwayNode* first = FirstRunwayNode(NavDb().airportRunwayList);
+  EXPECT_STREQ(first->record.icao, "");
+  EXPECT_STREQ(first->next->record.icao, "    ");
+  EXPECT_STREQ(first->next->record.runway, "16C");
+  EXPECT_STREQ(NavDb().airportRunwayList->record.icao, "KSEA");
+  EXPECT_STREQ(NavDb().airportRunwayList->record.runway, "");
+  EXPECT_STREQ(FirstNavaid(NavDb().navaidList)->next->ident, "     ");
+  EXPECT_STREQ(FirstNavFix(NavDb().navFixList)->next->ident, "     ");
+
+  struct Lookup {
+    const char* name;
+    std::function<bool(const char*)> finds;
+    const char* known;  // an ident the lookup does find
+  } lookups[] = {
+      {"FindAirport", [](const char* id) { return FindAirport(id) != nullptr; }, "KSEA"},
+      {"FindRunway airport", [](const char* id) { return FindRunway(id, "16C") != nullptr; }, "KSEA"},
+      {"FindRunway designator", [](const char* id) { return FindRunway("KSEA", id) != nullptr; }, "16C"},
+      {"RunwayExists", [](const char* id) { return RunwayExists(id, "16C") == 1; }, "KSEA"},
+      {"FindRunwayRecord airport", [](const char* id) { return FindRunwayRecord(id, "16C").runwayLength != 0; },
+       "KSEA"},
+      {"FindRunwayRecord designator",
+       [](const char* id) { return FindRunwayRecord("KSEA", id).icao[0] != '\0'; }, "16C"},
+      {"FindAirportFrom", [](const char* id) { return FindAirportFrom(id) != nullptr; }, "KSEA"},
+      {"ListAirportRunways",
+       [](const char* id) {
+         int32_t count = 0;
+         for (RunwayListNode* n = ListAirportRunways(id, &count); n != nullptr;) {
+           RunwayListNode* next = n->next;
+           GlobalFree(n);
+           n = next;
+         }
+         return count != 0;
+       },
+       "KSEA"},
+      {"FindNavaid", [](const char* id) { return FindNavaid(id) != nullptr; }, "SEA"},
+      {"FindFix", [](const char* id) { return FindFix(id) != nullptr; }, "ELMAA"},
+      {"IsIdentInDatabase", [](const char* id) { return IsIdentInDatabase(id) == 1; }, "SEA"},
+      {"CountIdentMatches",
+       [](const char* id) {
+         IdentMatchCounts counts;
+         return CountIdentMatches(id, &counts) != 0;
+       },
+       "SEA"},
+  };
+  for (const Lookup& l : lookups) {
+    for (const char* id : {"", " ", "    ", "     ", "         "})
+      EXPECT_FALSE(l.finds(id)) << l.name << " \"" << id << "\"";
+    EXPECT_TRUE(l.finds(l.known)) << l.name;
+  }
 }
 
 TEST_F(DatabaseQueries, EmptyDatabaseFindsNothing) {

@@ -34,7 +34,8 @@ void FreeNavDatabase();
 
 // The runway record of an airport (first 4 characters of icao) and a designator
 // without the "RW" prefix (first 3 characters count), found through the index; an
-// all-zero record (runwayLength 0) when there is none.
+// all-zero record (runwayLength 0) when there is none, or when either text is
+// empty or blank.
 AirportRunwayRecord FindRunwayRecord(const char* icao, const char* runway);
 
 // First record of a list, reached from its cursor; null for an empty list.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "fmcore/core/navdb/blank_ident.h"
 #include "host/win/windows.h"
 
 namespace {
@@ -54,6 +55,7 @@ AirportRunwayRecord FindRunwayRecord(const char* icao, const char* runway) {
   const NavDatabase& db = NavDb();
   AirportRunwayRecord none{};
   if (!db.runwayIndex || db.airportRunwayCount <= 0) return none;
+  if (IsBlankIdent(icao, 4) || IsBlankIdent(runway, 3)) return none;
   char key[8];
   MakeRunwayKey(icao, runway, key);
   int32_t lo = 0, hi = db.airportRunwayCount;

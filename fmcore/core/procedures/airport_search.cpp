@@ -2,10 +2,11 @@
 
 #include <strings.h>
 
+#include "fmcore/core/navdb/blank_ident.h"
 #include "fmcore/core/navdb/nav_database.h"
 
 const AirportRunwayNode* FindAirportFrom(const char* icao, const AirportRunwayNode* from) {
-  if (icao == nullptr) return nullptr;
+  if (IsBlankIdent(icao, 4)) return nullptr;
   for (; from != nullptr; from = from->next) {
     if (strncasecmp(from->record.icao, icao, 4) == 0) return from;
   }

@@ -21,6 +21,10 @@ struct Text {
   intptr_t arg() const { return reinterpret_cast<intptr_t>(bytes); }
 };
 
+// Names go out one character wider than a name can be, so that a field holding a
+// wider name reaches the library as too wide, not cut to a name that may exist.
+constexpr size_t kAskedNameChars = PROCLIB_NAME_CHARS + 1;
+
 int32_t ListSlot(int32_t op) {
   switch (op) {
     case PROCLIB_STARS:
@@ -41,6 +45,32 @@ bool IsListOp(int32_t op) {
 
 bool IsLegOp(int32_t op) {
   return (op >= PROCLIB_SID_LEGS && op <= PROCLIB_SID_RUNWAY_LEGS) || op == PROCLIB_STAR_RUNWAY_LEGS;
+}
+
+// Terminates each name and keeps only the nodes whose name the FMC's fields hold
+// whole (1 to PROCLIB_NAME_CHARS characters): a wider name would be stored cut and
+// then name nothing. Returns the first node kept; *count := the nodes kept.
+ProcedureListNode* KeepHoldableNames(ProcedureListNode* head, int32_t* count) {
+  ProcedureListNode* first = nullptr;
+  ProcedureListNode* last = nullptr;
+  int32_t kept = 0;
+  while (head != nullptr) {
+    ProcedureListNode* next = head->next;
+    head->name[sizeof head->name - 1] = '\0';
+    const size_t length = std::strlen(head->name);
+    if (length == 0 || length > static_cast<size_t>(PROCLIB_NAME_CHARS)) {
+      GlobalFree(head);
+    } else {
+      head->prev = last;
+      head->next = nullptr;
+      if (last != nullptr) last->next = head; else first = head;
+      last = head;
+      ++kept;
+    }
+    head = next;
+  }
+  if (count != nullptr) *count = kept;
+  return first;
 }
 
 // Keeps at most MAX_ROUTE_LEGS legs, terminates their texts and numbers them.
@@ -84,7 +114,7 @@ ProcedureListNode* QueryProcedureList(int32_t op, const char* airport, const cha
   if (entry == nullptr || !IsListOp(op)) return nullptr;
   ProcedureListNode* heads[3] = {};
   int32_t counts[3] = {};
-  const Text icao(airport, 4), name(procedure, 11), runway(runwayFilter, 3);
+  const Text icao(airport, 4), name(procedure, kAskedNameChars), runway(runwayFilter, 3);
   entry(reinterpret_cast<intptr_t>(&heads[0]), reinterpret_cast<intptr_t>(&heads[1]),
         reinterpret_cast<intptr_t>(&heads[2]), 0, 0, reinterpret_cast<intptr_t>(&counts[0]),
         reinterpret_cast<intptr_t>(&counts[1]), reinterpret_cast<intptr_t>(&counts[2]), 0,
@@ -92,20 +122,14 @@ ProcedureListNode* QueryProcedureList(int32_t op, const char* airport, const cha
         runwayFilter != nullptr ? runway.arg() : 0, op);
   ProcedureListNode* head = heads[ListSlot(op)];
   while (head != nullptr && head->prev != nullptr) head = head->prev;
-  int32_t walked = 0;
-  for (ProcedureListNode* n = head; n != nullptr; n = n->next) {
-    n->name[sizeof n->name - 1] = '\0';
-    ++walked;
-  }
-  if (count != nullptr) *count = walked;
-  return head;
+  return KeepHoldableNames(head, count);
 }
 
 int32_t QueryProcedureLegs(int32_t op, RouteRecord& work, const char* airport, const char* procedure,
                            const char* transition) {
   GetXmlFileInfoProc entry = Fmc().getXmlFileInfoEntry;
   if (entry == nullptr || !IsLegOp(op)) return work.legCount;
-  const Text icao(airport, 4), name(procedure, 11), trans(transition, 11);
+  const Text icao(airport, 4), name(procedure, kAskedNameChars), trans(transition, kAskedNameChars);
   entry(0, 0, 0, 0, reinterpret_cast<intptr_t>(&work), 0, 0, 0, 0, icao.arg(), name.arg(),
         transition != nullptr ? trans.arg() : 0, 0, 0, 0, op);
   CheckLegAnswer(work);
@@ -117,7 +141,7 @@ int32_t QueryRunwayText(int32_t op, const char* airport, const char* procedure,
   text[0] = '\0';
   GetXmlFileInfoProc entry = Fmc().getXmlFileInfoEntry;
   if (entry == nullptr || (op != PROCLIB_SID_RUNWAYS && op != PROCLIB_STAR_RUNWAYS)) return 0;
-  const Text icao(airport, 4), name(procedure, 13);
+  const Text icao(airport, 4), name(procedure, kAskedNameChars);
   entry(0, 0, 0, 0, 0, 0, 0, 0, 0, icao.arg(), name.arg(), 0, reinterpret_cast<intptr_t>(text), 0, 0, op);
   text[PROCLIB_TEXT_BYTES - 1] = '\0';
   return 1;

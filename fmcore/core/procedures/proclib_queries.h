@@ -1,7 +1,9 @@
 // The FMC's calls into the procedures library. Text arguments go out as bounded,
 // terminated copies; what comes back is checked before the FMC uses it: list
-// names are terminated and counted by walking the list, and a leg answer is cut
-// to MAX_ROUTE_LEGS with its texts terminated and its legs numbered 1..n.
+// names are terminated, a node whose name is empty or wider than
+// PROCLIB_NAME_CHARS is dropped and the rest are counted by walking the list; a
+// leg answer is cut to MAX_ROUTE_LEGS with its texts terminated and its legs
+// numbered 1..n.
 #pragma once
 
 #include <cstdint>

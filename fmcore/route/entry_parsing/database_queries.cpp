@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fmcore/core/navdb/blank_ident.h"
 #include "fmcore/core/navdb/nav_database.h"
 
 namespace {
@@ -54,12 +55,12 @@ void Bump(int16_t& counter) {
 }  // namespace
 
 const AirportRunwayRecord* FindAirport(const char* icao) {
-  if (!icao) return nullptr;
+  if (IsBlankIdent(icao, 4)) return nullptr;
   return WalkRunways([&](const AirportRunwayRecord& r) { return strncasecmp(icao, r.icao, 4) == 0; });
 }
 
 const AirportRunwayRecord* FindRunway(const char* icao, const char* runway) {
-  if (!icao || !runway) return nullptr;
+  if (IsBlankIdent(icao, 4) || IsBlankIdent(runway, 3)) return nullptr;
   return WalkRunways([&](const AirportRunwayRecord& r) {
     return strncasecmp(icao, r.icao, 4) == 0 && strncasecmp(runway, r.runway, 3) == 0;
   });
@@ -68,6 +69,7 @@ const AirportRunwayRecord* FindRunway(const char* icao, const char* runway) {
 int RunwayExists(const char* icao, const char* runway) { return FindRunway(icao, runway) ? 1 : 0; }
 
 const NavaidRecord* FindNavaid(const char* ident) {
+  if (IsBlankIdent(ident, 5)) return nullptr;
   PaddedIdent key(ident);
   const NavDatabase& db = NavDb();
   return Walk(FirstNavaid(db.navaidList), db.navaidCount,
@@ -75,6 +77,7 @@ const NavaidRecord* FindNavaid(const char* ident) {
 }
 
 const NavFixRecord* FindFix(const char* ident) {
+  if (IsBlankIdent(ident, 5)) return nullptr;
   PaddedIdent key(ident);
   const NavDatabase& db = NavDb();
   return Walk(FirstNavFix(db.navFixList), db.navFixCount,
@@ -82,6 +85,7 @@ const NavFixRecord* FindFix(const char* ident) {
 }
 
 int IsIdentInDatabase(const char* ident) {
+  if (IsBlankIdent(ident, 5)) return 0;
   PaddedIdent key(ident);
   if (FindNavaid(key.text)) return 1;
   if (WalkRunways([&](const AirportRunwayRecord& r) { return key.MatchesIcao(r.icao); })) return 1;
@@ -91,6 +95,7 @@ int IsIdentInDatabase(const char* ident) {
 int CountIdentMatches(const char* ident, IdentMatchCounts* counts) {
   std::memset(counts, 0, sizeof *counts);
   std::snprintf(counts->ident, sizeof counts->ident, "%-5s", ident ? ident : "");
+  if (IsBlankIdent(ident, 5)) return 0;
   PaddedIdent key(ident);
   const NavDatabase& db = NavDb();
   if (WalkRunways([&](const AirportRunwayRecord& r) { return key.MatchesIcao(r.icao); }))

@@ -1,6 +1,7 @@
 // Finding airports, runways, navaids and fixes in the navigation database by
 // ident. Every query walks its list from the first record and examines every
-// record, the last one included; letter case is ignored.
+// record, the last one included; letter case is ignored. An empty or blank ident
+// or designator finds nothing (IsBlankIdent).
 #pragma once
 
 #include <cstdint>
