@@ -468,6 +468,21 @@ void ScenarioRunner::AddBuiltins() {
       if (k.id == static_cast<ID32>(id) && (!byValue || k.value == static_cast<UINT32>(value))) ++count;
     return numberExpect("key events " + a[0], count, a, byValue ? 2 : 1, e);
   });
+  AddCommand("expect element", "GAUGE INDEX shown|hidden (image element INDEX of the gauge, 0 first)",
+             [this, &sim](const auto& a, std::string* e) {
+               double index = -1;
+               if (!NeedArgs(a, 3, 3, e)) return false;
+               GaugeInstance* g = sim.FindGauge(a[0]);
+               if (!g || !ParseNumber(a[1], &index) || index < 0 || index != std::floor(index) ||
+                   index >= static_cast<double>(g->elements.size()) || (a[2] != "shown" && a[2] != "hidden")) {
+                 *e = g ? "expected an element of " + a[0] + " and shown or hidden" : "no open gauge " + a[0];
+                 return false;
+               }
+               const bool shown = (g->elements[static_cast<size_t>(index)].image_flags & IMAGE_HIDDEN) == 0;
+               Expect(shown == (a[2] == "shown"),
+                      "element " + a[1] + " of " + a[0] + " is " + (shown ? "shown" : "hidden"));
+               return true;
+             });
   AddCommand("expect text", "GAUGE \"TEXT\"", [this, &sim](const auto& a, std::string* e) {
     if (!NeedArgs(a, 2, 2, e)) return false;
     GaugeInstance* g = sim.FindGauge(a[0]);
