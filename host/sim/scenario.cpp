@@ -369,7 +369,8 @@ void ScenarioRunner::AddBuiltins() {
     return true;
   });
   // Several gauges as they sit on one panel, such as the CDU's screen in its key pad.
-  AddCommand("snapshot-panel", "FILE.png NAME[@X,Y]... (gauges laid out on one panel, later over earlier; after the next frame)",
+  AddCommand("snapshot-panel",
+             "FILE.png NAME[@X,Y]... (gauges laid out on one panel, later over earlier; after the next frame)",
              [this, &sim](const auto& a, std::string* e) {
                if (a.size() < 2) return NeedArgs(a, 2, 2, e);
                std::vector<PanelPlacement> placements;

@@ -408,7 +408,8 @@ bool Simulator::WritePanelPng(const std::vector<PanelPlacement>& placements, con
     const GaugeInstance* g = FindGauge(p.gauge);
     if (!g) return fail("no open gauge " + p.gauge);
     for (const auto& c : g->canvases)
-      if (!dynamic_cast<const gfx::CairoCanvas*>(c.get())) return fail("gauge " + p.gauge + " has no pixels (open it with 'png')");
+      if (!dynamic_cast<const gfx::CairoCanvas*>(c.get()))
+        return fail("gauge " + p.gauge + " has no pixels (open it with 'png')");
     const auto [gw, gh] = GaugePictureSize(*g);
     if (p.x < 0 || p.y < 0 || p.x > kMaxPanelSide - gw || p.y > kMaxPanelSide - gh)
       return fail("gauge " + p.gauge + " lies outside a panel of " + std::to_string(kMaxPanelSide) + " pixels");
