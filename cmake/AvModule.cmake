@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/AvResources.cmake)
+
 # av_gauge_module(NAME <name> SOURCES ... LIBS ...)
 # A gauge module as the simulator loads it: a shared object with hidden
 # visibility (each module keeps its own copy of the common code and state),

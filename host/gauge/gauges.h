@@ -5,8 +5,9 @@
 // code, interfaces by name, panel window queries).
 //
 // A module includes this header, defines its Linkage and ImportTable (see
-// GAUGE_MODULE_EXPORTS) and calls the services through the inline wrappers below,
-// which go through the module's own ImportTable as the simulator filled it.
+// GAUGE_EXPORT), and its GaugeResources when its elements have bitmaps, and calls
+// the services through the inline wrappers below, which go through the module's
+// own ImportTable as the simulator filled it.
 #pragma once
 
 #include <cstdint>
@@ -184,6 +185,16 @@ typedef struct PANELS {
   void* (*query_interface_by_name)(PCSTRINGZ name);
 } PANELS;
 
+// ---- module resources ---------------------------------------------------------------
+// The bitmaps a module carries for its image elements, as the simulator finds them
+// by an element's resource_id. A module that has any exports them as
+// GaugeResources, ended by an entry with resource_id 0; each is a PNG file.
+typedef struct GAUGE_RESOURCE {
+  ID resource_id;
+  const unsigned char* bytes;
+  UINT32 size;
+} GAUGE_RESOURCE;
+
 // ---- module exports ------------------------------------------------------------------
 #define GAUGE_IMPORT_PANELS 0x0F
 typedef struct GAUGESIMPORT_ENTRY {
@@ -212,6 +223,8 @@ typedef struct GAUGESLINKAGE {
 // Each gauge module defines these two (with GAUGE_EXPORT).
 GAUGE_EXPORT GAUGESIMPORT ImportTable;
 GAUGE_EXPORT GAUGESLINKAGE Linkage;
+// A module with bitmaps defines this too (cmake/AvResources.cmake writes it).
+GAUGE_EXPORT const GAUGE_RESOURCE GaugeResources[];
 
 // ---- the services as a module calls them -----------------------------------------------
 // All are harmless no-ops (0 results) while the simulator has not filled the table.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 
 #include "host/gfx/arc_geometry.h"
@@ -77,6 +78,18 @@ Argb CairoCanvas::Pixel(int x, int y) {
   if (a == 0) return 0;
   auto un = [a](uint32_t c) { return static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)); };
   return MakeArgb(un((px >> 16) & 0xFF), un((px >> 8) & 0xFF), un(px & 0xFF), static_cast<uint8_t>(a));
+}
+
+Image CairoCanvas::ToImage(std::string name) {
+  Image image(Width(), Height(), std::move(name));
+  cairo_surface_flush(surface_);
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  const size_t row = static_cast<size_t>(image.Width());
+  for (int y = 0; y < image.Height(); ++y)
+    std::memcpy(image.Words().data() + static_cast<size_t>(y) * row, data + static_cast<ptrdiff_t>(y) * stride,
+                row * 4);
+  return image;
 }
 
 void CairoCanvas::SetSource(Argb c) {
@@ -386,6 +399,19 @@ TextSize CairoCanvas::DoMeasure(std::string_view text, const Font& font) {
   }
   Check();
   return {w, (fe.ascent + fe.descent) * static_cast<double>(lines.size())};
+}
+
+void CairoCanvas::DoImage(const Image& image, Point at) {
+  // cairo only reads a source surface: the picture's words are not changed.
+  auto* words = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.Words().data()));
+  cairo_surface_t* picture =
+      cairo_image_surface_create_for_data(words, CAIRO_FORMAT_ARGB32, image.Width(), image.Height(), image.Width() * 4);
+  cairo_save(cr_);
+  cairo_set_source_surface(cr_, picture, at.x, at.y);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+  cairo_surface_destroy(picture);
+  Check();
 }
 
 }  // namespace gfx

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/gfx/canvas.h"
+#include "host/gfx/image.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -22,6 +23,8 @@ class CairoCanvas : public Canvas {
   bool WritePng(const std::string& path);
   // Unpremultiplied colour of one pixel; 0 outside the surface.
   Argb Pixel(int x, int y);
+  // A copy of the surface as it is now.
+  Image ToImage(std::string name);
 
  protected:
   void DoResetState() override;
@@ -45,6 +48,7 @@ class CairoCanvas : public Canvas {
   void DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
               const TextOptions& opts) override;
   TextSize DoMeasure(std::string_view text, const Font& font) override;
+  void DoImage(const Image& image, Point at) override;
 
  private:
   void NewContext();

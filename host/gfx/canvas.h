@@ -25,6 +25,8 @@
 
 namespace gfx {
 
+class Image;
+
 // 0xAARRGGBB.
 using Argb = uint32_t;
 
@@ -254,6 +256,13 @@ class Canvas {
     return DoMeasure(text, font);
   }
 
+  // ---- pictures -------------------------------------------------------------------
+  // The picture at its own size with its top-left corner at `at`, blended over what
+  // is there by its alpha (GDI+ DrawImage, or the simulator laying out image elements).
+  void DrawImage(const Image& image, Point at) {
+    if (Ok(at)) DoImage(image, at);
+  }
+
  protected:
   virtual void DoResetState() = 0;
   virtual void DoClear(Argb argb) = 0;
@@ -277,6 +286,7 @@ class Canvas {
   virtual void DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
                       const TextOptions& opts) = 0;
   virtual TextSize DoMeasure(std::string_view text, const Font& font) = 0;
+  virtual void DoImage(const Image& image, Point at) = 0;
 
   void CountDropped() { ++dropped_; }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "host/gfx/arc_geometry.h"
+#include "host/gfx/image.h"
 
 namespace gfx {
 
@@ -266,6 +267,15 @@ TextSize RecordingCanvas::DoMeasure(std::string_view text, const Font& font) {
   double w = 0;
   for (std::string_view line : lines) w = std::max(w, LineWidth(line, font));
   return {w, MetricsFor(font).LineHeight() * static_cast<double>(lines.size())};
+}
+
+void RecordingCanvas::DoImage(const Image& image, Point at) {
+  Primitive p = Begin(PrimitiveKind::kImage, nullptr, nullptr);
+  p.text = image.Name();
+  p.anchor = state_.transform.Apply(at);
+  p.points = {p.anchor};
+  p.rect = BoundsOf(Corners({at.x, at.y, static_cast<double>(image.Width()), static_cast<double>(image.Height())}));
+  Keep(std::move(p));
 }
 
 }  // namespace gfx

@@ -17,7 +17,7 @@
 namespace gfx {
 
 enum class PrimitiveKind : uint8_t {
-  kClear, kFillRect, kLine, kPolyline, kPolygon, kRectangle, kEllipse, kArc, kPath, kText,
+  kClear, kFillRect, kLine, kPolyline, kPolygon, kRectangle, kEllipse, kArc, kPath, kText, kImage,
 };
 
 enum class PaintMode : uint8_t { kStroke, kFill, kFillStroke };
@@ -43,14 +43,14 @@ struct Primitive {
   PaintMode mode = PaintMode::kStroke;
   // Device space. Lines and polygons: their points; rectangles: the four corners;
   // ellipses: the centre; arcs: start and end point; paths: every line end and arc
-  // end in order; text: the baseline origin of each line.
+  // end in order; text: the baseline origin of each line; images: the top-left corner.
   std::vector<Point> points;
   Rect rect;  // device-space bounding box (ellipse/arc: the transformed box)
   double startDeg = 0, sweepDeg = 0;  // arcs, rotation already added
   std::optional<Pen> pen;
   std::optional<Brush> brush;
   Argb colour = 0;  // text and clear colour
-  std::string text;
+  std::string text;  // text, or the picture's name for images
   Font font;
   TextOptions options;
   bool inRect = false;  // DrawTextInRect
@@ -76,6 +76,7 @@ class RecordingCanvas : public Canvas {
   std::vector<const Primitive*> Texts() const { return OfKind(PrimitiveKind::kText); }
   const Primitive* FindText(std::string_view text) const;  // first exact match
   std::vector<const Primitive*> FindTexts(std::string_view text) const;
+  std::vector<const Primitive*> Images() const { return OfKind(PrimitiveKind::kImage); }
   // Empties the list between frames (drawing state is kept; see ResetState).
   void ClearRecording() { primitives_.clear(); }
   // false: nothing is kept (measuring the drawing logic alone).
@@ -106,6 +107,7 @@ class RecordingCanvas : public Canvas {
   void DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
               const TextOptions& opts) override;
   TextSize DoMeasure(std::string_view text, const Font& font) override;
+  void DoImage(const Image& image, Point at) override;
 
  private:
   struct State {

@@ -184,6 +184,24 @@ bool ParseDuration(const std::string& w, uint64_t* ms) {
   return true;
 }
 
+// "CDU@32,24" -> gauge CDU at (32, 24); "KEYPAD" -> at (0, 0).
+bool ParsePlacement(const std::string& w, PanelPlacement* place) {
+  const size_t at = w.find('@');
+  place->gauge = w.substr(0, at);
+  if (place->gauge.empty()) return false;
+  if (at == std::string::npos) return true;
+  const std::string xy = w.substr(at + 1);
+  const size_t comma = xy.find(',');
+  double x = 0, y = 0;
+  if (comma == std::string::npos || !ScenarioRunner::ParseNumber(xy.substr(0, comma), &x) ||
+      !ScenarioRunner::ParseNumber(xy.substr(comma + 1), &y) || x != std::floor(x) || y != std::floor(y) ||
+      x < 0 || y < 0 || x > 1e6 || y > 1e6)
+    return false;
+  place->x = static_cast<int>(x);
+  place->y = static_cast<int>(y);
+  return true;
+}
+
 }  // namespace
 
 void ScenarioRunner::AddBuiltins() {
@@ -342,13 +360,40 @@ void ScenarioRunner::AddBuiltins() {
     std::filesystem::path p = ctx_.outDir / a[1];
     std::error_code ec;
     std::filesystem::create_directories(p.parent_path(), ec);
-    if (!sim.WritePng(a[0], p)) {
-      *e = "cannot snapshot " + a[0] + " (open it with 'png')";
+    std::string why;
+    if (!sim.WritePng(a[0], p, &why)) {
+      *e = "cannot snapshot " + a[0] + ": " + why;
       return false;
     }
     Log() << "snapshot " << p.string() << "\n";
     return true;
   });
+  // Several gauges as they sit on one panel, such as the CDU's screen in its key pad.
+  AddCommand("snapshot-panel",
+             "FILE.png NAME[@X,Y]... (gauges laid out on one panel, later over earlier; after the next frame)",
+             [this, &sim](const auto& a, std::string* e) {
+               if (a.size() < 2) return NeedArgs(a, 2, 2, e);
+               std::vector<PanelPlacement> placements;
+               for (size_t i = 1; i < a.size(); ++i) {
+                 PanelPlacement place;
+                 if (!ParsePlacement(a[i], &place)) {
+                   *e = "bad gauge place '" + a[i] + "'";
+                   return false;
+                 }
+                 placements.push_back(place);
+               }
+               sim.AdvanceToNextFrame();
+               std::filesystem::path p = ctx_.outDir / a[0];
+               std::error_code ec;
+               std::filesystem::create_directories(p.parent_path(), ec);
+               std::string why;
+               if (!sim.WritePanelPng(placements, p, &why)) {
+                 *e = "cannot snapshot the panel: " + why;
+                 return false;
+               }
+               Log() << "snapshot " << p.string() << "\n";
+               return true;
+             });
 
   // ---- expectations ----
   auto numberExpect = [this](const std::string& what, double actual, const std::vector<std::string>& a,
@@ -424,6 +469,21 @@ void ScenarioRunner::AddBuiltins() {
       if (k.id == static_cast<ID32>(id) && (!byValue || k.value == static_cast<UINT32>(value))) ++count;
     return numberExpect("key events " + a[0], count, a, byValue ? 2 : 1, e);
   });
+  AddCommand("expect element", "GAUGE INDEX shown|hidden (image element INDEX of the gauge, 0 first)",
+             [this, &sim](const auto& a, std::string* e) {
+               double index = -1;
+               if (!NeedArgs(a, 3, 3, e)) return false;
+               GaugeInstance* g = sim.FindGauge(a[0]);
+               if (!g || !ParseNumber(a[1], &index) || index < 0 || index != std::floor(index) ||
+                   index >= static_cast<double>(g->elements.size()) || (a[2] != "shown" && a[2] != "hidden")) {
+                 *e = g ? "expected an element of " + a[0] + " and shown or hidden" : "no open gauge " + a[0];
+                 return false;
+               }
+               const bool shown = (g->elements[static_cast<size_t>(index)].image_flags & IMAGE_HIDDEN) == 0;
+               Expect(shown == (a[2] == "shown"),
+                      "element " + a[1] + " of " + a[0] + " is " + (shown ? "shown" : "hidden"));
+               return true;
+             });
   AddCommand("expect text", "GAUGE \"TEXT\"", [this, &sim](const auto& a, std::string* e) {
     if (!NeedArgs(a, 2, 2, e)) return false;
     GaugeInstance* g = sim.FindGauge(a[0]);

@@ -1,11 +1,13 @@
 #include "host/sim/simulator.h"
 
 #include "host/gfx/cairo_canvas.h"
+#include "host/gfx/image.h"
 #include "host/gfx/recording_canvas.h"
 #include "host/win/host.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace sim {
@@ -68,6 +70,44 @@ std::unique_ptr<gfx::Canvas> MakeCanvas(CanvasKind kind, int w, int h) {
   h = std::max(h, 1);
   if (kind == CanvasKind::kCairo) return std::make_unique<gfx::CairoCanvas>(w, h);
   return std::make_unique<gfx::RecordingCanvas>(w, h);
+}
+
+// Bitmaps are PNG files of a few kilobytes; a table beyond these is broken.
+constexpr size_t kMaxBitmaps = 1024;
+constexpr UINT32 kMaxBitmapBytes = 16u << 20;
+// A panel picture is at most this many pixels on a side.
+constexpr int kMaxPanelSide = 8192;
+
+std::string BitmapName(const std::string& module, ID id) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "0x%04X", static_cast<unsigned>(id));
+  return module + ":" + hex;
+}
+
+// The module's GaugeResources, decoded; false with *error for a broken table or picture.
+bool DecodeBitmaps(LoadedModule& m, std::string* error) {
+  const auto* table = static_cast<const GAUGE_RESOURCE*>(host::NativeSymbol(m.handle, "GaugeResources"));
+  if (!table) return true;  // a module without bitmaps
+  for (size_t i = 0;; ++i) {
+    if (i == kMaxBitmaps) {
+      *error = m.name + ": GaugeResources has no end entry within " + std::to_string(kMaxBitmaps);
+      return false;
+    }
+    const GAUGE_RESOURCE& r = table[i];
+    if (r.resource_id == 0) return true;
+    const std::string name = BitmapName(m.name, r.resource_id);
+    if (!r.bytes || r.size == 0 || r.size > kMaxBitmapBytes) {
+      *error = "bitmap " + name + " has no bytes or too many";
+      return false;
+    }
+    if (m.bitmaps.count(r.resource_id)) {
+      *error = "bitmap " + name + " is listed twice";
+      return false;
+    }
+    std::optional<gfx::Image> image = gfx::DecodePng({r.bytes, r.size}, name, error);
+    if (!image) return false;
+    m.bitmaps[r.resource_id] = std::make_shared<const gfx::Image>(std::move(*image));
+  }
 }
 
 }  // namespace
@@ -172,13 +212,18 @@ LoadedModule* Simulator::LoadModule(const std::filesystem::path& path, std::stri
     FreeLibrary(handle);
     return fail(path.string() + " exports no Linkage");
   }
-  if (imports && imports->PANELSentry.fnID == GAUGE_IMPORT_PANELS) imports->PANELSentry.fnptr = &g_panels;
   auto m = std::make_unique<LoadedModule>();
   m->name = name;
   m->path = path;
   m->handle = handle;
   m->linkage = linkage;
   m->imports = imports;
+  std::string why;
+  if (!DecodeBitmaps(*m, &why)) {
+    FreeLibrary(handle);
+    return fail("cannot load " + path.string() + ": " + why);
+  }
+  if (imports && imports->PANELSentry.fnID == GAUGE_IMPORT_PANELS) imports->PANELSentry.fnptr = &g_panels;
   modules_.push_back(std::move(m));
   if (linkage->ModuleInit) linkage->ModuleInit();
   return modules_.back().get();
@@ -226,6 +271,17 @@ GaugeInstance* Simulator::OpenGauge(const std::string& module, const std::string
     if (h->gauge_name && gaugeName == h->gauge_name) tmpl = h;
   }
   if (!tmpl) return fail("module " + module + " has no gauge " + gaugeName);
+
+  // The simulator sizes an image element by its bitmap: a bitmap that disagrees
+  // with the element's own size would be drawn somewhere the module does not expect.
+  for (ELEMENT_HEADER* e = gauge_first_element(tmpl); e; e = e->next_element) {
+    auto bitmap = m->bitmaps.find(e->resource_id);
+    if (bitmap != m->bitmaps.end() &&
+        (bitmap->second->Width() != e->width || bitmap->second->Height() != e->height))
+      return fail("gauge " + gaugeName + ": bitmap " + bitmap->second->Name() + " is " +
+                  std::to_string(bitmap->second->Width()) + " x " + std::to_string(bitmap->second->Height()) +
+                  ", its element " + std::to_string(e->width) + " x " + std::to_string(e->height));
+  }
 
   auto g = std::make_unique<GaugeInstance>();
   g->name = instanceName;
@@ -310,12 +366,64 @@ void Simulator::DrawFrame() {
   }
 }
 
-bool Simulator::WritePng(const std::string& instanceName, const std::filesystem::path& path,
-                         size_t element) {
-  GaugeInstance* g = FindGauge(instanceName);
-  if (!g || element >= g->canvases.size()) return false;
-  auto* cairo = dynamic_cast<gfx::CairoCanvas*>(g->canvases[element].get());
-  return cairo && cairo->WritePng(path.string());
+const gfx::Image* Simulator::Bitmap(const std::string& module, ID resourceId) const {
+  for (const auto& m : modules_) {
+    if (m->name != module) continue;
+    auto it = m->bitmaps.find(resourceId);
+    return it == m->bitmaps.end() ? nullptr : it->second.get();
+  }
+  return nullptr;
+}
+
+std::pair<int, int> Simulator::GaugePictureSize(const GaugeInstance& gauge) {
+  int w = 0, h = 0;
+  for (const ELEMENT_HEADER& e : gauge.elements) {
+    w = std::max(w, e.x + std::max(e.width, 0));
+    h = std::max(h, e.y + std::max(e.height, 0));
+  }
+  return {w, h};
+}
+
+void Simulator::DrawGaugePicture(const GaugeInstance& gauge, gfx::Canvas& target, int x, int y) const {
+  for (size_t i = 0; i < gauge.elements.size(); ++i) {
+    const ELEMENT_HEADER& e = gauge.elements[i];
+    if (e.image_flags & IMAGE_HIDDEN) continue;
+    const gfx::Point at{static_cast<double>(x + e.x), static_cast<double>(y + e.y)};
+    // Read the id at every picture: a module may switch an element's bitmap.
+    if (const gfx::Image* bitmap = Bitmap(gauge.module, e.resource_id)) target.DrawImage(*bitmap, at);
+    if (auto* surface = dynamic_cast<gfx::CairoCanvas*>(gauge.canvases[i].get()))
+      target.DrawImage(surface->ToImage(gauge.name + ":surface" + std::to_string(i)), at);
+  }
+}
+
+bool Simulator::WritePanelPng(const std::vector<PanelPlacement>& placements, const std::filesystem::path& path,
+                              std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (placements.empty()) return fail("no gauge to draw");
+  int w = 0, h = 0;
+  for (const PanelPlacement& p : placements) {
+    const GaugeInstance* g = FindGauge(p.gauge);
+    if (!g) return fail("no open gauge " + p.gauge);
+    for (const auto& c : g->canvases)
+      if (!dynamic_cast<const gfx::CairoCanvas*>(c.get()))
+        return fail("gauge " + p.gauge + " has no pixels (open it with 'png')");
+    const auto [gw, gh] = GaugePictureSize(*g);
+    if (p.x < 0 || p.y < 0 || p.x > kMaxPanelSide - gw || p.y > kMaxPanelSide - gh)
+      return fail("gauge " + p.gauge + " lies outside a panel of " + std::to_string(kMaxPanelSide) + " pixels");
+    w = std::max(w, p.x + gw);
+    h = std::max(h, p.y + gh);
+  }
+  gfx::CairoCanvas panel(w, h);
+  for (const PanelPlacement& p : placements) DrawGaugePicture(*FindGauge(p.gauge), panel, p.x, p.y);
+  if (!panel.WritePng(path.string())) return fail("cannot write " + path.string());
+  return true;
+}
+
+bool Simulator::WritePng(const std::string& instanceName, const std::filesystem::path& path, std::string* error) {
+  return WritePanelPng({{instanceName, 0, 0}}, path, error);
 }
 
 void Simulator::AddFrameHook(std::function<void(uint64_t)> hook) { frameHooks_.push_back(std::move(hook)); }

@@ -15,10 +15,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gfx {
 class Canvas;
+class Image;
 }
 
 namespace sim {
@@ -52,6 +54,15 @@ struct LoadedModule {
   HMODULE handle = nullptr;
   GAUGESLINKAGE* linkage = nullptr;
   GAUGESIMPORT* imports = nullptr;
+  // The module's bitmaps (its GaugeResources) by resource id, decoded at load.
+  std::map<ID, std::shared_ptr<const gfx::Image>> bitmaps;
+};
+
+// One gauge on a picture of the panel: its instance name and where its top-left
+// corner sits, in panel pixels.
+struct PanelPlacement {
+  std::string gauge;
+  int x = 0, y = 0;
 };
 
 class Simulator {
@@ -88,7 +99,8 @@ class Simulator {
   PANELS* Panels();
 
   // ---- modules -------------------------------------------------------------------
-  // Loads a gauge module (.so), fills its ImportTable and calls ModuleInit.
+  // Loads a gauge module (.so), decodes its bitmaps, fills its ImportTable and calls
+  // ModuleInit. A bitmap that is no PNG picture refuses the module.
   LoadedModule* LoadModule(const std::filesystem::path& path, std::string* error = nullptr);
   // Closes the module's gauges, calls ModuleDeinit and unloads it.
   bool UnloadModule(const std::string& name);
@@ -97,7 +109,8 @@ class Simulator {
 
   // ---- gauges ----------------------------------------------------------------------
   // Installs a gauge of a loaded module under an instance name and connects it to
-  // its window; kCairo gives it real pixels for snapshots.
+  // its window; kCairo gives it real pixels for snapshots. An element whose bitmap
+  // differs in size from what the element says refuses the gauge.
   GaugeInstance* OpenGauge(const std::string& module, const std::string& gaugeName,
                            const std::string& instanceName, const std::string& parameters,
                            CanvasKind kind = CanvasKind::kRecording,
@@ -109,8 +122,23 @@ class Simulator {
   bool Click(const std::string& instanceName, int x, int y, FLAGS32 flags = MOUSE_LEFTSINGLE);
   // One simulator frame: update and draw every open gauge, in opening order.
   void DrawFrame();
-  bool WritePng(const std::string& instanceName, const std::filesystem::path& path,
-                size_t element = 0);
+
+  // ---- pictures -----------------------------------------------------------------------
+  // The bitmap a module carries under a resource id, or null.
+  const gfx::Image* Bitmap(const std::string& module, ID resourceId) const;
+  // The gauge's picture as the panel shows it, its top-left corner at (x, y): the
+  // image elements in list order, each one that is not hidden drawn at its place
+  // as its bitmap (when the module has one) with the element's surface over it. A
+  // recording surface adds no pixels; it shows as its bitmap alone.
+  void DrawGaugePicture(const GaugeInstance& gauge, gfx::Canvas& target, int x = 0, int y = 0) const;
+  // The picture's size: every element's box, from the gauge's top-left corner.
+  static std::pair<int, int> GaugePictureSize(const GaugeInstance& gauge);
+  // A PNG of several gauges laid out as on a panel, later ones over earlier ones;
+  // each gauge must have been opened with real pixels (kCairo). False with *error.
+  bool WritePanelPng(const std::vector<PanelPlacement>& placements, const std::filesystem::path& path,
+                     std::string* error = nullptr);
+  // One gauge's picture alone.
+  bool WritePng(const std::string& instanceName, const std::filesystem::path& path, std::string* error = nullptr);
 
   // ---- time --------------------------------------------------------------------------
   // Runs the main loop for ms of virtual time: timers fire on the host clock and a

@@ -1,9 +1,14 @@
 // The two gauges as the simulator draws them: the key pad's lamps follow the
-// FMC's state and lamp power; the CDU screen paints the buffer while powered
-// and goes black without power.
+// FMC's state and lamp power, and its picture shows them over the key pad; the
+// CDU screen paints the buffer while powered and goes black without power.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "cdu_harness.h"
+#include "host/gfx/cairo_canvas.h"
+#include "host/gfx/image.h"
 #include "host/gfx/recording_canvas.h"
 
 namespace {
@@ -21,6 +26,17 @@ class GaugesTest : public ::testing::Test {
 };
 
 constexpr int kDspy = 1, kMsg = 2, kFail = 3, kOfst = 4, kBacklight = 5, kExec = 6;
+
+using Drawn = std::pair<std::string, gfx::Point>;
+
+// The bitmaps the stand-in draws for the key pad, in order, with their places.
+std::vector<Drawn> KeypadPicture(CduHarness& cdu) {
+  gfx::RecordingCanvas picture(330, 480);
+  cdu.Sim().DrawGaugePicture(*cdu.Sim().FindGauge("KEYPAD"), picture);
+  std::vector<Drawn> out;
+  for (const gfx::Primitive* p : picture.Images()) out.push_back({p->text, p->anchor});
+  return out;
+}
 
 TEST_F(GaugesTest, KeyPadHasOneImageAndSixOverlays) {
   EXPECT_EQ(cdu.Sim().FindGauge("KEYPAD")->elements.size(), 7u);
@@ -63,6 +79,58 @@ TEST_F(GaugesTest, LampsNeedLampPower) {
   cdu.Tick();
   EXPECT_FALSE(Shown(kMsg));
   EXPECT_FALSE(Shown(kBacklight));
+}
+
+// The key pad used to be drawn as nothing at all: no bitmap reached the picture,
+// so the lamps could not be seen whatever the FMC set.
+TEST_F(GaugesTest, KeyPadPictureShowsTheLampsTheFmcLights) {
+  const Drawn keypad{"fmcore:0x6100", {0, 0}}, backlight{"fmcore:0x6105", {0, 0}};
+  const Drawn msg{"fmcore:0x6102", {300, 340}}, exec{"fmcore:0x6106", {250, 250}};
+  EXPECT_EQ(KeypadPicture(cdu), (std::vector<Drawn>{keypad, backlight}));
+
+  cdu.Press("INOP");  // KEY FUNCTION INOP: a message
+  cdu.Tick();
+  EXPECT_EQ(KeypadPicture(cdu), (std::vector<Drawn>{keypad, msg, backlight}));
+
+  cdu.Press("RTE");
+  cdu.State().pendingExec = 1;
+  cdu.Tick(2);
+  EXPECT_EQ(KeypadPicture(cdu), (std::vector<Drawn>{keypad, msg, backlight, exec}));
+
+  cdu.Block().electrical()->cduLightPower = 0;
+  cdu.Tick();
+  EXPECT_EQ(KeypadPicture(cdu), (std::vector<Drawn>{keypad}));
+}
+
+// In pixels: a lit lamp shows its overlay's colours, a dark one the key pad's.
+TEST_F(GaugesTest, KeyPadPixelsShowLitAndDarkLamps) {
+  std::string error;
+  sim::GaugeInstance* keypad =
+      cdu.Sim().OpenGauge("fmcore", "Keyboard", "KEYPAD_PNG", "", sim::CanvasKind::kCairo, &error);
+  ASSERT_NE(keypad, nullptr) << error;
+  const gfx::Image* base = cdu.Sim().Bitmap("fmcore", 0x6100);
+  const gfx::Image* msgLit = cdu.Sim().Bitmap("fmcore", 0x6102);
+  const gfx::Image* execLit = cdu.Sim().Bitmap("fmcore", 0x6106);
+  ASSERT_TRUE(base && msgLit && execLit);
+  auto pixel = [&](int x, int y) {
+    gfx::CairoCanvas picture(330, 480);
+    cdu.Sim().DrawGaugePicture(*keypad, picture);
+    return picture.Pixel(x, y);
+  };
+  // A point of the MSG lamp's face clear of its letters, and the middle of the EXEC bar.
+  const int msgX = 302, msgY = 345, execX = 262, execY = 252;
+  ASSERT_NE(msgLit->Pixel(msgX - 300, msgY - 340), base->Pixel(msgX, msgY));
+  ASSERT_NE(execLit->Pixel(execX - 250, execY - 250), base->Pixel(execX, execY));
+  EXPECT_EQ(pixel(msgX, msgY), base->Pixel(msgX, msgY));
+  EXPECT_EQ(pixel(execX, execY), base->Pixel(execX, execY));
+
+  cdu.Press("INOP");
+  cdu.Press("RTE");
+  cdu.State().pendingExec = 1;
+  cdu.Tick(2);
+  EXPECT_EQ(pixel(msgX, msgY), msgLit->Pixel(msgX - 300, msgY - 340));
+  EXPECT_EQ(pixel(execX, execY), execLit->Pixel(execX - 250, execY - 250));
+  cdu.Sim().CloseGauge("KEYPAD_PNG");
 }
 
 TEST_F(GaugesTest, ScreenPaintsThePageAndGoesBlackWithoutPower) {

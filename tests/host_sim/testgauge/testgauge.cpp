@@ -1,7 +1,9 @@
 // A gauge module that exists only to prove the simulator stand-in's road: it is
 // loaded through Linkage/ImportTable, binds to the systems module, runs a thread
 // timer, reads a token, answers a click and draws on its canvas. It reports what
-// it saw through named variables, which scenarios and tests read back.
+// it saw through named variables, which scenarios and tests read back. Its Lamp
+// gauge has bitmaps (testgauge/resources.txt): a panel, a lamp shown while the
+// named variable TestLampLit is set, and an element that switches its bitmap.
 #include "common/systems/bind_systems_module.h"
 #include "common/systems/systems_block.h"
 #include "host/gauge/gauges.h"
@@ -18,7 +20,7 @@ struct TestGaugeState {
   UINT_PTR timerId = 0;
   int ticks = 0;
   int clicks = 0;
-  ID ticksVar = 0, boundVar = 0, clicksVar = 0, drawsVar = 0, tokenVar = 0;
+  ID ticksVar = 0, boundVar = 0, clicksVar = 0, drawsVar = 0, tokenVar = 0, litVar = 0;
   int draws = 0;
 };
 TestGaugeState g;
@@ -39,6 +41,7 @@ void ModuleInit() {
   g.clicksVar = register_named_variable("TestGaugeClicks");
   g.drawsVar = register_named_variable("TestGaugeDraws");
   g.tokenVar = register_named_variable("TestGaugeAltitude");
+  g.litVar = register_named_variable("TestLampLit");
   g.bound = BindSystemsModule(&g.block, 202, "TEST: ");
   set_named_variable_value(g.boundVar, g.bound);
   if (!g.bound) return;  // a failed binding leaves the module idle
@@ -84,7 +87,41 @@ MOUSERECT g_dialMouse[] = {
 GAUGEHDR g_dial = {GAUGE_HEADER_VERSION_FS800, "Dial", g_dialList, DialCallback, 0, nullptr, g_dialMouse, 100.0,
                    nullptr};
 
+constexpr ID kPanelBitmap = 0x10, kLampLitBitmap = 0x11, kLampDarkBitmap = 0x12;
+
+// The lamp follows TestLampLit at every update; the panel's surface gets a white
+// corner at every draw, which the picture shows over the panel's bitmap.
+void LampCallback(GAUGEHDR* gauge, SINT32 service, uintptr_t) {
+  ELEMENT_HEADER* panel = gauge_first_element(gauge);
+  if (!panel || !panel->next_element || !panel->next_element->next_element) return;
+  ELEMENT_HEADER* lamp = panel->next_element;
+  ELEMENT_HEADER* selector = lamp->next_element;
+  if (service == PANEL_SERVICE_POST_UPDATE) {
+    const bool lit = get_named_variable_value(g.litVar) != 0;
+    if (lit) lamp->image_flags &= ~IMAGE_HIDDEN;
+    else lamp->image_flags |= IMAGE_HIDDEN;
+    selector->resource_id = lit ? kLampLitBitmap : kLampDarkBitmap;
+  } else if (service == PANEL_SERVICE_PRE_DRAW && panel->canvas) {
+    panel->canvas->FillRect({0, 0, 2, 2}, gfx::Brush{gfx::MakeArgb(255, 255, 255)});
+  }
+}
+
+ELEMENT_HEADER g_lampSelector = {ELEMENT_TYPE_STATIC_IMAGE, kLampDarkBitmap, 0, 16, 8, 8, 0, 0, nullptr, nullptr, {},
+                                 nullptr, nullptr, nullptr};
+ELEMENT_HEADER g_lampImage = {ELEMENT_TYPE_STATIC_IMAGE, kLampLitBitmap, 4, 4, 8, 8, IMAGE_HIDDEN, 0, &g_lampSelector,
+                              nullptr, {}, nullptr, nullptr, nullptr};
+ELEMENT_HEADER g_panelImage = {ELEMENT_TYPE_STATIC_IMAGE, kPanelBitmap, 0, 0, 16, 16, 0, 0, &g_lampImage, nullptr, {},
+                               nullptr, nullptr, nullptr};
+ELEMENT_HEADER* g_lampList[] = {&g_panelImage, nullptr};
+GAUGEHDR g_lamp = {GAUGE_HEADER_VERSION_FS800, "Lamp", g_lampList, LampCallback, 0, nullptr, nullptr, 16.0, nullptr};
+
+// An element that says it is smaller than its bitmap.
+ELEMENT_HEADER g_misfitImage = {ELEMENT_TYPE_STATIC_IMAGE, kPanelBitmap, 0, 0, 10, 10, 0, 0, nullptr, nullptr, {},
+                                nullptr, nullptr, nullptr};
+ELEMENT_HEADER* g_misfitList[] = {&g_misfitImage, nullptr};
+GAUGEHDR g_misfit = {GAUGE_HEADER_VERSION_FS800, "Misfit", g_misfitList, nullptr, 0, nullptr, nullptr, 10.0, nullptr};
+
 }  // namespace
 
 GAUGESIMPORT ImportTable = {{GAUGE_IMPORT_PANELS, nullptr}, {0, nullptr}};
-GAUGESLINKAGE Linkage = {0x13, ModuleInit, ModuleDeinit, 0, 0, 0, {&g_dial, nullptr}};
+GAUGESLINKAGE Linkage = {0x13, ModuleInit, ModuleDeinit, 0, 0, 0, {&g_dial, &g_lamp, &g_misfit, nullptr}};
