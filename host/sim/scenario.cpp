@@ -162,8 +162,9 @@ bool NeedArgs(const std::vector<std::string>& a, size_t min, size_t max, std::st
   return true;
 }
 
-// "250", "10s", "1.5s", "2min" -> milliseconds
-bool ParseDuration(const std::string& w, uint64_t* ms) {
+}  // namespace
+
+bool ScenarioRunner::ParseDuration(const std::string& w, uint64_t* ms) {
   double scale = 1.0;
   std::string num = w;
   auto ends = [&](const std::string& suffix) {
@@ -183,8 +184,6 @@ bool ParseDuration(const std::string& w, uint64_t* ms) {
   *ms = static_cast<uint64_t>(std::llround(v * scale));
   return true;
 }
-
-}  // namespace
 
 void ScenarioRunner::AddBuiltins() {
   auto& sim = *ctx_.sim;
