@@ -136,10 +136,7 @@ void AddSystemsCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
                         return false;
                       }
                       uint64_t ms = 0;
-                      if (a.back() != "now" && !ScenarioRunner::ParseDuration(a.back(), &ms)) {
-                        *e = "bad duration '" + a.back() + "'";
-                        return false;
-                      }
+                      if (a.back() != "now" && !ScenarioRunner::ParseDuration(a.back(), &ms, e)) return false;
                       int first = 0, last = IRS_COUNT - 1;
                       if (a.size() == 2) {
                         double unit;
