@@ -9,6 +9,7 @@
 // modules and removed at the end. --sim-root DIR alone uses DIR as it is; with
 // --modules or --data as well, DIR is laid out from them and kept.
 #include "host/sim/cdu_commands.h"
+#include "host/sim/pinned_fonts.h"
 #include "host/sim/scenario.h"
 #include "host/sim/sim_root.h"
 #include "host/sim/simulator.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     }
   }
   if (scenarios.empty()) return Usage();
+  // Before the first picture: fontconfig reads its set-up once.
+  sim::UsePinnedFonts(sim::PinnedFontsCandidates(data));
 
   const bool tempRoot = simRoot.empty();
   if (tempRoot) simRoot = sim::MakeTempSimRoot();
