@@ -26,8 +26,10 @@ std::optional<std::pair<int, int>> CduKeypadPoint(const std::string& name);
 
 // Row r laid out as the pilot reads it: 24 columns, cell 0 from the left edge,
 // cell 4 ending at the right edge, cells 1-3 placed by their alignment about
-// their quarter of the width; boxes as '#', the degree sign as 0xB0. Trailing
-// blanks are cut.
+// their quarter of the width, large and small text alike; boxes as '#', the
+// degree sign as 0xB0. Texts that would touch or overlap are set one blank apart
+// (the row grows past 24 columns when they cannot all fit). Trailing blanks are
+// cut.
 std::string CduScreenRow(const CduScreenBuffer& screen, int row);
 
 void AddCduCommands(ScenarioRunner& runner, systems::SystemsPeer& peer);

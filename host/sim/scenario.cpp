@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 namespace sim {
 
@@ -162,8 +163,9 @@ bool NeedArgs(const std::vector<std::string>& a, size_t min, size_t max, std::st
   return true;
 }
 
-// "250", "10s", "1.5s", "2min" -> milliseconds
-bool ParseDuration(const std::string& w, uint64_t* ms) {
+}  // namespace
+
+bool ScenarioRunner::ParseDuration(const std::string& w, uint64_t* ms, std::string* error) {
   double scale = 1.0;
   std::string num = w;
   auto ends = [&](const std::string& suffix) {
@@ -179,10 +181,21 @@ bool ParseDuration(const std::string& w, uint64_t* ms) {
     scale = 1000.0;
   }
   double v = 0;
-  if (!ScenarioRunner::ParseNumber(num, &v) || v < 0) return false;
-  *ms = static_cast<uint64_t>(std::llround(v * scale));
+  if (!ScenarioRunner::ParseNumber(num, &v) || v < 0) {
+    if (error) *error = "bad duration";
+    return false;
+  }
+  // Checked before the conversion: a huge value does not fit the clock's integer.
+  const double rounded = std::round(v * scale);
+  if (rounded > static_cast<double>(kMaxDurationMs)) {
+    if (error) *error = "duration out of range (at most " + std::to_string(kMaxDurationMs / 60000) + "min)";
+    return false;
+  }
+  *ms = static_cast<uint64_t>(rounded);
   return true;
 }
+
+namespace {
 
 // "CDU@32,24" -> gauge CDU at (32, 24); "KEYPAD" -> at (0, 0).
 bool ParsePlacement(const std::string& w, PanelPlacement* place) {
@@ -282,12 +295,9 @@ void ScenarioRunner::AddBuiltins() {
     return true;
   });
 
-  AddCommand("advance", "DURATION (ms, or with s/min)", [&sim](const auto& a, std::string* e) {
+  AddCommand("advance", "DURATION (ms, or with s/min; at most 1440min)", [&sim](const auto& a, std::string* e) {
     uint64_t ms;
-    if (!NeedArgs(a, 1, 1, e) || !ParseDuration(a[0], &ms)) {
-      if (e->empty()) *e = "bad duration";
-      return false;
-    }
+    if (!NeedArgs(a, 1, 1, e) || !ParseDuration(a[0], &ms, e)) return false;
     sim.Advance(ms);
     return true;
   });

@@ -56,6 +56,10 @@ class ScenarioRunner {
   static std::vector<std::string> SplitWords(const std::string& line, std::string* error);
   // Numbers as scenarios write them: decimal, 0x hex, or a float.
   static bool ParseNumber(const std::string& word, double* value);
+  // Durations: "250" or "250ms", "10s", "1.5s", "2min", in milliseconds, at most
+  // one day (kMaxDurationMs). False with *error, when given, for anything else.
+  static constexpr uint64_t kMaxDurationMs = 24ull * 60 * 60 * 1000;
+  static bool ParseDuration(const std::string& word, uint64_t* ms, std::string* error = nullptr);
   // "==", "!=", "<", "<=", ">", ">=" between numbers (equality within 1e-6 relative)
   static bool Compare(double actual, const std::string& op, double expected, bool* known);
 

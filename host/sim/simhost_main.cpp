@@ -4,7 +4,12 @@
 //
 //   simhost [--modules DIR] [--data DIR] [--sim-root DIR] [--out DIR] [--realtime]
 //           SCENARIO...
+//
+// Without --sim-root the folder is a temporary one, laid out from the data and
+// modules and removed at the end. --sim-root DIR alone uses DIR as it is; with
+// --modules or --data as well, DIR is laid out from them and kept.
 #include "host/sim/cdu_commands.h"
+#include "host/sim/pinned_fonts.h"
 #include "host/sim/scenario.h"
 #include "host/sim/sim_root.h"
 #include "host/sim/simulator.h"
@@ -24,7 +29,9 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: simhost [--modules DIR] [--data DIR] [--sim-root DIR] [--out DIR] [--realtime] "
-               "SCENARIO...\n";
+               "SCENARIO...\n"
+               "  --sim-root DIR alone runs in that simulator folder as it is; with --modules or --data\n"
+               "  it is laid out from them first and kept (without it a temporary folder is used)\n";
   return 2;
 }
 
@@ -32,7 +39,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   fs::path modules = "build/modules", data = "data", simRoot, out = "out";
-  bool realtime = false;
+  bool realtime = false, layOut = false;
   std::vector<fs::path> scenarios;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -43,8 +50,10 @@ int main(int argc, char** argv) {
     };
     if (a == "--modules") {
       if (!value(&modules)) return Usage();
+      layOut = true;
     } else if (a == "--data") {
       if (!value(&data)) return Usage();
+      layOut = true;
     } else if (a == "--sim-root") {
       if (!value(&simRoot)) return Usage();
     } else if (a == "--out") {
@@ -70,16 +79,21 @@ int main(int argc, char** argv) {
     }
   }
   if (scenarios.empty()) return Usage();
+  // Before the first picture: fontconfig reads its set-up once.
+  sim::UsePinnedFonts(sim::PinnedFontsCandidates(data));
 
-  bool tempRoot = false;
-  if (simRoot.empty()) {
-    simRoot = sim::MakeTempSimRoot();
-    tempRoot = true;
+  const bool tempRoot = simRoot.empty();
+  if (tempRoot) simRoot = sim::MakeTempSimRoot();
+  if (tempRoot || layOut) {
     std::string error;
     if (simRoot.empty() || !sim::LayOutSimRoot(simRoot, data, modules, &error)) {
       std::cerr << "simhost: cannot lay out the simulator folder: " << error << "\n";
       return 1;
     }
+  } else if (!fs::is_directory(simRoot)) {
+    std::cerr << "simhost: no simulator folder " << simRoot.string()
+              << " (give --modules or --data to lay one out there)\n";
+    return 1;
   }
   std::error_code ec;
   fs::create_directories(out, ec);

@@ -3,6 +3,7 @@
 #include "common/systems/cdu_screen_buffer.h"
 #include "host/sim/scenario.h"
 #include "host/sim/simulator.h"
+#include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 
 #include <cstring>
@@ -47,8 +48,13 @@ void AddSystemsCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
   peer.Start();
   ScenarioRunner* r = &runner;
   Simulator* sim = runner.Context().sim;
-  uint32_t period = 55;
-  sim->AddFrameHook([&peer, period](uint64_t) { peer.Tick(period); });
+  // The systems module senses the aircraft through the simulator's variables and
+  // runs once a frame on the virtual clock.
+  peer.SetSimulatorVariables([sim](int32_t token) { return sim->Token(static_cast<GAUGE_TOKEN>(token)); });
+  sim->AddFrameHook([&peer, last = host::NowMs()](uint64_t now) mutable {
+    peer.Tick(now - last);
+    last = now;
+  });
 
   runner.AddCommand("systems", "start [no-window] [no-module] [null-block] [version N] | stop | version N",
                     [&peer](const auto& a, std::string* e) {
@@ -109,7 +115,7 @@ void AddSystemsCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
     peer.SetNotReady(static_cast<int32_t>(v));
     return true;
   });
-  runner.AddCommand("irs", "UNIT mode N | position LAT LON | heading DEG", [&peer](const auto& a, std::string* e) {
+  runner.AddCommand("irs", "UNIT mode N | position LAT LON | heading DEG (a position or heading holds until irs-align)", [&peer](const auto& a, std::string* e) {
     double unit, x, y = 0;
     if (a.size() < 3 || !Number(a[0], &unit, e) || !Number(a[2], &x, e)) {
       if (e->empty()) *e = "expected UNIT WHAT VALUE";
@@ -123,6 +129,32 @@ void AddSystemsCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
     if (!ok && e->empty()) *e = "the IRS refused it";
     return ok;
   });
+  runner.AddCommand("irs-align", "[UNIT] DURATION|now (NAV after the time, or at once; all three IRS without UNIT)",
+                    [&peer](const auto& a, std::string* e) {
+                      if (a.empty() || a.size() > 2) {
+                        *e = "expected [UNIT] DURATION|now";
+                        return false;
+                      }
+                      uint64_t ms = 0;
+                      if (a.back() != "now" && !ScenarioRunner::ParseDuration(a.back(), &ms, e)) return false;
+                      int first = 0, last = IRS_COUNT - 1;
+                      if (a.size() == 2) {
+                        double unit;
+                        if (!Number(a[0], &unit, e)) return false;
+                        if (unit < 0 || unit >= IRS_COUNT) {
+                          *e = "no IRS " + a[0] + " (0 left, 1 centre, 2 right)";
+                          return false;
+                        }
+                        first = last = static_cast<int>(unit);
+                      }
+                      for (int unit = first; unit <= last; ++unit) {
+                        if (!peer.AlignIrs(unit, ms)) {
+                          *e = "the systems module is not running";
+                          return false;
+                        }
+                      }
+                      return true;
+                    });
   runner.AddCommand("flight", "save|load PATH", [&peer](const auto& a, std::string* e) {
     if (a.size() != 2 || (a[0] != "save" && a[0] != "load")) {
       *e = "expected save|load PATH";

@@ -335,6 +335,10 @@ constexpr int kViaRte1 = 0, kViaRte2 = 1, kViaModBackup = 2, kViaFmcState = 3, k
 const FieldEntry kFmcFields[] = {
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, fmcLat),
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, fmcLon),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, lastPosLat),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, lastPosLon),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, irsSelection),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, positionSource),
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, onGround),
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, messageShown),
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, rteRouteShown),

@@ -17,7 +17,7 @@ constexpr int32_t kVorAutoTuning = 1;
 constexpr int32_t kNoDecisionHeight = -1;
 constexpr int32_t kNoPayloadOverride = -1;
 
-// The simulator stand-in sets the positions and headings once it runs.
+// No solution yet: the aligned units take the aircraft's position at the first tick.
 void StartIrs(IrsRecord& irs) {
   for (int unit = 0; unit < IRS_COUNT; ++unit) {
     irs.irsMode[unit] = IRS_MODE_NAV;

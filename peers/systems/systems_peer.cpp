@@ -48,6 +48,7 @@ bool SystemsPeer::Start(const PeerOptions& options) {
   options_ = options;
   keys_.Clear();
   sound_.Clear();
+  irsUnits_.Reset();
   state_ = std::make_unique<State>();
   State& s = *state_;
   void** slot = s.block.slot;
@@ -114,9 +115,16 @@ void SystemsPeer::SetPower(int32_t state) {
   if (state_) SetElectricalPower(state_->electrical, state);
 }
 
+bool SystemsPeer::AlignIrs(int unit, uint64_t alignMs) {
+  if (!state_ || unit < 0 || unit >= IRS_COUNT) return false;
+  irsUnits_.Align(state_->irs, unit, alignMs);
+  return true;
+}
+
 bool SystemsPeer::SetIrsMode(int unit, int32_t mode) {
   if (!state_ || unit < 0 || unit >= IRS_COUNT) return false;
   state_->irs.irsMode[unit] = mode;
+  irsUnits_.ModeSet(unit);
   return true;
 }
 
@@ -124,12 +132,14 @@ bool SystemsPeer::SetIrsPosition(int unit, double latitude, double longitude) {
   if (!state_ || unit < 0 || unit >= IRS_COUNT) return false;
   state_->irs.irsLatitude[unit] = latitude;
   state_->irs.irsLongitude[unit] = longitude;
+  irsUnits_.PositionSet(unit);
   return true;
 }
 
 bool SystemsPeer::SetIrsHeading(int unit, double heading) {
   if (!state_ || unit < 0 || unit >= IRS_COUNT) return false;
   state_->irs.irsHeading[unit] = heading;
+  irsUnits_.HeadingSet(unit);
   return true;
 }
 
@@ -165,7 +175,10 @@ std::optional<FieldRef> SystemsPeer::FindField(std::string_view name) const {
   return systems::FindField(state_->block, name);
 }
 
-void SystemsPeer::Tick(uint32_t /*elapsedMs*/) {}
+void SystemsPeer::Tick(uint64_t elapsedMs) {
+  if (!state_) return;
+  irsUnits_.Tick(state_->irs, elapsedMs, ReadAircraft(variables_));
+}
 
 LRESULT SystemsPeer::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM /*lParam*/) {
   auto* peer = static_cast<SystemsPeer*>(host::WindowUser(hwnd));

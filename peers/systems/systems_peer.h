@@ -9,10 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/systems/systems_block.h"
 #include "host/win/windows.h"
+#include "peers/systems/irs_units.h"
 #include "peers/systems/key_assignments.h"
 #include "peers/systems/record_fields.h"
 #include "peers/systems/sound_service.h"
@@ -56,7 +58,15 @@ class SystemsPeer {
   void SetNotReady(int32_t notReady);
   // Every power state of ElectricalRecord (2 = powered).
   void SetPower(int32_t state);
+  // Where the IRS sense the aircraft: the simulator's token variables. Kept
+  // across Stop and Start.
+  void SetSimulatorVariables(SimulatorVariables variables) { variables_ = std::move(variables); }
   // IRS unit 0 left, 1 centre, 2 right; false for another unit or while stopped.
+  // The units start in NAV. An alignment puts the unit in NAV after alignMs of
+  // ticks (at once for 0), following the aircraft again.
+  bool AlignIrs(int unit, uint64_t alignMs);
+  // Set by hand: a mode ends an alignment in progress; a position or heading
+  // holds until the unit is aligned again.
   bool SetIrsMode(int unit, int32_t mode);
   bool SetIrsPosition(int unit, double latitude, double longitude);
   bool SetIrsHeading(int unit, double heading);
@@ -75,10 +85,10 @@ class SystemsPeer {
 
   std::optional<FieldRef> FindField(std::string_view name) const;
 
-  // Called by the simulator stand-in every frame. The autopilot that flies the
-  // guidance outputs belongs here; until it exists the records are only what
-  // the setters make them.
-  void Tick(uint32_t elapsedMs);
+  // Called by the simulator stand-in every frame with the time since the last
+  // one: the IRS align and report the aircraft. The autopilot that flies the
+  // guidance outputs belongs here too.
+  void Tick(uint64_t elapsedMs);
 
  private:
   struct State;
@@ -96,6 +106,8 @@ class SystemsPeer {
   UINT keyMessage_ = 0;
   KeyAssignments keys_;
   SoundService sound_;
+  IrsUnits irsUnits_;
+  SimulatorVariables variables_;
 };
 
 }  // namespace systems

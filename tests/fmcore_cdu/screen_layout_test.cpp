@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "common/systems/cdu_screen_buffer.h"
 #include "host/sim/cdu_commands.h"
@@ -38,6 +39,45 @@ TEST(ScreenLayoutTest, CellsByPositionAndAlignment) {
               {13, ""}};
   for (const auto& r : rows) EXPECT_EQ(sim::CduScreenRow(s, r.row), r.text) << "row " << r.row;
   EXPECT_EQ(sim::CduScreenRow(s, 14), "");
+}
+
+// Cells whose texts met were laid one over the other: the runway under the flight
+// number's dashes ("RW- - - - -"), the page number against the title.
+TEST(ScreenLayoutTest, TextsThatMeetAreBothReadApart) {
+  struct Text {
+    int column;
+    const char* text;
+    int32_t font, align;
+  };
+  const struct {
+    std::vector<Text> cells;
+    const char* row;
+  } cases[] = {
+      {{{2, "ACT RTE 1", CDU_FONT_LARGE, CDU_ALIGN_CENTER}, {4, "1/2    ", CDU_FONT_SMALL, CDU_ALIGN_RIGHT}},
+       "        ACT RTE 1 1/2"},
+      {{{0, " RW16L", CDU_FONT_LARGE, CDU_ALIGN_LEFT}, {4, "- - - - - - - - - -  ", CDU_FONT_LARGE, CDU_ALIGN_RIGHT}},
+       " RW16L - - - - - - - - - -"},
+      // Moved back inside the screen where the row has room for both.
+      {{{0, " < INDEX", CDU_FONT_LARGE, CDU_ALIGN_LEFT}, {4, "ABCDEFGHIJKLMNOP ", CDU_FONT_LARGE, CDU_ALIGN_RIGHT}},
+       "< INDEX ABCDEFGHIJKLMNOP"},
+      {{{0, "AAAAAAAAAA", CDU_FONT_SMALL, CDU_ALIGN_LEFT},
+        {2, "BBBB", CDU_FONT_LARGE, CDU_ALIGN_CENTER},
+        {4, "CCCCCCCCCC", CDU_FONT_SMALL_FIRST + 3, CDU_ALIGN_RIGHT}},
+       "AAAAAAAAAA BBBB CCCCCCCCCC"},
+      // Blanks cover nothing: texts that only meet in their padding stay put.
+      {{{0, "  ORIGIN", CDU_FONT_SMALL, CDU_ALIGN_LEFT}, {4, "DEST  ", CDU_FONT_SMALL, CDU_ALIGN_RIGHT}},
+       "  ORIGIN          DEST"},
+      {{{0, "A        ", CDU_FONT_LARGE, CDU_ALIGN_LEFT}, {4, "         B", CDU_FONT_SMALL, CDU_ALIGN_RIGHT}},
+       "A                      B"},
+  };
+  for (const auto& c : cases) {
+    CduScreenBuffer s{};
+    for (const Text& t : c.cells) {
+      Put(s, 4, t.column, t.text, t.align);
+      s.cells[4][t.column].font = t.font;
+    }
+    EXPECT_EQ(sim::CduScreenRow(s, 4), c.row);
+  }
 }
 
 TEST(ScreenLayoutTest, LongTextIsClippedToTheScreen) {

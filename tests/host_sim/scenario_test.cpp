@@ -89,6 +89,33 @@ TEST_F(ScenarioRun, UnknownCommandOrBadArgumentsStopTheRun) {
   EXPECT_EQ(runner.CommandErrors(), 3);
 }
 
+TEST(ScenarioDurations, UnitsAndLimits) {
+  const struct {
+    const char* word;
+    bool ok;
+    uint64_t ms;
+  } cases[] = {
+      {"250", true, 250},         {"250ms", true, 250},         {"1.5s", true, 1500},
+      {"2min", true, 120000},     {"1440min", true, 86400000},  {"86400000", true, 86400000},
+      {"86400001", false, 0},     {"86400.001s", false, 0},     {"1441min", false, 0},
+      {"99999999999999999999s", false, 0},                      {"1e300ms", false, 0},
+      {"-1s", false, 0},          {"soon", false, 0},           {"s", false, 0},
+  };
+  for (const auto& c : cases) {
+    uint64_t ms = 0;
+    EXPECT_EQ(sim::ScenarioRunner::ParseDuration(c.word, &ms), c.ok) << c.word;
+    if (c.ok) EXPECT_EQ(ms, c.ms) << c.word;
+  }
+}
+
+// A duration too large for the clock made "advance" run (near enough) forever.
+TEST_F(ScenarioRun, OutOfRangeDurationStopsTheRunWithItsLine) {
+  EXPECT_FALSE(runner.RunText("echo first\nadvance 99999999999999999999s\necho never\n"));
+  EXPECT_EQ(runner.CommandErrors(), 1);
+  EXPECT_NE(log.str().find("<text>:2: duration out of range (at most 1440min)"), std::string::npos) << log.str();
+  EXPECT_EQ(log.str().find("never"), std::string::npos);
+}
+
 TEST_F(ScenarioRun, SystemsSwitchesReachTheBinding) {
   EXPECT_TRUE(runner.RunText(
       "systems start no-window\n"
