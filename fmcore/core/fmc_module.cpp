@@ -37,6 +37,15 @@ void TakeSlots(FmcModule& m) {
   m.cduUpdateFlag = b.cduUpdateFlag();
 }
 
+// After an end, or a binding that failed, the module reaches nothing of the
+// systems module: a later end or gauge call then finds every slot unbound
+// instead of writing through the pointers of an earlier start.
+void ReleaseSlots(FmcModule& m) {
+  m.block = SystemsBlock{};
+  TakeSlots(m);
+  m.efisModeSource = nullptr;
+}
+
 template <class Proc>
 Proc Entry(HMODULE library, const char* name) {
   return reinterpret_cast<Proc>(GetProcAddress(library, name));
@@ -114,7 +123,10 @@ void ModuleInit() {
   SetSystemsTextPrefix(FMC_TEXT_PREFIX);
   // A failed binding has shown its box and asked the simulator to quit; the
   // module then stays idle and touches no slot.
-  if (BindSystemsModule(&m.block, SYSTEMS_MIN_VERSION, FMC_TEXT_PREFIX) == 0) return;
+  if (BindSystemsModule(&m.block, SYSTEMS_MIN_VERSION, FMC_TEXT_PREFIX) == 0) {
+    ReleaseSlots(m);
+    return;
+  }
   TakeSlots(m);
   InitializeFmc();
   StartFmcTimers();
@@ -167,6 +179,7 @@ void ModuleDeinit() {
   ShutdownFmc();
   m.moduleActive = 0;
   StopTimer(m.guidanceTimerId);
+  ReleaseSlots(m);
 }
 
 // Each step undoes only what was set up, so that a module whose binding failed
