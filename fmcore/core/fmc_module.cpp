@@ -8,6 +8,7 @@
 #include "fmcore/core/fmc_module_state.h"
 #include "fmcore/core/fmc_records.h"
 #include "fmcore/core/navdb/nav_database.h"
+#include "fmcore/core/procedures/page_lists.h"
 #include "fmcore/core/route_model.h"
 #include "fmcore/guidance/guidance_tick.h"
 
@@ -197,6 +198,7 @@ void ShutdownFmc() {
   UnloadProceduresLibrary(m);
   if (m.initialized) NavDb() = NavDatabase{};
   ClearAllRoutes();
+  FreeAllPageLists();
   Zero(m.xnavExchange);
   Zero(m.fmcPointers);
   Zero(m.cduInput);
