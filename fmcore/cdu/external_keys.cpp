@@ -1,44 +1,57 @@
 #include "fmcore/cdu/external_keys.h"
 
 #include "fmcore/cdu/function_key_codes.h"
+#include "fmcore/cdu/key_queue.h"
 #include "fmcore/core/fmc_module_state.h"
 
 namespace {
 
-bool TakeCode(CduKeyState& keys, int32_t code) {
+int32_t FunctionKeyOfCode(int32_t code) {
+  switch (code) {
+    case EXT_INIT_REF: return FK_INIT_REF;
+    case EXT_RTE: return FK_RTE;
+    case EXT_DEP_ARR: return FK_DEP_ARR;
+    case EXT_INOP_1: case EXT_INOP_2: return FK_INOP;
+    case EXT_VNAV: return FK_VNAV;
+    case EXT_FIX: return FK_FIX;
+    case EXT_LEGS: return FK_LEGS;
+    case EXT_HOLD: return FK_HOLD;
+    case EXT_PROG: return FK_PROG;
+    case EXT_MENU: return FK_MENU;
+    case EXT_NAV_RAD: return FK_NAV_RAD;
+    case EXT_PREV_PAGE: return FK_PREV_PAGE;
+    case EXT_NEXT_PAGE: return FK_NEXT_PAGE;
+    case EXT_EXEC: return FK_EXEC;
+    case EXT_SP: return FK_SP;
+    case EXT_DEL: return FK_DEL;
+    case EXT_CLR: return FK_CLR;
+    default: return FK_NONE;
+  }
+}
+
+char CharacterOfCode(int32_t code) {
+  if (code >= EXT_DIGIT_1 && code <= EXT_DIGIT_1 + 8) return static_cast<char>('1' + (code - EXT_DIGIT_1));
+  if (code >= EXT_LETTER_A && code <= EXT_LETTER_A + 25) return static_cast<char>('a' + (code - EXT_LETTER_A));
+  switch (code) {
+    case EXT_POINT: return '.';
+    case EXT_DIGIT_0: return '0';
+    case EXT_MINUS: return '-';
+    case EXT_SLASH: return '/';
+    default: return 0;
+  }
+}
+
+bool TakeCode(int32_t code) {
   if (code >= EXT_LSK_1L && code <= EXT_LSK_1L + 5) {
-    keys.lineSelect[LineSelectIndex(code - EXT_LSK_1L + 1, false)] = 1;
+    EnterLineSelectKey(code - EXT_LSK_1L + 1, false);
   } else if (code >= EXT_LSK_1R && code <= EXT_LSK_1R + 5) {
-    keys.lineSelect[LineSelectIndex(code - EXT_LSK_1R + 1, true)] = 1;
-  } else if (code >= EXT_DIGIT_1 && code <= EXT_DIGIT_1 + 8) {
-    keys.charKey = static_cast<char>('1' + (code - EXT_DIGIT_1));
-  } else if (code >= EXT_LETTER_A && code <= EXT_LETTER_A + 25) {
-    keys.charKey = static_cast<char>('a' + (code - EXT_LETTER_A));
+    EnterLineSelectKey(code - EXT_LSK_1R + 1, true);
+  } else if (const int32_t function = FunctionKeyOfCode(code); function != FK_NONE) {
+    EnterFunctionKey(function);
+  } else if (const char c = CharacterOfCode(code); c != 0) {
+    EnterCharacterKey(c);
   } else {
-    switch (code) {
-      case EXT_INIT_REF: keys.functionKey = FK_INIT_REF; break;
-      case EXT_RTE: keys.functionKey = FK_RTE; break;
-      case EXT_DEP_ARR: keys.functionKey = FK_DEP_ARR; break;
-      case EXT_INOP_1: case EXT_INOP_2: keys.functionKey = FK_INOP; break;
-      case EXT_VNAV: keys.functionKey = FK_VNAV; break;
-      case EXT_FIX: keys.functionKey = FK_FIX; break;
-      case EXT_LEGS: keys.functionKey = FK_LEGS; break;
-      case EXT_HOLD: keys.functionKey = FK_HOLD; break;
-      case EXT_PROG: keys.functionKey = FK_PROG; break;
-      case EXT_MENU: keys.functionKey = FK_MENU; break;
-      case EXT_NAV_RAD: keys.functionKey = FK_NAV_RAD; break;
-      case EXT_PREV_PAGE: keys.functionKey = FK_PREV_PAGE; break;
-      case EXT_NEXT_PAGE: keys.functionKey = FK_NEXT_PAGE; break;
-      case EXT_EXEC: keys.functionKey = FK_EXEC; break;
-      case EXT_POINT: keys.charKey = '.'; break;
-      case EXT_DIGIT_0: keys.charKey = '0'; break;
-      case EXT_MINUS: keys.charKey = '-'; break;
-      case EXT_SP: keys.functionKey = FK_SP; break;
-      case EXT_DEL: keys.functionKey = FK_DEL; break;
-      case EXT_SLASH: keys.charKey = '/'; break;
-      case EXT_CLR: keys.functionKey = FK_CLR; break;
-      default: return false;
-    }
+    return false;
   }
   return true;
 }
@@ -48,5 +61,5 @@ bool TakeCode(CduKeyState& keys, int32_t code) {
 void PollExternalKeyEvent() {
   FmcModule& m = Fmc();
   if (!m.services) return;
-  if (TakeCode(m.keys, m.services->commandCode)) m.services->commandCode = 0;
+  if (TakeCode(m.services->commandCode)) m.services->commandCode = 0;
 }

@@ -33,6 +33,6 @@ enum ExternalKeyEvent : int32_t {
   EXT_CLR = 169,
 };
 
-// Takes a code of 101-169 from the mailbox into the key state and empties the
-// mailbox; any other code is left for its owner.
+// Takes a code of 101-169 from the mailbox as a key (into CduKeyState, or the
+// key queue) and empties the mailbox; any other code is left for its owner.
 void PollExternalKeyEvent();

@@ -30,6 +30,11 @@ enum FunctionKeyCode : int32_t {
 
 inline bool IsFunctionKeyCode(int32_t code) { return code >= FK_INIT_REF && code <= FK_FIX; }
 
+// The character codes the dispatcher takes from CduKeyState.charKey.
+inline bool IsCharacterKeyCode(char c) {
+  return c == '+' || c == '-' || c == '.' || c == '/' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+}
+
 // Index of a line-select key in CduKeyState.lineSelect (stored 1R, 1L, 2R, 2L ...);
 // row 1-6.
 inline int LineSelectIndex(int row, bool right) { return 2 * (row - 1) + (right ? 0 : 1); }

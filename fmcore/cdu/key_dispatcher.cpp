@@ -5,6 +5,7 @@
 #include "fmcore/cdu/alternate_key_actions.h"
 #include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/function_key_codes.h"
+#include "fmcore/cdu/key_queue.h"
 #include "fmcore/cdu/line_select_keys.h"
 #include "fmcore/cdu/page_keys.h"
 #include "fmcore/cdu/route_key_actions.h"
@@ -21,10 +22,6 @@ void MarkUpdate(FmcModule& m) {
 // The route a route page opens with when it is not taken from another page:
 // the route flown, RTE 1 when none.
 int32_t RouteOfActiveState(int32_t state) { return (state == 2 || state == 4) ? 2 : 1; }
-
-bool IsCharacterKey(char c) {
-  return c == '+' || c == '-' || c == '.' || c == '/' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
-}
 
 void OnRteKey(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
@@ -110,8 +107,10 @@ void RunFunctionKey(int32_t code) {
   }
 }
 
-void DispatchCduKeys() {
-  FmcModule& m = Fmc();
+namespace {
+
+// One line-select key, or else the function key and then the character.
+void TakePendingKeys(FmcModule& m) {
   CduKeyState& k = m.keys;
   for (int row = 1; row <= 6; ++row) {
     for (bool right : {false, true}) {
@@ -129,10 +128,21 @@ void DispatchCduKeys() {
     k.functionKey = FK_NONE;
     RunFunctionKey(code);
   }
-  if (IsCharacterKey(k.charKey)) {
+  if (IsCharacterKeyCode(k.charKey)) {
     const char c = k.charKey;
     MarkUpdate(m);
     k.charKey = 0;
     RunCharacter(m, c);
   }
+}
+
+}  // namespace
+
+void DispatchCduKeys() {
+  // Before: a slot may have been emptied outside the dispatcher (a function key
+  // dropped without power). After: the next keys stand in their slots until the
+  // next tick, as a single key would.
+  MoveWaitingKeysIntoSlots();
+  TakePendingKeys(Fmc());
+  MoveWaitingKeysIntoSlots();
 }

@@ -1,5 +1,6 @@
 // Takes the pending CDU keys, once per main tick: one line-select key (1L, 1R,
-// 2L ... 6R), or else the pending function key and then the pending character.
+// 2L ... 6R), or else the pending function key and then the pending character;
+// then the next waiting keys take the freed slots.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 
 #include "common/systems/key_binding_calls.h"
 #include "fmcore/cdu/function_key_codes.h"
+#include "fmcore/cdu/key_queue.h"
 #include "fmcore/cdu/scratchpad_edit.h"
 #include "fmcore/core/fmc_module_state.h"
 
@@ -48,9 +49,9 @@ bool MatchAssignment(FmcModule& m, int32_t modifiers, WPARAM vk) {
   for (const MatchedKey& k : kHookKeys) {
     void* entry = KeyBindingEntry(m.keyBindings, k.offset);
     if (!MatchKeyBinding(entry, 1, modifiers, static_cast<int32_t>(vk))) continue;
-    if (k.lineSelectRow) m.keys.lineSelect[LineSelectIndex(k.lineSelectRow, k.right)] = 1;
+    if (k.lineSelectRow) EnterLineSelectKey(k.lineSelectRow, k.right);
     else if (k.functionKey == kKeyboardOff) m.keys.keyboardMode = 0;
-    else if (k.functionKey) m.keys.functionKey = k.functionKey;
+    else if (k.functionKey) EnterFunctionKey(k.functionKey);
     return true;
   }
   return false;
@@ -72,34 +73,34 @@ void PasteClipboard(FmcModule& m) {
 }
 
 // A key without modifiers: the CDU character or function it stands for.
-bool TakePlainKey(FmcModule& m, WPARAM vk) {
+bool TakePlainKey(WPARAM vk) {
   if (vk == VK_DELETE) {
-    m.keys.functionKey = FK_DEL;
+    EnterFunctionKey(FK_DEL);
     return true;
   }
   if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9) {
-    m.keys.charKey = static_cast<char>('0' + (vk - VK_NUMPAD0));
+    EnterCharacterKey(static_cast<char>('0' + (vk - VK_NUMPAD0)));
     return true;
   }
   if (vk == VK_ADD || vk == VK_SUBTRACT) {
-    m.keys.functionKey = vk == VK_ADD ? FK_PLUS : FK_MINUS;
+    EnterFunctionKey(vk == VK_ADD ? FK_PLUS : FK_MINUS);
     return true;
   }
   if (vk == VK_DIVIDE) {
-    m.keys.charKey = '/';
+    EnterCharacterKey('/');
     return true;
   }
   const UINT c = MapVirtualKeyA(static_cast<UINT>(vk), MAPVK_VK_TO_CHAR);
   if (c == '+' || c == '-') {
-    m.keys.functionKey = c == '+' ? FK_PLUS : FK_MINUS;
+    EnterFunctionKey(c == '+' ? FK_PLUS : FK_MINUS);
     return true;
   }
   if (c == '.' || c == '/' || (c >= '0' && c <= '9')) {
-    m.keys.charKey = static_cast<char>(c);
+    EnterCharacterKey(static_cast<char>(c));
     return true;
   }
   if (c >= 'A' && c <= 'Z') {
-    m.keys.charKey = static_cast<char>(c - 'A' + 'a');
+    EnterCharacterKey(static_cast<char>(c - 'A' + 'a'));
     return true;
   }
   return false;
@@ -121,12 +122,12 @@ LRESULT CduKeyboardHookProc(int code, WPARAM virtualKey, LPARAM keyData) {
   }
   if (virtualKey == VK_BACK) {
     if (modifiers == KEY_MOD_SHIFT) {
-      m.keys.functionKey = FK_CLR_ALL;
+      EnterFunctionKey(FK_CLR_ALL);
       return passOn();
     }
-    m.keys.functionKey = FK_CLR;
+    EnterFunctionKey(FK_CLR);
     return kSwallow;
   }
   if (modifiers != 0) return passOn();
-  return TakePlainKey(m, virtualKey) ? kSwallow : passOn();
+  return TakePlainKey(virtualKey) ? kSwallow : passOn();
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "fmcore/cdu/function_key_codes.h"
+#include "fmcore/cdu/key_queue.h"
 #include "fmcore/core/fmc_module_state.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 CduInputTable* Input() { return Fmc().cduInput; }
 
 void WriteFunctionKey(int32_t code) {
-  if (CduInputTable* in = Input(); in && in->functionKey) *in->functionKey = code;
+  if (CduInputTable* in = Input(); in && in->functionKey) EnterFunctionKey(code);
 }
 
 // Whether the primary mouse button is still down.
@@ -24,7 +25,7 @@ bool PrimaryButtonDown() {
 void PressLineSelectKey(int row, bool right) {
   CduInputTable* in = Input();
   if (!in || row < 1 || row > 6) return;
-  if (int32_t* flag = in->lineSelect[LineSelectIndex(row, right)]) *flag = 1;
+  if (in->lineSelect[LineSelectIndex(row, right)]) EnterLineSelectKey(row, right);
 }
 
 void PressFunctionKey(int32_t code, bool resetsPlusMinus) {
@@ -36,7 +37,7 @@ void PressFunctionKey(int32_t code, bool resetsPlusMinus) {
 void PressCharacterKey(char c) {
   CduInputTable* in = Input();
   if (!in) return;
-  if (in->charKey) *in->charKey = c;
+  if (in->charKey) EnterCharacterKey(c);
   Fmc().plusMinusState = 1;
 }
 
@@ -46,7 +47,7 @@ void PressPlusMinusKey() {
   FmcModule& m = Fmc();
   const char c = m.plusMinusState == 1 ? '-' : '+';
   m.plusMinusState = m.plusMinusState == 1 ? 0 : 1;
-  if (in->charKey) *in->charKey = c;
+  if (in->charKey) EnterCharacterKey(c);
 }
 
 void PressBrightnessKey(int step) {

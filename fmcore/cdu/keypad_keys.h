@@ -1,6 +1,7 @@
-// What a key of the key pad writes into CduKeyState, reached through the
-// published CduInputTable; nothing happens while that table is not bound. The
-// key pad's mouse rectangles and the polled key assignments both land here.
+// What a key of the key pad enters for the dispatcher (CduKeyState, or the key
+// queue while its slot is taken); nothing happens while the published
+// CduInputTable is not bound. The key pad's mouse rectangles and the polled key
+// assignments both land here.
 #pragma once
 
 #include <cstdint>

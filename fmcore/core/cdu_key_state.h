@@ -17,3 +17,21 @@ struct CduKeyState {
   int32_t brightnessKnob = CDU_BRIGHTNESS_MAX;     // 16-32
   char charKey = 0;  // "0"-"9", ".", "/", "-", "+" or "a"-"z"; 0 = none
 };
+
+// Keys that came while their slot above was still taken (or while others were
+// already waiting), oldest first. The dispatcher moves them into the slots as
+// these free up, so that no key typed faster than the 100 ms tick is lost.
+inline constexpr int32_t CDU_KEY_QUEUE_CAPACITY = 32;  // more are dropped, and logged
+
+enum class CduKeyKind : uint8_t { kLineSelect, kFunction, kCharacter };
+
+struct WaitingCduKey {
+  CduKeyKind kind = CduKeyKind::kCharacter;
+  int32_t value = 0;  // index into lineSelect, FunctionKeyCode or character code
+};
+
+struct CduKeyQueue {
+  WaitingCduKey keys[CDU_KEY_QUEUE_CAPACITY]{};
+  int32_t first = 0;  // index of the oldest key
+  int32_t count = 0;
+};

@@ -8,6 +8,7 @@
 #include "fmcore/core/fmc_module_state.h"
 #include "fmcore/core/fmc_records.h"
 #include "fmcore/core/navdb/nav_database.h"
+#include "fmcore/core/procedures/page_lists.h"
 #include "fmcore/core/route_model.h"
 #include "fmcore/guidance/guidance_tick.h"
 
@@ -35,6 +36,15 @@ void TakeSlots(FmcModule& m) {
   m.cduInput = b.cduInput();
   m.cduScreen = b.cduScreen();
   m.cduUpdateFlag = b.cduUpdateFlag();
+}
+
+// After an end, or a binding that failed, the module reaches nothing of the
+// systems module: a later end or gauge call then finds every slot unbound
+// instead of writing through the pointers of an earlier start.
+void ReleaseSlots(FmcModule& m) {
+  m.block = SystemsBlock{};
+  TakeSlots(m);
+  m.efisModeSource = nullptr;
 }
 
 template <class Proc>
@@ -114,7 +124,10 @@ void ModuleInit() {
   SetSystemsTextPrefix(FMC_TEXT_PREFIX);
   // A failed binding has shown its box and asked the simulator to quit; the
   // module then stays idle and touches no slot.
-  if (BindSystemsModule(&m.block, SYSTEMS_MIN_VERSION, FMC_TEXT_PREFIX) == 0) return;
+  if (BindSystemsModule(&m.block, SYSTEMS_MIN_VERSION, FMC_TEXT_PREFIX) == 0) {
+    ReleaseSlots(m);
+    return;
+  }
   TakeSlots(m);
   InitializeFmc();
   StartFmcTimers();
@@ -167,6 +180,7 @@ void ModuleDeinit() {
   ShutdownFmc();
   m.moduleActive = 0;
   StopTimer(m.guidanceTimerId);
+  ReleaseSlots(m);
 }
 
 // Each step undoes only what was set up, so that a module whose binding failed
@@ -184,6 +198,7 @@ void ShutdownFmc() {
   UnloadProceduresLibrary(m);
   if (m.initialized) NavDb() = NavDatabase{};
   ClearAllRoutes();
+  FreeAllPageLists();
   Zero(m.xnavExchange);
   Zero(m.fmcPointers);
   Zero(m.cduInput);

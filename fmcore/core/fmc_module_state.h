@@ -95,6 +95,7 @@ struct FmcModule {
   char savedScratchpad[SCRATCHPAD_SIZE]{};  // put aside while a message is shown
   int32_t scratchpadLength = 0;
   CduKeyState keys{};
+  CduKeyQueue keyQueue{};  // keys waiting behind a taken slot of keys
   int32_t plusMinusState = 1;    // the next +/- press gives "-"
   int32_t keypadLightPower = 2;  // ElectricalRecord.cduLightPower as last read
 

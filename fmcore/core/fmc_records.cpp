@@ -5,6 +5,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/core/fmc_module_state.h"
+#include "fmcore/core/procedures/page_lists.h"
 #include "fmcore/core/route_model.h"
 #include "host/gauge/gauges.h"
 
@@ -135,6 +136,7 @@ void PointFmcStateAtModuleRecords() {
 void ResetFmcDefaults() {
   FmcModule& m = Fmc();
   ClearAllRoutes();
+  FreeAllPageLists();
   const double lastPosLat = m.fmcState.lastPosLat;
   const double lastPosLon = m.fmcState.lastPosLon;
   ZeroWorkingRecords(m);
@@ -152,6 +154,7 @@ void ClearFmc() {
   FmcModule& m = Fmc();
   m.fmcState.activeRouteState = ROUTE_STATE_NONE;
   ClearAllRoutes();
+  FreeAllPageLists();
   ZeroWorkingRecords(m);
   Zero(m.navRadio);
   SetResetDefaults(m);

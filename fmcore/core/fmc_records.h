@@ -4,8 +4,8 @@
 struct FmcStateRecord;
 struct PerfRecord;
 
-// Back to the defaults after a long power loss: routes and performance data
-// cleared, LAST POS kept, the MENU page shown.
+// Back to the defaults after a long power loss: routes, procedure page lists and
+// performance data cleared, LAST POS kept, the MENU page shown.
 void ResetFmcDefaults();
 // Everything cleared, as after the engines stopped or for a state file the module
 // cannot read: also the navigation radios, the routes' records whole and LAST POS

@@ -1,6 +1,7 @@
 // The two long timers of the main tick: the reset after a power loss and the
 // clear after the engines stopped.
 #include "fmcore/cdu/cdu_page_ids.h"
+#include "fmcore/cdu/key_queue.h"
 #include "fmcore/core/fmc_records.h"
 #include "fmcore/core/main_tick_steps.h"
 
@@ -8,6 +9,7 @@ void UnpoweredTick(FmcModule& m, MainTickState& t, DWORD now) {
   if (SystemsNotReady(m)) return;
   m.keys.keyboardMode = 0;
   m.keys.functionKey = 0;
+  DropWaitingFunctionKeys();
   if (t.resetDone) {
     t.unpoweredSince = 0;
     return;

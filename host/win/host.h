@@ -59,6 +59,8 @@ struct MessageBoxRecord {
 };
 const std::vector<MessageBoxRecord>& MessageBoxes();
 const std::vector<int>& QuitRequests();
+// Every OutputDebugStringA text since Reset, in order.
+const std::vector<std::string>& DebugOutput();
 
 // ---- modules ------------------------------------------------------------------
 // Make GetModuleHandleA(name) find a module that lives inside the host (a peer).

@@ -81,6 +81,7 @@ struct WindowState {
 struct DialogState {
   std::vector<MessageBoxRecord> boxes;
   std::vector<int> quits;
+  std::vector<std::string> debugOutput;
 };
 
 struct ModuleEntry {

@@ -57,6 +57,9 @@ typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT flags);
 // Recorded by the host (see host::QuitRequests()).
 void PostQuitMessage(int exitCode);
+// A line for the debugger's log: kept by the host (see host::DebugOutput()) and
+// written to standard error.
+void OutputDebugStringA(const char* text);
 
 // ---- time and thread timers -----------------------------------------------
 // Milliseconds on the host clock, 32 bits, wrapping; starts high (5,000,000).

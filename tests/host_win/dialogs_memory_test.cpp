@@ -26,6 +26,15 @@ TEST_F(Dialogs, MessageBoxesAreCapturedNotShown) {
   EXPECT_TRUE(host::QuitRequests().empty());
 }
 
+TEST_F(Dialogs, DebugOutputIsKeptInOrderUntilReset) {
+  OutputDebugStringA("FMC: first\n");
+  OutputDebugStringA(nullptr);
+  OutputDebugStringA("second");
+  EXPECT_EQ(host::DebugOutput(), (std::vector<std::string>{"FMC: first\n", "", "second"}));
+  host::Reset();
+  EXPECT_TRUE(host::DebugOutput().empty());
+}
+
 TEST(GlobalMemory, ZeroInitialisedFixedBlocks) {
   for (size_t bytes : {0u, 1u, 448u, 4096u}) {
     HGLOBAL b = GlobalAlloc(GPTR, bytes);
