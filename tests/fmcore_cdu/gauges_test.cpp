@@ -92,8 +92,11 @@ TEST_F(GaugesTest, KeyPadPictureShowsTheLampsTheFmcLights) {
   cdu.Tick();
   EXPECT_EQ(KeypadPicture(cdu), (std::vector<Drawn>{keypad, msg, backlight}));
 
-  cdu.Press("RTE");
-  cdu.State().pendingExec = 1;
+  // A VNAV modification keeps EXEC lit while its page is shown (an activation
+  // would be withdrawn: the harness's routes have no legs).
+  cdu.Press("VNAV");
+  cdu.State().perfModPending = 1;
+  cdu.State().pendingExec = 5;
   cdu.Tick(2);
   EXPECT_EQ(KeypadPicture(cdu), (std::vector<Drawn>{keypad, msg, backlight, exec}));
 
@@ -125,8 +128,9 @@ TEST_F(GaugesTest, KeyPadPixelsShowLitAndDarkLamps) {
   EXPECT_EQ(pixel(execX, execY), base->Pixel(execX, execY));
 
   cdu.Press("INOP");
-  cdu.Press("RTE");
-  cdu.State().pendingExec = 1;
+  cdu.Press("VNAV");
+  cdu.State().perfModPending = 1;
+  cdu.State().pendingExec = 5;
   cdu.Tick(2);
   EXPECT_EQ(pixel(msgX, msgY), msgLit->Pixel(msgX - 300, msgY - 340));
   EXPECT_EQ(pixel(execX, execY), execLit->Pixel(execX - 250, execY - 250));
