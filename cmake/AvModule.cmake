@@ -31,6 +31,7 @@ function(av_test)
   target_compile_definitions(${T_NAME} PRIVATE
     AV_DEFAULT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" AV_DEFAULT_MODULE_DIR="${AV_MODULE_DIR}")
   target_precompile_headers(${T_NAME} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
   # gtest_discover_tests flattens its PROPERTIES list four times on the way to the
   # generated test script, each time eating one level of escaping: with a plain ";"
   # only the first variable reached the tests.

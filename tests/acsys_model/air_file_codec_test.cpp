@@ -12,12 +12,6 @@ namespace {
 
 using acsys::AirFileReadResult;
 
-PerformanceModel Zeroed() {
-  PerformanceModel m;
-  std::memset(&m, 0, sizeof m);
-  return m;
-}
-
 AirFileReadResult Decode(const AirFileWriter& w, PerformanceModel& m) {
   acsys::MemoryAirSource source(w.bytes());
   return acsys::DecodeAirFile(source, &m);
@@ -68,7 +62,7 @@ TEST(AirFileDecode, TakesEveryDocumentedField) {
       .Record(0x1501, EngineRecord(60000, 47.8))
       .Record(0x1506, AirFileWriter::Table(3, 4));
 
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   const AirFileReadResult r = Decode(w, m);
   EXPECT_EQ(r.records, 9);
   EXPECT_EQ(r.recordsTaken, 9);
@@ -116,7 +110,7 @@ TEST(AirFileDecode, LongerRecordIsReadFromItsStartAndPassedOver) {
   AirFileWriter w;
   w.Record(0x0320, surfaces).Record(0x1501, EngineRecord(55000, 40));
   ASSERT_EQ(surfaces.size(), 200u);
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   Decode(w, m);
   EXPECT_EQ(m.elevatorArea, 181);
   EXPECT_EQ(m.staticThrust, 55000);
@@ -127,7 +121,7 @@ TEST(AirFileDecode, UnknownLargeRecordIsPassedOver) {
   big.Zeros(100000);
   AirFileWriter w;
   w.Record(0x9999, big).Record(0x1501, EngineRecord(55000, 40));
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   const AirFileReadResult r = Decode(w, m);
   EXPECT_EQ(r.records, 2);
   EXPECT_EQ(r.recordsTaken, 1);
@@ -137,7 +131,7 @@ TEST(AirFileDecode, UnknownLargeRecordIsPassedOver) {
 TEST(AirFileDecode, PointListKeepsFiftyPairs) {
   AirFileWriter w;
   w.Record(0x0401, AirFileWriter::PointsRamp(60, 60)).Record(0x1501, EngineRecord(1, 2));
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   Decode(w, m);
   EXPECT_EQ(m.liftMachTable.count, 50);
   EXPECT_EQ(m.liftMachTable.points[49].x, 49);
@@ -147,7 +141,7 @@ TEST(AirFileDecode, PointListKeepsFiftyPairs) {
 TEST(AirFileDecode, TableKeepsTwentyFiveRowsOfTenColumnsAligned) {
   AirFileWriter w;
   w.Record(0x1507, AirFileWriter::Table(30, 12)).Record(0x1501, EngineRecord(1, 2));
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   Decode(w, m);
   EXPECT_EQ(m.fuelFlowTable.rows, 25);
   EXPECT_EQ(m.fuelFlowTable.columns, 10);
@@ -159,7 +153,7 @@ TEST(AirFileDecode, TableKeepsTwentyFiveRowsOfTenColumnsAligned) {
 TEST(AirFileDecode, OnlyTheFirstThrustTableCounts) {
   AirFileWriter w;
   w.Record(0x1506, AirFileWriter::Table(2, 3)).Record(0x1506, AirFileWriter::Table(4, 4));
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   const AirFileReadResult r = Decode(w, m);
   EXPECT_EQ(r.recordsTaken, 1);
   EXPECT_EQ(m.thrustTable.rows, 2);
@@ -170,7 +164,7 @@ TEST(AirFileDecode, OnlyTheFirstThrustTableCounts) {
 TEST(AirFileDecode, LaterRecordsOfOtherKindsReplaceEarlierOnes) {
   AirFileWriter w;
   w.Record(0x0401, AirFileWriter::PointsRamp(5, 5)).Record(0x0401, AirFileWriter::PointsRamp(2, 2));
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   Decode(w, m);
   EXPECT_EQ(m.liftMachTable.count, 2);
   EXPECT_EQ(m.liftMachTable.points[4].x, 0);  // nothing stale behind the new count
@@ -183,7 +177,7 @@ TEST(AirFileMalformed, ShortRecordTakesOnlyTheFieldsInside) {
   partial.F64(52000).Zeros(4);  // 12 bytes: inletArea does not fit
   AirFileWriter w;
   w.Record(0x1501, partial).Record(0x0311, AirBytes().I16(2));
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   m.inletArea = 7;
   Decode(w, m);
   EXPECT_EQ(m.staticThrust, 52000);
@@ -196,7 +190,7 @@ TEST(AirFileMalformed, NegativeCountsGiveEmptyListsAndTables) {
   w.Record(0x0404, AirFileWriter::Points(-5, {{1, 2}}))
       .Record(0x1502, AirBytes().I32(-3).I32(4).F64(1))
       .Record(0x1504, AirBytes().I32(3).I32(-1).F64(1));
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   m.liftCurveTable.count = 3;
   m.thrustToN1Table.rows = 5;
   m.leverToThrustTable.rows = 5;
@@ -215,7 +209,7 @@ TEST(AirFileMalformed, CountsAreClippedToTheRecordLength) {
   hugeTable.I32(INT32_MAX).I32(INT32_MAX);
   for (int c = 0; c < 10; ++c) hugeTable.F64(c);
   w.Record(0x1502, hugeTable).Record(0x1501, EngineRecord(3, 4));
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   const AirFileReadResult r = Decode(w, m);
   EXPECT_EQ(m.momentAlphaTable.count, 3);
   EXPECT_EQ(m.thrustToN1Table.rows, 1);
@@ -235,7 +229,7 @@ class AirFileTruncated : public ::testing::TestWithParam<TruncationCase> {};
 TEST_P(AirFileTruncated, KeepsWhatCameBeforeAndStops) {
   AirFileWriter w;
   w.Record(0x1501, EngineRecord(42, 43)).Tail(GetParam().tail);
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   const AirFileReadResult r = Decode(w, m);
   EXPECT_TRUE(r.truncated);
   EXPECT_EQ(m.staticThrust, 42);
@@ -251,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(AirFileMalformed, EmptyFileAndNullModelAreHarmless) {
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   const AirFileReadResult empty = Decode(AirFileWriter(), m);
   EXPECT_EQ(empty.records, 0);
   EXPECT_FALSE(empty.truncated);
@@ -265,7 +259,7 @@ TEST(AirFileMalformed, EmptyFileAndNullModelAreHarmless) {
 // ---- encoding ------------------------------------------------------------------------
 
 TEST(AirFileEncode, DecodesBackToTheSameModel) {
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   m.engineCount = 2;
   m.elevatorArea = 180;
   m.flapLimit = 0.5;
@@ -287,7 +281,7 @@ TEST(AirFileEncode, DecodesBackToTheSameModel) {
   m.leverToThrustTable.columns = 3;
   m.leverToThrustTable.grid[2][2] = 86;
 
-  PerformanceModel back = Zeroed();
+  PerformanceModel back = ZeroedModel();
   const std::vector<uint8_t> bytes = acsys::EncodeAirFile(m);
   acsys::MemoryAirSource source(bytes);
   const AirFileReadResult r = acsys::DecodeAirFile(source, &back);

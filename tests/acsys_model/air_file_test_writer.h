@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/acsys/performance_model.h"
+
 class AirBytes {
  public:
   AirBytes& U16(uint16_t v) { return Raw(&v, 2); }
@@ -87,3 +89,10 @@ class AirFileWriter {
  private:
   AirBytes file_;
 };
+
+// A model with every field zero, to read a file into.
+inline PerformanceModel ZeroedModel() {
+  PerformanceModel m;
+  std::memset(&m, 0, sizeof m);
+  return m;
+}

@@ -12,12 +12,6 @@
 
 namespace {
 
-PerformanceModel Zeroed() {
-  PerformanceModel m;
-  std::memset(&m, 0, sizeof m);
-  return m;
-}
-
 AirFileWriter SmallAirFile() {
   AirBytes engines;
   engines.F64(55000).F64(40);
@@ -39,7 +33,7 @@ TEST_F(BuildPerformanceModelTest, AircraftCfgWinsOverTheFlightModelFile) {
             "[fltsim.0]\ntitle=Test\nsim=testplane\n"
             "[TurbineEngineData]\nstatic_thrust=61500\n"
             "[airplane_geometry]\nwing_area=3050\nwing_span=156.1\n");
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   acsys::BuildPerformanceModel(&m);
   EXPECT_EQ(m.engineCount, 2);           // only in the flight-model file
   EXPECT_EQ(m.inletArea, 40);            // only in the flight-model file
@@ -57,7 +51,7 @@ TEST_F(BuildPerformanceModelTest, FolderNamesAreFoundWhateverTheirCase) {
   std::filesystem::create_directories(folder);
   ASSERT_TRUE(SmallAirFile().Save(folder / "TestPlane.AIR"));
   WriteText(folder / "aircraft.cfg", "[FLTSIM.0]\nsim=testplane\n");
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   acsys::BuildPerformanceModel(&m);
   EXPECT_EQ(m.staticThrust, 55000);
 }
@@ -65,7 +59,7 @@ TEST_F(BuildPerformanceModelTest, FolderNamesAreFoundWhateverTheirCase) {
 TEST_F(BuildPerformanceModelTest, WithoutSimKeyOnlyAircraftCfgCounts) {
   ASSERT_TRUE(SmallAirFile().Save(aircraft_ / "testplane.air"));
   WriteText(aircraft_ / "Aircraft.cfg", "[fltsim.0]\ntitle=Test\n[TurbineEngineData]\ninlet_area=47\n");
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   acsys::BuildPerformanceModel(&m);
   EXPECT_EQ(m.engineCount, 0);
   EXPECT_EQ(m.thrustTable.rows, 0);
@@ -73,7 +67,7 @@ TEST_F(BuildPerformanceModelTest, WithoutSimKeyOnlyAircraftCfgCounts) {
 }
 
 TEST_F(BuildPerformanceModelTest, WithoutAnyFileTheModelStaysFinite) {
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   acsys::BuildPerformanceModel(&m);
   EXPECT_EQ(m.aspectRatio, 0.0);
   EXPECT_DOUBLE_EQ(m.fuelFlowScalar, 0.578);
@@ -81,7 +75,7 @@ TEST_F(BuildPerformanceModelTest, WithoutAnyFileTheModelStaysFinite) {
 }
 
 TEST_F(BuildPerformanceModelTest, ReadAirFileReportsAMissingFile) {
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   m.staticThrust = 9;
   EXPECT_EQ(ReadAirFile("\\SimObjects\\Airplanes\\MRVN_B763\\none.air", &m), 1);
   EXPECT_EQ(ReadAirFile("", &m), 1);
@@ -95,7 +89,7 @@ TEST_F(BuildPerformanceModelTest, ReadAirFileReportsAMissingFile) {
 TEST_F(BuildPerformanceModelTest, OverlongSimNameReadsNothing) {
   WriteText(aircraft_ / "Aircraft.cfg",
             "[fltsim.0]\nsim=" + std::string(400, 'a') + "\n[TurbineEngineData]\ninlet_area=47\n");
-  PerformanceModel m = Zeroed();
+  PerformanceModel m = ZeroedModel();
   acsys::BuildPerformanceModel(&m);
   EXPECT_EQ(m.staticThrust, 0);
   EXPECT_EQ(m.inletArea, 47);

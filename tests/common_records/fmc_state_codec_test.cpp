@@ -8,17 +8,14 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_codec.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
-uint32_t U32At(std::span<const uint8_t> b, size_t off) {
-  return b[off] | b[off + 1] << 8 | b[off + 2] << 16 | static_cast<uint32_t>(b[off + 3]) << 24;
-}
-double F64At(std::span<const uint8_t> b, size_t off) {
-  uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = v << 8 | b[off + i];
-  return std::bit_cast<double>(v);
-}
+using avtest::F32At;
+using avtest::F64At;
+using avtest::U16At;
+using avtest::U32At;
 
 FmcStateRecord SampleState(NavRadioRecord* radio, HoldPathRecord* hold) {
   FmcStateRecord s{};

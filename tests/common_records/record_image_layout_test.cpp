@@ -98,7 +98,7 @@ void AddLeg(std::vector<ImageRun>& runs, std::vector<size_t>& links, size_t stor
   links.push_back(stored + 440);
 }
 
-std::vector<ImageCase> Cases() {
+std::vector<ImageCase> ImageCases() {
   std::vector<ImageCase> cases;
 
   {
@@ -204,7 +204,7 @@ TEST_P(RecordImageLayout, ShortBuffersAreRefusedWithoutWriting) {
   EXPECT_TRUE(GetParam().shortBuffersRefused()) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStoredRecords, RecordImageLayout, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(AllStoredRecords, RecordImageLayout, ::testing::ValuesIn(ImageCases()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -13,21 +13,14 @@
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_leg_codec.h"
 #include "common/fmc/route_record_codec.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
-uint32_t U32At(std::span<const uint8_t> b, size_t off) {
-  return b[off] | b[off + 1] << 8 | b[off + 2] << 16 | static_cast<uint32_t>(b[off + 3]) << 24;
-}
-uint16_t U16At(std::span<const uint8_t> b, size_t off) {
-  return static_cast<uint16_t>(b[off] | b[off + 1] << 8);
-}
-double F64At(std::span<const uint8_t> b, size_t off) {
-  uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = v << 8 | b[off + i];
-  return std::bit_cast<double>(v);
-}
-float F32At(std::span<const uint8_t> b, size_t off) { return std::bit_cast<float>(U32At(b, off)); }
+using avtest::F32At;
+using avtest::F64At;
+using avtest::U16At;
+using avtest::U32At;
 
 RouteLeg SampleLeg(const char* name, int16_t number) {
   RouteLeg leg{};

@@ -52,7 +52,7 @@ std::function<std::vector<uint8_t>()> With(std::array<uint8_t, N> (*encode)(cons
   };
 }
 
-std::vector<FieldCase> Cases() {
+std::vector<FieldCase> FieldCases() {
   return {
       {"PerfFuel", With<PerfRecord>(EncodePerfRecord, [](PerfRecord& p) { p.fuel = 96.4; }), 8, Le64(96.4)},
       {"PerfCostIndex", With<PerfRecord>(EncodePerfRecord, [](PerfRecord& p) { p.costIndex = 10000; }), 32,
@@ -116,7 +116,7 @@ TEST_P(StoredFieldOffset, ValueAppearsAtItsOffsetAndNowhereElse) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallRecords, StoredFieldOffset, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(SmallRecords, StoredFieldOffset, ::testing::ValuesIn(FieldCases()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

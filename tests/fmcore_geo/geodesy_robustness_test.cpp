@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kToRad = 3.14159265359 / 180.0;
+constexpr double kRobustToRad = 3.14159265359 / 180.0;
 
 struct PointPair { double lat1, lon1, lat2, lon2; };
 
@@ -44,7 +44,7 @@ TEST_P(NearDegenerate, DistancesAndCoursesStayNumbers) {
     ASSERT_GE(course, 0.0f);
     ASSERT_LE(course, 6.2831855f);
     double d = 0, c = 0;
-    DistanceAndCourseRad(p.lat1 * kToRad, -p.lon1 * kToRad, p.lat2 * kToRad, -p.lon2 * kToRad, d, c);
+    DistanceAndCourseRad(p.lat1 * kRobustToRad, -p.lon1 * kRobustToRad, p.lat2 * kRobustToRad, -p.lon2 * kRobustToRad, d, c);
     ASSERT_TRUE(std::isfinite(d) && std::isfinite(c));
     if (GetParam()) ASSERT_NEAR(gcd, 3438 * 3.14159265359, 0.01);
     else ASSERT_LT(gcd, 0.01);

@@ -12,7 +12,7 @@ namespace {
 
 using procstest::LegNames;
 using Names = std::vector<std::string>;
-constexpr const char* kPath = "\\FLIGHTS\\Marovan Didededivod B767-300ER\\P.pln";
+constexpr const char* kPlnPath = "\\FLIGHTS\\Marovan Didededivod B767-300ER\\P.pln";
 
 std::string Plan(const std::string& extra, const char* header = "[flightplan]") {
   return std::string(header) +
@@ -32,7 +32,7 @@ class FlightPlanTest : public procstest::SimFolderTest {
   }
   int32_t Read(const std::string& text) {
     WriteFile("FLIGHTS/Marovan Didededivod B767-300ER/P.pln", text);
-    return ReadSimFlightPlan(kPath, route_);
+    return ReadSimFlightPlan(kPlnPath, route_);
   }
   RouteRecord route_{};
 };

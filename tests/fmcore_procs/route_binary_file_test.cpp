@@ -13,7 +13,7 @@ namespace {
 
 using procstest::LegNames;
 using Names = std::vector<std::string>;
-constexpr const char* kPath = "\\Marovan Didededivod\\navdata\\FlightPlans\\B.rte";
+constexpr const char* kRtePath = "\\Marovan Didededivod\\navdata\\FlightPlans\\B.rte";
 
 class BinaryRouteTest : public procstest::SimFolderTest {
  protected:
@@ -37,12 +37,12 @@ class BinaryRouteTest : public procstest::SimFolderTest {
 };
 
 TEST_F(BinaryRouteTest, RoundTripDropsDiscontinuitiesAndRenumbers) {
-  ASSERT_EQ(WriteBinaryRouteFile(kPath, route_), 1);
+  ASSERT_EQ(WriteBinaryRouteFile(kRtePath, route_), 1);
   const std::string first = FileBytes();
   ASSERT_EQ(first.size(), 4 + ROUTE_RECORD_BYTES + 3 * ROUTE_LEG_BYTES);
   EXPECT_EQ(first.substr(0, 4), std::string("\x29\x00\x20\xEE", 4));
   std::strcpy(read_.coRouteName, "KEPT");
-  ASSERT_EQ(ReadBinaryRouteFile(kPath, read_), 1);
+  ASSERT_EQ(ReadBinaryRouteFile(kRtePath, read_), 1);
   EXPECT_EQ(LegNames(read_), (Names{"A", "B", "D"}));
   EXPECT_EQ(read_.legCount, 3);
   EXPECT_EQ(FindLeg(read_.legs, 3)->legNumber, 3);
@@ -54,10 +54,10 @@ TEST_F(BinaryRouteTest, RoundTripDropsDiscontinuitiesAndRenumbers) {
 
 TEST_F(BinaryRouteTest, FileReadAndWrittenAgainIsTheSameByteForByte) {
   DeleteLeg(route_, 3);
-  ASSERT_EQ(WriteBinaryRouteFile(kPath, route_), 1);
+  ASSERT_EQ(WriteBinaryRouteFile(kRtePath, route_), 1);
   const std::string first = FileBytes();
-  ASSERT_EQ(ReadBinaryRouteFile(kPath, read_), 1);
-  ASSERT_EQ(WriteBinaryRouteFile(kPath, read_), 1);
+  ASSERT_EQ(ReadBinaryRouteFile(kRtePath, read_), 1);
+  ASSERT_EQ(WriteBinaryRouteFile(kRtePath, read_), 1);
   EXPECT_EQ(FileBytes(), first);
 }
 
@@ -71,12 +71,12 @@ struct DamagedCase {
 class DamagedBinaryTest : public BinaryRouteTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedBinaryTest, LoadsWhatIsWholeAndNothingElse) {
-  ASSERT_EQ(WriteBinaryRouteFile(kPath, route_), 1);
+  ASSERT_EQ(WriteBinaryRouteFile(kRtePath, route_), 1);
   std::string bytes = FileBytes();
   if (GetParam().keep != 0) bytes.resize(GetParam().keep);
   if (GetParam().version != 0) std::memcpy(bytes.data(), &GetParam().version, 4);
   WriteFile("Marovan Didededivod/navdata/FlightPlans/B.rte", bytes);
-  ReadBinaryRouteFile(kPath, read_);
+  ReadBinaryRouteFile(kRtePath, read_);
   EXPECT_EQ(LegNames(read_), GetParam().legs) << GetParam().what;
   EXPECT_EQ(read_.legCount, static_cast<int32_t>(GetParam().legs.size()));
 }
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(BinaryRouteTest, OverlongCountAndUnterminatedTextsAreBounded) {
-  ASSERT_EQ(WriteBinaryRouteFile(kPath, route_), 1);
+  ASSERT_EQ(WriteBinaryRouteFile(kRtePath, route_), 1);
   std::string bytes = FileBytes();
   const int32_t huge = 100000;
   std::memcpy(bytes.data() + 4 + 28, &huge, 4);
@@ -104,7 +104,7 @@ TEST_F(BinaryRouteTest, OverlongCountAndUnterminatedTextsAreBounded) {
   std::memset(bytes.data() + 4 + ROUTE_RECORD_BYTES, 'Y', 8);         // leg name without terminator
   for (int i = 0; i < 250; ++i) bytes += bytes.substr(4 + ROUTE_RECORD_BYTES, ROUTE_LEG_BYTES);
   WriteFile("Marovan Didededivod/navdata/FlightPlans/B.rte", bytes);
-  ReadBinaryRouteFile(kPath, read_);
+  ReadBinaryRouteFile(kRtePath, read_);
   EXPECT_EQ(read_.legCount, MAX_ROUTE_LEGS);
   EXPECT_EQ(std::strlen(read_.origin), 4u);
   EXPECT_STREQ(FirstLeg(read_.legs)->name, "YYYYYYY");

@@ -9,7 +9,7 @@
 namespace gfx {
 namespace {
 
-const Argb kBlack = MakeArgb(0, 0, 0);
+const Argb kTextBlack = MakeArgb(0, 0, 0);
 const Argb kGreen = MakeArgb(0, 255, 0);
 
 struct LitBox {
@@ -80,7 +80,7 @@ TEST(CairoText, GdiCellHeightIsTheMeasuredHeight) {
 
 TEST(CairoText, OpaqueBackgroundPaintsTheTextBox) {
   CairoCanvas canvas(120, 60);
-  canvas.Clear(kBlack);
+  canvas.Clear(kTextBlack);
   const Font f{"Lucida Console", 16.0f};
   const Argb grey = MakeArgb(90, 90, 90);
   const TextSize size = canvas.MeasureText("I   ", f);
@@ -89,20 +89,20 @@ TEST(CairoText, OpaqueBackgroundPaintsTheTextBox) {
   // The trailing spaces carry no ink: only the background shows there.
   const int x = 10 + static_cast<int>(size.width) - 3;
   EXPECT_EQ(canvas.Pixel(x, 10 + static_cast<int>(size.height / 2)), grey);
-  EXPECT_EQ(canvas.Pixel(x, 40 + static_cast<int>(size.height / 2)), kBlack);
-  EXPECT_EQ(canvas.Pixel(x, 10 + static_cast<int>(size.height) + 2), kBlack);  // below the box
+  EXPECT_EQ(canvas.Pixel(x, 40 + static_cast<int>(size.height / 2)), kTextBlack);
+  EXPECT_EQ(canvas.Pixel(x, 10 + static_cast<int>(size.height) + 2), kTextBlack);  // below the box
 }
 
 TEST(CairoText, InkFollowsTheAnchor) {
   CairoCanvas canvas(200, 100);
-  canvas.Clear(kBlack);
+  canvas.Clear(kTextBlack);
   canvas.DrawText("WXYZ", {100, 50}, Font{"Arial", 20.0f}, kGreen, {HAlign::kCenter, VAnchor::kCenter, std::nullopt});
   const LitBox b = FindLit(canvas, 0, 0, 200, 100);
   ASSERT_GT(b.count, 0);
   EXPECT_NEAR((b.left + b.right) / 2.0, 100, 2.5);
   EXPECT_NEAR((b.top + b.bottom) / 2.0, 50, 4);
 
-  canvas.Clear(kBlack);
+  canvas.Clear(kTextBlack);
   canvas.DrawText("WXYZ", {190, 90}, Font{"Arial", 20.0f}, kGreen, {HAlign::kRight, VAnchor::kBaseline, std::nullopt});
   const LitBox r = FindLit(canvas, 0, 0, 200, 100);
   EXPECT_LE(r.right, 190);
@@ -113,7 +113,7 @@ TEST(CairoText, InkFollowsTheAnchor) {
 
 TEST(CairoText, DegreeSignIsDrawnHighInTheCell) {
   CairoCanvas canvas(60, 60);
-  canvas.Clear(kBlack);
+  canvas.Clear(kTextBlack);
   const Font f{"Lucida Console", 40.0f, false, true};
   canvas.DrawText("\xB0", {10, 10}, f, kGreen);
   const LitBox b = FindLit(canvas, 0, 0, 60, 60);
@@ -123,7 +123,7 @@ TEST(CairoText, DegreeSignIsDrawnHighInTheCell) {
 
 TEST(CairoText, MultiLineTextFillsSeparateBands) {
   CairoCanvas canvas(100, 100);
-  canvas.Clear(kBlack);
+  canvas.Clear(kTextBlack);
   const Font f{"Lucida Console", 20.0f, false, true};
   canvas.DrawText("8\n8\n8", {50, 10}, f, kGreen, {HAlign::kCenter, VAnchor::kTop, std::nullopt});
   for (int line = 0; line < 3; ++line) {

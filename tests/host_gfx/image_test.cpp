@@ -15,14 +15,14 @@
 namespace gfx {
 namespace {
 
-const Argb kBlack = MakeArgb(0, 0, 0);
-const Argb kRed = MakeArgb(255, 0, 0);
+const Argb kImageBlack = MakeArgb(0, 0, 0);
+const Argb kImageRed = MakeArgb(255, 0, 0);
 const Argb kBlue = MakeArgb(0, 0, 255);
 
 // A 6 x 4 picture: red left half, half-transparent blue right half.
 std::vector<uint8_t> SamplePng() {
   CairoCanvas c(6, 4);
-  c.FillRect({0, 0, 3, 4}, Brush{kRed});
+  c.FillRect({0, 0, 3, 4}, Brush{kImageRed});
   c.FillRect({3, 0, 3, 4}, Brush{MakeArgb(0, 0, 255, 128)});
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "host_gfx_image_test.png";
   EXPECT_TRUE(c.WritePng(file.string()));
@@ -39,7 +39,7 @@ TEST(DecodePng, ReadsSizeColoursAndAlpha) {
   EXPECT_EQ(image->Width(), 6);
   EXPECT_EQ(image->Height(), 4);
   EXPECT_EQ(image->Name(), "sample");
-  EXPECT_EQ(image->Pixel(1, 1), kRed);
+  EXPECT_EQ(image->Pixel(1, 1), kImageRed);
   EXPECT_EQ(AlphaOf(image->Pixel(4, 2)), 128);
   EXPECT_EQ(BlueOf(image->Pixel(4, 2)), 255);
   EXPECT_EQ(image->Pixel(9, 9), 0u);
@@ -80,16 +80,16 @@ TEST(DrawImage, CairoBlendsThePictureThroughTransformAndClip) {
   const auto image = DecodePng(SamplePng(), "sample", &error);
   ASSERT_TRUE(image) << error;
   CairoCanvas canvas(20, 20);
-  canvas.Clear(kBlack);
+  canvas.Clear(kImageBlack);
   canvas.Translate(10, 0);
   canvas.ClipRect({0, 0, 10, 2});  // the picture's top two rows only
   canvas.DrawImage(*image, {0, 0});
-  EXPECT_EQ(canvas.Pixel(11, 1), kRed);
+  EXPECT_EQ(canvas.Pixel(11, 1), kImageRed);
   EXPECT_EQ(canvas.Pixel(14, 1), MakeArgb(0, 0, 128));  // half blue over black
-  EXPECT_EQ(canvas.Pixel(11, 3), kBlack);               // clipped
-  EXPECT_EQ(canvas.Pixel(1, 1), kBlack);                // left of the translated picture
+  EXPECT_EQ(canvas.Pixel(11, 3), kImageBlack);               // clipped
+  EXPECT_EQ(canvas.Pixel(1, 1), kImageBlack);                // left of the translated picture
   const Image copy = canvas.ToImage("copy");
-  EXPECT_EQ(copy.Pixel(11, 1), kRed);
+  EXPECT_EQ(copy.Pixel(11, 1), kImageRed);
   EXPECT_EQ(copy.Pixel(14, 1), MakeArgb(0, 0, 128));
 }
 

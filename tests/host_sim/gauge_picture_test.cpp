@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::filesystem::path kModule = std::filesystem::path(AV_TEST_MODULE_DIR) / "testgauge.so";
+const std::filesystem::path kPictureModule = std::filesystem::path(AV_TEST_MODULE_DIR) / "testgauge.so";
 
 constexpr gfx::Argb kGrey = gfx::MakeArgb(128, 128, 128);
 constexpr gfx::Argb kRed = gfx::MakeArgb(255, 0, 0);
@@ -38,7 +38,7 @@ class GaugePictureTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(peer.Start());
     std::string error;
-    ASSERT_NE(sim.LoadModule(kModule, &error), nullptr) << error;
+    ASSERT_NE(sim.LoadModule(kPictureModule, &error), nullptr) << error;
   }
   sim::GaugeInstance* OpenLamp(sim::CanvasKind kind) {
     std::string error;
