@@ -39,7 +39,7 @@ test: build
 	$(MAKE) asan
 
 demo: build
-	$(BUILD)/host/sim/simhost --modules $(BUILD)/modules --data data data/scenarios/demo.scn --out out/demo
+	$(BUILD)/simhost/simhost --modules $(BUILD)/modules --data data data/scenarios/demo.scn --out out/demo
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) out

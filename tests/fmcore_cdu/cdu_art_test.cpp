@@ -14,8 +14,8 @@
 #include "cdu_art.h"
 #include "cdu_harness.h"
 #include "host/gfx/image.h"
-#include "host/sim/cdu_commands.h"
 #include "keypad_layout.h"
+#include "simhost/cdu_commands.h"
 
 namespace {
 

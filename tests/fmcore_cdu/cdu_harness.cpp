@@ -6,9 +6,9 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "host/sim/cdu_commands.h"
 #include "host/sim/sim_root.h"
 #include "host/win/host.h"
+#include "simhost/cdu_commands.h"
 #include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/systems/cdu_screen_buffer.h"
-#include "host/sim/cdu_commands.h"
+#include "simhost/cdu_commands.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "host/gfx/cairo_canvas.h"
 #include "host/gfx/image.h"
 #include "host/gfx/recording_canvas.h"
-#include "host/sim/scenario.h"
 #include "host/sim/simulator.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/scenario.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // simhost's pinned fonts: FONTCONFIG_FILE names the project's fonts file before
 // anything draws, unless the user has set it.
-#include "host/sim/pinned_fonts.h"
+#include "simhost/pinned_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Scenario scripts: parsing, expectations and the run's verdict.
-#include "host/sim/scenario.h"
 #include "host/sim/simulator.h"
-#include "host/sim/systems_commands.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/scenario.h"
+#include "simhost/systems_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -8,14 +8,14 @@
 // Without --sim-root the folder is a temporary one, laid out from the data and
 // modules and removed at the end. --sim-root DIR alone uses DIR as it is; with
 // --modules or --data as well, DIR is laid out from them and kept.
-#include "host/sim/cdu_commands.h"
-#include "host/sim/pinned_fonts.h"
-#include "host/sim/scenario.h"
 #include "host/sim/sim_root.h"
 #include "host/sim/simulator.h"
-#include "host/sim/systems_commands.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/cdu_commands.h"
+#include "simhost/pinned_fonts.h"
+#include "simhost/scenario.h"
+#include "simhost/systems_commands.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "host/sim/pinned_fonts.h"
+#include "simhost/pinned_fonts.h"
 
 #include <cstdlib>
 #include <system_error>

@@ -1,10 +1,10 @@
-#include "host/sim/systems_commands.h"
+#include "simhost/systems_commands.h"
 
 #include "common/systems/cdu_screen_buffer.h"
-#include "host/sim/scenario.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/scenario.h"
 
 #include <cstring>
 #include <memory>

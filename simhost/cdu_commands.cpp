@@ -1,10 +1,10 @@
-#include "host/sim/cdu_commands.h"
+#include "simhost/cdu_commands.h"
 
 #include "common/acsys/air_data_record.h"
 #include "common/systems/systems_block.h"
-#include "host/sim/scenario.h"
 #include "host/sim/simulator.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/scenario.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "host/sim/scenario.h"
+#include "simhost/scenario.h"
 
 #include "host/gfx/recording_canvas.h"
 #include "host/sim/key_names.h"
