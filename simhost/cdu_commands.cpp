@@ -4,6 +4,7 @@
 #include "common/systems/systems_block.h"
 #include "host/sim/simulator.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/cdu_screen_text.h"
 #include "simhost/scenario.h"
 
 #include <algorithm>
@@ -54,19 +55,6 @@ std::map<std::string, KeyBox> MakeKeypad() {
   return k;
 }
 
-constexpr int kColumns = 24;
-
-std::string CellGlyphs(const CduCell& cell) {
-  std::string text(cell.text, strnlen(cell.text, sizeof cell.text));
-  if (text.empty()) return text;
-  const auto first = static_cast<uint8_t>(text[0]);
-  const int count = cell.align > 0 && cell.align <= kColumns ? cell.align : 0;
-  if (first == CDU_BOXES) return std::string(static_cast<size_t>(count), '#');
-  if (first == CDU_BOXES_DECIMAL) return std::string(static_cast<size_t>(count), '#') + ".#";
-  if (first == CDU_BOXES_LATLON) return "###\xB0##.# ####\xB0##.#";
-  return text;
-}
-
 std::string Utf8(const std::string& latin1) {
   std::string out;
   for (char c : latin1) {
@@ -82,76 +70,6 @@ std::string Utf8(const std::string& latin1) {
 }
 
 }  // namespace
-
-namespace {
-
-// One cell's text on the row: its first column and its characters, blanks at
-// either end cut (they only hold the text away from its anchor).
-struct TextRun {
-  int start;
-  std::string glyphs;
-  int End() const { return start + static_cast<int>(glyphs.size()); }
-};
-
-// Where the painter anchors the cell: cell 0 at the left edge, cell 4 at the right
-// edge, cells 1-3 by their alignment about their quarter of the width; cut to the
-// screen as the picture cuts it.
-std::optional<TextRun> RunOf(const CduCell& cell, int column) {
-  const std::string glyphs = CellGlyphs(cell);
-  if (glyphs.empty()) return std::nullopt;
-  const int n = static_cast<int>(glyphs.size());
-  const bool box = static_cast<uint8_t>(cell.text[0]) >= CDU_BOXES_LATLON;
-  if ((column == 1 || column == 2 || column == 3) && box) return std::nullopt;  // boxes only at the edges
-  int start;
-  if (column == 0) start = 0;
-  else if (column == 4) start = kColumns - n;
-  else if (cell.align == CDU_ALIGN_QUARTER_CENTER && column != 2) start = (column == 1 ? 9 : 15) - n / 2;
-  else if (cell.align == CDU_ALIGN_RIGHT) start = 6 * column - n;
-  else if (cell.align == CDU_ALIGN_CENTER) start = 6 * column - n / 2;
-  else start = 6 * column;
-  const int from = std::max(start, 0), to = std::min(start + n, kColumns);
-  if (from >= to) return std::nullopt;
-  std::string shown = glyphs.substr(static_cast<size_t>(from - start), static_cast<size_t>(to - from));
-  const size_t first = shown.find_first_not_of(' ');
-  if (first == std::string::npos) return std::nullopt;
-  shown = shown.substr(first, shown.find_last_not_of(' ') - first + 1);
-  return TextRun{from + static_cast<int>(first), shown};
-}
-
-// Texts that would touch or overlap are set apart by one blank, each moved as
-// little as it must: first to the right, then, for a row that ran past the right
-// edge, back to the left while everything still fits. A row that cannot hold
-// them all grows past 24 columns rather than hiding one.
-void SetApart(std::vector<TextRun>& runs) {
-  std::stable_sort(runs.begin(), runs.end(), [](const TextRun& a, const TextRun& b) { return a.start < b.start; });
-  for (size_t i = 1; i < runs.size(); ++i) runs[i].start = std::max(runs[i].start, runs[i - 1].End() + 1);
-  if (runs.empty() || runs.back().End() <= kColumns) return;
-  std::vector<TextRun> packed = runs;
-  int limit = kColumns;
-  for (size_t i = packed.size(); i-- > 0;) {
-    if (packed[i].End() > limit) packed[i].start = limit - static_cast<int>(packed[i].glyphs.size());
-    limit = packed[i].start - 1;
-  }
-  if (packed.front().start >= 0) runs = packed;
-}
-
-}  // namespace
-
-std::string CduScreenRow(const CduScreenBuffer& screen, int row) {
-  if (row < 0 || row >= CDU_ROWS) return {};
-  std::vector<TextRun> runs;
-  for (int c = 0; c < CDU_COLUMNS; ++c) {
-    if (auto run = RunOf(screen.cells[row][c], c)) runs.push_back(*run);
-  }
-  SetApart(runs);
-  std::string line(static_cast<size_t>(kColumns), ' ');
-  for (const TextRun& run : runs) {
-    if (run.End() > static_cast<int>(line.size())) line.resize(static_cast<size_t>(run.End()), ' ');
-    line.replace(static_cast<size_t>(run.start), run.glyphs.size(), run.glyphs);
-  }
-  line.erase(line.find_last_not_of(' ') + 1);
-  return line;
-}
 
 std::optional<std::pair<int, int>> CduKeypadPoint(const std::string& name) {
   static const std::map<std::string, KeyBox> keypad = MakeKeypad();
@@ -186,7 +104,7 @@ void AddCduCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
     }
     // The frame widens for a row whose texts do not fit side by side in 24 columns.
     std::vector<std::string> lines;
-    size_t width = kColumns;
+    size_t width = kCduTextColumns;
     for (int row = 0; row < CDU_ROWS; ++row) {
       lines.push_back(CduScreenRow(*screen, row));
       width = std::max(width, lines.back().size());

@@ -8,8 +8,6 @@
 #include <string>
 #include <utility>
 
-struct CduScreenBuffer;
-
 namespace systems {
 class SystemsPeer;
 }
@@ -23,14 +21,6 @@ class ScenarioRunner;
 // "EXEC", "MENU", "NAV_RAD", "PREV_PAGE", "NEXT_PAGE", "BRT_UP", "BRT_DOWN",
 // "0".."9", ".", "+/-", "A".."Z", "SP", "DEL", "/", "CLR".
 std::optional<std::pair<int, int>> CduKeypadPoint(const std::string& name);
-
-// Row r laid out as the pilot reads it: 24 columns, cell 0 from the left edge,
-// cell 4 ending at the right edge, cells 1-3 placed by their alignment about
-// their quarter of the width, large and small text alike; boxes as '#', the
-// degree sign as 0xB0. Texts that would touch or overlap are set one blank apart
-// (the row grows past 24 columns when they cannot all fit). Trailing blanks are
-// cut.
-std::string CduScreenRow(const CduScreenBuffer& screen, int row);
 
 void AddCduCommands(ScenarioRunner& runner, systems::SystemsPeer& peer);
 

@@ -4,6 +4,7 @@
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/cdu_screen_text.h"
 #include "simhost/scenario.h"
 
 #include <cstring>
@@ -17,22 +18,6 @@ bool Number(const std::string& w, double* v, std::string* e) {
   if (ScenarioRunner::ParseNumber(w, v)) return true;
   *e = "bad number '" + w + "'";
   return false;
-}
-
-// One screen row as text: the row's non-empty cells, separated by " | ".
-std::string CduRowText(const CduScreenBuffer& screen, int row) {
-  std::string text;
-  for (int c = 0; c < CDU_COLUMNS; ++c) {
-    const CduCell& cell = screen.cells[row][c];
-    size_t n = strnlen(cell.text, sizeof cell.text);
-    if (n == 0) continue;
-    if (!text.empty()) text += " | ";
-    std::string s(cell.text, n);
-    if (static_cast<uint8_t>(s[0]) >= CDU_BOXES_LATLON && static_cast<uint8_t>(s[0]) <= CDU_BOXES)
-      s = std::string(static_cast<size_t>(cell.align > 0 && cell.align < 40 ? cell.align : 1), '#');
-    text += s;
-  }
-  return text;
 }
 
 std::string FieldValueText(const systems::FieldRef& f) {

@@ -9,20 +9,10 @@
 #include "host/sim/sim_root.h"
 #include "host/win/host.h"
 #include "simhost/cdu_commands.h"
+#include "simhost/cdu_screen_text.h"
 #include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string CellText(const CduCell& cell) {
-  std::string s(cell.text, strnlen(cell.text, sizeof cell.text));
-  if (!s.empty() && static_cast<uint8_t>(s[0]) >= CDU_BOXES_LATLON && static_cast<uint8_t>(s[0]) <= CDU_BOXES)
-    s = std::string(static_cast<size_t>(cell.align > 0 && cell.align < 40 ? cell.align : 0), '#');
-  return s;
-}
-
-}  // namespace
 
 CduHarness::CduHarness(CduWorld world) {
   static int serial = 0;
@@ -90,18 +80,9 @@ void CduHarness::ClickScreen() {
   Tick();
 }
 
-std::string CduHarness::Cell(int r, int c) { return CellText(Block().cduScreen()->cells[r][c]); }
+std::string CduHarness::Cell(int r, int c) { return sim::CduCellText(Block().cduScreen()->cells[r][c]); }
 
-std::string CduHarness::Row(int r) {
-  std::string row;
-  for (int c = 0; c < CDU_COLUMNS; ++c) {
-    const std::string s = Cell(r, c);
-    if (s.empty()) continue;
-    if (!row.empty()) row += " | ";
-    row += s;
-  }
-  return row;
-}
+std::string CduHarness::Row(int r) { return sim::CduRowText(*Block().cduScreen(), r); }
 
 std::string CduHarness::Screen() {
   std::string all;

@@ -1,12 +1,12 @@
 // The screen rows as scenarios print and check them: 24 columns laid out by
-// cell and alignment.
+// cell and alignment, or cell by cell.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "common/systems/cdu_screen_buffer.h"
-#include "simhost/cdu_commands.h"
+#include "simhost/cdu_screen_text.h"
 
 namespace {
 
@@ -84,6 +84,31 @@ TEST(ScreenLayoutTest, LongTextIsClippedToTheScreen) {
   CduScreenBuffer s{};
   Put(s, 6, 4, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", CDU_ALIGN_RIGHT);
   EXPECT_EQ(sim::CduScreenRow(s, 6), "MNOPQRSTUVWXYZ0123456789");
+}
+
+// Cell by cell, as `dump cdu`, `expect cdu` and the tests read rows: box prompts
+// as one '#' per box, a box count no cell can hold as nothing, a full cell read to
+// its end without a terminator.
+TEST(ScreenLayoutTest, RowCellByCell) {
+  CduScreenBuffer s{};
+  const char boxes[] = {static_cast<char>(CDU_BOXES), 0};
+  const char decimalBoxes[] = {static_cast<char>(CDU_BOXES_DECIMAL), 0};
+  Put(s, 2, 0, " KSEA", CDU_ALIGN_LEFT);
+  Put(s, 2, 4, boxes, 4);
+  Put(s, 3, 1, "MID", CDU_ALIGN_CENTER);
+  Put(s, 3, 3, decimalBoxes, 3);
+  Put(s, 4, 0, boxes, 0);
+  Put(s, 4, 2, "ONLY", CDU_ALIGN_CENTER);
+  Put(s, 4, 4, boxes, CDU_CELL_TEXT_SIZE);
+  std::memset(s.cells[5][2].text, 'X', sizeof s.cells[5][2].text);
+  const struct {
+    int row;
+    const char* text;
+  } rows[] = {{2, " KSEA | ####"}, {3, "MID | ###"}, {4, "ONLY"}, {0, ""}, {-1, ""}, {CDU_ROWS, ""}};
+  for (const auto& r : rows) EXPECT_EQ(sim::CduRowText(s, r.row), r.text) << "row " << r.row;
+  EXPECT_EQ(sim::CduRowText(s, 5), std::string(CDU_CELL_TEXT_SIZE, 'X'));
+  EXPECT_EQ(sim::CduCellText(s.cells[2][4]), "####");
+  EXPECT_EQ(sim::CduCellText(s.cells[4][0]), "");
 }
 
 }  // namespace

@@ -55,22 +55,12 @@ std::string RouteTest::Scratchpad() const { return std::string(Fmc().Scratchpad,
 
 std::string RouteTest::Cell(int row, int column) {
   RebuildCduPage();
-  const CduCell& cell = screen_.cells[row][column];
-  std::string s(cell.text, strnlen(cell.text, sizeof cell.text));
-  const auto first = s.empty() ? 0 : static_cast<uint8_t>(s[0]);
-  if (first >= CDU_BOXES_LATLON && first <= CDU_BOXES) s = std::string(static_cast<size_t>(cell.align), '#');
-  return s;
+  return sim::CduCellText(screen_.cells[row][column]);
 }
 
 std::string RouteTest::Row(int row) {
-  std::string text;
-  for (int c = 0; c < CDU_COLUMNS; ++c) {
-    const std::string s = Cell(row, c);
-    if (s.empty()) continue;
-    if (!text.empty()) text += " | ";
-    text += s;
-  }
-  return text;
+  RebuildCduPage();
+  return sim::CduRowText(screen_, row);
 }
 
 void RouteTest::BuildActiveRoute(int n) {

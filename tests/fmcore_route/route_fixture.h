@@ -11,6 +11,7 @@
 #include "common/systems/cdu_screen_buffer.h"
 #include "fmcore/core/fmc_module_state.h"
 #include "procs_fixture.h"
+#include "simhost/cdu_screen_text.h"
 
 class RouteTest : public procstest::SimFolderTest {
  protected:
