@@ -7,14 +7,13 @@
 #include <filesystem>
 #include <vector>
 
-#include <unistd.h>
-
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/performance_model.h"
 #include "common/systems/systems_block.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
+#include "tests/support/sim_folder.h"
 #include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -27,20 +26,14 @@ const fs::path kSampleAircraft = avtest::SourceDir() / "data" / "aircraft";
 class AcsysModuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("acsys_module_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    const fs::path aircraft = root_ / "SimObjects" / "Airplanes" / "MRVN_B763";
+    const fs::path aircraft = root_.AircraftFolder();
     fs::create_directories(aircraft);
     for (const char* name : {"Aircraft.cfg", "MRVN_B763.air"}) fs::copy_file(kSampleAircraft / name, aircraft / name);
-    host::SetSimRoot(root_);
+    root_.MakeCurrent();
   }
   void TearDown() override {
     while (!sim_.Modules().empty()) sim_.UnloadModule(sim_.Modules().back()->name);
     peer_.Stop();
-    std::error_code ec;
-    fs::remove_all(root_, ec);
   }
   void Load() {
     std::string error;
@@ -50,7 +43,7 @@ class AcsysModuleTest : public ::testing::Test {
 
   sim::Simulator sim_;
   systems::SystemsPeer peer_;
-  fs::path root_;
+  avtest::TempSimFolder root_{"acsys_module"};
 };
 
 TEST_F(AcsysModuleTest, StartWritesTheDocumentedValuesAndPublishesItsRecords) {
@@ -156,7 +149,7 @@ TEST_F(AcsysModuleTest, FailedBindingStartsNoTimersAndEndsSafely) {
   cases[2].options.version = 201;
   for (const Case& c : cases) {
     host::Reset();
-    host::SetSimRoot(root_);
+    root_.MakeCurrent();
     ASSERT_TRUE(peer_.Start(c.options)) << c.what;
     Load();
     EXPECT_EQ(host::MessageBoxes().size(), 1u) << c.what;

@@ -5,39 +5,15 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "common/acsys/performance_model.h"
+#include "tests/support/bytes.h"
 
-class AirBytes {
- public:
-  AirBytes& U16(uint16_t v) { return Raw(&v, 2); }
-  AirBytes& I16(int16_t v) { return Raw(&v, 2); }
-  AirBytes& I32(int32_t v) { return Raw(&v, 4); }
-  AirBytes& U32(uint32_t v) { return Raw(&v, 4); }
-  AirBytes& F64(double v) { return Raw(&v, 8); }
-  AirBytes& Zeros(size_t n) {
-    bytes_.insert(bytes_.end(), n, 0);
-    return *this;
-  }
-  AirBytes& Raw(const void* p, size_t n) {  // the test machines are little-endian
-    const auto* b = static_cast<const uint8_t*>(p);
-    bytes_.insert(bytes_.end(), b, b + n);
-    return *this;
-  }
-  AirBytes& Append(const std::vector<uint8_t>& more) {
-    bytes_.insert(bytes_.end(), more.begin(), more.end());
-    return *this;
-  }
-  const std::vector<uint8_t>& bytes() const { return bytes_; }
-  size_t size() const { return bytes_.size(); }
-
- private:
-  std::vector<uint8_t> bytes_;
-};
+// Payloads and files are built little-endian, field by field.
+using AirBytes = avtest::ByteWriter;
 
 class AirFileWriter {
  public:
@@ -79,12 +55,7 @@ class AirFileWriter {
 
   const std::vector<uint8_t>& bytes() const { return file_.bytes(); }
 
-  bool Save(const std::filesystem::path& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file_.bytes().data()),
-              static_cast<std::streamsize>(file_.bytes().size()));
-    return static_cast<bool>(out);
-  }
+  bool Save(const std::filesystem::path& path) const { return avtest::WriteFileBytes(path, file_.bytes()); }
 
  private:
   AirBytes file_;

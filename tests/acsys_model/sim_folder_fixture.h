@@ -4,34 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "host/win/host.h"
+#include "tests/support/bytes.h"
+#include "tests/support/sim_folder.h"
 
 class SimFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     host::Reset();
-    root_ = std::filesystem::temp_directory_path() /
-            ("acsys_model_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    aircraft_ = root_ / "SimObjects" / "Airplanes" / "MRVN_B763";
+    folder_.MakeCurrent();
     std::filesystem::create_directories(aircraft_);
-    host::SetSimRoot(root_);
   }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-  void WriteText(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-  }
+  void WriteText(const std::filesystem::path& path, const std::string& text) { avtest::WriteFileBytes(path, text); }
 
-  std::filesystem::path root_;
-  std::filesystem::path aircraft_;
+  avtest::TempSimFolder folder_{"acsys_model"};
+  const std::filesystem::path root_ = folder_.Path();
+  const std::filesystem::path aircraft_ = folder_.AircraftFolder();
 };

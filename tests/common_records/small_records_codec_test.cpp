@@ -2,7 +2,6 @@
 // stored offset in the image.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -13,24 +12,11 @@
 #include "common/fmc/hold_path_codec.h"
 #include "common/fmc/nav_radio_codec.h"
 #include "common/fmc/perf_record_codec.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
-std::vector<uint8_t> Le32(uint32_t v) {
-  return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-          static_cast<uint8_t>(v >> 24)};
-}
-std::vector<uint8_t> Le64(double d) {
-  uint64_t v = std::bit_cast<uint64_t>(d);
-  std::vector<uint8_t> out;
-  for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  return out;
-}
-std::vector<uint8_t> Text(const char* s, size_t n) {
-  std::vector<uint8_t> out(n, 0);
-  std::memcpy(out.data(), s, std::strlen(s));
-  return out;
-}
+using avtest::ByteWriter;
 
 struct FieldCase {
   std::string name;
@@ -54,50 +40,51 @@ std::function<std::vector<uint8_t>()> With(std::array<uint8_t, N> (*encode)(cons
 
 std::vector<FieldCase> FieldCases() {
   return {
-      {"PerfFuel", With<PerfRecord>(EncodePerfRecord, [](PerfRecord& p) { p.fuel = 96.4; }), 8, Le64(96.4)},
+      {"PerfFuel", With<PerfRecord>(EncodePerfRecord, [](PerfRecord& p) { p.fuel = 96.4; }), 8,
+       ByteWriter().F64(96.4)},
       {"PerfCostIndex", With<PerfRecord>(EncodePerfRecord, [](PerfRecord& p) { p.costIndex = 10000; }), 32,
-       Le32(10000)},
+       ByteWriter().I32(10000)},
       {"PerfTakeoffRunway",
        With<PerfRecord>(EncodePerfRecord, [](PerfRecord& p) { std::strcpy(p.takeoffRunway, "16L"); }), 128,
-       Text("16L", 4)},
+       ByteWriter().Text("16L", 4)},
       {"PerfClimbMach", With<PerfRecord>(EncodePerfRecord, [](PerfRecord& p) { p.climbMach = 0.8f; }), 168,
-       Le32(std::bit_cast<uint32_t>(0.8f))},
+       ByteWriter().F32(0.8f)},
       {"PerfEndOfDescentAltitude",
        With<PerfRecord>(EncodePerfRecord, [](PerfRecord& p) { p.endOfDescentAltitude = -9999; }), 344,
-       Le32(static_cast<uint32_t>(-9999))},
+       ByteWriter().I32(-9999)},
       {"PerfDestinationFuel",
        With<PerfRecord>(EncodePerfRecord, [](PerfRecord& p) { p.destinationFuel = 12.5f; }), 356,
-       Le32(std::bit_cast<uint32_t>(12.5f))},
+       ByteWriter().F32(12.5f)},
       {"ApproachRunwayIcao",
        With<ApproachRefRecord>(EncodeApproachRefRecord,
                                [](ApproachRefRecord& a) { std::strcpy(a.runway.icao, "KPDX"); }),
-       24 + 25, Text("KPDX", 5)},
+       24 + 25, ByteWriter().Text("KPDX", 5)},
       {"ApproachVref", With<ApproachRefRecord>(EncodeApproachRefRecord, [](ApproachRefRecord& a) { a.vref = 400; }),
-       108, Le32(400)},
+       108, ByteWriter().I32(400)},
       {"NavRadioRightIdent",
        With<NavRadioRecord>(EncodeNavRadioRecord, [](NavRadioRecord& n) { std::strcpy(n.rightIdent, "BTG"); }),
-       32, Text("BTG", 4)},
+       32, ByteWriter().Text("BTG", 4)},
       {"NavRadioPreselectRight",
        With<NavRadioRecord>(EncodeNavRadioRecord,
                             [](NavRadioRecord& n) { std::strcpy(n.preselectRight, "116.80"); }),
-       67, Text("116.80", 17)},
+       67, ByteWriter().Text("116.80", 17)},
       {"HoldPathPointLon3",
        With<HoldPathRecord>(EncodeHoldPathRecord, [](HoldPathRecord& h) { h.pointLon[3] = -122.5; }),
-       56 + 24, Le64(-122.5)},
+       56 + 24, ByteWriter().F64(-122.5)},
       {"HoldPathPhase", With<HoldPathRecord>(EncodeHoldPathRecord, [](HoldPathRecord& h) { h.phase = 4; }), 112,
-       Le32(4)},
+       ByteWriter().I32(4)},
       {"FixInfoFixName",
        With<FixInfoRecord>(EncodeFixInfoRecord, [](FixInfoRecord& f) { std::strcpy(f.fix.name, "SEA"); }), 0,
-       Text("SEA", 8)},
+       ByteWriter().Text("SEA", 8)},
       {"FixInfoSecondEntryKind",
        With<FixInfoRecord>(EncodeFixInfoRecord, [](FixInfoRecord& f) { f.entries[1].kind = FIX_ENTRY_RADIAL; }),
-       448 + 32 + 28, Le32(1)},
+       448 + 32 + 28, ByteWriter().I32(1)},
       {"FixInfoAbeamEta",
        With<FixInfoRecord>(EncodeFixInfoRecord, [](FixInfoRecord& f) { f.abeam.eta = -1.0f; }), 544 + 8,
-       Le32(std::bit_cast<uint32_t>(-1.0f))},
+       ByteWriter().F32(-1.0f)},
       {"FixInfoRecompute",
        With<FixInfoRecord>(EncodeFixInfoRecord, [](FixInfoRecord& f) { f.recomputeFixInfo = 1; }), 592,
-       Le32(1)},
+       ByteWriter().I32(1)},
   };
 }
 

@@ -19,7 +19,7 @@
 #include "host/win/host.h"
 #include "host/win/state.h"
 #include "peers/systems/systems_peer.h"
-#include "tests/support/test_paths.h"
+#include "tests/support/sim_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -46,11 +46,7 @@ std::vector<fs::path> FilesUnder(const fs::path& root) {
 class ModuleLifeCycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("fmcboot-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    host::SetSimRoot(root_);
+    root_.MakeCurrent();
     ImportTable.PANELSentry.fnptr = sim_.Panels();
     ResetFmcModule();
     ResetKeyBindingCalls();
@@ -61,13 +57,9 @@ class ModuleLifeCycleTest : public ::testing::Test {
     ResetFmcModule();
     ImportTable.PANELSentry.fnptr = nullptr;
     peer_.Stop();
-    fs::remove_all(root_);
   }
 
-  void InstallProclib() {
-    fs::create_directories(root_ / "gauges" / "MRVN");
-    fs::copy_file(avtest::ModuleDir() / "proclib.so", root_ / "gauges" / "MRVN" / "proclib.gau");
-  }
+  void InstallProclib() { root_.InstallProclib(); }
 
   // The procedures library as the module loaded it (null when it is not loaded).
   HMODULE Proclib() { return GetModuleHandleA("proclib.gau"); }
@@ -78,7 +70,7 @@ class ModuleLifeCycleTest : public ::testing::Test {
 
   sim::Simulator sim_;
   systems::SystemsPeer peer_;
-  fs::path root_;
+  avtest::TempSimFolder root_{"fmcboot"};
 };
 
 TEST_F(ModuleLifeCycleTest, StartPublishesTheRecordsSlotBySlot) {

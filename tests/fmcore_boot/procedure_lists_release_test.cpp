@@ -17,6 +17,7 @@
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
+#include "tests/support/sim_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -27,11 +28,7 @@ constexpr double kLat = 47.45, kLon = -122.31;
 class ProcedureListsReleaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("fmclists-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    host::SetSimRoot(root_);
+    root_.MakeCurrent();
     ImportTable.PANELSentry.fnptr = sim_.Panels();
     ResetFmcModule();
     ASSERT_TRUE(peer_.Start());
@@ -48,7 +45,6 @@ class ProcedureListsReleaseTest : public ::testing::Test {
     ResetFmcModule();
     ImportTable.PANELSentry.fnptr = nullptr;
     peer_.Stop();
-    fs::remove_all(root_);
   }
 
   // Lists as the DEP/ARR pages hold them: fixed global blocks, doubly linked,
@@ -100,7 +96,7 @@ class ProcedureListsReleaseTest : public ::testing::Test {
     for (size_t i = 0; i < nodes_.size(); ++i) EXPECT_EQ(GlobalSize(nodes_[i]), 0u) << "node " << i << " kept";
   }
 
-  fs::path root_;
+  avtest::TempSimFolder root_{"fmclists"};
   sim::Simulator sim_;
   systems::SystemsPeer peer_;
   AirDataRecord airData_{};

@@ -3,10 +3,7 @@
 // on a drawn key hits that key.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,20 +13,14 @@
 #include "host/gfx/image.h"
 #include "keypad_layout.h"
 #include "simhost/cdu_commands.h"
+#include "tests/support/bytes.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ArtFolder() {
-  const char* source = std::getenv("AV_SOURCE_DIR");
-  return fs::path(source ? source : ".") / "data" / "gauges" / "fmcore";
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+fs::path ArtFolder() { return avtest::SourceDir() / "data" / "gauges" / "fmcore"; }
 
 int Channel(gfx::Argb c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
 
@@ -40,11 +31,11 @@ TEST(CduArt, TheGeneratorMakesEveryCommittedFile) {
   for (const auto& e : fs::directory_iterator(ArtFolder()))
     if (e.path().filename() != "README.md") committed.insert(e.path().filename().string());
   EXPECT_EQ(made, committed);
-  EXPECT_EQ(ReadFile(ArtFolder() / "resources.txt"), cduart::ResourcesList(files));
+  EXPECT_EQ(avtest::ReadFileBytes(ArtFolder() / "resources.txt"), cduart::ResourcesList(files));
 
   // Same pixels, but for a few text edges should another cairo smooth them otherwise.
   for (const auto& f : files) {
-    const std::string bytes = ReadFile(ArtFolder() / f.file);
+    const std::string bytes = avtest::ReadFileBytes(ArtFolder() / f.file);
     std::string error;
     const auto png = gfx::DecodePng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, f.file, &error);
     ASSERT_TRUE(png) << error;

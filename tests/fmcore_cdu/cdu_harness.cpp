@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <unistd.h>
-
 #include "host/sim/sim_root.h"
 #include "host/win/host.h"
 #include "simhost/cdu_commands.h"
@@ -15,19 +11,15 @@
 namespace fs = std::filesystem;
 
 CduHarness::CduHarness(CduWorld world) {
-  static int serial = 0;
-  root_ = fs::temp_directory_path() / ("cdu-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-  fs::remove_all(root_);
   if (world == CduWorld::kSample) {
     std::string layoutError;
     EXPECT_TRUE(sim::LayOutSimRoot(root_, avtest::SourceDir() / "data", avtest::ModuleDir(), &layoutError))
         << layoutError;
   } else {
-    fs::create_directories(root_ / "Marovan Didededivod" / "navdata");
-    fs::copy_file(avtest::SourceDir() / "data" / "fmc_ident.txt",
-                  root_ / "Marovan Didededivod" / "navdata" / "fmc_ident.txt");
+    fs::create_directories(root_.NavFolder());
+    fs::copy_file(avtest::SourceDir() / "data" / "fmc_ident.txt", root_.NavFolder() / "fmc_ident.txt");
   }
-  host::SetSimRoot(root_);
+  root_.MakeCurrent();
   EXPECT_TRUE(peer_.Start());
   std::string error;
   EXPECT_NE(sim_.LoadModule(avtest::ModuleDir() / "fmcore.so", &error), nullptr) << error;
@@ -46,8 +38,6 @@ CduHarness::~CduHarness() {
   sim_.CloseGauge("KEYPAD");
   sim_.UnloadModule("fmcore");
   peer_.Stop();
-  std::error_code ec;
-  fs::remove_all(root_, ec);
 }
 
 void CduHarness::SetPosition(double lat, double lon) {

@@ -13,6 +13,7 @@
 #include "common/systems/systems_block.h"
 #include "host/sim/simulator.h"
 #include "peers/systems/systems_peer.h"
+#include "tests/support/sim_folder.h"
 
 // What the simulator folder holds besides the module: only the IDENT page's file,
 // or the whole sample world (navigation data, procedures and proclib, company
@@ -66,7 +67,7 @@ class CduHarness {
   std::filesystem::path Root() const { return root_; }
 
  private:
-  std::filesystem::path root_;
+  avtest::TempSimFolder root_{"cdu"};
   sim::Simulator sim_;
   systems::SystemsPeer peer_;
   AirDataRecord airData_{};

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "fmcore/cdu/ident_texts.h"
 #include "fmcore/cdu/index_pages.h"
 #include "fmcore/core/fmc_module_state.h"
 #include "fmcore/core/main_tick_reset.h"
 #include "host/win/host.h"
+#include "tests/support/sim_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,10 +21,8 @@ class IdentPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     host::Reset();
-    root_ = fs::temp_directory_path() / ("ident-page-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "Marovan Didededivod" / "navdata");
-    host::SetSimRoot(root_);
+    root_.MakeCurrent();
+    fs::create_directories(root_.NavFolder());
     ResetFmcModule();
     ResetTickAndCduState();
     Fmc().cduScreen = &screen;
@@ -32,14 +30,11 @@ class IdentPageTest : public ::testing::Test {
   void TearDown() override {
     ResetFmcModule();
     ResetTickAndCduState();
-    fs::remove_all(root_);
   }
-  void WriteFile(const std::string& text) {
-    std::ofstream(root_ / "Marovan Didededivod" / "navdata" / "fmc_ident.txt") << text;
-  }
+  void WriteFile(const std::string& text) { std::ofstream(root_.NavFolder() / "fmc_ident.txt") << text; }
   std::string Text(int row, int column) const { return screen.cells[row][column].text; }
 
-  fs::path root_;
+  avtest::TempSimFolder root_{"ident-page"};
   CduScreenBuffer screen{};
 };
 

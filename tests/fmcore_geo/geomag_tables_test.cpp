@@ -1,23 +1,19 @@
 // The compiled coefficient tables and the file they are generated from.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "coefficient_file.h"
 #include "common/geo/geomagnetic_coefficients.h"
+#include "tests/support/bytes.h"
 #include "tests/support/test_paths.h"
 
 namespace {
 
 std::string ReadDataFile() {
-  std::ifstream in(avtest::SourceDir() / "data" / "geomag" / "coefficients.txt");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return avtest::ReadFileBytes(avtest::SourceDir() / "data" / "geomag" / "coefficients.txt");
 }
 
 TEST(GeomagneticTables, SelectorsEpochsAndDegrees) {

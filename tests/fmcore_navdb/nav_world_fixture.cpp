@@ -1,12 +1,9 @@
 #include "nav_world_fixture.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "fmcore/core/navdb/airport_runway_codec.h"
 #include "fmcore/core/navdb/nav_database.h"
-#include "host/win/host.h"
 #include "tests/support/test_paths.h"
 
 namespace navtest {
@@ -15,22 +12,14 @@ namespace fs = std::filesystem;
 
 void NavWorldTest::SetUp() {
   FreeNavDatabase();
-  std::string pattern = (fs::temp_directory_path() / "navdb-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  root_ = pattern;
-  host::SetSimRoot(root_);
+  folder_.MakeCurrent();
   fs::create_directories(NavFolder());
 }
 
-void NavWorldTest::TearDown() {
-  FreeNavDatabase();
-  std::error_code ec;
-  fs::remove_all(root_, ec);
-}
+void NavWorldTest::TearDown() { FreeNavDatabase(); }
 
 void NavWorldTest::WriteNavFile(const std::string& name, const std::string& bytes) {
-  std::ofstream out(NavFolder() / name, std::ios::binary);
-  out << bytes;
+  avtest::WriteFileBytes(NavFolder() / name, bytes);
 }
 
 void NavWorldTest::CopySampleWorld() {
@@ -54,13 +43,6 @@ std::string JoinLines(std::initializer_list<std::string> lines, const std::strin
 
 std::string SampleWorldFolder() {
   return (avtest::SourceDir() / "data" / "navdata").string();
-}
-
-std::string ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 std::vector<std::string> FileLines(const fs::path& path) {

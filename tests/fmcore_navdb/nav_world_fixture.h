@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/bytes.h"
+#include "tests/support/sim_folder.h"
+
 namespace navtest {
 
 class NavWorldTest : public ::testing::Test {
@@ -21,16 +24,16 @@ class NavWorldTest : public ::testing::Test {
   void CopySampleWorld();
   // Copies the sample world and loads all three files.
   void LoadSampleWorld();
-  std::filesystem::path NavFolder() const { return root_ / "Marovan Didededivod" / "navdata"; }
+  std::filesystem::path NavFolder() const { return folder_.NavFolder(); }
 
  private:
-  std::filesystem::path root_;
+  avtest::TempSimFolder folder_{"navdb"};
 };
 
 // Lines joined with the given line end, the last one too.
 std::string JoinLines(std::initializer_list<std::string> lines, const std::string& end = "\n");
 std::string SampleWorldFolder();
-std::string ReadFileBytes(const std::filesystem::path& path);
+using avtest::ReadFileBytes;
 // Lines of a text file without their line ends.
 std::vector<std::string> FileLines(const std::filesystem::path& path);
 // What is out of order in a navigation data folder: wpNavAPT.txt by ICAO code and

@@ -1,15 +1,12 @@
 #include "procs_fixture.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "common/procedures/proclib_interface.h"
 #include "fmcore/core/fmc_module_state.h"
 #include "fmcore/core/navdb/nav_database.h"
 #include "fmcore/core/procedures/page_lists.h"
 #include "fmcore/core/route_model.h"
 #include "host/win/host.h"
+#include "tests/support/bytes.h"
 #include "tests/support/test_paths.h"
 
 namespace procstest {
@@ -20,10 +17,7 @@ void SimFolderTest::SetUp() {
   host::Reset();
   ResetFmcModule();
   FreeNavDatabase();
-  std::string pattern = (fs::temp_directory_path() / "procs-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  root_ = pattern;
-  host::SetSimRoot(root_);
+  folder_.MakeCurrent();
   fs::create_directories(NavFolder());
 }
 
@@ -35,14 +29,10 @@ void SimFolderTest::TearDown() {
   m.getXmlFileInfoEntry = nullptr;
   ResetFmcModule();
   FreeNavDatabase();
-  std::error_code ec;
-  fs::remove_all(root_, ec);
 }
 
 void SimFolderTest::WriteFile(const fs::path& relative, const std::string& bytes) {
-  fs::create_directories((root_ / relative).parent_path());
-  std::ofstream out(root_ / relative, std::ios::binary);
-  out << bytes;
+  avtest::WriteFileBytes(Root() / relative, bytes);
 }
 
 void SimFolderTest::LoadSampleWorld() {
@@ -56,9 +46,7 @@ void SimFolderTest::LoadSampleWorld() {
 void SimFolderTest::LoadProcedures() {
   for (const auto& e : fs::directory_iterator(avtest::SourceDir() / "data" / "procedures"))
     fs::copy_file(e.path(), NavFolder() / e.path().filename(), fs::copy_options::overwrite_existing);
-  fs::create_directories(root_ / "gauges" / "MRVN");
-  fs::copy_file(avtest::ModuleDir() / "proclib.so", root_ / "gauges" / "MRVN" / "proclib.gau",
-                fs::copy_options::overwrite_existing);
+  folder_.InstallProclib();
   FmcModule& m = Fmc();
   m.proclibHandle = LoadLibraryA(".\\gauges\\MRVN\\proclib.gau");
   ASSERT_NE(m.proclibHandle, nullptr);
@@ -84,13 +72,6 @@ std::vector<std::string> LegNames(const RouteRecord& route) {
 void MakeRoute(RouteRecord& route, std::initializer_list<const char*> names) {
   double lat = 40.0;
   for (const char* name : names) AppendLeg(route, lat += 1.0, -120.0, 0.0f, name);
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace procstest

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/fmc/route_record.h"
+#include "tests/support/bytes.h"
+#include "tests/support/sim_folder.h"
 
 namespace procstest {
 
@@ -18,8 +20,8 @@ class SimFolderTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  std::filesystem::path Root() const { return root_; }
-  std::filesystem::path NavFolder() const { return root_ / "Marovan Didededivod" / "navdata"; }
+  std::filesystem::path Root() const { return folder_.Path(); }
+  std::filesystem::path NavFolder() const { return folder_.NavFolder(); }
   void WriteFile(const std::filesystem::path& relative, const std::string& bytes);
   // Copies data/navdata and loads the navigation database.
   void LoadSampleWorld();
@@ -27,7 +29,7 @@ class SimFolderTest : public ::testing::Test {
   void LoadProcedures();
 
  private:
-  std::filesystem::path root_;
+  avtest::TempSimFolder folder_{"procs"};
 };
 
 // Legs of a route from leg 1.
@@ -35,6 +37,5 @@ std::vector<const RouteLeg*> Legs(const RouteRecord& route);
 std::vector<std::string> LegNames(const RouteRecord& route);
 // A route of plain waypoints with the given names (positions 1 degree apart).
 void MakeRoute(RouteRecord& route, std::initializer_list<const char*> names);
-std::string ReadBytes(const std::filesystem::path& path);
 
 }  // namespace procstest

@@ -32,7 +32,7 @@ class BinaryRouteTest : public procstest::SimFolderTest {
     ClearRoute(read_);
     SimFolderTest::TearDown();
   }
-  std::string FileBytes() { return procstest::ReadBytes(Root() / "Marovan Didededivod/navdata/FlightPlans/B.rte"); }
+  std::string FileBytes() { return avtest::ReadFileBytes(Root() / "Marovan Didededivod/navdata/FlightPlans/B.rte"); }
   RouteRecord route_{}, read_{};
 };
 

@@ -145,8 +145,8 @@ TEST_F(RteEntries, FlightNumberIsOneForBothRoutes) {
 
 TEST_F(RteEntries, CompanyRouteLoadsByNameAndAnUnknownNameEmptiesTheRoute) {
   WriteFile("Marovan Didededivod/navdata/FlightPlans/SEAPDX1.rte",
-            procstest::ReadBytes(avtest::SourceDir() / "data" / "flightplans" /
-                                 "company" / "SEAPDX1.rte"));
+            avtest::ReadFileBytes(avtest::SourceDir() / "data" / "flightplans" /
+                                  "company" / "SEAPDX1.rte"));
   Enter("SEAPDX1", 3, true);
   EXPECT_STREQ(Rte(1).origin, "KSEA");
   EXPECT_STREQ(Rte(1).destination, "KPDX");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/gfx/cairo_canvas.h"
+#include "tests/support/temp_folder.h"
 
 namespace gfx {
 namespace {
@@ -101,15 +102,12 @@ TEST_F(CairoCanvasTest, UnusableDashPatternDrawsSolidAndSpoilsNothing) {
 }
 
 TEST_F(CairoCanvasTest, PngIsWrittenWholeOrNotAtAll) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "host_gfx_png_test";
-  std::filesystem::remove_all(dir);
+  const avtest::TempFolder dir("host_gfx_png");
   EXPECT_FALSE(canvas.WritePng((dir / "missing" / "out.png").string()));
   EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
-  std::filesystem::create_directories(dir);
   EXPECT_TRUE(canvas.WritePng((dir / "out.png").string()));
   EXPECT_GT(std::filesystem::file_size(dir / "out.png"), 0u);
   EXPECT_FALSE(std::filesystem::exists(dir / "out.png.part"));
-  std::filesystem::remove_all(dir);
 }
 
 // A display-sized picture with the things the displays use, kept for people to look at.

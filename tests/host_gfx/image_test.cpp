@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,6 +9,8 @@
 #include "host/gfx/cairo_canvas.h"
 #include "host/gfx/image.h"
 #include "host/gfx/recording_canvas.h"
+#include "tests/support/bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace gfx {
 namespace {
@@ -24,12 +24,10 @@ std::vector<uint8_t> SamplePng() {
   CairoCanvas c(6, 4);
   c.FillRect({0, 0, 3, 4}, Brush{kImageRed});
   c.FillRect({3, 0, 3, 4}, Brush{MakeArgb(0, 0, 255, 128)});
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "host_gfx_image_test.png";
-  EXPECT_TRUE(c.WritePng(file.string()));
-  std::ifstream in(file, std::ios::binary);
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  std::filesystem::remove(file);
-  return bytes;
+  const avtest::TempFolder out("host_gfx_image");
+  EXPECT_TRUE(c.WritePng((out / "sample.png").string()));
+  const std::string png = avtest::ReadFileBytes(out / "sample.png");
+  return {png.begin(), png.end()};
 }
 
 TEST(DecodePng, ReadsSizeColoursAndAlpha) {

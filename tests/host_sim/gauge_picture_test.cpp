@@ -7,11 +7,11 @@
 #include "host/sim/simulator.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/scenario.h"
+#include "tests/support/bytes.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,12 +128,12 @@ TEST_F(GaugePictureTest, PanelPngLaysGaugesOutAndRefusesWhatItCannotDraw) {
   ASSERT_NE(OpenLamp(sim::CanvasKind::kCairo), nullptr);
   ASSERT_NE(sim.OpenGauge("testgauge", "Dial", "DIAL", ""), nullptr);
   SetLit(true);
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "gauge_picture_panel.png";
+  const avtest::TempFolder out("gauge_picture");
+  const std::filesystem::path file = out / "panel.png";
   std::string error;
   ASSERT_TRUE(sim.WritePanelPng({{"LAMP", 0, 0}, {"LAMP", 20, 10}}, file, &error)) << error;
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  std::optional<gfx::Image> png = gfx::DecodePng(bytes, "panel", &error);
+  const std::string bytes = avtest::ReadFileBytes(file);
+  std::optional<gfx::Image> png = gfx::DecodePng(avtest::AsBytes(bytes), "panel", &error);
   ASSERT_TRUE(png) << error;
   EXPECT_EQ(png->Width(), 36);
   EXPECT_EQ(png->Height(), 34);
@@ -163,7 +163,8 @@ TEST_F(GaugePictureTest, SnapshotPanelCommandTakesGaugePlaces) {
   sim::ScenarioContext ctx;
   ctx.sim = &sim;
   ctx.moduleDir = AV_TEST_MODULE_DIR;
-  ctx.outDir = std::filesystem::temp_directory_path() / "gauge_picture_scenario";
+  const avtest::TempFolder out("gauge_picture_scenario");
+  ctx.outDir = out;
   ctx.out = &log;
   sim::ScenarioRunner runner(ctx);
   EXPECT_TRUE(runner.RunText("open testgauge Lamp as LAMP png\nsnapshot-panel two.png LAMP LAMP@20,10\n")) << log.str();
@@ -173,7 +174,6 @@ TEST_F(GaugePictureTest, SnapshotPanelCommandTakesGaugePlaces) {
     EXPECT_FALSE(runner.RunLine(bad)) << bad;
   }
   EXPECT_FALSE(std::filesystem::exists(ctx.outDir / "x.png"));
-  std::filesystem::remove_all(ctx.outDir);
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 #pragma once
 
 #include "host/win/host.h"
+#include "tests/support/bytes.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 // A clean stand-in for each test.
@@ -18,31 +17,19 @@ class HostTest : public ::testing::Test {
   void TearDown() override { host::Reset(); }
 };
 
-// A clean stand-in whose simulator folder is a fresh temporary folder "root"
-// inside a scratch folder (so escapes would land in `outside_`).
+// A clean stand-in whose simulator folder is a fresh folder "root" inside a
+// temporary scratch folder (so escapes would land in `outside_`).
 class SimFolderTest : public HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    char tmpl[] = "/tmp/host_win_test_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    outside_ = tmpl;
-    root_ = outside_ / "root";
     std::filesystem::create_directory(root_);
     host::SetSimRoot(root_);
   }
-  void TearDown() override {
-    HostTest::TearDown();
-    std::filesystem::remove_all(outside_);
-  }
   void PutFile(const std::filesystem::path& rel, const std::string& bytes) {
-    std::filesystem::create_directories((root_ / rel).parent_path());
-    std::ofstream(root_ / rel, std::ios::binary) << bytes;
+    avtest::WriteFileBytes(root_ / rel, bytes);
   }
-  std::string FileText(const std::filesystem::path& rel) {
-    std::ifstream in(root_ / rel, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  std::filesystem::path outside_;
-  std::filesystem::path root_;
+  std::string FileText(const std::filesystem::path& rel) { return avtest::ReadFileBytes(root_ / rel); }
+  avtest::TempFolder outside_{"host_win_test"};
+  const std::filesystem::path root_ = outside_ / "root";
 };

@@ -1,12 +1,13 @@
 #include "host/win/ini.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include "tests/support/bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -186,17 +187,7 @@ TEST(IniFile, LineBreaksInValueCannotInjectKeys) {
 
 class IniFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/ini_test_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  fs::path dir_;
+  avtest::TempFolder dir_{"ini_test"};
 };
 
 TEST_F(IniFileOnDisk, MissingFileLoadsEmptyAndSaveCreatesIt) {
@@ -205,7 +196,7 @@ TEST_F(IniFileOnDisk, MissingFileLoadsEmptyAndSaveCreatesIt) {
   EXPECT_TRUE(ini.Text().empty());
   ini.Set("Sec", "Key", "Val");
   ASSERT_TRUE(ini.Save(dir_ / "new.ini"));
-  EXPECT_EQ(Read(dir_ / "new.ini"), "[Sec]\r\nKey=Val\r\n");
+  EXPECT_EQ(avtest::ReadFileBytes(dir_ / "new.ini"), "[Sec]\r\nKey=Val\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
@@ -218,7 +209,7 @@ TEST_F(IniFileOnDisk, RoundTripKeepsBytesAndMode) {
   EXPECT_EQ(ini.Text(), original);
   ini.Set("A", "k", "2");
   ASSERT_TRUE(ini.Save(dir_ / "a.ini"));
-  EXPECT_EQ(Read(dir_ / "a.ini"), "\xEF\xBB\xBF// c\r\n[A]\r\n\tk = 2\r\nz=\"q\"\r\n");
+  EXPECT_EQ(avtest::ReadFileBytes(dir_ / "a.ini"), "\xEF\xBB\xBF// c\r\n[A]\r\n\tk = 2\r\nz=\"q\"\r\n");
   EXPECT_EQ(fs::status(dir_ / "a.ini").permissions() & fs::perms::all, fs::perms(0640));
 }
 

@@ -2,11 +2,8 @@
 // duplicates, and everything else in the file stays as it was.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "writer_fixture.h"
+#include "tests/support/bytes.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -87,10 +84,7 @@ TEST_F(ReplaceTest, DuplicatesInAHandMadeFileCollapseIntoTheSavedOne) {
 }
 
 TEST_F(ReplaceTest, SampleAirportKeepsEveryOtherProcedure) {
-  std::ifstream in(avtest::SourceDir() / "data" / "procedures" / "KPDX.xml", std::ios::binary);
-  std::ostringstream sample;
-  sample << in.rdbuf();
-  WriteAirportFile("KPDX", sample.str());
+  WriteAirportFile("KPDX", avtest::ReadFileBytes(avtest::SourceDir() / "data" / "procedures" / "KPDX.xml"));
   struct Query { int32_t op; const char* name; const char* second; };
   const Query queries[] = {
       {PROCLIB_STAR_LEGS, "OLM5", nullptr},          {PROCLIB_STAR_LEGS, "BTG2", nullptr},

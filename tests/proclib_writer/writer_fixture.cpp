@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "common/fmc/route_enums.h"
 #include "host/win/host.h"
-#include "tests/support/test_paths.h"
+#include "tests/support/bytes.h"
 
 namespace writertest {
 
@@ -44,13 +41,9 @@ std::vector<RouteLeg> NamedLegs(const std::vector<std::string>& names) {
 
 void WriterTest::SetUp() {
   host::Reset();
-  std::string pattern = (fs::temp_directory_path() / "xmlwrite-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  root_ = pattern;
-  host::SetSimRoot(root_);
+  folder_.MakeCurrent();
   fs::create_directories(NavFolder());
-  fs::create_directories(root_ / "gauges" / "MRVN");
-  fs::copy_file(avtest::ModuleDir() / "proclib.so", root_ / "gauges" / "MRVN" / "proclib.gau");
+  folder_.InstallProclib();
   library_ = LoadLibraryA(".\\gauges\\MRVN\\proclib.gau");
   ASSERT_NE(library_, nullptr);
   auto init = reinterpret_cast<InitXmlFmcProc>(GetProcAddress(library_, "InitXMLFMC"));
@@ -64,20 +57,14 @@ void WriterTest::SetUp() {
 
 void WriterTest::TearDown() {
   if (library_ != nullptr) FreeLibrary(library_);
-  std::error_code ec;
-  fs::remove_all(root_, ec);
 }
 
 void WriterTest::WriteAirportFile(const std::string& icao, const std::string& bytes) const {
-  std::ofstream out(AirportFile(icao), std::ios::binary);
-  out << bytes;
+  avtest::WriteFileBytes(AirportFile(icao), bytes);
 }
 
 std::string WriterTest::ReadAirportFile(const std::string& icao) const {
-  std::ifstream in(AirportFile(icao), std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return avtest::ReadFileBytes(AirportFile(icao));
 }
 
 std::vector<std::string> WriterTest::NavFolderFiles() const {

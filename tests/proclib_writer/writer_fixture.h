@@ -13,6 +13,7 @@
 #include "common/fmc/route_record.h"
 #include "common/procedures/proclib_interface.h"
 #include "host/win/windows.h"
+#include "tests/support/sim_folder.h"
 
 namespace writertest {
 
@@ -43,7 +44,7 @@ class WriterTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  std::filesystem::path NavFolder() const { return root_ / "Marovan Didededivod" / "navdata"; }
+  std::filesystem::path NavFolder() const { return folder_.NavFolder(); }
   std::filesystem::path AirportFile(const std::string& icao) const { return NavFolder() / (icao + ".xml"); }
   void WriteAirportFile(const std::string& icao, const std::string& bytes) const;
   std::string ReadAirportFile(const std::string& icao) const;
@@ -67,7 +68,7 @@ class WriterTest : public ::testing::Test {
   HMODULE library() const { return library_; }
 
  private:
-  std::filesystem::path root_;
+  avtest::TempSimFolder folder_{"xmlwrite"};
   HMODULE library_ = nullptr;
   GetXmlWriteProc write_ = nullptr;
   GetXmlFileInfoProc query_ = nullptr;

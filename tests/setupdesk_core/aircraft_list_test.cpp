@@ -7,7 +7,7 @@ namespace setupdesk {
 namespace {
 
 using test::AircraftTree;
-using test::WriteBytes;
+using test::WriteFileBytes;
 
 // An Aircraft.cfg with [fltsim.N] for the given titles ("" gives an untitled section,
 // nullptr no section at all).
@@ -30,7 +30,7 @@ class AircraftList : public ::testing::TestWithParam<VariantCase> {};
 
 TEST_P(AircraftList, FindsTheFirstUntitledVariant) {
   AircraftTree tree(false);
-  WriteBytes(tree.Program() / "Aircraft.cfg", Variants(GetParam().titles));
+  WriteFileBytes(tree.Program() / "Aircraft.cfg", Variants(GetParam().titles));
   LoadState s = MakeLoadState(tree.Program(), false);
   s.firstFreeVariant = 99;
   EXPECT_TRUE(get_aircraft_list(s, ""));
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AircraftListAll, AllThousandTitledLeavesTheValue) {
   AircraftTree tree(false);
   std::vector<const char*> titles(kMaxVariants, "t");
-  WriteBytes(tree.Program() / "Aircraft.cfg", Variants(titles));
+  WriteFileBytes(tree.Program() / "Aircraft.cfg", Variants(titles));
   LoadState s = MakeLoadState(tree.Program(), false);
   s.firstFreeVariant = 7;
   EXPECT_TRUE(get_aircraft_list(s, ""));
@@ -58,7 +58,7 @@ TEST(AircraftListAll, AllThousandTitledLeavesTheValue) {
 
 TEST(AircraftListAll, ScansTheNamedFileAndReportsAnUnreadableOne) {
   AircraftTree tree;
-  WriteBytes(tree.Sibling() / "Aircraft.cfg", Variants({"a", "b", "c"}));
+  WriteFileBytes(tree.Sibling() / "Aircraft.cfg", Variants({"a", "b", "c"}));
   LoadState s = MakeLoadState(tree.Program(), true);
   EXPECT_TRUE(get_aircraft_list(s, tree.Sibling() / "Aircraft.cfg"));
   EXPECT_EQ(s.firstFreeVariant, 3);

@@ -7,9 +7,9 @@ namespace setupdesk {
 namespace {
 
 using test::AircraftTree;
-using test::ReadBytes;
+using test::ReadFileBytes;
 using test::Snapshot;
-using test::WriteBytes;
+using test::WriteFileBytes;
 
 TEST(FolderWriteCheck, SucceedsAndLeavesNothingBehind) {
   AircraftTree tree(false);
@@ -19,17 +19,17 @@ TEST(FolderWriteCheck, SucceedsAndLeavesNothingBehind) {
 
 TEST(FolderWriteCheck, AnExistingTestFileIsNeitherOpenedNorDeleted) {
   AircraftTree tree(false);
-  WriteBytes(tree.Program() / "mrvntest.txt", "someone's notes");
+  WriteFileBytes(tree.Program() / "mrvntest.txt", "someone's notes");
   EXPECT_TRUE(CheckFolderWritable(tree.Program()));
   EXPECT_EQ(Snapshot(tree.Program()), (std::map<std::string, std::string>{{"mrvntest.txt", "someone's notes"}}));
 }
 
 TEST(FolderWriteCheck, ALinkNamedLikeTheTestFileIsNotFollowed) {
   AircraftTree tree(false);
-  WriteBytes(tree.Root() / "target.txt", "keep");
+  WriteFileBytes(tree.Root() / "target.txt", "keep");
   std::filesystem::create_symlink(tree.Root() / "target.txt", tree.Program() / "mrvntest.txt");
   EXPECT_TRUE(CheckFolderWritable(tree.Program()));
-  EXPECT_EQ(ReadBytes(tree.Root() / "target.txt"), "keep");
+  EXPECT_EQ(ReadFileBytes(tree.Root() / "target.txt"), "keep");
   EXPECT_TRUE(std::filesystem::is_symlink(tree.Program() / "mrvntest.txt"));
 }
 
@@ -37,7 +37,7 @@ TEST(FolderWriteCheck, ALinkNamedLikeTheTestFileIsNotFollowed) {
 // one below a plain file.
 TEST(FolderWriteCheck, FailsWhereNothingCanBeCreated) {
   AircraftTree tree(false);
-  WriteBytes(tree.Root() / "plain", "x");
+  WriteFileBytes(tree.Root() / "plain", "x");
   EXPECT_FALSE(CheckFolderWritable(tree.Root() / "missing"));
   EXPECT_FALSE(CheckFolderWritable(tree.Root() / "plain"));
 }

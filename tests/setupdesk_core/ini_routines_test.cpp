@@ -7,8 +7,8 @@ namespace setupdesk {
 namespace {
 
 using test::AircraftTree;
-using test::ReadBytes;
-using test::WriteBytes;
+using test::ReadFileBytes;
+using test::WriteFileBytes;
 
 class IniRoutines : public ::testing::Test {
  protected:
@@ -26,7 +26,7 @@ TEST_F(IniRoutines, MissingFileAndKeysReadAsZeroAndEmpty) {
 TEST_F(IniRoutines, StringIsCutTo254CharactersThenTrimmed) {
   const std::string longValue(300, 'x');
   const std::string blankAtCut = std::string(253, 'y') + "  zzz";
-  WriteBytes(File(), "[s]\r\nlong=" + longValue + "\r\ncut=" + blankAtCut + "\r\nint=55zz\r\n");
+  WriteFileBytes(File(), "[s]\r\nlong=" + longValue + "\r\ncut=" + blankAtCut + "\r\nint=55zz\r\n");
   IniDocument doc(File());
   EXPECT_EQ(doc.ReadIniString("S", "LONG"), std::string(254, 'x'));
   EXPECT_EQ(doc.ReadIniString("s", "cut"), std::string(253, 'y'));
@@ -43,14 +43,14 @@ class IniRefusal : public IniRoutines, public ::testing::WithParamInterface<Refu
 
 TEST_P(IniRefusal, LeavesTheDocumentAndFileAlone) {
   const std::string before = "[s]\r\nk=1\r\n";
-  WriteBytes(File(), before);
+  WriteFileBytes(File(), before);
   IniDocument doc(File());
   const auto& e = GetParam();
   EXPECT_FALSE(doc.WriteIniString(e.section, e.key, e.value));
   EXPECT_EQ(doc.Text(), before);
   EXPECT_TRUE(doc.Commit());
   EXPECT_FALSE(WriteIniString(e.section, e.key, e.value, File()));
-  EXPECT_EQ(ReadBytes(File()), before);
+  EXPECT_EQ(ReadFileBytes(File()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniRefusal,
@@ -66,10 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniRefusal,
                                            RefusedEntry{"s", "[k", "1"}));
 
 TEST_F(IniRoutines, WritesReplaceInPlaceAndKeepCrLf) {
-  WriteBytes(File(), "; head\r\n[Sec]\r\nKey = old\r\nother=2\r\n");
+  WriteFileBytes(File(), "; head\r\n[Sec]\r\nKey = old\r\nother=2\r\n");
   EXPECT_TRUE(WriteIniString("sec", "key", "new", File()));
   EXPECT_TRUE(WriteIniString("sec", "added", "3", File()));
-  EXPECT_EQ(ReadBytes(File()), "; head\r\n[Sec]\r\nKey = new\r\nother=2\r\nadded=3\r\n");
+  EXPECT_EQ(ReadFileBytes(File()), "; head\r\n[Sec]\r\nKey = new\r\nother=2\r\nadded=3\r\n");
   EXPECT_EQ(ReadIniString("SEC", "KEY", File()), "new");
   EXPECT_EQ(ReadIniInt("sec", "added", File()), 3);
 }
@@ -80,7 +80,7 @@ TEST_F(IniRoutines, CommitWritesOnlyWhenSomethingChanged) {
   EXPECT_FALSE(std::filesystem::exists(File()));
   EXPECT_TRUE(doc.WriteIniString("s", "k", "v"));
   EXPECT_TRUE(doc.Commit());
-  EXPECT_EQ(ReadBytes(File()), "[s]\r\nk=v\r\n");
+  EXPECT_EQ(ReadFileBytes(File()), "[s]\r\nk=v\r\n");
 }
 
 TEST(AssignInt16, StoresOnlyWhatFits) {

@@ -8,7 +8,7 @@ namespace setupdesk {
 namespace {
 
 using test::AircraftTree;
-using test::WriteBytes;
+using test::WriteFileBytes;
 
 TEST(Probes, PanelResolutionBySizeValue) {
   struct Case {
@@ -20,7 +20,7 @@ TEST(Probes, PanelResolutionBySizeValue) {
     AircraftTree tree(false);
     if (c.file) {
       std::filesystem::create_directories(tree.Program() / "Panel");
-      WriteBytes(tree.Program() / "Panel" / "Panel.cfg", c.file);
+      WriteFileBytes(tree.Program() / "Panel" / "Panel.cfg", c.file);
     }
     LoadState s = MakeLoadState(tree.Program(), false);
     s.panelResolution = 9;
@@ -38,7 +38,7 @@ TEST(Probes, ModelChoiceByModelName) {
                         Case{"767300VCWV_HR", 2}, Case{"other", 5}}) {
     AircraftTree tree(false);
     std::filesystem::create_directories(tree.Program() / "Model");
-    WriteBytes(tree.Program() / "Model" / "Model.cfg", std::string("[models]\r\nnormal=") + c.name + "\r\n");
+    WriteFileBytes(tree.Program() / "Model" / "Model.cfg", std::string("[models]\r\nnormal=") + c.name + "\r\n");
     LoadState s = MakeLoadState(tree.Program(), false);
     s.modelChoice = 5;
     ReadModelChoice(s, DiskFiles());

@@ -25,7 +25,7 @@ TEST(ProgramStart, ReadsEverythingAndLeavesNoTestFile) {
 
 TEST(ProgramStart, AnUnwritableFolderIsReportedAndStartGoesOn) {
   test::AircraftTree tree(false);
-  test::WriteBytes(tree.Root() / "file", "x");
+  test::WriteFileBytes(tree.Root() / "file", "x");
   LoadState s = MakeLoadState(tree.Root() / "file", false);  // a "folder" below a file
   const StartReport report = StartProgram(s, DiskFiles());
   EXPECT_FALSE(report.folderWritable);

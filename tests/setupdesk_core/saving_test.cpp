@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::AircraftTree;
 using test::ExpectGolden;
-using test::ReadBytes;
+using test::ReadFileBytes;
 using test::RefusingStore;
 using test::Snapshot;
 
@@ -49,14 +49,15 @@ TEST_P(SavingGolden, WritesTheExpectedFiles) {
 
   const std::string dir = std::string(sibling ? "siblingbuild" : "plainbuild") + "_config" +
                           std::to_string(configuration) + "/";
-  ExpectGolden(ReadBytes(tree_.Program() / "Aircraft.cfg"), dir + "Aircraft.cfg");
-  ExpectGolden(ReadBytes(LoadSheetPath(s)), dir + "767LoadSheet.txt");
+  ExpectGolden(ReadFileBytes(tree_.Program() / "Aircraft.cfg"), dir + "Aircraft.cfg");
+  ExpectGolden(ReadFileBytes(LoadSheetPath(s)), dir + "767LoadSheet.txt");
   if (sibling) {
-    ExpectGolden(ReadBytes(tree_.Sibling() / "Aircraft.cfg"), dir + "MRVN_B763_Aircraft.cfg");
+    ExpectGolden(ReadFileBytes(tree_.Sibling() / "Aircraft.cfg"), dir + "MRVN_B763_Aircraft.cfg");
     EXPECT_FALSE(fs::exists(tree_.Program() / "767LoadSheet.txt"));
   } else {
-    EXPECT_EQ(Snapshot(tree_.Sibling()), (std::map<std::string, std::string>{
-                                             {"Aircraft.cfg", ReadBytes(test::FixturePath("SiblingAircraft.cfg"))}}));
+    EXPECT_EQ(Snapshot(tree_.Sibling()),
+              (std::map<std::string, std::string>{
+                  {"Aircraft.cfg", ReadFileBytes(test::FixturePath("SiblingAircraft.cfg"))}}));
   }
 }
 
@@ -125,8 +126,8 @@ TEST_F(Saving, SeatingConfigKeepsEveryOtherLine) {
   s.holds[2].weight = 1234;
   ASSERT_TRUE(WriteSeatingConfig(s, store_));
 
-  const std::string before = ReadBytes(test::FixturePath("Seating.cfg"));
-  const std::string after = ReadBytes(tree_.Program() / "Seating.cfg");
+  const std::string before = ReadFileBytes(test::FixturePath("Seating.cfg"));
+  const std::string after = ReadFileBytes(tree_.Program() / "Seating.cfg");
   std::string expected = before;
   auto replace = [&](const std::string& from, const std::string& to) {
     const size_t at = expected.find(from);
@@ -203,7 +204,7 @@ TEST_F(Saving, MissingSiblingFolderFailsOnlyItsFiles) {
   ASSERT_EQ(report.notWritten.size(), 2u);
   EXPECT_EQ(DisplayName(s, report.notWritten[0]), "../MRVN_B763/Aircraft.cfg");
   EXPECT_EQ(DisplayName(s, report.notWritten[1]), "../MRVN_B763/767LoadSheet.txt");
-  EXPECT_NE(ReadBytes(tree.Program() / "Aircraft.cfg"), ReadBytes(test::FixturePath("Aircraft.cfg")));
+  EXPECT_NE(ReadFileBytes(tree.Program() / "Aircraft.cfg"), ReadFileBytes(test::FixturePath("Aircraft.cfg")));
   EXPECT_FALSE(fs::exists(tree.Root() / "MRVN_B763"));
 }
 

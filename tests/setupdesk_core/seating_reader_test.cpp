@@ -8,12 +8,12 @@ namespace setupdesk {
 namespace {
 
 using test::AircraftTree;
-using test::WriteBytes;
+using test::WriteFileBytes;
 
 class SeatingReader : public ::testing::Test {
  protected:
   LoadState Read(const std::string& body) {
-    WriteBytes(tree_.Program() / "Seating.cfg", "[Aircraft.0]\r\n" + body);
+    WriteFileBytes(tree_.Program() / "Seating.cfg", "[Aircraft.0]\r\n" + body);
     return ReadOnly();
   }
   LoadState ReadOnly() {

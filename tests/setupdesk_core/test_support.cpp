@@ -1,61 +1,46 @@
 #include "test_support.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "setupdesk/core/weight_balance.h"
+#include "tests/support/test_paths.h"
 
 namespace setupdesk::test {
 
 namespace fs = std::filesystem;
 
-fs::path FixturePath(const std::string& name) { return fs::path(SETUPDESK_TEST_DIR) / "fixtures" / name; }
+namespace {
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+// This folder in the sources: its fixtures and golden files.
+fs::path TestFolder() { return avtest::SourceDir() / "tests" / "setupdesk_core"; }
 
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+}  // namespace
+
+fs::path FixturePath(const std::string& name) { return TestFolder() / "fixtures" / name; }
 
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
   std::map<std::string, std::string> files;
   if (!fs::exists(folder)) return files;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadBytes(e.path());
+    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadFileBytes(e.path());
   }
   return files;
 }
 
 void ExpectGolden(const std::string& actual, const std::string& name) {
-  const fs::path golden = fs::path(SETUPDESK_TEST_DIR) / "golden" / name;
+  const fs::path golden = TestFolder() / "golden" / name;
   const char* update = std::getenv("AV_UPDATE_GOLDEN");
   if (update && std::string(update) == "1") {
     fs::create_directories(golden.parent_path());
-    WriteBytes(golden, actual);
+    WriteFileBytes(golden, actual);
   }
   ASSERT_TRUE(fs::exists(golden)) << "missing golden file " << golden;
-  EXPECT_EQ(ReadBytes(golden), actual) << "differs from " << golden;
+  EXPECT_EQ(ReadFileBytes(golden), actual) << "differs from " << golden;
 }
 
 AircraftTree::AircraftTree(bool withSibling) {
-  std::string pattern = (fs::temp_directory_path() / "setupdesk-XXXXXX").string();
-  root_ = ::mkdtemp(pattern.data());
   fs::create_directories(Program());
   if (withSibling) fs::create_directories(Sibling());
-}
-
-AircraftTree::~AircraftTree() {
-  std::error_code ec;
-  fs::remove_all(root_, ec);
 }
 
 void AircraftTree::InstallFixtures() {

@@ -13,12 +13,14 @@
 #include "setupdesk/core/file_store.h"
 #include "setupdesk/core/load_generator.h"
 #include "setupdesk/core/load_state.h"
+#include "tests/support/bytes.h"
+#include "tests/support/temp_folder.h"
 
 namespace setupdesk::test {
 
 std::filesystem::path FixturePath(const std::string& name);
-std::string ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+using avtest::ReadFileBytes;
+using avtest::WriteFileBytes;
 // Every regular file below the folder, by relative path, with its bytes.
 std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder);
 
@@ -30,18 +32,15 @@ void ExpectGolden(const std::string& actual, const std::string& name);
 class AircraftTree {
  public:
   explicit AircraftTree(bool withSibling = true);
-  ~AircraftTree();
-  AircraftTree(const AircraftTree&) = delete;
-  AircraftTree& operator=(const AircraftTree&) = delete;
 
-  const std::filesystem::path& Root() const { return root_; }
+  const std::filesystem::path& Root() const { return root_.Path(); }
   std::filesystem::path Program() const { return root_ / "prog"; }
   std::filesystem::path Sibling() const { return root_ / "MRVN_B763"; }
   // Copies the fixture Seating.cfg and Aircraft.cfg files into the folders.
   void InstallFixtures();
 
  private:
-  std::filesystem::path root_;
+  avtest::TempFolder root_{"setupdesk"};
 };
 
 // Draws from a script; running past its end fails the test.

@@ -35,7 +35,7 @@ TEST(MediaSet, RegionFilesMatchTheirPictures) {
   for (const auto& [picture, region] : pairs) {
     const QImage image(QString::fromStdString((media / picture).string()));
     ASSERT_FALSE(image.isNull()) << picture;
-    const auto rects = ParseRegionData(test::ReadBytes(media / region), image.width(), image.height());
+    const auto rects = ParseRegionData(test::ReadFileBytes(media / region), image.width(), image.height());
     ASSERT_TRUE(rects.has_value()) << region;
     const QRegion fromFile = ToRegion(*rects);
     EXPECT_TRUE(fromFile == RegionFromKeyColour(image, qRgb(0, 0, 0))) << region;
@@ -68,7 +68,7 @@ TEST(MediaSet, HoldsEveryPictureTheProgramNames) {
 }
 
 TEST(CursorHotspot, ReadsTheEntryAndRejectsOtherFiles) {
-  const std::string cursor = test::ReadBytes(test::SourcePath("data/setupdesk/Media/HMOVE.cur"));
+  const std::string cursor = test::ReadFileBytes(test::SourcePath("data/setupdesk/Media/HMOVE.cur"));
   EXPECT_EQ(CursorHotspot(cursor), QPoint(16, 16));
   std::string icon = cursor;
   icon[2] = 1;  // an icon, not a cursor

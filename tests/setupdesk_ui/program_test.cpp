@@ -17,7 +17,7 @@ TEST(Program, ExitEndsItWhileTheDialogIsHidden) {
   auto log = std::make_shared<test::DesktopLog>();
   LoadingProgram program(tree.Program(), false, test::RecordingPlatform(log));
   program.Main();
-  const std::string seatingBefore = test::ReadBytes(tree.Program() / "Seating.cfg");
+  const std::string seatingBefore = test::ReadFileBytes(tree.Program() / "Seating.cfg");
   test::ConfirmNextModal(program);
   program.ShowMessage("info", "Title", "Text", true);
   ASSERT_TRUE(program.MessageFormLoaded());
@@ -34,12 +34,12 @@ TEST(Program, ExitEndsItWhileTheDialogIsHidden) {
     }
   }
   EXPECT_TRUE(form->mask().isEmpty());
-  EXPECT_EQ(test::ReadBytes(tree.Program() / "Seating.cfg"), seatingBefore);
+  EXPECT_EQ(test::ReadFileBytes(tree.Program() / "Seating.cfg"), seatingBefore);
 }
 
 TEST(Program, AnUnwritableFolderWarnsOnceAndStillOpens) {
   test::ProgramTree tree;
-  test::WriteBytes(tree.Root() / "file", "x");
+  test::WriteFileBytes(tree.Root() / "file", "x");
   auto log = std::make_shared<test::DesktopLog>();
   LoadingProgram program(tree.Root() / "file", false, test::RecordingPlatform(log));
   program.Main();
@@ -51,11 +51,11 @@ TEST(Program, AnUnwritableFolderWarnsOnceAndStillOpens) {
 }
 
 TEST(Program, ABrokenRegionFileLeavesTheWindowUnshaped) {
-  const std::string good = test::ReadBytes(test::SourcePath("data/setupdesk/Media/MainRegion.dat"));
+  const std::string good = test::ReadFileBytes(test::SourcePath("data/setupdesk/Media/MainRegion.dat"));
   const std::string cases[] = {good.substr(0, good.size() - 7), std::string(good.size(), '\xff'), std::string()};
   for (const std::string& bytes : cases) {
     test::ProgramTree tree;
-    test::WriteBytes(tree.Program() / "Media/MainRegion.dat", bytes);
+    test::WriteFileBytes(tree.Program() / "Media/MainRegion.dat", bytes);
     LoadingProgram program(tree.Program(), false, test::RecordingPlatform(std::make_shared<test::DesktopLog>()));
     program.Main();
     EXPECT_TRUE(program.MainForm()->isVisible());
@@ -89,13 +89,16 @@ TEST_P(SaveFromTheWindow, WritesTheCoresGoldenFiles) {
 
   const fs::path golden = test::SourcePath("tests/setupdesk_core/golden") /
                           ((sibling ? "siblingbuild_config" : "plainbuild_config") + std::to_string(configuration));
-  EXPECT_EQ(test::ReadBytes(tree.Program() / "Aircraft.cfg"), test::ReadBytes(golden / "Aircraft.cfg"));
+  EXPECT_EQ(test::ReadFileBytes(tree.Program() / "Aircraft.cfg"), test::ReadFileBytes(golden / "Aircraft.cfg"));
   if (sibling) {
-    EXPECT_EQ(test::ReadBytes(tree.Sibling() / "Aircraft.cfg"), test::ReadBytes(golden / "MRVN_B763_Aircraft.cfg"));
-    EXPECT_EQ(test::ReadBytes(tree.Sibling() / "767LoadSheet.txt"), test::ReadBytes(golden / "767LoadSheet.txt"));
+    EXPECT_EQ(test::ReadFileBytes(tree.Sibling() / "Aircraft.cfg"),
+              test::ReadFileBytes(golden / "MRVN_B763_Aircraft.cfg"));
+    EXPECT_EQ(test::ReadFileBytes(tree.Sibling() / "767LoadSheet.txt"),
+              test::ReadFileBytes(golden / "767LoadSheet.txt"));
     EXPECT_FALSE(fs::exists(tree.Program() / "767LoadSheet.txt"));
   } else {
-    EXPECT_EQ(test::ReadBytes(tree.Program() / "767LoadSheet.txt"), test::ReadBytes(golden / "767LoadSheet.txt"));
+    EXPECT_EQ(test::ReadFileBytes(tree.Program() / "767LoadSheet.txt"),
+              test::ReadFileBytes(golden / "767LoadSheet.txt"));
     EXPECT_FALSE(fs::exists(tree.Sibling()));
   }
 }

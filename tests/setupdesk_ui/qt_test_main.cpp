@@ -4,16 +4,17 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <optional>
 
 #include "setupdesk/ui/program_fonts.h"
+#include "tests/support/temp_folder.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  std::optional<avtest::TempFolder> runtimeDir;  // made only for its owner, as Qt wants it
   if (!std::getenv("XDG_RUNTIME_DIR")) {
-    std::string dir = (std::filesystem::temp_directory_path() / "setupdesk-ui-XXXXXX").string();
-    if (mkdtemp(dir.data())) setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);  // mkdtemp makes it 0700
+    runtimeDir.emplace("setupdesk-ui");
+    setenv("XDG_RUNTIME_DIR", runtimeDir->Path().c_str(), 1);
   }
   QApplication app(argc, argv);
   setupdesk::ui::LoadProgramFonts();

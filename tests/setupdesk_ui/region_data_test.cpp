@@ -79,7 +79,7 @@ class ShapedForm : public ::testing::Test {
 };
 
 TEST_F(ShapedForm, AValidFileShapesTheForm) {
-  test::WriteBytes(File(), EncodeRegionData(kTwoRects));
+  test::WriteFileBytes(File(), EncodeRegionData(kTwoRects));
   ASSERT_TRUE(shape_.ShapeMe(&form_, qRgb(0, 0, 0), true, QString::fromStdString(File().string())));
   EXPECT_TRUE(form_.mask().contains(QPoint(50, 5)));
   EXPECT_FALSE(form_.mask().contains(QPoint(2, 30)));
@@ -92,7 +92,7 @@ TEST_F(ShapedForm, ABadOrMissingFileLeavesTheFormUnshaped) {
   const std::string* files[] = {&truncated, nullptr};  // a short file, then none at all
   for (const std::string* bytes : files) {
     std::filesystem::remove(File());
-    if (bytes) test::WriteBytes(File(), *bytes);
+    if (bytes) test::WriteFileBytes(File(), *bytes);
     form_.setMask(QRegion(0, 0, 10, 10));
     EXPECT_FALSE(shape_.ShapeMe(&form_, qRgb(0, 0, 0), true, QString::fromStdString(File().string())));
     EXPECT_TRUE(form_.mask().isEmpty());

@@ -3,34 +3,18 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "setupdesk/ui/image_button.h"
 #include "setupdesk/ui/message_form.h"
+#include "tests/support/test_paths.h"
 
 namespace setupdesk::ui::test {
 
 namespace fs = std::filesystem;
 
-fs::path SourcePath(const std::string& relative) { return fs::path(SETUPDESK_SOURCE_DIR) / relative; }
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
+fs::path SourcePath(const std::string& relative) { return avtest::SourceDir() / relative; }
 
 ProgramTree::ProgramTree(bool withSibling) {
-  std::string pattern = (fs::temp_directory_path() / "setupdesk-ui-tree-XXXXXX").string();
-  root_ = ::mkdtemp(pattern.data());
   const fs::path fixtures = SourcePath("tests/setupdesk_core/fixtures");
   fs::create_directories(Program());
   fs::copy_file(fixtures / "Seating.cfg", Program() / "Seating.cfg");
@@ -40,11 +24,6 @@ ProgramTree::ProgramTree(bool withSibling) {
     fs::create_directories(Sibling());
     fs::copy_file(fixtures / "SiblingAircraft.cfg", Sibling() / "Aircraft.cfg");
   }
-}
-
-ProgramTree::~ProgramTree() {
-  std::error_code ec;
-  fs::remove_all(root_, ec);
 }
 
 ProgramPlatform RecordingPlatform(const std::shared_ptr<DesktopLog>& log, std::vector<double> draws) {

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include "setupdesk/ui/loading_program.h"
+#include "tests/support/bytes.h"
+#include "tests/support/temp_folder.h"
 
 class QWidget;
 
@@ -21,23 +23,20 @@ class ImageButton;
 namespace setupdesk::ui::test {
 
 std::filesystem::path SourcePath(const std::string& relative);
-std::string ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+using avtest::ReadFileBytes;
+using avtest::WriteFileBytes;
 
 // <root>/prog with Seating.cfg, Aircraft.cfg and Media; <root>/MRVN_B763 with its
 // Aircraft.cfg when asked. The files are the core tests' fixtures.
 class ProgramTree {
  public:
   explicit ProgramTree(bool withSibling = false);
-  ~ProgramTree();
-  ProgramTree(const ProgramTree&) = delete;
-  ProgramTree& operator=(const ProgramTree&) = delete;
   std::filesystem::path Root() const { return root_; }
   std::filesystem::path Program() const { return root_ / "prog"; }
   std::filesystem::path Sibling() const { return root_ / "MRVN_B763"; }
 
  private:
-  std::filesystem::path root_;
+  avtest::TempFolder root_{"setupdesk-ui-tree"};
 };
 
 // What the program asked of the desktop.
