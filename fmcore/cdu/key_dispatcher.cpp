@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
 #include "fmcore/cdu/alternate_key_actions.h"
 #include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/function_key_codes.h"
@@ -21,7 +23,7 @@ void MarkUpdate(FmcModule& m) {
 
 // The route a route page opens with when it is not taken from another page:
 // the route flown, RTE 1 when none.
-int32_t RouteOfActiveState(int32_t state) { return (state == 2 || state == 4) ? 2 : 1; }
+int32_t RouteOfActiveState(int32_t state) { return RouteOfState(state) == 2 ? 2 : 1; }
 
 void OnRteKey(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;

@@ -1,5 +1,6 @@
 // The per-tick tidying of LEGS and RTE page state: work routes, offers and marks
 // that belong to a page or a modification end when it does.
+#include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/core/fmc_module_state.h"
@@ -30,7 +31,7 @@ void KeepLegsPageInRange(FmcModule& m) {
 // Direct-to work, ABEAM PTS and RTE COPY on LEGS live only inside a modification.
 void EndModificationOffers(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
-  if (s.activeRouteState == RTE1_MODIFIED || s.activeRouteState == RTE2_MODIFIED) return;
+  if (IsModifiedState(s.activeRouteState)) return;
   RouteRecord& directTo = m.Route(ROUTE_DIRECT_TO_WORK);
   if (RouteHasLegs(directTo)) ClearRoute(directTo);
   s.abeamPointsMade = 0;

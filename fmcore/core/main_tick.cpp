@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
 #include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/core/main_tick_steps.h"
 #include "fmcore/core/periodic_tasks.h"
@@ -127,7 +129,7 @@ void FmcTimerTick(HWND, UINT, UINT_PTR, DWORD) {
   UpdateConditionalLegs(m.Route(ROUTE_RTE1), heading);
   UpdateConditionalLegs(m.Route(ROUTE_RTE2), heading);
   WatchEngineShutdown(m, t, tok, now);
-  if (m.fmcState.activeRouteState > 0) {
+  if (IsRouteFlown(m.fmcState.activeRouteState)) {
     RefreshAlternates(now);
   } else if (m.PageId == PAGE_ALTN || m.PageId == PAGE_ALTN_DETAIL) {
     m.PageId = PAGE_RTE;

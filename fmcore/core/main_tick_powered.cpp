@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
 #include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/external_keys.h"
 #include "fmcore/cdu/key_dispatcher.h"
@@ -49,17 +51,17 @@ void UpdateDistanceToActive(FmcModule& m) {
 void WatchIrs(FmcModule& m, MainTickState& t) {
   if (!m.irs) return;
   FmcStateRecord& s = m.fmcState;
-  if (s.irsHeadingShown != 400.0f && std::fabs(s.utcHours - s.irsHeadingTime) >= 0.0005555555555555556)
-    s.irsHeadingShown = 400.0f;
+  if (s.irsHeadingShown != IRS_HEADING_NONE && std::fabs(s.utcHours - s.irsHeadingTime) >= 0.0005555555555555556)
+    s.irsHeadingShown = IRS_HEADING_NONE;
   bool allNav = true, aligning = false;
   for (int32_t mode : m.irs->irsMode) {
     allNav = allNav && mode == IRS_MODE_NAV;
     aligning = aligning || mode == IRS_MODE_ALIGN || mode == IRS_MODE_ALIGN_FAST;
   }
   if (allNav) {
-    s.setIrsLat = s.setIrsLon = 200.0;
+    s.setIrsLat = s.setIrsLon = POSITION_NONE;
     t.enterIrsPositionPosted = 0;
-  } else if (!t.enterIrsPositionPosted && aligning && s.setIrsLat == 200.0 && s.setIrsLon == 200.0) {
+  } else if (!t.enterIrsPositionPosted && aligning && s.setIrsLat == POSITION_NONE && s.setIrsLon == POSITION_NONE) {
     if (s.onGround) PostScratchpadMessage(MSG_ENTER_IRS_POSITION);
     t.enterIrsPositionPosted = 1;
   }
@@ -112,7 +114,7 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   if (m.PageId != PAGE_APPROACH_REF) {
     m.approachRef.grossWeight = 0;
     m.approachRef.weightEntered = 0;
-    m.approachRef.vref20 = 400;
+    m.approachRef.vref20 = VREF_NONE;
     reinterpret_cast<uint8_t*>(&m.approachRef.runway)[0] = 0;
   }
   if (m.PageId == PAGE_LEGS || m.PageId == PAGE_PERF_INIT || m.PageId == PAGE_TAKEOFF_REF) MarkCduUpdate(m);

@@ -20,7 +20,7 @@ const RouteRecord* RouteFlown(FmcModule& m) {
 
 int32_t GetPerfInitState() {
   FmcModule& m = Fmc();
-  if (m.fmcState.activeRouteState <= 0) return 0;
+  if (!IsRouteFlown(m.fmcState.activeRouteState)) return 0;
   const PerfRecord& p = m.perfAct;
   if (p.grossWeight == 0 || p.reserves == 0 || p.costIndex == COST_INDEX_NONE || p.cruiseAltitude == 0) return 1;
   return 2;

@@ -49,7 +49,7 @@ void DepartureDesignator(const RouteRecord& route, char (&designator)[4]) {
 void UpdateTakeoffRunway(FmcModule& m) {
   PerfRecord& perf = m.perfAct;
   const int32_t state = m.fmcState.activeRouteState;
-  if (state < RTE1_ACTIVE || state > RTE2_MODIFIED) {
+  if (!IsRouteFlown(state)) {
     std::memset(perf.takeoffRunway, 0, sizeof perf.takeoffRunway);
     perf.positionShift = POSITION_SHIFT_NONE;
     perf.takeoffRunwayIsRouteRunway = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
 #include "common/procedures/proclib_interface.h"
 #include "fmcore/core/procedures/proclib_queries.h"
@@ -59,7 +60,7 @@ void FreeWorkLegs(RouteRecord& work) { ClearRoute(work); }
 // The route stays active only while it has legs.
 void DropEmptiedActiveRoute(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active) {
   if (active == 0 || route.legs != nullptr) return;
-  state.activeRouteState = 0;
+  state.activeRouteState = ROUTE_STATE_NONE;
   state.interceptEntered = 0;
   if (state.modBackupValid == 1) ClearRoute(backup);
   state.modBackupValid = 0;
