@@ -27,6 +27,13 @@ void Copy(char (&field)[N], std::string_view text, size_t limit = N - 1) {
   std::memcpy(field, text.data(), n);
 }
 
+// At most `limit` characters of a C text that may lack its terminator within
+// the limit (another record's field); the rest of the field is zeroed.
+template <size_t N>
+void Copy(char (&field)[N], const char* text, size_t limit) {
+  Copy(field, std::string_view(text, strnlen(text, std::min(limit, N - 1))), limit);
+}
+
 // printf-style into the field, cut to what it holds; the rest is zeroed.
 template <size_t N, typename... Args>
 void Format(char (&field)[N], const char* format, Args... args) {

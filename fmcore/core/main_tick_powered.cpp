@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/fmc/fixed_text.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/cdu/cdu_page_ids.h"
@@ -22,20 +23,11 @@ namespace {
 
 double FoldDegrees(double v) { return v > 180.0 ? v - 360.0 : v; }
 
-// A number formatted and cut to its record field (bad token values stay bounded).
-template <size_t N>
-void FormatField(char (&field)[N], const char* format, int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, format, value);
-  std::memset(field, 0, N);
-  std::memcpy(field, text, strnlen(text, N - 1));
-}
-
 void UpdateUtc(FmcStateRecord& s, const TickTokens& t) {
   s.utcHours = static_cast<unsigned>(static_cast<int>(t.day * 24)) + t.hour + t.minute / 60 + t.second / 3600;
-  FormatField(s.utcHourText, "%2.2d", static_cast<int>(t.hour));
-  FormatField(s.utcMinuteText, "%2.2d", static_cast<int>(t.minute));
-  FormatField(s.utcSecondTenText, "%1.1d", static_cast<int>(t.second) / 10);
+  fixedtext::Format(s.utcHourText, "%2.2d", static_cast<int>(t.hour));
+  fixedtext::Format(s.utcMinuteText, "%2.2d", static_cast<int>(t.minute));
+  fixedtext::Format(s.utcSecondTenText, "%1.1d", static_cast<int>(t.second) / 10);
 }
 
 void UpdateDistanceToActive(FmcModule& m) {

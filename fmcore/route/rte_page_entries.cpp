@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/fmc/fixed_text.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/cdu/scratchpad_messages.h"
@@ -23,12 +24,6 @@ namespace {
 template <size_t N>
 bool FieldEmpty(const char (&field)[N]) {
   return field[0] == '\0';
-}
-
-template <size_t N>
-void SetField(char (&field)[N], std::string_view text) {
-  std::memset(field, 0, N);
-  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
 
 // The entry as a terminated copy (the scratchpad holds at most 24 characters).
@@ -126,7 +121,7 @@ void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   std::snprintf(route.departureRunway, sizeof route.departureRunway, "RW%-.3s", designator.c_str());
   route.originRunway = *runway;
   if (active) {
-    SetField(m.perfAct.takeoffRunway, designator);
+    fixedtext::Copy(m.perfAct.takeoffRunway, designator);
     ClearTakeoffSpeeds(m.perfAct);
   }
   if (s.onGround)
@@ -154,7 +149,7 @@ void EnterRteFlightNumber(const EntryScratchpad& sp, FmcModule& m) {
   }
   const std::string entry = Entry(sp);
   if (!IsFlightNumberText(entry.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
-  SetField(s.flightNumber, entry);
+  fixedtext::Copy(s.flightNumber, entry);
   sp.Accept();
 }
 
@@ -176,7 +171,7 @@ void EnterRteCoRoute(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   if (active) Deactivate(m);
   if (RouteHasLegs(route)) ClearRoute(route);
   else FreeRouteLegs(route);
-  SetField(route.coRouteName, name);
+  fixedtext::Copy(route.coRouteName, name);
   sp.Accept();
   const RouteFileFormat format = LocateRouteFile(name.c_str());
   if (format == ROUTE_FILE_NONE) return;

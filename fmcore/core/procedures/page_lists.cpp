@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "common/fmc/fixed_text.h"
 #include "fmcore/core/fmc_module_state.h"
 #include "fmcore/core/procedures/proclib_queries.h"
 #include "fmcore/core/procedures/procedure_lists.h"
@@ -12,12 +13,6 @@
 #include "host/win/windows.h"
 
 namespace {
-
-// Terminated copies of fixed text fields.
-template <size_t N>
-void CopyField(char (&to)[N], const char* from, size_t limit) {
-  std::snprintf(to, N, "%.*s", static_cast<int>(limit < N ? limit : N - 1), from);
-}
 
 bool SameAirport(const char* a, const char* b) { return std::strncmp(a, b, 4) == 0 && a[0] != '\0'; }
 
@@ -52,13 +47,13 @@ void LoadDepartureLists(RunwayListNode* runwayList, const RouteRecord& route, Fm
   RefreshXmlFileInfoEntry();
 
   char airport[8];
-  CopyField(airport, state.depArrAirport, 4);
+  fixedtext::Copy(airport, state.depArrAirport, 4);
   char origin[8];
-  CopyField(origin, route.origin, 4);
+  fixedtext::Copy(origin, route.origin, 4);
   char sid[16];
-  CopyField(sid, route.sidName, sizeof route.sidName);
+  fixedtext::Copy(sid, route.sidName, sizeof route.sidName);
   char runway[8];
-  CopyField(runway, route.departureRunway + 2, 5);
+  fixedtext::Copy(runway, route.departureRunway + 2, 5);
 
   if (!SameAirport(airport, origin)) {
     ReplaceList(lists.sidList, QueryProcedureList(PROCLIB_SIDS, airport, nullptr, nullptr, &state.depLeftCount));
@@ -102,11 +97,11 @@ void LoadArrivalLists(ProcedureListNode* approachList, const RouteRecord& route,
   RefreshXmlFileInfoEntry();
 
   char airport[8];
-  CopyField(airport, state.depArrAirport, 4);
+  fixedtext::Copy(airport, state.depArrAirport, 4);
   char destination[8];
-  CopyField(destination, route.destination, 4);
+  fixedtext::Copy(destination, route.destination, 4);
   char star[16];
-  CopyField(star, route.starName, sizeof route.starName);
+  fixedtext::Copy(star, route.starName, sizeof route.starName);
   const bool isDestination = SameAirport(airport, destination);
 
   char runway[8] = "";
@@ -148,14 +143,14 @@ void ApproachEntryRunway(const ProcedureListNode* entry, const RouteRecord& rout
   if (entry == nullptr) return;
   designator[0] = '\0';
   if (entry->selected == 0) {
-    CopyField(designator, entry->name, sizeof entry->name);
+    fixedtext::Copy(designator, entry->name, sizeof entry->name);
     return;
   }
   RouteRecord work{};
   char name[16];
-  CopyField(name, entry->name, sizeof entry->name);
+  fixedtext::Copy(name, entry->name, sizeof entry->name);
   char destination[8];
-  CopyField(destination, route.destination, 4);
+  fixedtext::Copy(destination, route.destination, 4);
   QueryProcedureLegs(PROCLIB_APPROACH_LEGS, work, destination, name, nullptr);
   RouteRunwayIdent(work, designator);
   ClearRoute(work);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/fmc/fixed_text.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
@@ -16,11 +17,6 @@
 #include "fmcore/route/leg_editing/leg_queries.h"
 
 namespace {
-
-template <size_t N>
-void CopyField(char (&to)[N], const char* from, size_t limit) {
-  std::snprintf(to, N, "%.*s", static_cast<int>(limit < N ? limit : N - 1), from);
-}
 
 void Renumber(RouteRecord& route) {
   int16_t number = 1;
@@ -92,8 +88,8 @@ int32_t LoadStarRunwayTransition(RouteRecord& route) {
   char runway[8];
   if (route.starName[0] == '\0' || RouteRunwayIdent(route, runway) == nullptr) return NO_PROCEDURE_MESSAGE;
   char star[16], destination[8];
-  CopyField(star, route.starName, sizeof route.starName);
-  CopyField(destination, route.destination, 4);
+  fixedtext::Copy(star, route.starName, sizeof route.starName);
+  fixedtext::Copy(destination, route.destination, 4);
   RouteRecord work{};
   LoadTransitionLegs(work, destination, star, runway, 0, TRANSITION_STAR_RUNWAY);
   if (work.legs == nullptr) return NO_PROCEDURE_MESSAGE;
@@ -127,9 +123,9 @@ void RemoveStarRunwayTransition(RouteRecord& route) {
 int32_t InsertSidRunwayPart(RouteRecord& route) {
   if (route.sidName[0] == '\0' || route.departureRunway[0] == '\0') return 0;
   char sid[16], origin[8], runway[8];
-  CopyField(sid, route.sidName, sizeof route.sidName);
-  CopyField(origin, route.origin, 4);
-  CopyField(runway, route.departureRunway + 2, 5);
+  fixedtext::Copy(sid, route.sidName, sizeof route.sidName);
+  fixedtext::Copy(origin, route.origin, 4);
+  fixedtext::Copy(runway, route.departureRunway + 2, 5);
   RouteRecord work{};
   LoadTransitionLegs(work, origin, sid, runway, 0, TRANSITION_SID_RUNWAY);
   if (work.legs == nullptr) return 0;
@@ -156,9 +152,9 @@ int32_t InsertSidRunwayPart(RouteRecord& route) {
 int32_t CheckSidAgainstRunway(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active) {
   if (route.sidName[0] == '\0' || !ProclibAvailable()) return NO_PROCEDURE_MESSAGE;
   char sid[16], origin[8], runway[8];
-  CopyField(sid, route.sidName, sizeof route.sidName);
-  CopyField(origin, route.origin, 4);
-  CopyField(runway, route.departureRunway + 2, 5);
+  fixedtext::Copy(sid, route.sidName, sizeof route.sidName);
+  fixedtext::Copy(origin, route.origin, 4);
+  fixedtext::Copy(runway, route.departureRunway + 2, 5);
   char served[PROCLIB_TEXT_BYTES];
   QueryRunwayText(PROCLIB_SID_RUNWAYS, origin, sid, served);
   int32_t message = NO_PROCEDURE_MESSAGE;
@@ -181,8 +177,8 @@ int32_t CheckSidAgainstRunway(RouteRecord& route, RouteRecord& backup, FmcStateR
 int32_t CheckStarAgainstRunway(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active) {
   if (route.starName[0] == '\0' || !ProclibAvailable()) return NO_PROCEDURE_MESSAGE;
   char star[16], destination[8], runway[8];
-  CopyField(star, route.starName, sizeof route.starName);
-  CopyField(destination, route.destination, 4);
+  fixedtext::Copy(star, route.starName, sizeof route.starName);
+  fixedtext::Copy(destination, route.destination, 4);
   RouteRunwayIdent(route, runway);
   char served[PROCLIB_TEXT_BYTES];
   QueryRunwayText(PROCLIB_STAR_RUNWAYS, destination, star, served);

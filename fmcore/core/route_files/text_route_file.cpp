@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fmc/fixed_text.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
 #include "fmcore/core/route_model.h"
@@ -68,11 +69,6 @@ double RealOf(const std::string& s) {
 
 bool HasNumber(const std::string& s) { return !TextOf(s).empty(); }
 
-template <size_t N>
-void CopyText(char (&to)[N], const std::string& from, size_t limit) {
-  std::snprintf(to, N, "%.*s", static_cast<int>(limit < N ? limit : N - 1), from.c_str());
-}
-
 bool Tagged(const char* line, char tag) {
   return std::tolower(static_cast<unsigned char>(line[0])) == tag && line[1] == ',';
 }
@@ -106,12 +102,12 @@ int32_t ParseRouteHeaderLine(const char* text, char (&origin)[5], char (&destina
   const std::string from = TextOf(Field(fields, 0));
   const std::string to = TextOf(Field(fields, 1));
   if (from.size() < 4 || to.size() < 4) return 0;
-  CopyText(origin, from, 4);
-  CopyText(destination, to, 4);
+  fixedtext::Copy(origin, from, 4);
+  fixedtext::Copy(destination, to, 4);
   const std::string dep = TextOf(Field(fields, 2));
   const std::string arr = TextOf(Field(fields, 3));
-  CopyText(departureRunway, dep.size() >= 2 ? dep : std::string(), 3);
-  CopyText(arrivalRunway, arr.size() >= 2 ? arr : std::string(), 3);
+  fixedtext::Copy(departureRunway, dep.size() >= 2 ? dep : std::string(), 3);
+  fixedtext::Copy(arrivalRunway, arr.size() >= 2 ? arr : std::string(), 3);
   return 1;
 }
 
@@ -121,8 +117,8 @@ int32_t ParseRouteWaypointLine(const char* text, RouteWaypointLine& out) {
   const std::string ident = TextOf(Field(fields, 0));
   if (ident.empty() || !HasNumber(Field(fields, 3)) || !HasNumber(Field(fields, 4))) return 0;
   out = RouteWaypointLine{};
-  CopyText(out.ident, ident, 7);
-  CopyText(out.via, TextOf(Field(fields, 1)), 15);
+  fixedtext::Copy(out.ident, ident, 7);
+  fixedtext::Copy(out.via, TextOf(Field(fields, 1)), 15);
   out.kind = IntegerOf(Field(fields, 2));
   out.lat = RealOf(Field(fields, 3));
   out.lon = RealOf(Field(fields, 4));
