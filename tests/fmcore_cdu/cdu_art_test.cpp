@@ -16,15 +16,13 @@
 #include "host/gfx/image.h"
 #include "host/sim/cdu_commands.h"
 #include "keypad_layout.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ArtFolder() {
-  const char* source = std::getenv("AV_SOURCE_DIR");
-  return fs::path(source ? source : ".") / "data" / "gauges" / "fmcore";
-}
+fs::path ArtFolder() { return avtest::SourceDir() / "data" / "gauges" / "fmcore"; }
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
