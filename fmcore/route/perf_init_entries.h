@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "common/fmc/perf_record.h"
-#include "fmcore/core/fmc_records_fuel.h"
 #include "fmcore/route/entry_scratchpad.h"
+#include "fmcore/state/fmc_records_fuel.h"
 
 // PerfRecord.fuelSource
 enum FuelSource : int32_t {

@@ -6,17 +6,17 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
-#include "fmcore/cdu/scratchpad_messages.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/geodesy.h"
-#include "fmcore/core/procedures/procedure_legs.h"
-#include "fmcore/core/procedures/runway_parts.h"
-#include "fmcore/core/route_files/route_file_access.h"
-#include "fmcore/core/route_model.h"
-#include "fmcore/route/entry_parsing/database_queries.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/navdb/database_queries.h"
+#include "fmcore/nav/route_files/route_file_access.h"
 #include "fmcore/route/entry_parsing/entry_checks.h"
 #include "fmcore/route/modification.h"
+#include "fmcore/route/procedures/procedure_legs.h"
+#include "fmcore/route/procedures/runway_parts.h"
 #include "fmcore/route/rte_page_arrival_removal.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
 
 namespace {
 

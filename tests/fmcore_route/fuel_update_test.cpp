@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fmcore/core/fmc_records.h"
+#include "fmcore/module/fmc_records.h"
 #include "fmcore/route/perf_init_entries.h"
 
 namespace {

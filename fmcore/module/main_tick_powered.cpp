@@ -1,0 +1,134 @@
+// The powered branch of the main tick.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "fmcore/cdu/external_keys.h"
+#include "fmcore/cdu/key_dispatcher.h"
+#include "fmcore/module/flight_state_file.h"
+#include "fmcore/module/fmc_records.h"
+#include "fmcore/module/main_tick_steps.h"
+#include "fmcore/nav/fmc_position.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/route/entry_parsing/position_text.h"
+#include "fmcore/route/leg_editing/runway_legs.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+double FoldDegrees(double v) { return v > 180.0 ? v - 360.0 : v; }
+
+// A number formatted and cut to its record field (bad token values stay bounded).
+template <size_t N>
+void FormatField(char (&field)[N], const char* format, int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, format, value);
+  std::memset(field, 0, N);
+  std::memcpy(field, text, strnlen(text, N - 1));
+}
+
+void UpdateUtc(FmcStateRecord& s, const TickTokens& t) {
+  s.utcHours = static_cast<unsigned>(static_cast<int>(t.day * 24)) + t.hour + t.minute / 60 + t.second / 3600;
+  FormatField(s.utcHourText, "%2.2d", static_cast<int>(t.hour));
+  FormatField(s.utcMinuteText, "%2.2d", static_cast<int>(t.minute));
+  FormatField(s.utcSecondTenText, "%1.1d", static_cast<int>(t.second) / 10);
+}
+
+void UpdateDistanceToActive(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  if (s.legsRouteShown != 1 && s.legsRouteShown != 2) return;
+  RouteRecord& route = m.Route(s.legsRouteShown == 1 ? ROUTE_RTE1 : ROUTE_RTE2);
+  const RouteLeg* first = route.legCount > 0 ? FindLeg(route.legs, 1) : nullptr;
+  if (!first) return;
+  DistanceAndCourse(static_cast<float>(s.fmcLat), static_cast<float>(s.fmcLon), static_cast<float>(first->lat),
+                    static_cast<float>(first->lon), s.distanceToActive, s.courseToActive);
+}
+
+void WatchIrs(FmcModule& m, MainTickState& t) {
+  if (!m.irs) return;
+  FmcStateRecord& s = m.fmcState;
+  if (s.irsHeadingShown != 400.0f && std::fabs(s.utcHours - s.irsHeadingTime) >= 0.0005555555555555556)
+    s.irsHeadingShown = 400.0f;
+  bool allNav = true, aligning = false;
+  for (int32_t mode : m.irs->irsMode) {
+    allNav = allNav && mode == IRS_MODE_NAV;
+    aligning = aligning || mode == IRS_MODE_ALIGN || mode == IRS_MODE_ALIGN_FAST;
+  }
+  if (allNav) {
+    s.setIrsLat = s.setIrsLon = 200.0;
+    t.enterIrsPositionPosted = 0;
+  } else if (!t.enterIrsPositionPosted && aligning && s.setIrsLat == 200.0 && s.setIrsLon == 200.0) {
+    if (s.onGround) PostScratchpadMessage(MSG_ENTER_IRS_POSITION);
+    t.enterIrsPositionPosted = 1;
+  }
+}
+
+}  // namespace
+
+void MarkCduUpdate(FmcModule& m) {
+  if (m.cduUpdateFlag) *m.cduUpdateFlag = 1;
+}
+
+bool SystemsNotReady(const FmcModule& m) { return m.services && m.services->notReady != 0; }
+
+void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
+  FmcStateRecord& s = m.fmcState;
+  t.unpoweredSince = 0;
+  t.resetDone = 0;
+  if (m.systems->flightLoadedFlag) {
+    LoadFlightFmcState();
+    PointFmcStateAtModuleRecords();
+    m.xnavLegPublished = 0;
+  }
+  s.altitudeRounded = RoundToNearest(tok.altitude);
+  UpdateFmcPosition(tok.lat, tok.lon);
+  ComputeWindAndTrack();
+  s.onGround = static_cast<int32_t>(tok.onGround);
+  UpdateUtc(s, tok);
+  s.magneticVariation = static_cast<float>(FoldDegrees(tok.magneticVariation));
+  for (int i = 0; i < 3; ++i) m.fuelInputs.tankQuantity[i] = static_cast<float>(tok.tank[i]);
+  m.fuelInputs.fuelDensity = static_cast<float>(tok.fuelDensity);
+  m.fuelInputs.weightInKg = static_cast<int32_t>(tok.weightUnit);
+  for (int i = 0; i < 2; ++i) {
+    m.fuelBurn.fuelFlow[i] = static_cast<float>(tok.fuelFlow[i]);
+    m.fuelBurn.engineRunning[i] = static_cast<int32_t>(tok.engineRunning[i]);
+  }
+  if (!s.onGround) s.refAirport[0] = 0;
+  FormatLatitude(s.lastPosText, s.lastPosLatMinText, s.lastPosLat, sizeof s.lastPosText, sizeof s.lastPosLatMinText);
+  FormatLongitude(s.lastPosLonText, s.lastPosLonMinText, s.lastPosLon, sizeof s.lastPosLonText,
+                  sizeof s.lastPosLonMinText);
+  UpdateDistanceToActive(m);
+  if (m.efisModeSource) {
+    s.efisModeCapt = *m.efisModeSource;
+    if (s.efisModeCapt != t.lastEfisMode) {
+      MarkCduUpdate(m);
+      t.lastEfisMode = s.efisModeCapt;
+    }
+  }
+  if (m.keys.keyboardMode && m.cduScreen && GetActiveWindow() != m.cduScreen->activeWindow)
+    m.keys.keyboardMode = 0;
+  if (m.PageId != PAGE_APPROACH_REF) {
+    m.approachRef.grossWeight = 0;
+    m.approachRef.weightEntered = 0;
+    m.approachRef.vref20 = 400;
+    reinterpret_cast<uint8_t*>(&m.approachRef.runway)[0] = 0;
+  }
+  if (m.PageId == PAGE_LEGS || m.PageId == PAGE_PERF_INIT || m.PageId == PAGE_TAKEOFF_REF) MarkCduUpdate(m);
+  WatchIrs(m, t);
+  PollExternalKeyEvent();
+  UpdateRadioTuning();
+  TrackTunedStations();
+  UpdateNavRadioFromPanel();
+  UpdateActivatedRoute(s.fmcLat, s.fmcLon);
+  UpdateTakeoffSpeeds();
+  if (!SystemsNotReady(m)) UpdateWeightsAndFuel();
+  UpdateModState();
+  DispatchCduKeys();
+  m.keys.execLit = s.pendingExec != 0 ? 1 : 0;
+  UpdateLegsPageState();
+  ReleasePageData();
+  UpdateRouteOffsets();
+  ClearStaleDestinationRunways(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2));
+}
