@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fmcore/cdu/cdu_screen_cells.h"
-#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/cdu/cdu_separator.h"
 
 namespace {
 

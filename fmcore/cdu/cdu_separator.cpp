@@ -1,3 +1,5 @@
+#include "fmcore/cdu/cdu_separator.h"
+
 #include "fmcore/state/cdu_page_ids.h"
 
 SeparatorKind SeparatorForPage(int32_t pageId) {

@@ -8,6 +8,7 @@
 #include "fmcore/cdu/page_keys.h"
 #include "fmcore/cdu/scratchpad_edit.h"
 #include "fmcore/perf/alternates.h"
+#include "fmcore/route/modification.h"
 #include "fmcore/route/route_key_actions.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"

@@ -8,6 +8,9 @@
 inline constexpr int CDU_SCREEN_WIDTH = 256;
 inline constexpr int CDU_SCREEN_HEIGHT = 182;
 
+// Listed in Linkage.
+extern GAUGEHDR g_cduGaugeHeader;
+
 void CduGaugeCallback(GAUGEHDR* gauge, SINT32 service, uintptr_t extra);
 // The draw step of one frame on the element's surface.
 void DrawCduScreen(ELEMENT_HEADER* element);

@@ -6,11 +6,15 @@
 #include "common/systems/key_binding_calls.h"
 #include "fmcore/guidance/guidance_tick.h"
 #include "fmcore/module/fmc_records.h"
+#include "fmcore/module/keyboard_hook.h"
+#include "fmcore/module/main_tick.h"
+#include "fmcore/module/page_tick.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/nav_database.h"
+#include "fmcore/nav/route_files/ident_file.h"
 #include "fmcore/route/procedures/page_lists.h"
 #include "fmcore/state/fmc_module_state.h"
-#include "fmcore/state/ident_texts.h"
+#include "fmcore/state/record_defaults.h"
 
 namespace {
 

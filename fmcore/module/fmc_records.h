@@ -1,8 +1,6 @@
-// Defaults and resets of the FMC's records.
+// Resets of the FMC's records (their defaults are the state's own,
+// fmcore/state/record_defaults.h).
 #pragma once
-
-struct FmcStateRecord;
-struct PerfRecord;
 
 // Back to the defaults after a long power loss: routes, procedure page lists and
 // performance data cleared, LAST POS kept, the MENU page shown.
@@ -15,10 +13,3 @@ void ClearFmc();
 // ClearRoute on the six routes: RTE 1, RTE 2, the SELECT DESIRED WAYPOINT
 // candidates, the modification backup, the direct-to and the LEGS work routes.
 void ClearAllRoutes();
-
-// The documented defaults of a zeroed record.
-void SetFmcStateDefaults(FmcStateRecord& state);
-void SetPerfDefaults(PerfRecord& perf);
-// Points FmcStateRecord.navRadio and .holdPath at the module's own records (after
-// every load and reset, since stored images carry stale pointer words).
-void PointFmcStateAtModuleRecords();

@@ -1,6 +1,5 @@
-// The PC keyboard while keyboard entry is on: keys act on release and on
-// auto-repeat; the systems module's key assignments are matched first, then the
-// CDU's own keys. Ctrl+V pastes the clipboard into the scratchpad.
+#include "fmcore/module/keyboard_hook.h"
+
 #include <algorithm>
 #include <cstring>
 

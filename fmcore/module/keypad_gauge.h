@@ -20,6 +20,9 @@ enum KeypadOverlay : int {
   OVERLAY_EXEC = 6,
 };
 
+// Listed in Linkage.
+extern GAUGEHDR g_keyboardGaugeHeader;
+
 void KeyboardGaugeCallback(GAUGEHDR* gauge, SINT32 service, uintptr_t extra);
 
 // The key pad callback that a key assignment (KeyBindingTable byte offset) runs,

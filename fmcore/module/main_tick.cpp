@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fmcore/guidance/conditional_legs.h"
 #include "fmcore/module/flight_state_file.h"
 #include "fmcore/module/main_tick_steps.h"
+#include "fmcore/perf/alternates.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "host/gauge/gauges.h"

@@ -19,6 +19,9 @@ struct MainTickState {
   DWORD engineStopSince = 0;  // 0 = not timing
 };
 
+// The main tick's thread timer procedure.
+void FmcTimerTick(HWND hwnd, UINT msg, UINT_PTR id, DWORD time);
+
 MainTickState& MainTick();
 void ResetMainTick();
 

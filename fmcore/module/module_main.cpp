@@ -1,6 +1,7 @@
 // fmcore as the simulator loads it: the module's exports.
+#include "fmcore/module/cdu_gauge.h"
 #include "fmcore/module/fmc_module.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/module/keypad_gauge.h"
 #include "host/gauge/gauges.h"
 
 GAUGESIMPORT ImportTable = {{GAUGE_IMPORT_PANELS, nullptr}, {0, nullptr}};

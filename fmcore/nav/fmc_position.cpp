@@ -1,7 +1,6 @@
 #include "fmcore/nav/fmc_position.h"
 
 #include "fmcore/nav/geodesy.h"
-#include "fmcore/route/flight_queries.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -117,6 +116,19 @@ FmcPositionState& FmcPosition() {
 }
 
 void ResetFmcPosition() { FmcPosition() = FmcPositionState{}; }
+
+int32_t RadioUpdateAvailable() {
+  FmcModule& m = Fmc();
+  if (!m.autoflight || !m.systems) return 0;
+  const bool leftAuto = m.autoflight->vorTuneModeLeft == 1;
+  const bool rightAuto = m.autoflight->vorTuneModeRight == 1;
+  const int32_t left = m.systems->nearbyNavaids[0].kind;
+  const int32_t right = m.systems->nearbyNavaids[1].kind;
+  if (leftAuto && rightAuto) return (left > 0 && right > 0) || left > 1 ? 1 : 0;
+  if (leftAuto) return left > 1 ? 1 : 0;
+  if (rightAuto) return right > 1 ? 1 : 0;
+  return 0;
+}
 
 void UpdateFmcPosition(double simLat, double simLon) {
   FmcModule& m = Fmc();

@@ -22,3 +22,5 @@ inline constexpr DWORD RADIO_LOSS_GRACE_MS = 720000;  // 12 minutes
 
 // Simulator latitude and longitude in degrees.
 void UpdateFmcPosition(double simLat, double simLon);
+// Whether the auto-tuned VOR receivers give a radio position.
+int32_t RadioUpdateAvailable();

@@ -1,6 +1,7 @@
 // Fuel on board and gross weight, every 100 ms.
 #include <cmath>
 
+#include "fmcore/perf/weights_fuel.h"
 #include "fmcore/route/perf_init_entries.h"
 
 namespace {

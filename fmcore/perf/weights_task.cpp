@@ -9,7 +9,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
-#include "fmcore/module/flight_state_file.h"
+#include "fmcore/perf/weights_fuel.h"
 #include "fmcore/route/perf_init_entries.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"

@@ -35,16 +35,3 @@ int32_t ActiveRouteHasDestination() {
   const RouteRecord* r = RouteFlown(Fmc());
   return r && r->destination[0] != 0 ? 1 : 0;
 }
-
-int32_t RadioUpdateAvailable() {
-  FmcModule& m = Fmc();
-  if (!m.autoflight || !m.systems) return 0;
-  const bool leftAuto = m.autoflight->vorTuneModeLeft == 1;
-  const bool rightAuto = m.autoflight->vorTuneModeRight == 1;
-  const int32_t left = m.systems->nearbyNavaids[0].kind;
-  const int32_t right = m.systems->nearbyNavaids[1].kind;
-  if (leftAuto && rightAuto) return (left > 0 && right > 0) || left > 1 ? 1 : 0;
-  if (leftAuto) return left > 1 ? 1 : 0;
-  if (rightAuto) return right > 1 ? 1 : 0;
-  return 0;
-}

@@ -1,4 +1,4 @@
-// Small questions the pages, keys and the FMC position ask about the flight.
+// Small questions the pages and keys ask about the flight.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +10,3 @@ int32_t GetPerfInitState();
 // has an origin / a destination.
 int32_t ActiveRouteHasOrigin();
 int32_t ActiveRouteHasDestination();
-// Whether the auto-tuned VOR receivers give a radio position.
-int32_t RadioUpdateAvailable();

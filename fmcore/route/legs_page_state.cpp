@@ -1,7 +1,6 @@
-// The per-tick tidying of LEGS and RTE page state: work routes, offers and marks
-// that belong to a page or a modification end when it does.
+#include "fmcore/route/legs_page_state.h"
+
 #include "common/fmc/fmc_state_enums.h"
-#include "fmcore/module/flight_state_file.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/modification.h"
 #include "fmcore/state/cdu_page_ids.h"

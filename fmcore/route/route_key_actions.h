@@ -1,6 +1,6 @@
-// Key actions and counts that belong to the route editing work. The CDU's keys
-// call them at their documented places; until that work lands they leave every
-// record as it is (no sub-pages beyond the first, no holds, EXEC without effect).
+// What the CDU's keys ask of the routes beyond the modification cycle: the HOLD
+// and DEP ARR choices, stepping the LEGS WIND leg, and the counts the route
+// pages page through.
 #pragma once
 
 #include <cstdint>
@@ -8,16 +8,15 @@
 struct FmcStateRecord;
 struct RouteRecord;
 
-// EXEC: makes the pending modification active.
-void ExecuteModification();
-// HOLD key.
+// HOLD key: the HOLD page of the shown or flown route's first hold, or HOLD AT
+// offered on LEGS when the route has none (*pageId is the page to show).
 void OnHoldKey(int32_t* pageId, FmcStateRecord& fmc, RouteRecord& rte1, RouteRecord& rte2);
 // DEP ARR with a code: 1/4 departures of RTE 1/RTE 2's origin, 2/5 arrivals of
-// its origin, 3/6 arrivals of its destination.
+// its origin, 3/6 arrivals of its destination; the page and its lists.
 void OnDepArrIndexKey(int32_t code);
 // LEGS WIND: the next (direction 0) or previous (1) leg.
 void StepSelectedLeg(RouteRecord& rte1, RouteRecord& rte2, FmcStateRecord& fmc, int32_t direction);
-// Number of VIA/TO segments of a route.
+// Number of VIA/TO rows of a route (0 without legs).
 int32_t CountRouteSegments(const RouteRecord& route);
 // Number of holds in a route.
 int32_t CountHolds(const RouteRecord& route);

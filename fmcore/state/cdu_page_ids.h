@@ -39,8 +39,3 @@ enum CduPageId : int32_t {
 };
 
 constexpr int32_t CDU_PAGE_COUNT = 31;
-
-// Where a page has its dotted separator line.
-enum class SeparatorKind { kNone, kLower, kMiddle, kUpperAndMiddle };
-
-SeparatorKind SeparatorForPage(int32_t pageId);

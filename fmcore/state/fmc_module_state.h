@@ -19,8 +19,11 @@
 #include "fmcore/state/cdu_key_state.h"
 #include "fmcore/state/fmc_records_fuel.h"
 #include "fmcore/state/ident_match_counts.h"
-#include "host/gauge/gauges.h"
-#include "host/win/windows.h"
+
+// Handles the host hands out (HHOOK and HMODULE in its windows.h), named here
+// by their struct types so that the state needs no host header.
+struct HHOOK__;
+struct HINSTANCE__;
 
 inline constexpr int32_t SCRATCHPAD_SIZE = 25;  // 24 characters and the terminator
 inline constexpr int32_t PAGE_ID_MENU = 7;
@@ -56,13 +59,13 @@ struct FmcModule {
 
   // ---- life cycle -----------------------------------------------------------------
   int32_t moduleActive = 0;  // 1 from the end of ModuleInit until ModuleDeinit
-  UINT_PTR tickTimerId = 0;  // 0 = not running
-  UINT_PTR pageTimerId = 0;
-  UINT_PTR guidanceTimerId = 0;
-  HHOOK keyboardHook = nullptr;
-  HMODULE proclibHandle = nullptr;
+  uintptr_t tickTimerId = 0;  // 0 = not running
+  uintptr_t pageTimerId = 0;
+  uintptr_t guidanceTimerId = 0;
+  HHOOK__* keyboardHook = nullptr;
+  HINSTANCE__* proclibHandle = nullptr;
   GetXmlFileInfoProc getXmlFileInfoEntry = nullptr;  // null: no procedure queries
-  DWORD startTick = 0;                               // tick count when the timers started
+  uint32_t startTick = 0;                            // tick count when the timers started
   int32_t* efisModeSource = nullptr;                 // captain's EFIS mode word
   int32_t cduPowerState = 2;                         // last seen ElectricalRecord.leftBusPower
 
@@ -104,17 +107,3 @@ struct FmcModule {
 
 // The module's one instance.
 FmcModule& Fmc();
-
-// Frees every leg of the six routes and returns the instance to its state before
-// ModuleInit (tests, and a module loaded again in the same process).
-void ResetFmcModule();
-
-// ---- entries defined with the CDU, started and stopped by the life cycle ----------
-// 100 ms main tick and page tick (thread timer procedures).
-void FmcTimerTick(HWND hwnd, UINT msg, UINT_PTR id, DWORD time);
-void CduRedrawTimerTick(HWND hwnd, UINT msg, UINT_PTR id, DWORD time);
-// PC-keyboard hook (WH_KEYBOARD) on the simulator's main thread.
-LRESULT CduKeyboardHookProc(int code, WPARAM virtualKey, LPARAM keyData);
-// The CDU screen and key pad gauges listed in Linkage.
-extern GAUGEHDR g_cduGaugeHeader;
-extern GAUGEHDR g_keyboardGaugeHeader;

@@ -1,5 +1,5 @@
 // The IDENT page's NAV DATA, OP PROGRAM and CO DATA texts, read from the IDENT
-// file with each state load; empty until then.
+// file with each state load (LoadIdentTexts); empty until then.
 #pragma once
 
 struct IdentTexts {
@@ -10,7 +10,3 @@ struct IdentTexts {
 
 IdentTexts& Ident();
 void ResetIdentTexts();
-
-// The identity a state load gives the FMC: the model "767-300ER", the file's
-// texts, and its engines in the state record.
-void LoadIdentTexts();

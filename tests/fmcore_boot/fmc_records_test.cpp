@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "fmcore/module/module_reset.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "host/gauge/gauges.h"

@@ -13,6 +13,9 @@
 
 #include "common/systems/key_binding_calls.h"
 #include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/module/main_tick.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/module/page_tick.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "host/sim/simulator.h"

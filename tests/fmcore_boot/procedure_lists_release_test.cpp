@@ -12,6 +12,7 @@
 #include "common/acsys/air_data_record.h"
 #include "fmcore/module/fmc_module.h"
 #include "fmcore/module/fmc_records.h"
+#include "fmcore/module/module_reset.h"
 #include "fmcore/route/procedures/page_lists.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "host/sim/simulator.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/fmc/fmc_constants.h"
+#include "fmcore/module/module_reset.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "host/win/windows.h"
 

@@ -9,6 +9,7 @@
 
 #include "fmcore/cdu/pages/index_pages.h"
 #include "fmcore/module/module_reset.h"
+#include "fmcore/nav/route_files/ident_file.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/ident_texts.h"
 #include "host/win/host.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fmcore/cdu/scratchpad_edit.h"
+#include "fmcore/module/module_reset.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 

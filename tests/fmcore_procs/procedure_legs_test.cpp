@@ -7,6 +7,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
+#include "fmcore/module/module_reset.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/procedures/procedure_legs.h"

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "common/fmc/fmc_constants.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/procedures/procedure_lists.h"
 #include "fmcore/nav/procedures/proclib_queries.h"
 #include "fmcore/route/procedures/procedure_legs.h"
-#include "fmcore/nav/procedures/procedure_lists.h"
 #include "fmcore/route/procedures/runway_parts.h"
-#include "fmcore/nav/leg_list.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "host/win/windows.h"
 #include "procs_fixture.h"
 

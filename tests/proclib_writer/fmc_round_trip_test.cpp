@@ -6,13 +6,14 @@
 #include <cstdlib>
 
 #include "common/fmc/route_enums.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/procedures/procedure_lists.h"
 #include "fmcore/nav/procedures/proclib_queries.h"
 #include "fmcore/route/procedures/procedure_legs.h"
-#include "fmcore/nav/procedures/procedure_lists.h"
-#include "fmcore/nav/leg_list.h"
-#include "writer_fixture.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "tests/support/test_paths.h"
+#include "writer_fixture.h"
 
 namespace {
 
