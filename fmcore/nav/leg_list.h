@@ -1,6 +1,7 @@
 // The leg-list primitives every route operation is built on. A route's legs are a
 // doubly linked list of RouteLeg nodes owned by the route; RouteRecord.legs may
-// designate any node, and users rewind through prev to leg 1.
+// designate any node, and users rewind through prev to leg 1. The list sits with
+// nav because the route files and the procedures library's answers fill it.
 #pragma once
 
 #include <cstdint>
