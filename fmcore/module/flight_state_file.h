@@ -1,9 +1,9 @@
-// The flight's FMC state file, as the systems module's save and load requests
-// ask for it: every FMC record written when a flight is saved and read back when
-// one is loaded.
+// The FMC state file of a saved flight, as the systems module's save and load
+// requests ask for it: the FMC's whole state (scratchpad, page, records, routes,
+// work areas) written beside the flight file and read back with the flight.
 #pragma once
 
-// Writes the FMC's records, routes and work areas to the flight's state file.
+// Writes the FMC's state to the flight's state file.
 void SaveFlightFmcState();
-// Reads them back; a file the module cannot read leaves the state ClearFmc gives.
+// Reads it back from the flight's state file.
 void LoadFlightFmcState();
