@@ -6,12 +6,12 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
-#include "fmcore/cdu/alternate_key_actions.h"
-#include "fmcore/cdu/cdu_page_ids.h"
-#include "fmcore/cdu/route_key_actions.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/geodesy.h"
-#include "fmcore/core/main_tick_queries.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/perf/alternates.h"
+#include "fmcore/route/flight_queries.h"
+#include "fmcore/route/route_key_actions.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 

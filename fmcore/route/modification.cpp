@@ -3,10 +3,10 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
-#include "fmcore/cdu/cdu_page_ids.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
 #include "fmcore/route/modification_altn_mode.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 

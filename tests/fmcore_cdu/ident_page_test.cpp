@@ -7,10 +7,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "fmcore/cdu/ident_texts.h"
-#include "fmcore/cdu/index_pages.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/main_tick_reset.h"
+#include "fmcore/cdu/pages/index_pages.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/nav/route_files/ident_file.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/ident_texts.h"
 #include "host/win/host.h"
 
 namespace fs = std::filesystem;

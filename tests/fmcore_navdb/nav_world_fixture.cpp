@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "fmcore/core/navdb/airport_runway_codec.h"
-#include "fmcore/core/navdb/nav_database.h"
+#include "fmcore/nav/navdb/airport_runway_codec.h"
+#include "fmcore/nav/navdb/nav_database.h"
 #include "host/win/host.h"
 #include "tests/support/test_paths.h"
 

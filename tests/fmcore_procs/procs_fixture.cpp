@@ -5,10 +5,11 @@
 #include <sstream>
 
 #include "common/procedures/proclib_interface.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/navdb/nav_database.h"
-#include "fmcore/core/procedures/page_lists.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/navdb/nav_database.h"
+#include "fmcore/route/procedures/page_lists.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "host/win/host.h"
 #include "tests/support/test_paths.h"
 

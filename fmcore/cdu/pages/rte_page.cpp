@@ -6,16 +6,16 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
-#include "fmcore/cdu/alternate_key_actions.h"
-#include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/cdu_painter.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
 #include "fmcore/cdu/page_keys.h"
-#include "fmcore/cdu/route_key_actions.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/perf/alternates.h"
 #include "fmcore/route/modification.h"
+#include "fmcore/route/route_key_actions.h"
 #include "fmcore/route/rte_page_entries.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 
