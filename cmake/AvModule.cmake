@@ -32,13 +32,20 @@ function(av_test)
     AV_DEFAULT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" AV_DEFAULT_MODULE_DIR="${AV_MODULE_DIR}")
   target_precompile_headers(${T_NAME} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
-  # gtest_discover_tests flattens its PROPERTIES list four times on the way to the
-  # generated test script, each time eating one level of escaping: with a plain ";"
-  # only the first variable reached the tests.
-  set(sep "\\\\\\\\;")
+  # The programs know the source and module folders (compiled in); the fonts file
+  # is the one variable they take from ctest (a single one needs no list separator,
+  # which gtest_discover_tests would have to carry through several levels of escaping).
+  set(test_env "FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/host/gfx/fonts.conf")
+  if(NOT AV_TEST_EACH_CASE)
+    # One ctest entry runs the whole program: a process per case costs more than
+    # the cases themselves under the sanitizers.
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${test_env}")
+    return()
+  endif()
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "AV_SOURCE_DIR=${CMAKE_SOURCE_DIR}${sep}AV_MODULE_DIR=${AV_MODULE_DIR}${sep}FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/host/gfx/fonts.conf"
+    PROPERTIES ENVIRONMENT "${test_env}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60)
 endfunction()

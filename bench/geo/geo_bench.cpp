@@ -8,7 +8,7 @@
 #include "common/geo/angle_units.h"
 #include "common/geo/julian_day.h"
 #include "common/geo/magnetic_variation.h"
-#include "fmcore/core/geodesy.h"
+#include "fmcore/nav/geodesy.h"
 
 namespace {
 

@@ -12,6 +12,18 @@ enum ActiveRouteState : int32_t {
   RTE2_MODIFIED = 4,
 };
 
+// The route (1 or 2) that an active-route state names; 0 for none.
+constexpr int32_t RouteOfState(int32_t state) {
+  return state == RTE1_ACTIVE || state == RTE1_MODIFIED ? 1 : state == RTE2_ACTIVE || state == RTE2_MODIFIED ? 2 : 0;
+}
+// Whether a route is flown (active, modified or not).
+constexpr bool IsRouteFlown(int32_t state) { return RouteOfState(state) != 0; }
+// Whether the flown route has a modification pending.
+constexpr bool IsModifiedState(int32_t state) { return state == RTE1_MODIFIED || state == RTE2_MODIFIED; }
+// Route n (1 or 2) active, and route n with a modification.
+constexpr int32_t ActiveStateOf(int32_t n) { return n == 2 ? RTE2_ACTIVE : RTE1_ACTIVE; }
+constexpr int32_t ModifiedStateOf(int32_t n) { return n == 2 ? RTE2_MODIFIED : RTE1_MODIFIED; }
+
 // FmcStateRecord.pendingExec: what EXEC does.
 enum PendingExec : int32_t {
   EXEC_NONE = 0,

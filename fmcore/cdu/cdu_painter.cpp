@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
+#include "fmcore/cdu/cdu_separator.h"
 
 namespace {
 

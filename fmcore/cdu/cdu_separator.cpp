@@ -1,4 +1,6 @@
-#include "fmcore/cdu/cdu_page_ids.h"
+#include "fmcore/cdu/cdu_separator.h"
+
+#include "fmcore/state/cdu_page_ids.h"
 
 SeparatorKind SeparatorForPage(int32_t pageId) {
   switch (pageId) {

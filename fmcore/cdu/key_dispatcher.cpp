@@ -2,16 +2,19 @@
 
 #include <initializer_list>
 
-#include "fmcore/cdu/alternate_key_actions.h"
-#include "fmcore/cdu/cdu_page_ids.h"
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
 #include "fmcore/cdu/function_key_codes.h"
 #include "fmcore/cdu/key_queue.h"
 #include "fmcore/cdu/line_select_keys.h"
 #include "fmcore/cdu/page_keys.h"
-#include "fmcore/cdu/route_key_actions.h"
 #include "fmcore/cdu/scratchpad_edit.h"
-#include "fmcore/cdu/scratchpad_messages.h"
-#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/perf/alternates.h"
+#include "fmcore/route/modification.h"
+#include "fmcore/route/route_key_actions.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
 
 namespace {
 
@@ -21,7 +24,7 @@ void MarkUpdate(FmcModule& m) {
 
 // The route a route page opens with when it is not taken from another page:
 // the route flown, RTE 1 when none.
-int32_t RouteOfActiveState(int32_t state) { return (state == 2 || state == 4) ? 2 : 1; }
+int32_t RouteOfActiveState(int32_t state) { return RouteOfState(state) == 2 ? 2 : 1; }
 
 void OnRteKey(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;

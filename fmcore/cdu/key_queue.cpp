@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "fmcore/cdu/function_key_codes.h"
-#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "fmcore/cdu/function_key_codes.h"
 #include "fmcore/cdu/key_queue.h"
-#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 

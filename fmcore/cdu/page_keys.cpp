@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
-#include "fmcore/cdu/alternate_key_actions.h"
-#include "fmcore/cdu/cdu_page_ids.h"
-#include "fmcore/cdu/route_key_actions.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/geodesy.h"
-#include "fmcore/core/main_tick_queries.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/perf/alternates.h"
+#include "fmcore/route/flight_queries.h"
+#include "fmcore/route/route_key_actions.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ int32_t OnInitRefKey() {
   bool irsNotInNav = false;
   if (m.irs)
     for (int32_t mode : m.irs->irsMode) irsNotInNav = irsNotInNav || mode != IRS_MODE_NAV;
-  if (s.setIrsLat == 200.0 && irsNotInNav) {
+  if (s.setIrsLat == POSITION_NONE && irsNotInNav) {
     s.posPage = 1;
     return PAGE_POS;
   }
@@ -164,7 +165,7 @@ int32_t ChooseDepArrCode() {
   FmcModule& m = Fmc();
   const FmcStateRecord& s = m.fmcState;
   const int32_t state = s.activeRouteState;
-  if (state <= ROUTE_STATE_NONE || state > RTE2_MODIFIED) {
+  if (!IsRouteFlown(state)) {
     const bool onRoutePage = m.PageId == PAGE_LEGS || m.PageId == PAGE_RTE;
     if (s.onGround == 0 || !onRoutePage) return 0;
     const int32_t shown = m.PageId == PAGE_LEGS ? s.legsRouteShown : s.rteRouteShown;

@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-#include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/cdu_painter.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
-#include "fmcore/cdu/index_pages.h"
+#include "fmcore/cdu/pages/index_pages.h"
 #include "fmcore/cdu/pages/perf_init_page.h"
 #include "fmcore/cdu/pages/ref_nav_data_page.h"
 #include "fmcore/cdu/pages/rte_page.h"
-#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 

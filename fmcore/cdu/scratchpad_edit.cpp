@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "common/fmc/fmc_state_record.h"
-#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 

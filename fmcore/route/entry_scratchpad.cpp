@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "fmcore/cdu/scratchpad_messages.h"
+#include "fmcore/state/scratchpad_messages.h"
 
 namespace {
 constexpr size_t kScratchpadChars = 24;

@@ -3,10 +3,10 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
-#include "fmcore/cdu/cdu_page_ids.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
 #include "fmcore/route/modification_altn_mode.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void ExecuteRouteModification(FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
   RouteRecord& route = NumberedRoute(m, n);
   if (s.abeamPointsMade) CopyRoute(m.Route(ROUTE_DIRECT_TO_WORK), route);
-  s.activeRouteState -= 2;
+  s.activeRouteState = ActiveStateOf(n);
   if (m.navRadio.ilsRoute > 2) m.navRadio.ilsRoute -= 2;
   if (s.modBackupValid == 1) ClearRoute(m.Route(ROUTE_MOD_BACKUP));
   s.modBackupValid = 0;
@@ -114,7 +114,7 @@ void ExecuteRouteModification(FmcModule& m, int32_t n) {
 }  // namespace
 
 bool IsRouteActive(const FmcStateRecord& state, int32_t n) {
-  return (n == 1 || n == 2) && (state.activeRouteState == n || state.activeRouteState == n + 2);
+  return (n == 1 || n == 2) && RouteOfState(state.activeRouteState) == n;
 }
 
 RouteRecord& NumberedRoute(FmcModule& m, int32_t n) { return m.Route(n == 2 ? ROUTE_RTE2 : ROUTE_RTE1); }
@@ -124,8 +124,8 @@ void StartRouteModification(RouteRecord& route, RouteRecord& backup, FmcStateRec
     state.modBackupValid = 1;
     CopyRoute(route, backup);
     state.pendingExec = state.activeRouteState == RTE1_ACTIVE ? EXEC_MOD_RTE1 : EXEC_MOD_RTE2;
-    state.activeRouteState += 2;
-  } else if (state.activeRouteState == RTE1_MODIFIED || state.activeRouteState == RTE2_MODIFIED) {
+    state.activeRouteState = ModifiedStateOf(RouteOfState(state.activeRouteState));
+  } else if (IsModifiedState(state.activeRouteState)) {
     state.pendingExec = state.activeRouteState == RTE1_MODIFIED ? EXEC_MOD_RTE1 : EXEC_MOD_RTE2;
   }
 }
@@ -140,10 +140,10 @@ int32_t StartModificationIfActive(FmcModule& m, int32_t n) {
 
 void WithdrawRouteModification(FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  if (s.activeRouteState != n + 2) return;
+  if (s.activeRouteState != ModifiedStateOf(n)) return;
   ClearRoute(m.Route(ROUTE_MOD_BACKUP));
   s.modBackupValid = 0;
-  s.activeRouteState = n;
+  s.activeRouteState = ActiveStateOf(n);
   s.pendingExec = EXEC_NONE;
   m.keys.execLit = 0;
 }
@@ -172,9 +172,9 @@ void ExecuteModification() {
 
 void EraseRouteModification(FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  if (s.activeRouteState != n + 2) return;
+  if (s.activeRouteState != ModifiedStateOf(n)) return;
   s.pendingExec = EXEC_NONE;
-  s.activeRouteState -= 2;
+  s.activeRouteState = ActiveStateOf(n);
   RestoreFromBackup(NumberedRoute(m, n), m.Route(ROUTE_MOD_BACKUP));
   s.modBackupValid = 0;
   m.keys.execLit = 0;
@@ -204,7 +204,7 @@ void UpdateModState() {
     s.pendingExec = EXEC_NONE;
     RestoreFromBackup(NumberedRoute(m, n), m.Route(ROUTE_MOD_BACKUP));
     s.modBackupValid = 0;
-    s.activeRouteState -= 2;
+    s.activeRouteState = ActiveStateOf(n);
     m.keys.execLit = 0;
     EndDivertModification();
   }

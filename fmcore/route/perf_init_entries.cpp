@@ -8,10 +8,10 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
-#include "fmcore/cdu/cdu_page_ids.h"
-#include "fmcore/cdu/scratchpad_messages.h"
 #include "fmcore/route/entry_parsing/altitude_entry.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/scratchpad_messages.h"
 
 namespace {
 

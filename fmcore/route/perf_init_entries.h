@@ -1,14 +1,14 @@
 // The PERF INIT entries (weights, fuel, reserves, cost index, step size, cruise
-// altitude) and the per-tick update that keeps fuel on board and gross weight
-// current. Weights are held in thousand lb; in kilogram mode entries are in
-// thousand kg and converted before their range tests.
+// altitude). Weights are held in thousand lb; in kilogram mode entries are in
+// thousand kg and converted before their range tests. The per-tick update that
+// keeps fuel on board and gross weight current is perf's (weights_fuel.h).
 #pragma once
 
 #include <cstdint>
 
 #include "common/fmc/perf_record.h"
-#include "fmcore/core/fmc_records_fuel.h"
 #include "fmcore/route/entry_scratchpad.h"
+#include "fmcore/state/fmc_records_fuel.h"
 
 // PerfRecord.fuelSource
 enum FuelSource : int32_t {
@@ -37,9 +37,3 @@ void EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf);
 // perfMod, starting a performance modification when none is pending.
 void EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntryScratchpad& sp, int32_t pageId);
 
-// Tank fuel in thousand lb.
-double TankFuel(const FuelInputs& inputs);
-// Each 100 ms: fuel from the tanks, or integrated from fuel flow while an engine
-// runs, and gross weight = ZFW + fuel once a weight was entered. clockHours is the
-// simulator clock.
-void UpdateFuelAndGrossWeight(const FuelInputs& inputs, FuelBurnState& burn, PerfRecord& perf, double clockHours);

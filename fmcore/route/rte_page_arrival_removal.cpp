@@ -1,7 +1,7 @@
 #include "fmcore/route/rte_page_arrival_removal.h"
 
 #include "common/fmc/route_enums.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_editing/runway_legs.h"
 

@@ -4,31 +4,26 @@
 #include <cstring>
 #include <string>
 
+#include "common/fmc/fixed_text.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
-#include "fmcore/cdu/scratchpad_messages.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/geodesy.h"
-#include "fmcore/core/procedures/procedure_legs.h"
-#include "fmcore/core/procedures/runway_parts.h"
-#include "fmcore/core/route_files/route_file_access.h"
-#include "fmcore/core/route_model.h"
-#include "fmcore/route/entry_parsing/database_queries.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/navdb/database_queries.h"
+#include "fmcore/nav/route_files/route_file_access.h"
 #include "fmcore/route/entry_parsing/entry_checks.h"
 #include "fmcore/route/modification.h"
+#include "fmcore/route/procedures/procedure_legs.h"
+#include "fmcore/route/procedures/runway_parts.h"
 #include "fmcore/route/rte_page_arrival_removal.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
 
 namespace {
 
 template <size_t N>
 bool FieldEmpty(const char (&field)[N]) {
   return field[0] == '\0';
-}
-
-template <size_t N>
-void SetField(char (&field)[N], std::string_view text) {
-  std::memset(field, 0, N);
-  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
 
 // The entry as a terminated copy (the scratchpad holds at most 24 characters).
@@ -126,7 +121,7 @@ void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   std::snprintf(route.departureRunway, sizeof route.departureRunway, "RW%-.3s", designator.c_str());
   route.originRunway = *runway;
   if (active) {
-    SetField(m.perfAct.takeoffRunway, designator);
+    fixedtext::Copy(m.perfAct.takeoffRunway, designator);
     ClearTakeoffSpeeds(m.perfAct);
   }
   if (s.onGround)
@@ -154,7 +149,7 @@ void EnterRteFlightNumber(const EntryScratchpad& sp, FmcModule& m) {
   }
   const std::string entry = Entry(sp);
   if (!IsFlightNumberText(entry.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
-  SetField(s.flightNumber, entry);
+  fixedtext::Copy(s.flightNumber, entry);
   sp.Accept();
 }
 
@@ -176,7 +171,7 @@ void EnterRteCoRoute(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   if (active) Deactivate(m);
   if (RouteHasLegs(route)) ClearRoute(route);
   else FreeRouteLegs(route);
-  SetField(route.coRouteName, name);
+  fixedtext::Copy(route.coRouteName, name);
   sp.Accept();
   const RouteFileFormat format = LocateRouteFile(name.c_str());
   if (format == ROUTE_FILE_NONE) return;

@@ -2,16 +2,11 @@
 
 #include <cmath>
 
+#include "common/sim/sim_tokens.h"
+
 namespace systems {
 
 namespace {
-
-constexpr int32_t kTokenLatitude = 71;
-constexpr int32_t kTokenLongitude = 72;
-constexpr int32_t kTokenTrueHeading = 86;
-// The simulator's raw position units, as the gauge modules convert them.
-constexpr double kLatitudeUnitsPerDegree = 111130.40236;
-constexpr double kLongitudeUnitsPerDegree = 781874922259.2;
 
 bool ValidUnit(int unit) { return unit >= 0 && unit < IRS_COUNT; }
 
@@ -20,13 +15,12 @@ bool ValidUnit(int unit) { return unit >= 0 && unit < IRS_COUNT; }
 AircraftAttitude ReadAircraft(const SimulatorVariables& variables) {
   AircraftAttitude a;
   if (!variables) return a;
-  const double rawLat = variables(kTokenLatitude), rawLon = variables(kTokenLongitude);
+  const double rawLat = variables(simtoken::kLatitude.id), rawLon = variables(simtoken::kLongitude.id);
   if (rawLat == 0.0 && rawLon == 0.0) return a;
   a.placed = true;
-  a.latitude = rawLat / kLatitudeUnitsPerDegree;
-  a.longitude = rawLon / kLongitudeUnitsPerDegree;
-  if (a.longitude > 180.0) a.longitude -= 360.0;  // west longitudes count on past 180
-  a.trueHeading = std::fmod(variables(kTokenTrueHeading), 360.0);
+  a.latitude = simtoken::LatitudeDegFromRaw(rawLat);
+  a.longitude = simtoken::LongitudeDegFromRaw(rawLon);
+  a.trueHeading = std::fmod(variables(simtoken::kTrueHeading.id), 360.0);
   if (a.trueHeading < 0.0) a.trueHeading += 360.0;
   return a;
 }

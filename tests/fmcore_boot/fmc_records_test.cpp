@@ -1,14 +1,15 @@
 // The FMC's records after each of its two resets: the documented defaults at their
 // stored offsets, and what each reset keeps, takes from the simulator or frees.
-#include "fmcore/core/fmc_records.h"
+#include "fmcore/module/fmc_records.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "host/gauge/gauges.h"
 #include "host/sim/simulator.h"
 

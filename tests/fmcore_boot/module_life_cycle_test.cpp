@@ -1,7 +1,7 @@
 // The module's start and end against the systems module stand-in: what it
 // publishes, the timers and hook it runs, the procedures library it loads, and
 // that a failed binding leaves every slot, timer and file alone.
-#include "fmcore/core/fmc_module.h"
+#include "fmcore/module/fmc_module.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "common/systems/key_binding_calls.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/route_model.h"
 #include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/module/main_tick.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/module/page_tick.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
 #include "host/win/state.h"

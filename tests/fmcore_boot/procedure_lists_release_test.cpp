@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "common/acsys/air_data_record.h"
-#include "fmcore/core/fmc_module.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/fmc_records.h"
-#include "fmcore/core/procedures/page_lists.h"
+#include "fmcore/module/fmc_module.h"
+#include "fmcore/module/fmc_records.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/route/procedures/page_lists.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"

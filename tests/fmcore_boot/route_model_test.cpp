@@ -1,6 +1,6 @@
 // Leg-list primitives: appending, finding, inserting, unlinking and copying legs,
 // and the geometry between legs.
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "common/fmc/fmc_constants.h"
-#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "host/win/windows.h"
 
 namespace {

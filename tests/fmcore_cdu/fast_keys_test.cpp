@@ -9,7 +9,7 @@
 
 #include "cdu_harness.h"
 #include "fmcore/cdu/external_keys.h"
-#include "fmcore/core/cdu_key_state.h"
+#include "fmcore/state/cdu_key_state.h"
 #include "host/win/host.h"
 
 namespace {

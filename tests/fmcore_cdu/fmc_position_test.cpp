@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/fmc_position.h"
-#include "fmcore/core/main_tick_reset.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/nav/fmc_position.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "host/win/host.h"
 
 namespace {

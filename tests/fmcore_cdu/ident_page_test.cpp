@@ -6,10 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "fmcore/cdu/ident_texts.h"
-#include "fmcore/cdu/index_pages.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/main_tick_reset.h"
+#include "fmcore/cdu/pages/index_pages.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/nav/route_files/ident_file.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/ident_texts.h"
 #include "host/win/host.h"
 #include "tests/support/sim_folder.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/page_keys.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/main_tick_reset.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
-#include "fmcore/cdu/cdu_gauge.h"
 #include "fmcore/cdu/cdu_painter.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/main_tick_reset.h"
+#include "fmcore/module/cdu_gauge.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "host/gfx/recording_canvas.h"
 
 namespace {

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "fmcore/cdu/scratchpad_edit.h"
-#include "fmcore/cdu/scratchpad_messages.h"
-#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
 
 namespace {
 

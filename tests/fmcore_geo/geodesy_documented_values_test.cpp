@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "fmcore/core/geodesy.h"
+#include "fmcore/nav/geodesy.h"
 
 namespace {
 

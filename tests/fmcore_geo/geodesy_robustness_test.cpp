@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "fmcore/core/geodesy.h"
+#include "fmcore/nav/geodesy.h"
 
 namespace {
 

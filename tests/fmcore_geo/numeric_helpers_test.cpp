@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "fmcore/core/geodesy.h"
+#include "fmcore/nav/geodesy.h"
 
 namespace {
 

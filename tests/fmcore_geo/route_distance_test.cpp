@@ -4,8 +4,8 @@
 
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_record.h"
-#include "fmcore/core/geodesy.h"
-#include "fmcore/core/route_distance.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/route_distance.h"
 
 namespace {
 

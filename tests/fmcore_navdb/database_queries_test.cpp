@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "fmcore/core/navdb/nav_database.h"
-#include "fmcore/core/procedures/airport_search.h"
-#include "fmcore/route/entry_parsing/database_queries.h"
-#include "fmcore/route/leg_editing/airport_runway_list.h"
+#include "fmcore/nav/navdb/database_queries.h"
+#include "fmcore/nav/navdb/nav_database.h"
+#include "fmcore/nav/procedures/airport_runway_list.h"
+#include "fmcore/nav/procedures/airport_search.h"
 #include "host/win/windows.h"
 #include "nav_world_fixture.h"
 

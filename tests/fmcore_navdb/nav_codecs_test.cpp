@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "fmcore/core/navdb/airport_runway_codec.h"
-#include "fmcore/core/navdb/nav_fix_codec.h"
-#include "fmcore/core/navdb/navaid_codec.h"
+#include "fmcore/nav/navdb/airport_runway_codec.h"
+#include "fmcore/nav/navdb/nav_fix_codec.h"
+#include "fmcore/nav/navdb/navaid_codec.h"
 
 namespace {
 

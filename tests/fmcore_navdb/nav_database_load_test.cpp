@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "fmcore/core/navdb/nav_database.h"
-#include "fmcore/core/navdb/nav_list_nodes.h"
+#include "fmcore/nav/navdb/nav_database.h"
+#include "fmcore/nav/navdb/nav_list_nodes.h"
 #include "host/win/windows.h"
 #include "nav_world_fixture.h"
 

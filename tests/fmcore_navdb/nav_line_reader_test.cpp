@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fmcore/core/navdb/nav_line_reader.h"
+#include "fmcore/nav/navdb/nav_line_reader.h"
 
 namespace {
 

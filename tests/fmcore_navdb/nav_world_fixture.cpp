@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "fmcore/core/navdb/airport_runway_codec.h"
-#include "fmcore/core/navdb/nav_database.h"
+#include "fmcore/nav/navdb/airport_runway_codec.h"
+#include "fmcore/nav/navdb/nav_database.h"
 #include "tests/support/test_paths.h"
 
 namespace navtest {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fmcore/core/navdb/airport_runway_codec.h"
-#include "fmcore/core/navdb/nav_database.h"
+#include "fmcore/nav/navdb/airport_runway_codec.h"
+#include "fmcore/nav/navdb/nav_database.h"
 #include "nav_world_fixture.h"
 
 namespace navtest {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "fmcore/core/navdb/nav_database.h"
-#include "fmcore/route/entry_parsing/database_queries.h"
+#include "fmcore/nav/navdb/database_queries.h"
+#include "fmcore/nav/navdb/nav_database.h"
 #include "nav_world_fixture.h"
 #include "world_generator.h"
 

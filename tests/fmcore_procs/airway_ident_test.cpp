@@ -5,9 +5,9 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
-#include "fmcore/core/route_files/airway_file.h"
-#include "fmcore/core/route_files/ident_file.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/route_files/airway_file.h"
+#include "fmcore/nav/route_files/ident_file.h"
 #include "host/win/host.h"
 #include "procs_fixture.h"
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "common/fmc/route_enums.h"
-#include "fmcore/core/route_files/sim_flight_plan.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/route_files/sim_flight_plan.h"
 #include "procs_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "procs_fixture.h"
 

@@ -6,16 +6,16 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
-#include "fmcore/core/navdb/nav_database.h"
 #include "common/systems/cdu_screen_buffer.h"
-#include "fmcore/core/route_model.h"
-#include "fmcore/route/leg_editing/airport_runway_list.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/navdb/nav_database.h"
+#include "fmcore/nav/procedures/airport_runway_list.h"
+#include "fmcore/nav/procedures/procedure_lists.h"
 #include "fmcore/route/leg_editing/comma_list.h"
 #include "fmcore/route/leg_editing/constraint_font.h"
 #include "fmcore/route/leg_editing/leg_queries.h"
 #include "fmcore/route/leg_editing/runway_legs.h"
 #include "fmcore/route/leg_editing/wind_components.h"
-#include "fmcore/core/procedures/procedure_lists.h"
 #include "procs_fixture.h"
 
 namespace {

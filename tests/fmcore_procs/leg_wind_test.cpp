@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fmc/fmc_constants.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_editing/leg_wind_propagation.h"
 #include "procs_fixture.h"

@@ -7,11 +7,12 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/geodesy.h"
-#include "fmcore/core/procedures/procedure_legs.h"
-#include "fmcore/core/procedures/runway_parts.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/route/procedures/procedure_legs.h"
+#include "fmcore/route/procedures/runway_parts.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "procs_fixture.h"
 
 namespace {

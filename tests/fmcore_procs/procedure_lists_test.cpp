@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "common/fmc/route_enums.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/procedures/page_lists.h"
-#include "fmcore/core/procedures/procedure_lists.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/route/procedures/page_lists.h"
+#include "fmcore/nav/procedures/procedure_lists.h"
+#include "fmcore/nav/leg_list.h"
 #include "procs_fixture.h"
 
 namespace {

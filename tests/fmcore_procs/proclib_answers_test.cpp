@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "common/fmc/fmc_constants.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/procedures/proclib_queries.h"
-#include "fmcore/core/procedures/procedure_legs.h"
-#include "fmcore/core/procedures/procedure_lists.h"
-#include "fmcore/core/procedures/runway_parts.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/procedures/procedure_lists.h"
+#include "fmcore/nav/procedures/proclib_queries.h"
+#include "fmcore/route/procedures/procedure_legs.h"
+#include "fmcore/route/procedures/runway_parts.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "host/win/windows.h"
 #include "procs_fixture.h"
 

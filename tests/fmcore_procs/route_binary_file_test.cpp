@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "common/fmc/fmc_constants.h"
-#include "fmcore/core/route_files/binary_route_file.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/route_files/binary_route_file.h"
+#include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "procs_fixture.h"
 

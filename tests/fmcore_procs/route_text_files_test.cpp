@@ -5,10 +5,10 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/route_files/route_file_access.h"
-#include "fmcore/core/route_files/text_route_file.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/nav/route_files/route_file_access.h"
+#include "fmcore/nav/route_files/text_route_file.h"
+#include "fmcore/nav/leg_list.h"
 #include "procs_fixture.h"
 
 namespace {

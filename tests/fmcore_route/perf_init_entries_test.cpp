@@ -6,9 +6,10 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
-#include "fmcore/cdu/cdu_page_ids.h"
-#include "fmcore/core/fmc_records.h"
+#include "fmcore/module/fmc_records.h"
 #include "fmcore/route/perf_init_entries.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/record_defaults.h"
 
 namespace {
 

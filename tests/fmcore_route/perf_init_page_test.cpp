@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fmcore/cdu/cdu_page_ids.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/cdu/function_key_codes.h"
 #include "route_fixture.h"
 

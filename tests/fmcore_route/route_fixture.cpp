@@ -4,15 +4,16 @@
 
 #include "common/fmc/route_leg_codec.h"
 #include "common/fmc/route_record_codec.h"
-#include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/function_key_codes.h"
 #include "fmcore/cdu/key_dispatcher.h"
 #include "fmcore/cdu/line_select_keys.h"
 #include "fmcore/cdu/page_rebuild.h"
 #include "fmcore/cdu/scratchpad_edit.h"
-#include "fmcore/core/fmc_records.h"
-#include "fmcore/core/periodic_tasks.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/module/fmc_records.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/route/modification.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/record_defaults.h"
 
 void RouteTest::SetUp() {
   SimFolderTest::SetUp();

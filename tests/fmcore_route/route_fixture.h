@@ -9,7 +9,7 @@
 
 #include "common/fmc/route_record.h"
 #include "common/systems/cdu_screen_buffer.h"
-#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "procs_fixture.h"
 #include "simhost/cdu_screen_text.h"
 

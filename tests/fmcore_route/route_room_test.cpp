@@ -5,8 +5,8 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
-#include "fmcore/cdu/cdu_page_ids.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/nav/leg_list.h"
 #include "route_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/fmc/fmc_state_enums.h"
-#include "fmcore/cdu/cdu_page_ids.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/cdu/function_key_codes.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
 #include "route_fixture.h"
 
 namespace {

@@ -6,13 +6,14 @@
 #include <cstdlib>
 
 #include "common/fmc/route_enums.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/procedures/proclib_queries.h"
-#include "fmcore/core/procedures/procedure_legs.h"
-#include "fmcore/core/procedures/procedure_lists.h"
-#include "fmcore/core/route_model.h"
-#include "writer_fixture.h"
+#include "fmcore/module/module_reset.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/procedures/procedure_lists.h"
+#include "fmcore/nav/procedures/proclib_queries.h"
+#include "fmcore/route/procedures/procedure_legs.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "tests/support/test_paths.h"
+#include "writer_fixture.h"
 
 namespace {
 

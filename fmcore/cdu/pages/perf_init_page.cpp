@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "common/fmc/fmc_constants.h"
-#include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/cdu_painter.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
-#include "fmcore/core/fmc_module_state.h"
 #include "fmcore/route/perf_init_entries.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 

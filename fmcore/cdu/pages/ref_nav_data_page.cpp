@@ -1,9 +1,9 @@
 #include "fmcore/cdu/pages/ref_nav_data_page.h"
 
-#include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/cdu_painter.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
-#include "fmcore/core/fmc_module_state.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
 
 void BuildRefNavDataPage() {
   CduScreenBuffer* screen = Fmc().cduScreen;

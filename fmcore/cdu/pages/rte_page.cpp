@@ -4,17 +4,18 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
-#include "fmcore/cdu/alternate_key_actions.h"
-#include "fmcore/cdu/cdu_page_ids.h"
 #include "fmcore/cdu/cdu_painter.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
 #include "fmcore/cdu/page_keys.h"
-#include "fmcore/cdu/route_key_actions.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/perf/alternates.h"
 #include "fmcore/route/modification.h"
+#include "fmcore/route/route_key_actions.h"
 #include "fmcore/route/rte_page_entries.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ bool OffsetAllowed(const RouteRecord& route) {
 
 void PutTitle(const FmcStateRecord& s, const RouteRecord& route, int32_t n) {
   char text[32];
-  const char* prefix = s.activeRouteState == n ? "ACT " : s.activeRouteState == n + 2 ? "MOD " : "";
+  const char* prefix = s.activeRouteState == ActiveStateOf(n) ? "ACT " : s.activeRouteState == ModifiedStateOf(n) ? "MOD " : "";
   std::snprintf(text, sizeof text, "%sRTE %d", prefix, n);
   Put(text, 2, 0, CDU_FONT_LARGE, CDU_ALIGN_CENTER);
   const int32_t viaToPages = SubPageCount(route.legs ? CountRouteSegments(route) : 0, 5, true);
@@ -110,7 +111,7 @@ void BuildRtePage() {
   Put("  ROUTE ", 0, 9, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
   Put(" < PRINT", 0, 10, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
   if (s.activeRouteState != ROUTE_STATE_NONE) Put("ALTN > ", 4, 10, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
-  const bool modified = s.activeRouteState == RTE1_MODIFIED || s.activeRouteState == RTE2_MODIFIED;
+  const bool modified = IsModifiedState(s.activeRouteState);
   Put(modified ? " < ERASE" : n == 1 ? " < RTE 2" : " < RTE 1", 0, 12, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
   PutLowerRight(s, route, n);
 }
@@ -134,7 +135,7 @@ void OnRteLineSelect(int row, bool right) {
     case 9: CopyToOtherRoute(m, n); break;
     case 11: m.PageId = PAGE_ALTN; break;
     case 12:
-      if (s.activeRouteState == n + 2) EraseRouteModification(m, n);
+      if (s.activeRouteState == ModifiedStateOf(n)) EraseRouteModification(m, n);
       else s.rteRouteShown = n == 1 ? 2 : 1;
       break;
     case 13:

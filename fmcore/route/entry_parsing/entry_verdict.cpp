@@ -1,6 +1,6 @@
 #include "fmcore/route/entry_parsing/entry_verdict.h"
 
-#include "fmcore/route/entry_parsing/database_queries.h"
+#include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/route/entry_parsing/entry_checks.h"
 
 const char* EntryVerdictText(EntryVerdict verdict) {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "fmcore/route/entry_parsing/database_queries.h"
+#include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
 
 namespace {

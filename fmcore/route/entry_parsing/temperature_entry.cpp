@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "fmcore/core/numeric_helpers.h"
+#include "fmcore/nav/numeric_helpers.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
 
 int ParseTemperatureEntry(const char* text, int* value, int altitudeFeet) {

@@ -2,7 +2,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_editing/leg_wind_propagation.h"
 
 RouteLeg* NewLeg(RouteRecord& route, double lat, double lon, int32_t kind, const char* name,

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/fmc/route_enums.h"
-#include "fmcore/core/geodesy.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
 
 int32_t SameFix(const RouteLeg& a, const RouteLeg& b) {
   return std::strncmp(a.name, b.name, sizeof a.name) == 0 && std::fabs(a.lat - b.lat) <= 0.1 &&

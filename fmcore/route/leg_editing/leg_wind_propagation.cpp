@@ -1,7 +1,7 @@
 #include "fmcore/route/leg_editing/leg_wind_propagation.h"
 
 #include "common/fmc/fmc_constants.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
 
 namespace {
 

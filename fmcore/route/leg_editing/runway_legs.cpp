@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "common/fmc/route_enums.h"
-#include "fmcore/core/route_model.h"
+#include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_editing/leg_queries.h"
 

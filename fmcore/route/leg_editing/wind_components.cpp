@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fmcore/core/numeric_helpers.h"
+#include "fmcore/nav/numeric_helpers.h"
 
 void WindComponents(int& along, int& cross, float heading, float speed, float direction) {
   const double d = (static_cast<double>(direction) - heading) * 3.141592654 / 180.0;

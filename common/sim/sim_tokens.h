@@ -1,0 +1,67 @@
+// The simulator's token variables that the gauge modules and the systems module
+// read through lookup_var: one row per token with its id, what it holds and the
+// unit it arrives in, and the conversions from the simulator's raw units.
+// Values are read as doubles; a reader converts where it reads, with the
+// functions below, so every module turns a raw value into degrees the same way.
+#pragma once
+
+#include <cstdint>
+
+namespace simtoken {
+
+struct TokenInfo {
+  int32_t id;
+  const char* name;
+  const char* unit;  // as the simulator hands it over
+};
+
+inline constexpr TokenInfo kTickCount{1, "tick count", "ticks of 18.2 Hz"};
+inline constexpr TokenInfo kUtcSecond{5, "UTC second", "s"};
+inline constexpr TokenInfo kUtcHour{6, "UTC hour", "h"};
+inline constexpr TokenInfo kUtcMinute{7, "UTC minute", "min"};
+inline constexpr TokenInfo kUtcDay{8, "UTC day of year", "days"};
+inline constexpr TokenInfo kOnGround{60, "on ground", "1 on the ground"};
+inline constexpr TokenInfo kLatitude{71, "latitude", "raw latitude units"};
+inline constexpr TokenInfo kLongitude{72, "longitude", "raw longitude units"};
+inline constexpr TokenInfo kAltitudeM{73, "altitude", "m"};
+inline constexpr TokenInfo kAltitudeFt{74, "altitude", "ft"};
+inline constexpr TokenInfo kMagneticHeading{81, "magnetic heading", "deg"};
+inline constexpr TokenInfo kMagneticVariation{82, "magnetic variation", "deg"};
+inline constexpr TokenInfo kTrueHeading{86, "true heading", "deg"};
+inline constexpr TokenInfo kEngine1Activity{131, "engine 1 activity", "non-zero once running"};
+inline constexpr TokenInfo kEngine2Activity{166, "engine 2 activity", "non-zero once running"};
+// The FMC takes the tanks in the order 303, 305, 304.
+inline constexpr TokenInfo kFuelTank1{303, "fuel quantity, first tank", "gal"};
+inline constexpr TokenInfo kFuelTank2{305, "fuel quantity, second tank", "gal"};
+inline constexpr TokenInfo kFuelTank3{304, "fuel quantity, third tank", "gal"};
+inline constexpr TokenInfo kFuelDensity{306, "fuel weight per quantity unit", "lb/gal"};
+inline constexpr TokenInfo kWeightUnit{335, "weight unit", "non-zero = kilograms"};
+inline constexpr TokenInfo kOutsideAirTemperature{341, "outside air temperature", "deg C"};
+inline constexpr TokenInfo kAmbientPressure{348, "ambient pressure", "16384 at sea level"};
+inline constexpr TokenInfo kEngine1Running{406, "engine 1 running", "state"};
+inline constexpr TokenInfo kEngine2Running{445, "engine 2 running", "state"};
+inline constexpr TokenInfo kEngine1FuelFlow{638, "engine 1 fuel flow", "lb/h"};
+inline constexpr TokenInfo kEngine2FuelFlow{657, "engine 2 fuel flow", "lb/h"};
+
+// Raw position units per degree, as the main tick, the IRS and the displays convert.
+inline constexpr double kLatitudeRawPerDeg = 111130.40236;
+inline constexpr double kLongitudeRawPerDeg = 781874922259.2;
+
+// Token 71 in degrees, north positive.
+inline double LatitudeDegFromRaw(double raw) { return raw / kLatitudeRawPerDeg; }
+
+// Token 72 in degrees, east positive: west longitudes count on past 180.
+inline double LongitudeDegFromRaw(double raw) {
+  const double lonDeg = raw / kLongitudeRawPerDeg;
+  return lonDeg > 180.0 ? lonDeg - 360.0 : lonDeg;
+}
+
+// The position entries of the POS pages use a slightly different scale, kept
+// as it is so that their biases and checks give the values crews expect.
+inline constexpr double kEntryLatitudeRawPer90Deg = 10001750.0;
+inline constexpr double kEntryLongitudeRawPer360Deg = 281474976000000.0;
+
+inline double EntryLatitudeDegFromRaw(double raw) { return raw / kEntryLatitudeRawPer90Deg * 90.0; }
+inline double EntryLongitudeDegFromRaw(double raw) { return raw / kEntryLongitudeRawPer360Deg * 360.0; }
+
+}  // namespace simtoken

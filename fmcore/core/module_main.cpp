@@ -1,9 +1,0 @@
-// fmcore as the simulator loads it: the module's exports.
-#include "fmcore/core/fmc_module.h"
-#include "fmcore/core/fmc_module_state.h"
-#include "host/gauge/gauges.h"
-
-GAUGESIMPORT ImportTable = {{GAUGE_IMPORT_PANELS, nullptr}, {0, nullptr}};
-GAUGESLINKAGE Linkage = {0x13, ModuleInit, ModuleDeinit, 0, 0, 0,
-                         {&g_fmsGaugeHeader, &g_xnavGaugeHeader, &g_cduGaugeHeader,
-                          &g_keyboardGaugeHeader, nullptr}};

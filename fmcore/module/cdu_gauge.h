@@ -1,0 +1,16 @@
+// The CDU gauge: the screen on the panel. It paints the screen buffer at every
+// draw while the CDU has power and the update flag is set (black otherwise);
+// a click on its corner switches PC-keyboard entry on or off.
+#pragma once
+
+#include "host/gauge/gauges.h"
+
+inline constexpr int CDU_SCREEN_WIDTH = 256;
+inline constexpr int CDU_SCREEN_HEIGHT = 182;
+
+// Listed in Linkage.
+extern GAUGEHDR g_cduGaugeHeader;
+
+void CduGaugeCallback(GAUGEHDR* gauge, SINT32 service, uintptr_t extra);
+// The draw step of one frame on the element's surface.
+void DrawCduScreen(ELEMENT_HEADER* element);

@@ -1,0 +1,137 @@
+// The powered branch of the main tick.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/fmc/fixed_text.h"
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/external_keys.h"
+#include "fmcore/cdu/key_dispatcher.h"
+#include "fmcore/cdu/page_data.h"
+#include "fmcore/module/flight_state_file.h"
+#include "fmcore/module/fmc_records.h"
+#include "fmcore/module/main_tick_steps.h"
+#include "fmcore/nav/fmc_position.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/nav_radio_tuning.h"
+#include "fmcore/nav/wind_and_track.h"
+#include "fmcore/perf/takeoff_speeds.h"
+#include "fmcore/perf/weights_fuel.h"
+#include "fmcore/route/entry_parsing/position_text.h"
+#include "fmcore/route/leg_editing/runway_legs.h"
+#include "fmcore/route/legs_page_state.h"
+#include "fmcore/route/modification.h"
+#include "fmcore/route/route_upkeep.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/record_defaults.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+double FoldDegrees(double v) { return v > 180.0 ? v - 360.0 : v; }
+
+void UpdateUtc(FmcStateRecord& s, const TickTokens& t) {
+  s.utcHours = static_cast<unsigned>(static_cast<int>(t.day * 24)) + t.hour + t.minute / 60 + t.second / 3600;
+  fixedtext::Format(s.utcHourText, "%2.2d", static_cast<int>(t.hour));
+  fixedtext::Format(s.utcMinuteText, "%2.2d", static_cast<int>(t.minute));
+  fixedtext::Format(s.utcSecondTenText, "%1.1d", static_cast<int>(t.second) / 10);
+}
+
+void UpdateDistanceToActive(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  if (s.legsRouteShown != 1 && s.legsRouteShown != 2) return;
+  RouteRecord& route = m.Route(s.legsRouteShown == 1 ? ROUTE_RTE1 : ROUTE_RTE2);
+  const RouteLeg* first = route.legCount > 0 ? FindLeg(route.legs, 1) : nullptr;
+  if (!first) return;
+  DistanceAndCourse(static_cast<float>(s.fmcLat), static_cast<float>(s.fmcLon), static_cast<float>(first->lat),
+                    static_cast<float>(first->lon), s.distanceToActive, s.courseToActive);
+}
+
+void WatchIrs(FmcModule& m, MainTickState& t) {
+  if (!m.irs) return;
+  FmcStateRecord& s = m.fmcState;
+  if (s.irsHeadingShown != IRS_HEADING_NONE && std::fabs(s.utcHours - s.irsHeadingTime) >= 0.0005555555555555556)
+    s.irsHeadingShown = IRS_HEADING_NONE;
+  bool allNav = true, aligning = false;
+  for (int32_t mode : m.irs->irsMode) {
+    allNav = allNav && mode == IRS_MODE_NAV;
+    aligning = aligning || mode == IRS_MODE_ALIGN || mode == IRS_MODE_ALIGN_FAST;
+  }
+  if (allNav) {
+    s.setIrsLat = s.setIrsLon = POSITION_NONE;
+    t.enterIrsPositionPosted = 0;
+  } else if (!t.enterIrsPositionPosted && aligning && s.setIrsLat == POSITION_NONE && s.setIrsLon == POSITION_NONE) {
+    if (s.onGround) PostScratchpadMessage(MSG_ENTER_IRS_POSITION);
+    t.enterIrsPositionPosted = 1;
+  }
+}
+
+}  // namespace
+
+void MarkCduUpdate(FmcModule& m) {
+  if (m.cduUpdateFlag) *m.cduUpdateFlag = 1;
+}
+
+bool SystemsNotReady(const FmcModule& m) { return m.services && m.services->notReady != 0; }
+
+void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
+  FmcStateRecord& s = m.fmcState;
+  t.unpoweredSince = 0;
+  t.resetDone = 0;
+  if (m.systems->flightLoadedFlag) {
+    LoadFlightFmcState();
+    PointFmcStateAtModuleRecords();
+    m.xnavLegPublished = 0;
+  }
+  s.altitudeRounded = RoundToNearest(tok.altitude);
+  UpdateFmcPosition(tok.lat, tok.lon);
+  ComputeWindAndTrack();
+  s.onGround = static_cast<int32_t>(tok.onGround);
+  UpdateUtc(s, tok);
+  s.magneticVariation = static_cast<float>(FoldDegrees(tok.magneticVariation));
+  for (int i = 0; i < 3; ++i) m.fuelInputs.tankQuantity[i] = static_cast<float>(tok.tank[i]);
+  m.fuelInputs.fuelDensity = static_cast<float>(tok.fuelDensity);
+  m.fuelInputs.weightInKg = static_cast<int32_t>(tok.weightUnit);
+  for (int i = 0; i < 2; ++i) {
+    m.fuelBurn.fuelFlow[i] = static_cast<float>(tok.fuelFlow[i]);
+    m.fuelBurn.engineRunning[i] = static_cast<int32_t>(tok.engineRunning[i]);
+  }
+  if (!s.onGround) s.refAirport[0] = 0;
+  FormatLatitude(s.lastPosText, s.lastPosLatMinText, s.lastPosLat, sizeof s.lastPosText, sizeof s.lastPosLatMinText);
+  FormatLongitude(s.lastPosLonText, s.lastPosLonMinText, s.lastPosLon, sizeof s.lastPosLonText,
+                  sizeof s.lastPosLonMinText);
+  UpdateDistanceToActive(m);
+  if (m.efisModeSource) {
+    s.efisModeCapt = *m.efisModeSource;
+    if (s.efisModeCapt != t.lastEfisMode) {
+      MarkCduUpdate(m);
+      t.lastEfisMode = s.efisModeCapt;
+    }
+  }
+  if (m.keys.keyboardMode && m.cduScreen && GetActiveWindow() != m.cduScreen->activeWindow)
+    m.keys.keyboardMode = 0;
+  if (m.PageId != PAGE_APPROACH_REF) {
+    m.approachRef.grossWeight = 0;
+    m.approachRef.weightEntered = 0;
+    m.approachRef.vref20 = VREF_NONE;
+    reinterpret_cast<uint8_t*>(&m.approachRef.runway)[0] = 0;
+  }
+  if (m.PageId == PAGE_LEGS || m.PageId == PAGE_PERF_INIT || m.PageId == PAGE_TAKEOFF_REF) MarkCduUpdate(m);
+  WatchIrs(m, t);
+  PollExternalKeyEvent();
+  UpdateRadioTuning();
+  TrackTunedStations();
+  UpdateNavRadioFromPanel();
+  UpdateActivatedRoute(s.fmcLat, s.fmcLon);
+  UpdateTakeoffSpeeds();
+  if (!SystemsNotReady(m)) UpdateWeightsAndFuel();
+  UpdateModState();
+  DispatchCduKeys();
+  m.keys.execLit = s.pendingExec != 0 ? 1 : 0;
+  UpdateLegsPageState();
+  ReleasePageData();
+  UpdateRouteOffsets();
+  ClearStaleDestinationRunways(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2));
+}

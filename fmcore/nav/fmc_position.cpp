@@ -1,0 +1,178 @@
+#include "fmcore/nav/fmc_position.h"
+
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+constexpr int kLeft = 0, kCentre = 1, kRight = 2;
+
+struct IrsSums {
+  int n = 0;
+  double rawLat = 0, rawLon = 0, lat = 0, lon = 0;
+};
+
+double FoldLongitude(double lon) {
+  if (lon > 180.0) return lon - 360.0;
+  if (lon < -180.0) return lon + 360.0;
+  return lon;
+}
+
+bool InNav(const IrsRecord& irs, int i) { return irs.irsMode[i] == IRS_MODE_NAV; }
+
+// The IRS used and their sums, with the antimeridian taken care of.
+IrsSums SumIrs(FmcStateRecord& s, const IrsRecord& irs) {
+  for (int i = 0; i < IRS_COUNT; ++i) {
+    if (!InNav(irs, i)) s.irsBias[i] = s.irsBias[i + IRS_COUNT] = 0.0f;
+  }
+  bool west = false, east = false;
+  for (double lon : irs.irsLongitude) {
+    west = west || lon < -179.0;
+    east = east || lon > 179.0;
+  }
+  const bool straddle = west && east;
+  IrsSums all, one[IRS_COUNT];
+  for (int i = 0; i < IRS_COUNT; ++i) {
+    if (!InNav(irs, i)) continue;
+    double raw = irs.irsLongitude[i];
+    double biased = raw + s.irsBias[i + IRS_COUNT];
+    if (straddle && raw < -179.0) raw += 360.0;
+    if (straddle && biased < -179.0) biased += 360.0;
+    one[i] = {1, irs.irsLatitude[i], raw, irs.irsLatitude[i] + s.irsBias[i], biased};
+    all.n += 1;
+    all.rawLat += one[i].rawLat;
+    all.rawLon += one[i].rawLon;
+    all.lat += one[i].lat;
+    all.lon += one[i].lon;
+  }
+  IrsSums used;
+  if (all.n == IRS_COUNT) {
+    s.irsSelection = 1;
+    used = all;
+  } else if (all.n > 0 && InNav(irs, kLeft)) {
+    s.irsSelection = 2;
+    used = one[kLeft];
+  } else if (all.n > 0 && InNav(irs, kCentre)) {
+    s.irsSelection = 3;
+    used = one[kCentre];
+  } else {
+    s.irsSelection = 0;  // the right IRS alone is not used
+  }
+  if (used.n > 0) {
+    s.irsAverageLat = static_cast<float>(used.rawLat / used.n);
+    double lon = used.rawLon / used.n;
+    if (lon > 180.0) lon -= 360.0;
+    s.irsAverageLon = static_cast<float>(lon);
+  }
+  return used;
+}
+
+void SetPosition(FmcStateRecord& s, double lat, double lon) {
+  s.fmcLat = s.lastPosLat = lat;
+  s.fmcLon = s.lastPosLon = lon;
+}
+
+void KeepLastPosition(FmcStateRecord& s) {
+  s.fmcLat = s.lastPosLat;
+  s.fmcLon = s.lastPosLon;
+}
+
+void Post(FmcModule& m, int32_t id) {
+  ShowScratchpadMessage(id, m.Scratchpad, m.savedScratchpad, &m.fmcState);
+}
+
+// The position from the simulator, the biases that make each IRS match it, and
+// the check of the IRS average against it.
+void RadioPosition(FmcModule& m, FmcPositionState& p, double simLat, double simLon) {
+  FmcStateRecord& s = m.fmcState;
+  if (m.irs) {
+    for (int i = 0; i < IRS_COUNT; ++i) {
+      s.irsBias[i] = static_cast<float>(simLat - m.irs->irsLatitude[i]);
+      s.irsBias[i + IRS_COUNT] = static_cast<float>(simLon - m.irs->irsLongitude[i]);
+    }
+  }
+  SetPosition(s, simLat, simLon);
+  s.radioLat = static_cast<float>(simLat);
+  s.radioLon = static_cast<float>(simLon);
+  s.positionSource = 2;
+  if (!p.verifyPositionPosted &&
+      GreatCircleDistance(s.fmcLat, s.fmcLon, s.irsAverageLat, s.irsAverageLon) > VERIFY_POSITION_NM) {
+    Post(m, MSG_VERIFY_POSITION);
+    p.verifyPositionPosted = 1;
+  }
+}
+
+void IrsPosition(FmcStateRecord& s, const IrsSums& used) {
+  SetPosition(s, used.lat / used.n, FoldLongitude(used.lon / used.n));
+  s.positionSource = 1;
+}
+
+}  // namespace
+
+FmcPositionState& FmcPosition() {
+  static FmcPositionState state;
+  return state;
+}
+
+void ResetFmcPosition() { FmcPosition() = FmcPositionState{}; }
+
+int32_t RadioUpdateAvailable() {
+  FmcModule& m = Fmc();
+  if (!m.autoflight || !m.systems) return 0;
+  const bool leftAuto = m.autoflight->vorTuneModeLeft == 1;
+  const bool rightAuto = m.autoflight->vorTuneModeRight == 1;
+  const int32_t left = m.systems->nearbyNavaids[0].kind;
+  const int32_t right = m.systems->nearbyNavaids[1].kind;
+  if (leftAuto && rightAuto) return (left > 0 && right > 0) || left > 1 ? 1 : 0;
+  if (leftAuto) return left > 1 ? 1 : 0;
+  if (rightAuto) return right > 1 ? 1 : 0;
+  return 0;
+}
+
+void UpdateFmcPosition(double simLat, double simLon) {
+  FmcModule& m = Fmc();
+  FmcPositionState& p = FmcPosition();
+  FmcStateRecord& s = m.fmcState;
+  const IrsSums used = m.irs ? SumIrs(s, *m.irs) : IrsSums{};
+
+  if (s.onGround) {
+    p.radioLossSince = 0;
+    p.radioUpdating = 0;
+    if (used.n > 0) {
+      IrsPosition(s, used);
+    } else {
+      s.positionSource = 0;
+      p.verifyPositionPosted = 0;
+      KeepLastPosition(s);
+    }
+    return;
+  }
+  if (RadioUpdateAvailable()) {
+    p.radioUpdating = 1;
+    p.radioLossSince = 0;
+    RadioPosition(m, p, simLat, simLon);
+    return;
+  }
+  if (used.n == 0) {
+    p.radioLossSince = 0;
+    KeepLastPosition(s);
+    s.positionSource = 0;
+    p.radioUpdating = 0;
+    p.verifyPositionPosted = 0;
+    return;
+  }
+  if (p.radioUpdating) {
+    const DWORD now = GetTickCount();
+    if (p.radioLossSince == 0) p.radioLossSince = now;
+    if (p.radioLossSince > 5) {
+      if (now - p.radioLossSince < RADIO_LOSS_GRACE_MS) {
+        RadioPosition(m, p, simLat, simLon);
+        return;
+      }
+      Post(m, MSG_IRS_NAV_ONLY);
+      p.radioLossSince = 1;
+    }
+  }
+  IrsPosition(s, used);
+}

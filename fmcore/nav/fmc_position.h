@@ -1,0 +1,26 @@
+// The FMC position: from the inertial reference units in NAV, each corrected by
+// its bias, or, while the auto-tuned radios give a fix, from the simulator's
+// position, which then also sets the biases. Keeps LAST POS and posts VERIFY
+// POSITION and IRS NAV ONLY.
+#pragma once
+
+#include <cstdint>
+
+#include "host/win/windows.h"
+
+struct FmcPositionState {
+  DWORD radioLossSince = 0;  // tick count when radio updating was lost; 1: IRS NAV ONLY shown
+  int32_t radioUpdating = 0;
+  int32_t verifyPositionPosted = 0;
+};
+
+FmcPositionState& FmcPosition();
+void ResetFmcPosition();
+
+inline constexpr double VERIFY_POSITION_NM = 12.0;
+inline constexpr DWORD RADIO_LOSS_GRACE_MS = 720000;  // 12 minutes
+
+// Simulator latitude and longitude in degrees.
+void UpdateFmcPosition(double simLat, double simLon);
+// Whether the auto-tuned VOR receivers give a radio position.
+int32_t RadioUpdateAvailable();

@@ -1,0 +1,125 @@
+#include "fmcore/nav/navdb/database_queries.h"
+
+#include <strings.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "fmcore/nav/navdb/blank_ident.h"
+#include "fmcore/nav/navdb/nav_database.h"
+
+namespace {
+
+// The ident as the matches read it: at most 25 characters, padded with blanks to six.
+struct PaddedIdent {
+  char text[32];
+
+  explicit PaddedIdent(const char* ident) {
+    size_t n = ident ? strnlen(ident, 25) : 0;
+    if (n) std::memcpy(text, ident, n);
+    while (n < 6) text[n++] = ' ';
+    text[n] = '\0';
+  }
+  bool MatchesIdent(const char* recordIdent) const {
+    return strncasecmp(text, recordIdent, 5) == 0;
+  }
+  // Airports answer only idents of at most four characters.
+  bool MatchesIcao(const char* icao) const {
+    return text[4] == ' ' && strncasecmp(text, icao, 4) == 0;
+  }
+};
+
+// Calls visit(record) for each record of a list in order until it returns true;
+// returns that record or null.
+template <class Node, class Visit>
+Node* Walk(Node* first, int32_t count, Visit visit) {
+  int32_t i = 0;
+  for (Node* node = first; node && i < count; node = node->next, ++i)
+    if (visit(node)) return node;
+  return nullptr;
+}
+
+template <class Visit>
+const AirportRunwayRecord* WalkRunways(Visit visit) {
+  const NavDatabase& db = NavDb();
+  AirportRunwayNode* node = Walk(FirstRunwayNode(db.airportRunwayList), db.airportRunwayCount,
+                                 [&](AirportRunwayNode* n) { return visit(n->record); });
+  return node ? &node->record : nullptr;
+}
+
+void Bump(int16_t& counter) {
+  if (counter < INT16_MAX) ++counter;
+}
+
+}  // namespace
+
+const AirportRunwayRecord* FindAirport(const char* icao) {
+  if (IsBlankIdent(icao, 4)) return nullptr;
+  return WalkRunways([&](const AirportRunwayRecord& r) { return strncasecmp(icao, r.icao, 4) == 0; });
+}
+
+const AirportRunwayRecord* FindRunway(const char* icao, const char* runway) {
+  if (IsBlankIdent(icao, 4) || IsBlankIdent(runway, 3)) return nullptr;
+  return WalkRunways([&](const AirportRunwayRecord& r) {
+    return strncasecmp(icao, r.icao, 4) == 0 && strncasecmp(runway, r.runway, 3) == 0;
+  });
+}
+
+int RunwayExists(const char* icao, const char* runway) { return FindRunway(icao, runway) ? 1 : 0; }
+
+const NavaidRecord* FindNavaid(const char* ident) {
+  if (IsBlankIdent(ident, 5)) return nullptr;
+  PaddedIdent key(ident);
+  const NavDatabase& db = NavDb();
+  return Walk(FirstNavaid(db.navaidList), db.navaidCount,
+              [&](NavaidRecord* n) { return key.MatchesIdent(n->ident); });
+}
+
+const NavFixRecord* FindFix(const char* ident) {
+  if (IsBlankIdent(ident, 5)) return nullptr;
+  PaddedIdent key(ident);
+  const NavDatabase& db = NavDb();
+  return Walk(FirstNavFix(db.navFixList), db.navFixCount,
+              [&](NavFixRecord* n) { return key.MatchesIdent(n->ident); });
+}
+
+int IsIdentInDatabase(const char* ident) {
+  if (IsBlankIdent(ident, 5)) return 0;
+  PaddedIdent key(ident);
+  if (FindNavaid(key.text)) return 1;
+  if (WalkRunways([&](const AirportRunwayRecord& r) { return key.MatchesIcao(r.icao); })) return 1;
+  return FindFix(key.text) ? 1 : 0;
+}
+
+int CountIdentMatches(const char* ident, IdentMatchCounts* counts) {
+  std::memset(counts, 0, sizeof *counts);
+  std::snprintf(counts->ident, sizeof counts->ident, "%-5s", ident ? ident : "");
+  if (IsBlankIdent(ident, 5)) return 0;
+  PaddedIdent key(ident);
+  const NavDatabase& db = NavDb();
+  if (WalkRunways([&](const AirportRunwayRecord& r) { return key.MatchesIcao(r.icao); }))
+    counts->airportFound = 1;
+  Walk(FirstNavaid(db.navaidList), db.navaidCount, [&](NavaidRecord* n) {
+    if (key.MatchesIdent(n->ident)) {
+      char type[5] = {};
+      for (int i = 0; i < 4 && n->type[i]; ++i)
+        type[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(n->type[i])));
+      NavaidType t = NavaidTypeFromCode(type);
+      if (t != NAVAID_UNKNOWN) Bump(counts->navaidCounts[t]);
+    }
+    return false;
+  });
+  Walk(FirstNavFix(db.navFixList), db.navFixCount, [&](NavFixRecord* n) {
+    if (key.MatchesIdent(n->ident)) Bump(counts->fixCount);
+    return false;
+  });
+  return IdentMatchTotal(*counts);
+}
+
+int IdentMatchTotal(const IdentMatchCounts& counts) {
+  int total = counts.airportFound;
+  for (int16_t c : counts.navaidCounts) total += c > 0 ? c : 0;
+  total += counts.fixCount > 0 ? counts.fixCount : 0;
+  return total;
+}

@@ -1,0 +1,71 @@
+#include <cstdio>
+
+#include "fmcore/nav/navdb/airport_runway_codec.h"
+#include "fmcore/nav/navdb/nav_database.h"
+#include "fmcore/nav/navdb/nav_file_path.h"
+#include "fmcore/nav/navdb/nav_fix_codec.h"
+#include "fmcore/nav/navdb/nav_line_reader.h"
+#include "fmcore/nav/navdb/nav_list_nodes.h"
+#include "fmcore/nav/navdb/navaid_codec.h"
+#include "fmcore/nav/navdb/runway_index.h"
+#include "host/win/windows.h"
+
+namespace {
+
+// Every line of the file becomes one record at the end of the list; a file that
+// cannot be opened leaves the list as it is. Stops early only when memory runs out.
+template <class Node, class Grow, class Fill>
+void LoadList(const char* fileName, size_t maxChars, Node*& list, int32_t& count, Grow grow,
+              Fill fill) {
+  char path[MAX_PATH];
+  if (!NavDataPath(fileName, path, sizeof path)) return;
+  std::FILE* file = host_fopen(path, "r");
+  if (!file) return;
+  NavLineReader reader(file, maxChars);
+  const char* line;
+  size_t length;
+  while (reader.Next(&line, &length)) {
+    Node* node = grow(list, 1);
+    if (!node || node == list) break;
+    list = node;
+    ++count;
+    fill(line, length, node);
+  }
+  std::fclose(file);
+}
+
+}  // namespace
+
+void LoadNavAirports() {
+  NavDatabase& db = NavDb();
+  LoadList("wpNavAPT.txt", AIRPORT_LINE_CHARS, db.airportRunwayList, db.airportRunwayCount,
+           GrowRunwayList, [](const char* line, size_t length, AirportRunwayNode* node) {
+             ParseAirportRunwayLine(line, length, &node->record);
+           });
+  BuildRunwayIndex(db);
+}
+
+void LoadNavaids() {
+  NavDatabase& db = NavDb();
+  LoadList("wpNavAID.txt", NAVAID_LINE_CHARS, db.navaidList, db.navaidCount, GrowNavaidList,
+           ParseNavaidLine);
+}
+
+void LoadNavFixes() {
+  NavDatabase& db = NavDb();
+  LoadList("wpNavFIX.txt", FIX_LINE_CHARS, db.navFixList, db.navFixCount, GrowFixList,
+           ParseNavFixLine);
+}
+
+void FreeNavDatabase() {
+  NavDatabase& db = NavDb();
+  // By count, then whatever a count that went wrong would have left behind.
+  db.airportRunwayList = ShrinkRunwayList(db.airportRunwayList, db.airportRunwayCount);
+  while (db.airportRunwayList) db.airportRunwayList = ShrinkRunwayList(db.airportRunwayList, 1);
+  db.navaidList = ShrinkNavaidList(db.navaidList, db.navaidCount);
+  while (db.navaidList) db.navaidList = ShrinkNavaidList(db.navaidList, 1);
+  db.navFixList = ShrinkFixList(db.navFixList, db.navFixCount);
+  while (db.navFixList) db.navFixList = ShrinkFixList(db.navFixList, 1);
+  FreeRunwayIndex(db);
+  db = NavDatabase{};
+}

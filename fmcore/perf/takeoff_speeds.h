@@ -1,0 +1,6 @@
+// Takeoff speeds: on the ground, with a route active and the weights, OAT,
+// takeoff runway and flaps known, the reference V1, VR and V2 are computed once
+// while none is set.
+#pragma once
+
+void UpdateTakeoffSpeeds();

@@ -1,0 +1,37 @@
+#include "fmcore/route/flight_queries.h"
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+const RouteRecord* RouteFlown(FmcModule& m) {
+  switch (m.fmcState.activeRouteState) {
+    case RTE1_ACTIVE: return &m.Route(ROUTE_RTE1);
+    case RTE2_ACTIVE: return &m.Route(ROUTE_RTE2);
+    case RTE1_MODIFIED:
+    case RTE2_MODIFIED: return &m.Route(ROUTE_MOD_BACKUP);
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+int32_t GetPerfInitState() {
+  FmcModule& m = Fmc();
+  if (!IsRouteFlown(m.fmcState.activeRouteState)) return 0;
+  const PerfRecord& p = m.perfAct;
+  if (p.grossWeight == 0 || p.reserves == 0 || p.costIndex == COST_INDEX_NONE || p.cruiseAltitude == 0) return 1;
+  return 2;
+}
+
+int32_t ActiveRouteHasOrigin() {
+  const RouteRecord* r = RouteFlown(Fmc());
+  return r && r->origin[0] != 0 ? 1 : 0;
+}
+
+int32_t ActiveRouteHasDestination() {
+  const RouteRecord* r = RouteFlown(Fmc());
+  return r && r->destination[0] != 0 ? 1 : 0;
+}

@@ -1,0 +1,68 @@
+#include "fmcore/route/legs_page_state.h"
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/route/modification.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+// A HOLD AT fix entry on LEGS lasts while its work route has legs or the pilot
+// is choosing the fix; HOLD AT itself is offered only on LEGS and SELECT.
+void TidyHoldAtEntry(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  RouteRecord& work = m.Route(ROUTE_LEGS_WORK);
+  if (s.holdAtFixEntered == 1 && !RouteHasLegs(work) && m.PageId != PAGE_SELECT_WPT) s.holdAtFixEntered = 0;
+  if (s.holdAtFixEntered != 0) s.holdAtPending = 0;
+  else if (RouteHasLegs(work)) ClearRoute(work);
+  if (m.PageId != PAGE_LEGS && m.PageId != PAGE_SELECT_WPT) s.holdAtPending = 0;
+}
+
+// A LEGS sub-page beyond the shown route's last one goes back to the first.
+void KeepLegsPageInRange(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  if (s.legsRouteShown != 1 && s.legsRouteShown != 2) return;
+  if (s.legsPage > NumberedRoute(m, s.legsRouteShown).legCount / 5 + 1) s.legsPage = 1;
+}
+
+// Direct-to work, ABEAM PTS and RTE COPY on LEGS live only inside a modification.
+void EndModificationOffers(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  if (IsModifiedState(s.activeRouteState)) return;
+  RouteRecord& directTo = m.Route(ROUTE_DIRECT_TO_WORK);
+  if (RouteHasLegs(directTo)) ClearRoute(directTo);
+  s.abeamPointsMade = 0;
+  s.routeCopyDone = 0;
+  s.directToPrompts = 0;
+}
+
+// "COMPLETE" stays on RTE page 1 of the copied route while it is flown; any
+// other page or route offers RTE COPY again.
+void EndRteCopyMark(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  const int32_t n = s.rteCopyComplete;
+  if (n != 1 && n != 2) return;
+  const bool stays = IsRouteActive(s, n) && s.rteRouteShown == n && m.PageId == PAGE_RTE && s.rtePage == 1;
+  if (!stays) s.rteCopyComplete = 0;
+}
+
+// Only leg 1 of a route may carry the active mark.
+void ClearActiveMarksAfterLegOne(RouteRecord& route) {
+  RouteLeg* leg = FirstLeg(route.legs);
+  if (leg == nullptr) return;
+  for (leg = leg->next; leg != nullptr; leg = leg->next) leg->activeFlag = 0;
+}
+
+}  // namespace
+
+void UpdateLegsPageState() {
+  FmcModule& m = Fmc();
+  TidyHoldAtEntry(m);
+  KeepLegsPageInRange(m);
+  EndModificationOffers(m);
+  EndRteCopyMark(m);
+  ClearActiveMarksAfterLegOne(m.Route(ROUTE_RTE1));
+  ClearActiveMarksAfterLegOne(m.Route(ROUTE_RTE2));
+}

@@ -1,0 +1,5 @@
+// The per-tick tidying of LEGS and RTE page state: work routes, offers and marks
+// that belong to a page or a modification end when it does.
+#pragma once
+
+void UpdateLegsPageState();

@@ -1,0 +1,157 @@
+#include "fmcore/route/procedures/page_lists.h"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "common/fmc/fixed_text.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/procedures/procedure_lists.h"
+#include "fmcore/nav/procedures/proclib_queries.h"
+#include "fmcore/route/leg_editing/comma_list.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "host/win/windows.h"
+
+namespace {
+
+bool SameAirport(const char* a, const char* b) { return std::strncmp(a, b, 4) == 0 && a[0] != '\0'; }
+
+void ReplaceList(ProcedureListNode*& variable, ProcedureListNode* list) {
+  if (variable != list) FreeProcedureList(variable);
+  variable = list;
+}
+
+}  // namespace
+
+ProcedurePageLists& PageLists() {
+  static ProcedurePageLists lists;
+  return lists;
+}
+
+void FreeAllPageLists() {
+  ProcedurePageLists& l = PageLists();
+  FreeRunwayList(l.departureRunwayList);
+  for (ProcedureListNode** list : {&l.sidList, &l.sidTransitionList, &l.starList, &l.starTransitionList,
+                                   &l.approachList, &l.approachTransitionList}) {
+    FreeProcedureList(*list);
+    *list = nullptr;
+  }
+  l.departureRunwayList = nullptr;
+}
+
+void LoadDepartureLists(RunwayListNode* runwayList, const RouteRecord& route, FmcStateRecord& state) {
+  ProcedurePageLists& lists = PageLists();
+  if (lists.departureRunwayList != runwayList) FreeRunwayList(lists.departureRunwayList);
+  lists.departureRunwayList = runwayList;
+  if (Fmc().proclibHandle == nullptr) return;
+  RefreshXmlFileInfoEntry();
+
+  char airport[8];
+  fixedtext::Copy(airport, state.depArrAirport, 4);
+  char origin[8];
+  fixedtext::Copy(origin, route.origin, 4);
+  char sid[16];
+  fixedtext::Copy(sid, route.sidName, sizeof route.sidName);
+  char runway[8];
+  fixedtext::Copy(runway, route.departureRunway + 2, 5);
+
+  if (!SameAirport(airport, origin)) {
+    ReplaceList(lists.sidList, QueryProcedureList(PROCLIB_SIDS, airport, nullptr, nullptr, &state.depLeftCount));
+    return;
+  }
+  if (route.departureRunway[0] != '\0') {
+    ReplaceList(lists.sidList, QueryProcedureList(PROCLIB_SIDS, airport, nullptr, runway, &state.depLeftCount));
+    return;
+  }
+  ReplaceList(lists.sidList, QueryProcedureList(PROCLIB_SIDS, airport, nullptr, nullptr, &state.depLeftCount));
+  if (sid[0] == '\0') return;
+  char served[PROCLIB_TEXT_BYTES];
+  QueryRunwayText(PROCLIB_SID_RUNWAYS, airport, sid, served);
+  if (std::strcmp(served, "All") == 0) return;
+  RunwayListNode* node = runwayList;
+  while (node != nullptr && node->prev != nullptr) node = node->prev;
+  RunwayListNode* kept = nullptr;
+  while (node != nullptr) {
+    RunwayListNode* next = node->next;
+    if (IsInCommaList(node->designator, served)) {
+      kept = node;
+    } else {
+      if (node->prev != nullptr) node->prev->next = node->next;
+      if (node->next != nullptr) node->next->prev = node->prev;
+      GlobalFree(node);
+      state.depRunwayCount -= 1;
+    }
+    node = next;
+  }
+  if (state.depRunwayCount <= 0) {
+    FreeRunwayList(kept);
+    kept = nullptr;
+  }
+  lists.departureRunwayList = kept;
+}
+
+void LoadArrivalLists(ProcedureListNode* approachList, const RouteRecord& route, FmcStateRecord& state) {
+  ProcedurePageLists& lists = PageLists();
+  ReplaceList(lists.approachList, approachList);
+  if (Fmc().proclibHandle == nullptr) return;
+  RefreshXmlFileInfoEntry();
+
+  char airport[8];
+  fixedtext::Copy(airport, state.depArrAirport, 4);
+  char destination[8];
+  fixedtext::Copy(destination, route.destination, 4);
+  char star[16];
+  fixedtext::Copy(star, route.starName, sizeof route.starName);
+  const bool isDestination = SameAirport(airport, destination);
+
+  char runway[8] = "";
+  if (isDestination) RouteRunwayIdent(route, runway);
+  if (runway[0] != '\0') {
+    ReplaceList(lists.starList, QueryProcedureList(PROCLIB_STARS, airport, nullptr, runway, &state.arrLeftCount));
+    return;
+  }
+  ReplaceList(lists.starList, QueryProcedureList(PROCLIB_STARS, airport, nullptr, nullptr, &state.arrLeftCount));
+  if (!isDestination || star[0] == '\0') return;
+  char served[PROCLIB_TEXT_BYTES];
+  QueryRunwayText(PROCLIB_STAR_RUNWAYS, airport, star, served);
+  if (std::strcmp(served, "All") == 0) return;
+  ProcedureListNode* node = approachList;
+  while (node != nullptr && node->prev != nullptr) node = node->prev;
+  ProcedureListNode* kept = nullptr;
+  while (node != nullptr) {
+    ProcedureListNode* next = node->next;
+    char entryRunway[8];
+    ApproachEntryRunway(node, route, entryRunway);
+    if (IsInCommaList(entryRunway, served)) {
+      kept = node;
+    } else {
+      if (node->prev != nullptr) node->prev->next = node->next;
+      if (node->next != nullptr) node->next->prev = node->prev;
+      GlobalFree(node);
+      state.arrRightCount -= 1;
+    }
+    node = next;
+  }
+  if (state.arrRightCount <= 0) {
+    FreeProcedureList(kept);
+    kept = nullptr;
+  }
+  lists.approachList = kept;
+}
+
+void ApproachEntryRunway(const ProcedureListNode* entry, const RouteRecord& route, char (&designator)[8]) {
+  if (entry == nullptr) return;
+  designator[0] = '\0';
+  if (entry->selected == 0) {
+    fixedtext::Copy(designator, entry->name, sizeof entry->name);
+    return;
+  }
+  RouteRecord work{};
+  char name[16];
+  fixedtext::Copy(name, entry->name, sizeof entry->name);
+  char destination[8];
+  fixedtext::Copy(destination, route.destination, 4);
+  QueryProcedureLegs(PROCLIB_APPROACH_LEGS, work, destination, name, nullptr);
+  RouteRunwayIdent(work, designator);
+  ClearRoute(work);
+}

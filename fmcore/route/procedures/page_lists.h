@@ -1,0 +1,38 @@
+// The list variables of the DEPARTURES and ARRIVALS pages (and of the pages that
+// borrow them) and their loading with the route's constraints.
+#pragma once
+
+#include <cstdint>
+
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/route_record.h"
+#include "common/procedures/proclib_interface.h"
+#include "fmcore/nav/procedures/airport_runway_list.h"
+
+// Each null while not loaded.
+struct ProcedurePageLists {
+  RunwayListNode* departureRunwayList = nullptr;
+  ProcedureListNode* sidList = nullptr;
+  ProcedureListNode* sidTransitionList = nullptr;
+  ProcedureListNode* starList = nullptr;
+  ProcedureListNode* starTransitionList = nullptr;
+  ProcedureListNode* approachList = nullptr;
+  ProcedureListNode* approachTransitionList = nullptr;
+};
+
+// The module's lists.
+ProcedurePageLists& PageLists();
+// Frees all seven lists and sets them to null.
+void FreeAllPageLists();
+
+// DEPARTURES: sidList for FmcStateRecord.depArrAirport, narrowed by the route's
+// runway, or the runway list narrowed by the route's SID. departureRunwayList
+// takes what remains of runwayList.
+void LoadDepartureLists(RunwayListNode* runwayList, const RouteRecord& route, FmcStateRecord& state);
+// ARRIVALS: starList narrowed by the route's arrival runway, or the approach list
+// narrowed by the route's STAR. approachList takes what remains of approachList.
+void LoadArrivalLists(ProcedureListNode* approachList, const RouteRecord& route, FmcStateRecord& state);
+
+// The runway designator an ARRIVALS entry stands for: its own name for a runway
+// (or "RUNWAYS"), the runway of the approach's legs for an approach.
+void ApproachEntryRunway(const ProcedureListNode* entry, const RouteRecord& route, char (&designator)[8]);

@@ -1,0 +1,200 @@
+#include "fmcore/route/procedures/runway_parts.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/fmc/fixed_text.h"
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
+#include "common/procedures/proclib_interface.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/procedures/procedure_lists.h"
+#include "fmcore/nav/procedures/proclib_queries.h"
+#include "fmcore/route/leg_editing/comma_list.h"
+#include "fmcore/route/leg_editing/leg_creation.h"
+#include "fmcore/route/leg_editing/leg_queries.h"
+#include "fmcore/route/procedures/procedure_legs.h"
+
+namespace {
+
+void Renumber(RouteRecord& route) {
+  int16_t number = 1;
+  int32_t count = 0;
+  for (RouteLeg* leg = FirstLeg(route.legs); leg != nullptr; leg = leg->next, ++count) leg->legNumber = number++;
+  route.legCount = count;
+}
+
+// A discontinuity left first or last goes, then doubled ones.
+void Tidy(RouteRecord& route) {
+  if (route.legs != nullptr) {
+    RouteLeg* first = FirstLeg(route.legs);
+    if (first->discontinuity == 1) DeleteLeg(route, first->legNumber);
+  }
+  if (route.legs != nullptr) {
+    RouteLeg* last = route.legs;
+    while (last->next != nullptr) last = last->next;
+    if (last->discontinuity == 1) DeleteLeg(route, last->legNumber);
+  }
+  RemoveDoubleDiscontinuities(route);
+  if (route.legCount == 0) route.legs = nullptr;
+}
+
+template <typename Drop>
+void RemoveLegsWhere(RouteRecord& route, Drop drop) {
+  RouteLeg* leg = FirstLeg(route.legs);
+  while (leg != nullptr) {
+    RouteLeg* next = leg->next;
+    if (drop(*leg)) DeleteLeg(route, leg->legNumber);
+    leg = next;
+  }
+  Tidy(route);
+}
+
+void FreeWorkLegs(RouteRecord& work) { ClearRoute(work); }
+
+// The route stays active only while it has legs.
+void DropEmptiedActiveRoute(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active) {
+  if (active == 0 || route.legs != nullptr) return;
+  state.activeRouteState = ROUTE_STATE_NONE;
+  state.interceptEntered = 0;
+  if (state.modBackupValid == 1) ClearRoute(backup);
+  state.modBackupValid = 0;
+  route.interceptCourse = COURSE_NONE;
+  state.pendingExec = 0;
+}
+
+}  // namespace
+
+void RemoveSidProcedureLegs(RouteRecord& route) {
+  RemoveLegsWhere(route, [](const RouteLeg& l) {
+    return l.legKind == LEG_SID || l.legKind == LEG_SID_RUNWAY ||
+           (l.legKind == LEG_SID_SECOND && l.discontinuity == 0);
+  });
+}
+
+void RemoveSidRunwayPartLegs(RouteRecord& route) {
+  RemoveLegsWhere(route, [](const RouteLeg& l) { return l.legKind == LEG_SID_RUNWAY && l.discontinuity == 0; });
+}
+
+void RemoveStarProcedureLegs(RouteRecord& route) {
+  RemoveLegsWhere(route, [](const RouteLeg& l) {
+    return l.legKind == LEG_STAR || l.legKind == LEG_STAR_RUNWAY ||
+           (l.legKind == LEG_STAR_SECOND && l.discontinuity == 0);
+  });
+}
+
+int32_t LoadStarRunwayTransition(RouteRecord& route) {
+  char runway[8];
+  if (route.starName[0] == '\0' || RouteRunwayIdent(route, runway) == nullptr) return NO_PROCEDURE_MESSAGE;
+  char star[16], destination[8];
+  fixedtext::Copy(star, route.starName, sizeof route.starName);
+  fixedtext::Copy(destination, route.destination, 4);
+  RouteRecord work{};
+  LoadTransitionLegs(work, destination, star, runway, 0, TRANSITION_STAR_RUNWAY);
+  if (work.legs == nullptr) return NO_PROCEDURE_MESSAGE;
+  const int32_t starLeg = FindLastLegByKind(route, LEG_STAR);
+  if (starLeg < 1) {
+    FreeWorkLegs(work);
+    return NO_PROCEDURE_MESSAGE;
+  }
+  if (!RouteHasRoomFor(route, work.legCount)) {
+    FreeWorkLegs(work);
+    return PROCEDURE_ROUTE_FULL;
+  }
+  RouteLeg* after = FindLeg(route.legs, static_cast<int16_t>(starLeg));
+  RouteLeg* first = FirstLeg(work.legs);
+  RouteLeg* last = first;
+  while (last->next != nullptr) last = last->next;
+  last->next = after->next;
+  if (after->next != nullptr) after->next->prev = last;
+  after->next = first;
+  first->prev = after;
+  work.legs = nullptr;
+  work.legCount = 0;
+  Renumber(route);
+  return NO_PROCEDURE_MESSAGE;
+}
+
+void RemoveStarRunwayTransition(RouteRecord& route) {
+  RemoveLegsWhere(route, [](const RouteLeg& l) { return l.legKind == LEG_STAR_RUNWAY && l.discontinuity == 0; });
+}
+
+int32_t InsertSidRunwayPart(RouteRecord& route) {
+  if (route.sidName[0] == '\0' || route.departureRunway[0] == '\0') return 0;
+  char sid[16], origin[8], runway[8];
+  fixedtext::Copy(sid, route.sidName, sizeof route.sidName);
+  fixedtext::Copy(origin, route.origin, 4);
+  fixedtext::Copy(runway, route.departureRunway + 2, 5);
+  RouteRecord work{};
+  LoadTransitionLegs(work, origin, sid, runway, 0, TRANSITION_SID_RUNWAY);
+  if (work.legs == nullptr) return 0;
+  if (route.legs == nullptr) {
+    FreeWorkLegs(work);
+    return 0;
+  }
+  if (!RouteHasRoomFor(route, work.legCount)) {
+    FreeWorkLegs(work);
+    return -1;
+  }
+  const int32_t added = work.legCount;
+  RouteLeg* first = FirstLeg(route.legs);
+  RouteLeg* last = work.legs;
+  while (last->next != nullptr) last = last->next;
+  last->next = first;
+  first->prev = last;
+  work.legs = nullptr;
+  work.legCount = 0;
+  Renumber(route);
+  return added;
+}
+
+int32_t CheckSidAgainstRunway(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active) {
+  if (route.sidName[0] == '\0' || !ProclibAvailable()) return NO_PROCEDURE_MESSAGE;
+  char sid[16], origin[8], runway[8];
+  fixedtext::Copy(sid, route.sidName, sizeof route.sidName);
+  fixedtext::Copy(origin, route.origin, 4);
+  fixedtext::Copy(runway, route.departureRunway + 2, 5);
+  char served[PROCLIB_TEXT_BYTES];
+  QueryRunwayText(PROCLIB_SID_RUNWAYS, origin, sid, served);
+  int32_t message = NO_PROCEDURE_MESSAGE;
+  if (std::strcmp(served, "All") != 0) {
+    if (IsInCommaList(runway, served)) {
+      RemoveSidRunwayPartLegs(route);
+      if (InsertSidRunwayPart(route) < 0) message = PROCEDURE_ROUTE_FULL;
+    } else {
+      route.sidName[0] = '\0';
+      state.sidTransition[0] = '\0';
+      state.sidSelected = 0;
+      RemoveSidProcedureLegs(route);
+      DropEmptiedActiveRoute(route, backup, state, active);
+    }
+  }
+  RecomputeLegGeometry(route);
+  return message;
+}
+
+int32_t CheckStarAgainstRunway(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active) {
+  if (route.starName[0] == '\0' || !ProclibAvailable()) return NO_PROCEDURE_MESSAGE;
+  char star[16], destination[8], runway[8];
+  fixedtext::Copy(star, route.starName, sizeof route.starName);
+  fixedtext::Copy(destination, route.destination, 4);
+  RouteRunwayIdent(route, runway);
+  char served[PROCLIB_TEXT_BYTES];
+  QueryRunwayText(PROCLIB_STAR_RUNWAYS, destination, star, served);
+  int32_t message = NO_PROCEDURE_MESSAGE;
+  if (std::strcmp(served, "All") != 0) {
+    if (IsInCommaList(runway, served)) {
+      RemoveStarRunwayTransition(route);
+      message = LoadStarRunwayTransition(route);
+    } else {
+      route.starName[0] = '\0';
+      state.starTransition[0] = '\0';
+      state.starSelected = 0;
+      RemoveStarProcedureLegs(route);
+      DropEmptiedActiveRoute(route, backup, state, active);
+    }
+  }
+  RecomputeLegGeometry(route);
+  return message;
+}

@@ -1,0 +1,22 @@
+// What the CDU's keys ask of the routes beyond the modification cycle: the HOLD
+// and DEP ARR choices, stepping the LEGS WIND leg, and the counts the route
+// pages page through.
+#pragma once
+
+#include <cstdint>
+
+struct FmcStateRecord;
+struct RouteRecord;
+
+// HOLD key: the HOLD page of the shown or flown route's first hold, or HOLD AT
+// offered on LEGS when the route has none (*pageId is the page to show).
+void OnHoldKey(int32_t* pageId, FmcStateRecord& fmc, RouteRecord& rte1, RouteRecord& rte2);
+// DEP ARR with a code: 1/4 departures of RTE 1/RTE 2's origin, 2/5 arrivals of
+// its origin, 3/6 arrivals of its destination; the page and its lists.
+void OnDepArrIndexKey(int32_t code);
+// LEGS WIND: the next (direction 0) or previous (1) leg.
+void StepSelectedLeg(RouteRecord& rte1, RouteRecord& rte2, FmcStateRecord& fmc, int32_t direction);
+// Number of VIA/TO rows of a route (0 without legs).
+int32_t CountRouteSegments(const RouteRecord& route);
+// Number of holds in a route.
+int32_t CountHolds(const RouteRecord& route);

@@ -1,0 +1,8 @@
+#include "fmcore/state/ident_texts.h"
+
+IdentTexts& Ident() {
+  static IdentTexts texts;
+  return texts;
+}
+
+void ResetIdentTexts() { Ident() = IdentTexts{}; }

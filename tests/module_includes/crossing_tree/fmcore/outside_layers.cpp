@@ -1,0 +1,1 @@
+// A file of fmcore in no layer folder.

@@ -1,0 +1,4 @@
+// The state layer takes no host header.
+#pragma once
+
+#include "host/win/windows.h"
