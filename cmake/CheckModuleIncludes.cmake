@@ -1,10 +1,12 @@
-# Checks the include lines of the gauge modules and the loading program:
+# Checks the include lines of the gauge modules, the loading program and host/:
 #   cmake -DAV_SOURCE_DIR=<tree> -P cmake/CheckModuleIncludes.cmake
 # Fails (and names each file and include) when
 #   - a module includes another module, a peer, the simulator (host/sim, simhost)
 #     or anything outside its own folder, common/ and host/win, host/gauge, host/gfx;
 #   - a layer of fmcore includes a layer above it (order below, bottom first),
-#     fmcore/state includes a host header, or a file of fmcore sits in no layer.
+#     fmcore/state includes a host header, or a file of fmcore sits in no layer;
+#   - host/ (the stand-ins everything else stands on) includes anything of ours
+#     outside host/: the peers and simhost sit above it.
 # Quoted and angle-bracket includes that name a folder of the tree are read;
 # an include relative to the file ("../x.h") is taken from the file's folder.
 cmake_minimum_required(VERSION 3.25)
@@ -66,6 +68,38 @@ function(tree_path file include out)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
+# The sources of a folder of the tree.
+function(sources_of folder out)
+  file(GLOB_RECURSE sources LIST_DIRECTORIES false
+    "${AV_SOURCE_DIR}/${folder}/*.h" "${AV_SOURCE_DIR}/${folder}/*.hpp"
+    "${AV_SOURCE_DIR}/${folder}/*.c" "${AV_SOURCE_DIR}/${folder}/*.cc" "${AV_SOURCE_DIR}/${folder}/*.cpp")
+  set(${out} "${sources}" PARENT_SCOPE)
+endfunction()
+
+# The includes of a file that name a folder of the tree: for each, its line,
+# the include as written and its path from the tree's root (three lists).
+function(tree_includes file linesOut includesOut pathsOut)
+  set(foundLines "")
+  set(foundIncludes "")
+  set(foundPaths "")
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+      continue()
+    endif()
+    set(include "${CMAKE_MATCH_1}")
+    tree_path("${file}" "${include}" path)
+    if(NOT path STREQUAL "")
+      list(APPEND foundLines "${line}")
+      list(APPEND foundIncludes "${include}")
+      list(APPEND foundPaths "${path}")
+    endif()
+  endforeach()
+  set(${linesOut} "${foundLines}" PARENT_SCOPE)
+  set(${includesOut} "${foundIncludes}" PARENT_SCOPE)
+  set(${pathsOut} "${foundPaths}" PARENT_SCOPE)
+endfunction()
+
 function(layer_index path out)
   set(index -1)
   if(path MATCHES "^fmcore/([^/]+)/")
@@ -78,9 +112,7 @@ foreach(module IN LISTS MODULES)
   if(NOT IS_DIRECTORY "${AV_SOURCE_DIR}/${module}")
     continue()
   endif()
-  file(GLOB_RECURSE sources LIST_DIRECTORIES false
-    "${AV_SOURCE_DIR}/${module}/*.h" "${AV_SOURCE_DIR}/${module}/*.hpp"
-    "${AV_SOURCE_DIR}/${module}/*.c" "${AV_SOURCE_DIR}/${module}/*.cc" "${AV_SOURCE_DIR}/${module}/*.cpp")
+  sources_of(${module} sources)
   list(LENGTH sources n)
   math(EXPR fileCount "${fileCount} + ${n}")
   foreach(file IN LISTS sources)
@@ -92,16 +124,8 @@ foreach(module IN LISTS MODULES)
         report("${file}" "" "" "a file of fmcore outside its layers (${layerNames})")
       endif()
     endif()
-    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-    foreach(line IN LISTS lines)
-      if(NOT line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
-        continue()
-      endif()
-      set(include "${CMAKE_MATCH_1}")
-      tree_path("${file}" "${include}" path)
-      if(path STREQUAL "")
-        continue()
-      endif()
+    tree_includes("${file}" lines includes paths)
+    foreach(line include path IN ZIP_LISTS lines includes paths)
       if(path MATCHES "^${module}/")
         if(module STREQUAL "fmcore")
           layer_index("${path}" targetLayer)
@@ -131,8 +155,20 @@ foreach(module IN LISTS MODULES)
   endforeach()
 endforeach()
 
+sources_of(host hostSources)
+list(LENGTH hostSources n)
+math(EXPR fileCount "${fileCount} + ${n}")
+foreach(file IN LISTS hostSources)
+  tree_includes("${file}" lines includes paths)
+  foreach(line include path IN ZIP_LISTS lines includes paths)
+    if(NOT path MATCHES "^host/")
+      report("${file}" "${line}" "${include}" "host/ includes only host/")
+    endif()
+  endforeach()
+endforeach()
+
 if(problemCount GREATER 0)
   message("${problems}")
   message(FATAL_ERROR "${problemCount} include(s) cross a module's or a layer's bounds")
 endif()
-message(STATUS "Module and layer includes: ${fileCount} files, all within bounds")
+message(STATUS "Module, layer and host includes: ${fileCount} files, all within bounds")

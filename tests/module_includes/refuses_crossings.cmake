@@ -17,7 +17,10 @@ set(expected
   "acsys/engines/reaches_out.cpp:5: includes \"peers/systems/systems_module.h\": acsys may include only"
   "acsys/engines/reaches_out.cpp:6: includes \"host/sim/simulator.h\": acsys may include only"
   "acsys/engines/reaches_out.cpp:7: includes \"simhost/scenario.h\": acsys may include only"
-  "9 include(s) cross a module's or a layer's bounds")
+  "host/sim/reaches_up.cpp:4: includes \"peers/systems/systems_peer.h\": host/ includes only host/"
+  "host/sim/reaches_up.cpp:5: includes \"simhost/scenario.h\": host/ includes only host/"
+  "host/sim/reaches_up.cpp:6: includes \"common/systems/systems_block.h\": host/ includes only host/"
+  "12 include(s) cross a module's or a layer's bounds")
 foreach(line IN LISTS expected)
   string(FIND "${report}" "${line}" at)
   if(at LESS 0)
