@@ -37,25 +37,25 @@ void RouteTest::Type(const std::string& text) {
 }
 
 void RouteTest::Lsk(int row, bool right) {
-  RunLineSelectKey(row, right);
-  RebuildCduPage();
+  RunLineSelectKey(Fmc(), row, right);
+  RebuildCduPage(Fmc());
 }
 
 void RouteTest::Key(int32_t functionKey) {
-  RunFunctionKey(functionKey);
-  RebuildCduPage();
+  RunFunctionKey(Fmc(), functionKey);
+  RebuildCduPage(Fmc());
 }
 
 void RouteTest::Tick() {
   UpdateModState();
   Fmc().keys.execLit = Fmc().fmcState.pendingExec != 0;
-  RebuildCduPage();
+  RebuildCduPage(Fmc());
 }
 
 std::string RouteTest::Scratchpad() const { return std::string(Fmc().Scratchpad, strnlen(Fmc().Scratchpad, 24)); }
 
 std::string RouteTest::Cell(int row, int column) {
-  RebuildCduPage();
+  RebuildCduPage(Fmc());
   const CduCell& cell = screen_.cells[row][column];
   std::string s(cell.text, strnlen(cell.text, sizeof cell.text));
   const auto first = s.empty() ? 0 : static_cast<uint8_t>(s[0]);
