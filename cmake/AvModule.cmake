@@ -18,7 +18,7 @@ endfunction()
 
 # av_test(NAME <name> SOURCES ... LIBS ...): a GoogleTest binary registered with ctest.
 # Tests are listed when ctest runs, not at build time, so a build never waits on
-# running its test programs. The GoogleTest headers are precompiled once a binary.
+# running its test programs.
 function(av_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
   if(NOT AV_BUILD_TESTS)
@@ -30,8 +30,9 @@ function(av_test)
   # A binary started by hand (outside ctest) still finds the sources and modules.
   target_compile_definitions(${T_NAME} PRIVATE
     AV_DEFAULT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" AV_DEFAULT_MODULE_DIR="${AV_MODULE_DIR}")
-  target_precompile_headers(${T_NAME} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-  set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  # Unity batches parse the GoogleTest and project headers once per batch instead
+  # of once per file (a precompiled header cost more to make than it saved here).
+  set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 10)
   # The programs know the source and module folders (compiled in); the fonts file
   # is the one variable they take from ctest (a single one needs no list separator,
   # which gtest_discover_tests would have to carry through several levels of escaping).

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fmcore/cdu/cdu_screen_cells.h"
-#include "fmcore/cdu/cdu_separator.h"
+#include "fmcore/state/cdu_page_rules.h"
 
 namespace {
 
@@ -228,7 +228,7 @@ void PaintCduScreen(gfx::Canvas& canvas, const CduScreenBuffer& screen, int32_t 
   canvas.FillRect({0, 0, double(p.width + 1), double(p.height + 1)}, p.blackBrush);
   FrameState f;
   const double s = p.smallUnit, L = p.largeUnit;
-  switch (SeparatorForPage(pageId)) {
+  switch (PageRulesFor(pageId).separator) {
     case SeparatorKind::kLower:
       DrawSeparatorLine(canvas, 1, static_cast<int>(6.8 * s + 5 * L), p.width - 1);
       break;

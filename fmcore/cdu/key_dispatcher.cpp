@@ -13,6 +13,7 @@
 #include "fmcore/route/modification.h"
 #include "fmcore/route/route_key_actions.h"
 #include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/cdu_page_rules.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -26,19 +27,27 @@ void MarkUpdate(FmcModule& m) {
 // the route flown, RTE 1 when none.
 int32_t RouteOfActiveState(int32_t state) { return RouteOfState(state) == 2 ? 2 : 1; }
 
+// The route the RTE or LEGS key opens its page with: the one the page left
+// shows where its rules carry it over, else the route flown (RTE 1 when none).
+int32_t RouteCarriedFrom(const FmcModule& m) {
+  const FmcStateRecord& s = m.fmcState;
+  const CduPageRules& rules = PageRulesFor(m.PageId);
+  const int32_t shown = RouteShownOnPage(s, rules.route);
+  switch (rules.carriesRoute) {
+    case CarriesRoute::kAlways: return shown;
+    case CarriesRoute::kWhenRoute:
+      if (shown == 1 || shown == 2) return shown;
+      break;
+    case CarriesRoute::kNo: break;
+  }
+  return RouteOfActiveState(s.activeRouteState);
+}
+
 void OnRteKey(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   if (m.PageId == PAGE_RTE) return;
-  if (m.PageId == PAGE_LEGS) {
-    s.rteRouteShown = s.legsRouteShown;
-    s.rtePage = 1;
-  } else if (m.PageId == PAGE_DEPARTURES && (s.departuresRouteShown == 1 || s.departuresRouteShown == 2)) {
-    s.rteRouteShown = s.departuresRouteShown;
-  } else if (m.PageId == PAGE_ARRIVALS && (s.arrivalsRouteShown == 1 || s.arrivalsRouteShown == 2)) {
-    s.rteRouteShown = s.arrivalsRouteShown;
-  } else {
-    s.rteRouteShown = RouteOfActiveState(s.activeRouteState);
-  }
+  if (m.PageId == PAGE_LEGS) s.rtePage = 1;
+  s.rteRouteShown = RouteCarriedFrom(m);
   m.PageId = PAGE_RTE;
 }
 
@@ -47,15 +56,7 @@ void OnLegsKey(FmcModule& m) {
   s.legsPage = 1;
   s.holdAtPending = 0;
   if (m.PageId == PAGE_LEGS) return;
-  if (m.PageId == PAGE_RTE) {
-    s.legsRouteShown = s.rteRouteShown;
-  } else if (m.PageId == PAGE_DEPARTURES && (s.departuresRouteShown == 1 || s.departuresRouteShown == 2)) {
-    s.legsRouteShown = s.departuresRouteShown;
-  } else if (m.PageId == PAGE_ARRIVALS && (s.arrivalsRouteShown == 1 || s.arrivalsRouteShown == 2)) {
-    s.legsRouteShown = s.arrivalsRouteShown;
-  } else {
-    s.legsRouteShown = RouteOfActiveState(s.activeRouteState);
-  }
+  s.legsRouteShown = RouteCarriedFrom(m);
   m.PageId = PAGE_LEGS;
 }
 
@@ -66,21 +67,20 @@ void RunCharacter(FmcModule& m, char c) {
 
 }  // namespace
 
-void RunFunctionKey(int32_t code) {
-  FmcModule& m = Fmc();
+void RunFunctionKey(FmcModule& m, int32_t code) {
   FmcStateRecord& s = m.fmcState;
   switch (code) {
-    case FK_INIT_REF: m.PageId = OnInitRefKey(); break;
+    case FK_INIT_REF: m.PageId = OnInitRefKey(m); break;
     case FK_RTE: OnRteKey(m); break;
-    case FK_DEP_ARR: OnDepArrKey(); break;
+    case FK_DEP_ARR: OnDepArrKey(m); break;
     case FK_CLR: ClearScratchpadChar(m); break;
     case FK_EXEC:
       ExecuteModification();
       RequestAlternatesRecompute();
       break;
     case FK_MENU: m.PageId = PAGE_MENU; break;
-    case FK_PREV_PAGE: OnPrevPageKey(); break;
-    case FK_NEXT_PAGE: OnNextPageKey(); break;
+    case FK_PREV_PAGE: OnPrevPageKey(m); break;
+    case FK_NEXT_PAGE: OnNextPageKey(m); break;
     case FK_NAV_RAD: m.PageId = PAGE_NAV_RADIO; break;
     case FK_DEL: PutDeleteInScratchpad(m); break;
     case FK_PROG:
@@ -120,7 +120,7 @@ void TakePendingKeys(FmcModule& m) {
       int32_t& flag = k.lineSelect[LineSelectIndex(row, right)];
       if (!flag) continue;
       MarkUpdate(m);
-      RunLineSelectKey(row, right);
+      RunLineSelectKey(m, row, right);
       flag = 0;
       return;
     }
@@ -129,7 +129,7 @@ void TakePendingKeys(FmcModule& m) {
     const int32_t code = k.functionKey;
     MarkUpdate(m);
     k.functionKey = FK_NONE;
-    RunFunctionKey(code);
+    RunFunctionKey(m, code);
   }
   if (IsCharacterKeyCode(k.charKey)) {
     const char c = k.charKey;
@@ -141,11 +141,11 @@ void TakePendingKeys(FmcModule& m) {
 
 }  // namespace
 
-void DispatchCduKeys() {
+void DispatchCduKeys(FmcModule& m) {
   // Before: a slot may have been emptied outside the dispatcher (a function key
   // dropped without power). After: the next keys stand in their slots until the
   // next tick, as a single key would.
   MoveWaitingKeysIntoSlots();
-  TakePendingKeys(Fmc());
+  TakePendingKeys(m);
   MoveWaitingKeysIntoSlots();
 }

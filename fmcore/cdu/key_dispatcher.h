@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
-void DispatchCduKeys();
+struct FmcModule;
+
+void DispatchCduKeys(FmcModule& m);
 // The action of a function key code (12-32).
-void RunFunctionKey(int32_t code);
+void RunFunctionKey(FmcModule& m, int32_t code);

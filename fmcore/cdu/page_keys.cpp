@@ -65,8 +65,7 @@ void StepFixInfo(FmcModule& m) {
   m.fixInfo[m.fixInfoShown - 1].recomputeFixInfo = 1;
 }
 
-void StepPage(int step) {
-  FmcModule& m = Fmc();
+void StepPage(FmcModule& m, int step) {
   FmcStateRecord& s = m.fmcState;
   switch (m.PageId) {
     case PAGE_POS: Cycle(s.posPage, 3, step); break;
@@ -142,11 +141,10 @@ int32_t SubPageCount(int32_t items, int32_t perPage, bool keepEndPage) {
   return static_cast<int32_t>(std::ceil(q));
 }
 
-void OnNextPageKey() { StepPage(+1); }
-void OnPrevPageKey() { StepPage(-1); }
+void OnNextPageKey(FmcModule& m) { StepPage(m, +1); }
+void OnPrevPageKey(FmcModule& m) { StepPage(m, -1); }
 
-int32_t OnInitRefKey() {
-  FmcModule& m = Fmc();
+int32_t OnInitRefKey(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   if (s.onGround == 0) return PAGE_APPROACH_REF;
   bool irsNotInNav = false;
@@ -161,8 +159,7 @@ int32_t OnInitRefKey() {
   return PAGE_TAKEOFF_REF;
 }
 
-int32_t ChooseDepArrCode() {
-  FmcModule& m = Fmc();
+int32_t ChooseDepArrCode(FmcModule& m) {
   const FmcStateRecord& s = m.fmcState;
   const int32_t state = s.activeRouteState;
   if (!IsRouteFlown(state)) {
@@ -190,8 +187,8 @@ int32_t ChooseDepArrCode() {
   return ((h >= d / 2 || h > 400.0) ? 3 : 2) + plus;
 }
 
-void OnDepArrKey() {
-  const int32_t code = ChooseDepArrCode();
-  if (code == 0) Fmc().PageId = PAGE_DEP_ARR_INDEX;
+void OnDepArrKey(FmcModule& m) {
+  const int32_t code = ChooseDepArrCode(m);
+  if (code == 0) m.PageId = PAGE_DEP_ARR_INDEX;
   else OnDepArrIndexKey(code);
 }

@@ -1,50 +1,21 @@
 #include "fmcore/cdu/page_rebuild.h"
 
-#include <cstring>
-
+#include "common/fmc/fixed_text.h"
 #include "fmcore/cdu/cdu_painter.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
-#include "fmcore/cdu/pages/index_pages.h"
-#include "fmcore/cdu/pages/perf_init_page.h"
-#include "fmcore/cdu/pages/ref_nav_data_page.h"
-#include "fmcore/cdu/pages/rte_page.h"
-#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/cdu/page_table.h"
+#include "fmcore/cdu/page_writer.h"
 #include "fmcore/state/fmc_module_state.h"
 
-namespace {
-
-// Pages the later page work builds stay null until then (an empty page).
-PageBuilder const kBuilders[CDU_PAGE_COUNT] = {
-    /* 0 INIT/REF INDEX */ BuildInitRefIndexPage,
-    /* 1 IDENT */ BuildIdentPage,
-    nullptr,
-    /* 3 PERF INIT */ BuildPerfInitPage,
-    /* 4 BLANK */ nullptr,
-    nullptr, nullptr,
-    /* 7 MENU */ BuildMenuPage,
-    /* 8 RTE */ BuildRtePage,
-    /* 9-15 */ nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    /* 16-23 */ nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    /* 24 REF NAV DATA */ BuildRefNavDataPage,
-};
-
-}  // namespace
-
-PageBuilder PageBuilderFor(int32_t pageId) {
-  if (pageId < 0 || pageId >= CDU_PAGE_COUNT) return nullptr;
-  return kBuilders[pageId];
-}
-
-void RebuildCduPage() {
-  FmcModule& m = Fmc();
+void RebuildCduPage(FmcModule& m) {
   CduScreenBuffer* screen = m.cduScreen;
   if (!screen) return;
   ClearCduCells(screen);
-  const uint32_t colour = CurrentCduColour();
-  if (m.keys.keyboardMode == 1) SetCell(screen, " KA", 0, 0, colour, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
-  if (PageBuilder build = PageBuilderFor(m.PageId)) build();
-  // A scratchpad restored from a file may lack its terminator.
+  const PageWriter w{screen, CurrentCduColour()};
+  if (m.keys.keyboardMode == 1) w.Put(" KA", 0, 0, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
+  if (PageBuilder build = CduPageFor(m.PageId).build) build(m, w);
+  // A scratchpad restored from a file may lack its terminator: at most 24 characters.
   char scratchpad[SCRATCHPAD_SIZE] = {};
-  std::memcpy(scratchpad, m.Scratchpad, strnlen(m.Scratchpad, SCRATCHPAD_SIZE - 1));
-  SetCell(screen, scratchpad, 0, CDU_SCRATCHPAD_ROW, colour, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+  fixedtext::Copy(scratchpad, m.Scratchpad, SCRATCHPAD_SIZE - 1);
+  w.Put(scratchpad, 0, CDU_SCRATCHPAD_ROW, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
 }

@@ -25,6 +25,7 @@
 #include "fmcore/route/modification.h"
 #include "fmcore/route/route_upkeep.h"
 #include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/cdu_page_rules.h"
 #include "fmcore/state/record_defaults.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -118,7 +119,7 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
     m.approachRef.vref20 = VREF_NONE;
     reinterpret_cast<uint8_t*>(&m.approachRef.runway)[0] = 0;
   }
-  if (m.PageId == PAGE_LEGS || m.PageId == PAGE_PERF_INIT || m.PageId == PAGE_TAKEOFF_REF) MarkCduUpdate(m);
+  if (PageRulesFor(m.PageId).redrawEachTick) MarkCduUpdate(m);
   WatchIrs(m, t);
   PollExternalKeyEvent();
   UpdateRadioTuning();
@@ -128,7 +129,7 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   UpdateTakeoffSpeeds();
   if (!SystemsNotReady(m)) UpdateWeightsAndFuel();
   UpdateModState();
-  DispatchCduKeys();
+  DispatchCduKeys(m);
   m.keys.execLit = s.pendingExec != 0 ? 1 : 0;
   UpdateLegsPageState();
   ReleasePageData();

@@ -28,5 +28,5 @@ void CduRedrawTimerTick(HWND, UINT, UINT_PTR, DWORD) {
   if (p.lat == 0.0 && p.lon == 0.0) return;
   FmcModule& m = Fmc();
   // The flag stays set: while it is, the page is rebuilt every tick.
-  if (m.cduUpdateFlag && *m.cduUpdateFlag != 0) RebuildCduPage();
+  if (m.cduUpdateFlag && *m.cduUpdateFlag != 0) RebuildCduPage(m);
 }

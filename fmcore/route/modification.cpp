@@ -6,6 +6,7 @@
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/modification_altn_mode.h"
 #include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/cdu_page_rules.h"
 #include "fmcore/state/fmc_module_state.h"
 
 namespace {
@@ -34,24 +35,16 @@ void RestoreFromBackup(RouteRecord& route, RouteRecord& backup) {
   backup.legCount = 0;
 }
 
-// Pages that keep a route modification pending, with the route they show where
-// they have one (0: any).
+// The page on the screen keeps route n's modification pending (its row of the
+// page rules).
 bool PageKeepsModification(const FmcModule& m, int32_t n) {
-  const FmcStateRecord& s = m.fmcState;
-  switch (m.PageId) {
-    case PAGE_RTE:
-    case PAGE_RTE_VIA_TO: return s.rteRouteShown == n;
-    case PAGE_LEGS: return s.legsRouteShown == n;
-    case PAGE_DEPARTURES: return s.departuresRouteShown == n;
-    case PAGE_ARRIVALS: return s.arrivalsRouteShown == n;
-    case PAGE_HOLD: return s.holdRouteShown == n;
-    case PAGE_RTE_DATA:
-    case PAGE_FIX_INFO:
-    case PAGE_LEG_WIND:
-    case PAGE_ALTN:
-    case PAGE_ALTN_DETAIL: return true;
-    default: return false;
+  const CduPageRules& rules = PageRulesFor(m.PageId);
+  switch (rules.keepsModification) {
+    case KeepsModification::kAlways: return true;
+    case KeepsModification::kWhileShowingIt: return RouteShownOnPage(m.fmcState, rules.route) == n;
+    case KeepsModification::kNo: break;
   }
+  return false;
 }
 
 bool PageKeepsActivation(const FmcModule& m, int32_t n) {

@@ -103,6 +103,7 @@ struct FmcModule {
   int32_t keypadLightPower = 2;  // ElectricalRecord.cduLightPower as last read
 
   RouteRecord& Route(RouteSlot slot) { return routes[slot]; }
+  const RouteRecord& Route(RouteSlot slot) const { return routes[slot]; }
 };
 
 // The module's one instance.

@@ -6,9 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "fmcore/cdu/pages/index_pages.h"
+#include "fmcore/cdu/page_rebuild.h"
 #include "fmcore/module/module_reset.h"
 #include "fmcore/nav/route_files/ident_file.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/ident_texts.h"
 #include "host/win/host.h"
@@ -33,6 +34,11 @@ class IdentPageTest : public ::testing::Test {
     ResetTickAndCduState();
   }
   void WriteFile(const std::string& text) { std::ofstream(root_.NavFolder() / "fmc_ident.txt") << text; }
+  // The page as the page tick builds it.
+  void BuildIdentPage() {
+    Fmc().PageId = PAGE_IDENT;
+    RebuildCduPage(Fmc());
+  }
   std::string Text(int row, int column) const { return screen.cells[row][column].text; }
 
   avtest::TempSimFolder root_{"ident-page"};

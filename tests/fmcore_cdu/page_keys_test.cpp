@@ -45,31 +45,31 @@ TEST_F(PageKeysTest, LegsPagesWrapBothWays) {
   s.legsRouteShown = 1;
   m.PageId = PAGE_LEGS;
   s.legsPage = 3;
-  OnNextPageKey();
+  OnNextPageKey(Fmc());
   EXPECT_EQ(s.legsPage, 1);
-  OnPrevPageKey();
+  OnPrevPageKey(Fmc());
   EXPECT_EQ(s.legsPage, 3);
   s.legsPage = 4;  // left over after legs were deleted
-  OnNextPageKey();
+  OnNextPageKey(Fmc());
   EXPECT_EQ(s.legsPage, 4);
-  OnPrevPageKey();
+  OnPrevPageKey(Fmc());
   EXPECT_EQ(s.legsPage, 3);
 }
 
 TEST_F(PageKeysTest, CountersNeverReachZero) {
   m.PageId = PAGE_SELECT_WPT;  // no candidates
   s.selectPage = 1;
-  OnPrevPageKey();
+  OnPrevPageKey(Fmc());
   EXPECT_EQ(s.selectPage, 1);
   s.selectPage = 0;
-  OnNextPageKey();
+  OnNextPageKey(Fmc());
   EXPECT_EQ(s.selectPage, 1);
   m.PageId = PAGE_HOLD;  // no holds
   s.holdShown = 1;
-  OnPrevPageKey();
+  OnPrevPageKey(Fmc());
   EXPECT_EQ(s.holdShown, 1);
   s.holdShown = -3;
-  OnNextPageKey();
+  OnNextPageKey(Fmc());
   EXPECT_EQ(s.holdShown, 1);
 }
 
@@ -78,22 +78,22 @@ TEST_F(PageKeysTest, SelectPagesBySix) {
   m.PageId = PAGE_SELECT_WPT;
   s.selectPage = 1;
   for (int expected : {2, 3, 1}) {
-    OnNextPageKey();
+    OnNextPageKey(Fmc());
     EXPECT_EQ(s.selectPage, expected);
   }
 }
 
 TEST_F(PageKeysTest, RtePageOneAndTheViaToPages) {
   m.PageId = PAGE_RTE;
-  OnNextPageKey();
+  OnNextPageKey(Fmc());
   EXPECT_EQ(m.PageId, PAGE_RTE_VIA_TO);
   EXPECT_EQ(s.rtePage, 1);
-  OnNextPageKey();  // one VIA/TO page without segments
+  OnNextPageKey(Fmc());  // one VIA/TO page without segments
   EXPECT_EQ(m.PageId, PAGE_RTE);
-  OnPrevPageKey();
+  OnPrevPageKey(Fmc());
   EXPECT_EQ(m.PageId, PAGE_RTE_VIA_TO);
   EXPECT_EQ(s.rtePage, 1);
-  OnPrevPageKey();
+  OnPrevPageKey(Fmc());
   EXPECT_EQ(m.PageId, PAGE_RTE);
 }
 
@@ -113,11 +113,11 @@ TEST_F(PageKeysTest, FixedCycles) {
     m.PageId = c.page;
     s.*c.counter = 1;
     for (int v : c.next) {
-      OnNextPageKey();
+      OnNextPageKey(Fmc());
       EXPECT_EQ(s.*c.counter, v) << "page " << c.page;
     }
     for (int v : c.prev) {
-      OnPrevPageKey();
+      OnPrevPageKey(Fmc());
       EXPECT_EQ(s.*c.counter, v) << "page " << c.page;
     }
   }
@@ -125,7 +125,7 @@ TEST_F(PageKeysTest, FixedCycles) {
 
 TEST_F(PageKeysTest, FixInfoMarksTheRecordShown) {
   m.PageId = PAGE_FIX_INFO;
-  OnNextPageKey();
+  OnNextPageKey(Fmc());
   EXPECT_EQ(m.fixInfoShown, 2);
   EXPECT_EQ(m.fixInfo[1].recomputeFixInfo, 1);
 }
@@ -133,8 +133,8 @@ TEST_F(PageKeysTest, FixInfoMarksTheRecordShown) {
 TEST_F(PageKeysTest, PagesWithoutSubPagesStay) {
   for (int32_t page : {0, 1, 3, 4, 6, 7, 12, 17, 20, 24, 25}) {
     m.PageId = page;
-    OnNextPageKey();
-    OnPrevPageKey();
+    OnNextPageKey(Fmc());
+    OnPrevPageKey(Fmc());
     EXPECT_EQ(m.PageId, page);
   }
 }
@@ -144,14 +144,14 @@ TEST_F(PageKeysTest, InitRefChoosesTheNextPage) {
   m.irs = &irs;
   s.setIrsLat = 200.0;
   s.onGround = 0;
-  EXPECT_EQ(OnInitRefKey(), PAGE_APPROACH_REF);
+  EXPECT_EQ(OnInitRefKey(Fmc()), PAGE_APPROACH_REF);
   s.onGround = 1;
   irs.irsMode[0] = irs.irsMode[1] = irs.irsMode[2] = IRS_MODE_ALIGN;
   s.posPage = 3;
-  EXPECT_EQ(OnInitRefKey(), PAGE_POS);
+  EXPECT_EQ(OnInitRefKey(Fmc()), PAGE_POS);
   EXPECT_EQ(s.posPage, 1);
   irs.irsMode[0] = irs.irsMode[1] = irs.irsMode[2] = IRS_MODE_NAV;
-  EXPECT_EQ(OnInitRefKey(), PAGE_PERF_INIT);  // no active route
+  EXPECT_EQ(OnInitRefKey(Fmc()), PAGE_PERF_INIT);  // no active route
   s.activeRouteState = 1;
   std::strcpy(m.Route(ROUTE_RTE1).origin, "KSEA");
   m.perfAct.grossWeight = 300;
@@ -159,15 +159,15 @@ TEST_F(PageKeysTest, InitRefChoosesTheNextPage) {
   m.perfAct.costIndex = 80;
   m.perfAct.cruiseAltitude = 35000;
   s.takeoffRefPage = 2;
-  EXPECT_EQ(OnInitRefKey(), PAGE_TAKEOFF_REF);
+  EXPECT_EQ(OnInitRefKey(Fmc()), PAGE_TAKEOFF_REF);
   EXPECT_EQ(s.takeoffRefPage, 1);
   m.perfAct.costIndex = 10000;
-  EXPECT_EQ(OnInitRefKey(), PAGE_PERF_INIT);
+  EXPECT_EQ(OnInitRefKey(Fmc()), PAGE_PERF_INIT);
 }
 
 TEST_F(PageKeysTest, DepArrWithoutARouteOpensTheIndex) {
   m.PageId = PAGE_MENU;
-  OnDepArrKey();
+  OnDepArrKey(Fmc());
   EXPECT_EQ(m.PageId, PAGE_DEP_ARR_INDEX);
 }
 
@@ -194,7 +194,7 @@ TEST_P(DepArrTest, ChoosesTheAirport) {
   s.fmcLat = c.milesFlown / 60.0044;
   s.fmcLon = 0.0;
   m.PageId = PAGE_MENU;
-  EXPECT_EQ(ChooseDepArrCode(), c.code);
+  EXPECT_EQ(ChooseDepArrCode(Fmc()), c.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,9 +218,9 @@ TEST_F(PageKeysTest, DepArrWithoutAnActiveRouteUsesTheShownRouteOnTheGround) {
   std::strcpy(m.Route(ROUTE_RTE2).destination, "KBBB");
   s.legsRouteShown = 2;
   m.PageId = PAGE_LEGS;
-  EXPECT_EQ(ChooseDepArrCode(), 6);
+  EXPECT_EQ(ChooseDepArrCode(Fmc()), 6);
   m.PageId = PAGE_MENU;
-  EXPECT_EQ(ChooseDepArrCode(), 0);
+  EXPECT_EQ(ChooseDepArrCode(Fmc()), 0);
 }
 
 }  // namespace

@@ -37,30 +37,30 @@ void RouteTest::Type(const std::string& text) {
 }
 
 void RouteTest::Lsk(int row, bool right) {
-  RunLineSelectKey(row, right);
-  RebuildCduPage();
+  RunLineSelectKey(Fmc(), row, right);
+  RebuildCduPage(Fmc());
 }
 
 void RouteTest::Key(int32_t functionKey) {
-  RunFunctionKey(functionKey);
-  RebuildCduPage();
+  RunFunctionKey(Fmc(), functionKey);
+  RebuildCduPage(Fmc());
 }
 
 void RouteTest::Tick() {
   UpdateModState();
   Fmc().keys.execLit = Fmc().fmcState.pendingExec != 0;
-  RebuildCduPage();
+  RebuildCduPage(Fmc());
 }
 
 std::string RouteTest::Scratchpad() const { return std::string(Fmc().Scratchpad, strnlen(Fmc().Scratchpad, 24)); }
 
 std::string RouteTest::Cell(int row, int column) {
-  RebuildCduPage();
+  RebuildCduPage(Fmc());
   return sim::CduCellText(screen_.cells[row][column]);
 }
 
 std::string RouteTest::Row(int row) {
-  RebuildCduPage();
+  RebuildCduPage(Fmc());
   return sim::CduRowText(screen_, row);
 }
 

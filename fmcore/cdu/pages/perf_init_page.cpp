@@ -3,42 +3,34 @@
 #include <cstdio>
 
 #include "common/fmc/fmc_constants.h"
-#include "fmcore/cdu/cdu_painter.h"
-#include "fmcore/cdu/cdu_screen_cells.h"
+#include "fmcore/cdu/page_writer.h"
 #include "fmcore/route/perf_init_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 
 namespace {
 
-void Put(const char* text, int column, int row, int32_t font, int32_t align) {
-  SetCell(Fmc().cduScreen, text, column, row, CurrentCduColour(), font, align);
-}
-
-void PutBoxes(CduBoxPrompt kind, int count, int column, int row) {
-  const char text[2] = {static_cast<char>(kind), 0};
-  Put(text, column, row, CDU_FONT_LARGE, count);
-}
-
 // A weight in the unit the simulator shows.
-double Shown(double thousandLb) { return Fmc().fuelInputs.weightInKg ? thousandLb * KG_PER_LB : thousandLb; }
-
-void PutWeight(float value, int row) {
-  if (value == 0.0f) return PutBoxes(CDU_BOXES_DECIMAL, 3, 0, row);
-  char text[32];
-  std::snprintf(text, sizeof text, "%-5.1f", Shown(value));
-  Put(text, 0, row, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+double Shown(const FmcModule& m, double thousandLb) {
+  return m.fuelInputs.weightInKg ? thousandLb * KG_PER_LB : thousandLb;
 }
 
-void PutCruiseAltitude(const PerfRecord& p) {
-  if (p.cruiseAltitude == 0) return PutBoxes(CDU_BOXES, 5, 4, 2);
+void PutWeight(const FmcModule& m, const PageWriter& w, float value, int row) {
+  if (value == 0.0f) return w.PutBoxes(CDU_BOXES_DECIMAL, 3, 0, row);
+  char text[32];
+  std::snprintf(text, sizeof text, "%-5.1f", Shown(m, value));
+  w.Put(text, 0, row, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+}
+
+void PutCruiseAltitude(const PerfRecord& p, const PageWriter& w) {
+  if (p.cruiseAltitude == 0) return w.PutBoxes(CDU_BOXES, 5, 4, 2);
   char text[32];
   if (p.cruiseAltitude < p.transitionAltitude) std::snprintf(text, sizeof text, "%5.4d ", p.cruiseAltitude);
   else std::snprintf(text, sizeof text, "FL%03d ", p.cruiseAltitude / 100);
-  Put(text, 4, 2, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+  w.Put(text, 4, 2, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
 }
 
-void PutFuel(const PerfRecord& p) {
+void PutFuel(const FmcModule& m, const PageWriter& w, const PerfRecord& p) {
   const char* format = nullptr;
   switch (p.fuelSource) {
     case FUEL_CALC: format = "%-5.1f CALC"; break;
@@ -47,44 +39,43 @@ void PutFuel(const PerfRecord& p) {
     default: return;
   }
   char text[40];
-  std::snprintf(text, sizeof text, format, Shown(p.fuel));
-  Put(text, 0, 4, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+  std::snprintf(text, sizeof text, format, Shown(m, p.fuel));
+  w.Put(text, 0, 4, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
 }
 
 }  // namespace
 
-void BuildPerfInitPage() {
-  const PerfRecord& p = Fmc().perfAct;
+void BuildPerfInitPage(const FmcModule& m, const PageWriter& w) {
+  const PerfRecord& p = m.perfAct;
   char text[32];
-  Put("PERF INIT", 2, 0, CDU_FONT_LARGE, CDU_ALIGN_CENTER);
-  Put("1/1    ", 4, 0, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
-  Put(" GR WT", 0, 1, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
-  Put("CRZ ALT ", 4, 1, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
-  PutWeight(p.grossWeight, 2);
-  PutCruiseAltitude(p);
-  Put(" FUEL", 0, 3, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
-  Put("COST INDEX ", 4, 3, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
-  PutFuel(p);
+  w.Put("PERF INIT", 2, 0, CDU_FONT_LARGE, CDU_ALIGN_CENTER);
+  w.Put("1/1    ", 4, 0, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+  w.Put(" GR WT", 0, 1, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  w.Put("CRZ ALT ", 4, 1, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  PutWeight(m, w, p.grossWeight, 2);
+  PutCruiseAltitude(p, w);
+  w.Put(" FUEL", 0, 3, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  w.Put("COST INDEX ", 4, 3, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  PutFuel(m, w, p);
   if (p.costIndex == COST_INDEX_NONE) {
-    PutBoxes(CDU_BOXES, 4, 4, 4);
+    w.PutBoxes(CDU_BOXES, 4, 4, 4);
   } else {
     std::snprintf(text, sizeof text, "%d", p.costIndex);
-    Put(text, 4, 4, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+    w.Put(text, 4, 4, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   }
-  Put(" ZFW", 0, 5, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
-  PutWeight(p.zfw, 6);
-  Put(" RESERVES", 0, 7, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
-  PutWeight(p.reserves, 8);
-  Put("STEP SIZE ", 4, 9, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  w.Put(" ZFW", 0, 5, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  PutWeight(m, w, p.zfw, 6);
+  w.Put(" RESERVES", 0, 7, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  PutWeight(m, w, p.reserves, 8);
+  w.Put("STEP SIZE ", 4, 9, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
   if (p.stepSize == STEP_SIZE_ICAO) std::snprintf(text, sizeof text, "ICAO");
   else std::snprintf(text, sizeof text, "%d", p.stepSize);
-  Put(text, 4, 10, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
-  Put(" < INDEX", 0, 12, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
-  Put("TAKEOFF > ", 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+  w.Put(text, 4, 10, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+  w.Put(" < INDEX", 0, 12, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+  w.Put("TAKEOFF > ", 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
 }
 
-void OnPerfInitLineSelect(int row, bool right) {
-  FmcModule& m = Fmc();
+void OnPerfInitLineSelect(FmcModule& m, int row, bool right) {
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
   const int32_t kg = m.fuelInputs.weightInKg;
   PerfRecord& p = m.perfAct;

@@ -1,6 +1,9 @@
 // PERF INIT: weights, fuel, reserves, cost index, cruise altitude and step size.
 #pragma once
 
-void BuildPerfInitPage();
+struct FmcModule;
+struct PageWriter;
+
+void BuildPerfInitPage(const FmcModule& m, const PageWriter& w);
 // row 1-6.
-void OnPerfInitLineSelect(int row, bool right);
+void OnPerfInitLineSelect(FmcModule& m, int row, bool right);

@@ -3,7 +3,10 @@
 // takes nothing from the scratchpad.
 #pragma once
 
-void BuildRefNavDataPage();
+struct FmcModule;
+struct PageWriter;
+
+void BuildRefNavDataPage(const FmcModule& m, const PageWriter& w);
 
 // 6L returns to INIT/REF INDEX; every other key does nothing.
-void OnRefNavDataLineSelect(int row, bool right);
+void OnRefNavDataLineSelect(FmcModule& m, int row, bool right);

@@ -2,13 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
-#include "fmcore/cdu/cdu_painter.h"
-#include "fmcore/cdu/cdu_screen_cells.h"
 #include "fmcore/cdu/page_keys.h"
+#include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/perf/alternates.h"
 #include "fmcore/route/modification.h"
@@ -19,25 +17,6 @@
 
 namespace {
 
-void Put(const char* text, int column, int row, int32_t font, int32_t align) {
-  SetCell(Fmc().cduScreen, text, column, row, CurrentCduColour(), font, align);
-}
-
-void PutBoxes(int count, int column, int row) {
-  const char text[2] = {static_cast<char>(CDU_BOXES), 0};
-  Put(text, column, row, CDU_FONT_LARGE, count);
-}
-
-// A record text with its format; the field may fill its array unterminated.
-template <size_t N>
-void PutField(const char* format, const char (&field)[N], int column, int row, int32_t align) {
-  char value[N + 1] = {};
-  std::memcpy(value, field, strnlen(field, N));
-  char text[N + 8];
-  std::snprintf(text, sizeof text, format, value);
-  Put(text, column, row, CDU_FONT_LARGE, align);
-}
-
 int32_t Shown(const FmcStateRecord& s) { return s.rteRouteShown == 2 ? 2 : 1; }
 
 // Offsets show two digits: the precision pads them with zeros.
@@ -47,24 +26,27 @@ bool OffsetAllowed(const RouteRecord& route) {
   return route.legCount >= 2 && second != nullptr && second->discontinuity == 0;
 }
 
-void PutTitle(const FmcStateRecord& s, const RouteRecord& route, int32_t n) {
+// Route n (1 or 2) as the page reads it.
+const RouteRecord& ShownRoute(const FmcModule& m, int32_t n) { return m.Route(n == 2 ? ROUTE_RTE2 : ROUTE_RTE1); }
+
+void PutTitle(const PageWriter& w, const FmcStateRecord& s, const RouteRecord& route, int32_t n) {
   char text[32];
   const char* prefix = s.activeRouteState == ActiveStateOf(n) ? "ACT " : s.activeRouteState == ModifiedStateOf(n) ? "MOD " : "";
   std::snprintf(text, sizeof text, "%sRTE %d", prefix, n);
-  Put(text, 2, 0, CDU_FONT_LARGE, CDU_ALIGN_CENTER);
+  w.Put(text, 2, 0, CDU_FONT_LARGE, CDU_ALIGN_CENTER);
   const int32_t viaToPages = SubPageCount(route.legs ? CountRouteSegments(route) : 0, 5, true);
   std::snprintf(text, sizeof text, "1/%d    ", viaToPages + 1);
-  Put(text, 4, 0, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+  w.Put(text, 4, 0, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
 }
 
-void PutLowerRight(const FmcStateRecord& s, const RouteRecord& route, int32_t n) {
-  if (!IsRouteActive(s, n)) return Put("ACTIVATE > ", 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
-  if (s.onGround || !OffsetAllowed(route)) return Put("PERF INIT > ", 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
-  Put("OFFSET ", 4, 11, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+void PutLowerRight(const PageWriter& w, const FmcStateRecord& s, const RouteRecord& route, int32_t n) {
+  if (!IsRouteActive(s, n)) return w.Put("ACTIVATE > ", 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+  if (s.onGround || !OffsetAllowed(route)) return w.Put("PERF INIT > ", 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+  w.Put("OFFSET ", 4, 11, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
   char text[16];
   if (route.offset == 0) std::snprintf(text, sizeof text, "- - - ");
   else std::snprintf(text, sizeof text, route.offset > 0 ? "L%2.2d > " : "R%2.2d > ", std::abs(route.offset) % 100);
-  Put(text, 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+  w.Put(text, 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
 }
 
 void CopyToOtherRoute(FmcModule& m, int32_t n) {
@@ -79,45 +61,43 @@ void CopyToOtherRoute(FmcModule& m, int32_t n) {
 
 }  // namespace
 
-void BuildRtePage() {
-  FmcModule& m = Fmc();
+void BuildRtePage(const FmcModule& m, const PageWriter& w) {
   const FmcStateRecord& s = m.fmcState;
   const int32_t n = Shown(s);
-  const RouteRecord& route = NumberedRoute(m, n);
-  PutTitle(s, route, n);
-  Put("  ORIGIN", 0, 1, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
-  Put("DEST  ", 4, 1, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
-  if (route.origin[0]) PutField(" %s", route.origin, 0, 2, CDU_ALIGN_LEFT);
-  else PutBoxes(4, 0, 2);
-  if (route.destination[0]) PutField("%s ", route.destination, 4, 2, CDU_ALIGN_RIGHT);
-  else PutBoxes(4, 4, 2);
-  Put("  RUNWAY", 0, 3, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
-  Put("FLT NO  ", 4, 3, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
-  if (route.departureRunway[0]) PutField(" %s", route.departureRunway, 0, 4, CDU_ALIGN_LEFT);
-  else if (route.origin[0]) Put("  - - - - -", 0, 4, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
-  if (s.flightNumber[0]) PutField("%s ", s.flightNumber, 4, 4, CDU_ALIGN_RIGHT);
-  else Put("- - - - - - - - - -  ", 4, 4, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
-  Put("CO ROUTE  ", 4, 5, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
-  if (route.coRouteName[0]) PutField(" %s", route.coRouteName, 4, 6, CDU_ALIGN_RIGHT);
-  else Put("- - - - - - - - - -  ", 4, 6, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+  const RouteRecord& route = ShownRoute(m, n);
+  PutTitle(w, s, route, n);
+  w.Put("  ORIGIN", 0, 1, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
+  w.Put("DEST  ", 4, 1, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+  if (route.origin[0]) w.PutField(route.origin, 0, 2, CDU_ALIGN_LEFT, " %s");
+  else w.PutBoxes(CDU_BOXES, 4, 0, 2);
+  if (route.destination[0]) w.PutField(route.destination, 4, 2, CDU_ALIGN_RIGHT, "%s ");
+  else w.PutBoxes(CDU_BOXES, 4, 4, 2);
+  w.Put("  RUNWAY", 0, 3, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
+  w.Put("FLT NO  ", 4, 3, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+  if (route.departureRunway[0]) w.PutField(route.departureRunway, 0, 4, CDU_ALIGN_LEFT, " %s");
+  else if (route.origin[0]) w.Put("  - - - - -", 0, 4, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+  if (s.flightNumber[0]) w.PutField(s.flightNumber, 4, 4, CDU_ALIGN_RIGHT, "%s ");
+  else w.Put("- - - - - - - - - -  ", 4, 4, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+  w.Put("CO ROUTE  ", 4, 5, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+  if (route.coRouteName[0]) w.PutField(route.coRouteName, 4, 6, CDU_ALIGN_RIGHT, " %s");
+  else w.Put("- - - - - - - - - -  ", 4, 6, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   if (s.activeRouteState == n) {
     if (s.rteCopyComplete == n) {
-      Put("RTE COPY ", 4, 7, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
-      Put("COMPLETE ", 4, 8, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+      w.Put("RTE COPY ", 4, 7, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+      w.Put("COMPLETE ", 4, 8, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
     } else {
-      Put("RTE COPY > ", 4, 8, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+      w.Put("RTE COPY > ", 4, 8, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
     }
   }
-  Put("  ROUTE ", 0, 9, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
-  Put(" < PRINT", 0, 10, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
-  if (s.activeRouteState != ROUTE_STATE_NONE) Put("ALTN > ", 4, 10, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+  w.Put("  ROUTE ", 0, 9, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
+  w.Put(" < PRINT", 0, 10, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+  if (s.activeRouteState != ROUTE_STATE_NONE) w.Put("ALTN > ", 4, 10, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   const bool modified = IsModifiedState(s.activeRouteState);
-  Put(modified ? " < ERASE" : n == 1 ? " < RTE 2" : " < RTE 1", 0, 12, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
-  PutLowerRight(s, route, n);
+  w.Put(modified ? " < ERASE" : n == 1 ? " < RTE 2" : " < RTE 1", 0, 12, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+  PutLowerRight(w, s, route, n);
 }
 
-void OnRteLineSelect(int row, bool right) {
-  FmcModule& m = Fmc();
+void OnRteLineSelect(FmcModule& m, int row, bool right) {
   FmcStateRecord& s = m.fmcState;
   const int32_t n = Shown(s);
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};

@@ -2,6 +2,9 @@
 // copy, activation and offset of the route FmcStateRecord.rteRouteShown names.
 #pragma once
 
-void BuildRtePage();
+struct FmcModule;
+struct PageWriter;
+
+void BuildRtePage(const FmcModule& m, const PageWriter& w);
 // row 1-6.
-void OnRteLineSelect(int row, bool right);
+void OnRteLineSelect(FmcModule& m, int row, bool right);

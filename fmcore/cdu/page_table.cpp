@@ -1,0 +1,65 @@
+#include "fmcore/cdu/page_table.h"
+
+#include <array>
+
+#include "fmcore/cdu/pages/ident_page.h"
+#include "fmcore/cdu/pages/init_ref_index_page.h"
+#include "fmcore/cdu/pages/menu_page.h"
+#include "fmcore/cdu/pages/perf_init_page.h"
+#include "fmcore/cdu/pages/ref_nav_data_page.h"
+#include "fmcore/cdu/pages/rte_page.h"
+
+namespace {
+
+constexpr CduPage Page(CduPageId id, PageBuilder build = nullptr, LineSelectHandler onLineSelect = nullptr) {
+  return {id, build, onLineSelect, kCduPageRules[id]};
+}
+
+// Rows with nulls are the pages the later page work builds.
+constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
+    Page(PAGE_INIT_REF_INDEX, BuildInitRefIndexPage, OnInitRefIndexLineSelect),
+    Page(PAGE_IDENT, BuildIdentPage, OnIdentLineSelect),
+    Page(PAGE_POS),
+    Page(PAGE_PERF_INIT, BuildPerfInitPage, OnPerfInitLineSelect),
+    Page(PAGE_BLANK),  // stays empty: the page the screen shows while nothing else is
+    Page(PAGE_TAKEOFF_REF),
+    Page(PAGE_APPROACH_REF),
+    Page(PAGE_MENU, BuildMenuPage, OnMenuLineSelect),
+    Page(PAGE_RTE, BuildRtePage, OnRteLineSelect),
+    Page(PAGE_LEGS),
+    Page(PAGE_SELECT_WPT),
+    Page(PAGE_RTE_DATA),
+    Page(PAGE_DEP_ARR_INDEX),
+    Page(PAGE_DEPARTURES),
+    Page(PAGE_ARRIVALS),
+    Page(PAGE_SAVE_ROUTE),
+    Page(PAGE_RTE_VIA_TO),
+    Page(PAGE_NAV_RADIO),
+    Page(PAGE_VNAV),
+    Page(PAGE_PROGRESS),
+    Page(PAGE_POS_REPORT),
+    Page(PAGE_HOLD),
+    Page(PAGE_FIX_INFO),
+    Page(PAGE_LEG_WIND),
+    Page(PAGE_REF_NAV_DATA, BuildRefNavDataPage, OnRefNavDataLineSelect),
+    Page(PAGE_ALTN),
+    Page(PAGE_ALTN_DETAIL),
+    Page(PAGE_SAVE_TRANS),
+    Page(PAGE_CHOOSE_SID_RWYS),
+    Page(PAGE_CHOOSE_STAR_RWYS),
+    Page(PAGE_DELETE_PROCEDURE),
+}};
+
+// Row i is page i here and in the rules, so a lookup is an index.
+constexpr bool PagesInOrder() {
+  for (int32_t i = 0; i < CDU_PAGE_COUNT; ++i)
+    if (kCduPages[i].id != i || kCduPages[i].rules.id != i) return false;
+  return true;
+}
+static_assert(PagesInOrder(), "kCduPages: row i must be page i, beside rules row i");
+
+}  // namespace
+
+const CduPage& CduPageFor(int32_t pageId) {
+  return kCduPages[pageId >= 0 && pageId < CDU_PAGE_COUNT ? pageId : PAGE_BLANK];
+}
