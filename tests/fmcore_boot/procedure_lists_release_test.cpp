@@ -12,6 +12,7 @@
 #include "common/acsys/air_data_record.h"
 #include "fmcore/module/fmc_module.h"
 #include "fmcore/module/fmc_records.h"
+#include "fmcore/module/sim_token_reader.h"
 #include "fmcore/module/module_reset.h"
 #include "fmcore/route/procedures/page_lists.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -34,7 +35,7 @@ class ProcedureListsReleaseTest : public ::testing::Test {
     fs::create_directories(root_);
     host::SetSimRoot(root_);
     ImportTable.PANELSentry.fnptr = sim_.Panels();
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
     ASSERT_TRUE(peer_.Start());
     ModuleInit();
     peer_.Block()->systems()->airData = &airData_;
@@ -46,7 +47,7 @@ class ProcedureListsReleaseTest : public ::testing::Test {
   }
   void TearDown() override {
     ModuleDeinit();
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
     ImportTable.PANELSentry.fnptr = nullptr;
     peer_.Stop();
     fs::remove_all(root_);
@@ -79,7 +80,7 @@ class ProcedureListsReleaseTest : public ::testing::Test {
     return last;
   }
   void LoadAllSevenLists() {
-    ProcedurePageLists& l = PageLists();
+    ProcedurePageLists& l = Fmc().pageLists;
     l.departureRunwayList = RunwayList({"16L", "16C", "34R"});
     l.sidList = ProcedureList({"SEAPDX1", "HAROB6"});
     l.sidTransitionList = ProcedureList({"PDX"});
@@ -90,7 +91,7 @@ class ProcedureListsReleaseTest : public ::testing::Test {
   }
 
   void ExpectEveryListFreed() {
-    const ProcedurePageLists& l = PageLists();
+    const ProcedurePageLists& l = Fmc().pageLists;
     EXPECT_EQ(l.departureRunwayList, nullptr);
     EXPECT_EQ(l.sidList, nullptr);
     EXPECT_EQ(l.sidTransitionList, nullptr);
@@ -121,7 +122,7 @@ TEST_F(ProcedureListsReleaseTest, ResetAfterThirtySecondsWithoutPower) {
 // The clear that the main tick runs after the engines stopped (the powered tick
 // would free the page lists of the page left first, so it is called here).
 TEST_F(ProcedureListsReleaseTest, FullClear) {
-  ClearFmc();
+  ClearFmc(Fmc(), ReadSimPosition().latDeg, ReadSimPosition().lonDeg);
   ExpectEveryListFreed();
 }
 
@@ -131,7 +132,7 @@ TEST_F(ProcedureListsReleaseTest, ModuleEnd) {
 }
 
 TEST_F(ProcedureListsReleaseTest, ListsLoadedAgainGoWithTheNextReset) {
-  ResetFmcDefaults();
+  ResetFmcDefaults(Fmc());
   ExpectEveryListFreed();
   LoadAllSevenLists();
   ModuleDeinit();

@@ -127,11 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, LegListTest, ::testing::ValuesIn(kListCases),
 
 class RouteModelTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetFmcModule(); }
+  void SetUp() override { ResetFmcModule(Fmc()); }
   void TearDown() override {
     ClearRoute(a_);
     ClearRoute(b_);
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
   }
   RouteRecord a_{};
   RouteRecord b_{};

@@ -26,13 +26,13 @@ class IdentPageTest : public ::testing::Test {
     fs::remove_all(root_);
     fs::create_directories(root_ / "Marovan Didededivod" / "navdata");
     host::SetSimRoot(root_);
-    ResetFmcModule();
-    ResetTickAndCduState();
+    ResetFmcModule(Fmc());
+    ResetFmcModule(Fmc());
     Fmc().cduScreen = &screen;
   }
   void TearDown() override {
-    ResetFmcModule();
-    ResetTickAndCduState();
+    ResetFmcModule(Fmc());
+    ResetFmcModule(Fmc());
     fs::remove_all(root_);
   }
   void WriteFile(const std::string& text) {
@@ -51,7 +51,7 @@ TEST_F(IdentPageTest, IdentPageShowsLabelsBeforeTheFileIsReadAndTextsAfter) {
   EXPECT_EQ(Text(8, 0), "");
   EXPECT_EQ(Text(10, 4), "");
   WriteFile("[Ident]\nNavData=NAV\nOpProgram=OP\nCoData=CO\nEngData=ENG\n");
-  LoadIdentTexts();
+  LoadIdentTexts(Fmc());
   BuildIdentPage();
   EXPECT_EQ(Text(2, 0), "767-300ER");
   EXPECT_EQ(Text(2, 4), "ENG");

@@ -8,13 +8,14 @@
 #include "fmcore/nav/navdb/nav_database.h"
 #include "host/win/host.h"
 #include "tests/support/test_paths.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace navtest {
 
 namespace fs = std::filesystem;
 
 void NavWorldTest::SetUp() {
-  FreeNavDatabase();
+  FreeNavDatabase(Fmc().navDb);
   std::string pattern = (fs::temp_directory_path() / "navdb-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   root_ = pattern;
@@ -23,7 +24,7 @@ void NavWorldTest::SetUp() {
 }
 
 void NavWorldTest::TearDown() {
-  FreeNavDatabase();
+  FreeNavDatabase(Fmc().navDb);
   std::error_code ec;
   fs::remove_all(root_, ec);
 }
@@ -41,9 +42,9 @@ void NavWorldTest::CopySampleWorld() {
 
 void NavWorldTest::LoadSampleWorld() {
   CopySampleWorld();
-  LoadNavAirports();
-  LoadNavaids();
-  LoadNavFixes();
+  LoadNavAirports(Fmc().navDb);
+  LoadNavaids(Fmc().navDb);
+  LoadNavFixes(Fmc().navDb);
 }
 
 std::string JoinLines(std::initializer_list<std::string> lines, const std::string& end) {

@@ -139,7 +139,7 @@ TEST_F(ProcedureLegTest, SidLegsAreNamedAndTagged) {
 }
 
 TEST_F(ProcedureLegTest, ApproachLegsAttachTheArrivalRunway) {
-  EXPECT_EQ(LoadApproachLegs(work_, "KPDX", "ILS10R", 0), 5);
+  EXPECT_EQ(LoadApproachLegs(Fmc().navDb, work_, "KPDX", "ILS10R", 0), 5);
   EXPECT_STREQ(work_.destination, "KPDX");
   EXPECT_STREQ(work_.destRunway.runway, "10R");
   const RouteLeg* runway = FindLeg(work_.legs, 3);
@@ -224,7 +224,7 @@ TEST_F(ProcedureLegTest, StarRunwayCheckSwapsTheRunwayPart) {
 }
 
 TEST(NoLibraryLegsTest, NothingLoadsAndSidsServeNoRunway) {
-  ResetFmcModule();
+  ResetFmcModule(Fmc());
   RouteRecord work{};
   EXPECT_EQ(LoadSidLegs(work, "KSEA", "SUMMA1", 0), 0);
   std::strcpy(work.sidName, "SUMMA1");

@@ -112,7 +112,11 @@ TEST_F(ProclibAnswerTest, NamesWiderThanTheFmcFieldsAreNotListed) {
     int32_t (*load)(RouteRecord&, const char*, const char*, int32_t);
     int32_t transitionKind;
   } kinds[] = {{1, LoadSidLegs, TRANSITION_SID}, {2, LoadStarLegs, TRANSITION_STAR},
-               {3, LoadApproachLegs, TRANSITION_APPROACH}};
+               {3,
+                [](RouteRecord& work, const char* airport, const char* procedure, int32_t skip) {
+                  return LoadApproachLegs(Fmc().navDb, work, airport, procedure, skip);
+                },
+                TRANSITION_APPROACH}};
   for (const auto& k : kinds) {
     int32_t count = -1;
     EXPECT_EQ(names(GetProcedureList("KNAM", k.kind, &count)), Names{"ABCDEFGHIJ"}) << k.kind;
@@ -135,7 +139,7 @@ TEST_F(ProclibAnswerTest, NamesWiderThanTheFmcFieldsAreNotListed) {
   }
   // The ARRIVALS list takes the approaches from the same answer.
   int32_t count = 0;
-  EXPECT_EQ(names(GetRunwayApproachList("KNAM", &count)), (Names{"ABCDEFGHIJ", "RUNWAYS"}));
+  EXPECT_EQ(names(GetRunwayApproachList(Fmc().navDb, "KNAM", &count)), (Names{"ABCDEFGHIJ", "RUNWAYS"}));
 
   // A listed SID goes into the route whole, so its runway check finds it again.
   RouteRecord route{}, backup{};
@@ -180,7 +184,7 @@ int32_t WideNameLists(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t, intptr_t,
 // The FMC keeps from a list answer only the names its fields hold whole, whatever
 // the library sends.
 TEST(ProclibListAnswerTest, NamesTheFmcCannotHoldAreDropped) {
-  ResetFmcModule();
+  ResetFmcModule(Fmc());
   Fmc().getXmlFileInfoEntry = WideNameLists;
   for (int32_t kind = 1; kind <= 3; ++kind) {
     for (const bool transitions : {false, true}) {
@@ -195,7 +199,7 @@ TEST(ProclibListAnswerTest, NamesTheFmcCannotHoldAreDropped) {
       FreeProcedureList(list);
     }
   }
-  ResetFmcModule();
+  ResetFmcModule(Fmc());
 }
 
 }  // namespace

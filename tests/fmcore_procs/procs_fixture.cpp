@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 
 void SimFolderTest::SetUp() {
   host::Reset();
-  ResetFmcModule();
-  FreeNavDatabase();
+  ResetFmcModule(Fmc());
+  FreeNavDatabase(Fmc().navDb);
   std::string pattern = (fs::temp_directory_path() / "procs-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   root_ = pattern;
@@ -29,13 +29,13 @@ void SimFolderTest::SetUp() {
 }
 
 void SimFolderTest::TearDown() {
-  FreeAllPageLists();
+  FreeAllPageLists(Fmc().pageLists);
   FmcModule& m = Fmc();
   if (m.proclibHandle != nullptr) FreeLibrary(m.proclibHandle);
   m.proclibHandle = nullptr;
   m.getXmlFileInfoEntry = nullptr;
-  ResetFmcModule();
-  FreeNavDatabase();
+  ResetFmcModule(Fmc());
+  FreeNavDatabase(Fmc().navDb);
   std::error_code ec;
   fs::remove_all(root_, ec);
 }
@@ -49,9 +49,9 @@ void SimFolderTest::WriteFile(const fs::path& relative, const std::string& bytes
 void SimFolderTest::LoadSampleWorld() {
   for (const auto& e : fs::directory_iterator(avtest::SourceDir() / "data" / "navdata"))
     fs::copy_file(e.path(), NavFolder() / e.path().filename(), fs::copy_options::overwrite_existing);
-  LoadNavAirports();
-  LoadNavaids();
-  LoadNavFixes();
+  LoadNavAirports(Fmc().navDb);
+  LoadNavaids(Fmc().navDb);
+  LoadNavFixes(Fmc().navDb);
 }
 
 void SimFolderTest::LoadProcedures() {

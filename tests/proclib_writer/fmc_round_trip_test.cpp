@@ -72,7 +72,7 @@ void ExpectSameLegs(const RouteRecord& saved, const RouteRecord& loaded) {
 class FmcRoundTripTest : public writertest::WriterTest {
  protected:
   void SetUp() override {
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
     WriterTest::SetUp();
     for (const char* file : {"KSEA.xml", "KPDX.xml", "ProceduresDB.xml"})
       fs::copy_file(avtest::SourceDir() / "data" / "procedures" / file, NavFolder() / file);
@@ -82,7 +82,7 @@ class FmcRoundTripTest : public writertest::WriterTest {
   void TearDown() override {
     Fmc().proclibHandle = nullptr;
     Fmc().getXmlFileInfoEntry = nullptr;
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
     WriterTest::TearDown();
   }
 };
@@ -135,7 +135,7 @@ TEST_F(FmcRoundTripTest, StarWithItsRunwayPartAndTransition) {
 
 TEST_F(FmcRoundTripTest, ApproachKeepsItsRunwayLegAndMissedApproach) {
   WorkRoute original, transition;
-  ASSERT_EQ(LoadApproachLegs(original.route, "KPDX", "ILS10R", 0), 5);
+  ASSERT_EQ(LoadApproachLegs(Fmc().navDb, original.route, "KPDX", "ILS10R", 0), 5);
   ASSERT_EQ(LoadTransitionLegs(transition.route, "KPDX", "ILS10R", "UBG", 0, TRANSITION_APPROACH), 1);
   ASSERT_EQ(SavePair(PROCLIB_DECLARE_APPROACH, PROCLIB_WRITE_APPROACH, "KPDX", "RNV10R", nullptr, nullptr,
                      &original.route),
@@ -144,7 +144,7 @@ TEST_F(FmcRoundTripTest, ApproachKeepsItsRunwayLegAndMissedApproach) {
                      nullptr, &transition.route),
             1);
   WorkRoute copy, transition2;
-  ASSERT_EQ(LoadApproachLegs(copy.route, "KPDX", "RNV10R", 0), 5);
+  ASSERT_EQ(LoadApproachLegs(Fmc().navDb, copy.route, "KPDX", "RNV10R", 0), 5);
   LoadTransitionLegs(transition2.route, "KPDX", "RNV10R", "UBG", 0, TRANSITION_APPROACH);
   ExpectSameLegs(original.route, copy.route);
   ExpectSameLegs(transition.route, transition2.route);

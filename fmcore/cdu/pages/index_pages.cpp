@@ -36,7 +36,7 @@ void BuildInitRefIndexPage() {
 
 void BuildIdentPage() {
   const FmcStateRecord& s = Fmc().fmcState;
-  const IdentTexts& t = Ident();
+  const IdentTexts& t = Fmc().identTexts;
   // Right-aligned in the centre cell: the title ends at the middle of the screen.
   Put("IDENT", 2, 0, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   Put("  MODEL", 0, 1, CDU_FONT_SMALL, CDU_ALIGN_LEFT);

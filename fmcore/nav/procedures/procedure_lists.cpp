@@ -70,7 +70,7 @@ ProcedureListNode* GetTransitionList(const char* airport, const char* procedure,
   return QueryProcedureList(op, airport, procedure, nullptr, count);
 }
 
-ProcedureListNode* GetRunwayApproachList(const char* airport, int32_t* count) {
+ProcedureListNode* GetRunwayApproachList(const NavDatabase& db, const char* airport, int32_t* count) {
   int32_t made = 0;
   ProcedureListNode* runways = NewListNode("RUNWAYS");
   if (runways == nullptr) {
@@ -78,7 +78,7 @@ ProcedureListNode* GetRunwayApproachList(const char* airport, int32_t* count) {
     return nullptr;
   }
   ++made;
-  for (const AirportRunwayNode* n = FindAirportFrom(airport); n != nullptr;
+  for (const AirportRunwayNode* n = FindAirportFrom(db, airport); n != nullptr;
        n = FindAirportFrom(airport, n->next)) {
     char designator[4];
     std::snprintf(designator, sizeof designator, "%.3s", n->record.runway);

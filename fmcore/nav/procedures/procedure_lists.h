@@ -26,7 +26,7 @@ ProcedureListNode* GetTransitionList(const char* airport, const char* procedure,
 // The ARRIVALS right-hand list: the approaches (selected 1) in the library's order,
 // then "RUNWAYS", then the airport's runways in ascending order. Designates the
 // "RUNWAYS" node.
-ProcedureListNode* GetRunwayApproachList(const char* airport, int32_t* count);
+ProcedureListNode* GetRunwayApproachList(const NavDatabase& db, const char* airport, int32_t* count);
 
 // The route's arrival runway: the last runway leg (not a discontinuity); its
 // designator (the name after "RW") into `designator`. Null, and "", when none.

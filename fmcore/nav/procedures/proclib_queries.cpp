@@ -98,8 +98,7 @@ void CheckLegAnswer(RouteRecord& work) {
 
 }  // namespace
 
-void RefreshXmlFileInfoEntry() {
-  FmcModule& m = Fmc();
+void RefreshXmlFileInfoEntry(FmcModule& m) {
   if (m.proclibHandle == nullptr) return;
   m.getXmlFileInfoEntry =
       reinterpret_cast<GetXmlFileInfoProc>(GetProcAddress(m.proclibHandle, "GetXMLFileInfo"));

@@ -10,9 +10,10 @@
 
 #include "common/fmc/route_record.h"
 #include "common/procedures/proclib_interface.h"
+#include "fmcore/state/fmc_module_state.h"
 
 // Takes GetXMLFileInfo from the loaded library again (nothing without one).
-void RefreshXmlFileInfoEntry();
+void RefreshXmlFileInfoEntry(FmcModule& m);
 // 1 while a query entry is held.
 int32_t ProclibAvailable();
 

@@ -23,13 +23,7 @@ void ReplaceList(ProcedureListNode*& variable, ProcedureListNode* list) {
 
 }  // namespace
 
-ProcedurePageLists& PageLists() {
-  static ProcedurePageLists lists;
-  return lists;
-}
-
-void FreeAllPageLists() {
-  ProcedurePageLists& l = PageLists();
+void FreeAllPageLists(ProcedurePageLists& l) {
   FreeRunwayList(l.departureRunwayList);
   for (ProcedureListNode** list : {&l.sidList, &l.sidTransitionList, &l.starList, &l.starTransitionList,
                                    &l.approachList, &l.approachTransitionList}) {
@@ -39,12 +33,12 @@ void FreeAllPageLists() {
   l.departureRunwayList = nullptr;
 }
 
-void LoadDepartureLists(RunwayListNode* runwayList, const RouteRecord& route, FmcStateRecord& state) {
-  ProcedurePageLists& lists = PageLists();
+void LoadDepartureLists(FmcModule& m, RunwayListNode* runwayList, const RouteRecord& route, FmcStateRecord& state) {
+  ProcedurePageLists& lists = m.pageLists;
   if (lists.departureRunwayList != runwayList) FreeRunwayList(lists.departureRunwayList);
   lists.departureRunwayList = runwayList;
-  if (Fmc().proclibHandle == nullptr) return;
-  RefreshXmlFileInfoEntry();
+  if (m.proclibHandle == nullptr) return;
+  RefreshXmlFileInfoEntry(m);
 
   char airport[8];
   fixedtext::Copy(airport, state.depArrAirport, 4);
@@ -90,11 +84,11 @@ void LoadDepartureLists(RunwayListNode* runwayList, const RouteRecord& route, Fm
   lists.departureRunwayList = kept;
 }
 
-void LoadArrivalLists(ProcedureListNode* approachList, const RouteRecord& route, FmcStateRecord& state) {
-  ProcedurePageLists& lists = PageLists();
+void LoadArrivalLists(FmcModule& m, ProcedureListNode* approachList, const RouteRecord& route, FmcStateRecord& state) {
+  ProcedurePageLists& lists = m.pageLists;
   ReplaceList(lists.approachList, approachList);
-  if (Fmc().proclibHandle == nullptr) return;
-  RefreshXmlFileInfoEntry();
+  if (m.proclibHandle == nullptr) return;
+  RefreshXmlFileInfoEntry(m);
 
   char airport[8];
   fixedtext::Copy(airport, state.depArrAirport, 4);

@@ -63,10 +63,10 @@ int32_t LoadStarLegs(RouteRecord& work, const char* airport, const char* procedu
   return LoadUnlessSkipped(PROCLIB_STAR_LEGS, work, airport, procedure, nullptr, skip);
 }
 
-int32_t LoadApproachLegs(RouteRecord& work, const char* airport, const char* procedure, int32_t skip) {
+int32_t LoadApproachLegs(const NavDatabase& db, RouteRecord& work, const char* airport, const char* procedure, int32_t skip) {
   LoadUnlessSkipped(PROCLIB_APPROACH_LEGS, work, airport, procedure, nullptr, skip);
   std::snprintf(work.destination, sizeof work.destination, "%.4s", airport != nullptr ? airport : "");
-  AttachArrivalRunway(work);
+  AttachArrivalRunway(db, work);
   return work.legCount;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/fmc/route_record.h"
+#include "fmcore/state/nav_database_state.h"
 
 // Append the procedure's legs to the zeroed work route (nothing while skip is set
 // or without the library), then name them. LoadApproachLegs also sets the work
@@ -12,7 +13,7 @@
 // work route's leg count.
 int32_t LoadSidLegs(RouteRecord& work, const char* airport, const char* procedure, int32_t skip);
 int32_t LoadStarLegs(RouteRecord& work, const char* airport, const char* procedure, int32_t skip);
-int32_t LoadApproachLegs(RouteRecord& work, const char* airport, const char* procedure, int32_t skip);
+int32_t LoadApproachLegs(const NavDatabase& db, RouteRecord& work, const char* airport, const char* procedure, int32_t skip);
 
 // Kinds of LoadTransitionLegs.
 enum TransitionLegKind : int32_t {
