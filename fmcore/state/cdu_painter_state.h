@@ -12,6 +12,8 @@ struct CduFontSpec {
   std::string family = "Arial";
   float sizePx = 12.0f;        // cell height when gdiCellHeight, else em height
   bool gdiCellHeight = false;
+
+  bool operator==(const CduFontSpec&) const = default;
 };
 
 // A cosmetic pen (width 0 = one device pixel); the default is a 1-unit black pen.
@@ -20,6 +22,8 @@ struct CduPenSpec {
   uint32_t argb = CDU_BLACK_ARGB;
   float widthPx = 1.0f;
   bool dotted = false;
+
+  bool operator==(const CduPenSpec&) const = default;
 };
 
 struct CduPainterState {
@@ -37,4 +41,6 @@ struct CduPainterState {
   int32_t cduGaugeInstalled = 0;  // 1 after the first draw since install
   bool screenBoundAtInstall = false;  // the buffer was reachable when the gauge was installed
   int32_t pensMade = 0;           // how often the pens were created (kept for tests)
+
+  bool operator==(const CduPainterState&) const = default;
 };

@@ -7,4 +7,6 @@ struct IdentTexts {
   char navData[25] = {};    // 24 characters
   char opProgram[25] = {};  // 24 characters
   char coData[10] = {};     // 9 characters
+
+  bool operator==(const IdentTexts&) const = default;
 };

@@ -18,4 +18,6 @@ struct NavDatabase {
   int32_t navFixCount = 0;
   // airportRunwayCount entries sorted by key; null without airport records.
   RunwayIndexEntry* runwayIndex = nullptr;
+
+  bool operator==(const NavDatabase&) const = default;
 };

@@ -20,4 +20,6 @@ struct ProcedurePageLists {
   ProcedureListNode* starTransitionList = nullptr;
   ProcedureListNode* approachList = nullptr;
   ProcedureListNode* approachTransitionList = nullptr;
+
+  bool operator==(const ProcedurePageLists&) const = default;
 };

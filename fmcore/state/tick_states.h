@@ -16,11 +16,15 @@ struct MainTickState {
   int32_t lastEfisMode = 0;
   int32_t enterIrsPositionPosted = 0;
   uint32_t engineStopSinceMs = 0;  // 0 = not timing
+
+  bool operator==(const MainTickState&) const = default;
 };
 
 // The aircraft position as the page tick last read it, for the guidance.
 struct AircraftPosition {
   double latDeg = 0.0, lonDeg = 0.0;  // from the simulator
+
+  bool operator==(const AircraftPosition&) const = default;
 };
 
 // The FMC position's radio updating and its messages.
@@ -28,6 +32,8 @@ struct FmcPositionState {
   uint32_t radioLossSinceMs = 0;  // tick count when radio updating was lost; 1: IRS NAV ONLY shown
   int32_t radioUpdating = 0;
   int32_t verifyPositionPosted = 0;
+
+  bool operator==(const FmcPositionState&) const = default;
 };
 
 // The weights task's memory of engine starts, shutdowns and the tank total.
@@ -37,4 +43,6 @@ struct WeightsTaskState {
   int32_t shutdownCount = 0;
   double lastTankFuel = 0;
   int32_t firstFuelCheck = 1;
+
+  bool operator==(const WeightsTaskState&) const = default;
 };
