@@ -34,8 +34,7 @@ float KnobTarget(int32_t knob) {
 GAUGEHDR g_cduGaugeHeader = {GAUGE_HEADER_VERSION_FS800, "CDU", g_cduScreenList, CduGaugeCallback, 0, nullptr,
                              g_cduScreenMouse, 90.0, nullptr};
 
-void DrawCduScreen(ELEMENT_HEADER* element) {
-  FmcModule& m = Fmc();
+void DrawCduScreen(FmcModule& m, ELEMENT_HEADER* element) {
   CduPainterState& p = m.cduPainter;
   if (m.electrical) m.cduPowerState = m.electrical->leftBusPower;
   if (!p.screenBoundAtInstall || !m.cduScreen || !m.cduUpdateFlag || !m.cduInput) return;
@@ -81,7 +80,7 @@ void CduGaugeCallback(GAUGEHDR* gauge, SINT32 service, uintptr_t) {
         }
         p.cduGaugeInstalled = 1;
       }
-      DrawCduScreen(element);
+      DrawCduScreen(m, element);
       break;
     case PANEL_SERVICE_POST_KILL:
       CreateCduPens(p, 2);

@@ -5,8 +5,6 @@
 
 #include "fmcore/state/fmc_module_state.h"
 
-#include <cstdint>
-
 // 0 without an active route; 1 while gross weight, reserves, cost index or cruise
 // altitude is missing; else 2.
 int32_t GetPerfInitState(const FmcModule& m);

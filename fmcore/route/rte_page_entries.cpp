@@ -110,7 +110,7 @@ void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   std::memcpy(origin, route.origin, strnlen(route.origin, 4));
   const AirportRunwayRecord* runway = FindRunway(m.navDb, origin, designator.c_str());
   if (runway == nullptr) return sp.Refuse(MSG_NOT_IN_DATABASE);
-  if (!SidServesRunway(route, designator.c_str())) return sp.Refuse(MSG_RUNWAY_NA_FOR_SID);
+  if (!SidServesRunway(m.getXmlFileInfoEntry, route, designator.c_str())) return sp.Refuse(MSG_RUNWAY_NA_FOR_SID);
 
   // The SID's runway part may grow the route: keep what it was, to put back when
   // the new part does not fit.
@@ -127,7 +127,7 @@ void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   if (s.onGround)
     ProjectRhumbLineMagnetic(runway->lat, runway->lon, runway->runwayLength, runway->runwayHeading, route.fromLat,
                              route.fromLon);
-  const int32_t message = CheckSidAgainstRunway(route, m.Route(ROUTE_MOD_BACKUP), s, active ? 1 : 0);
+  const int32_t message = CheckSidAgainstRunway(m, route, m.Route(ROUTE_MOD_BACKUP), s, active ? 1 : 0);
   if (message == PROCEDURE_ROUTE_FULL) {
     ClearRoute(route);
     route = before;
@@ -176,6 +176,6 @@ void EnterRteCoRoute(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   const RouteFileFormat format = LocateRouteFile(name.c_str());
   if (format == ROUTE_FILE_NONE) return;
   const int32_t message = LoadSaveRouteFile(m.navDb, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, 0, n, name.c_str(), format);
-  RecomputeLegGeometry(route);
+  RecomputeLegGeometry(route, m.offsetPathDirty);
   if (message != ROUTE_FILE_NO_MESSAGE) sp.Refuse(message);
 }

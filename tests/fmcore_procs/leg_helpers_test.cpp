@@ -186,7 +186,7 @@ TEST_F(RunwayListTest, DesignatorsInAscendingOrder) {
 TEST_F(RunwayListTest, ApproachForTheRouteRunway) {
   LoadSampleWorld();
   int32_t count = 0;
-  ProcedureListNode* list = GetRunwayApproachList(Fmc().navDb, "KPDX", &count);
+  ProcedureListNode* list = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "KPDX", &count);
   RouteRecord route{};
   MakeRoute(route, {"A", "RW28L"});
   EXPECT_EQ(FindApproachForRunway(route, list), 0);  // not a runway leg yet

@@ -44,7 +44,7 @@ class ProcedureListTest : public procstest::SimFolderTest {
 
 TEST_F(ProcedureListTest, ItemCountsFromOneAndStopsAtTheEnd) {
   int32_t count = -1;
-  ProcedureListNode* sids = GetProcedureList("KSEA", 1, &count);
+  ProcedureListNode* sids = GetProcedureList(Fmc().getXmlFileInfoEntry, "KSEA", 1, &count);
   EXPECT_EQ(count, 4);
   EXPECT_EQ(ListNames(sids), (Names{"SUMMA1", "SEA4", "MTN2", "NOLEG1"}));
   ProcedureListNode* last = ProcedureListItem(sids, 3);
@@ -65,7 +65,7 @@ TEST_F(ProcedureListTest, TransitionsOfEachKind) {
   };
   for (const auto& c : cases) {
     int32_t count = -1;
-    ProcedureListNode* list = GetTransitionList(c.airport, c.procedure, c.kind, &count);
+    ProcedureListNode* list = GetTransitionList(Fmc().getXmlFileInfoEntry, c.airport, c.procedure, c.kind, &count);
     EXPECT_EQ(ListNames(list), c.names) << c.procedure;
     EXPECT_EQ(count, static_cast<int32_t>(c.names.size()));
     FreeProcedureList(list);
@@ -74,7 +74,7 @@ TEST_F(ProcedureListTest, TransitionsOfEachKind) {
 
 TEST_F(ProcedureListTest, ApproachesThenRunwaysHeadingTheRunwaysInOrder) {
   int32_t count = 0;
-  ProcedureListNode* list = GetRunwayApproachList(Fmc().navDb, "KPDX", &count);
+  ProcedureListNode* list = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "KPDX", &count);
   EXPECT_STREQ(list->name, "RUNWAYS");
   EXPECT_EQ(ListNames(list), (Names{"ILS10R", "ILS28L", "RUNWAYS", "03", "10L", "10R", "21", "28L", "28R"}));
   EXPECT_EQ(count, 9);
@@ -82,10 +82,10 @@ TEST_F(ProcedureListTest, ApproachesThenRunwaysHeadingTheRunwaysInOrder) {
   EXPECT_EQ(ProcedureListItem(list, 4)->selected, 0);
   FreeProcedureList(list);
 
-  list = GetRunwayApproachList(Fmc().navDb, "EGLL", &count);
+  list = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "EGLL", &count);
   EXPECT_EQ(ListNames(list), (Names{"RUNWAYS", "09L", "09R", "27L", "27R"}));
   FreeProcedureList(list);
-  list = GetRunwayApproachList(Fmc().navDb, "ZZZZ", &count);
+  list = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "ZZZZ", &count);
   EXPECT_EQ(ListNames(list), (Names{"RUNWAYS"}));
   FreeProcedureList(list);
 }
@@ -128,7 +128,7 @@ TEST_F(ProcedureListTest, StarServingOneRunwayNarrowsArrivals) {
   std::strcpy(route_.destination, "KPDX");
   std::strcpy(route_.starName, "OLM5");
   std::strcpy(state_.depArrAirport, "KPDX");
-  ProcedureListNode* arrivals = GetRunwayApproachList(Fmc().navDb, "KPDX", &state_.arrRightCount);
+  ProcedureListNode* arrivals = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "KPDX", &state_.arrRightCount);
   LoadArrivalLists(Fmc(), arrivals, route_, state_);
   EXPECT_EQ(ListNames(Fmc().pageLists.approachList), (Names{"ILS10R", "10L", "10R"}));
   EXPECT_EQ(state_.arrRightCount, 3);
@@ -147,11 +147,11 @@ TEST_F(ProcedureListTest, ArrivalRunwayFiltersTheStars) {
 
 TEST_F(ProcedureListTest, ApproachEntryStandsForItsRunway) {
   std::strcpy(route_.destination, "KPDX");
-  ProcedureListNode* list = GetRunwayApproachList(Fmc().navDb, "KPDX", nullptr);
+  ProcedureListNode* list = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "KPDX", nullptr);
   char designator[8];
-  ApproachEntryRunway(ProcedureListItem(list, 2), route_, designator);
+  ApproachEntryRunway(Fmc().getXmlFileInfoEntry, ProcedureListItem(list, 2), route_, designator);
   EXPECT_STREQ(designator, "28L");
-  ApproachEntryRunway(ProcedureListItem(list, 3), route_, designator);
+  ApproachEntryRunway(Fmc().getXmlFileInfoEntry, ProcedureListItem(list, 3), route_, designator);
   EXPECT_STREQ(designator, "RUNWAYS");
   FreeProcedureList(list);
 }
@@ -161,9 +161,9 @@ class NoLibraryTest : public procstest::SimFolderTest {};
 TEST_F(NoLibraryTest, ListsStayEmptyAndRunwaysComeFromTheDatabase) {
   LoadSampleWorld();
   int32_t count = -1;
-  EXPECT_EQ(GetProcedureList("KSEA", 1, &count), nullptr);
+  EXPECT_EQ(GetProcedureList(Fmc().getXmlFileInfoEntry, "KSEA", 1, &count), nullptr);
   EXPECT_EQ(count, 0);
-  ProcedureListNode* list = GetRunwayApproachList(Fmc().navDb, "KPDX", &count);
+  ProcedureListNode* list = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "KPDX", &count);
   EXPECT_EQ(count, 7);
   FreeProcedureList(list);
   RouteRecord route{};

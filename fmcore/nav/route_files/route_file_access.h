@@ -4,10 +4,9 @@
 
 #include <cstdint>
 
-#include "fmcore/state/nav_database_state.h"
-
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/state/nav_database_state.h"
 
 enum RouteFileFormat : int32_t {
   ROUTE_FILE_NONE = 0,

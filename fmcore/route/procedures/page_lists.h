@@ -23,4 +23,4 @@ void LoadArrivalLists(FmcModule& m, ProcedureListNode* approachList, const Route
 
 // The runway designator an ARRIVALS entry stands for: its own name for a runway
 // (or "RUNWAYS"), the runway of the approach's legs for an approach.
-void ApproachEntryRunway(const ProcedureListNode* entry, const RouteRecord& route, char (&designator)[8]);
+void ApproachEntryRunway(GetXmlFileInfoProc proclib, const ProcedureListNode* entry, const RouteRecord& route, char (&designator)[8]);
