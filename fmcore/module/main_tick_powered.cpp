@@ -30,7 +30,7 @@
 
 namespace {
 
-double FoldDegrees(double v) { return v > 180.0 ? v - 360.0 : v; }
+double FoldDegrees(double angleDeg) { return angleDeg > 180.0 ? angleDeg - 360.0 : angleDeg; }
 
 void UpdateUtc(FmcStateRecord& s, const TickTokens& t) {
   s.utcHours = static_cast<unsigned>(static_cast<int>(t.day * 24)) + t.hour + t.minute / 60 + t.second / 3600;

@@ -13,10 +13,10 @@ struct IrsSums {
   double rawLat = 0, rawLon = 0, lat = 0, lon = 0;
 };
 
-double FoldLongitude(double lon) {
-  if (lon > 180.0) return lon - 360.0;
-  if (lon < -180.0) return lon + 360.0;
-  return lon;
+double FoldLongitude(double lonDeg) {
+  if (lonDeg > 180.0) return lonDeg - 360.0;
+  if (lonDeg < -180.0) return lonDeg + 360.0;
+  return lonDeg;
 }
 
 bool InNav(const IrsRecord& irs, int i) { return irs.irsMode[i] == IRS_MODE_NAV; }
@@ -27,9 +27,9 @@ IrsSums SumIrs(FmcStateRecord& s, const IrsRecord& irs) {
     if (!InNav(irs, i)) s.irsBias[i] = s.irsBias[i + IRS_COUNT] = 0.0f;
   }
   bool west = false, east = false;
-  for (double lon : irs.irsLongitude) {
-    west = west || lon < -179.0;
-    east = east || lon > 179.0;
+  for (double lonDeg : irs.irsLongitude) {
+    west = west || lonDeg < -179.0;
+    east = east || lonDeg > 179.0;
   }
   const bool straddle = west && east;
   IrsSums all, one[IRS_COUNT];
@@ -61,16 +61,16 @@ IrsSums SumIrs(FmcStateRecord& s, const IrsRecord& irs) {
   }
   if (used.n > 0) {
     s.irsAverageLat = static_cast<float>(used.rawLat / used.n);
-    double lon = used.rawLon / used.n;
-    if (lon > 180.0) lon -= 360.0;
-    s.irsAverageLon = static_cast<float>(lon);
+    double lonDeg = used.rawLon / used.n;
+    if (lonDeg > 180.0) lonDeg -= 360.0;
+    s.irsAverageLon = static_cast<float>(lonDeg);
   }
   return used;
 }
 
-void SetPosition(FmcStateRecord& s, double lat, double lon) {
-  s.fmcLat = s.lastPosLat = lat;
-  s.fmcLon = s.lastPosLon = lon;
+void SetPosition(FmcStateRecord& s, double latDeg, double lonDeg) {
+  s.fmcLat = s.lastPosLat = latDeg;
+  s.fmcLon = s.lastPosLon = lonDeg;
 }
 
 void KeepLastPosition(FmcStateRecord& s) {
