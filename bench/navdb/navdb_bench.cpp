@@ -17,6 +17,7 @@
 #include "fmcore/nav/navdb/nav_database.h"
 #include "host/win/host.h"
 #include "world_generator.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class World {
     }
   }
   ~World() {
-    FreeNavDatabase();
+    FreeNavDatabase(Fmc().navDb);
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
@@ -66,9 +67,9 @@ World& TheWorld() {
 }
 
 void LoadAll() {
-  LoadNavAirports();
-  LoadNavaids();
-  LoadNavFixes();
+  LoadNavAirports(Fmc().navDb);
+  LoadNavaids(Fmc().navDb);
+  LoadNavFixes(Fmc().navDb);
 }
 
 // Reads every byte of the database files through the C library, as the loader does.
@@ -88,14 +89,14 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 
 void BM_LoadNavDatabase(benchmark::State& state) {
   World& world = TheWorld();
-  FreeNavDatabase();
+  FreeNavDatabase(Fmc().navDb);
   double loadSeconds = 0, readSeconds = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
     LoadAll();
     auto t1 = Clock::now();
     state.PauseTiming();
-    FreeNavDatabase();
+    FreeNavDatabase(Fmc().navDb);
     auto t2 = Clock::now();
     benchmark::DoNotOptimize(ReadBytesOnly(world));
     auto t3 = Clock::now();
@@ -119,7 +120,7 @@ BENCHMARK(BM_ReadBytesOnly)->Unit(benchmark::kMillisecond);
 // Idents of the loaded fixes, spread over the file.
 std::vector<std::string> SampleIdents(int n) {
   std::vector<std::string> idents;
-  const NavDatabase& db = NavDb();
+  const NavDatabase& db = Fmc().navDb;
   int step = db.navFixCount / n + 1, i = 0;
   for (NavFixRecord* f = FirstNavFix(db.navFixList); f; f = f->next, ++i)
     if (i % step == 0) idents.emplace_back(f->ident);
@@ -128,7 +129,7 @@ std::vector<std::string> SampleIdents(int n) {
 
 void EnsureLoaded() {
   TheWorld();
-  if (NavDb().navFixCount == 0) LoadAll();
+  if (Fmc().navDb.navFixCount == 0) LoadAll();
 }
 
 void BM_CountIdentMatches(benchmark::State& state) {
@@ -136,13 +137,13 @@ void BM_CountIdentMatches(benchmark::State& state) {
   std::vector<std::string> idents = SampleIdents(64);
   size_t k = 0;
   IdentMatchCounts counts;
-  for (auto _ : state) benchmark::DoNotOptimize(CountIdentMatches(idents[k++ % idents.size()].c_str(), &counts));
+  for (auto _ : state) benchmark::DoNotOptimize(CountIdentMatches(Fmc().navDb, idents[k++ % idents.size()].c_str(), &counts));
 }
 BENCHMARK(BM_CountIdentMatches)->Unit(benchmark::kMicrosecond);
 
 void BM_FindNavaidMissing(benchmark::State& state) {
   EnsureLoaded();
-  for (auto _ : state) benchmark::DoNotOptimize(FindNavaid("#####"));  // walks the whole list
+  for (auto _ : state) benchmark::DoNotOptimize(FindNavaid(Fmc().navDb, "#####"));  // walks the whole list
 }
 BENCHMARK(BM_FindNavaidMissing)->Unit(benchmark::kMicrosecond);
 
@@ -150,12 +151,12 @@ void BM_FindRunwayRecord(benchmark::State& state) {
   EnsureLoaded();
   std::vector<AirportRunwayRecord> keys;
   int i = 0;
-  for (AirportRunwayNode* n = FirstRunwayNode(NavDb().airportRunwayList); n; n = n->next)
+  for (AirportRunwayNode* n = FirstRunwayNode(Fmc().navDb.airportRunwayList); n; n = n->next)
     if (i++ % 997 == 0) keys.push_back(n->record);
   size_t k = 0;
   for (auto _ : state) {
     const AirportRunwayRecord& r = keys[k++ % keys.size()];
-    benchmark::DoNotOptimize(FindRunwayRecord(r.icao, r.runway));
+    benchmark::DoNotOptimize(FindRunwayRecord(Fmc().navDb, r.icao, r.runway));
   }
 }
 BENCHMARK(BM_FindRunwayRecord)->Unit(benchmark::kNanosecond);
@@ -171,7 +172,7 @@ long ResidentBytes() {
 
 void BM_ResidentMemory(benchmark::State& state) {
   World& world = TheWorld();
-  FreeNavDatabase();
+  FreeNavDatabase(Fmc().navDb);
   malloc_trim(0);
   double heap = 0, resident = 0;
   for (auto _ : state) {
@@ -181,7 +182,7 @@ void BM_ResidentMemory(benchmark::State& state) {
     heap = static_cast<double>(mallinfo2().uordblks - heapBefore);
     resident = static_cast<double>(ResidentBytes() - rssBefore);
     state.PauseTiming();
-    FreeNavDatabase();
+    FreeNavDatabase(Fmc().navDb);
     malloc_trim(0);
     state.ResumeTiming();
   }

@@ -7,6 +7,7 @@
 
 #include "fmcore/cdu/cdu_screen_cells.h"
 #include "fmcore/state/cdu_page_rules.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 
@@ -38,23 +39,22 @@ gfx::TextOptions OptionsFor(const FrameState& f) {
   return o;
 }
 
-bool Usable(const gfx::Font& font) { return font.size >= 1.0f; }
+bool Usable(const CduFontSpec& font) { return font.sizePx >= 1.0f; }
 
-void Select(FrameState& f, const gfx::Font& font) {
-  if (CduPainter().fontsCreated && Usable(font)) f.font = font;
+void Select(const CduPainterState& p, FrameState& f, const CduFontSpec& font) {
+  if (p.fontsCreated && Usable(font)) f.font = CduFont(font);
 }
 
-int BoxWidth(gfx::Canvas& canvas) {
-  const CduPainterState& p = CduPainter();
-  return static_cast<int>(std::lround(canvas.MeasureText("O", p.largeFont).width));
+int BoxWidth(const CduPainterState& p, gfx::Canvas& canvas) {
+  return static_cast<int>(std::lround(canvas.MeasureText("O", CduFont(p.largeFont)).width));
 }
 
-int BoxLeft(int side, int count, int boxWidth) {
-  return side == 4 ? CduPainter().width - count * boxWidth - 4 : 4;
+int BoxLeft(const CduPainterState& p, int side, int count, int boxWidth) {
+  return side == 4 ? p.widthPx - count * boxWidth - 4 : 4;
 }
 
-void DrawBoxes(gfx::Canvas& canvas, int x, int top, int height, int count, int w) {
-  const gfx::Pen& pen = CduPainter().solidPen;
+void DrawBoxes(const CduPainterState& p, gfx::Canvas& canvas, int x, int top, int height, int count, int w) {
+  const gfx::Pen pen = CduPen(p.solidPen);
   canvas.Line(pen, x, top, x, top + height + 1);
   for (int i = 0; i < count; ++i) {
     const double bx = x + i * w;
@@ -64,12 +64,13 @@ void DrawBoxes(gfx::Canvas& canvas, int x, int top, int height, int count, int w
 }
 
 // Blanks box i of a group and writes a mark at its middle.
-void MarkBox(gfx::Canvas& canvas, int x, int top, int height, int w, int i, std::string_view mark, bool transparent) {
-  const CduPainterState& p = CduPainter();
-  canvas.FillRect(gfx::Rect::FromLTRB(x + i * w + 1, top, x + (i + 1) * w, top + height + 1), p.blackBrush);
+void MarkBox(const CduPainterState& p, gfx::Canvas& canvas, int x, int top, int height, int w, int i,
+             std::string_view mark, bool transparent) {
+  canvas.FillRect(gfx::Rect::FromLTRB(x + i * w + 1, top, x + (i + 1) * w, top + height + 1),
+                  gfx::Brush{p.blackBrushArgb});
   gfx::TextOptions o;
   if (!transparent) o.background = gfx::MakeArgb(0, 0, 0);
-  canvas.DrawText(mark, {double(x + i * w + w / 2), double(top)}, p.largeFont, Green(p.cduBrightness), o);
+  canvas.DrawText(mark, {double(x + i * w + w / 2), double(top)}, CduFont(p.largeFont), Green(p.cduBrightness), o);
 }
 
 int ClampCount(int count) { return std::clamp(count, 0, kMaxBoxes); }
@@ -80,164 +81,166 @@ int QuarterCentre(int column, int w) {
   return (column <= 1 ? column : column - 1) * w / 4 + w / 8;
 }
 
-void PaintSingleFontText(gfx::Canvas& canvas, FrameState& f, const CduCell& cell, std::string_view text, int row,
-                         int column) {
-  const CduPainterState& p = CduPainter();
+void PaintSingleFontText(const CduPainterState& p, gfx::Canvas& canvas, FrameState& f, const CduCell& cell,
+                         std::string_view text, int row, int column) {
   const gfx::Font saved = f.font;
-  Select(f, cell.font == CDU_FONT_LARGE ? p.largeFont : cell.font == CDU_FONT_SMALL ? p.smallFont : p.largerFont);
+  Select(p, f, cell.font == CDU_FONT_LARGE ? p.largeFont : cell.font == CDU_FONT_SMALL ? p.smallFont : p.largerFont);
   if (cell.align != CDU_ALIGN_QUARTER_CENTER) f.align = cell.align;
   double x, y;
   if (cell.align != CDU_ALIGN_QUARTER_CENTER || column == 2 || row == CDU_SCRATCHPAD_ROW) {
     if (column == 0) f.align = CDU_ALIGN_LEFT;
     if (column == 4) f.align = CDU_ALIGN_RIGHT;
     if (row == 12) f.transparent = true;
-    x = row == CDU_SCRATCHPAD_ROW ? CellX(column, p.width) + 10 : CellX(column, p.width);
-    y = row == CDU_SCRATCHPAD_ROW ? CDU_SCRATCHPAD_ROW * p.height / 14 : RowY(row, p.height);
+    x = row == CDU_SCRATCHPAD_ROW ? CellX(column, p.widthPx) + 10 : CellX(column, p.widthPx);
+    y = row == CDU_SCRATCHPAD_ROW ? CDU_SCRATCHPAD_ROW * p.heightPx / 14 : RowY(row, p.heightPx);
   } else {
     if (row == 12) f.transparent = true;
     f.align = CDU_ALIGN_CENTER;
-    x = QuarterCentre(column, p.width);
-    y = RowY(row, p.height);
+    x = QuarterCentre(column, p.widthPx);
+    y = RowY(row, p.heightPx);
   }
   canvas.DrawText(text, {x, y}, f.font, Green(p.cduBrightness), OptionsFor(f));
   f.font = saved;
 }
 
-void PaintTwoFontText(gfx::Canvas& canvas, FrameState& f, const CduCell& cell, std::string_view text, int row,
-                      int column) {
-  const CduPainterState& p = CduPainter();
+void PaintTwoFontText(const CduPainterState& p, gfx::Canvas& canvas, FrameState& f, const CduCell& cell,
+                      std::string_view text, int row, int column) {
   const bool smallFirst = cell.font < CDU_FONT_LARGE_FIRST;
   const int32_t n = smallFirst ? cell.font - CDU_FONT_SMALL_FIRST : cell.font - CDU_FONT_LARGE_FIRST;
   const size_t split = std::min(text.size(), static_cast<size_t>(std::max<int32_t>(n, 0)));
   const std::string_view first = text.substr(0, split), second = text.substr(split);
-  const gfx::Font& firstFont = smallFirst ? p.smallFont : p.largeFont;
-  const gfx::Font& secondFont = smallFirst ? p.largeFont : p.smallFont;
+  const CduFontSpec& firstFont = smallFirst ? p.smallFont : p.largeFont;
+  const CduFontSpec& secondFont = smallFirst ? p.largeFont : p.smallFont;
   const int d = smallFirst ? 1 : -1;
-  const gfx::TextSize s1 = canvas.MeasureText(first, firstFont), s2 = canvas.MeasureText(second, secondFont);
+  const gfx::TextSize s1 = canvas.MeasureText(first, CduFont(firstFont)),
+                      s2 = canvas.MeasureText(second, CduFont(secondFont));
   const double w1 = std::trunc(s1.width), w2 = std::trunc(s2.width);
   const double h = std::trunc(std::max(s1.height, s2.height));
-  double x1 = CellX(column, p.width), x2 = x1 + w1;
+  double x1 = CellX(column, p.widthPx), x2 = x1 + w1;
   if (cell.align == CDU_ALIGN_QUARTER_CENTER && column != 2) {
-    x1 = QuarterCentre(column, p.width) - std::trunc((w1 + w2) / 2);
+    x1 = QuarterCentre(column, p.widthPx) - std::trunc((w1 + w2) / 2);
     x2 = x1 + w1;
   } else if (column == 0) {
     x1 = 0;
     x2 = w1;
   } else if (column == 4) {
-    x2 = p.width - w2;
+    x2 = p.widthPx - w2;
     x1 = x2 - w1;
   }
   if (row == 12) f.transparent = true;
   const gfx::Font saved = f.font;
   f.align = kTaBottom;  // left and bottom
-  const double y = RowY(row, p.height);
-  Select(f, secondFont);
+  const double y = RowY(row, p.heightPx);
+  Select(p, f, secondFont);
   canvas.DrawText(second, {x2, y + h + d}, f.font, Green(p.cduBrightness), OptionsFor(f));
-  Select(f, firstFont);
+  Select(p, f, firstFont);
   canvas.DrawText(first, {x1, y + h}, f.font, Green(p.cduBrightness), OptionsFor(f));
   f.font = saved;
 }
 
 }  // namespace
 
-CduPainterState& CduPainter() {
-  static CduPainterState state;
-  return state;
+gfx::Font CduFont(const CduFontSpec& spec) {
+  gfx::Font font;
+  font.family = spec.family;
+  font.size = spec.sizePx;
+  font.gdiCellHeight = spec.gdiCellHeight;
+  return font;
 }
 
-void ResetCduPainter() { CduPainter() = CduPainterState{}; }
+gfx::Pen CduPen(const CduPenSpec& spec) {
+  if (spec.dotted) return gfx::Pen(spec.argb, spec.widthPx, {}, gfx::PenStyle::kDotted);
+  return gfx::Pen(spec.argb, spec.widthPx);
+}
 
-uint32_t CurrentCduColour() { return CduGreen(CduPainter().cduBrightness); }
+uint32_t CurrentCduColour(const CduPainterState& p) { return CduGreen(p.cduBrightness); }
 
-void CreateCduFonts(int width, int height) {
-  CduPainterState& p = CduPainter();
-  p.width = width;
-  p.height = height;
-  p.smallUnit = height / 16.333333333333332;
-  p.largeUnit = p.smallUnit * 1.3333333333333333;
-  auto make = [](const char* face, double cellHeight) {
-    gfx::Font font;
+uint32_t CurrentCduColour() { return CurrentCduColour(Fmc().cduPainter); }
+
+void CreateCduFonts(CduPainterState& p, int widthPx, int heightPx) {
+  p.widthPx = widthPx;
+  p.heightPx = heightPx;
+  p.smallUnitPx = heightPx / 16.333333333333332;
+  p.largeUnitPx = p.smallUnitPx * 1.3333333333333333;
+  auto make = [](const char* face, double cellHeightPx) {
+    CduFontSpec font;
     font.family = face;
-    font.size = static_cast<float>(std::trunc(cellHeight));
+    font.sizePx = static_cast<float>(std::trunc(cellHeightPx));
     font.gdiCellHeight = true;
     return font;
   };
-  p.largeFont = make("Arial", p.largeUnit + 2);
-  p.smallFont = make("Lucida Console", p.smallUnit);
-  p.largerFont = make("Arial", p.largeUnit * 1.2);
+  p.largeFont = make("Arial", p.largeUnitPx + 2);
+  p.smallFont = make("Lucida Console", p.smallUnitPx);
+  p.largerFont = make("Arial", p.largeUnitPx * 1.2);
   p.fontsCreated = true;
 }
 
-void DeleteCduFonts() {
-  CduPainterState& p = CduPainter();
+void DeleteCduFonts(CduPainterState& p) {
   p.fontsCreated = false;
-  p.largeFont = p.smallFont = p.largerFont = gfx::Font{};
+  p.largeFont = p.smallFont = p.largerFont = CduFontSpec{};
 }
 
-void CreateCduPens(int mode) {
-  CduPainterState& p = CduPainter();
+void CreateCduPens(CduPainterState& p, int mode) {
   if (mode == 1 || mode == 2) {
     p.pensCreated = false;
-    p.solidPen = p.dottedPen = gfx::Pen{};
+    p.solidPen = p.dottedPen = CduPenSpec{};
     if (mode == 2) return;
   }
   const gfx::Argb green = Green(p.cduBrightness);
-  p.solidPen = gfx::Pen(green, 0.0f);
-  p.dottedPen = gfx::Pen(green, 0.0f, {}, gfx::PenStyle::kDotted);
-  p.blackBrush = gfx::Brush{gfx::MakeArgb(0, 0, 0)};
+  p.solidPen = CduPenSpec{green, 0.0f, false};
+  p.dottedPen = CduPenSpec{green, 0.0f, true};
+  p.blackBrushArgb = gfx::MakeArgb(0, 0, 0);
   p.pensCreated = true;
   ++p.pensMade;
 }
 
-void ClearCduScreen(gfx::Canvas& canvas) {
-  const CduPainterState& p = CduPainter();
-  canvas.FillRect({0, 0, double(p.width + 1), double(p.height + 1)}, gfx::Brush{gfx::MakeArgb(0, 0, 0)});
+void ClearCduScreen(const CduPainterState& p, gfx::Canvas& canvas) {
+  canvas.FillRect({0, 0, double(p.widthPx + 1), double(p.heightPx + 1)}, gfx::Brush{gfx::MakeArgb(0, 0, 0)});
 }
 
-void DrawSeparatorLine(gfx::Canvas& canvas, int x, int y, int length) {
-  canvas.Line(CduPainter().dottedPen, x, y, x + length, y);
+void DrawSeparatorLine(const CduPainterState& p, gfx::Canvas& canvas, int x, int y, int length) {
+  canvas.Line(CduPen(p.dottedPen), x, y, x + length, y);
 }
 
-void DrawBoxPrompt(gfx::Canvas& canvas, int side, int top, int height, int count) {
+void DrawBoxPrompt(const CduPainterState& p, gfx::Canvas& canvas, int side, int top, int height, int count) {
   count = ClampCount(count);
-  const int w = BoxWidth(canvas);
-  DrawBoxes(canvas, BoxLeft(side, count, w), top, height, count, w);
+  const int w = BoxWidth(p, canvas);
+  DrawBoxes(p, canvas, BoxLeft(p, side, count, w), top, height, count, w);
 }
 
-void DrawDecimalBoxPrompt(gfx::Canvas& canvas, int side, int top, int height, int count) {
+void DrawDecimalBoxPrompt(const CduPainterState& p, gfx::Canvas& canvas, int side, int top, int height, int count) {
   count = ClampCount(count);
-  const int w = BoxWidth(canvas);
-  const int x = BoxLeft(side, count + 2, w);
-  DrawBoxes(canvas, x, top, height, count + 2, w);
-  MarkBox(canvas, x, top, height, w, count, ".", false);
+  const int w = BoxWidth(p, canvas);
+  const int x = BoxLeft(p, side, count + 2, w);
+  DrawBoxes(p, canvas, x, top, height, count + 2, w);
+  MarkBox(p, canvas, x, top, height, w, count, ".", false);
 }
 
-void DrawLatLonBoxPrompt(gfx::Canvas& canvas, int side, int top, int height) {
-  const int w = BoxWidth(canvas);
-  const int x = BoxLeft(side, 18, w);
-  DrawBoxes(canvas, x, top, height, 18, w);
+void DrawLatLonBoxPrompt(const CduPainterState& p, gfx::Canvas& canvas, int side, int top, int height) {
+  const int w = BoxWidth(p, canvas);
+  const int x = BoxLeft(p, side, 18, w);
+  DrawBoxes(p, canvas, x, top, height, 18, w);
   static const struct {
     int box;
     const char* mark;
   } kMarks[] = {{3, "\xB0"}, {6, "."}, {8, " "}, {13, "\xB0"}, {16, "."}};
-  for (const auto& m : kMarks) MarkBox(canvas, x, top, height, w, m.box, m.mark, false);
+  for (const auto& m : kMarks) MarkBox(p, canvas, x, top, height, w, m.box, m.mark, false);
 }
 
-void PaintCduScreen(gfx::Canvas& canvas, const CduScreenBuffer& screen, int32_t pageId) {
-  const CduPainterState& p = CduPainter();
-  canvas.FillRect({0, 0, double(p.width + 1), double(p.height + 1)}, p.blackBrush);
+void PaintCduScreen(const CduPainterState& p, gfx::Canvas& canvas, const CduScreenBuffer& screen, int32_t pageId) {
+  canvas.FillRect({0, 0, double(p.widthPx + 1), double(p.heightPx + 1)}, gfx::Brush{p.blackBrushArgb});
   FrameState f;
-  const double s = p.smallUnit, L = p.largeUnit;
+  const double s = p.smallUnitPx, L = p.largeUnitPx;
   switch (PageRulesFor(pageId).separator) {
     case SeparatorKind::kLower:
-      DrawSeparatorLine(canvas, 1, static_cast<int>(6.8 * s + 5 * L), p.width - 1);
+      DrawSeparatorLine(p, canvas, 1, static_cast<int>(6.8 * s + 5 * L), p.widthPx - 1);
       break;
     case SeparatorKind::kMiddle:
-      DrawSeparatorLine(canvas, 1, static_cast<int>(5.8 * s + 4 * L), p.width - 1);
+      DrawSeparatorLine(p, canvas, 1, static_cast<int>(5.8 * s + 4 * L), p.widthPx - 1);
       break;
     case SeparatorKind::kUpperAndMiddle:
-      DrawSeparatorLine(canvas, 1, static_cast<int>(3.8 * s + 2 * L), p.width - 1);
-      DrawSeparatorLine(canvas, 1, static_cast<int>(5.8 * s + 4 * L), p.width - 1);
+      DrawSeparatorLine(p, canvas, 1, static_cast<int>(3.8 * s + 2 * L), p.widthPx - 1);
+      DrawSeparatorLine(p, canvas, 1, static_cast<int>(5.8 * s + 4 * L), p.widthPx - 1);
       break;
     case SeparatorKind::kNone:
       break;
@@ -250,14 +253,14 @@ void PaintCduScreen(gfx::Canvas& canvas, const CduScreenBuffer& screen, int32_t 
       const auto first = static_cast<unsigned char>(text[0]);
       if (first >= CDU_BOXES_LATLON && first <= CDU_BOXES) {
         if (c != 0 && c != 4) continue;
-        const int top = r * p.height / 14, height = static_cast<int>(s);
-        if (first == CDU_BOXES) DrawBoxPrompt(canvas, c, top, height, cell.align);
-        else if (first == CDU_BOXES_DECIMAL) DrawDecimalBoxPrompt(canvas, c, top, height, cell.align);
-        else DrawLatLonBoxPrompt(canvas, c, top, height);
+        const int top = r * p.heightPx / 14, height = static_cast<int>(s);
+        if (first == CDU_BOXES) DrawBoxPrompt(p, canvas, c, top, height, cell.align);
+        else if (first == CDU_BOXES_DECIMAL) DrawDecimalBoxPrompt(p, canvas, c, top, height, cell.align);
+        else DrawLatLonBoxPrompt(p, canvas, c, top, height);
         continue;
       }
-      if (cell.font < CDU_FONT_SMALL_FIRST) PaintSingleFontText(canvas, f, cell, text, r, c);
-      else PaintTwoFontText(canvas, f, cell, text, r, c);
+      if (cell.font < CDU_FONT_SMALL_FIRST) PaintSingleFontText(p, canvas, f, cell, text, r, c);
+      else PaintTwoFontText(p, canvas, f, cell, text, r, c);
     }
   }
 }

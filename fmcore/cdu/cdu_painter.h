@@ -8,44 +8,31 @@
 #include <cstdint>
 
 #include "common/systems/cdu_screen_buffer.h"
+#include "fmcore/state/cdu_painter_state.h"
 #include "host/gfx/canvas.h"
 
-struct CduPainterState {
-  int width = 0, height = 0;  // W, H of the screen element
-  double smallUnit = 0.0;     // s = H / 16.333...
-  double largeUnit = 0.0;     // L = s x 4/3
-  bool fontsCreated = false;
-  gfx::Font largeFont, smallFont, largerFont;
-  bool pensCreated = false;
-  gfx::Pen solidPen, dottedPen;
-  gfx::Brush blackBrush;
-  float cduBrightness = 5.0f;     // brightness the screen is drawn at, 0-32
-  float cduPenBrightness = 5.0f;  // brightness the pens were made with
-  int32_t cduFirstPaint = 1;      // the first powered draw paints whatever the flag
-  int32_t cduGaugeInstalled = 0;  // 1 after the first draw since install
-  bool screenBoundAtInstall = false;  // the buffer was reachable when the gauge was installed
-  int32_t pensMade = 0;           // how often the pens were created (kept for tests)
-};
-
-CduPainterState& CduPainter();
-void ResetCduPainter();
+// The drawing objects the painter's plain descriptions stand for.
+gfx::Font CduFont(const CduFontSpec& spec);
+gfx::Pen CduPen(const CduPenSpec& spec);
 
 // The colour page builders give their cells: green at the drawn brightness.
+uint32_t CurrentCduColour(const CduPainterState& p);
+// The same for the page code that does not have the module state at hand yet.
 uint32_t CurrentCduColour();
 
-void CreateCduFonts(int width, int height);
-void DeleteCduFonts();
+void CreateCduFonts(CduPainterState& p, int widthPx, int heightPx);
+void DeleteCduFonts(CduPainterState& p);
 // 0 create; 1 delete, then create; 2 delete only.
-void CreateCduPens(int mode);
+void CreateCduPens(CduPainterState& p, int mode);
 
 // Black fill of the whole surface.
-void ClearCduScreen(gfx::Canvas& canvas);
+void ClearCduScreen(const CduPainterState& p, gfx::Canvas& canvas);
 // One frame of the buffer as it stands, with the separator line of pageId.
-void PaintCduScreen(gfx::Canvas& canvas, const CduScreenBuffer& screen, int32_t pageId);
+void PaintCduScreen(const CduPainterState& p, gfx::Canvas& canvas, const CduScreenBuffer& screen, int32_t pageId);
 
 // Box prompts: side 0 starts 4 pixels from the left edge, side 4 ends 4 pixels
 // from the right edge; boxes are as wide as "O" in the large font.
-void DrawBoxPrompt(gfx::Canvas& canvas, int side, int top, int height, int count);
-void DrawDecimalBoxPrompt(gfx::Canvas& canvas, int side, int top, int height, int count);
-void DrawLatLonBoxPrompt(gfx::Canvas& canvas, int side, int top, int height);
-void DrawSeparatorLine(gfx::Canvas& canvas, int x, int y, int length);
+void DrawBoxPrompt(const CduPainterState& p, gfx::Canvas& canvas, int side, int top, int height, int count);
+void DrawDecimalBoxPrompt(const CduPainterState& p, gfx::Canvas& canvas, int side, int top, int height, int count);
+void DrawLatLonBoxPrompt(const CduPainterState& p, gfx::Canvas& canvas, int side, int top, int height);
+void DrawSeparatorLine(const CduPainterState& p, gfx::Canvas& canvas, int x, int y, int length);

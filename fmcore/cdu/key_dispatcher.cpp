@@ -75,7 +75,7 @@ void RunFunctionKey(FmcModule& m, int32_t code) {
     case FK_DEP_ARR: OnDepArrKey(m); break;
     case FK_CLR: ClearScratchpadChar(m); break;
     case FK_EXEC:
-      ExecuteModification();
+      ExecuteModification(m);
       RequestAlternatesRecompute();
       break;
     case FK_MENU: m.PageId = PAGE_MENU; break;
@@ -98,7 +98,7 @@ void RunFunctionKey(FmcModule& m, int32_t code) {
     case FK_MINUS: AppendScratchpadChar(m, '-'); break;
     case FK_RTE_PAGE2: m.PageId = PAGE_RTE_VIA_TO; break;
     case FK_CLR_ALL: ClearWholeScratchpad(m); break;
-    case FK_INOP: PostScratchpadMessage(MSG_KEY_FUNCTION_INOP); break;
+    case FK_INOP: PostScratchpadMessage(m, MSG_KEY_FUNCTION_INOP); break;
     case FK_FIX:
       if (m.PageId != PAGE_FIX_INFO) {
         m.fixInfoShown = 1;

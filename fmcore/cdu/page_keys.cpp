@@ -154,7 +154,7 @@ int32_t OnInitRefKey(FmcModule& m) {
     s.posPage = 1;
     return PAGE_POS;
   }
-  if (GetPerfInitState() != 2 || !ActiveRouteHasOrigin()) return PAGE_PERF_INIT;
+  if (GetPerfInitState(m) != 2 || !ActiveRouteHasOrigin(m)) return PAGE_PERF_INIT;
   s.takeoffRefPage = 1;
   return PAGE_TAKEOFF_REF;
 }

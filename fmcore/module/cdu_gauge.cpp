@@ -34,16 +34,15 @@ float KnobTarget(int32_t knob) {
 GAUGEHDR g_cduGaugeHeader = {GAUGE_HEADER_VERSION_FS800, "CDU", g_cduScreenList, CduGaugeCallback, 0, nullptr,
                              g_cduScreenMouse, 90.0, nullptr};
 
-void DrawCduScreen(ELEMENT_HEADER* element) {
-  FmcModule& m = Fmc();
-  CduPainterState& p = CduPainter();
+void DrawCduScreen(FmcModule& m, ELEMENT_HEADER* element) {
+  CduPainterState& p = m.cduPainter;
   if (m.electrical) m.cduPowerState = m.electrical->leftBusPower;
   if (!p.screenBoundAtInstall || !m.cduScreen || !m.cduUpdateFlag || !m.cduInput) return;
   if (element) element->image_flags &= ~IMAGE_ON_SCREEN;
   gfx::Canvas* canvas = element ? element->canvas : nullptr;
   if (m.cduPowerState != 2 || (*m.cduUpdateFlag != 1 && p.cduFirstPaint != 1)) {
     p.cduBrightness = 5.0f;
-    if (canvas) ClearCduScreen(*canvas);
+    if (canvas) ClearCduScreen(p, *canvas);
     return;
   }
   if (m.cduInput->brightnessKnob) {
@@ -52,22 +51,22 @@ void DrawCduScreen(ELEMENT_HEADER* element) {
     if (k > p.cduBrightness) p.cduBrightness += 1.0f;
   }
   if (p.cduBrightness != p.cduPenBrightness) {
-    CreateCduPens(1);
+    CreateCduPens(p, 1);
     p.cduPenBrightness = p.cduBrightness;
   }
-  if (canvas) PaintCduScreen(*canvas, *m.cduScreen, m.PageId);
+  if (canvas) PaintCduScreen(p, *canvas, *m.cduScreen, m.PageId);
   p.cduFirstPaint = 0;
 }
 
 void CduGaugeCallback(GAUGEHDR* gauge, SINT32 service, uintptr_t) {
   FmcModule& m = Fmc();
-  CduPainterState& p = CduPainter();
+  CduPainterState& p = m.cduPainter;
   ELEMENT_HEADER* element = gauge_first_element(gauge);
   switch (service) {
     case PANEL_SERVICE_POST_INSTALL:
       p.cduGaugeInstalled = 0;
-      CreateCduPens(0);
-      CreateCduFonts(element ? element->width : CDU_SCREEN_WIDTH, element ? element->height : CDU_SCREEN_HEIGHT);
+      CreateCduPens(p, 0);
+      CreateCduFonts(p, element ? element->width : CDU_SCREEN_WIDTH, element ? element->height : CDU_SCREEN_HEIGHT);
       p.screenBoundAtInstall = m.cduScreen != nullptr;
       if (m.electrical) m.cduPowerState = m.electrical->leftBusPower;
       break;
@@ -81,11 +80,11 @@ void CduGaugeCallback(GAUGEHDR* gauge, SINT32 service, uintptr_t) {
         }
         p.cduGaugeInstalled = 1;
       }
-      DrawCduScreen(element);
+      DrawCduScreen(m, element);
       break;
     case PANEL_SERVICE_POST_KILL:
-      CreateCduPens(2);
-      DeleteCduFonts();
+      CreateCduPens(p, 2);
+      DeleteCduFonts(p);
       break;
     default:
       break;

@@ -3,6 +3,7 @@
 // a click on its corner switches PC-keyboard entry on or off.
 #pragma once
 
+#include "fmcore/state/fmc_module_state.h"
 #include "host/gauge/gauges.h"
 
 inline constexpr int CDU_SCREEN_WIDTH = 256;
@@ -13,4 +14,4 @@ extern GAUGEHDR g_cduGaugeHeader;
 
 void CduGaugeCallback(GAUGEHDR* gauge, SINT32 service, uintptr_t extra);
 // The draw step of one frame on the element's surface.
-void DrawCduScreen(ELEMENT_HEADER* element);
+void DrawCduScreen(FmcModule& m, ELEMENT_HEADER* element);

@@ -6,6 +6,7 @@
 #include "common/systems/key_binding_calls.h"
 #include "fmcore/guidance/guidance_tick.h"
 #include "fmcore/module/fmc_records.h"
+#include "fmcore/module/sim_token_reader.h"
 #include "fmcore/module/keyboard_hook.h"
 #include "fmcore/module/main_tick.h"
 #include "fmcore/module/page_tick.h"
@@ -78,7 +79,7 @@ void UnloadProceduresLibrary(FmcModule& m) {
 
 void FillFmcPointerTable(FmcModule& m) {
   FmcPointerTable& t = *m.fmcPointers;
-  const NavDatabase& db = NavDb();
+  const NavDatabase& db = m.navDb;
   t.rte1 = &m.Route(ROUTE_RTE1);
   t.rte2 = &m.Route(ROUTE_RTE2);
   t.modBackup = &m.Route(ROUTE_MOD_BACKUP);
@@ -133,20 +134,19 @@ void ModuleInit() {
     return;
   }
   TakeSlots(m);
-  InitializeFmc();
-  StartFmcTimers();
+  InitializeFmc(m);
+  StartFmcTimers(m);
   m.moduleActive = 1;
   StartTimer(m.guidanceTimerId, GUIDANCE_PERIOD_MS, GuidanceTimerTick);
 }
 
-void InitializeFmc() {
-  FmcModule& m = Fmc();
+void InitializeFmc(FmcModule& m) {
   if (m.cduUpdateFlag != nullptr) *m.cduUpdateFlag = 1;
   // A second start reads the files afresh instead of adding their records twice.
-  if (m.initialized) FreeNavDatabase();
-  LoadNavAirports();
-  LoadNavaids();
-  LoadNavFixes();
+  if (m.initialized) FreeNavDatabase(m.navDb);
+  LoadNavAirports(m.navDb);
+  LoadNavaids(m.navDb);
+  LoadNavFixes(m.navDb);
   LoadProceduresLibrary(m);
   if (m.fmcPointers != nullptr) FillFmcPointerTable(m);
   if (m.cduInput != nullptr) FillCduInputTable(m);
@@ -155,9 +155,10 @@ void InitializeFmc() {
   Zero(m.cduScreen);
   // No state has been saved by this build yet, so start-up takes the state that a
   // missing state file gives.
-  ClearFmc();
-  LoadIdentTexts();
-  PointFmcStateAtModuleRecords();
+  const SimPositionDeg position = ReadSimPosition();
+  ClearFmc(m, position.latDeg, position.lonDeg);
+  LoadIdentTexts(m);
+  PointFmcStateAtModuleRecords(m);
   // One hook at a time: a second one would outlive the module and call into it
   // after it was unloaded.
   if (m.keyboardHook == nullptr) {
@@ -167,8 +168,7 @@ void InitializeFmc() {
   m.initialized = 1;
 }
 
-void StartFmcTimers() {
-  FmcModule& m = Fmc();
+void StartFmcTimers(FmcModule& m) {
   if (m.electrical != nullptr) m.cduPowerState = m.electrical->leftBusPower;
   if (m.systems != nullptr) m.efisModeSource = &m.systems->efisSettings[0].mode;
   m.keys.execLit = 0;
@@ -181,7 +181,7 @@ void StartFmcTimers() {
 
 void ModuleDeinit() {
   FmcModule& m = Fmc();
-  ShutdownFmc();
+  ShutdownFmc(m);
   m.moduleActive = 0;
   StopTimer(m.guidanceTimerId);
   ReleaseSlots(m);
@@ -189,8 +189,7 @@ void ModuleDeinit() {
 
 // Each step undoes only what was set up, so that a module whose binding failed
 // leaves every slot and file alone.
-void ShutdownFmc() {
-  FmcModule& m = Fmc();
+void ShutdownFmc(FmcModule& m) {
   StopTimer(m.tickTimerId);
   StopTimer(m.pageTimerId);
   if (m.keyboardHook != nullptr) UnhookWindowsHookEx(m.keyboardHook);
@@ -198,11 +197,10 @@ void ShutdownFmc() {
   if (m.xnavExchange != nullptr && m.xnavExchange->leg != nullptr) {
     std::memcpy(&m.xnavLegSaved, m.xnavExchange->leg, sizeof(RouteLeg));
   }
-  if (m.initialized) FreeNavDatabase();
+  if (m.initialized) FreeNavDatabase(m.navDb);
   UnloadProceduresLibrary(m);
-  if (m.initialized) NavDb() = NavDatabase{};
-  ClearAllRoutes();
-  FreeAllPageLists();
+  ClearAllRoutes(m);
+  FreeAllPageLists(m.pageLists);
   Zero(m.xnavExchange);
   Zero(m.fmcPointers);
   Zero(m.cduInput);

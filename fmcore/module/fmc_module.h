@@ -3,6 +3,7 @@
 // ModuleDeinit undoes all of it.
 #pragma once
 
+#include "fmcore/state/fmc_module_state.h"
 #include "host/gauge/gauges.h"
 #include "host/win/windows.h"
 
@@ -10,9 +11,9 @@ void ModuleInit();
 void ModuleDeinit();
 
 // Steps of ModuleInit and ModuleDeinit, called only by them (and by tests).
-void InitializeFmc();
-void StartFmcTimers();
-void ShutdownFmc();
+void InitializeFmc(FmcModule& m);
+void StartFmcTimers(FmcModule& m);
+void ShutdownFmc(FmcModule& m);
 
 // Paths of the procedures library and the files it is started with, relative to
 // the simulator's folder.

@@ -8,21 +8,8 @@
 #include "fmcore/route/procedures/page_lists.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/record_defaults.h"
-#include "host/gauge/gauges.h"
 
 namespace {
-
-constexpr int32_t TOKEN_LATITUDE = 71;
-constexpr int32_t TOKEN_LONGITUDE = 72;
-constexpr double LATITUDE_UNITS_PER_DEGREE = 111130.40236;
-constexpr double LONGITUDE_UNITS_PER_DEGREE = 781874922259.2;
-
-double Token(int32_t id) {
-  MODULE_VAR var{};
-  var.id = id;
-  lookup_var(&var);
-  return var.var_value.n;
-}
 
 template <class T>
 void Zero(T& record) {
@@ -46,7 +33,7 @@ void ZeroWorkingRecords(FmcModule& m) {
 void SetResetDefaults(FmcModule& m) {
   SetFmcStateDefaults(m.fmcState);
   SetPerfDefaults(m.perfAct);
-  PointFmcStateAtModuleRecords();
+  PointFmcStateAtModuleRecords(m);
   m.PageId = PAGE_ID_MENU;
   m.fuelBurn.lastTime = 0;
   m.fixInfoShown = 1;
@@ -60,18 +47,17 @@ void SetResetDefaults(FmcModule& m) {
 
 }  // namespace
 
-void ClearAllRoutes() {
+void ClearAllRoutes(FmcModule& m) {
   constexpr RouteSlot order[] = {ROUTE_RTE1,       ROUTE_RTE2,           ROUTE_SELECT_CANDIDATES,
                                  ROUTE_MOD_BACKUP, ROUTE_DIRECT_TO_WORK, ROUTE_LEGS_WORK};
-  for (RouteSlot slot : order) ClearRoute(Fmc().Route(slot));
+  for (RouteSlot slot : order) ClearRoute(m.Route(slot));
 }
 
-void ResetFmcDefaults() {
-  FmcModule& m = Fmc();
-  ClearAllRoutes();
-  FreeAllPageLists();
-  const double lastPosLat = m.fmcState.lastPosLat;
-  const double lastPosLon = m.fmcState.lastPosLon;
+void ResetFmcDefaults(FmcModule& m) {
+  ClearAllRoutes(m);
+  FreeAllPageLists(m.pageLists);
+  const double lastPosLatDeg = m.fmcState.lastPosLat;
+  const double lastPosLonDeg = m.fmcState.lastPosLon;
   ZeroWorkingRecords(m);
   Zero(m.Scratchpad);
   Zero(m.savedScratchpad);
@@ -79,23 +65,20 @@ void ResetFmcDefaults() {
   m.fromPointRequest = 0;
   m.offsetPathDirty = 0;
   SetResetDefaults(m);
-  m.fmcState.lastPosLat = lastPosLat;
-  m.fmcState.lastPosLon = lastPosLon;
+  m.fmcState.lastPosLat = lastPosLatDeg;
+  m.fmcState.lastPosLon = lastPosLonDeg;
 }
 
-void ClearFmc() {
-  FmcModule& m = Fmc();
+void ClearFmc(FmcModule& m, double simLatDeg, double simLonDeg) {
   m.fmcState.activeRouteState = ROUTE_STATE_NONE;
-  ClearAllRoutes();
-  FreeAllPageLists();
+  ClearAllRoutes(m);
+  FreeAllPageLists(m.pageLists);
   ZeroWorkingRecords(m);
   Zero(m.navRadio);
   SetResetDefaults(m);
   m.keys.brightnessKnob = CDU_BRIGHTNESS_MAX;
-  m.fmcState.lastPosLat = Token(TOKEN_LATITUDE) / LATITUDE_UNITS_PER_DEGREE;
-  double lon = Token(TOKEN_LONGITUDE) / LONGITUDE_UNITS_PER_DEGREE;
-  if (lon > 180.0) lon -= 360.0;
-  m.fmcState.lastPosLon = lon;
+  m.fmcState.lastPosLat = simLatDeg;
+  m.fmcState.lastPosLon = simLonDeg;
   m.fmcState.holdRouteShown = 1;
   m.fmcState.holdShown = 1;
   m.fmcState.holdAtPending = 0;

@@ -166,8 +166,7 @@ PMOUSE_FUNCTION KeypadCallbackForBinding(int32_t offset) {
   return nullptr;
 }
 
-void PollCduKeyAssignments() {
-  FmcModule& m = Fmc();
+void PollCduKeyAssignments(FmcModule& m) {
   if (!m.keyBindings) return;
   for (const BindingKey& k : kBindingKeys) {
     if (PollKeyBinding(KeyBindingEntry(m.keyBindings, k.offset), 1)) k.callback(nullptr, MOUSE_LEFTSINGLE);
@@ -191,7 +190,7 @@ void KeyboardGaugeCallback(GAUGEHDR* gauge, SINT32 service, uintptr_t) {
       ShowOverlay(gauge, OVERLAY_EXEC, lampPower && m.keys.execLit != 0);
       ShowOverlay(gauge, OVERLAY_MSG, lampPower && m.fmcState.messageShown != 0);
       ShowOverlay(gauge, OVERLAY_FAIL, lampPower && m.autoflight && m.autoflight->fmcFailure == 2);
-      if (m.cduInput && m.cduInput->keyboardMode && *m.cduInput->keyboardMode == 0) PollCduKeyAssignments();
+      if (m.cduInput && m.cduInput->keyboardMode && *m.cduInput->keyboardMode == 0) PollCduKeyAssignments(m);
       break;
     }
     default:

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "fmcore/state/fmc_module_state.h"
 #include "host/gauge/gauges.h"
 
 // Key pad image size and the element order: the image, then six overlays.
@@ -30,4 +31,4 @@ void KeyboardGaugeCallback(GAUGEHDR* gauge, SINT32 service, uintptr_t extra);
 PMOUSE_FUNCTION KeypadCallbackForBinding(int32_t offset);
 
 // Runs the action of every CDU key assignment the systems module reports pressed.
-void PollCduKeyAssignments();
+void PollCduKeyAssignments(FmcModule& m);

@@ -8,6 +8,7 @@
 #include "fmcore/guidance/conditional_legs.h"
 #include "fmcore/module/flight_state_file.h"
 #include "fmcore/module/main_tick_steps.h"
+#include "fmcore/module/sim_token_reader.h"
 #include "fmcore/perf/alternates.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/state/cdu_page_ids.h"
@@ -15,43 +16,10 @@
 
 namespace {
 
-double Token(GAUGE_TOKEN id) {
-  MODULE_VAR v{};
-  v.id = id;
-  lookup_var(&v);
-  return v.var_value.n;
-}
-
-TickTokens ReadTokens() {
-  TickTokens t;
-  t.lat = SimLatitude(Token(71));
-  t.lon = SimLongitude(Token(72));
-  t.onGround = Token(60);
-  t.second = Token(5);
-  t.hour = Token(6);
-  t.minute = Token(7);
-  t.day = Token(8);
-  t.altitude = Token(74);
-  t.magneticHeading = Token(81);
-  t.magneticVariation = Token(82);
-  t.tank[0] = Token(303);
-  t.tank[1] = Token(305);
-  t.tank[2] = Token(304);
-  t.fuelDensity = Token(306);
-  t.weightUnit = Token(335);
-  t.engineRunning[0] = Token(406);
-  t.engineRunning[1] = Token(445);
-  t.fuelFlow[0] = Token(638);
-  t.fuelFlow[1] = Token(657);
-  t.engineActivity[0] = Token(131);
-  t.engineActivity[1] = Token(166);
-  return t;
-}
-
 // A new MCP altitude above the cruise altitude is offered in the scratchpad.
 void WatchMcpAltitude(FmcModule& m, MainTickState& t) {
   if (m.systems->vnavPhaseCode == 0) {
-    t.lastSelectedAltitude = 0.0;
+    t.lastSelectedAltitudeFt = 0.0;
     return;
   }
   if (t.altitudeWatchCount <= 50) {
@@ -60,13 +28,14 @@ void WatchMcpAltitude(FmcModule& m, MainTickState& t) {
   }
   t.altitudeWatchCount = 0;
   if (!m.autoflight) return;
-  const double selected = m.autoflight->selectedAltitude;
-  if (t.lastSelectedAltitude != 0.0 && selected != t.lastSelectedAltitude && m.perfAct.cruiseAltitude < selected) {
+  const double selectedFt = m.autoflight->selectedAltitude;
+  if (t.lastSelectedAltitudeFt != 0.0 && selectedFt != t.lastSelectedAltitudeFt &&
+      m.perfAct.cruiseAltitude < selectedFt) {
     std::memset(m.Scratchpad, 0, SCRATCHPAD_SIZE);
-    std::snprintf(m.Scratchpad, SCRATCHPAD_SIZE, "%d", static_cast<int>(selected));
+    std::snprintf(m.Scratchpad, SCRATCHPAD_SIZE, "%d", static_cast<int>(selectedFt));
     m.scratchpadLength = static_cast<int32_t>(strnlen(m.Scratchpad, SCRATCHPAD_SIZE - 1));
   }
-  t.lastSelectedAltitude = selected;
+  t.lastSelectedAltitudeFt = selectedFt;
 }
 
 void PublishSavedXnavLeg(FmcModule& m) {
@@ -82,38 +51,53 @@ void ServeSaveRequest(FmcModule& m) {
   SaveFlightFmcState();
 }
 
-float TrueHeading(const TickTokens& tok) {
-  float heading = static_cast<float>(tok.magneticHeading) + static_cast<float>(tok.magneticVariation);
-  if (heading >= 360.0f) heading -= 360.0f;
-  else if (heading < 0.0f) heading += 360.0f;
-  return heading;
+float TrueHeadingDeg(const TickTokens& tok) {
+  float headingDeg = static_cast<float>(tok.magneticHeadingDeg) + static_cast<float>(tok.magneticVariationDeg);
+  if (headingDeg >= 360.0f) headingDeg -= 360.0f;
+  else if (headingDeg < 0.0f) headingDeg += 360.0f;
+  return headingDeg;
 }
 
 }  // namespace
 
-MainTickState& MainTick() {
-  static MainTickState state;
-  return state;
-}
-
-void ResetMainTick() { MainTick() = MainTickState{}; }
-
-double SimLatitude(double token71) { return token71 / 111130.40236; }
-
-double SimLongitude(double token72) {
-  const double lon = token72 / 781874922259.2;
-  return lon > 180.0 ? lon - 360.0 : lon;
+TickTokens ReadTickTokens() {
+  using namespace simtoken;
+  TickTokens t;
+  const SimPositionDeg position = ReadSimPosition();
+  t.latDeg = position.latDeg;
+  t.lonDeg = position.lonDeg;
+  t.onGround = ReadSimToken(kOnGround);
+  t.second = ReadSimToken(kUtcSecond);
+  t.hour = ReadSimToken(kUtcHour);
+  t.minute = ReadSimToken(kUtcMinute);
+  t.day = ReadSimToken(kUtcDay);
+  t.altitudeFt = ReadSimToken(kAltitudeFt);
+  t.magneticHeadingDeg = ReadSimToken(kMagneticHeading);
+  t.magneticVariationDeg = ReadSimToken(kMagneticVariation);
+  t.tankGal[0] = ReadSimToken(kFuelTank1);
+  t.tankGal[1] = ReadSimToken(kFuelTank2);
+  t.tankGal[2] = ReadSimToken(kFuelTank3);
+  t.fuelDensityLbPerGal = ReadSimToken(kFuelDensity);
+  t.weightUnit = ReadSimToken(kWeightUnit);
+  t.engineRunning[0] = ReadSimToken(kEngine1Running);
+  t.engineRunning[1] = ReadSimToken(kEngine2Running);
+  t.fuelFlowLbPerHour[0] = ReadSimToken(kEngine1FuelFlow);
+  t.fuelFlowLbPerHour[1] = ReadSimToken(kEngine2FuelFlow);
+  t.engineActivity[0] = ReadSimToken(kEngine1Activity);
+  t.engineActivity[1] = ReadSimToken(kEngine2Activity);
+  t.outsideAirTempC = ReadSimToken(kOutsideAirTemperature);
+  return t;
 }
 
 void FmcTimerTick(HWND, UINT, UINT_PTR, DWORD) {
   FmcModule& m = Fmc();
-  MainTickState& t = MainTick();
-  const TickTokens tok = ReadTokens();
-  if (tok.lat == 0.0 && tok.lon == 0.0) return;
+  MainTickState& t = m.mainTick;
+  const TickTokens tok = ReadTickTokens();
+  if (tok.latDeg == 0.0 && tok.lonDeg == 0.0) return;
   if (!m.systems || !m.systems->airData) return;
   WatchMcpAltitude(m, t);
   if (is_panel_window_visible_ident(KEYBOARD_ENTRY_PANEL_WINDOW) == 0) m.keys.keyboardMode = 0;
-  const DWORD now = GetTickCount();
+  const DWORD nowMs = GetTickCount();
   const bool onRtePage = t.previousPageId == PAGE_RTE || t.previousPageId == PAGE_RTE_VIA_TO;
   if (onRtePage && m.PageId != PAGE_RTE && m.PageId != PAGE_RTE_VIA_TO)
     RemoveTemporaryLegs(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), m.Route(ROUTE_MOD_BACKUP));
@@ -125,14 +109,14 @@ void FmcTimerTick(HWND, UINT, UINT_PTR, DWORD) {
   m.cduPowerState = m.electrical ? m.electrical->leftBusPower : 2;
   const bool works = powered && m.autoflight && m.autoflight->fmcFailure != 2;
   if (works) PoweredTick(m, t, tok);
-  else UnpoweredTick(m, t, now);
+  else UnpoweredTick(m, t, nowMs);
 
-  const float heading = TrueHeading(tok);
-  UpdateConditionalLegs(m.Route(ROUTE_RTE1), heading);
-  UpdateConditionalLegs(m.Route(ROUTE_RTE2), heading);
-  WatchEngineShutdown(m, t, tok, now);
+  const float headingDeg = TrueHeadingDeg(tok);
+  UpdateConditionalLegs(m.Route(ROUTE_RTE1), headingDeg);
+  UpdateConditionalLegs(m.Route(ROUTE_RTE2), headingDeg);
+  WatchEngineShutdown(m, t, tok, nowMs);
   if (IsRouteFlown(m.fmcState.activeRouteState)) {
-    RefreshAlternates(now);
+    RefreshAlternates(nowMs);
   } else if (m.PageId == PAGE_ALTN || m.PageId == PAGE_ALTN_DETAIL) {
     m.PageId = PAGE_RTE;
   }

@@ -5,27 +5,27 @@
 #include "fmcore/module/main_tick_steps.h"
 #include "fmcore/state/cdu_page_ids.h"
 
-void UnpoweredTick(FmcModule& m, MainTickState& t, DWORD now) {
+void UnpoweredTick(FmcModule& m, MainTickState& t, DWORD nowMs) {
   if (SystemsNotReady(m)) return;
   m.keys.keyboardMode = 0;
   m.keys.functionKey = 0;
   DropWaitingFunctionKeys();
   if (t.resetDone) {
-    t.unpoweredSince = 0;
+    t.unpoweredSinceMs = 0;
     return;
   }
-  if (t.unpoweredSince == 0) t.unpoweredSince = now;
-  if (now - t.unpoweredSince >= POWER_LOSS_RESET_MS) {
-    const double lat = m.fmcState.lastPosLat, lon = m.fmcState.lastPosLon;
-    ResetFmcDefaults();
-    m.fmcState.lastPosLat = lat;
-    m.fmcState.lastPosLon = lon;
-    t.unpoweredSince = now;
+  if (t.unpoweredSinceMs == 0) t.unpoweredSinceMs = nowMs;
+  if (nowMs - t.unpoweredSinceMs >= POWER_LOSS_RESET_MS) {
+    const double lastPosLatDeg = m.fmcState.lastPosLat, lastPosLonDeg = m.fmcState.lastPosLon;
+    ResetFmcDefaults(m);
+    m.fmcState.lastPosLat = lastPosLatDeg;
+    m.fmcState.lastPosLon = lastPosLonDeg;
+    t.unpoweredSinceMs = nowMs;
     t.resetDone = 1;
   }
 }
 
-void WatchEngineShutdown(FmcModule& m, MainTickState& t, const TickTokens& tok, DWORD now) {
+void WatchEngineShutdown(FmcModule& m, MainTickState& t, const TickTokens& tok, DWORD nowMs) {
   FmcStateRecord& s = m.fmcState;
   if (!SystemsNotReady(m)) {
     for (int i = 0; i < 2; ++i)
@@ -33,14 +33,14 @@ void WatchEngineShutdown(FmcModule& m, MainTickState& t, const TickTokens& tok, 
   }
   const bool stopped = tok.engineActivity[0] == 0 && tok.engineActivity[1] == 0;
   if (!(s.onGround && stopped && (s.engineRan[0] || s.engineRan[1]))) {
-    t.engineStopSince = 0;
+    t.engineStopSinceMs = 0;
     return;
   }
-  if (t.engineStopSince == 0) t.engineStopSince = now;
-  if (now - t.engineStopSince > ENGINE_STOP_CLEAR_MS) {
+  if (t.engineStopSinceMs == 0) t.engineStopSinceMs = nowMs;
+  if (nowMs - t.engineStopSinceMs > ENGINE_STOP_CLEAR_MS) {
     s.engineRan[0] = s.engineRan[1] = 0;
-    ClearFmc();
+    ClearFmc(m, tok.latDeg, tok.lonDeg);
     m.PageId = PAGE_RTE;
-    t.engineStopSince = 0;
+    t.engineStopSinceMs = 0;
   }
 }

@@ -31,7 +31,7 @@
 
 namespace {
 
-double FoldDegrees(double v) { return v > 180.0 ? v - 360.0 : v; }
+double FoldDegrees(double angleDeg) { return angleDeg > 180.0 ? angleDeg - 360.0 : angleDeg; }
 
 void UpdateUtc(FmcStateRecord& s, const TickTokens& t) {
   s.utcHours = static_cast<unsigned>(static_cast<int>(t.day * 24)) + t.hour + t.minute / 60 + t.second / 3600;
@@ -64,7 +64,7 @@ void WatchIrs(FmcModule& m, MainTickState& t) {
     s.setIrsLat = s.setIrsLon = POSITION_NONE;
     t.enterIrsPositionPosted = 0;
   } else if (!t.enterIrsPositionPosted && aligning && s.setIrsLat == POSITION_NONE && s.setIrsLon == POSITION_NONE) {
-    if (s.onGround) PostScratchpadMessage(MSG_ENTER_IRS_POSITION);
+    if (s.onGround) PostScratchpadMessage(m, MSG_ENTER_IRS_POSITION);
     t.enterIrsPositionPosted = 1;
   }
 }
@@ -79,24 +79,24 @@ bool SystemsNotReady(const FmcModule& m) { return m.services && m.services->notR
 
 void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   FmcStateRecord& s = m.fmcState;
-  t.unpoweredSince = 0;
+  t.unpoweredSinceMs = 0;
   t.resetDone = 0;
   if (m.systems->flightLoadedFlag) {
     LoadFlightFmcState();
-    PointFmcStateAtModuleRecords();
+    PointFmcStateAtModuleRecords(m);
     m.xnavLegPublished = 0;
   }
-  s.altitudeRounded = RoundToNearest(tok.altitude);
-  UpdateFmcPosition(tok.lat, tok.lon);
+  s.altitudeRounded = RoundToNearest(tok.altitudeFt);
+  UpdateFmcPosition(m, tok.latDeg, tok.lonDeg);
   ComputeWindAndTrack();
   s.onGround = static_cast<int32_t>(tok.onGround);
   UpdateUtc(s, tok);
-  s.magneticVariation = static_cast<float>(FoldDegrees(tok.magneticVariation));
-  for (int i = 0; i < 3; ++i) m.fuelInputs.tankQuantity[i] = static_cast<float>(tok.tank[i]);
-  m.fuelInputs.fuelDensity = static_cast<float>(tok.fuelDensity);
+  s.magneticVariation = static_cast<float>(FoldDegrees(tok.magneticVariationDeg));
+  for (int i = 0; i < 3; ++i) m.fuelInputs.tankQuantity[i] = static_cast<float>(tok.tankGal[i]);
+  m.fuelInputs.fuelDensity = static_cast<float>(tok.fuelDensityLbPerGal);
   m.fuelInputs.weightInKg = static_cast<int32_t>(tok.weightUnit);
   for (int i = 0; i < 2; ++i) {
-    m.fuelBurn.fuelFlow[i] = static_cast<float>(tok.fuelFlow[i]);
+    m.fuelBurn.fuelFlow[i] = static_cast<float>(tok.fuelFlowLbPerHour[i]);
     m.fuelBurn.engineRunning[i] = static_cast<int32_t>(tok.engineRunning[i]);
   }
   if (!s.onGround) s.refAirport[0] = 0;
@@ -127,11 +127,11 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   UpdateNavRadioFromPanel();
   UpdateActivatedRoute(s.fmcLat, s.fmcLon);
   UpdateTakeoffSpeeds();
-  if (!SystemsNotReady(m)) UpdateWeightsAndFuel();
-  UpdateModState();
+  if (!SystemsNotReady(m)) UpdateWeightsAndFuel(m, tok.outsideAirTempC);
+  UpdateModState(m);
   DispatchCduKeys(m);
   m.keys.execLit = s.pendingExec != 0 ? 1 : 0;
-  UpdateLegsPageState();
+  UpdateLegsPageState(m);
   ReleasePageData();
   UpdateRouteOffsets();
   ClearStaleDestinationRunways(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2));

@@ -2,8 +2,8 @@
 // in the same process).
 #pragma once
 
-// Frees every leg of the six routes and the procedure page lists and returns the
-// instance to its state before ModuleInit, with the state below.
-void ResetFmcModule();
-// The tick, position and CDU state kept beside the module state.
-void ResetTickAndCduState();
+#include "fmcore/state/fmc_module_state.h"
+
+// Frees every leg of the six routes, the procedure page lists and the navigation
+// database and returns every part of the state to its value before ModuleInit.
+void ResetFmcModule(FmcModule& m);

@@ -13,10 +13,10 @@ struct IrsSums {
   double rawLat = 0, rawLon = 0, lat = 0, lon = 0;
 };
 
-double FoldLongitude(double lon) {
-  if (lon > 180.0) return lon - 360.0;
-  if (lon < -180.0) return lon + 360.0;
-  return lon;
+double FoldLongitude(double lonDeg) {
+  if (lonDeg > 180.0) return lonDeg - 360.0;
+  if (lonDeg < -180.0) return lonDeg + 360.0;
+  return lonDeg;
 }
 
 bool InNav(const IrsRecord& irs, int i) { return irs.irsMode[i] == IRS_MODE_NAV; }
@@ -27,9 +27,9 @@ IrsSums SumIrs(FmcStateRecord& s, const IrsRecord& irs) {
     if (!InNav(irs, i)) s.irsBias[i] = s.irsBias[i + IRS_COUNT] = 0.0f;
   }
   bool west = false, east = false;
-  for (double lon : irs.irsLongitude) {
-    west = west || lon < -179.0;
-    east = east || lon > 179.0;
+  for (double lonDeg : irs.irsLongitude) {
+    west = west || lonDeg < -179.0;
+    east = east || lonDeg > 179.0;
   }
   const bool straddle = west && east;
   IrsSums all, one[IRS_COUNT];
@@ -61,16 +61,16 @@ IrsSums SumIrs(FmcStateRecord& s, const IrsRecord& irs) {
   }
   if (used.n > 0) {
     s.irsAverageLat = static_cast<float>(used.rawLat / used.n);
-    double lon = used.rawLon / used.n;
-    if (lon > 180.0) lon -= 360.0;
-    s.irsAverageLon = static_cast<float>(lon);
+    double lonDeg = used.rawLon / used.n;
+    if (lonDeg > 180.0) lonDeg -= 360.0;
+    s.irsAverageLon = static_cast<float>(lonDeg);
   }
   return used;
 }
 
-void SetPosition(FmcStateRecord& s, double lat, double lon) {
-  s.fmcLat = s.lastPosLat = lat;
-  s.fmcLon = s.lastPosLon = lon;
+void SetPosition(FmcStateRecord& s, double latDeg, double lonDeg) {
+  s.fmcLat = s.lastPosLat = latDeg;
+  s.fmcLon = s.lastPosLon = lonDeg;
 }
 
 void KeepLastPosition(FmcStateRecord& s) {
@@ -84,17 +84,17 @@ void Post(FmcModule& m, int32_t id) {
 
 // The position from the simulator, the biases that make each IRS match it, and
 // the check of the IRS average against it.
-void RadioPosition(FmcModule& m, FmcPositionState& p, double simLat, double simLon) {
+void RadioPosition(FmcModule& m, FmcPositionState& p, double simLatDeg, double simLonDeg) {
   FmcStateRecord& s = m.fmcState;
   if (m.irs) {
     for (int i = 0; i < IRS_COUNT; ++i) {
-      s.irsBias[i] = static_cast<float>(simLat - m.irs->irsLatitude[i]);
-      s.irsBias[i + IRS_COUNT] = static_cast<float>(simLon - m.irs->irsLongitude[i]);
+      s.irsBias[i] = static_cast<float>(simLatDeg - m.irs->irsLatitude[i]);
+      s.irsBias[i + IRS_COUNT] = static_cast<float>(simLonDeg - m.irs->irsLongitude[i]);
     }
   }
-  SetPosition(s, simLat, simLon);
-  s.radioLat = static_cast<float>(simLat);
-  s.radioLon = static_cast<float>(simLon);
+  SetPosition(s, simLatDeg, simLonDeg);
+  s.radioLat = static_cast<float>(simLatDeg);
+  s.radioLon = static_cast<float>(simLonDeg);
   s.positionSource = 2;
   if (!p.verifyPositionPosted &&
       GreatCircleDistance(s.fmcLat, s.fmcLon, s.irsAverageLat, s.irsAverageLon) > VERIFY_POSITION_NM) {
@@ -110,15 +110,7 @@ void IrsPosition(FmcStateRecord& s, const IrsSums& used) {
 
 }  // namespace
 
-FmcPositionState& FmcPosition() {
-  static FmcPositionState state;
-  return state;
-}
-
-void ResetFmcPosition() { FmcPosition() = FmcPositionState{}; }
-
-int32_t RadioUpdateAvailable() {
-  FmcModule& m = Fmc();
+int32_t RadioUpdateAvailable(const FmcModule& m) {
   if (!m.autoflight || !m.systems) return 0;
   const bool leftAuto = m.autoflight->vorTuneModeLeft == 1;
   const bool rightAuto = m.autoflight->vorTuneModeRight == 1;
@@ -130,14 +122,13 @@ int32_t RadioUpdateAvailable() {
   return 0;
 }
 
-void UpdateFmcPosition(double simLat, double simLon) {
-  FmcModule& m = Fmc();
-  FmcPositionState& p = FmcPosition();
+void UpdateFmcPosition(FmcModule& m, double simLatDeg, double simLonDeg) {
+  FmcPositionState& p = m.fmcPosition;
   FmcStateRecord& s = m.fmcState;
   const IrsSums used = m.irs ? SumIrs(s, *m.irs) : IrsSums{};
 
   if (s.onGround) {
-    p.radioLossSince = 0;
+    p.radioLossSinceMs = 0;
     p.radioUpdating = 0;
     if (used.n > 0) {
       IrsPosition(s, used);
@@ -148,14 +139,14 @@ void UpdateFmcPosition(double simLat, double simLon) {
     }
     return;
   }
-  if (RadioUpdateAvailable()) {
+  if (RadioUpdateAvailable(m)) {
     p.radioUpdating = 1;
-    p.radioLossSince = 0;
-    RadioPosition(m, p, simLat, simLon);
+    p.radioLossSinceMs = 0;
+    RadioPosition(m, p, simLatDeg, simLonDeg);
     return;
   }
   if (used.n == 0) {
-    p.radioLossSince = 0;
+    p.radioLossSinceMs = 0;
     KeepLastPosition(s);
     s.positionSource = 0;
     p.radioUpdating = 0;
@@ -163,15 +154,15 @@ void UpdateFmcPosition(double simLat, double simLon) {
     return;
   }
   if (p.radioUpdating) {
-    const DWORD now = GetTickCount();
-    if (p.radioLossSince == 0) p.radioLossSince = now;
-    if (p.radioLossSince > 5) {
-      if (now - p.radioLossSince < RADIO_LOSS_GRACE_MS) {
-        RadioPosition(m, p, simLat, simLon);
+    const DWORD nowMs = GetTickCount();
+    if (p.radioLossSinceMs == 0) p.radioLossSinceMs = nowMs;
+    if (p.radioLossSinceMs > 5) {
+      if (nowMs - p.radioLossSinceMs < RADIO_LOSS_GRACE_MS) {
+        RadioPosition(m, p, simLatDeg, simLonDeg);
         return;
       }
       Post(m, MSG_IRS_NAV_ONLY);
-      p.radioLossSince = 1;
+      p.radioLossSinceMs = 1;
     }
   }
   IrsPosition(s, used);

@@ -6,21 +6,14 @@
 
 #include <cstdint>
 
+#include "fmcore/state/fmc_module_state.h"
 #include "host/win/windows.h"
 
-struct FmcPositionState {
-  DWORD radioLossSince = 0;  // tick count when radio updating was lost; 1: IRS NAV ONLY shown
-  int32_t radioUpdating = 0;
-  int32_t verifyPositionPosted = 0;
-};
-
-FmcPositionState& FmcPosition();
-void ResetFmcPosition();
 
 inline constexpr double VERIFY_POSITION_NM = 12.0;
 inline constexpr DWORD RADIO_LOSS_GRACE_MS = 720000;  // 12 minutes
 
 // Simulator latitude and longitude in degrees.
-void UpdateFmcPosition(double simLat, double simLon);
+void UpdateFmcPosition(FmcModule& m, double simLatDeg, double simLonDeg);
 // Whether the auto-tuned VOR receivers give a radio position.
-int32_t RadioUpdateAvailable();
+int32_t RadioUpdateAvailable(const FmcModule& m);

@@ -181,7 +181,7 @@ void CopyRoute(const RouteRecord& source, RouteRecord& destination) {
   destination.legCount = copied;
 }
 
-int32_t RecomputeLegGeometry(RouteRecord& route) {
+int32_t RecomputeLegGeometry(RouteRecord& route, int32_t& offsetPathDirty) {
   if (route.legCount < 2) return 0;
   for (RouteLeg* leg = FirstLeg(route.legs); leg != nullptr && leg->next != nullptr;
        leg = leg->next) {
@@ -194,7 +194,7 @@ int32_t RecomputeLegGeometry(RouteRecord& route) {
     DistanceAndCourse(fromStart ? leg->procLat : leg->lat, fromStart ? leg->procLon : leg->lon,
                       next.lat, next.lon, leg->distance, leg->course);
   }
-  if (route.offset != 0) Fmc().offsetPathDirty = 1;
+  if (route.offset != 0) offsetPathDirty = 1;
   return 0;
 }
 

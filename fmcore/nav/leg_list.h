@@ -36,8 +36,9 @@ void CopyRoute(const RouteRecord& source, RouteRecord& destination);
 
 // Distance and course from each leg to the next; a discontinuity first takes its
 // successor's position plus 0.0001 degree. Requests the offset path afresh
-// (offsetPathDirty) when the route has an offset. Returns 0.
-int32_t RecomputeLegGeometry(RouteRecord& route);
+// (sets offsetPathDirty, the module's FmcModule::offsetPathDirty) when the route
+// has an offset. Returns 0.
+int32_t RecomputeLegGeometry(RouteRecord& route, int32_t& offsetPathDirty);
 
 // Frees every leg and zeroes the record; the FROM and offset start points become
 // 200.0 (none) and interceptCourse 400.

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "common/fmc/perf_record.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/fmc_records_fuel.h"
 
 // The weights task: the takeoff runway word, the OAT, fuel and gross weight,
 // engine starts and shutdowns, re-taking the tanks after a refuel and the FUEL
-// DISAGREE check. Runs each main tick while the systems module is ready.
-void UpdateWeightsAndFuel();
+// DISAGREE check. Runs each main tick while the systems module is ready, with
+// the outside air temperature the tick read (deg C).
+void UpdateWeightsAndFuel(FmcModule& m, double outsideAirTempC);
 
 // Tank fuel in thousand lb.
 double TankFuel(const FuelInputs& inputs);

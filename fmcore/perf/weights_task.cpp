@@ -13,7 +13,7 @@
 #include "fmcore/route/perf_init_entries.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
-#include "host/gauge/gauges.h"
+#include "host/win/windows.h"
 
 namespace {
 
@@ -22,22 +22,6 @@ constexpr double kRefuelDifference = 3.0;
 constexpr double kDisagreeDifference = 4.5;
 constexpr DWORD kDisagreeCheckMs = 90000;
 
-struct WeightsTaskState {
-  int32_t engineRunningSeen[2] = {0, 0};
-  int32_t seenTaken = 0;
-  int32_t shutdownCount = 0;
-  double lastTankFuel = 0;
-  int32_t firstFuelCheck = 1;
-};
-WeightsTaskState g_task;
-
-// Outside air temperature, deg C.
-double OutsideAirTemperature() {
-  MODULE_VAR v{};
-  v.id = static_cast<GAUGE_TOKEN>(341);
-  lookup_var(&v);
-  return v.var_value.n;
-}
 
 // The designator of a route's departure runway ("RW16L" gives "16L").
 void DepartureDesignator(const RouteRecord& route, char (&designator)[4]) {
@@ -75,65 +59,64 @@ void ResetPerformanceAfterShutdown(FmcModule& m) {
   perf.cruiseAltitude = 0;
   perf.costIndex = COST_INDEX_NONE;
   perf.stepSize = STEP_SIZE_ICAO;
-  g_task.engineRunningSeen[0] = g_task.engineRunningSeen[1] = 0;
+  m.weightsTask.engineRunningSeen[0] = m.weightsTask.engineRunningSeen[1] = 0;
   perf.assumedTemp = SELECTED_TEMP_NONE;
   perf.takeoffFlaps = 0;
 }
 
 }  // namespace
 
-void UpdateWeightsAndFuel() {
-  FmcModule& m = Fmc();
+void UpdateWeightsAndFuel(FmcModule& m, double outsideAirTempC) {
+  WeightsTaskState& task = m.weightsTask;
   PerfRecord& perf = m.perfAct;
   FuelBurnState& burn = m.fuelBurn;
   const FmcStateRecord& s = m.fmcState;
-  if (!g_task.seenTaken) {
-    g_task.engineRunningSeen[0] = burn.engineRunning[0];
-    g_task.engineRunningSeen[1] = burn.engineRunning[1];
-    g_task.seenTaken = 1;
+  if (!task.seenTaken) {
+    task.engineRunningSeen[0] = burn.engineRunning[0];
+    task.engineRunningSeen[1] = burn.engineRunning[1];
+    task.seenTaken = 1;
   }
-  const double oatToken = OutsideAirTemperature();
-  if (perf.oat == REF_OAT_NONE && oatToken != 0) {
-    perf.oat = static_cast<int32_t>(oatToken);
+  if (perf.oat == REF_OAT_NONE && outsideAirTempC != 0) {
+    perf.oat = static_cast<int32_t>(outsideAirTempC);
     perf.oatFahrenheit = 0;
   }
-  if (perf.assumedTemp == SELECTED_TEMP_NONE && s.onGround && oatToken != 0) perf.assumedTempFahrenheit = 0;
+  if (perf.assumedTemp == SELECTED_TEMP_NONE && s.onGround && outsideAirTempC != 0) perf.assumedTempFahrenheit = 0;
   UpdateTakeoffRunway(m);
 
   if (perf.fuelSource == 0) perf.fuelSource = FUEL_CALC;
   UpdateFuelAndGrossWeight(m.fuelInputs, burn, perf, s.utcHours);
 
   for (int n = 0; n < 2; ++n) {
-    if (!g_task.engineRunningSeen[n] && burn.engineRunning[n] == 1) {
+    if (!task.engineRunningSeen[n] && burn.engineRunning[n] == 1) {
       if (s.onGround) burn.fuelUsed[n] = 0;
-      g_task.engineRunningSeen[n] = 1;
+      task.engineRunningSeen[n] = 1;
     }
   }
   const double tanks = TankFuel(m.fuelInputs);
   const bool bothStopped = burn.engineRunning[0] == 0 && burn.engineRunning[1] == 0;
-  if (s.onGround && bothStopped && (g_task.engineRunningSeen[0] || g_task.engineRunningSeen[1])) {
-    if (++g_task.shutdownCount > kShutdownTicks) ResetPerformanceAfterShutdown(m);
+  if (s.onGround && bothStopped && (task.engineRunningSeen[0] || task.engineRunningSeen[1])) {
+    if (++task.shutdownCount > kShutdownTicks) ResetPerformanceAfterShutdown(m);
   } else {
-    g_task.shutdownCount = 0;
+    task.shutdownCount = 0;
   }
   if (perf.fuelSource != FUEL_MANUAL) {
     if (m.antiIce && (m.antiIce->fuelResetWord1 != 0 || m.antiIce->fuelResetWord2 != 0)) {
       perf.fuel = tanks;
       burn.lastTime = 0;
     }
-    if (g_task.firstFuelCheck) {
-      g_task.firstFuelCheck = 0;
-    } else if (std::fabs(g_task.lastTankFuel - tanks) > kRefuelDifference) {
+    if (task.firstFuelCheck) {
+      task.firstFuelCheck = 0;
+    } else if (std::fabs(task.lastTankFuel - tanks) > kRefuelDifference) {
       perf.fuel = tanks;
       burn.lastTime = 0;
     }
-    g_task.lastTankFuel = tanks;
+    task.lastTankFuel = tanks;
   }
   if (burn.fuelUsed[0] < 0 || burn.fuelUsed[1] < 0) burn.fuelUsed[0] = burn.fuelUsed[1] = 0;
   const DWORD now = GetTickCount();
   if (now - m.startTick > kDisagreeCheckMs) {
     m.startTick = now;
     if (perf.fuelSource == FUEL_CALC && std::fabs(tanks - perf.fuel) > kDisagreeDifference)
-      PostScratchpadMessage(MSG_FUEL_DISAGREE);
+      PostScratchpadMessage(m, MSG_FUEL_DISAGREE);
   }
 }

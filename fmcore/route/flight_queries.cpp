@@ -6,7 +6,7 @@
 
 namespace {
 
-const RouteRecord* RouteFlown(FmcModule& m) {
+const RouteRecord* RouteFlown(const FmcModule& m) {
   switch (m.fmcState.activeRouteState) {
     case RTE1_ACTIVE: return &m.Route(ROUTE_RTE1);
     case RTE2_ACTIVE: return &m.Route(ROUTE_RTE2);
@@ -18,20 +18,19 @@ const RouteRecord* RouteFlown(FmcModule& m) {
 
 }  // namespace
 
-int32_t GetPerfInitState() {
-  FmcModule& m = Fmc();
+int32_t GetPerfInitState(const FmcModule& m) {
   if (!IsRouteFlown(m.fmcState.activeRouteState)) return 0;
   const PerfRecord& p = m.perfAct;
   if (p.grossWeight == 0 || p.reserves == 0 || p.costIndex == COST_INDEX_NONE || p.cruiseAltitude == 0) return 1;
   return 2;
 }
 
-int32_t ActiveRouteHasOrigin() {
-  const RouteRecord* r = RouteFlown(Fmc());
+int32_t ActiveRouteHasOrigin(const FmcModule& m) {
+  const RouteRecord* r = RouteFlown(m);
   return r && r->origin[0] != 0 ? 1 : 0;
 }
 
-int32_t ActiveRouteHasDestination() {
-  const RouteRecord* r = RouteFlown(Fmc());
+int32_t ActiveRouteHasDestination(const FmcModule& m) {
+  const RouteRecord* r = RouteFlown(m);
   return r && r->destination[0] != 0 ? 1 : 0;
 }

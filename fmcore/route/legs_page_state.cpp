@@ -57,8 +57,7 @@ void ClearActiveMarksAfterLegOne(RouteRecord& route) {
 
 }  // namespace
 
-void UpdateLegsPageState() {
-  FmcModule& m = Fmc();
+void UpdateLegsPageState(FmcModule& m) {
   TidyHoldAtEntry(m);
   KeepLegsPageInRange(m);
   EndModificationOffers(m);

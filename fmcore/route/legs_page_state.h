@@ -2,4 +2,6 @@
 // that belong to a page or a modification end when it does.
 #pragma once
 
-void UpdateLegsPageState();
+#include "fmcore/state/fmc_module_state.h"
+
+void UpdateLegsPageState(FmcModule& m);

@@ -98,9 +98,9 @@ void ExecuteRouteModification(FmcModule& m, int32_t n) {
   if (!RouteHasLegs(route)) s.activeRouteState = ROUTE_STATE_NONE;
   s.pendingExec = EXEC_NONE;
   s.interceptEntered = 0;
-  if (AltnModeWord() == ALTN_DIVERT_MOD) {
+  if (m.altnMode == ALTN_DIVERT_MOD) {
     if (m.autoflight) m.autoflight->divertExecuted = 1;
-    AltnModeWord() = ALTN_DIVERT_ACT;
+    m.altnMode = ALTN_DIVERT_ACT;
   }
 }
 
@@ -141,8 +141,7 @@ void WithdrawRouteModification(FmcModule& m, int32_t n) {
   m.keys.execLit = 0;
 }
 
-void ExecuteModification() {
-  FmcModule& m = Fmc();
+void ExecuteModification(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   m.keys.execLit = 0;
   switch (s.pendingExec) {
@@ -171,7 +170,7 @@ void EraseRouteModification(FmcModule& m, int32_t n) {
   RestoreFromBackup(NumberedRoute(m, n), m.Route(ROUTE_MOD_BACKUP));
   s.modBackupValid = 0;
   m.keys.execLit = 0;
-  EndDivertModification();
+  EndDivertModification(m);
 }
 
 void RequestRouteActivation(FmcModule& m, int32_t n) {
@@ -179,8 +178,7 @@ void RequestRouteActivation(FmcModule& m, int32_t n) {
   m.fmcState.pendingExec = n == 2 ? EXEC_ACTIVATE_RTE2 : EXEC_ACTIVATE_RTE1;
 }
 
-void UpdateModState() {
-  FmcModule& m = Fmc();
+void UpdateModState(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   if (m.PageId == PAGE_SELECT_WPT) return;
   if (s.pendingExec == EXEC_PERF_MOD && m.PageId != PAGE_VNAV && s.perfModPending) {
@@ -199,7 +197,7 @@ void UpdateModState() {
     s.modBackupValid = 0;
     s.activeRouteState = ActiveStateOf(n);
     m.keys.execLit = 0;
-    EndDivertModification();
+    EndDivertModification(m);
   }
 }
 

@@ -29,7 +29,7 @@ int32_t StartModificationIfActive(FmcModule& m, int32_t n);
 void WithdrawRouteModification(FmcModule& m, int32_t n);
 
 // EXEC.
-void ExecuteModification();
+void ExecuteModification(FmcModule& m);
 // ERASE of route n's modification: the route is the backup again, byte for byte.
 void EraseRouteModification(FmcModule& m, int32_t n);
 // ACTIVATE of route n: EXEC will make it the active route; a route without legs
@@ -38,7 +38,7 @@ void RequestRouteActivation(FmcModule& m, int32_t n);
 // Each tick before the keys: a pending activation, modification or performance
 // modification lasts only while a page that shows it is on the screen; an
 // activation also only while its route could still be activated.
-void UpdateModState();
+void UpdateModState(FmcModule& m);
 
 // Arms the arrival ILS tune when the route's destination runway has an ILS.
 void PrepareArrivalIlsTune(const RouteRecord& route, FmcModule& m, int32_t n);

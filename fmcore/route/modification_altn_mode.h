@@ -1,19 +1,9 @@
-// The mode word of the alternate airports block as the modification cycle sees it:
-// DIVERT makes a route modification (mode 2); its EXEC tells the systems module
-// and marks the divert active (3); ERASE or cancelling it returns to automatic.
+// How a route modification's end touches the ALTN mode word (FmcModule::altnMode).
 #pragma once
 
-#include <cstdint>
+#include "fmcore/state/altn_mode.h"
+#include "fmcore/state/fmc_module_state.h"
 
-enum AltnMode : int32_t {
-  ALTN_AUTO = 0,
-  ALTN_SELECTED = 1,
-  ALTN_DIVERT_MOD = 2,
-  ALTN_DIVERT_ACT = 3,
-};
-
-// The module's mode word.
-int32_t& AltnModeWord();
 // A modification that ends without EXEC ends a DIVERT it carried; the pilot's own
 // ALTN selection (mode 1) is not the modification's to undo.
-void EndDivertModification();
+void EndDivertModification(FmcModule& m);

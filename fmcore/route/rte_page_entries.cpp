@@ -54,7 +54,7 @@ void EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t n, RteA
   if (!IsIcaoCode(code.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
   const bool active = IsRouteActive(s, n);
   if (which == RTE_ORIGIN && active && !s.onGround) return sp.Refuse(MSG_INVALID_ENTRY);
-  const AirportRunwayRecord* airport = FindAirport(code.c_str());
+  const AirportRunwayRecord* airport = FindAirport(m.navDb, code.c_str());
   if (airport == nullptr) return sp.Refuse(MSG_NOT_IN_DATABASE);
   const double lat = airport->lat, lon = airport->lon;
   const int32_t elevation = airport->elevation;
@@ -108,9 +108,9 @@ void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   const std::string designator = (entry.size() < 4 ? entry : entry.substr(2)).substr(0, 3);
   char origin[5] = {};
   std::memcpy(origin, route.origin, strnlen(route.origin, 4));
-  const AirportRunwayRecord* runway = FindRunway(origin, designator.c_str());
+  const AirportRunwayRecord* runway = FindRunway(m.navDb, origin, designator.c_str());
   if (runway == nullptr) return sp.Refuse(MSG_NOT_IN_DATABASE);
-  if (!SidServesRunway(route, designator.c_str())) return sp.Refuse(MSG_RUNWAY_NA_FOR_SID);
+  if (!SidServesRunway(m.getXmlFileInfoEntry, route, designator.c_str())) return sp.Refuse(MSG_RUNWAY_NA_FOR_SID);
 
   // The SID's runway part may grow the route: keep what it was, to put back when
   // the new part does not fit.
@@ -127,7 +127,7 @@ void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   if (s.onGround)
     ProjectRhumbLineMagnetic(runway->lat, runway->lon, runway->runwayLength, runway->runwayHeading, route.fromLat,
                              route.fromLon);
-  const int32_t message = CheckSidAgainstRunway(route, m.Route(ROUTE_MOD_BACKUP), s, active ? 1 : 0);
+  const int32_t message = CheckSidAgainstRunway(m, route, m.Route(ROUTE_MOD_BACKUP), s, active ? 1 : 0);
   if (message == PROCEDURE_ROUTE_FULL) {
     ClearRoute(route);
     route = before;
@@ -175,7 +175,7 @@ void EnterRteCoRoute(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   sp.Accept();
   const RouteFileFormat format = LocateRouteFile(name.c_str());
   if (format == ROUTE_FILE_NONE) return;
-  const int32_t message = LoadSaveRouteFile(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, 0, n, name.c_str(), format);
-  RecomputeLegGeometry(route);
+  const int32_t message = LoadSaveRouteFile(m.navDb, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, 0, n, name.c_str(), format);
+  RecomputeLegGeometry(route, m.offsetPathDirty);
   if (message != ROUTE_FILE_NO_MESSAGE) sp.Refuse(message);
 }

@@ -16,9 +16,15 @@
 #include "common/fmc/route_record.h"
 #include "common/procedures/proclib_interface.h"
 #include "common/systems/systems_block.h"
+#include "fmcore/state/altn_mode.h"
 #include "fmcore/state/cdu_key_state.h"
+#include "fmcore/state/cdu_painter_state.h"
 #include "fmcore/state/fmc_records_fuel.h"
 #include "fmcore/state/ident_match_counts.h"
+#include "fmcore/state/ident_texts.h"
+#include "fmcore/state/nav_database_state.h"
+#include "fmcore/state/procedure_page_lists.h"
+#include "fmcore/state/tick_states.h"
 
 // Handles the host hands out (HHOOK and HMODULE in its windows.h), named here
 // by their struct types so that the state needs no host header.
@@ -91,6 +97,18 @@ struct FmcModule {
   uint8_t stateWorkArea[FMC_STATE_WORK_AREA_BYTES]{};  // carried by the state file
   int32_t fromPointRequest = 0;
   int32_t offsetPathDirty = 0;
+  int32_t altnMode = ALTN_AUTO;  // the ALTN mode word as the modification cycle sees it
+  IdentTexts identTexts{};
+  FmcPositionState fmcPosition{};
+  WeightsTaskState weightsTask{};
+
+  // ---- navigation data and procedure lists (owned: freed before a reset) ------------
+  NavDatabase navDb{};
+  ProcedurePageLists pageLists{};
+
+  // ---- ticks ------------------------------------------------------------------------------
+  MainTickState mainTick{};
+  AircraftPosition aircraftPosition{};
 
   // ---- CDU ------------------------------------------------------------------------------
   int32_t PageId = PAGE_ID_MENU;
@@ -101,6 +119,7 @@ struct FmcModule {
   CduKeyQueue keyQueue{};  // keys waiting behind a taken slot of keys
   int32_t plusMinusState = 1;    // the next +/- press gives "-"
   int32_t keypadLightPower = 2;  // ElectricalRecord.cduLightPower as last read
+  CduPainterState cduPainter{};
 
   RouteRecord& Route(RouteSlot slot) { return routes[slot]; }
   const RouteRecord& Route(RouteSlot slot) const { return routes[slot]; }

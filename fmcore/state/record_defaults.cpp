@@ -67,8 +67,7 @@ void SetPerfDefaults(PerfRecord& p) {
   p.descentConstraintAltitude = ALTITUDE_NONE;
 }
 
-void PointFmcStateAtModuleRecords() {
-  FmcModule& m = Fmc();
+void PointFmcStateAtModuleRecords(FmcModule& m) {
   m.fmcState.navRadio = &m.navRadio;
   m.fmcState.holdPath = &m.holdPath;
 }

@@ -3,10 +3,11 @@
 
 struct FmcStateRecord;
 struct PerfRecord;
+struct FmcModule;
 
 // The documented defaults of a zeroed record.
 void SetFmcStateDefaults(FmcStateRecord& state);
 void SetPerfDefaults(PerfRecord& perf);
 // Points FmcStateRecord.navRadio and .holdPath at the module's own records (after
 // every load and reset, since stored images carry stale pointer words).
-void PointFmcStateAtModuleRecords();
+void PointFmcStateAtModuleRecords(FmcModule& m);

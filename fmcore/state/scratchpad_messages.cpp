@@ -39,7 +39,6 @@ void ShowScratchpadMessage(int32_t id, char* scratchpad, char* savedScratchpad, 
   fmc->messageSubState = 0;
 }
 
-void PostScratchpadMessage(int32_t id) {
-  FmcModule& m = Fmc();
+void PostScratchpadMessage(FmcModule& m, int32_t id) {
   ShowScratchpadMessage(id, m.Scratchpad, m.savedScratchpad, &m.fmcState);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct FmcStateRecord;
+struct FmcModule;
 
 enum ScratchpadMessage : int32_t {
   MSG_INVALID_ENTRY = 0,
@@ -54,4 +55,4 @@ const char* ScratchpadMessageText(int32_t id);
 void ShowScratchpadMessage(int32_t id, char* scratchpad, char* savedScratchpad, FmcStateRecord* fmc);
 
 // The same on the module's own scratchpad and state record.
-void PostScratchpadMessage(int32_t id);
+void PostScratchpadMessage(FmcModule& m, int32_t id);

@@ -1,6 +1,7 @@
 // The FMC's records after each of its two resets: the documented defaults at their
 // stored offsets, and what each reset keeps, takes from the simulator or frees.
 #include "fmcore/module/fmc_records.h"
+#include "fmcore/module/sim_token_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -81,11 +82,11 @@ const Default kPerfDefaults[] = {
 class FmcRecordsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
     ImportTable.PANELSentry.fnptr = sim_.Panels();
   }
   void TearDown() override {
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
     ImportTable.PANELSentry.fnptr = nullptr;
   }
 
@@ -154,7 +155,7 @@ class FmcRecordsTest : public ::testing::Test {
 
 TEST_F(FmcRecordsTest, ResetSetsTheDefaultsAndKeepsLastPosition) {
   Disturb();
-  ResetFmcDefaults();
+  ResetFmcDefaults(Fmc());
   ExpectDefaults();
   FmcModule& m = Fmc();
   EXPECT_EQ(m.fmcState.lastPosLat, 12.5);
@@ -172,7 +173,7 @@ TEST_F(FmcRecordsTest, ClearTakesLastPositionFromTheSimulator) {
   Disturb();
   sim_.SetToken(71, 47.45 * 111130.40236);
   sim_.SetToken(72, (360.0 - 122.31) * 781874922259.2);
-  ClearFmc();
+  ClearFmc(Fmc(), ReadSimPosition().latDeg, ReadSimPosition().lonDeg);
   ExpectDefaults();
   FmcModule& m = Fmc();
   EXPECT_NEAR(m.fmcState.lastPosLat, 47.45, 1e-9);
@@ -189,7 +190,7 @@ TEST_F(FmcRecordsTest, ClearTakesLastPositionFromTheSimulator) {
 
 TEST_F(FmcRecordsTest, ClearWithTheSimulatorAtTheOriginGivesZeroPosition) {
   Disturb();
-  ClearFmc();
+  ClearFmc(Fmc(), ReadSimPosition().latDeg, ReadSimPosition().lonDeg);
   EXPECT_EQ(Fmc().fmcState.lastPosLat, 0.0);
   EXPECT_EQ(Fmc().fmcState.lastPosLon, 0.0);
 }

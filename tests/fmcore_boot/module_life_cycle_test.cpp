@@ -51,13 +51,13 @@ class ModuleLifeCycleTest : public ::testing::Test {
   void SetUp() override {
     root_.MakeCurrent();
     ImportTable.PANELSentry.fnptr = sim_.Panels();
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
     ResetKeyBindingCalls();
     g_proclibCalls.clear();
   }
   void TearDown() override {
     ModuleDeinit();
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
     ImportTable.PANELSentry.fnptr = nullptr;
     peer_.Stop();
   }
@@ -192,7 +192,7 @@ TEST_F(ModuleLifeCycleTest, EndLeavesNothingBehind) {
 TEST_F(ModuleLifeCycleTest, GuidanceTimerOutlivesTheClearedTables) {
   ASSERT_TRUE(peer_.Start());
   ModuleInit();
-  ShutdownFmc();
+  ShutdownFmc(Fmc());
   EXPECT_TRUE(AllZero(peer_.Block()->fmcPointers()));
   EXPECT_EQ(*peer_.Block()->cduUpdateFlag(), 0);
   const auto& timers = host::detail::State().clock.timers;

@@ -12,6 +12,7 @@
 #include "common/acsys/air_data_record.h"
 #include "fmcore/module/fmc_module.h"
 #include "fmcore/module/fmc_records.h"
+#include "fmcore/module/sim_token_reader.h"
 #include "fmcore/module/module_reset.h"
 #include "fmcore/route/procedures/page_lists.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -31,7 +32,7 @@ class ProcedureListsReleaseTest : public ::testing::Test {
   void SetUp() override {
     root_.MakeCurrent();
     ImportTable.PANELSentry.fnptr = sim_.Panels();
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
     ASSERT_TRUE(peer_.Start());
     ModuleInit();
     peer_.Block()->systems()->airData = &airData_;
@@ -43,7 +44,7 @@ class ProcedureListsReleaseTest : public ::testing::Test {
   }
   void TearDown() override {
     ModuleDeinit();
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
     ImportTable.PANELSentry.fnptr = nullptr;
     peer_.Stop();
   }
@@ -75,7 +76,7 @@ class ProcedureListsReleaseTest : public ::testing::Test {
     return last;
   }
   void LoadAllSevenLists() {
-    ProcedurePageLists& l = PageLists();
+    ProcedurePageLists& l = Fmc().pageLists;
     l.departureRunwayList = RunwayList({"16L", "16C", "34R"});
     l.sidList = ProcedureList({"SEAPDX1", "HAROB6"});
     l.sidTransitionList = ProcedureList({"PDX"});
@@ -86,7 +87,7 @@ class ProcedureListsReleaseTest : public ::testing::Test {
   }
 
   void ExpectEveryListFreed() {
-    const ProcedurePageLists& l = PageLists();
+    const ProcedurePageLists& l = Fmc().pageLists;
     EXPECT_EQ(l.departureRunwayList, nullptr);
     EXPECT_EQ(l.sidList, nullptr);
     EXPECT_EQ(l.sidTransitionList, nullptr);
@@ -117,7 +118,7 @@ TEST_F(ProcedureListsReleaseTest, ResetAfterThirtySecondsWithoutPower) {
 // The clear that the main tick runs after the engines stopped (the powered tick
 // would free the page lists of the page left first, so it is called here).
 TEST_F(ProcedureListsReleaseTest, FullClear) {
-  ClearFmc();
+  ClearFmc(Fmc(), ReadSimPosition().latDeg, ReadSimPosition().lonDeg);
   ExpectEveryListFreed();
 }
 
@@ -127,7 +128,7 @@ TEST_F(ProcedureListsReleaseTest, ModuleEnd) {
 }
 
 TEST_F(ProcedureListsReleaseTest, ListsLoadedAgainGoWithTheNextReset) {
-  ResetFmcDefaults();
+  ResetFmcDefaults(Fmc());
   ExpectEveryListFreed();
   LoadAllSevenLists();
   ModuleDeinit();

@@ -127,11 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, LegListTest, ::testing::ValuesIn(kListCases),
 
 class RouteModelTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetFmcModule(); }
+  void SetUp() override { ResetFmcModule(Fmc()); }
   void TearDown() override {
     ClearRoute(a_);
     ClearRoute(b_);
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
   }
   RouteRecord a_{};
   RouteRecord b_{};
@@ -143,7 +143,7 @@ TEST_F(RouteModelTest, DiscontinuityFollowsTheNextLegByOneTenThousandthDegree) {
   AppendLeg(a_, 10.0, 20.0, 1000.0f, "NEXT");
   RouteLeg* disc = FindLeg(a_.legs, 1);
   disc->discontinuity = 1;
-  EXPECT_EQ(RecomputeLegGeometry(a_), 0);
+  EXPECT_EQ(RecomputeLegGeometry(a_, Fmc().offsetPathDirty), 0);
   EXPECT_DOUBLE_EQ(disc->lat, 10.0001);
   EXPECT_DOUBLE_EQ(disc->lon, 20.0001);
   EXPECT_LT(disc->distance, 0.01f);
@@ -157,7 +157,7 @@ TEST_F(RouteModelTest, GeometryRunsToEachSuccessorAndLeavesTheLastLeg) {
   AppendLeg(a_, 1.0, 1.0, 1000.0f, "C");
   RouteLeg* last = FindLeg(a_.legs, 3);
   last->distance = 123.0f;
-  RecomputeLegGeometry(a_);
+  RecomputeLegGeometry(a_, Fmc().offsetPathDirty);
   const RouteLeg* first = FindLeg(a_.legs, 1);
   EXPECT_NEAR(first->distance, 60.0044, 1e-3);
   EXPECT_NEAR(first->course, M_PI / 2, 1e-5);
@@ -165,7 +165,7 @@ TEST_F(RouteModelTest, GeometryRunsToEachSuccessorAndLeavesTheLastLeg) {
   EXPECT_EQ(last->distance, 123.0f);
   EXPECT_EQ(Fmc().offsetPathDirty, 0);
   a_.offset = -2;
-  RecomputeLegGeometry(a_);
+  RecomputeLegGeometry(a_, Fmc().offsetPathDirty);
   EXPECT_EQ(Fmc().offsetPathDirty, 1);
 }
 
@@ -177,7 +177,7 @@ TEST_F(RouteModelTest, VectorsLegsMeasureFromTheirStartPosition) {
   vectors->procLegType = PROC_VECTORS;
   vectors->procLat = 0.0;
   vectors->procLon = 0.0;
-  RecomputeLegGeometry(a_);
+  RecomputeLegGeometry(a_, Fmc().offsetPathDirty);
   EXPECT_NEAR(vectors->distance, 60.0044, 1e-3);
 }
 

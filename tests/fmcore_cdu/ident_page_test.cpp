@@ -25,13 +25,11 @@ class IdentPageTest : public ::testing::Test {
     host::Reset();
     root_.MakeCurrent();
     fs::create_directories(root_.NavFolder());
-    ResetFmcModule();
-    ResetTickAndCduState();
+    ResetFmcModule(Fmc());
     Fmc().cduScreen = &screen;
   }
   void TearDown() override {
-    ResetFmcModule();
-    ResetTickAndCduState();
+    ResetFmcModule(Fmc());
   }
   void WriteFile(const std::string& text) { std::ofstream(root_.NavFolder() / "fmc_ident.txt") << text; }
   // The page as the page tick builds it.
@@ -52,7 +50,7 @@ TEST_F(IdentPageTest, IdentPageShowsLabelsBeforeTheFileIsReadAndTextsAfter) {
   EXPECT_EQ(Text(8, 0), "");
   EXPECT_EQ(Text(10, 4), "");
   WriteFile("[Ident]\nNavData=NAV\nOpProgram=OP\nCoData=CO\nEngData=ENG\n");
-  LoadIdentTexts();
+  LoadIdentTexts(Fmc());
   BuildIdentPage();
   EXPECT_EQ(Text(2, 0), "767-300ER");
   EXPECT_EQ(Text(2, 4), "ENG");

@@ -17,10 +17,10 @@ namespace {
 class PageKeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetFmcModule();
-    ResetTickAndCduState();
+    ResetFmcModule(Fmc());
+    ResetFmcModule(Fmc());
   }
-  void TearDown() override { ResetFmcModule(); }
+  void TearDown() override { ResetFmcModule(Fmc()); }
   void Legs(RouteSlot slot, int n) {
     for (int i = 0; i < n; ++i) AppendLeg(m.Route(slot), 47.0 + i * 0.1, -122.0, 0.0f, "WPT");
     m.Route(slot).legCount = n;

@@ -21,15 +21,15 @@ constexpr int W = 320, H = 280;
 class PainterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetTickAndCduState();
-    CreateCduFonts(W, H);
-    CreateCduPens(0);
+    ResetFmcModule(Fmc());
+    CreateCduFonts(Fmc().cduPainter, W, H);
+    CreateCduPens(Fmc().cduPainter, 0);
   }
-  void TearDown() override { ResetTickAndCduState(); }
+  void TearDown() override { ResetFmcModule(Fmc()); }
 
   void Paint(int32_t page = 7) {
     canvas.ClearRecording();
-    PaintCduScreen(canvas, screen, page);
+    PaintCduScreen(Fmc().cduPainter, canvas, screen, page);
   }
   std::vector<const gfx::Primitive*> Dotted() const {
     std::vector<const gfx::Primitive*> lines;
@@ -168,7 +168,7 @@ TEST_F(PainterTest, TwoFontCellDrawsTheSecondPartFirst) {
   EXPECT_EQ(texts[1]->font.family, "Lucida Console");
   EXPECT_EQ(texts[0]->font.family, "Arial");
   EXPECT_EQ(texts[1]->anchor.x, 0);
-  EXPECT_EQ(texts[0]->anchor.x, std::trunc(canvas.MeasureText("ABC", CduPainter().smallFont).width));
+  EXPECT_EQ(texts[0]->anchor.x, std::trunc(canvas.MeasureText("ABC", CduFont(Fmc().cduPainter.smallFont)).width));
   EXPECT_EQ(texts[0]->options.v, gfx::VAnchor::kBottom);
   EXPECT_EQ(texts[0]->anchor.y, texts[1]->anchor.y + 1);  // small first: the rest one pixel lower
 }
@@ -178,7 +178,7 @@ TEST_F(PainterTest, TwoFontCellInTheRightCellEndsAtTheEdge) {
   Paint();
   const gfx::Primitive* rest = canvas.FindText("CDEF");
   ASSERT_NE(rest, nullptr);
-  EXPECT_DOUBLE_EQ(rest->anchor.x + std::trunc(canvas.MeasureText("CDEF", CduPainter().smallFont).width), W);
+  EXPECT_DOUBLE_EQ(rest->anchor.x + std::trunc(canvas.MeasureText("CDEF", CduFont(Fmc().cduPainter.smallFont)).width), W);
   EXPECT_EQ(canvas.FindText("AB")->anchor.y, rest->anchor.y + 1);  // large first: the rest one pixel higher
 }
 
@@ -186,8 +186,8 @@ TEST_F(PainterTest, TwoFontCellInTheRightCellEndsAtTheEdge) {
 class CduGaugeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetFmcModule();
-    ResetTickAndCduState();
+    ResetFmcModule(Fmc());
+    ResetFmcModule(Fmc());
     FmcModule& m = Fmc();
     m.cduScreen = &screen;
     m.cduUpdateFlag = &flag;
@@ -205,8 +205,8 @@ class CduGaugeTest : public ::testing::Test {
   }
   void TearDown() override {
     CduGaugeCallback(&header, PANEL_SERVICE_POST_KILL, 0);
-    ResetFmcModule();
-    ResetTickAndCduState();
+    ResetFmcModule(Fmc());
+    ResetFmcModule(Fmc());
   }
   void Draw(int times = 1) {
     for (int i = 0; i < times; ++i) {
@@ -214,7 +214,7 @@ class CduGaugeTest : public ::testing::Test {
       CduGaugeCallback(&header, PANEL_SERVICE_PRE_DRAW, 0);
     }
   }
-  float Brightness() const { return CduPainter().cduBrightness; }
+  float Brightness() const { return Fmc().cduPainter.cduBrightness; }
   bool Painted() const { return canvas.FindText("MENU") != nullptr; }
 
   CduScreenBuffer screen{};
@@ -245,12 +245,12 @@ TEST_F(CduGaugeTest, PowerBackRampsUpOneStepPerDraw) {
   ASSERT_EQ(canvas.Primitives().size(), 1u);
   EXPECT_EQ(canvas.Primitives()[0].rect, (gfx::Rect{0, 0, W + 1, H + 1}));
   electrical.leftBusPower = 2;
-  const int pensBefore = CduPainter().pensMade;
+  const int pensBefore = Fmc().cduPainter.pensMade;
   Draw(26);
   EXPECT_EQ(Brightness(), 31.0f);
   Draw();
   EXPECT_EQ(Brightness(), 32.0f);
-  EXPECT_EQ(CduPainter().pensMade - pensBefore, 27);
+  EXPECT_EQ(Fmc().cduPainter.pensMade - pensBefore, 27);
   EXPECT_EQ(canvas.FindText("MENU")->colour, gfx::MakeArgb(0, 255, 0));
 }
 

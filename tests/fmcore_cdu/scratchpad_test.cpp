@@ -13,8 +13,8 @@ namespace {
 
 class ScratchpadTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetFmcModule(); }
-  void TearDown() override { ResetFmcModule(); }
+  void SetUp() override { ResetFmcModule(Fmc()); }
+  void TearDown() override { ResetFmcModule(Fmc()); }
   void Set(const char* text) {
     std::memset(m.Scratchpad, 0, SCRATCHPAD_SIZE);
     std::strcpy(m.Scratchpad, text);
@@ -74,7 +74,7 @@ class MessageTest : public ScratchpadTest, public ::testing::WithParamInterface<
 TEST_P(MessageTest, ShowsItsTextAndClrGivesBackWhatWasSaved) {
   Set("KLAX");
   m.fmcState.messageSubState = 7;
-  PostScratchpadMessage(GetParam().id);
+  PostScratchpadMessage(Fmc(), GetParam().id);
   EXPECT_EQ(Text(), GetParam().text);
   EXPECT_EQ(m.fmcState.messageShown, 1);
   EXPECT_EQ(m.fmcState.messageSubState, 0);
@@ -96,13 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScratchpadTest, SecondMessageIsDroppedAndUnknownIdsPostNothing) {
   Set("AB");
-  PostScratchpadMessage(MSG_INVALID_ENTRY);
-  PostScratchpadMessage(MSG_ROUTE_FULL);
+  PostScratchpadMessage(Fmc(), MSG_INVALID_ENTRY);
+  PostScratchpadMessage(Fmc(), MSG_ROUTE_FULL);
   EXPECT_EQ(Text(), "INVALID ENTRY");
   ClearWholeScratchpad(m);
   EXPECT_EQ(Text(), "AB");
   for (int32_t id : {-1, 31, 49, 54, 1000}) {
-    PostScratchpadMessage(id);
+    PostScratchpadMessage(Fmc(), id);
     EXPECT_EQ(m.fmcState.messageShown, 0) << id;
   }
 }

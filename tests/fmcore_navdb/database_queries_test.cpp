@@ -11,6 +11,7 @@
 #include "fmcore/nav/procedures/airport_search.h"
 #include "host/win/windows.h"
 #include "nav_world_fixture.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace navtest {
 namespace {
@@ -25,14 +26,14 @@ class DatabaseQueries : public NavWorldTest {
 
 TEST_F(DatabaseQueries, TheLastRecordOfEachFileIsFound) {
   // KYKM 27, BNN and LNDNN stand on the last lines of their files.
-  const AirportRunwayRecord* yakima = FindRunway("KYKM", "27");
+  const AirportRunwayRecord* yakima = FindRunway(Fmc().navDb, "KYKM", "27");
   ASSERT_NE(yakima, nullptr);
-  EXPECT_EQ(yakima, &NavDb().airportRunwayList->record);
-  EXPECT_EQ(FindNavaid("BNN  "), NavDb().navaidList);
-  EXPECT_EQ(FindFix("LNDNN"), NavDb().navFixList);
-  EXPECT_EQ(IsIdentInDatabase("BNN"), 1);
+  EXPECT_EQ(yakima, &Fmc().navDb.airportRunwayList->record);
+  EXPECT_EQ(FindNavaid(Fmc().navDb, "BNN  "), Fmc().navDb.navaidList);
+  EXPECT_EQ(FindFix(Fmc().navDb, "LNDNN"), Fmc().navDb.navFixList);
+  EXPECT_EQ(IsIdentInDatabase(Fmc().navDb, "BNN"), 1);
   IdentMatchCounts counts;
-  EXPECT_EQ(CountIdentMatches("LNDNN", &counts), 1);
+  EXPECT_EQ(CountIdentMatches(Fmc().navDb, "LNDNN", &counts), 1);
 }
 
 TEST_F(DatabaseQueries, FindAirportGivesItsFirstRunwayRecord) {
@@ -42,7 +43,7 @@ TEST_F(DatabaseQueries, FindAirportGivesItsFirstRunwayRecord) {
   } cases[] = {{"KSEA", "16C"}, {"ksea", "16C"}, {"EGLC", "09"}, {"KSEAX", "16C"}, {"KSE", nullptr},
                {"ZZZZ", nullptr}, {"", nullptr}};
   for (const auto& c : cases) {
-    const AirportRunwayRecord* r = FindAirport(c.icao);
+    const AirportRunwayRecord* r = FindAirport(Fmc().navDb, c.icao);
     if (!c.runway) {
       EXPECT_EQ(r, nullptr) << c.icao;
       continue;
@@ -60,8 +61,8 @@ TEST_F(DatabaseQueries, FindRunwayMatchesAirportAndDesignator) {
   } cases[] = {{"KSEA", "34R", 1}, {"KSEA", "34r", 1}, {"KPDX", "03", 1}, {"KPDX", "3", 0},
                {"KPDX", "10", 0},  {"EGLL", "27L", 1}, {"EGLL", "27", 0}, {"EGKK", "26R", 1},
                {"EGKK", "16L", 0}};
-  for (const auto& c : cases) EXPECT_EQ(RunwayExists(c.icao, c.runway), c.exists) << c.icao << c.runway;
-  EXPECT_EQ(FindRunway("KSEA", "34R")->runwayLength, 11901);
+  for (const auto& c : cases) EXPECT_EQ(RunwayExists(Fmc().navDb, c.icao, c.runway), c.exists) << c.icao << c.runway;
+  EXPECT_EQ(FindRunway(Fmc().navDb, "KSEA", "34R")->runwayLength, 11901);
 }
 
 TEST_F(DatabaseQueries, IdentsMatchOnFivePaddedCharacters) {
@@ -73,12 +74,12 @@ TEST_F(DatabaseQueries, IdentsMatchOnFivePaddedCharacters) {
                  {"OL", "SYNTHETIC OLYMPIA LF NDB"}, {"OLM", "OLYMPIA                 "},
                  {"", nullptr}};
   for (const auto& c : navaids) {
-    const NavaidRecord* r = FindNavaid(c.ident);
+    const NavaidRecord* r = FindNavaid(Fmc().navDb, c.ident);
     EXPECT_EQ(r ? std::string(r->name) : "-", c.name ? c.name : "-") << c.ident;
   }
-  EXPECT_STREQ(FindFix("ELMAA")->name, "SYNTHETIC FAR ELMAA     ");  // first in file order
-  EXPECT_EQ(FindFix("ELMA"), nullptr);
-  EXPECT_EQ(FindFix("ELMAAB"), FindFix("ELMAA"));  // only five characters count
+  EXPECT_STREQ(FindFix(Fmc().navDb, "ELMAA")->name, "SYNTHETIC FAR ELMAA     ");  // first in file order
+  EXPECT_EQ(FindFix(Fmc().navDb, "ELMA"), nullptr);
+  EXPECT_EQ(FindFix(Fmc().navDb, "ELMAAB"), FindFix(Fmc().navDb, "ELMAA"));  // only five characters count
 }
 
 TEST_F(DatabaseQueries, IsIdentInDatabaseLooksInAllThreeLists) {
@@ -87,7 +88,7 @@ TEST_F(DatabaseQueries, IsIdentInDatabaseLooksInAllThreeLists) {
     int found;
   } cases[] = {{"SEA", 1},  {"KSEA", 1},  {"ELMAA", 1}, {"ZZZ", 1},  // unknown navaid type counts here
                {"KSEA1", 0}, {"EGLL", 1}, {"QQQ", 0},   {"", 0}};
-  for (const auto& c : cases) EXPECT_EQ(IsIdentInDatabase(c.ident), c.found) << c.ident;
+  for (const auto& c : cases) EXPECT_EQ(IsIdentInDatabase(Fmc().navDb, c.ident), c.found) << c.ident;
 }
 
 TEST_F(DatabaseQueries, CountIdentMatchesByKind) {
@@ -113,7 +114,7 @@ TEST_F(DatabaseQueries, CountIdentMatchesByKind) {
   for (const Case& c : cases) {
     IdentMatchCounts counts;
     std::memset(&counts, 0x5A, sizeof counts);  // pendingPosition included: all zeroed
-    EXPECT_EQ(CountIdentMatches(c.ident, &counts), c.total) << c.ident;
+    EXPECT_EQ(CountIdentMatches(Fmc().navDb, c.ident, &counts), c.total) << c.ident;
     EXPECT_EQ(counts.pendingPosition, 0);
     EXPECT_EQ(counts.airportFound, c.airport) << c.ident;
     for (int t = 0; t < NAVAID_TYPE_COUNT; ++t)
@@ -125,9 +126,9 @@ TEST_F(DatabaseQueries, CountIdentMatchesByKind) {
 
 TEST_F(DatabaseQueries, CountRecordKeepsTheIdentPaddedAndBounded) {
   IdentMatchCounts counts;
-  CountIdentMatches("SEA", &counts);
+  CountIdentMatches(Fmc().navDb, "SEA", &counts);
   EXPECT_STREQ(counts.ident, "SEA  ");
-  CountIdentMatches("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", &counts);
+  CountIdentMatches(Fmc().navDb, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", &counts);
   EXPECT_STREQ(counts.ident, "ABCDEFG");
   EXPECT_EQ(IdentMatchTotal(counts), 0);
 }
@@ -147,41 +148,41 @@ class BlankIdentQueries : public NavWorldTest {
                                      ReadFileBytes(NavFolder() / "wpNavAID.txt"));
     WriteNavFile("wpNavFIX.txt", "\nNAMELESS FIX                  1.000000   1.000000\n" +
                                      ReadFileBytes(NavFolder() / "wpNavFIX.txt"));
-    LoadNavAirports();
-    LoadNavaids();
-    LoadNavFixes();
+    LoadNavAirports(Fmc().navDb);
+    LoadNavaids(Fmc().navDb);
+    LoadNavFixes(Fmc().navDb);
   }
 };
 
 TEST_F(BlankIdentQueries, EmptyOrBlankIdentsFindNothing) {
   // The records the empty idents could land on are there.
-  const AirportRunwayNode* first = FirstRunwayNode(NavDb().airportRunwayList);
+  const AirportRunwayNode* first = FirstRunwayNode(Fmc().navDb.airportRunwayList);
   EXPECT_STREQ(first->record.icao, "");
   EXPECT_STREQ(first->next->record.icao, "    ");
   EXPECT_STREQ(first->next->record.runway, "16C");
-  EXPECT_STREQ(NavDb().airportRunwayList->record.icao, "KSEA");
-  EXPECT_STREQ(NavDb().airportRunwayList->record.runway, "");
-  EXPECT_STREQ(FirstNavaid(NavDb().navaidList)->next->ident, "     ");
-  EXPECT_STREQ(FirstNavFix(NavDb().navFixList)->next->ident, "     ");
+  EXPECT_STREQ(Fmc().navDb.airportRunwayList->record.icao, "KSEA");
+  EXPECT_STREQ(Fmc().navDb.airportRunwayList->record.runway, "");
+  EXPECT_STREQ(FirstNavaid(Fmc().navDb.navaidList)->next->ident, "     ");
+  EXPECT_STREQ(FirstNavFix(Fmc().navDb.navFixList)->next->ident, "     ");
 
   struct Lookup {
     const char* name;
     std::function<bool(const char*)> finds;
     const char* known;  // an ident the lookup does find
   } lookups[] = {
-      {"FindAirport", [](const char* id) { return FindAirport(id) != nullptr; }, "KSEA"},
-      {"FindRunway airport", [](const char* id) { return FindRunway(id, "16C") != nullptr; }, "KSEA"},
-      {"FindRunway designator", [](const char* id) { return FindRunway("KSEA", id) != nullptr; }, "16C"},
-      {"RunwayExists", [](const char* id) { return RunwayExists(id, "16C") == 1; }, "KSEA"},
-      {"FindRunwayRecord airport", [](const char* id) { return FindRunwayRecord(id, "16C").runwayLength != 0; },
+      {"FindAirport", [](const char* id) { return FindAirport(Fmc().navDb, id) != nullptr; }, "KSEA"},
+      {"FindRunway airport", [](const char* id) { return FindRunway(Fmc().navDb, id, "16C") != nullptr; }, "KSEA"},
+      {"FindRunway designator", [](const char* id) { return FindRunway(Fmc().navDb, "KSEA", id) != nullptr; }, "16C"},
+      {"RunwayExists", [](const char* id) { return RunwayExists(Fmc().navDb, id, "16C") == 1; }, "KSEA"},
+      {"FindRunwayRecord airport", [](const char* id) { return FindRunwayRecord(Fmc().navDb, id, "16C").runwayLength != 0; },
        "KSEA"},
       {"FindRunwayRecord designator",
-       [](const char* id) { return FindRunwayRecord("KSEA", id).icao[0] != '\0'; }, "16C"},
-      {"FindAirportFrom", [](const char* id) { return FindAirportFrom(id) != nullptr; }, "KSEA"},
+       [](const char* id) { return FindRunwayRecord(Fmc().navDb, "KSEA", id).icao[0] != '\0'; }, "16C"},
+      {"FindAirportFrom", [](const char* id) { return FindAirportFrom(Fmc().navDb, id) != nullptr; }, "KSEA"},
       {"ListAirportRunways",
        [](const char* id) {
          int32_t count = 0;
-         for (RunwayListNode* n = ListAirportRunways(id, &count); n != nullptr;) {
+         for (RunwayListNode* n = ListAirportRunways(Fmc().navDb, id, &count); n != nullptr;) {
            RunwayListNode* next = n->next;
            GlobalFree(n);
            n = next;
@@ -189,13 +190,13 @@ TEST_F(BlankIdentQueries, EmptyOrBlankIdentsFindNothing) {
          return count != 0;
        },
        "KSEA"},
-      {"FindNavaid", [](const char* id) { return FindNavaid(id) != nullptr; }, "SEA"},
-      {"FindFix", [](const char* id) { return FindFix(id) != nullptr; }, "ELMAA"},
-      {"IsIdentInDatabase", [](const char* id) { return IsIdentInDatabase(id) == 1; }, "SEA"},
+      {"FindNavaid", [](const char* id) { return FindNavaid(Fmc().navDb, id) != nullptr; }, "SEA"},
+      {"FindFix", [](const char* id) { return FindFix(Fmc().navDb, id) != nullptr; }, "ELMAA"},
+      {"IsIdentInDatabase", [](const char* id) { return IsIdentInDatabase(Fmc().navDb, id) == 1; }, "SEA"},
       {"CountIdentMatches",
        [](const char* id) {
          IdentMatchCounts counts;
-         return CountIdentMatches(id, &counts) != 0;
+         return CountIdentMatches(Fmc().navDb, id, &counts) != 0;
        },
        "SEA"},
   };
@@ -207,13 +208,13 @@ TEST_F(BlankIdentQueries, EmptyOrBlankIdentsFindNothing) {
 }
 
 TEST_F(DatabaseQueries, EmptyDatabaseFindsNothing) {
-  FreeNavDatabase();
+  FreeNavDatabase(Fmc().navDb);
   IdentMatchCounts counts;
-  EXPECT_EQ(FindAirport("KSEA"), nullptr);
-  EXPECT_EQ(FindNavaid("SEA"), nullptr);
-  EXPECT_EQ(FindFix("ELMAA"), nullptr);
-  EXPECT_EQ(IsIdentInDatabase("SEA"), 0);
-  EXPECT_EQ(CountIdentMatches("SEA", &counts), 0);
+  EXPECT_EQ(FindAirport(Fmc().navDb, "KSEA"), nullptr);
+  EXPECT_EQ(FindNavaid(Fmc().navDb, "SEA"), nullptr);
+  EXPECT_EQ(FindFix(Fmc().navDb, "ELMAA"), nullptr);
+  EXPECT_EQ(IsIdentInDatabase(Fmc().navDb, "SEA"), 0);
+  EXPECT_EQ(CountIdentMatches(Fmc().navDb, "SEA", &counts), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "fmcore/route/entry_parsing/entry_verdict.h"
 #include "nav_world_fixture.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace navtest {
 namespace {
@@ -23,7 +24,7 @@ TEST_F(EntryVerdicts, IdentEntries) {
   } cases[] = {{"SEA", ""},        {"ELMAA", ""},           {"KSEA", ""},       {"BNN", ""},
                {"QQQ", "NOT IN DATABASE"}, {"SEAXYZ", "INVALID ENTRY"}, {"sea", "INVALID ENTRY"},
                {"", "INVALID ENTRY"}, {"SEA/", "INVALID ENTRY"}};
-  for (const auto& c : cases) EXPECT_STREQ(EntryVerdictText(CheckIdentEntry(c.text)), c.message) << c.text;
+  for (const auto& c : cases) EXPECT_STREQ(EntryVerdictText(CheckIdentEntry(Fmc().navDb, c.text)), c.message) << c.text;
 }
 
 TEST_F(EntryVerdicts, AirportEntries) {
@@ -32,7 +33,7 @@ TEST_F(EntryVerdicts, AirportEntries) {
     const char* message;
   } cases[] = {{"KSEA", ""}, {"EGLC", ""}, {"KYKM", ""}, {"KJFK", "NOT IN DATABASE"},
                {"SEA", "INVALID ENTRY"}, {"ksea", "INVALID ENTRY"}, {"KSEAX", "INVALID ENTRY"}};
-  for (const auto& c : cases) EXPECT_STREQ(EntryVerdictText(CheckAirportEntry(c.text)), c.message) << c.text;
+  for (const auto& c : cases) EXPECT_STREQ(EntryVerdictText(CheckAirportEntry(Fmc().navDb, c.text)), c.message) << c.text;
 }
 
 TEST(EntryVerdictIds, RefusalsAreTheScratchpadMessageIds) {

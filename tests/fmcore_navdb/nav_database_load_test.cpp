@@ -6,6 +6,7 @@
 #include "fmcore/nav/navdb/nav_list_nodes.h"
 #include "host/win/windows.h"
 #include "nav_world_fixture.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace navtest {
 namespace {
@@ -20,7 +21,7 @@ int CountForward(AirportRunwayNode* last) {
 
 TEST_F(NavDatabaseLoad, SampleWorldCountsAndListCursors) {
   LoadSampleWorld();
-  const NavDatabase& db = NavDb();
+  const NavDatabase& db = Fmc().navDb;
   EXPECT_EQ(db.airportRunwayCount, 38);
   EXPECT_EQ(db.navaidCount, 32);
   EXPECT_EQ(db.navFixCount, 18);
@@ -41,23 +42,23 @@ TEST_F(NavDatabaseLoad, SampleWorldFilesAreSortedAsTheirReadersExpect) {
 }
 
 TEST_F(NavDatabaseLoad, MissingFilesGiveEmptyListsAndNoIndex) {
-  LoadNavAirports();
-  LoadNavaids();
-  LoadNavFixes();
-  const NavDatabase& db = NavDb();
+  LoadNavAirports(Fmc().navDb);
+  LoadNavaids(Fmc().navDb);
+  LoadNavFixes(Fmc().navDb);
+  const NavDatabase& db = Fmc().navDb;
   EXPECT_EQ(db.airportRunwayList, nullptr);
   EXPECT_EQ(db.navaidList, nullptr);
   EXPECT_EQ(db.navFixList, nullptr);
   EXPECT_EQ(db.airportRunwayCount + db.navaidCount + db.navFixCount, 0);
   EXPECT_EQ(db.runwayIndex, nullptr);
-  EXPECT_EQ(FindRunwayRecord("KSEA", "16L").runwayLength, 0);
+  EXPECT_EQ(FindRunwayRecord(Fmc().navDb, "KSEA", "16L").runwayLength, 0);
 }
 
 TEST_F(NavDatabaseLoad, EmptyAirportFileBuildsNoIndex) {
   WriteNavFile("wpNavAPT.txt", "");
-  LoadNavAirports();
-  EXPECT_EQ(NavDb().airportRunwayCount, 0);
-  EXPECT_EQ(NavDb().runwayIndex, nullptr);
+  LoadNavAirports(Fmc().navDb);
+  EXPECT_EQ(Fmc().navDb.airportRunwayCount, 0);
+  EXPECT_EQ(Fmc().navDb.runwayIndex, nullptr);
 }
 
 TEST_F(NavDatabaseLoad, LineEndsDoNotChangeTheRecords) {
@@ -65,11 +66,11 @@ TEST_F(NavDatabaseLoad, LineEndsDoNotChangeTheRecords) {
   const std::string b = "PAINE                   PAE  VORD 47.919800-122.277900110.60L";
   for (const char* end : {"\n", "\r\n"}) {
     WriteNavFile("wpNavAID.txt", JoinLines({a, b}, end));
-    LoadNavaids();
-    ASSERT_EQ(NavDb().navaidCount, 2) << "line end " << (end[0] == '\r' ? "CRLF" : "LF");
-    EXPECT_EQ(NavDb().navaidList->navClass, 'L');
-    EXPECT_FLOAT_EQ(FirstNavaid(NavDb().navaidList)->frequency, 116.8f);
-    FreeNavDatabase();
+    LoadNavaids(Fmc().navDb);
+    ASSERT_EQ(Fmc().navDb.navaidCount, 2) << "line end " << (end[0] == '\r' ? "CRLF" : "LF");
+    EXPECT_EQ(Fmc().navDb.navaidList->navClass, 'L');
+    EXPECT_FLOAT_EQ(FirstNavaid(Fmc().navDb.navaidList)->frequency, 116.8f);
+    FreeNavDatabase(Fmc().navDb);
   }
 }
 
@@ -79,8 +80,8 @@ TEST_F(NavDatabaseLoad, EveryLineIsOneRecordWhateverItHolds) {
   std::string longLine = "; " + std::string(400, '-') + "KSEA16L";
   WriteNavFile("wpNavFIX.txt", longLine + "\r\n" + "\r\n" + "SHORT" + "\r\n" +
                                    "ELMAA                   ELMAA 47.300000-122.310000");
-  LoadNavFixes();
-  const NavDatabase& db = NavDb();
+  LoadNavFixes(Fmc().navDb);
+  const NavDatabase& db = Fmc().navDb;
   ASSERT_EQ(db.navFixCount, 4);
   EXPECT_STREQ(db.navFixList->ident, "ELMAA");
   EXPECT_DOUBLE_EQ(db.navFixList->lat, 47.3);
@@ -94,16 +95,16 @@ TEST_F(NavDatabaseLoad, EveryLineIsOneRecordWhateverItHolds) {
 
 TEST_F(NavDatabaseLoad, FreeingEmptiesTheDatabaseAndLoadingAgainWorks) {
   LoadSampleWorld();
-  FreeNavDatabase();
-  const NavDatabase& db = NavDb();
+  FreeNavDatabase(Fmc().navDb);
+  const NavDatabase& db = Fmc().navDb;
   EXPECT_EQ(db.airportRunwayList, nullptr);
   EXPECT_EQ(db.navaidList, nullptr);
   EXPECT_EQ(db.navFixList, nullptr);
   EXPECT_EQ(db.runwayIndex, nullptr);
   EXPECT_EQ(db.airportRunwayCount + db.navaidCount + db.navFixCount, 0);
-  LoadNavAirports();
-  EXPECT_EQ(NavDb().airportRunwayCount, 38);
-  EXPECT_EQ(FindRunwayRecord("EGLL", "27R").runwayLength, 12802);
+  LoadNavAirports(Fmc().navDb);
+  EXPECT_EQ(Fmc().navDb.airportRunwayCount, 38);
+  EXPECT_EQ(FindRunwayRecord(Fmc().navDb, "EGLL", "27R").runwayLength, 12802);
 }
 
 TEST(NavListNodes, GrowAppendsZeroedRecordsAndShrinkFreesFromTheEnd) {

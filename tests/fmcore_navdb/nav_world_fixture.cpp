@@ -5,18 +5,19 @@
 #include "fmcore/nav/navdb/airport_runway_codec.h"
 #include "fmcore/nav/navdb/nav_database.h"
 #include "tests/support/test_paths.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace navtest {
 
 namespace fs = std::filesystem;
 
 void NavWorldTest::SetUp() {
-  FreeNavDatabase();
+  FreeNavDatabase(Fmc().navDb);
   folder_.MakeCurrent();
   fs::create_directories(NavFolder());
 }
 
-void NavWorldTest::TearDown() { FreeNavDatabase(); }
+void NavWorldTest::TearDown() { FreeNavDatabase(Fmc().navDb); }
 
 void NavWorldTest::WriteNavFile(const std::string& name, const std::string& bytes) {
   avtest::WriteFileBytes(NavFolder() / name, bytes);
@@ -30,9 +31,9 @@ void NavWorldTest::CopySampleWorld() {
 
 void NavWorldTest::LoadSampleWorld() {
   CopySampleWorld();
-  LoadNavAirports();
-  LoadNavaids();
-  LoadNavFixes();
+  LoadNavAirports(Fmc().navDb);
+  LoadNavaids(Fmc().navDb);
+  LoadNavFixes(Fmc().navDb);
 }
 
 std::string JoinLines(std::initializer_list<std::string> lines, const std::string& end) {

@@ -2,6 +2,7 @@
 
 #include "fmcore/route/entry_parsing/position_entries.h"
 #include "nav_world_fixture.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace navtest {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(PlaceBearingEntries, PlaceBearingPairs) {
       {"SEA27/OLM180", 0},   {"SEA270/OLM18", 0},     {"270/OLM180", 0},       {"ELMAAA270/OLM180", 0},
       {"SEA270.55/OLM180", 0}, {"SEA270/", 0},        {"/OLM180", 0},          {"SEA27A/OLM180", 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(IsPlaceBearingPair(c.text), c.valid) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(IsPlaceBearingPair(Fmc().navDb, c.text), c.valid) << c.text;
 }
 
 TEST_F(PlaceBearingEntries, PlaceBearingDistances) {
@@ -56,7 +57,7 @@ TEST_F(PlaceBearingEntries, PlaceBearingDistances) {
       {"SEA270/12.34", 0}, {"QQQ270/10", 0},    {"SEA270", 0},      {"SEA270/", 0},    {"UBG090/10", 1},
       {"SEA270/1/2", 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(IsPlaceBearingDistance(c.text), c.valid) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(IsPlaceBearingDistance(Fmc().navDb, c.text), c.valid) << c.text;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "fmcore/nav/navdb/airport_runway_codec.h"
 #include "fmcore/nav/navdb/nav_database.h"
 #include "nav_world_fixture.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace navtest {
 namespace {
@@ -36,8 +37,8 @@ using RunwayIndex = NavWorldTest;
 TEST_F(RunwayIndex, FindsEveryRunwayOfTheSampleWorld) {
   LoadSampleWorld();
   int checked = 0;
-  for (AirportRunwayNode* n = FirstRunwayNode(NavDb().airportRunwayList); n; n = n->next, ++checked) {
-    AirportRunwayRecord found = FindRunwayRecord(n->record.icao, n->record.runway);
+  for (AirportRunwayNode* n = FirstRunwayNode(Fmc().navDb.airportRunwayList); n; n = n->next, ++checked) {
+    AirportRunwayRecord found = FindRunwayRecord(Fmc().navDb, n->record.icao, n->record.runway);
     EXPECT_EQ(found.lat, n->record.lat) << n->record.icao << n->record.runway;
     EXPECT_EQ(found.next, 0u);
   }
@@ -47,7 +48,7 @@ TEST_F(RunwayIndex, FindsEveryRunwayOfTheSampleWorld) {
 TEST_F(RunwayIndex, KeysCompareOverTheShorterKey) {
   WriteNavFile("wpNavAPT.txt", JoinLines({RunwayLine("EGLL", "27", 1000), RunwayLine("EGLL", "27L", 2000),
                                           RunwayLine("EGLL", "27R", 3000), RunwayLine("KSEA", "09", 4000)}));
-  LoadNavAirports();
+  LoadNavAirports(Fmc().navDb);
   struct {
     const char* icao;
     const char* runway;
@@ -61,24 +62,24 @@ TEST_F(RunwayIndex, KeysCompareOverTheShorterKey) {
       {"", "", 0},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FindRunwayRecord(c.icao, c.runway).runwayLength, c.length) << c.icao << c.runway;
-  EXPECT_EQ(FindRunwayRecord(nullptr, nullptr).runwayLength, 0);
+    EXPECT_EQ(FindRunwayRecord(Fmc().navDb, c.icao, c.runway).runwayLength, c.length) << c.icao << c.runway;
+  EXPECT_EQ(FindRunwayRecord(Fmc().navDb, nullptr, nullptr).runwayLength, 0);
 }
 
 TEST_F(RunwayIndex, WithoutTheShortKeyTheLongerDoesNotMatch) {
   LoadSampleWorld();  // EGLL has 27L and 27R, no 27
-  EXPECT_EQ(FindRunwayRecord("EGLL", "27L").runwayLength, 12008);
-  AirportRunwayRecord none = FindRunwayRecord("EGLL", "27");
+  EXPECT_EQ(FindRunwayRecord(Fmc().navDb, "EGLL", "27L").runwayLength, 12008);
+  AirportRunwayRecord none = FindRunwayRecord(Fmc().navDb, "EGLL", "27");
   EXPECT_EQ(none.runwayLength, 0);
   EXPECT_EQ(none.icao[0], '\0');
 }
 
 TEST_F(RunwayIndex, TwoCharacterDesignatorIsIndexedWithoutItsBlank) {
   LoadSampleWorld();
-  AirportRunwayRecord city = FindRunwayRecord("EGLC", "09");
+  AirportRunwayRecord city = FindRunwayRecord(Fmc().navDb, "EGLC", "09");
   EXPECT_STREQ(city.runway, "09");
   EXPECT_EQ(city.runwayLength, 4948);
-  EXPECT_EQ(FindRunwayRecord("EGLC", "09 ").runwayLength, 0);
+  EXPECT_EQ(FindRunwayRecord(Fmc().navDb, "EGLC", "09 ").runwayLength, 0);
 }
 
 TEST_F(RunwayIndex, LineOrderOfTheFileDoesNotMatter) {
@@ -93,22 +94,22 @@ TEST_F(RunwayIndex, LineOrderOfTheFileDoesNotMatter) {
     std::string bytes;
     for (const std::string& l : order) bytes += l + "\n";
     WriteNavFile("wpNavAPT.txt", bytes);
-    LoadNavAirports();
+    LoadNavAirports(Fmc().navDb);
     for (const std::string& l : lines) {
       AirportRunwayRecord expected{};
       ParseAirportRunwayLine(l.data(), l.size() - (l.back() == '\r'), &expected);
-      AirportRunwayRecord found = FindRunwayRecord(expected.icao, expected.runway);
+      AirportRunwayRecord found = FindRunwayRecord(Fmc().navDb, expected.icao, expected.runway);
       EXPECT_EQ(found.lat, expected.lat) << expected.icao << expected.runway;
     }
-    FreeNavDatabase();
+    FreeNavDatabase(Fmc().navDb);
   }
 }
 
 TEST_F(RunwayIndex, EqualKeysKeepFileOrderInTheIndex) {
   WriteNavFile("wpNavAPT.txt", JoinLines({RunwayLine("KPDX", "10R", 1), RunwayLine("EGLL", "09L", 2),
                                           RunwayLine("KPDX", "10R", 3)}));
-  LoadNavAirports();
-  const RunwayIndexEntry* index = NavDb().runwayIndex;
+  LoadNavAirports(Fmc().navDb);
+  const RunwayIndexEntry* index = Fmc().navDb.runwayIndex;
   ASSERT_NE(index, nullptr);
   EXPECT_STREQ(index[0].key, "EGLL09L");
   EXPECT_EQ(index[1].record->runwayLength, 1);

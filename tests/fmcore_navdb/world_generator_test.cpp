@@ -5,6 +5,7 @@
 
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/nav/navdb/nav_database.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "nav_world_fixture.h"
 #include "world_generator.h"
 
@@ -32,12 +33,12 @@ TEST_F(WorldGenerator, FilesLoadWithTheGeneratedCounts) {
   EXPECT_EQ(s.fixes, 4000);
   EXPECT_EQ(s.airwayLines, 1400);
   EXPECT_GT(s.runwayLines, s.airports);
-  LoadNavAirports();
-  LoadNavaids();
-  LoadNavFixes();
-  EXPECT_EQ(NavDb().airportRunwayCount, s.runwayLines);
-  EXPECT_EQ(NavDb().navaidCount, s.navaids);
-  EXPECT_EQ(NavDb().navFixCount, s.fixes);
+  LoadNavAirports(Fmc().navDb);
+  LoadNavaids(Fmc().navDb);
+  LoadNavFixes(Fmc().navDb);
+  EXPECT_EQ(Fmc().navDb.airportRunwayCount, s.runwayLines);
+  EXPECT_EQ(Fmc().navDb.navaidCount, s.navaids);
+  EXPECT_EQ(Fmc().navDb.navFixCount, s.fixes);
 }
 
 TEST_F(WorldGenerator, FilesAreSortedAsTheirReadersExpect) {
@@ -56,11 +57,11 @@ TEST_F(WorldGenerator, SameSeedSameBytesOtherSeedOtherWorld) {
 
 TEST_F(WorldGenerator, IdentsCollideAsInRealData) {
   worldgen::WorldSummary s = Generate(worldgen::AirportFileOrder::kKey);
-  LoadNavFixes();
+  LoadNavFixes(Fmc().navDb);
   int shared = 0;
-  for (NavFixRecord* f = FirstNavFix(NavDb().navFixList); f; f = f->next) {
+  for (NavFixRecord* f = FirstNavFix(Fmc().navDb.navFixList); f; f = f->next) {
     IdentMatchCounts counts;
-    CountIdentMatches(f->ident, &counts);
+    CountIdentMatches(Fmc().navDb, f->ident, &counts);
     if (counts.fixCount > 1) ++shared;
   }
   EXPECT_GT(shared, s.fixes / 100);
@@ -69,10 +70,10 @@ TEST_F(WorldGenerator, IdentsCollideAsInRealData) {
 
 TEST_F(WorldGenerator, LatitudeOrderedAirportFileLosesNoRunway) {
   Generate(worldgen::AirportFileOrder::kLatitude);
-  LoadNavAirports();
+  LoadNavAirports(Fmc().navDb);
   int missing = 0;
-  for (AirportRunwayNode* n = FirstRunwayNode(NavDb().airportRunwayList); n; n = n->next)
-    if (FindRunwayRecord(n->record.icao, n->record.runway).runwayLength == 0) ++missing;
+  for (AirportRunwayNode* n = FirstRunwayNode(Fmc().navDb.airportRunwayList); n; n = n->next)
+    if (FindRunwayRecord(Fmc().navDb, n->record.icao, n->record.runway).runwayLength == 0) ++missing;
   EXPECT_EQ(missing, 0);
 }
 

@@ -170,23 +170,23 @@ TEST_F(RunwayListTest, DesignatorsInAscendingOrder) {
             "LONDON HEATHROW         EGLL09R12008095 51.464700  -0.482200109.50095   83\n"
             "LONDON HEATHROW         EGLL27R12802275 51.477684  -0.428619110.30275   83\n"
             "LONDON HEATHROW         EGLL09L12802095 51.477500  -0.485000110.30095   83\n");
-  LoadNavAirports();
+  LoadNavAirports(Fmc().navDb);
   int32_t count = 0;
-  RunwayListNode* list = ListAirportRunways("egll", &count);
+  RunwayListNode* list = ListAirportRunways(Fmc().navDb, "egll", &count);
   EXPECT_EQ(count, 4);
   Names got;
   for (int n = 1; RunwayListItem(list, n) != nullptr; ++n) got.emplace_back(RunwayListItem(list, n));
   EXPECT_EQ(got, (Names{"09L", "09R", "27L", "27R"}));
   EXPECT_EQ(RunwayListItem(list, 0), nullptr);
   FreeRunwayList(list);
-  EXPECT_EQ(ListAirportRunways("KXXX", &count), nullptr);
+  EXPECT_EQ(ListAirportRunways(Fmc().navDb, "KXXX", &count), nullptr);
   EXPECT_EQ(count, 0);
 }
 
 TEST_F(RunwayListTest, ApproachForTheRouteRunway) {
   LoadSampleWorld();
   int32_t count = 0;
-  ProcedureListNode* list = GetRunwayApproachList("KPDX", &count);
+  ProcedureListNode* list = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "KPDX", &count);
   RouteRecord route{};
   MakeRoute(route, {"A", "RW28L"});
   EXPECT_EQ(FindApproachForRunway(route, list), 0);  // not a runway leg yet

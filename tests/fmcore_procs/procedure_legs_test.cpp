@@ -108,7 +108,7 @@ class ProcedureLegTest : public procstest::SimFolderTest {
     std::strcpy(route_.starName, "OLM5");
     procstest::MakeRoute(route_, {"SEA"});
     RouteRecord star{};
-    LoadStarLegs(star, "KPDX", "OLM5", 0);
+    LoadStarLegs(Fmc().getXmlFileInfoEntry, star, "KPDX", "OLM5", 0);
     for (const RouteLeg* l : procstest::Legs(star)) {
       RouteLeg* copy = AppendLeg(route_, l->lat, l->lon, 0, l->name);
       copy->legKind = l->legKind;
@@ -123,23 +123,23 @@ class ProcedureLegTest : public procstest::SimFolderTest {
 };
 
 TEST_F(ProcedureLegTest, SidLegsAreNamedAndTagged) {
-  EXPECT_EQ(LoadSidLegs(work_, "KSEA", "SEA4", 0), 5);
+  EXPECT_EQ(LoadSidLegs(Fmc().getXmlFileInfoEntry, work_, "KSEA", "SEA4", 0), 5);
   EXPECT_EQ(LegNames(work_), (Names{"VECTORS", "SEA /15", "SEA 090", "SEA 20", "(INTC)"}));
   for (const RouteLeg* l : procstest::Legs(work_)) EXPECT_EQ(l->legKind, LEG_SID);
   ClearRoute(work_);
-  EXPECT_EQ(LoadTransitionLegs(work_, "KSEA", "SUMMA1", "YKM", 0, TRANSITION_SID), 2);
+  EXPECT_EQ(LoadTransitionLegs(Fmc().getXmlFileInfoEntry, work_, "KSEA", "SUMMA1", "YKM", 0, TRANSITION_SID), 2);
   EXPECT_STREQ(FirstLeg(work_.legs)->via, "@Sd.YKM");
   ClearRoute(work_);
-  EXPECT_EQ(LoadTransitionLegs(work_, "KSEA", "SUMMA1", "16L", 0, TRANSITION_SID_RUNWAY), 1);
+  EXPECT_EQ(LoadTransitionLegs(Fmc().getXmlFileInfoEntry, work_, "KSEA", "SUMMA1", "16L", 0, TRANSITION_SID_RUNWAY), 1);
   EXPECT_EQ(work_.legs->legKind, LEG_SID_RUNWAY);
   ClearRoute(work_);
-  EXPECT_EQ(LoadTransitionLegs(work_, "KSEA", "SUMMA1", "16L", 0, 9), 0);
-  EXPECT_EQ(LoadSidLegs(work_, "KSEA", "SEA4", 1), 0);
-  EXPECT_EQ(LoadSidLegs(work_, "KSEA", "NOLEG1", 0), 0);
+  EXPECT_EQ(LoadTransitionLegs(Fmc().getXmlFileInfoEntry, work_, "KSEA", "SUMMA1", "16L", 0, 9), 0);
+  EXPECT_EQ(LoadSidLegs(Fmc().getXmlFileInfoEntry, work_, "KSEA", "SEA4", 1), 0);
+  EXPECT_EQ(LoadSidLegs(Fmc().getXmlFileInfoEntry, work_, "KSEA", "NOLEG1", 0), 0);
 }
 
 TEST_F(ProcedureLegTest, ApproachLegsAttachTheArrivalRunway) {
-  EXPECT_EQ(LoadApproachLegs(work_, "KPDX", "ILS10R", 0), 5);
+  EXPECT_EQ(LoadApproachLegs(Fmc().navDb, Fmc().getXmlFileInfoEntry, work_, "KPDX", "ILS10R", 0), 5);
   EXPECT_STREQ(work_.destination, "KPDX");
   EXPECT_STREQ(work_.destRunway.runway, "10R");
   const RouteLeg* runway = FindLeg(work_.legs, 3);
@@ -150,7 +150,7 @@ TEST_F(ProcedureLegTest, ApproachLegsAttachTheArrivalRunway) {
 
 TEST_F(ProcedureLegTest, StarRunwayPartFollowsTheLastStarLeg) {
   MakeArrival("10R");
-  EXPECT_EQ(LoadStarRunwayTransition(route_), NO_PROCEDURE_MESSAGE);
+  EXPECT_EQ(LoadStarRunwayTransition(Fmc().getXmlFileInfoEntry, route_), NO_PROCEDURE_MESSAGE);
   EXPECT_EQ(LegNames(route_), (Names{"SEA", "OLM", "KRATR", "TROUT", "RW10R"}));
   EXPECT_EQ(route_.legCount, 5);
   EXPECT_EQ(FindLeg(route_.legs, 4)->legKind, LEG_STAR_RUNWAY);
@@ -162,7 +162,7 @@ TEST_F(ProcedureLegTest, StarRunwayPartThatWouldOverfillTheRouteIsRefused) {
   MakeArrival("10R");
   while (route_.legCount < MAX_ROUTE_LEGS) AppendLeg(route_, 0, 0, 0, "PAD");
   const Names before = LegNames(route_);
-  EXPECT_EQ(LoadStarRunwayTransition(route_), PROCEDURE_ROUTE_FULL);
+  EXPECT_EQ(LoadStarRunwayTransition(Fmc().getXmlFileInfoEntry, route_), PROCEDURE_ROUTE_FULL);
   EXPECT_EQ(LegNames(route_), before);
   EXPECT_EQ(route_.legCount, MAX_ROUTE_LEGS);
 }
@@ -173,11 +173,11 @@ TEST_F(ProcedureLegTest, SidRunwayChecks) {
   std::strcpy(route_.departureRunway, "RW16L");
   procstest::MakeRoute(route_, {"ELMAA", "SUMMA"});
   for (RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next) l->legKind = LEG_SID;
-  EXPECT_EQ(SidServesRunway(route_, "16C"), 1);
-  EXPECT_EQ(SidServesRunway(route_, "34R"), 0);
+  EXPECT_EQ(SidServesRunway(Fmc().getXmlFileInfoEntry, route_, "16C"), 1);
+  EXPECT_EQ(SidServesRunway(Fmc().getXmlFileInfoEntry, route_, "34R"), 0);
 
   // A served runway: the runway part is loaded in front.
-  EXPECT_EQ(CheckSidAgainstRunway(route_, backup_, state_, 0), NO_PROCEDURE_MESSAGE);
+  EXPECT_EQ(CheckSidAgainstRunway(Fmc(), route_, backup_, state_, 0), NO_PROCEDURE_MESSAGE);
   EXPECT_EQ(LegNames(route_), (Names{"1000", "ELMAA", "SUMMA"}));
   EXPECT_EQ(route_.legs != nullptr && FirstLeg(route_.legs)->legKind == LEG_SID_RUNWAY, true);
 
@@ -189,7 +189,7 @@ TEST_F(ProcedureLegTest, SidRunwayChecks) {
   state_.pendingExec = 1;
   state_.modBackupValid = 1;
   procstest::MakeRoute(backup_, {"X"});
-  CheckSidAgainstRunway(route_, backup_, state_, 1);
+  CheckSidAgainstRunway(Fmc(), route_, backup_, state_, 1);
   EXPECT_STREQ(route_.sidName, "");
   EXPECT_STREQ(state_.sidTransition, "");
   EXPECT_EQ(route_.legs, nullptr);
@@ -205,32 +205,32 @@ TEST_F(ProcedureLegTest, SidServingAllRunwaysStays) {
   std::strcpy(route_.sidName, "SEA4");
   std::strcpy(route_.departureRunway, "RW34C");
   procstest::MakeRoute(route_, {"A", "B"});
-  CheckSidAgainstRunway(route_, backup_, state_, 0);
+  CheckSidAgainstRunway(Fmc(), route_, backup_, state_, 0);
   EXPECT_STREQ(route_.sidName, "SEA4");
   EXPECT_EQ(LegNames(route_), (Names{"A", "B"}));
 }
 
 TEST_F(ProcedureLegTest, StarRunwayCheckSwapsTheRunwayPart) {
   MakeArrival("10R");
-  LoadStarRunwayTransition(route_);
+  LoadStarRunwayTransition(Fmc().getXmlFileInfoEntry, route_);
   FindLeg(route_.legs, 5)->name[4] = 'L';  // the arrival runway becomes 10L
-  CheckStarAgainstRunway(route_, backup_, state_, 0);
+  CheckStarAgainstRunway(Fmc(), route_, backup_, state_, 0);
   EXPECT_EQ(LegNames(route_), (Names{"SEA", "OLM", "KRATR", "GORGE", "RW10L"}));
   FindLeg(route_.legs, 5)->name[2] = '2';
   FindLeg(route_.legs, 5)->name[3] = '8';  // 28L: not served
-  CheckStarAgainstRunway(route_, backup_, state_, 0);
+  CheckStarAgainstRunway(Fmc(), route_, backup_, state_, 0);
   EXPECT_STREQ(route_.starName, "");
   EXPECT_EQ(LegNames(route_), (Names{"SEA", "RW28L"}));
 }
 
 TEST(NoLibraryLegsTest, NothingLoadsAndSidsServeNoRunway) {
-  ResetFmcModule();
+  ResetFmcModule(Fmc());
   RouteRecord work{};
-  EXPECT_EQ(LoadSidLegs(work, "KSEA", "SUMMA1", 0), 0);
+  EXPECT_EQ(LoadSidLegs(Fmc().getXmlFileInfoEntry, work, "KSEA", "SUMMA1", 0), 0);
   std::strcpy(work.sidName, "SUMMA1");
-  EXPECT_EQ(SidServesRunway(work, "16L"), 0);
+  EXPECT_EQ(SidServesRunway(Fmc().getXmlFileInfoEntry, work, "16L"), 0);
   work.sidName[0] = '\0';
-  EXPECT_EQ(SidServesRunway(work, "16L"), 1);
+  EXPECT_EQ(SidServesRunway(Fmc().getXmlFileInfoEntry, work, "16L"), 1);
 }
 
 }  // namespace

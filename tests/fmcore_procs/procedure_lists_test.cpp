@@ -44,7 +44,7 @@ class ProcedureListTest : public procstest::SimFolderTest {
 
 TEST_F(ProcedureListTest, ItemCountsFromOneAndStopsAtTheEnd) {
   int32_t count = -1;
-  ProcedureListNode* sids = GetProcedureList("KSEA", 1, &count);
+  ProcedureListNode* sids = GetProcedureList(Fmc().getXmlFileInfoEntry, "KSEA", 1, &count);
   EXPECT_EQ(count, 4);
   EXPECT_EQ(ListNames(sids), (Names{"SUMMA1", "SEA4", "MTN2", "NOLEG1"}));
   ProcedureListNode* last = ProcedureListItem(sids, 3);
@@ -65,7 +65,7 @@ TEST_F(ProcedureListTest, TransitionsOfEachKind) {
   };
   for (const auto& c : cases) {
     int32_t count = -1;
-    ProcedureListNode* list = GetTransitionList(c.airport, c.procedure, c.kind, &count);
+    ProcedureListNode* list = GetTransitionList(Fmc().getXmlFileInfoEntry, c.airport, c.procedure, c.kind, &count);
     EXPECT_EQ(ListNames(list), c.names) << c.procedure;
     EXPECT_EQ(count, static_cast<int32_t>(c.names.size()));
     FreeProcedureList(list);
@@ -74,7 +74,7 @@ TEST_F(ProcedureListTest, TransitionsOfEachKind) {
 
 TEST_F(ProcedureListTest, ApproachesThenRunwaysHeadingTheRunwaysInOrder) {
   int32_t count = 0;
-  ProcedureListNode* list = GetRunwayApproachList("KPDX", &count);
+  ProcedureListNode* list = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "KPDX", &count);
   EXPECT_STREQ(list->name, "RUNWAYS");
   EXPECT_EQ(ListNames(list), (Names{"ILS10R", "ILS28L", "RUNWAYS", "03", "10L", "10R", "21", "28L", "28R"}));
   EXPECT_EQ(count, 9);
@@ -82,10 +82,10 @@ TEST_F(ProcedureListTest, ApproachesThenRunwaysHeadingTheRunwaysInOrder) {
   EXPECT_EQ(ProcedureListItem(list, 4)->selected, 0);
   FreeProcedureList(list);
 
-  list = GetRunwayApproachList("EGLL", &count);
+  list = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "EGLL", &count);
   EXPECT_EQ(ListNames(list), (Names{"RUNWAYS", "09L", "09R", "27L", "27R"}));
   FreeProcedureList(list);
-  list = GetRunwayApproachList("ZZZZ", &count);
+  list = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "ZZZZ", &count);
   EXPECT_EQ(ListNames(list), (Names{"RUNWAYS"}));
   FreeProcedureList(list);
 }
@@ -94,8 +94,8 @@ TEST_F(ProcedureListTest, RouteRunwayFiltersTheSids) {
   std::strcpy(route_.origin, "KSEA");
   std::strcpy(route_.departureRunway, "RW34R");
   std::strcpy(state_.depArrAirport, "KSEA");
-  LoadDepartureLists(nullptr, route_, state_);
-  EXPECT_EQ(ListNames(PageLists().sidList), (Names{"SEA4", "MTN2"}));
+  LoadDepartureLists(Fmc(), nullptr, route_, state_);
+  EXPECT_EQ(ListNames(Fmc().pageLists.sidList), (Names{"SEA4", "MTN2"}));
   EXPECT_EQ(state_.depLeftCount, 2);
 }
 
@@ -103,16 +103,16 @@ TEST_F(ProcedureListTest, SidRunwayTextNarrowsTheRunwayList) {
   std::strcpy(route_.origin, "KSEA");
   std::strcpy(route_.sidName, "SUMMA1");
   std::strcpy(state_.depArrAirport, "KSEA");
-  RunwayListNode* runways = ListAirportRunways("KSEA", &state_.depRunwayCount);
-  LoadDepartureLists(runways, route_, state_);
-  EXPECT_EQ(RunwayNames(PageLists().departureRunwayList), (Names{"16C", "16L", "16R"}));
+  RunwayListNode* runways = ListAirportRunways(Fmc().navDb, "KSEA", &state_.depRunwayCount);
+  LoadDepartureLists(Fmc(), runways, route_, state_);
+  EXPECT_EQ(RunwayNames(Fmc().pageLists.departureRunwayList), (Names{"16C", "16L", "16R"}));
   EXPECT_EQ(state_.depRunwayCount, 3);
   EXPECT_EQ(state_.depLeftCount, 4);
 
-  FreeAllPageLists();
+  FreeAllPageLists(Fmc().pageLists);
   std::strcpy(route_.sidName, "SEA4");  // serves every runway
-  LoadDepartureLists(ListAirportRunways("KSEA", &state_.depRunwayCount), route_, state_);
-  EXPECT_EQ(RunwayNames(PageLists().departureRunwayList).size(), 6u);
+  LoadDepartureLists(Fmc(), ListAirportRunways(Fmc().navDb, "KSEA", &state_.depRunwayCount), route_, state_);
+  EXPECT_EQ(RunwayNames(Fmc().pageLists.departureRunwayList).size(), 6u);
 }
 
 TEST_F(ProcedureListTest, AnotherAirportListsAllItsSids) {
@@ -120,19 +120,19 @@ TEST_F(ProcedureListTest, AnotherAirportListsAllItsSids) {
   std::strcpy(route_.departureRunway, "RW10R");
   std::strcpy(route_.sidName, "XYZ1");
   std::strcpy(state_.depArrAirport, "KSEA");
-  LoadDepartureLists(nullptr, route_, state_);
-  EXPECT_EQ(ListNames(PageLists().sidList).size(), 4u);
+  LoadDepartureLists(Fmc(), nullptr, route_, state_);
+  EXPECT_EQ(ListNames(Fmc().pageLists.sidList).size(), 4u);
 }
 
 TEST_F(ProcedureListTest, StarServingOneRunwayNarrowsArrivals) {
   std::strcpy(route_.destination, "KPDX");
   std::strcpy(route_.starName, "OLM5");
   std::strcpy(state_.depArrAirport, "KPDX");
-  ProcedureListNode* arrivals = GetRunwayApproachList("KPDX", &state_.arrRightCount);
-  LoadArrivalLists(arrivals, route_, state_);
-  EXPECT_EQ(ListNames(PageLists().approachList), (Names{"ILS10R", "10L", "10R"}));
+  ProcedureListNode* arrivals = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "KPDX", &state_.arrRightCount);
+  LoadArrivalLists(Fmc(), arrivals, route_, state_);
+  EXPECT_EQ(ListNames(Fmc().pageLists.approachList), (Names{"ILS10R", "10L", "10R"}));
   EXPECT_EQ(state_.arrRightCount, 3);
-  EXPECT_EQ(ListNames(PageLists().starList), (Names{"OLM5", "BTG2"}));
+  EXPECT_EQ(ListNames(Fmc().pageLists.starList), (Names{"OLM5", "BTG2"}));
 }
 
 TEST_F(ProcedureListTest, ArrivalRunwayFiltersTheStars) {
@@ -140,18 +140,18 @@ TEST_F(ProcedureListTest, ArrivalRunwayFiltersTheStars) {
   std::strcpy(state_.depArrAirport, "KPDX");
   procstest::MakeRoute(route_, {"OLM", "RW28L"});
   FindLeg(route_.legs, 2)->legKind = LEG_RUNWAY;
-  LoadArrivalLists(nullptr, route_, state_);
-  EXPECT_EQ(ListNames(PageLists().starList), (Names{"BTG2"}));
+  LoadArrivalLists(Fmc(), nullptr, route_, state_);
+  EXPECT_EQ(ListNames(Fmc().pageLists.starList), (Names{"BTG2"}));
   EXPECT_EQ(state_.arrLeftCount, 1);
 }
 
 TEST_F(ProcedureListTest, ApproachEntryStandsForItsRunway) {
   std::strcpy(route_.destination, "KPDX");
-  ProcedureListNode* list = GetRunwayApproachList("KPDX", nullptr);
+  ProcedureListNode* list = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "KPDX", nullptr);
   char designator[8];
-  ApproachEntryRunway(ProcedureListItem(list, 2), route_, designator);
+  ApproachEntryRunway(Fmc().getXmlFileInfoEntry, ProcedureListItem(list, 2), route_, designator);
   EXPECT_STREQ(designator, "28L");
-  ApproachEntryRunway(ProcedureListItem(list, 3), route_, designator);
+  ApproachEntryRunway(Fmc().getXmlFileInfoEntry, ProcedureListItem(list, 3), route_, designator);
   EXPECT_STREQ(designator, "RUNWAYS");
   FreeProcedureList(list);
 }
@@ -161,9 +161,9 @@ class NoLibraryTest : public procstest::SimFolderTest {};
 TEST_F(NoLibraryTest, ListsStayEmptyAndRunwaysComeFromTheDatabase) {
   LoadSampleWorld();
   int32_t count = -1;
-  EXPECT_EQ(GetProcedureList("KSEA", 1, &count), nullptr);
+  EXPECT_EQ(GetProcedureList(Fmc().getXmlFileInfoEntry, "KSEA", 1, &count), nullptr);
   EXPECT_EQ(count, 0);
-  ProcedureListNode* list = GetRunwayApproachList("KPDX", &count);
+  ProcedureListNode* list = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "KPDX", &count);
   EXPECT_EQ(count, 7);
   FreeProcedureList(list);
   RouteRecord route{};
@@ -171,9 +171,9 @@ TEST_F(NoLibraryTest, ListsStayEmptyAndRunwaysComeFromTheDatabase) {
   std::strcpy(route.sidName, "SUMMA1");
   FmcStateRecord state{};
   std::strcpy(state.depArrAirport, "KSEA");
-  LoadDepartureLists(ListAirportRunways("KSEA", &state.depRunwayCount), route, state);
-  EXPECT_EQ(PageLists().sidList, nullptr);
-  EXPECT_EQ(RunwayNames(PageLists().departureRunwayList).size(), 6u);
+  LoadDepartureLists(Fmc(), ListAirportRunways(Fmc().navDb, "KSEA", &state.depRunwayCount), route, state);
+  EXPECT_EQ(Fmc().pageLists.sidList, nullptr);
+  EXPECT_EQ(RunwayNames(Fmc().pageLists.departureRunwayList).size(), 6u);
 }
 
 }  // namespace

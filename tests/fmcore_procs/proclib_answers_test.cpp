@@ -39,13 +39,13 @@ TEST_F(ProclibAnswerTest, BadCodesAndFilesGiveEmptyResults) {
   const char* codes[] = {"KBAD", "KNUL", "KGAR", "KOTH", "KXXX", "..\\X", "KS/A", "", "K\x01XY"};
   for (const char* code : codes) {
     int32_t count = -1;
-    ProcedureListNode* list = GetProcedureList(code, 1, &count);
+    ProcedureListNode* list = GetProcedureList(Fmc().getXmlFileInfoEntry, code, 1, &count);
     EXPECT_EQ(list, nullptr) << code;
     EXPECT_EQ(count, 0) << code;
     RouteRecord work{};
-    EXPECT_EQ(LoadSidLegs(work, code, "X", 0), 0) << code;
+    EXPECT_EQ(LoadSidLegs(Fmc().getXmlFileInfoEntry, work, code, "X", 0), 0) << code;
     char text[PROCLIB_TEXT_BYTES];
-    QueryRunwayText(PROCLIB_SID_RUNWAYS, code, "X", text);
+    QueryRunwayText(Fmc().getXmlFileInfoEntry, PROCLIB_SID_RUNWAYS, code, "X", text);
     EXPECT_STREQ(text, "") << code;
   }
 }
@@ -58,22 +58,22 @@ TEST_F(ProclibAnswerTest, LongNamesAreNotListedAndLegsCappedAtTwoHundred) {
   Airport("KLNG", "<Airport><Sid Name=\"AVERYLONGPROCEDURENAME\" Runways=\"" + std::string(400, '9') + "\">" + legs +
                       "</Sid></Airport>");
   int32_t count = -1;
-  ProcedureListNode* list = GetProcedureList("KLNG", 1, &count);
+  ProcedureListNode* list = GetProcedureList(Fmc().getXmlFileInfoEntry, "KLNG", 1, &count);
   EXPECT_EQ(list, nullptr);
   EXPECT_EQ(count, 0);
 
   RouteRecord work{};
-  EXPECT_EQ(LoadSidLegs(work, "KLNG", "AVERYLONGPROCEDURENAME", 0), 0);
-  EXPECT_EQ(LoadSidLegs(work, "KLNG", "AVERYLONGPR", 0), 0);
+  EXPECT_EQ(LoadSidLegs(Fmc().getXmlFileInfoEntry, work, "KLNG", "AVERYLONGPROCEDURENAME", 0), 0);
+  EXPECT_EQ(LoadSidLegs(Fmc().getXmlFileInfoEntry, work, "KLNG", "AVERYLONGPR", 0), 0);
   Airport("KLNG", "<Airport><Sid Name=\"S1\">" + legs + "</Sid></Airport>");
-  EXPECT_EQ(LoadSidLegs(work, "KLNG", "S1", 0), MAX_ROUTE_LEGS);
+  EXPECT_EQ(LoadSidLegs(Fmc().getXmlFileInfoEntry, work, "KLNG", "S1", 0), MAX_ROUTE_LEGS);
   EXPECT_STREQ(FirstLeg(work.legs)->name, "FIXNAME");
   EXPECT_EQ(FirstLeg(work.legs)->lat, 0.0);
   ClearRoute(work);
 
   Airport("KLNG", "<Airport><Sid Name=\"S1\" Runways=\"" + std::string(400, '9') + "\"/></Airport>");
   char text[PROCLIB_TEXT_BYTES];
-  QueryRunwayText(PROCLIB_SID_RUNWAYS, "KLNG", "S1", text);
+  QueryRunwayText(Fmc().getXmlFileInfoEntry, PROCLIB_SID_RUNWAYS, "KLNG", "S1", text);
   EXPECT_EQ(std::strlen(text), static_cast<size_t>(PROCLIB_TEXT_BYTES - 1));
 }
 
@@ -109,33 +109,36 @@ TEST_F(ProclibAnswerTest, NamesWiderThanTheFmcFieldsAreNotListed) {
   };
   const struct {
     int32_t kind;
-    int32_t (*load)(RouteRecord&, const char*, const char*, int32_t);
+    int32_t (*load)(GetXmlFileInfoProc, RouteRecord&, const char*, const char*, int32_t);
     int32_t transitionKind;
   } kinds[] = {{1, LoadSidLegs, TRANSITION_SID}, {2, LoadStarLegs, TRANSITION_STAR},
-               {3, LoadApproachLegs, TRANSITION_APPROACH}};
+               {3,
+                [](GetXmlFileInfoProc proclib, RouteRecord& work, const char* airport, const char* procedure,
+                   int32_t skip) { return LoadApproachLegs(Fmc().navDb, proclib, work, airport, procedure, skip); },
+                TRANSITION_APPROACH}};
   for (const auto& k : kinds) {
     int32_t count = -1;
-    EXPECT_EQ(names(GetProcedureList("KNAM", k.kind, &count)), Names{"ABCDEFGHIJ"}) << k.kind;
+    EXPECT_EQ(names(GetProcedureList(Fmc().getXmlFileInfoEntry, "KNAM", k.kind, &count)), Names{"ABCDEFGHIJ"}) << k.kind;
     EXPECT_EQ(count, 1);
-    EXPECT_EQ(names(GetTransitionList("KNAM", "ABCDEFGHIJ", k.kind, &count)), Names{"TRANSITIO1"}) << k.kind;
+    EXPECT_EQ(names(GetTransitionList(Fmc().getXmlFileInfoEntry, "KNAM", "ABCDEFGHIJ", k.kind, &count)), Names{"TRANSITIO1"}) << k.kind;
     EXPECT_EQ(count, 1);
 
     RouteRecord work{};
-    EXPECT_EQ(k.load(work, "KNAM", "ABCDEFGHIJ", 0), 2) << k.kind;
+    EXPECT_EQ(k.load(Fmc().getXmlFileInfoEntry, work, "KNAM", "ABCDEFGHIJ", 0), 2) << k.kind;
     EXPECT_EQ(procstest::LegNames(work), (Names{"P1", "P2"}));
     ClearRoute(work);
-    EXPECT_EQ(LoadTransitionLegs(work, "KNAM", "ABCDEFGHIJ", "TRANSITIO1", 0, k.transitionKind), 1) << k.kind;
+    EXPECT_EQ(LoadTransitionLegs(Fmc().getXmlFileInfoEntry, work, "KNAM", "ABCDEFGHIJ", "TRANSITIO1", 0, k.transitionKind), 1) << k.kind;
     ClearRoute(work);
-    EXPECT_EQ(LoadTransitionLegs(work, "KNAM", "ABCDEFGHIJ", "TRANSITION1", 0, k.transitionKind), 0) << k.kind;
+    EXPECT_EQ(LoadTransitionLegs(Fmc().getXmlFileInfoEntry, work, "KNAM", "ABCDEFGHIJ", "TRANSITION1", 0, k.transitionKind), 0) << k.kind;
     for (const char* wide : kTooWide) {
-      EXPECT_EQ(k.load(work, "KNAM", wide, 0), 0) << k.kind << " " << wide;
-      EXPECT_EQ(names(GetTransitionList("KNAM", wide, k.kind, &count)), Names{}) << k.kind << " " << wide;
+      EXPECT_EQ(k.load(Fmc().getXmlFileInfoEntry, work, "KNAM", wide, 0), 0) << k.kind << " " << wide;
+      EXPECT_EQ(names(GetTransitionList(Fmc().getXmlFileInfoEntry, "KNAM", wide, k.kind, &count)), Names{}) << k.kind << " " << wide;
     }
     ClearRoute(work);
   }
   // The ARRIVALS list takes the approaches from the same answer.
   int32_t count = 0;
-  EXPECT_EQ(names(GetRunwayApproachList("KNAM", &count)), (Names{"ABCDEFGHIJ", "RUNWAYS"}));
+  EXPECT_EQ(names(GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "KNAM", &count)), (Names{"ABCDEFGHIJ", "RUNWAYS"}));
 
   // A listed SID goes into the route whole, so its runway check finds it again.
   RouteRecord route{}, backup{};
@@ -143,9 +146,9 @@ TEST_F(ProclibAnswerTest, NamesWiderThanTheFmcFieldsAreNotListed) {
   std::strcpy(route.sidName, "ABCDEFGHIJ");
   std::strcpy(route.departureRunway, "RW34R");
   procstest::MakeRoute(route, {"P1", "P2"});
-  EXPECT_EQ(SidServesRunway(route, "34R"), 1);
-  EXPECT_EQ(SidServesRunway(route, "09"), 0);
-  CheckSidAgainstRunway(route, backup, Fmc().fmcState, 0);
+  EXPECT_EQ(SidServesRunway(Fmc().getXmlFileInfoEntry, route, "34R"), 1);
+  EXPECT_EQ(SidServesRunway(Fmc().getXmlFileInfoEntry, route, "09"), 0);
+  CheckSidAgainstRunway(Fmc(), route, backup, Fmc().fmcState, 0);
   EXPECT_STREQ(route.sidName, "ABCDEFGHIJ");
   EXPECT_EQ(procstest::LegNames(route), (Names{"P1", "P2"}));
   ClearRoute(route);
@@ -180,13 +183,13 @@ int32_t WideNameLists(intptr_t a1, intptr_t a2, intptr_t a3, intptr_t, intptr_t,
 // The FMC keeps from a list answer only the names its fields hold whole, whatever
 // the library sends.
 TEST(ProclibListAnswerTest, NamesTheFmcCannotHoldAreDropped) {
-  ResetFmcModule();
+  ResetFmcModule(Fmc());
   Fmc().getXmlFileInfoEntry = WideNameLists;
   for (int32_t kind = 1; kind <= 3; ++kind) {
     for (const bool transitions : {false, true}) {
       int32_t count = -1;
       ProcedureListNode* list =
-          transitions ? GetTransitionList("KSEA", "X", kind, &count) : GetProcedureList("KSEA", kind, &count);
+          transitions ? GetTransitionList(Fmc().getXmlFileInfoEntry, "KSEA", "X", kind, &count) : GetProcedureList(Fmc().getXmlFileInfoEntry, "KSEA", kind, &count);
       std::vector<std::string> names;
       for (int n = 1; ProcedureListItem(list, n) != nullptr; ++n) names.emplace_back(ProcedureListItem(list, n)->name);
       EXPECT_EQ(names, (std::vector<std::string>{"OK1", "ABCDEFGHIJ"})) << kind << transitions;
@@ -195,7 +198,7 @@ TEST(ProclibListAnswerTest, NamesTheFmcCannotHoldAreDropped) {
       FreeProcedureList(list);
     }
   }
-  ResetFmcModule();
+  ResetFmcModule(Fmc());
 }
 
 }  // namespace

@@ -16,20 +16,20 @@ namespace fs = std::filesystem;
 
 void SimFolderTest::SetUp() {
   host::Reset();
-  ResetFmcModule();
-  FreeNavDatabase();
+  ResetFmcModule(Fmc());
+  FreeNavDatabase(Fmc().navDb);
   folder_.MakeCurrent();
   fs::create_directories(NavFolder());
 }
 
 void SimFolderTest::TearDown() {
-  FreeAllPageLists();
+  FreeAllPageLists(Fmc().pageLists);
   FmcModule& m = Fmc();
   if (m.proclibHandle != nullptr) FreeLibrary(m.proclibHandle);
   m.proclibHandle = nullptr;
   m.getXmlFileInfoEntry = nullptr;
-  ResetFmcModule();
-  FreeNavDatabase();
+  ResetFmcModule(Fmc());
+  FreeNavDatabase(Fmc().navDb);
 }
 
 void SimFolderTest::WriteFile(const fs::path& relative, const std::string& bytes) {
@@ -39,9 +39,9 @@ void SimFolderTest::WriteFile(const fs::path& relative, const std::string& bytes
 void SimFolderTest::LoadSampleWorld() {
   for (const auto& e : fs::directory_iterator(avtest::SourceDir() / "data" / "navdata"))
     fs::copy_file(e.path(), NavFolder() / e.path().filename(), fs::copy_options::overwrite_existing);
-  LoadNavAirports();
-  LoadNavaids();
-  LoadNavFixes();
+  LoadNavAirports(Fmc().navDb);
+  LoadNavaids(Fmc().navDb);
+  LoadNavFixes(Fmc().navDb);
 }
 
 void SimFolderTest::LoadProcedures() {

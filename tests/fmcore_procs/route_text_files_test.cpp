@@ -110,14 +110,14 @@ TEST_F(TextRouteTest, SaveNeedsOriginDestinationAndLegs) {
   std::filesystem::create_directories(Root() / kCompany);
   RouteRecord rte2{};
   FmcStateRecord state{};
-  EXPECT_EQ(LoadSaveRouteFile(route_, rte2, state, 1, 1, "R1", 0), ROUTE_FILE_ORIGIN_AND_DEST_REQD);
+  EXPECT_EQ(LoadSaveRouteFile(Fmc().navDb, route_, rte2, state, 1, 1, "R1", 0), ROUTE_FILE_ORIGIN_AND_DEST_REQD);
   std::strcpy(rte2.origin, "KSEA");
   std::strcpy(rte2.destination, "KPDX");
-  EXPECT_EQ(LoadSaveRouteFile(route_, rte2, state, 1, 2, "R2", 0), ROUTE_FILE_LEGS_REQD);
+  EXPECT_EQ(LoadSaveRouteFile(Fmc().navDb, route_, rte2, state, 1, 2, "R2", 0), ROUTE_FILE_LEGS_REQD);
   procstest::MakeRoute(rte2, {"SEA"});
-  EXPECT_EQ(LoadSaveRouteFile(route_, rte2, state, 1, 2, "R2", 0), ROUTE_FILE_NO_MESSAGE);
+  EXPECT_EQ(LoadSaveRouteFile(Fmc().navDb, route_, rte2, state, 1, 2, "R2", 0), ROUTE_FILE_NO_MESSAGE);
   EXPECT_EQ(LocateRouteFile("R2"), ROUTE_FILE_BINARY);
-  EXPECT_EQ(LoadSaveRouteFile(route_, rte2, state, 1, 3, "R3", 0), ROUTE_FILE_NO_MESSAGE);
+  EXPECT_EQ(LoadSaveRouteFile(Fmc().navDb, route_, rte2, state, 1, 3, "R3", 0), ROUTE_FILE_NO_MESSAGE);
   EXPECT_EQ(LocateRouteFile("R3"), ROUTE_FILE_NONE);
   ClearRoute(rte2);
 }
@@ -132,7 +132,7 @@ TEST_F(TextRouteTest, FromPointAfterLoading) {
   WriteFile(std::string(kCompany) + "APT.rte", "h,KSEA,KPDX\nw,SEA,,0,47.4354,-122.3097\n");
   WriteFile(std::string(kCompany) + "NONE.rte", "w,SEA,,0,47.4354,-122.3097\n");
 
-  LoadSaveRouteFile(route_, rte2, state, 0, 1, "RWY", LocateRouteFile("RWY"));
+  LoadSaveRouteFile(Fmc().navDb, route_, rte2, state, 0, 1, "RWY", LocateRouteFile("RWY"));
   EXPECT_NEAR(route_.originLat, 47.4638, 1e-9);  // 16L threshold
   EXPECT_LT(route_.fromLat, 47.4638 - 0.02);      // far end, south of it
   EXPECT_STREQ(route_.originRunway.runway, "16L");
@@ -140,13 +140,13 @@ TEST_F(TextRouteTest, FromPointAfterLoading) {
   EXPECT_EQ(route_.destElevation, 31);
 
   ClearRoute(route_);
-  LoadSaveRouteFile(route_, rte2, state, 0, 1, "APT", LocateRouteFile("APT"));
+  LoadSaveRouteFile(Fmc().navDb, route_, rte2, state, 0, 1, "APT", LocateRouteFile("APT"));
   EXPECT_DOUBLE_EQ(route_.fromLat, route_.originLat);
   EXPECT_EQ(route_.originRunway.runwayLength, 0);
   EXPECT_EQ(route_.destRunway.runwayLength, 0);
 
   ClearRoute(route_);
-  LoadSaveRouteFile(route_, rte2, state, 0, 1, "NONE", LocateRouteFile("NONE"));
+  LoadSaveRouteFile(Fmc().navDb, route_, rte2, state, 0, 1, "NONE", LocateRouteFile("NONE"));
   EXPECT_DOUBLE_EQ(route_.fromLat, 10.0);
   EXPECT_DOUBLE_EQ(route_.fromLon, 20.0);
 }

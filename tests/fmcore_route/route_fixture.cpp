@@ -47,7 +47,7 @@ void RouteTest::Key(int32_t functionKey) {
 }
 
 void RouteTest::Tick() {
-  UpdateModState();
+  UpdateModState(Fmc());
   Fmc().keys.execLit = Fmc().fmcState.pendingExec != 0;
   RebuildCduPage(Fmc());
 }

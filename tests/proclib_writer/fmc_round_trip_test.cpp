@@ -72,7 +72,7 @@ void ExpectSameLegs(const RouteRecord& saved, const RouteRecord& loaded) {
 class FmcRoundTripTest : public writertest::WriterTest {
  protected:
   void SetUp() override {
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
     WriterTest::SetUp();
     for (const char* file : {"KSEA.xml", "KPDX.xml", "ProceduresDB.xml"})
       fs::copy_file(avtest::SourceDir() / "data" / "procedures" / file, NavFolder() / file);
@@ -82,35 +82,35 @@ class FmcRoundTripTest : public writertest::WriterTest {
   void TearDown() override {
     Fmc().proclibHandle = nullptr;
     Fmc().getXmlFileInfoEntry = nullptr;
-    ResetFmcModule();
+    ResetFmcModule(Fmc());
     WriterTest::TearDown();
   }
 };
 
 TEST_F(FmcRoundTripTest, SidWithSpecialLegsComesBackAsTheFmcLoadedIt) {
   WorkRoute original;
-  ASSERT_EQ(LoadSidLegs(original.route, "KSEA", "SEA4", 0), 5);
+  ASSERT_EQ(LoadSidLegs(Fmc().getXmlFileInfoEntry, original.route, "KSEA", "SEA4", 0), 5);
   ASSERT_EQ(SavePair(PROCLIB_DECLARE_SID, PROCLIB_WRITE_SID, "KSEA", "SEA5", nullptr, "16L,16R", &original.route), 1);
   WorkRoute copy;
-  ASSERT_EQ(LoadSidLegs(copy.route, "KSEA", "SEA5", 0), 5);
+  ASSERT_EQ(LoadSidLegs(Fmc().getXmlFileInfoEntry, copy.route, "KSEA", "SEA5", 0), 5);
   ExpectSameLegs(original.route, copy.route);
 
   RouteRecord route{};
   std::snprintf(route.origin, sizeof route.origin, "KSEA");
   std::snprintf(route.sidName, sizeof route.sidName, "SEA5");
-  EXPECT_EQ(SidServesRunway(route, "16R"), 1);
-  EXPECT_EQ(SidServesRunway(route, "34R"), 0);
+  EXPECT_EQ(SidServesRunway(Fmc().getXmlFileInfoEntry, route, "16R"), 1);
+  EXPECT_EQ(SidServesRunway(Fmc().getXmlFileInfoEntry, route, "34R"), 0);
   int32_t count = 0;
-  EXPECT_EQ(ListNames(GetProcedureList("KSEA", 1, &count)),
+  EXPECT_EQ(ListNames(GetProcedureList(Fmc().getXmlFileInfoEntry, "KSEA", 1, &count)),
             (std::vector<std::string>{"SUMMA1", "SEA4", "MTN2", "NOLEG1", "SEA5"}));
   EXPECT_EQ(count, 5);
 }
 
 TEST_F(FmcRoundTripTest, StarWithItsRunwayPartAndTransition) {
   WorkRoute body, runwayPart, transition;
-  ASSERT_EQ(LoadStarLegs(body.route, "KPDX", "OLM5", 0), 2);
-  ASSERT_EQ(LoadTransitionLegs(runwayPart.route, "KPDX", "OLM5", "10R", 0, TRANSITION_STAR_RUNWAY), 1);
-  ASSERT_EQ(LoadTransitionLegs(transition.route, "KPDX", "OLM5", "SEA", 0, TRANSITION_STAR), 1);
+  ASSERT_EQ(LoadStarLegs(Fmc().getXmlFileInfoEntry, body.route, "KPDX", "OLM5", 0), 2);
+  ASSERT_EQ(LoadTransitionLegs(Fmc().getXmlFileInfoEntry, runwayPart.route, "KPDX", "OLM5", "10R", 0, TRANSITION_STAR_RUNWAY), 1);
+  ASSERT_EQ(LoadTransitionLegs(Fmc().getXmlFileInfoEntry, transition.route, "KPDX", "OLM5", "SEA", 0, TRANSITION_STAR), 1);
   ASSERT_EQ(SavePair(PROCLIB_DECLARE_STAR, PROCLIB_WRITE_STAR, "KPDX", "OLM6", nullptr, "10R", &body.route), 1);
   ASSERT_EQ(SavePair(PROCLIB_DECLARE_STAR_RUNWAY_LEGS, PROCLIB_WRITE_STAR_RUNWAY_LEGS, "KPDX", "OLM6", "10R", nullptr,
                      &runwayPart.route),
@@ -120,23 +120,23 @@ TEST_F(FmcRoundTripTest, StarWithItsRunwayPartAndTransition) {
             1);
 
   WorkRoute body2, runwayPart2, transition2;
-  LoadStarLegs(body2.route, "KPDX", "OLM6", 0);
-  LoadTransitionLegs(runwayPart2.route, "KPDX", "OLM6", "10R", 0, TRANSITION_STAR_RUNWAY);
-  LoadTransitionLegs(transition2.route, "KPDX", "OLM6", "SEA", 0, TRANSITION_STAR);
+  LoadStarLegs(Fmc().getXmlFileInfoEntry, body2.route, "KPDX", "OLM6", 0);
+  LoadTransitionLegs(Fmc().getXmlFileInfoEntry, runwayPart2.route, "KPDX", "OLM6", "10R", 0, TRANSITION_STAR_RUNWAY);
+  LoadTransitionLegs(Fmc().getXmlFileInfoEntry, transition2.route, "KPDX", "OLM6", "SEA", 0, TRANSITION_STAR);
   ExpectSameLegs(body.route, body2.route);
   ExpectSameLegs(runwayPart.route, runwayPart2.route);
   ExpectSameLegs(transition.route, transition2.route);
   int32_t count = 0;
-  EXPECT_EQ(ListNames(GetTransitionList("KPDX", "OLM6", 2, &count)), std::vector<std::string>{"SEA"});
+  EXPECT_EQ(ListNames(GetTransitionList(Fmc().getXmlFileInfoEntry, "KPDX", "OLM6", 2, &count)), std::vector<std::string>{"SEA"});
   char text[PROCLIB_TEXT_BYTES];
-  QueryRunwayText(PROCLIB_STAR_RUNWAYS, "KPDX", "OLM6", text);
+  QueryRunwayText(Fmc().getXmlFileInfoEntry, PROCLIB_STAR_RUNWAYS, "KPDX", "OLM6", text);
   EXPECT_STREQ(text, "10R");
 }
 
 TEST_F(FmcRoundTripTest, ApproachKeepsItsRunwayLegAndMissedApproach) {
   WorkRoute original, transition;
-  ASSERT_EQ(LoadApproachLegs(original.route, "KPDX", "ILS10R", 0), 5);
-  ASSERT_EQ(LoadTransitionLegs(transition.route, "KPDX", "ILS10R", "UBG", 0, TRANSITION_APPROACH), 1);
+  ASSERT_EQ(LoadApproachLegs(Fmc().navDb, Fmc().getXmlFileInfoEntry, original.route, "KPDX", "ILS10R", 0), 5);
+  ASSERT_EQ(LoadTransitionLegs(Fmc().getXmlFileInfoEntry, transition.route, "KPDX", "ILS10R", "UBG", 0, TRANSITION_APPROACH), 1);
   ASSERT_EQ(SavePair(PROCLIB_DECLARE_APPROACH, PROCLIB_WRITE_APPROACH, "KPDX", "RNV10R", nullptr, nullptr,
                      &original.route),
             1);
@@ -144,15 +144,15 @@ TEST_F(FmcRoundTripTest, ApproachKeepsItsRunwayLegAndMissedApproach) {
                      nullptr, &transition.route),
             1);
   WorkRoute copy, transition2;
-  ASSERT_EQ(LoadApproachLegs(copy.route, "KPDX", "RNV10R", 0), 5);
-  LoadTransitionLegs(transition2.route, "KPDX", "RNV10R", "UBG", 0, TRANSITION_APPROACH);
+  ASSERT_EQ(LoadApproachLegs(Fmc().navDb, Fmc().getXmlFileInfoEntry, copy.route, "KPDX", "RNV10R", 0), 5);
+  LoadTransitionLegs(Fmc().getXmlFileInfoEntry, transition2.route, "KPDX", "RNV10R", "UBG", 0, TRANSITION_APPROACH);
   ExpectSameLegs(original.route, copy.route);
   ExpectSameLegs(transition.route, transition2.route);
   char designator[8];
   ASSERT_NE(RouteRunwayIdent(copy.route, designator), nullptr);
   EXPECT_STREQ(designator, "10R");
   int32_t count = 0;
-  EXPECT_EQ(ListNames(GetProcedureList("KPDX", 3, &count)), (std::vector<std::string>{"ILS10R", "ILS28L", "RNV10R"}));
+  EXPECT_EQ(ListNames(GetProcedureList(Fmc().getXmlFileInfoEntry, "KPDX", 3, &count)), (std::vector<std::string>{"ILS10R", "ILS28L", "RNV10R"}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 void BuildIdentPage(const FmcModule& m, const PageWriter& w) {
   const FmcStateRecord& s = m.fmcState;
-  const IdentTexts& t = Ident();
+  const IdentTexts& t = m.identTexts;
   // Right-aligned in the centre cell: the title ends at the middle of the screen.
   w.Put("IDENT", 2, 0, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   w.Put("  MODEL", 0, 1, CDU_FONT_SMALL, CDU_ALIGN_LEFT);

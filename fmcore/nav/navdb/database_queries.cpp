@@ -41,8 +41,7 @@ Node* Walk(Node* first, int32_t count, Visit visit) {
 }
 
 template <class Visit>
-const AirportRunwayRecord* WalkRunways(Visit visit) {
-  const NavDatabase& db = NavDb();
+const AirportRunwayRecord* WalkRunways(const NavDatabase& db, Visit visit) {
   AirportRunwayNode* node = Walk(FirstRunwayNode(db.airportRunwayList), db.airportRunwayCount,
                                  [&](AirportRunwayNode* n) { return visit(n->record); });
   return node ? &node->record : nullptr;
@@ -54,51 +53,48 @@ void Bump(int16_t& counter) {
 
 }  // namespace
 
-const AirportRunwayRecord* FindAirport(const char* icao) {
+const AirportRunwayRecord* FindAirport(const NavDatabase& db, const char* icao) {
   if (IsBlankIdent(icao, 4)) return nullptr;
-  return WalkRunways([&](const AirportRunwayRecord& r) { return strncasecmp(icao, r.icao, 4) == 0; });
+  return WalkRunways(db, [&](const AirportRunwayRecord& r) { return strncasecmp(icao, r.icao, 4) == 0; });
 }
 
-const AirportRunwayRecord* FindRunway(const char* icao, const char* runway) {
+const AirportRunwayRecord* FindRunway(const NavDatabase& db, const char* icao, const char* runway) {
   if (IsBlankIdent(icao, 4) || IsBlankIdent(runway, 3)) return nullptr;
-  return WalkRunways([&](const AirportRunwayRecord& r) {
+  return WalkRunways(db, [&](const AirportRunwayRecord& r) {
     return strncasecmp(icao, r.icao, 4) == 0 && strncasecmp(runway, r.runway, 3) == 0;
   });
 }
 
-int RunwayExists(const char* icao, const char* runway) { return FindRunway(icao, runway) ? 1 : 0; }
+int RunwayExists(const NavDatabase& db, const char* icao, const char* runway) { return FindRunway(db, icao, runway) ? 1 : 0; }
 
-const NavaidRecord* FindNavaid(const char* ident) {
+const NavaidRecord* FindNavaid(const NavDatabase& db, const char* ident) {
   if (IsBlankIdent(ident, 5)) return nullptr;
   PaddedIdent key(ident);
-  const NavDatabase& db = NavDb();
   return Walk(FirstNavaid(db.navaidList), db.navaidCount,
               [&](NavaidRecord* n) { return key.MatchesIdent(n->ident); });
 }
 
-const NavFixRecord* FindFix(const char* ident) {
+const NavFixRecord* FindFix(const NavDatabase& db, const char* ident) {
   if (IsBlankIdent(ident, 5)) return nullptr;
   PaddedIdent key(ident);
-  const NavDatabase& db = NavDb();
   return Walk(FirstNavFix(db.navFixList), db.navFixCount,
               [&](NavFixRecord* n) { return key.MatchesIdent(n->ident); });
 }
 
-int IsIdentInDatabase(const char* ident) {
+int IsIdentInDatabase(const NavDatabase& db, const char* ident) {
   if (IsBlankIdent(ident, 5)) return 0;
   PaddedIdent key(ident);
-  if (FindNavaid(key.text)) return 1;
-  if (WalkRunways([&](const AirportRunwayRecord& r) { return key.MatchesIcao(r.icao); })) return 1;
-  return FindFix(key.text) ? 1 : 0;
+  if (FindNavaid(db, key.text)) return 1;
+  if (WalkRunways(db, [&](const AirportRunwayRecord& r) { return key.MatchesIcao(r.icao); })) return 1;
+  return FindFix(db, key.text) ? 1 : 0;
 }
 
-int CountIdentMatches(const char* ident, IdentMatchCounts* counts) {
+int CountIdentMatches(const NavDatabase& db, const char* ident, IdentMatchCounts* counts) {
   std::memset(counts, 0, sizeof *counts);
   std::snprintf(counts->ident, sizeof counts->ident, "%-5s", ident ? ident : "");
   if (IsBlankIdent(ident, 5)) return 0;
   PaddedIdent key(ident);
-  const NavDatabase& db = NavDb();
-  if (WalkRunways([&](const AirportRunwayRecord& r) { return key.MatchesIcao(r.icao); }))
+  if (WalkRunways(db, [&](const AirportRunwayRecord& r) { return key.MatchesIcao(r.icao); }))
     counts->airportFound = 1;
   Walk(FirstNavaid(db.navaidList), db.navaidCount, [&](NavaidRecord* n) {
     if (key.MatchesIdent(n->ident)) {

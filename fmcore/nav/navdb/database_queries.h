@@ -8,24 +8,25 @@
 
 #include "common/fmc/nav_database_records.h"
 #include "fmcore/state/ident_match_counts.h"
+#include "fmcore/state/nav_database_state.h"
 
 // The first runway record of the airport (ICAO code, four characters), or null.
-const AirportRunwayRecord* FindAirport(const char* icao);
+const AirportRunwayRecord* FindAirport(const NavDatabase& db, const char* icao);
 // The first record with that ICAO code (four characters) and designator (three).
-const AirportRunwayRecord* FindRunway(const char* icao, const char* runway);
-int RunwayExists(const char* icao, const char* runway);
+const AirportRunwayRecord* FindRunway(const NavDatabase& db, const char* icao, const char* runway);
+int RunwayExists(const NavDatabase& db, const char* icao, const char* runway);
 // The first navaid or fix whose ident matches on five blank-padded characters
 // (ABC matches ABC, not ABCD), or null.
-const NavaidRecord* FindNavaid(const char* ident);
-const NavFixRecord* FindFix(const char* ident);
+const NavaidRecord* FindNavaid(const NavDatabase& db, const char* ident);
+const NavFixRecord* FindFix(const NavDatabase& db, const char* ident);
 
 // 1 when a navaid, an airport (idents of at most four characters) or a fix has
 // the ident.
-int IsIdentInDatabase(const char* ident);
+int IsIdentInDatabase(const NavDatabase& db, const char* ident);
 
 // Zeroes the record (pendingPosition too), writes the ident and counts the
 // airport, the navaids by type (unknown types are not counted) and the fixes
 // with that ident; returns IdentMatchTotal.
-int CountIdentMatches(const char* ident, IdentMatchCounts* counts);
+int CountIdentMatches(const NavDatabase& db, const char* ident, IdentMatchCounts* counts);
 // airportFound plus every counter above 0.
 int IdentMatchTotal(const IdentMatchCounts& counts);

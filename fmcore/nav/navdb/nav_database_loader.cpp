@@ -36,8 +36,7 @@ void LoadList(const char* fileName, size_t maxChars, Node*& list, int32_t& count
 
 }  // namespace
 
-void LoadNavAirports() {
-  NavDatabase& db = NavDb();
+void LoadNavAirports(NavDatabase& db) {
   LoadList("wpNavAPT.txt", AIRPORT_LINE_CHARS, db.airportRunwayList, db.airportRunwayCount,
            GrowRunwayList, [](const char* line, size_t length, AirportRunwayNode* node) {
              ParseAirportRunwayLine(line, length, &node->record);
@@ -45,20 +44,17 @@ void LoadNavAirports() {
   BuildRunwayIndex(db);
 }
 
-void LoadNavaids() {
-  NavDatabase& db = NavDb();
+void LoadNavaids(NavDatabase& db) {
   LoadList("wpNavAID.txt", NAVAID_LINE_CHARS, db.navaidList, db.navaidCount, GrowNavaidList,
            ParseNavaidLine);
 }
 
-void LoadNavFixes() {
-  NavDatabase& db = NavDb();
+void LoadNavFixes(NavDatabase& db) {
   LoadList("wpNavFIX.txt", FIX_LINE_CHARS, db.navFixList, db.navFixCount, GrowFixList,
            ParseNavFixLine);
 }
 
-void FreeNavDatabase() {
-  NavDatabase& db = NavDb();
+void FreeNavDatabase(NavDatabase& db) {
   // By count, then whatever a count that went wrong would have left behind.
   db.airportRunwayList = ShrinkRunwayList(db.airportRunwayList, db.airportRunwayCount);
   while (db.airportRunwayList) db.airportRunwayList = ShrinkRunwayList(db.airportRunwayList, 1);

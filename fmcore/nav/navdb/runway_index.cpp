@@ -51,8 +51,7 @@ void BuildRunwayIndex(NavDatabase& db) {
   db.runwayIndex = index;
 }
 
-AirportRunwayRecord FindRunwayRecord(const char* icao, const char* runway) {
-  const NavDatabase& db = NavDb();
+AirportRunwayRecord FindRunwayRecord(const NavDatabase& db, const char* icao, const char* runway) {
   AirportRunwayRecord none{};
   if (!db.runwayIndex || db.airportRunwayCount <= 0) return none;
   if (IsBlankIdent(icao, 4) || IsBlankIdent(runway, 3)) return none;

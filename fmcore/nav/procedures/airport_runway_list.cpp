@@ -6,10 +6,10 @@
 #include "fmcore/nav/procedures/airport_search.h"
 #include "host/win/windows.h"
 
-RunwayListNode* ListAirportRunways(const char* icao, int32_t* count) {
+RunwayListNode* ListAirportRunways(const NavDatabase& db, const char* icao, int32_t* count) {
   int32_t made = 0;
   RunwayListNode* head = nullptr;
-  for (const AirportRunwayNode* n = FindAirportFrom(icao); n != nullptr;
+  for (const AirportRunwayNode* n = FindAirportFrom(db, icao); n != nullptr;
        n = FindAirportFrom(icao, n->next)) {
     auto* node = static_cast<RunwayListNode*>(GlobalAlloc(GPTR, sizeof(RunwayListNode)));
     if (node == nullptr) break;

@@ -3,14 +3,10 @@
 
 #include <cstdint>
 
-// A designator of up to 3 characters in a fixed global block.
-struct RunwayListNode {
-  char designator[4];
-  RunwayListNode* next;
-  RunwayListNode* prev;
-};
+#include "fmcore/state/nav_database_state.h"
+#include "fmcore/state/procedure_page_lists.h"
 
 // The designators of every runway record of the airport in ascending text order,
 // equal texts kept; *count := the number of nodes. Returns the first node, null
 // when the airport has no runway records.
-RunwayListNode* ListAirportRunways(const char* icao, int32_t* count);
+RunwayListNode* ListAirportRunways(const NavDatabase& db, const char* icao, int32_t* count);

@@ -13,6 +13,6 @@ const AirportRunwayNode* FindAirportFrom(const char* icao, const AirportRunwayNo
   return nullptr;
 }
 
-const AirportRunwayNode* FindAirportFrom(const char* icao) {
-  return FindAirportFrom(icao, FirstRunwayNode(NavDb().airportRunwayList));
+const AirportRunwayNode* FindAirportFrom(const NavDatabase& db, const char* icao) {
+  return FindAirportFrom(icao, FirstRunwayNode(db.airportRunwayList));
 }

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "common/fmc/nav_database_records.h"
+#include "fmcore/state/nav_database_state.h"
 
 // From `from` forward, the first runway record whose ICAO code equals the first 4
 // characters of icao, letter case ignored; null when none (or from is null). Every
 // record is examined, the last one included. An empty or blank code finds nothing.
 const AirportRunwayNode* FindAirportFrom(const char* icao, const AirportRunwayNode* from);
 // The same from the database's first record.
-const AirportRunwayNode* FindAirportFrom(const char* icao);
+const AirportRunwayNode* FindAirportFrom(const NavDatabase& db, const char* icao);

@@ -55,22 +55,22 @@ const char* RunwayListItem(RunwayListNode* list, int32_t n) {
 void FreeProcedureList(ProcedureListNode* list) { FreeNodes(list); }
 void FreeRunwayList(RunwayListNode* list) { FreeNodes(list); }
 
-ProcedureListNode* GetProcedureList(const char* airport, int32_t kind, int32_t* count) {
+ProcedureListNode* GetProcedureList(GetXmlFileInfoProc proclib, const char* airport, int32_t kind, int32_t* count) {
   if (count != nullptr) *count = 0;
   if (kind < 1 || kind > 3) return nullptr;
   const int32_t op = PROCLIB_SIDS + (kind - 1);
-  return QueryProcedureList(op, airport, nullptr, nullptr, count);
+  return QueryProcedureList(proclib, op, airport, nullptr, nullptr, count);
 }
 
-ProcedureListNode* GetTransitionList(const char* airport, const char* procedure, int32_t kind,
+ProcedureListNode* GetTransitionList(GetXmlFileInfoProc proclib, const char* airport, const char* procedure, int32_t kind,
                                      int32_t* count) {
   if (count != nullptr) *count = 0;
   if (kind < 1 || kind > 3) return nullptr;
   const int32_t op = PROCLIB_SID_TRANSITIONS + (kind - 1);
-  return QueryProcedureList(op, airport, procedure, nullptr, count);
+  return QueryProcedureList(proclib, op, airport, procedure, nullptr, count);
 }
 
-ProcedureListNode* GetRunwayApproachList(const char* airport, int32_t* count) {
+ProcedureListNode* GetRunwayApproachList(const NavDatabase& db, GetXmlFileInfoProc proclib, const char* airport, int32_t* count) {
   int32_t made = 0;
   ProcedureListNode* runways = NewListNode("RUNWAYS");
   if (runways == nullptr) {
@@ -78,7 +78,7 @@ ProcedureListNode* GetRunwayApproachList(const char* airport, int32_t* count) {
     return nullptr;
   }
   ++made;
-  for (const AirportRunwayNode* n = FindAirportFrom(airport); n != nullptr;
+  for (const AirportRunwayNode* n = FindAirportFrom(db, airport); n != nullptr;
        n = FindAirportFrom(airport, n->next)) {
     char designator[4];
     std::snprintf(designator, sizeof designator, "%.3s", n->record.runway);
@@ -93,9 +93,9 @@ ProcedureListNode* GetRunwayApproachList(const char* airport, int32_t* count) {
     after->next = node;
     ++made;
   }
-  if (ProclibAvailable()) {
+  if (ProclibAvailable(proclib)) {
     int32_t approaches = 0;
-    ProcedureListNode* chain = QueryProcedureList(PROCLIB_APPROACHES, airport, nullptr, nullptr, &approaches);
+    ProcedureListNode* chain = QueryProcedureList(proclib, PROCLIB_APPROACHES, airport, nullptr, nullptr, &approaches);
     if (chain != nullptr) {
       ProcedureListNode* last = chain;
       last->selected = 1;

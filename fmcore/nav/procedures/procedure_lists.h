@@ -19,14 +19,14 @@ void FreeProcedureList(ProcedureListNode* list);
 void FreeRunwayList(RunwayListNode* list);
 
 // kind 1 SIDs, 2 STARs, 3 approaches of the airport, unfiltered.
-ProcedureListNode* GetProcedureList(const char* airport, int32_t kind, int32_t* count);
+ProcedureListNode* GetProcedureList(GetXmlFileInfoProc proclib, const char* airport, int32_t kind, int32_t* count);
 // Transitions of the named SID (kind 1), STAR (2) or approach (3).
-ProcedureListNode* GetTransitionList(const char* airport, const char* procedure, int32_t kind,
+ProcedureListNode* GetTransitionList(GetXmlFileInfoProc proclib, const char* airport, const char* procedure, int32_t kind,
                                      int32_t* count);
 // The ARRIVALS right-hand list: the approaches (selected 1) in the library's order,
 // then "RUNWAYS", then the airport's runways in ascending order. Designates the
 // "RUNWAYS" node.
-ProcedureListNode* GetRunwayApproachList(const char* airport, int32_t* count);
+ProcedureListNode* GetRunwayApproachList(const NavDatabase& db, GetXmlFileInfoProc proclib, const char* airport, int32_t* count);
 
 // The route's arrival runway: the last runway leg (not a discontinuity); its
 // designator (the name after "RW") into `designator`. Null, and "", when none.

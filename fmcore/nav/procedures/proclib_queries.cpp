@@ -98,19 +98,18 @@ void CheckLegAnswer(RouteRecord& work) {
 
 }  // namespace
 
-void RefreshXmlFileInfoEntry() {
-  FmcModule& m = Fmc();
+void RefreshXmlFileInfoEntry(FmcModule& m) {
   if (m.proclibHandle == nullptr) return;
   m.getXmlFileInfoEntry =
       reinterpret_cast<GetXmlFileInfoProc>(GetProcAddress(m.proclibHandle, "GetXMLFileInfo"));
 }
 
-int32_t ProclibAvailable() { return Fmc().getXmlFileInfoEntry != nullptr ? 1 : 0; }
+int32_t ProclibAvailable(GetXmlFileInfoProc proclib) { return proclib != nullptr ? 1 : 0; }
 
-ProcedureListNode* QueryProcedureList(int32_t op, const char* airport, const char* procedure,
+ProcedureListNode* QueryProcedureList(GetXmlFileInfoProc proclib, int32_t op, const char* airport, const char* procedure,
                                       const char* runwayFilter, int32_t* count) {
   if (count != nullptr) *count = 0;
-  GetXmlFileInfoProc entry = Fmc().getXmlFileInfoEntry;
+  GetXmlFileInfoProc entry = proclib;
   if (entry == nullptr || !IsListOp(op)) return nullptr;
   ProcedureListNode* heads[3] = {};
   int32_t counts[3] = {};
@@ -125,9 +124,9 @@ ProcedureListNode* QueryProcedureList(int32_t op, const char* airport, const cha
   return KeepHoldableNames(head, count);
 }
 
-int32_t QueryProcedureLegs(int32_t op, RouteRecord& work, const char* airport, const char* procedure,
+int32_t QueryProcedureLegs(GetXmlFileInfoProc proclib, int32_t op, RouteRecord& work, const char* airport, const char* procedure,
                            const char* transition) {
-  GetXmlFileInfoProc entry = Fmc().getXmlFileInfoEntry;
+  GetXmlFileInfoProc entry = proclib;
   if (entry == nullptr || !IsLegOp(op)) return work.legCount;
   const Text icao(airport, 4), name(procedure, kAskedNameChars), trans(transition, kAskedNameChars);
   entry(0, 0, 0, 0, reinterpret_cast<intptr_t>(&work), 0, 0, 0, 0, icao.arg(), name.arg(),
@@ -136,10 +135,10 @@ int32_t QueryProcedureLegs(int32_t op, RouteRecord& work, const char* airport, c
   return work.legCount;
 }
 
-int32_t QueryRunwayText(int32_t op, const char* airport, const char* procedure,
+int32_t QueryRunwayText(GetXmlFileInfoProc proclib, int32_t op, const char* airport, const char* procedure,
                         char (&text)[PROCLIB_TEXT_BYTES]) {
   text[0] = '\0';
-  GetXmlFileInfoProc entry = Fmc().getXmlFileInfoEntry;
+  GetXmlFileInfoProc entry = proclib;
   if (entry == nullptr || (op != PROCLIB_SID_RUNWAYS && op != PROCLIB_STAR_RUNWAYS)) return 0;
   const Text icao(airport, 4), name(procedure, kAskedNameChars);
   entry(0, 0, 0, 0, 0, 0, 0, 0, 0, icao.arg(), name.arg(), 0, reinterpret_cast<intptr_t>(text), 0, 0, op);

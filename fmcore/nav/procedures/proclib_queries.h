@@ -10,23 +10,26 @@
 
 #include "common/fmc/route_record.h"
 #include "common/procedures/proclib_interface.h"
+#include "fmcore/state/fmc_module_state.h"
 
 // Takes GetXMLFileInfo from the loaded library again (nothing without one).
-void RefreshXmlFileInfoEntry();
+void RefreshXmlFileInfoEntry(FmcModule& m);
+// Each query goes through proclib, the library's GetXMLFileInfo entry as the
+// module holds it (FmcModule::getXmlFileInfoEntry; null: no library, no answer).
 // 1 while a query entry is held.
-int32_t ProclibAvailable();
+int32_t ProclibAvailable(GetXmlFileInfoProc proclib);
 
 // A list of operation 2, 3, 4 (airport; runwayFilter non-null filters SIDs and
 // STARs) or 6, 7, 8 (airport, procedure). *count := its number of nodes (0 first).
-ProcedureListNode* QueryProcedureList(int32_t op, const char* airport, const char* procedure,
+ProcedureListNode* QueryProcedureList(GetXmlFileInfoProc proclib, int32_t op, const char* airport, const char* procedure,
                                       const char* runwayFilter, int32_t* count);
 
 // Legs of operation 9-15 or 26 appended to a zeroed work route. Returns the
 // number of legs the work route holds afterwards.
-int32_t QueryProcedureLegs(int32_t op, RouteRecord& work, const char* airport, const char* procedure,
+int32_t QueryProcedureLegs(GetXmlFileInfoProc proclib, int32_t op, RouteRecord& work, const char* airport, const char* procedure,
                            const char* transition);
 
 // Runway text of operation 16 or 25 ("All" or designators joined by commas);
 // "" when the library has none or is missing. Returns 1 when the library answered.
-int32_t QueryRunwayText(int32_t op, const char* airport, const char* procedure,
+int32_t QueryRunwayText(GetXmlFileInfoProc proclib, int32_t op, const char* airport, const char* procedure,
                         char (&text)[PROCLIB_TEXT_BYTES]);

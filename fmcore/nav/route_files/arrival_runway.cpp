@@ -16,12 +16,12 @@ const RouteLeg* FirstRunwayLeg(const RouteRecord& route) {
   return nullptr;
 }
 
-AirportRunwayRecord RunwayOf(const char* icaoField, const char* designatorField) {
+AirportRunwayRecord RunwayOf(const NavDatabase& db, const char* icaoField, const char* designatorField) {
   char icao[8];
   std::snprintf(icao, sizeof icao, "%.4s", icaoField);
   char designator[8];
   std::snprintf(designator, sizeof designator, "%.3s", designatorField);
-  return FindRunwayRecord(icao, designator);
+  return FindRunwayRecord(db, icao, designator);
 }
 
 void FromFmcPosition(RouteRecord& route, const FmcStateRecord& state) {
@@ -31,24 +31,24 @@ void FromFmcPosition(RouteRecord& route, const FmcStateRecord& state) {
 
 }  // namespace
 
-void AttachArrivalRunway(RouteRecord& route) {
+void AttachArrivalRunway(const NavDatabase& db, RouteRecord& route) {
   if (route.legs == nullptr) return;
   RouteLeg* leg = const_cast<RouteLeg*>(FirstRunwayLeg(route));
   if (leg == nullptr) {
     route.destRunway.runwayLength = 0;
     return;
   }
-  route.destRunway = RunwayOf(route.destination, leg->name + 2);
+  route.destRunway = RunwayOf(db, route.destination, leg->name + 2);
   if (leg->altitude == 0) {
     leg->constraintFlags &= 0xFFFF0000u;
     leg->altitude = route.destRunway.elevation;
   }
 }
 
-void CompleteLoadedRoute(RouteRecord& route, const FmcStateRecord& state) {
+void CompleteLoadedRoute(const NavDatabase& db, RouteRecord& route, const FmcStateRecord& state) {
   bool fromOrigin = false;
   if (route.departureRunway[0] != '\0') {
-    const AirportRunwayRecord runway = RunwayOf(route.origin, route.departureRunway + 2);
+    const AirportRunwayRecord runway = RunwayOf(db, route.origin, route.departureRunway + 2);
     if (runway.runwayLength != 0) {
       ProjectRhumbLineMagnetic(runway.lat, runway.lon, runway.runwayLength, runway.runwayHeading,
                                route.fromLat, route.fromLon);
@@ -68,7 +68,7 @@ void CompleteLoadedRoute(RouteRecord& route, const FmcStateRecord& state) {
   if (fromOrigin) {
     char icao[8];
     std::snprintf(icao, sizeof icao, "%.4s", route.origin);
-    if (const AirportRunwayRecord* airport = FindAirport(icao)) {
+    if (const AirportRunwayRecord* airport = FindAirport(db, icao)) {
       route.fromLat = route.originLat = airport->lat;
       route.fromLon = route.originLon = airport->lon;
     } else {
@@ -78,7 +78,7 @@ void CompleteLoadedRoute(RouteRecord& route, const FmcStateRecord& state) {
   }
   char destination[8];
   std::snprintf(destination, sizeof destination, "%.4s", route.destination);
-  if (const AirportRunwayRecord* airport = FindAirport(destination)) {
+  if (const AirportRunwayRecord* airport = FindAirport(db, destination)) {
     route.destLat = airport->lat;
     route.destLon = airport->lon;
     route.destElevation = airport->elevation;
@@ -86,7 +86,7 @@ void CompleteLoadedRoute(RouteRecord& route, const FmcStateRecord& state) {
   if (route.legs != nullptr) {
     const RouteLeg* leg = FirstRunwayLeg(route);
     if (leg != nullptr) {
-      route.destRunway = RunwayOf(route.destination, leg->name + 2);
+      route.destRunway = RunwayOf(db, route.destination, leg->name + 2);
     } else {
       route.destRunway.runwayLength = 0;
     }

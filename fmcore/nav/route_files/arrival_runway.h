@@ -4,12 +4,13 @@
 
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/state/nav_database_state.h"
 
 // The first runway leg (not a discontinuity) gives destRunway; a runway leg
 // without altitude takes the runway elevation as its altitude constraint. No
 // runway leg: the destination runway copy counts as absent.
-void AttachArrivalRunway(RouteRecord& route);
+void AttachArrivalRunway(const NavDatabase& db, RouteRecord& route);
 
 // FROM point at the far end of the departure runway, at the origin airport, or at
 // the FMC position; origin and destination positions; destination runway.
-void CompleteLoadedRoute(RouteRecord& route, const FmcStateRecord& state);
+void CompleteLoadedRoute(const NavDatabase& db, RouteRecord& route, const FmcStateRecord& state);

@@ -14,10 +14,10 @@ void ReadIdentFile(char (&navData)[25], char (&opProgram)[25], char (&coData)[10
   GetPrivateProfileStringA("Ident", "EngData", "GE CF6-80C2B7", engines, sizeof engines, IDENT_FILE_PATH);
 }
 
-void LoadIdentTexts() {
-  FmcStateRecord& s = Fmc().fmcState;
+void LoadIdentTexts(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
   std::memset(s.modelName, 0, sizeof s.modelName);
   std::memcpy(s.modelName, "767-300ER", 9);
-  IdentTexts& t = Ident();
+  IdentTexts& t = m.identTexts;
   ReadIdentFile(t.navData, t.opProgram, t.coData, s.engineName);
 }

@@ -35,7 +35,7 @@ RouteFileFormat LocateRouteFile(const char* name) {
   return (version & FMC_FILE_FAMILY_MASK) == FMC_FILE_FAMILY ? ROUTE_FILE_BINARY : ROUTE_FILE_TEXT;
 }
 
-int32_t LoadSaveRouteFile(RouteRecord& rte1, RouteRecord& rte2, const FmcStateRecord& state, int32_t save,
+int32_t LoadSaveRouteFile(const NavDatabase& db, RouteRecord& rte1, RouteRecord& rte2, const FmcStateRecord& state, int32_t save,
                           int32_t routeNumber, const char* name, int32_t format) {
   if (routeNumber != 1 && routeNumber != 2) return ROUTE_FILE_NO_MESSAGE;
   RouteRecord& route = routeNumber == 1 ? rte1 : rte2;
@@ -53,6 +53,6 @@ int32_t LoadSaveRouteFile(RouteRecord& rte1, RouteRecord& rte2, const FmcStateRe
       default: break;
     }
   }
-  CompleteLoadedRoute(route, state);
+  CompleteLoadedRoute(db, route, state);
   return ROUTE_FILE_NO_MESSAGE;
 }

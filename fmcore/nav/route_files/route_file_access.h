@@ -6,6 +6,7 @@
 
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/state/nav_database_state.h"
 
 enum RouteFileFormat : int32_t {
   ROUTE_FILE_NONE = 0,
@@ -28,5 +29,5 @@ RouteFileFormat LocateRouteFile(const char* name);
 // origin, a destination and legs. Load: reads the named file of the format into
 // route 1 or 2 (the caller clears it first) and completes it. Returns a message
 // id for the caller to post, or ROUTE_FILE_NO_MESSAGE.
-int32_t LoadSaveRouteFile(RouteRecord& rte1, RouteRecord& rte2, const FmcStateRecord& state, int32_t save,
+int32_t LoadSaveRouteFile(const NavDatabase& db, RouteRecord& rte1, RouteRecord& rte2, const FmcStateRecord& state, int32_t save,
                           int32_t routeNumber, const char* name, int32_t format);

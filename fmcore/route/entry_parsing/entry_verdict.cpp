@@ -11,12 +11,12 @@ const char* EntryVerdictText(EntryVerdict verdict) {
   }
 }
 
-EntryVerdict CheckIdentEntry(const char* text) {
+EntryVerdict CheckIdentEntry(const NavDatabase& db, const char* text) {
   if (!IsIdentEntry(text)) return ENTRY_INVALID;
-  return IsIdentInDatabase(text) ? ENTRY_ACCEPTED : ENTRY_NOT_IN_DATABASE;
+  return IsIdentInDatabase(db, text) ? ENTRY_ACCEPTED : ENTRY_NOT_IN_DATABASE;
 }
 
-EntryVerdict CheckAirportEntry(const char* text) {
+EntryVerdict CheckAirportEntry(const NavDatabase& db, const char* text) {
   if (!IsIcaoCode(text)) return ENTRY_INVALID;
-  return FindAirport(text) ? ENTRY_ACCEPTED : ENTRY_NOT_IN_DATABASE;
+  return FindAirport(db, text) ? ENTRY_ACCEPTED : ENTRY_NOT_IN_DATABASE;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "fmcore/state/nav_database_state.h"
+
 enum EntryVerdict : int32_t {
   ENTRY_ACCEPTED = -1,
   ENTRY_INVALID = 0,          // "INVALID ENTRY"
@@ -16,6 +18,6 @@ enum EntryVerdict : int32_t {
 const char* EntryVerdictText(EntryVerdict verdict);
 
 // An ident (1-5 letters or digits) that names a navaid, an airport or a fix.
-EntryVerdict CheckIdentEntry(const char* text);
+EntryVerdict CheckIdentEntry(const NavDatabase& db, const char* text);
 // An ICAO code of an airport in the database.
-EntryVerdict CheckAirportEntry(const char* text);
+EntryVerdict CheckAirportEntry(const NavDatabase& db, const char* text);

@@ -18,7 +18,7 @@ int BearingTenths(std::string_view s) {
 
 // An ident of one to five characters in the database, directly followed by a
 // bearing no greater than maxTenths.
-bool IsPlaceBearingPart(std::string_view s, int maxTenths) {
+bool IsPlaceBearingPart(const NavDatabase& db, std::string_view s, int maxTenths) {
   size_t bearingChars = (s.size() >= 5 && s[s.size() - 2] == '.') ? 5 : 3;
   if (s.size() <= bearingChars) return false;
   std::string_view ident = s.substr(0, s.size() - bearingChars);
@@ -28,7 +28,7 @@ bool IsPlaceBearingPart(std::string_view s, int maxTenths) {
     if (!IsEntryAlnum(c)) return false;
   char identText[6] = {};
   std::memcpy(identText, ident.data(), ident.size());
-  return IsIdentInDatabase(identText) == 1;
+  return IsIdentInDatabase(db, identText) == 1;
 }
 
 // d, dd, ddd, d.d, dd.d or ddd.d in tenths; -1 otherwise.
@@ -84,18 +84,18 @@ int IsAlongTrackDistance(const char* text) {
   return whole.size() <= 3 ? 1 : 0;  // at most 999.9
 }
 
-int IsPlaceBearingPair(const char* text) {
+int IsPlaceBearingPair(const NavDatabase& db, const char* text) {
   std::string_view s = EntryView(text);
   size_t slash = s.find('/');
   if (slash == std::string_view::npos) return 0;
-  return IsPlaceBearingPart(s.substr(0, slash), 3590) && IsPlaceBearingPart(s.substr(slash + 1), 3590)
+  return IsPlaceBearingPart(db, s.substr(0, slash), 3590) && IsPlaceBearingPart(db, s.substr(slash + 1), 3590)
              ? 1 : 0;
 }
 
-int IsPlaceBearingDistance(const char* text) {
+int IsPlaceBearingDistance(const NavDatabase& db, const char* text) {
   std::string_view s = EntryView(text);
   size_t slash = s.find('/');
-  if (slash == std::string_view::npos || !IsPlaceBearingPart(s.substr(0, slash), 3600)) return 0;
+  if (slash == std::string_view::npos || !IsPlaceBearingPart(db, s.substr(0, slash), 3600)) return 0;
   int tenths = DistanceTenths(s.substr(slash + 1));
   return tenths > 0 && tenths < 10000 ? 1 : 0;
 }

@@ -23,13 +23,7 @@ void ReplaceList(ProcedureListNode*& variable, ProcedureListNode* list) {
 
 }  // namespace
 
-ProcedurePageLists& PageLists() {
-  static ProcedurePageLists lists;
-  return lists;
-}
-
-void FreeAllPageLists() {
-  ProcedurePageLists& l = PageLists();
+void FreeAllPageLists(ProcedurePageLists& l) {
   FreeRunwayList(l.departureRunwayList);
   for (ProcedureListNode** list : {&l.sidList, &l.sidTransitionList, &l.starList, &l.starTransitionList,
                                    &l.approachList, &l.approachTransitionList}) {
@@ -39,12 +33,12 @@ void FreeAllPageLists() {
   l.departureRunwayList = nullptr;
 }
 
-void LoadDepartureLists(RunwayListNode* runwayList, const RouteRecord& route, FmcStateRecord& state) {
-  ProcedurePageLists& lists = PageLists();
+void LoadDepartureLists(FmcModule& m, RunwayListNode* runwayList, const RouteRecord& route, FmcStateRecord& state) {
+  ProcedurePageLists& lists = m.pageLists;
   if (lists.departureRunwayList != runwayList) FreeRunwayList(lists.departureRunwayList);
   lists.departureRunwayList = runwayList;
-  if (Fmc().proclibHandle == nullptr) return;
-  RefreshXmlFileInfoEntry();
+  if (m.proclibHandle == nullptr) return;
+  RefreshXmlFileInfoEntry(m);
 
   char airport[8];
   fixedtext::Copy(airport, state.depArrAirport, 4);
@@ -56,17 +50,17 @@ void LoadDepartureLists(RunwayListNode* runwayList, const RouteRecord& route, Fm
   fixedtext::Copy(runway, route.departureRunway + 2, 5);
 
   if (!SameAirport(airport, origin)) {
-    ReplaceList(lists.sidList, QueryProcedureList(PROCLIB_SIDS, airport, nullptr, nullptr, &state.depLeftCount));
+    ReplaceList(lists.sidList, QueryProcedureList(m.getXmlFileInfoEntry, PROCLIB_SIDS, airport, nullptr, nullptr, &state.depLeftCount));
     return;
   }
   if (route.departureRunway[0] != '\0') {
-    ReplaceList(lists.sidList, QueryProcedureList(PROCLIB_SIDS, airport, nullptr, runway, &state.depLeftCount));
+    ReplaceList(lists.sidList, QueryProcedureList(m.getXmlFileInfoEntry, PROCLIB_SIDS, airport, nullptr, runway, &state.depLeftCount));
     return;
   }
-  ReplaceList(lists.sidList, QueryProcedureList(PROCLIB_SIDS, airport, nullptr, nullptr, &state.depLeftCount));
+  ReplaceList(lists.sidList, QueryProcedureList(m.getXmlFileInfoEntry, PROCLIB_SIDS, airport, nullptr, nullptr, &state.depLeftCount));
   if (sid[0] == '\0') return;
   char served[PROCLIB_TEXT_BYTES];
-  QueryRunwayText(PROCLIB_SID_RUNWAYS, airport, sid, served);
+  QueryRunwayText(m.getXmlFileInfoEntry, PROCLIB_SID_RUNWAYS, airport, sid, served);
   if (std::strcmp(served, "All") == 0) return;
   RunwayListNode* node = runwayList;
   while (node != nullptr && node->prev != nullptr) node = node->prev;
@@ -90,11 +84,11 @@ void LoadDepartureLists(RunwayListNode* runwayList, const RouteRecord& route, Fm
   lists.departureRunwayList = kept;
 }
 
-void LoadArrivalLists(ProcedureListNode* approachList, const RouteRecord& route, FmcStateRecord& state) {
-  ProcedurePageLists& lists = PageLists();
+void LoadArrivalLists(FmcModule& m, ProcedureListNode* approachList, const RouteRecord& route, FmcStateRecord& state) {
+  ProcedurePageLists& lists = m.pageLists;
   ReplaceList(lists.approachList, approachList);
-  if (Fmc().proclibHandle == nullptr) return;
-  RefreshXmlFileInfoEntry();
+  if (m.proclibHandle == nullptr) return;
+  RefreshXmlFileInfoEntry(m);
 
   char airport[8];
   fixedtext::Copy(airport, state.depArrAirport, 4);
@@ -107,13 +101,13 @@ void LoadArrivalLists(ProcedureListNode* approachList, const RouteRecord& route,
   char runway[8] = "";
   if (isDestination) RouteRunwayIdent(route, runway);
   if (runway[0] != '\0') {
-    ReplaceList(lists.starList, QueryProcedureList(PROCLIB_STARS, airport, nullptr, runway, &state.arrLeftCount));
+    ReplaceList(lists.starList, QueryProcedureList(m.getXmlFileInfoEntry, PROCLIB_STARS, airport, nullptr, runway, &state.arrLeftCount));
     return;
   }
-  ReplaceList(lists.starList, QueryProcedureList(PROCLIB_STARS, airport, nullptr, nullptr, &state.arrLeftCount));
+  ReplaceList(lists.starList, QueryProcedureList(m.getXmlFileInfoEntry, PROCLIB_STARS, airport, nullptr, nullptr, &state.arrLeftCount));
   if (!isDestination || star[0] == '\0') return;
   char served[PROCLIB_TEXT_BYTES];
-  QueryRunwayText(PROCLIB_STAR_RUNWAYS, airport, star, served);
+  QueryRunwayText(m.getXmlFileInfoEntry, PROCLIB_STAR_RUNWAYS, airport, star, served);
   if (std::strcmp(served, "All") == 0) return;
   ProcedureListNode* node = approachList;
   while (node != nullptr && node->prev != nullptr) node = node->prev;
@@ -121,7 +115,7 @@ void LoadArrivalLists(ProcedureListNode* approachList, const RouteRecord& route,
   while (node != nullptr) {
     ProcedureListNode* next = node->next;
     char entryRunway[8];
-    ApproachEntryRunway(node, route, entryRunway);
+    ApproachEntryRunway(m.getXmlFileInfoEntry, node, route, entryRunway);
     if (IsInCommaList(entryRunway, served)) {
       kept = node;
     } else {
@@ -139,7 +133,7 @@ void LoadArrivalLists(ProcedureListNode* approachList, const RouteRecord& route,
   lists.approachList = kept;
 }
 
-void ApproachEntryRunway(const ProcedureListNode* entry, const RouteRecord& route, char (&designator)[8]) {
+void ApproachEntryRunway(GetXmlFileInfoProc proclib, const ProcedureListNode* entry, const RouteRecord& route, char (&designator)[8]) {
   if (entry == nullptr) return;
   designator[0] = '\0';
   if (entry->selected == 0) {
@@ -151,7 +145,7 @@ void ApproachEntryRunway(const ProcedureListNode* entry, const RouteRecord& rout
   fixedtext::Copy(name, entry->name, sizeof entry->name);
   char destination[8];
   fixedtext::Copy(destination, route.destination, 4);
-  QueryProcedureLegs(PROCLIB_APPROACH_LEGS, work, destination, name, nullptr);
+  QueryProcedureLegs(proclib, PROCLIB_APPROACH_LEGS, work, destination, name, nullptr);
   RouteRunwayIdent(work, designator);
   ClearRoute(work);
 }

@@ -8,31 +8,19 @@
 #include "common/fmc/route_record.h"
 #include "common/procedures/proclib_interface.h"
 #include "fmcore/nav/procedures/airport_runway_list.h"
+#include "fmcore/state/fmc_module_state.h"
 
-// Each null while not loaded.
-struct ProcedurePageLists {
-  RunwayListNode* departureRunwayList = nullptr;
-  ProcedureListNode* sidList = nullptr;
-  ProcedureListNode* sidTransitionList = nullptr;
-  ProcedureListNode* starList = nullptr;
-  ProcedureListNode* starTransitionList = nullptr;
-  ProcedureListNode* approachList = nullptr;
-  ProcedureListNode* approachTransitionList = nullptr;
-};
-
-// The module's lists.
-ProcedurePageLists& PageLists();
 // Frees all seven lists and sets them to null.
-void FreeAllPageLists();
+void FreeAllPageLists(ProcedurePageLists& lists);
 
 // DEPARTURES: sidList for FmcStateRecord.depArrAirport, narrowed by the route's
 // runway, or the runway list narrowed by the route's SID. departureRunwayList
 // takes what remains of runwayList.
-void LoadDepartureLists(RunwayListNode* runwayList, const RouteRecord& route, FmcStateRecord& state);
+void LoadDepartureLists(FmcModule& m, RunwayListNode* runwayList, const RouteRecord& route, FmcStateRecord& state);
 // ARRIVALS: starList narrowed by the route's arrival runway, or the approach list
 // narrowed by the route's STAR. approachList takes what remains of approachList.
-void LoadArrivalLists(ProcedureListNode* approachList, const RouteRecord& route, FmcStateRecord& state);
+void LoadArrivalLists(FmcModule& m, ProcedureListNode* approachList, const RouteRecord& route, FmcStateRecord& state);
 
 // The runway designator an ARRIVALS entry stands for: its own name for a runway
 // (or "RUNWAYS"), the runway of the approach's legs for an approach.
-void ApproachEntryRunway(const ProcedureListNode* entry, const RouteRecord& route, char (&designator)[8]);
+void ApproachEntryRunway(GetXmlFileInfoProc proclib, const ProcedureListNode* entry, const RouteRecord& route, char (&designator)[8]);

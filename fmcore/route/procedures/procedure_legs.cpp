@@ -17,9 +17,9 @@
 
 namespace {
 
-int32_t LoadUnlessSkipped(int32_t op, RouteRecord& work, const char* airport, const char* procedure,
+int32_t LoadUnlessSkipped(GetXmlFileInfoProc proclib, int32_t op, RouteRecord& work, const char* airport, const char* procedure,
                           const char* transition, int32_t skip) {
-  if (skip == 0 && ProclibAvailable()) QueryProcedureLegs(op, work, airport, procedure, transition);
+  if (skip == 0 && ProclibAvailable(proclib)) QueryProcedureLegs(proclib, op, work, airport, procedure, transition);
   NameProcedureLegs(work.legs);
   return work.legCount;
 }
@@ -55,22 +55,22 @@ void MakeRadialDistanceFix(RouteLeg& leg) {
 
 }  // namespace
 
-int32_t LoadSidLegs(RouteRecord& work, const char* airport, const char* procedure, int32_t skip) {
-  return LoadUnlessSkipped(PROCLIB_SID_LEGS, work, airport, procedure, nullptr, skip);
+int32_t LoadSidLegs(GetXmlFileInfoProc proclib, RouteRecord& work, const char* airport, const char* procedure, int32_t skip) {
+  return LoadUnlessSkipped(proclib, PROCLIB_SID_LEGS, work, airport, procedure, nullptr, skip);
 }
 
-int32_t LoadStarLegs(RouteRecord& work, const char* airport, const char* procedure, int32_t skip) {
-  return LoadUnlessSkipped(PROCLIB_STAR_LEGS, work, airport, procedure, nullptr, skip);
+int32_t LoadStarLegs(GetXmlFileInfoProc proclib, RouteRecord& work, const char* airport, const char* procedure, int32_t skip) {
+  return LoadUnlessSkipped(proclib, PROCLIB_STAR_LEGS, work, airport, procedure, nullptr, skip);
 }
 
-int32_t LoadApproachLegs(RouteRecord& work, const char* airport, const char* procedure, int32_t skip) {
-  LoadUnlessSkipped(PROCLIB_APPROACH_LEGS, work, airport, procedure, nullptr, skip);
+int32_t LoadApproachLegs(const NavDatabase& db, GetXmlFileInfoProc proclib, RouteRecord& work, const char* airport, const char* procedure, int32_t skip) {
+  LoadUnlessSkipped(proclib, PROCLIB_APPROACH_LEGS, work, airport, procedure, nullptr, skip);
   std::snprintf(work.destination, sizeof work.destination, "%.4s", airport != nullptr ? airport : "");
-  AttachArrivalRunway(work);
+  AttachArrivalRunway(db, work);
   return work.legCount;
 }
 
-int32_t LoadTransitionLegs(RouteRecord& work, const char* airport, const char* procedure,
+int32_t LoadTransitionLegs(GetXmlFileInfoProc proclib, RouteRecord& work, const char* airport, const char* procedure,
                            const char* transition, int32_t skip, int32_t kind) {
   int32_t op = 0;
   switch (kind) {
@@ -81,7 +81,7 @@ int32_t LoadTransitionLegs(RouteRecord& work, const char* airport, const char* p
     case TRANSITION_STAR_RUNWAY: op = PROCLIB_STAR_RUNWAY_LEGS; break;
     default: break;
   }
-  if (op != 0 && skip == 0 && ProclibAvailable()) QueryProcedureLegs(op, work, airport, procedure, transition);
+  if (op != 0 && skip == 0 && ProclibAvailable(proclib)) QueryProcedureLegs(proclib, op, work, airport, procedure, transition);
   NameProcedureLegs(work.legs);
   return work.legCount;
 }
@@ -115,15 +115,15 @@ void NameProcedureLegs(RouteLeg* leg) {
   }
 }
 
-int32_t SidServesRunway(const RouteRecord& route, const char* runway) {
+int32_t SidServesRunway(GetXmlFileInfoProc proclib, const RouteRecord& route, const char* runway) {
   if (route.sidName[0] == '\0') return 1;
-  if (!ProclibAvailable()) return 0;
+  if (!ProclibAvailable(proclib)) return 0;
   char sid[sizeof route.sidName + 1];
   std::snprintf(sid, sizeof sid, "%.*s", static_cast<int>(sizeof route.sidName), route.sidName);
   char origin[8];
   std::snprintf(origin, sizeof origin, "%.4s", route.origin);
   char served[PROCLIB_TEXT_BYTES];
-  QueryRunwayText(PROCLIB_SID_RUNWAYS, origin, sid, served);
+  QueryRunwayText(proclib, PROCLIB_SID_RUNWAYS, origin, sid, served);
   if (std::strcmp(served, "All") == 0) return 1;
   return IsInCommaList(runway != nullptr ? runway : "", served);
 }

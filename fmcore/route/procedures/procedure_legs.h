@@ -5,14 +5,16 @@
 #include <cstdint>
 
 #include "common/fmc/route_record.h"
+#include "common/procedures/proclib_interface.h"
+#include "fmcore/state/nav_database_state.h"
 
 // Append the procedure's legs to the zeroed work route (nothing while skip is set
 // or without the library), then name them. LoadApproachLegs also sets the work
 // route's destination and attaches its arrival runway record. Each returns the
 // work route's leg count.
-int32_t LoadSidLegs(RouteRecord& work, const char* airport, const char* procedure, int32_t skip);
-int32_t LoadStarLegs(RouteRecord& work, const char* airport, const char* procedure, int32_t skip);
-int32_t LoadApproachLegs(RouteRecord& work, const char* airport, const char* procedure, int32_t skip);
+int32_t LoadSidLegs(GetXmlFileInfoProc proclib, RouteRecord& work, const char* airport, const char* procedure, int32_t skip);
+int32_t LoadStarLegs(GetXmlFileInfoProc proclib, RouteRecord& work, const char* airport, const char* procedure, int32_t skip);
+int32_t LoadApproachLegs(const NavDatabase& db, GetXmlFileInfoProc proclib, RouteRecord& work, const char* airport, const char* procedure, int32_t skip);
 
 // Kinds of LoadTransitionLegs.
 enum TransitionLegKind : int32_t {
@@ -22,7 +24,7 @@ enum TransitionLegKind : int32_t {
   TRANSITION_SID_RUNWAY = 4,   // `transition` holds a runway designator
   TRANSITION_STAR_RUNWAY = 5,  // `transition` holds a runway designator
 };
-int32_t LoadTransitionLegs(RouteRecord& work, const char* airport, const char* procedure,
+int32_t LoadTransitionLegs(GetXmlFileInfoProc proclib, RouteRecord& work, const char* airport, const char* procedure,
                            const char* transition, int32_t skip, int32_t kind);
 
 // Names and places the special procedure legs of the list that holds `leg`.
@@ -30,7 +32,7 @@ void NameProcedureLegs(RouteLeg* leg);
 
 // 1 when the route has no SID or its SID serves the runway; 0 otherwise, and 0
 // for a route with a SID while the library is missing.
-int32_t SidServesRunway(const RouteRecord& route, const char* runway);
+int32_t SidServesRunway(GetXmlFileInfoProc proclib, const RouteRecord& route, const char* runway);
 
 // legNumber of the first leg of `other` that is the same fix as leg n of the
 // route (same name, within 0.1 degree); 0 when none.

@@ -84,14 +84,14 @@ void RemoveStarProcedureLegs(RouteRecord& route) {
   });
 }
 
-int32_t LoadStarRunwayTransition(RouteRecord& route) {
+int32_t LoadStarRunwayTransition(GetXmlFileInfoProc proclib, RouteRecord& route) {
   char runway[8];
   if (route.starName[0] == '\0' || RouteRunwayIdent(route, runway) == nullptr) return NO_PROCEDURE_MESSAGE;
   char star[16], destination[8];
   fixedtext::Copy(star, route.starName, sizeof route.starName);
   fixedtext::Copy(destination, route.destination, 4);
   RouteRecord work{};
-  LoadTransitionLegs(work, destination, star, runway, 0, TRANSITION_STAR_RUNWAY);
+  LoadTransitionLegs(proclib, work, destination, star, runway, 0, TRANSITION_STAR_RUNWAY);
   if (work.legs == nullptr) return NO_PROCEDURE_MESSAGE;
   const int32_t starLeg = FindLastLegByKind(route, LEG_STAR);
   if (starLeg < 1) {
@@ -120,14 +120,14 @@ void RemoveStarRunwayTransition(RouteRecord& route) {
   RemoveLegsWhere(route, [](const RouteLeg& l) { return l.legKind == LEG_STAR_RUNWAY && l.discontinuity == 0; });
 }
 
-int32_t InsertSidRunwayPart(RouteRecord& route) {
+int32_t InsertSidRunwayPart(GetXmlFileInfoProc proclib, RouteRecord& route) {
   if (route.sidName[0] == '\0' || route.departureRunway[0] == '\0') return 0;
   char sid[16], origin[8], runway[8];
   fixedtext::Copy(sid, route.sidName, sizeof route.sidName);
   fixedtext::Copy(origin, route.origin, 4);
   fixedtext::Copy(runway, route.departureRunway + 2, 5);
   RouteRecord work{};
-  LoadTransitionLegs(work, origin, sid, runway, 0, TRANSITION_SID_RUNWAY);
+  LoadTransitionLegs(proclib, work, origin, sid, runway, 0, TRANSITION_SID_RUNWAY);
   if (work.legs == nullptr) return 0;
   if (route.legs == nullptr) {
     FreeWorkLegs(work);
@@ -149,19 +149,19 @@ int32_t InsertSidRunwayPart(RouteRecord& route) {
   return added;
 }
 
-int32_t CheckSidAgainstRunway(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active) {
-  if (route.sidName[0] == '\0' || !ProclibAvailable()) return NO_PROCEDURE_MESSAGE;
+int32_t CheckSidAgainstRunway(FmcModule& m, RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active) {
+  if (route.sidName[0] == '\0' || !ProclibAvailable(m.getXmlFileInfoEntry)) return NO_PROCEDURE_MESSAGE;
   char sid[16], origin[8], runway[8];
   fixedtext::Copy(sid, route.sidName, sizeof route.sidName);
   fixedtext::Copy(origin, route.origin, 4);
   fixedtext::Copy(runway, route.departureRunway + 2, 5);
   char served[PROCLIB_TEXT_BYTES];
-  QueryRunwayText(PROCLIB_SID_RUNWAYS, origin, sid, served);
+  QueryRunwayText(m.getXmlFileInfoEntry, PROCLIB_SID_RUNWAYS, origin, sid, served);
   int32_t message = NO_PROCEDURE_MESSAGE;
   if (std::strcmp(served, "All") != 0) {
     if (IsInCommaList(runway, served)) {
       RemoveSidRunwayPartLegs(route);
-      if (InsertSidRunwayPart(route) < 0) message = PROCEDURE_ROUTE_FULL;
+      if (InsertSidRunwayPart(m.getXmlFileInfoEntry, route) < 0) message = PROCEDURE_ROUTE_FULL;
     } else {
       route.sidName[0] = '\0';
       state.sidTransition[0] = '\0';
@@ -170,23 +170,23 @@ int32_t CheckSidAgainstRunway(RouteRecord& route, RouteRecord& backup, FmcStateR
       DropEmptiedActiveRoute(route, backup, state, active);
     }
   }
-  RecomputeLegGeometry(route);
+  RecomputeLegGeometry(route, m.offsetPathDirty);
   return message;
 }
 
-int32_t CheckStarAgainstRunway(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active) {
-  if (route.starName[0] == '\0' || !ProclibAvailable()) return NO_PROCEDURE_MESSAGE;
+int32_t CheckStarAgainstRunway(FmcModule& m, RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active) {
+  if (route.starName[0] == '\0' || !ProclibAvailable(m.getXmlFileInfoEntry)) return NO_PROCEDURE_MESSAGE;
   char star[16], destination[8], runway[8];
   fixedtext::Copy(star, route.starName, sizeof route.starName);
   fixedtext::Copy(destination, route.destination, 4);
   RouteRunwayIdent(route, runway);
   char served[PROCLIB_TEXT_BYTES];
-  QueryRunwayText(PROCLIB_STAR_RUNWAYS, destination, star, served);
+  QueryRunwayText(m.getXmlFileInfoEntry, PROCLIB_STAR_RUNWAYS, destination, star, served);
   int32_t message = NO_PROCEDURE_MESSAGE;
   if (std::strcmp(served, "All") != 0) {
     if (IsInCommaList(runway, served)) {
       RemoveStarRunwayTransition(route);
-      message = LoadStarRunwayTransition(route);
+      message = LoadStarRunwayTransition(m.getXmlFileInfoEntry, route);
     } else {
       route.starName[0] = '\0';
       state.starTransition[0] = '\0';
@@ -195,6 +195,6 @@ int32_t CheckStarAgainstRunway(RouteRecord& route, RouteRecord& backup, FmcState
       DropEmptiedActiveRoute(route, backup, state, active);
     }
   }
-  RecomputeLegGeometry(route);
+  RecomputeLegGeometry(route, m.offsetPathDirty);
   return message;
 }

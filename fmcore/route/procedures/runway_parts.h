@@ -6,6 +6,7 @@
 
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/state/fmc_module_state.h"
 
 // Id of the scratchpad message ROUTE FULL; NO_PROCEDURE_MESSAGE: nothing to post.
 inline constexpr int32_t PROCEDURE_ROUTE_FULL = 3;
@@ -14,14 +15,14 @@ inline constexpr int32_t NO_PROCEDURE_MESSAGE = -1;
 // Links the STAR's part for the route's arrival runway in behind its last STAR
 // leg. A part that would take the route past MAX_ROUTE_LEGS is dropped, the route
 // stays as it was and the result is PROCEDURE_ROUTE_FULL.
-int32_t LoadStarRunwayTransition(RouteRecord& route);
+int32_t LoadStarRunwayTransition(GetXmlFileInfoProc proclib, RouteRecord& route);
 // Removes the STAR's runway part and tidies the discontinuities.
 void RemoveStarRunwayTransition(RouteRecord& route);
 
 // Puts the runway part of the route's SID in front of its first leg. Returns the
 // number of legs inserted (0: nothing), or -1 when they would take the route past
 // MAX_ROUTE_LEGS (ROUTE FULL; the route unchanged).
-int32_t InsertSidRunwayPart(RouteRecord& route);
+int32_t InsertSidRunwayPart(GetXmlFileInfoProc proclib, RouteRecord& route);
 
 // Procedure legs of one kind family removed, then the discontinuities tidied.
 void RemoveSidProcedureLegs(RouteRecord& route);
@@ -31,5 +32,5 @@ void RemoveStarProcedureLegs(RouteRecord& route);
 // After a departure / arrival runway change: the SID (STAR) stays with its runway
 // part reloaded, or goes when it does not serve the new runway. Returns a message
 // id to post or NO_PROCEDURE_MESSAGE.
-int32_t CheckSidAgainstRunway(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active);
-int32_t CheckStarAgainstRunway(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active);
+int32_t CheckSidAgainstRunway(FmcModule& m, RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active);
+int32_t CheckStarAgainstRunway(FmcModule& m, RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active);

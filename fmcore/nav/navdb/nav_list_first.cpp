@@ -1,10 +1,5 @@
 #include "fmcore/nav/navdb/nav_database.h"
 
-NavDatabase& NavDb() {
-  static NavDatabase db;
-  return db;
-}
-
 namespace {
 
 template <class Node>

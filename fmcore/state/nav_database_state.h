@@ -1,0 +1,23 @@
+// The FMC's navigation database as the module state holds it: runway, navaid
+// and fix lists read once at module start, and the sorted runway index.
+#pragma once
+
+#include <cstdint>
+
+#include "common/fmc/airport_runway_record.h"
+#include "common/fmc/nav_database_records.h"
+
+// Each list variable designates the LAST record of its list (null while empty);
+// users rewind through prev to the first record.
+struct NavDatabase {
+  AirportRunwayNode* airportRunwayList = nullptr;
+  NavaidRecord* navaidList = nullptr;
+  NavFixRecord* navFixList = nullptr;
+  int32_t airportRunwayCount = 0;
+  int32_t navaidCount = 0;
+  int32_t navFixCount = 0;
+  // airportRunwayCount entries sorted by key; null without airport records.
+  RunwayIndexEntry* runwayIndex = nullptr;
+
+  bool operator==(const NavDatabase&) const = default;
+};
