@@ -155,8 +155,6 @@ gfx::Pen CduPen(const CduPenSpec& spec) {
 
 uint32_t CurrentCduColour(const CduPainterState& p) { return CduGreen(p.cduBrightness); }
 
-uint32_t CurrentCduColour() { return CurrentCduColour(Fmc().cduPainter); }
-
 void CreateCduFonts(CduPainterState& p, int widthPx, int heightPx) {
   p.widthPx = widthPx;
   p.heightPx = heightPx;

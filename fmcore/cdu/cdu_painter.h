@@ -17,8 +17,6 @@ gfx::Pen CduPen(const CduPenSpec& spec);
 
 // The colour page builders give their cells: green at the drawn brightness.
 uint32_t CurrentCduColour(const CduPainterState& p);
-// The same for the page code that does not have the module state at hand yet.
-uint32_t CurrentCduColour();
 
 void CreateCduFonts(CduPainterState& p, int widthPx, int heightPx);
 void DeleteCduFonts(CduPainterState& p);

@@ -41,15 +41,15 @@ char CharacterOfCode(int32_t code) {
   }
 }
 
-bool TakeCode(int32_t code) {
+bool TakeCode(FmcModule& m, int32_t code) {
   if (code >= EXT_LSK_1L && code <= EXT_LSK_1L + 5) {
-    EnterLineSelectKey(code - EXT_LSK_1L + 1, false);
+    EnterLineSelectKey(m, code - EXT_LSK_1L + 1, false);
   } else if (code >= EXT_LSK_1R && code <= EXT_LSK_1R + 5) {
-    EnterLineSelectKey(code - EXT_LSK_1R + 1, true);
+    EnterLineSelectKey(m, code - EXT_LSK_1R + 1, true);
   } else if (const int32_t function = FunctionKeyOfCode(code); function != FK_NONE) {
-    EnterFunctionKey(function);
+    EnterFunctionKey(m, function);
   } else if (const char c = CharacterOfCode(code); c != 0) {
-    EnterCharacterKey(c);
+    EnterCharacterKey(m, c);
   } else {
     return false;
   }
@@ -58,8 +58,7 @@ bool TakeCode(int32_t code) {
 
 }  // namespace
 
-void PollExternalKeyEvent() {
-  FmcModule& m = Fmc();
+void PollExternalKeyEvent(FmcModule& m) {
   if (!m.services) return;
-  if (TakeCode(m.services->commandCode)) m.services->commandCode = 0;
+  if (TakeCode(m, m.services->commandCode)) m.services->commandCode = 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include "fmcore/state/fmc_module_state.h"
 
 enum ExternalKeyEvent : int32_t {
   EXT_LSK_1L = 101,  // ... 106: 6L
@@ -35,4 +36,4 @@ enum ExternalKeyEvent : int32_t {
 
 // Takes a code of 101-169 from the mailbox as a key (into CduKeyState, or the
 // key queue) and empties the mailbox; any other code is left for its owner.
-void PollExternalKeyEvent();
+void PollExternalKeyEvent(FmcModule& m);

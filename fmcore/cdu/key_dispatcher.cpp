@@ -145,7 +145,7 @@ void DispatchCduKeys(FmcModule& m) {
   // Before: a slot may have been emptied outside the dispatcher (a function key
   // dropped without power). After: the next keys stand in their slots until the
   // next tick, as a single key would.
-  MoveWaitingKeysIntoSlots();
+  MoveWaitingKeysIntoSlots(m);
   TakePendingKeys(m);
-  MoveWaitingKeysIntoSlots();
+  MoveWaitingKeysIntoSlots(m);
 }

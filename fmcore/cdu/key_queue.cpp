@@ -70,8 +70,7 @@ void PopOldest(CduKeyQueue& q) {
   --q.count;
 }
 
-void Enter(const WaitingCduKey& key) {
-  FmcModule& m = Fmc();
+void Enter(FmcModule& m, const WaitingCduKey& key) {
   CduKeyQueue& q = m.keyQueue;
   if (q.count == 0 && SlotFree(m.keys, key)) {
     Store(m.keys, key);
@@ -87,21 +86,20 @@ void Enter(const WaitingCduKey& key) {
 
 }  // namespace
 
-void EnterLineSelectKey(int row, bool right) {
+void EnterLineSelectKey(FmcModule& m, int row, bool right) {
   if (row < 1 || row > 6) return;
-  Enter({CduKeyKind::kLineSelect, LineSelectIndex(row, right)});
+  Enter(m, {CduKeyKind::kLineSelect, LineSelectIndex(row, right)});
 }
 
-void EnterFunctionKey(int32_t code) {
-  if (IsFunctionKeyCode(code)) Enter({CduKeyKind::kFunction, code});
+void EnterFunctionKey(FmcModule& m, int32_t code) {
+  if (IsFunctionKeyCode(code)) Enter(m, {CduKeyKind::kFunction, code});
 }
 
-void EnterCharacterKey(char c) {
-  if (IsCharacterKeyCode(c)) Enter({CduKeyKind::kCharacter, c});
+void EnterCharacterKey(FmcModule& m, char c) {
+  if (IsCharacterKeyCode(c)) Enter(m, {CduKeyKind::kCharacter, c});
 }
 
-void MoveWaitingKeysIntoSlots() {
-  FmcModule& m = Fmc();
+void MoveWaitingKeysIntoSlots(FmcModule& m) {
   CduKeyQueue& q = m.keyQueue;
   while (q.count > 0) {
     const WaitingCduKey key = At(q, 0);
@@ -114,8 +112,8 @@ void MoveWaitingKeysIntoSlots() {
   }
 }
 
-void DropWaitingFunctionKeys() {
-  CduKeyQueue& q = Fmc().keyQueue;
+void DropWaitingFunctionKeys(FmcModule& m) {
+  CduKeyQueue& q = m.keyQueue;
   int32_t kept = 0;
   for (int32_t n = 0; n < q.count; ++n) {
     const WaitingCduKey key = At(q, n);

@@ -5,17 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include "fmcore/state/fmc_module_state.h"
 
 // row 1-6.
-void EnterLineSelectKey(int row, bool right);
+void EnterLineSelectKey(FmcModule& m, int row, bool right);
 // A FunctionKeyCode (12-32).
-void EnterFunctionKey(int32_t code);
+void EnterFunctionKey(FmcModule& m, int32_t code);
 // "0"-"9", ".", "/", "-", "+" or a lower-case letter.
-void EnterCharacterKey(char c);
+void EnterCharacterKey(FmcModule& m, char c);
 
 // Moves the oldest waiting keys into the free slots, as far as the dispatcher
 // will still take each after every key already in the slots.
-void MoveWaitingKeysIntoSlots();
+void MoveWaitingKeysIntoSlots(FmcModule& m);
 // Without power a pending function key is dropped: the waiting ones go too,
 // the other waiting keys keep their order.
-void DropWaitingFunctionKeys();
+void DropWaitingFunctionKeys(FmcModule& m);

@@ -8,10 +8,8 @@
 
 namespace {
 
-CduInputTable* Input() { return Fmc().cduInput; }
-
-void WriteFunctionKey(int32_t code) {
-  if (CduInputTable* in = Input(); in && in->functionKey) EnterFunctionKey(code);
+void WriteFunctionKey(FmcModule& m, int32_t code) {
+  if (CduInputTable* in = m.cduInput; in && in->functionKey) EnterFunctionKey(m, code);
 }
 
 // Whether the primary mouse button is still down.
@@ -22,36 +20,35 @@ bool PrimaryButtonDown() {
 
 }  // namespace
 
-void PressLineSelectKey(int row, bool right) {
-  CduInputTable* in = Input();
+void PressLineSelectKey(FmcModule& m, int row, bool right) {
+  CduInputTable* in = m.cduInput;
   if (!in || row < 1 || row > 6) return;
-  if (in->lineSelect[LineSelectIndex(row, right)]) EnterLineSelectKey(row, right);
+  if (in->lineSelect[LineSelectIndex(row, right)]) EnterLineSelectKey(m, row, right);
 }
 
-void PressFunctionKey(int32_t code, bool resetsPlusMinus) {
-  if (!Input()) return;
-  WriteFunctionKey(code);
-  if (resetsPlusMinus) Fmc().plusMinusState = 1;
+void PressFunctionKey(FmcModule& m, int32_t code, bool resetsPlusMinus) {
+  if (!m.cduInput) return;
+  WriteFunctionKey(m, code);
+  if (resetsPlusMinus) m.plusMinusState = 1;
 }
 
-void PressCharacterKey(char c) {
-  CduInputTable* in = Input();
+void PressCharacterKey(FmcModule& m, char c) {
+  CduInputTable* in = m.cduInput;
   if (!in) return;
-  if (in->charKey) EnterCharacterKey(c);
-  Fmc().plusMinusState = 1;
+  if (in->charKey) EnterCharacterKey(m, c);
+  m.plusMinusState = 1;
 }
 
-void PressPlusMinusKey() {
-  CduInputTable* in = Input();
+void PressPlusMinusKey(FmcModule& m) {
+  CduInputTable* in = m.cduInput;
   if (!in) return;
-  FmcModule& m = Fmc();
   const char c = m.plusMinusState == 1 ? '-' : '+';
   m.plusMinusState = m.plusMinusState == 1 ? 0 : 1;
-  if (in->charKey) EnterCharacterKey(c);
+  if (in->charKey) EnterCharacterKey(m, c);
 }
 
-void PressBrightnessKey(int step) {
-  CduInputTable* in = Input();
+void PressBrightnessKey(FmcModule& m, int step) {
+  CduInputTable* in = m.cduInput;
   if (!in || !in->brightnessKnob) return;
   int32_t& knob = *in->brightnessKnob;
   int32_t value = knob + step;
@@ -60,9 +57,9 @@ void PressBrightnessKey(int step) {
   knob = value;
 }
 
-void PressClrKey() {
-  if (!Input()) return;
-  Fmc().plusMinusState = 1;
+void PressClrKey(FmcModule& m) {
+  if (!m.cduInput) return;
+  m.plusMinusState = 1;
   // The simulator's tick count may stand still inside a callback (virtual time),
   // so the wall clock bounds the wait as well.
   const DWORD start = GetTickCount();
@@ -71,16 +68,15 @@ void PressClrKey() {
     const bool tickHeld = GetTickCount() - start > 500;
     const bool wallHeld = std::chrono::steady_clock::now() - wallStart > std::chrono::milliseconds(500);
     if (tickHeld || wallHeld) {
-      WriteFunctionKey(FK_CLR_ALL);
+      WriteFunctionKey(m, FK_CLR_ALL);
       return;
     }
     Sleep(1);
   }
-  WriteFunctionKey(FK_CLR);
+  WriteFunctionKey(m, FK_CLR);
 }
 
-void OnCduScreenClick() {
-  FmcModule& m = Fmc();
+void OnCduScreenClick(FmcModule& m) {
   CduInputTable* in = m.cduInput;
   if (!in || !in->keyboardMode) return;
   if (*in->keyboardMode == 1) {

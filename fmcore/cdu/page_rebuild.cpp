@@ -11,7 +11,7 @@ void RebuildCduPage(FmcModule& m) {
   CduScreenBuffer* screen = m.cduScreen;
   if (!screen) return;
   ClearCduCells(screen);
-  const PageWriter w{screen, CurrentCduColour()};
+  const PageWriter w{screen, CurrentCduColour(m.cduPainter)};
   if (m.keys.keyboardMode == 1) w.Put(" KA", 0, 0, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
   if (PageBuilder build = CduPageFor(m.PageId).build) build(m, w);
   // A scratchpad restored from a file may lack its terminator: at most 24 characters.

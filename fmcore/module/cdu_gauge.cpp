@@ -9,7 +9,7 @@
 namespace {
 
 SINT32 ClickCduScreen(PIXPOINT*, FLAGS32) {
-  OnCduScreenClick();
+  OnCduScreenClick(Fmc());
   return 1;
 }
 

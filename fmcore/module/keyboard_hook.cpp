@@ -48,9 +48,9 @@ bool MatchAssignment(FmcModule& m, int32_t modifiers, WPARAM vk) {
   for (const MatchedKey& k : kHookKeys) {
     void* entry = KeyBindingEntry(m.keyBindings, k.offset);
     if (!MatchKeyBinding(entry, 1, modifiers, static_cast<int32_t>(vk))) continue;
-    if (k.lineSelectRow) EnterLineSelectKey(k.lineSelectRow, k.right);
+    if (k.lineSelectRow) EnterLineSelectKey(m, k.lineSelectRow, k.right);
     else if (k.functionKey == kKeyboardOff) m.keys.keyboardMode = 0;
-    else if (k.functionKey) EnterFunctionKey(k.functionKey);
+    else if (k.functionKey) EnterFunctionKey(m, k.functionKey);
     return true;
   }
   return false;
@@ -72,34 +72,34 @@ void PasteClipboard(FmcModule& m) {
 }
 
 // A key without modifiers: the CDU character or function it stands for.
-bool TakePlainKey(WPARAM vk) {
+bool TakePlainKey(FmcModule& m, WPARAM vk) {
   if (vk == VK_DELETE) {
-    EnterFunctionKey(FK_DEL);
+    EnterFunctionKey(m, FK_DEL);
     return true;
   }
   if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9) {
-    EnterCharacterKey(static_cast<char>('0' + (vk - VK_NUMPAD0)));
+    EnterCharacterKey(m, static_cast<char>('0' + (vk - VK_NUMPAD0)));
     return true;
   }
   if (vk == VK_ADD || vk == VK_SUBTRACT) {
-    EnterFunctionKey(vk == VK_ADD ? FK_PLUS : FK_MINUS);
+    EnterFunctionKey(m, vk == VK_ADD ? FK_PLUS : FK_MINUS);
     return true;
   }
   if (vk == VK_DIVIDE) {
-    EnterCharacterKey('/');
+    EnterCharacterKey(m, '/');
     return true;
   }
   const UINT c = MapVirtualKeyA(static_cast<UINT>(vk), MAPVK_VK_TO_CHAR);
   if (c == '+' || c == '-') {
-    EnterFunctionKey(c == '+' ? FK_PLUS : FK_MINUS);
+    EnterFunctionKey(m, c == '+' ? FK_PLUS : FK_MINUS);
     return true;
   }
   if (c == '.' || c == '/' || (c >= '0' && c <= '9')) {
-    EnterCharacterKey(static_cast<char>(c));
+    EnterCharacterKey(m, static_cast<char>(c));
     return true;
   }
   if (c >= 'A' && c <= 'Z') {
-    EnterCharacterKey(static_cast<char>(c - 'A' + 'a'));
+    EnterCharacterKey(m, static_cast<char>(c - 'A' + 'a'));
     return true;
   }
   return false;
@@ -121,12 +121,12 @@ LRESULT CduKeyboardHookProc(int code, WPARAM virtualKey, LPARAM keyData) {
   }
   if (virtualKey == VK_BACK) {
     if (modifiers == KEY_MOD_SHIFT) {
-      EnterFunctionKey(FK_CLR_ALL);
+      EnterFunctionKey(m, FK_CLR_ALL);
       return passOn();
     }
-    EnterFunctionKey(FK_CLR);
+    EnterFunctionKey(m, FK_CLR);
     return kSwallow;
   }
   if (modifiers != 0) return passOn();
-  return TakePlainKey(virtualKey) ? kSwallow : passOn();
+  return TakePlainKey(m, virtualKey) ? kSwallow : passOn();
 }

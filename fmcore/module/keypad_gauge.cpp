@@ -9,40 +9,40 @@ namespace {
 
 template <int Row, bool Right>
 SINT32 ClickLsk(PIXPOINT*, FLAGS32) {
-  PressLineSelectKey(Row, Right);
+  PressLineSelectKey(Fmc(), Row, Right);
   return 1;
 }
 
 template <int32_t Code, bool ResetsPlusMinus>
 SINT32 ClickFunction(PIXPOINT*, FLAGS32) {
-  PressFunctionKey(Code, ResetsPlusMinus);
+  PressFunctionKey(Fmc(), Code, ResetsPlusMinus);
   return 1;
 }
 
 template <char C>
 SINT32 ClickChar(PIXPOINT*, FLAGS32) {
-  PressCharacterKey(C);
+  PressCharacterKey(Fmc(), C);
   return 1;
 }
 
 SINT32 ClickPlusMinus(PIXPOINT*, FLAGS32) {
-  PressPlusMinusKey();
+  PressPlusMinusKey(Fmc());
   return 1;
 }
 SINT32 ClickClr(PIXPOINT*, FLAGS32) {
-  PressClrKey();
+  PressClrKey(Fmc());
   return 1;
 }
 SINT32 ClickBrtUp(PIXPOINT*, FLAGS32) {
-  PressBrightnessKey(+1);
+  PressBrightnessKey(Fmc(), +1);
   return 1;
 }
 SINT32 ClickBrtDown(PIXPOINT*, FLAGS32) {
-  PressBrightnessKey(-1);
+  PressBrightnessKey(Fmc(), -1);
   return 1;
 }
 SINT32 ClickKeyboardToggle(PIXPOINT*, FLAGS32) {
-  OnCduScreenClick();
+  OnCduScreenClick(Fmc());
   return 1;
 }
 

@@ -9,7 +9,7 @@ void UnpoweredTick(FmcModule& m, MainTickState& t, DWORD nowMs) {
   if (SystemsNotReady(m)) return;
   m.keys.keyboardMode = 0;
   m.keys.functionKey = 0;
-  DropWaitingFunctionKeys();
+  DropWaitingFunctionKeys(m);
   if (t.resetDone) {
     t.unpoweredSinceMs = 0;
     return;

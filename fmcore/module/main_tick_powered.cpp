@@ -121,7 +121,7 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   }
   if (PageRulesFor(m.PageId).redrawEachTick) MarkCduUpdate(m);
   WatchIrs(m, t);
-  PollExternalKeyEvent();
+  PollExternalKeyEvent(m);
   UpdateRadioTuning();
   TrackTunedStations();
   UpdateNavRadioFromPanel();
