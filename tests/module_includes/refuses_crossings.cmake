@@ -1,11 +1,7 @@
 # Runs the include check on crossing_tree/ and compares its report with the
 # crossings planted there.
-execute_process(COMMAND ${CMAKE_COMMAND} -DAV_SOURCE_DIR=${TREE} -P ${CHECK}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(report "${out}${err}")
-if(rc EQUAL 0)
-  message(FATAL_ERROR "the check passed a tree with crossings:\n${report}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckReport.cmake)
+run_check_on_planted_tree()
 
 set(expected
   "fmcore/state/host_in_state.h:4: includes \"host/win/windows.h\": fmcore/state takes no host header"
@@ -21,12 +17,7 @@ set(expected
   "host/sim/reaches_up.cpp:5: includes \"simhost/scenario.h\": host/ includes only host/"
   "host/sim/reaches_up.cpp:6: includes \"common/systems/systems_block.h\": host/ includes only host/"
   "12 include(s) cross a module's or a layer's bounds")
-foreach(line IN LISTS expected)
-  string(FIND "${report}" "${line}" at)
-  if(at LESS 0)
-    message(FATAL_ERROR "the report lacks\n  ${line}\nreport:\n${report}")
-  endif()
-endforeach()
+expect_report_lines("${report}" ${expected})
 
 # Allowed includes are not reported.
 foreach(file fmcore/route/reaches_down.cpp setupdesk/core/uses_host.cpp)

@@ -1,11 +1,7 @@
 # Runs the state check on planted_tree/ and compares its report with the state
 # planted there.
-execute_process(COMMAND ${CMAKE_COMMAND} -DAV_SOURCE_DIR=${TREE} -P ${CHECK}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(report "${out}${err}")
-if(rc EQUAL 0)
-  message(FATAL_ERROR "the check passed a tree with planted state:\n${report}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckReport.cmake)
+run_check_on_planted_tree()
 
 set(expected
   "fmcore/state/planted.cpp:10: file-scope mutable variable: int32_t g_hidden"
@@ -17,12 +13,7 @@ set(expected
   "fmcore/state/planted.cpp:37: function-local static: static int32_t seen"
   "fmcore/state/planted.h:6: file-scope mutable variable: inline int32_t g_inlineCounter"
   "8 piece(s) of state outside the module state")
-foreach(line IN LISTS expected)
-  string(FIND "${report}" "${line}" at)
-  if(at LESS 0)
-    message(FATAL_ERROR "the report lacks\n  ${line}\nreport:\n${report}")
-  endif()
-endforeach()
+expect_report_lines("${report}" ${expected})
 
 # Constants, declarations, types and the gauge tables are not reported.
 foreach(name kLimit kName Twice g_header g_mouse kStep kText kSize Size kInlineLimit g_declaredElsewhere Holder)
