@@ -39,9 +39,9 @@ gfx::TextOptions OptionsFor(const FrameState& f) {
   return o;
 }
 
-bool Usable(const CduFontSpec& font) { return font.sizePx >= 1.0f; }
+bool Usable(const CduFontStyle& font) { return font.sizePx >= 1.0f; }
 
-void Select(const CduPainterState& p, FrameState& f, const CduFontSpec& font) {
+void Select(const CduPainterState& p, FrameState& f, const CduFontStyle& font) {
   if (p.fontsCreated && Usable(font)) f.font = CduFont(font);
 }
 
@@ -109,8 +109,8 @@ void PaintTwoFontText(const CduPainterState& p, gfx::Canvas& canvas, FrameState&
   const int32_t n = smallFirst ? cell.font - CDU_FONT_SMALL_FIRST : cell.font - CDU_FONT_LARGE_FIRST;
   const size_t split = std::min(text.size(), static_cast<size_t>(std::max<int32_t>(n, 0)));
   const std::string_view first = text.substr(0, split), second = text.substr(split);
-  const CduFontSpec& firstFont = smallFirst ? p.smallFont : p.largeFont;
-  const CduFontSpec& secondFont = smallFirst ? p.largeFont : p.smallFont;
+  const CduFontStyle& firstFont = smallFirst ? p.smallFont : p.largeFont;
+  const CduFontStyle& secondFont = smallFirst ? p.largeFont : p.smallFont;
   const int d = smallFirst ? 1 : -1;
   const gfx::TextSize s1 = canvas.MeasureText(first, CduFont(firstFont)),
                       s2 = canvas.MeasureText(second, CduFont(secondFont));
@@ -140,17 +140,17 @@ void PaintTwoFontText(const CduPainterState& p, gfx::Canvas& canvas, FrameState&
 
 }  // namespace
 
-gfx::Font CduFont(const CduFontSpec& spec) {
+gfx::Font CduFont(const CduFontStyle& style) {
   gfx::Font font;
-  font.family = spec.family;
-  font.size = spec.sizePx;
-  font.gdiCellHeight = spec.gdiCellHeight;
+  font.family = style.family;
+  font.size = style.sizePx;
+  font.gdiCellHeight = style.gdiCellHeight;
   return font;
 }
 
-gfx::Pen CduPen(const CduPenSpec& spec) {
-  if (spec.dotted) return gfx::Pen(spec.argb, spec.widthPx, {}, gfx::PenStyle::kDotted);
-  return gfx::Pen(spec.argb, spec.widthPx);
+gfx::Pen CduPen(const CduPenStyle& style) {
+  if (style.dotted) return gfx::Pen(style.argb, style.widthPx, {}, gfx::PenStyle::kDotted);
+  return gfx::Pen(style.argb, style.widthPx);
 }
 
 uint32_t CurrentCduColour(const CduPainterState& p) { return CduGreen(p.cduBrightness); }
@@ -161,7 +161,7 @@ void CreateCduFonts(CduPainterState& p, int widthPx, int heightPx) {
   p.smallUnitPx = heightPx / 16.333333333333332;
   p.largeUnitPx = p.smallUnitPx * 1.3333333333333333;
   auto make = [](const char* face, double cellHeightPx) {
-    CduFontSpec font;
+    CduFontStyle font;
     font.family = face;
     font.sizePx = static_cast<float>(std::trunc(cellHeightPx));
     font.gdiCellHeight = true;
@@ -175,18 +175,18 @@ void CreateCduFonts(CduPainterState& p, int widthPx, int heightPx) {
 
 void DeleteCduFonts(CduPainterState& p) {
   p.fontsCreated = false;
-  p.largeFont = p.smallFont = p.largerFont = CduFontSpec{};
+  p.largeFont = p.smallFont = p.largerFont = CduFontStyle{};
 }
 
 void CreateCduPens(CduPainterState& p, int mode) {
   if (mode == 1 || mode == 2) {
     p.pensCreated = false;
-    p.solidPen = p.dottedPen = CduPenSpec{};
+    p.solidPen = p.dottedPen = CduPenStyle{};
     if (mode == 2) return;
   }
   const gfx::Argb green = Green(p.cduBrightness);
-  p.solidPen = CduPenSpec{green, 0.0f, false};
-  p.dottedPen = CduPenSpec{green, 0.0f, true};
+  p.solidPen = CduPenStyle{green, 0.0f, false};
+  p.dottedPen = CduPenStyle{green, 0.0f, true};
   p.blackBrushArgb = gfx::MakeArgb(0, 0, 0);
   p.pensCreated = true;
   ++p.pensMade;

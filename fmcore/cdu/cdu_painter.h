@@ -12,8 +12,8 @@
 #include "host/gfx/canvas.h"
 
 // The drawing objects the painter's plain descriptions stand for.
-gfx::Font CduFont(const CduFontSpec& spec);
-gfx::Pen CduPen(const CduPenSpec& spec);
+gfx::Font CduFont(const CduFontStyle& style);
+gfx::Pen CduPen(const CduPenStyle& style);
 
 // The colour page builders give their cells: green at the drawn brightness.
 uint32_t CurrentCduColour(const CduPainterState& p);

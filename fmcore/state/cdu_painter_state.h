@@ -8,22 +8,22 @@
 #include <string>
 
 // A font as CreateFont made it; the default is the surface's own.
-struct CduFontSpec {
+struct CduFontStyle {
   std::string family = "Arial";
   float sizePx = 12.0f;        // cell height when gdiCellHeight, else em height
   bool gdiCellHeight = false;
 
-  bool operator==(const CduFontSpec&) const = default;
+  bool operator==(const CduFontStyle&) const = default;
 };
 
 // A cosmetic pen (width 0 = one device pixel); the default is a 1-unit black pen.
 inline constexpr uint32_t CDU_BLACK_ARGB = 0xFF000000u;
-struct CduPenSpec {
+struct CduPenStyle {
   uint32_t argb = CDU_BLACK_ARGB;
   float widthPx = 1.0f;
   bool dotted = false;
 
-  bool operator==(const CduPenSpec&) const = default;
+  bool operator==(const CduPenStyle&) const = default;
 };
 
 struct CduPainterState {
@@ -31,9 +31,9 @@ struct CduPainterState {
   double smallUnitPx = 0.0;       // s = H / 16.333...
   double largeUnitPx = 0.0;       // L = s x 4/3
   bool fontsCreated = false;
-  CduFontSpec largeFont, smallFont, largerFont;
+  CduFontStyle largeFont, smallFont, largerFont;
   bool pensCreated = false;
-  CduPenSpec solidPen, dottedPen;
+  CduPenStyle solidPen, dottedPen;
   uint32_t blackBrushArgb = CDU_BLACK_ARGB;
   float cduBrightness = 5.0f;     // brightness the screen is drawn at, 0-32
   float cduPenBrightness = 5.0f;  // brightness the pens were made with
