@@ -20,6 +20,10 @@ inline constexpr TokenInfo kUtcSecond{5, "UTC second", "s"};
 inline constexpr TokenInfo kUtcHour{6, "UTC hour", "h"};
 inline constexpr TokenInfo kUtcMinute{7, "UTC minute", "min"};
 inline constexpr TokenInfo kUtcDay{8, "UTC day of year", "days"};
+// The ADF frequency: three BCD digits, and the extension (tenths of a kHz, 256
+// and more adding 1000 kHz).
+inline constexpr TokenInfo kAdfFrequency{16, "ADF frequency", "BCD kHz"};
+inline constexpr TokenInfo kAdfExtension{18, "ADF frequency extension", "tenths of a kHz, +256 above 1000 kHz"};
 inline constexpr TokenInfo kOnGround{60, "on ground", "1 on the ground"};
 inline constexpr TokenInfo kLatitude{71, "latitude", "raw latitude units"};
 inline constexpr TokenInfo kLongitude{72, "longitude", "raw longitude units"};
@@ -37,6 +41,9 @@ inline constexpr TokenInfo kFuelTank3{304, "fuel quantity, third tank", "gal"};
 inline constexpr TokenInfo kFuelDensity{306, "fuel weight per quantity unit", "lb/gal"};
 inline constexpr TokenInfo kWeightUnit{335, "weight unit", "non-zero = kilograms"};
 inline constexpr TokenInfo kOutsideAirTemperature{341, "outside air temperature", "deg C"};
+// The wind velocity, pointing where the wind blows to.
+inline constexpr TokenInfo kWindEast{345, "wind velocity, east component", "m/s"};
+inline constexpr TokenInfo kWindNorth{347, "wind velocity, north component", "m/s"};
 inline constexpr TokenInfo kAmbientPressure{348, "ambient pressure", "16384 at sea level"};
 inline constexpr TokenInfo kEngine1Running{406, "engine 1 running", "state"};
 inline constexpr TokenInfo kEngine2Running{445, "engine 2 running", "state"};

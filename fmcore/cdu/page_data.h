@@ -4,4 +4,6 @@
 // procedure lists and the selection. Runs each main tick after the keys.
 #pragma once
 
-void ReleasePageData();
+#include "fmcore/state/fmc_module_state.h"
+
+void ReleasePageData(FmcModule& m);

@@ -86,6 +86,12 @@ TickTokens ReadTickTokens() {
   t.engineActivity[0] = ReadSimToken(kEngine1Activity);
   t.engineActivity[1] = ReadSimToken(kEngine2Activity);
   t.outsideAirTempC = ReadSimToken(kOutsideAirTemperature);
+  t.altitudeM = ReadSimToken(kAltitudeM);
+  t.trueHeadingDeg = ReadSimToken(kTrueHeading);
+  t.windEastMs = ReadSimToken(kWindEast);
+  t.windNorthMs = ReadSimToken(kWindNorth);
+  t.adfFrequencyBcd = ReadSimToken(kAdfFrequency);
+  t.adfExtension = ReadSimToken(kAdfExtension);
   return t;
 }
 

@@ -88,7 +88,8 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   }
   s.altitudeRounded = RoundToNearest(tok.altitudeFt);
   UpdateFmcPosition(m, tok.latDeg, tok.lonDeg);
-  ComputeWindAndTrack();
+  ComputeWindAndTrack(m, WindInputs{tok.trueHeadingDeg, tok.magneticHeadingDeg, tok.magneticVariationDeg,
+                                    tok.windEastMs, tok.windNorthMs, tok.onGround});
   s.onGround = static_cast<int32_t>(tok.onGround);
   UpdateUtc(s, tok);
   s.magneticVariation = static_cast<float>(FoldDegrees(tok.magneticVariationDeg));
@@ -122,17 +123,17 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   if (PageRulesFor(m.PageId).redrawEachTick) MarkCduUpdate(m);
   WatchIrs(m, t);
   PollExternalKeyEvent(m);
-  UpdateRadioTuning();
-  TrackTunedStations();
-  UpdateNavRadioFromPanel();
-  UpdateActivatedRoute(s.fmcLat, s.fmcLon);
-  UpdateTakeoffSpeeds();
+  UpdateRadioTuning(m);
+  TrackTunedStations(m);
+  UpdateNavRadioFromPanel(m, static_cast<uint32_t>(tok.adfFrequencyBcd), static_cast<uint32_t>(tok.adfExtension));
+  UpdateActivatedRoute(m, s.fmcLat, s.fmcLon);
+  UpdateTakeoffSpeeds(m, tok.altitudeM);
   if (!SystemsNotReady(m)) UpdateWeightsAndFuel(m, tok.outsideAirTempC);
   UpdateModState(m);
   DispatchCduKeys(m);
   m.keys.execLit = s.pendingExec != 0 ? 1 : 0;
   UpdateLegsPageState(m);
-  ReleasePageData();
-  UpdateRouteOffsets();
+  ReleasePageData(m);
+  UpdateRouteOffsets(m);
   ClearStaleDestinationRunways(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2));
 }

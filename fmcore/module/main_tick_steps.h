@@ -15,6 +15,9 @@ struct TickTokens {
   double fuelDensityLbPerGal = 0, weightUnit = 0;
   double engineRunning[2] = {}, fuelFlowLbPerHour[2] = {}, engineActivity[2] = {};
   double outsideAirTempC = 0;
+  double altitudeM = 0, trueHeadingDeg = 0;
+  double windEastMs = 0, windNorthMs = 0;
+  double adfFrequencyBcd = 0, adfExtension = 0;
 };
 
 // The tick's inputs, read once at its start.

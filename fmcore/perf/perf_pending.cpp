@@ -1,9 +1,7 @@
 // Empty bodies of perf's functions that are declared but not built yet; each
 // changes nothing until its own file replaces it here.
 #include "fmcore/perf/alternates.h"
-#include "fmcore/perf/takeoff_speeds.h"
 
 void RequestAlternatesRecompute() {}
 void StepShownAlternate(int32_t) {}
 int32_t RefreshAlternates(uint32_t) { return 0; }
-void UpdateTakeoffSpeeds() {}

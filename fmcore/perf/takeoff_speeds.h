@@ -3,4 +3,7 @@
 // while none is set.
 #pragma once
 
-void UpdateTakeoffSpeeds();
+#include "fmcore/state/fmc_module_state.h"
+
+// altitudeM: the simulator's altitude in metres.
+void UpdateTakeoffSpeeds(FmcModule& m, double altitudeM);

@@ -25,6 +25,7 @@
 #include "fmcore/state/nav_database_state.h"
 #include "fmcore/state/procedure_page_lists.h"
 #include "fmcore/state/tick_states.h"
+#include "fmcore/state/wind_track_state.h"
 
 // Handles the host hands out (HHOOK and HMODULE in its windows.h), named here
 // by their struct types so that the state needs no host header.
@@ -101,6 +102,7 @@ struct FmcModule {
   IdentTexts identTexts{};
   FmcPositionState fmcPosition{};
   WeightsTaskState weightsTask{};
+  WindAndTrack windTrack{};
 
   // ---- navigation data and procedure lists (owned: freed before a reset) ------------
   NavDatabase navDb{};

@@ -1,0 +1,120 @@
+#include "fmcore/nav/nav_radio_tuning.h"
+
+#include <cstring>
+
+#include "common/fmc/fmc_state_enums.h"
+#include "common/systems/efis_settings.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/nav_radio_events.h"
+
+namespace {
+
+constexpr double kIlsTuneDistanceNm = 25.0;
+constexpr uint32_t kIlsAutoTuneOption = 0x10;
+constexpr int32_t kCourseNone = 400;
+
+// ilsTuneState
+constexpr int32_t kIlsTuneDone = 0;
+constexpr int32_t kIlsTuneArmed = 1;
+constexpr int32_t kIlsTuneReady = 2;
+
+// vorTuneModeLeft / vorTuneModeRight
+constexpr int32_t kVorModeAuto = 1;
+constexpr int32_t kVorModeManual = 2;
+
+void CopyIdent(char (&ident)[4], const NearbyNavaid& station) {
+  std::memset(ident, 0, sizeof ident);
+  if (station.kind > 0) std::memcpy(ident, station.ident, strnlen(station.ident, 3));
+}
+
+// The receiver's tuning state as its mode switch leaves it: manual and inhibited
+// follow the switch at once, auto only comes from manual.
+void FollowVorMode(int32_t& tuning, const int32_t* mode) {
+  if (mode == nullptr || *mode == kVorModeManual) tuning = TUNE_MANUAL;
+  else if (*mode == 0 || *mode == 3) tuning = TUNE_INHIBITED;
+  else if (*mode == kVorModeAuto && tuning == TUNE_MANUAL) tuning = TUNE_AUTO;
+}
+
+// The route flown: RTE 1, RTE 2, or the backup while a modification is pending.
+const RouteRecord* RouteFlown(const FmcModule& m) {
+  switch (m.fmcState.activeRouteState) {
+    case RTE1_ACTIVE: return &m.Route(ROUTE_RTE1);
+    case RTE2_ACTIVE: return &m.Route(ROUTE_RTE2);
+    case RTE1_MODIFIED:
+    case RTE2_MODIFIED: return &m.Route(ROUTE_MOD_BACKUP);
+    default: return nullptr;
+  }
+}
+
+// The ILS armed by an arrival choice is tuned once, near the destination in
+// flight; it is dropped when its route is no longer the one flown.
+void AutoTuneArrivalIls(FmcModule& m) {
+  NavRadioRecord& radio = m.navRadio;
+  if (radio.ilsTuneState != kIlsTuneArmed) return;
+  const int32_t state = m.fmcState.activeRouteState;
+  const RouteRecord* flown = RouteFlown(m);
+  if (flown == nullptr || (radio.ilsRoute != state && radio.ilsRoute != state - 2) || flown->destination[0] == 0) {
+    radio.ilsFrequency = 0.0f;
+    radio.ilsTuneState = kIlsTuneReady;
+    return;
+  }
+  if (m.autoflight == nullptr || m.systems == nullptr || radio.ilsRoute != state) return;
+  if (m.fmcState.onGround != 0 || (m.systems->optionBits & kIlsAutoTuneOption) == 0) return;
+  const FmcStateRecord& s = m.fmcState;
+  if (GreatCircleDistance(s.fmcLat, s.fmcLon, flown->destLat, flown->destLon) >= kIlsTuneDistanceNm) return;
+  radio.ilsTuneState = kIlsTuneDone;
+  TuneNavRadio(radio.ilsFrequency);
+  SetNavCourse(radio.ilsCourse, 0);
+}
+
+void TrackStation(float& frequency, int32_t& course, char (&ident)[4], int32_t tuning, int32_t mode,
+                  const NearbyNavaid& station) {
+  if (mode != kVorModeAuto || station.kind == 0 || tuning != TUNE_AUTO) return;
+  frequency = station.frequency;
+  course = kCourseNone;
+  CopyIdent(ident, station);
+}
+
+// The panel tunes a receiver unless the FMC tunes it and that side's EFIS shows
+// a map.
+void TakePanelSide(float& frequency, int32_t& course, int32_t tuning, int32_t efisMode, int32_t mhz,
+                   double hundredths, int32_t panelCourse) {
+  if (tuning != TUNE_MANUAL && efisMode >= EFIS_MODE_MAP) return;
+  frequency = static_cast<float>(mhz + hundredths / 100.0 + 0.001);
+  course = panelCourse;
+}
+
+}  // namespace
+
+void UpdateRadioTuning(FmcModule& m) {
+  NavRadioRecord& radio = m.navRadio;
+  if (m.systems != nullptr) {
+    CopyIdent(radio.leftIdent, m.systems->nearbyNavaids[0]);
+    CopyIdent(radio.rightIdent, m.systems->nearbyNavaids[1]);
+  }
+  FollowVorMode(radio.leftTuning, m.autoflight ? &m.autoflight->vorTuneModeLeft : nullptr);
+  FollowVorMode(radio.rightTuning, m.autoflight ? &m.autoflight->vorTuneModeRight : nullptr);
+  AutoTuneArrivalIls(m);
+}
+
+void TrackTunedStations(FmcModule& m) {
+  if (m.autoflight == nullptr || m.systems == nullptr) return;
+  NavRadioRecord& radio = m.navRadio;
+  const NearbyNavaid* stations = m.systems->nearbyNavaids;
+  TrackStation(radio.leftFrequency, radio.leftCourse, radio.leftIdent, radio.leftTuning,
+               m.autoflight->vorTuneModeLeft, stations[0]);
+  TrackStation(radio.rightFrequency, radio.rightCourse, radio.rightIdent, radio.rightTuning,
+               m.autoflight->vorTuneModeRight, stations[1]);
+}
+
+void UpdateNavRadioFromPanel(FmcModule& m, uint32_t adfFrequencyBcd, uint32_t adfExtension) {
+  NavRadioRecord& radio = m.navRadio;
+  radio.adfFrequency = AdfFrequencyFromBcd(adfFrequencyBcd, adfExtension);
+  const NavRadioPanelRecord* panel = m.block.navRadioPanel();
+  if (panel == nullptr || m.systems == nullptr) return;
+  const EfisSettings* efis = m.systems->efisSettings;
+  TakePanelSide(radio.leftFrequency, radio.leftCourse, radio.leftTuning, efis[0].mode, panel->leftMhz,
+                panel->leftHundredths, panel->leftCourse);
+  TakePanelSide(radio.rightFrequency, radio.rightCourse, radio.rightTuning, efis[1].mode, panel->rightMhz,
+                panel->rightHundredths, panel->rightCourse);
+}
