@@ -251,6 +251,28 @@ TEST_F(PeriodicTasksTest, UnsetFromPointsTakeTheAircraftEvenWithoutLegs) {
   EXPECT_DOUBLE_EQ(Rte(1).fromLat, 200.0);
 }
 
+// ---- LEGS page marks -------------------------------------------------------------------
+
+TEST_F(PeriodicTasksTest, DirectToWorkAndHoldAtLastOnlyWhereTheyBelong) {
+  MakeRoute(Rte(1));
+  RouteRecord& directTo = M().Route(ROUTE_DIRECT_TO_WORK);
+  AppendLeg(directTo, 47.0, -122.0, 0.0f, "OLM");
+  S().activeRouteState = RTE1_MODIFIED;
+  S().holdAtPending = 1;
+  M().PageId = 9;
+  Tick();
+  EXPECT_EQ(directTo.legCount, 1) << "kept during the modification";
+  EXPECT_EQ(S().holdAtPending, 1) << "kept on LEGS";
+
+  M().PageId = 8;
+  Tick();
+  EXPECT_EQ(S().holdAtPending, 0);
+  S().activeRouteState = RTE1_ACTIVE;
+  Tick();
+  EXPECT_EQ(directTo.legCount, 0);
+  EXPECT_EQ(directTo.legs, nullptr);
+}
+
 // ---- page data released off its pages -------------------------------------------------
 
 class PageDataTest : public PeriodicTasksTest {
