@@ -125,6 +125,26 @@ TEST_F(ThrustTest, SlewFlagAndAutothrottleActiveFollowTheirInputs) {
   }
 }
 
+// The lever range the air data turns into the idle and maximum lever positions.
+TEST_F(ThrustTest, LeverRangeByFlightPhaseAndAutothrottleMode) {
+  const struct {
+    bool air;
+    int32_t mode;
+    double minN1;
+    bool phaseLimit;  // else the reference mode's limit
+  } ticks[] = {{false, 0, 24, true}, {true, 0, 32, true}, {true, 4, 32, false}, {false, 4, 24, false}};
+  systems_.thrustReferenceMode = 5;
+  for (const auto& t : ticks) {
+    if (t.air) InAir(30000, 0.78, 280); else panel_.SetToken(60, 1);
+    autoflight_.autothrottleMode = t.mode;
+    Tick();
+    Tick();  // the reference limit of the tick before
+    EXPECT_EQ(range_.minN1, t.minN1);
+    EXPECT_EQ(range_.maxN1, t.phaseLimit ? systems_.n1LimitGroundAir : systems_.n1Limit);
+    EXPECT_NE(systems_.n1LimitGroundAir, systems_.n1Limit);
+  }
+}
+
 TEST_F(ThrustTest, NoFlightDataEndsTheTickBeforeItsWork) {
   panel_.SetToken(60, 0);
   panel_.SetToken(64, 0);
