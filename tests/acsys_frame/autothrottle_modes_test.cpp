@@ -27,7 +27,9 @@ TEST_F(ThrustTest, ALeverCommandWithinTwoCountsOfTheLeverSendsNothing) {
     acsys::SetThrottleLevers(Context(), lever + c.offset);
     const std::vector<UINT32> sent = ThrottleValues();
     ASSERT_EQ(sent.size(), c.sent ? 1u : 0u) << c.offset;
-    if (c.sent) EXPECT_EQ(sent[0], static_cast<UINT32>(lever + c.offset)) << c.offset;
+    if (c.sent) {
+      EXPECT_EQ(sent[0], static_cast<UINT32>(lever + c.offset)) << c.offset;
+    }
   }
   // THR HLD commands the lever where it is: nothing is sent.
   autoflight_.autothrottleMode = acsys::kAtThrottleHold;

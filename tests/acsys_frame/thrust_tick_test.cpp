@@ -17,7 +17,9 @@ TEST_F(ThrustTest, AirspeedTrendIsTheLastTenChangesOverTheirTicks) {
     air_.calibratedAirspeed = 200 + i;
     Tick();
     // Nothing before the eleventh sample.
-    if (i < 10) EXPECT_EQ(systems_.speedTrend, 0) << i;
+    if (i < 10) {
+      EXPECT_EQ(systems_.speedTrend, 0) << i;
+    }
   }
   // Ten changes of 1 kt over nine spans of 4 ticks at 18 ticks a second.
   EXPECT_EQ(systems_.speedTrend, 50);
