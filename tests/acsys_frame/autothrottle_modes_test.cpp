@@ -9,6 +9,7 @@
 #include "acsys/thrust/autothrottle_modes.h"
 #include "acsys/thrust/autothrottle_steps.h"
 #include "common/perf/n1_limits.h"
+#include "common/perf/throttle_lever_model.h"
 #include "thrust_fixture.h"
 
 namespace {
@@ -223,6 +224,50 @@ TEST_F(ThrustTest, VnavDescentIdleRetardsIn50CountStepsToIdle) {
     EXPECT_EQ(ThrottleValues(), std::vector<UINT32>{t.sent}) << t.lever;
   }
   EXPECT_EQ(systems_.thrustReferenceMode, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// A toy engine answering the throttle event at once: the lever goes where the
+// event puts it and N1 to the lever model's N1 for it.
+void FollowThrottleEvent(const FakePanel& panel, const PerformanceModel& model, double mach, double t2,
+                         double altitude, SystemsRecord* systems, FakePanel* tokens) {
+  for (const LoggedKeyEvent& e : panel.Events()) {
+    if (e.id != 0x100A1) continue;
+    const double percent = e.value / 163.84;
+    systems->throttleReference[0] = systems->throttleReference[1] = static_cast<float>(percent);
+    tokens->SetToken(624, N1ForThrottlePosition(percent, mach, t2, altitude, nullptr, nullptr, &model));
+  }
+}
+
+TEST_F(ThrustTest, ClimbThrustSettlesOnTheClimbLimitInHalfPercentSteps) {
+  const double altitude = 10000, mach = 0.5;
+  InAir(altitude, mach, 250);
+  air_.maxLeverPosition = 16383;  // the lever's stop, above the climb limit's lever
+  Levers(6000);
+  panel_.SetToken(624, N1ForThrottlePosition(6000 / 163.84, mach, 15, altitude, nullptr, nullptr, &model_));
+  autoflight_.selectedAltitude = altitude + 2000;
+  Tick();
+  autoflight_.autothrottleMode = acsys::kAtFlightLevelChange;
+  double lastPercent = systems_.throttleReference[0];
+  int quietTicks = 0;
+  for (int i = 0; i < 200; ++i) {
+    panel_.ClearEvents();
+    Tick();
+    FollowThrottleEvent(panel_, model_, mach, 15, altitude, &systems_, &panel_);
+    const double percent = systems_.throttleReference[0];
+    // Each step at most half a percent up (a percent down), plus the count scale.
+    EXPECT_LE(percent - lastPercent, 0.5 + 0.01) << i;
+    EXPECT_GE(percent - lastPercent, -1.0 - 0.01) << i;
+    lastPercent = percent;
+    quietTicks = ThrottleValues().empty() ? quietTicks + 1 : 0;
+  }
+  const double climb = ClimbN1Limit(altitude, 15, 0, 0, 0, 0, &systems_);
+  EXPECT_EQ(systems_.thrustReferenceMode, 3);
+  EXPECT_NEAR(panel_.Token(624), climb, 0.1);
+  EXPECT_GE(quietTicks, 50);  // settled: no more lever commands
 }
 
 }  // namespace
