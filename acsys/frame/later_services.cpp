@@ -29,8 +29,4 @@ void StopAllAurals() {}
 void InitialiseAuralState() {}
 void SurveillanceTick() {}
 
-// Built with thrust management and the autothrottle.
-void InitialiseThrustState() {}
-void ThrustManagementTick() {}
-
 }  // namespace acsys

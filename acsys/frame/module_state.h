@@ -6,6 +6,7 @@
 
 #include "acsys/engines/services_state.h"
 #include "acsys/frame/cdu_link_hooks.h"
+#include "acsys/thrust/thrust_state.h"
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/descent_path_buffer.h"
 #include "common/acsys/performance_model.h"
@@ -37,6 +38,7 @@ struct ModuleState {
   CduLinkHooks cduLink{};
   ThrustLeverRange leverRange{};
   ServicesState services{};
+  ThrustState thrust{};
 };
 
 ModuleState& Module();

@@ -1,5 +1,6 @@
-// One 100 ms tick of acsys in cruise with both engines running, on the sample
-// aircraft's performance model.
+// One 100 ms services tick of acsys in cruise with both engines running, and one
+// 200 ms thrust tick in a go-around on N1 (its heaviest path: the climb thrust
+// solved by bisection), on the sample aircraft's performance model.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include "acsys/engines/services_tick.h"
 #include "acsys/model/build_performance_model.h"
+#include "acsys/thrust/thrust_tick.h"
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/performance_model.h"
 #include "common/systems/systems_block.h"
@@ -27,6 +29,8 @@ void LookupVar(MODULE_VAR* v) {
   v->var_value.n = it == g_tokens.end() ? 0.0 : it->second;
 }
 void TriggerKeyEvent(ID32, UINT32) {}
+// The slew expression does not compile here: the tick reads it as "no slew".
+int Precompile(PCSTRINGZ*, UINT32*, PCSTRINGZ) { return 0; }
 
 void LoadSampleModel(PerformanceModel* model) {
   host::Reset();
@@ -80,5 +84,54 @@ void ServicesTickInCruise(benchmark::State& state) {
   ImportTable.PANELSentry.fnptr = nullptr;
 }
 BENCHMARK(ServicesTickInCruise);
+
+void ThrustTickInGoAround(benchmark::State& state) {
+  static PerformanceModel model;
+  LoadSampleModel(&model);
+  PANELS panels{};
+  panels.lookup_var = LookupVar;
+  panels.trigger_key_event = TriggerKeyEvent;
+  panels.gauge_calculator_code_precompile = Precompile;
+  ImportTable.PANELSentry = {GAUGE_IMPORT_PANELS, &panels};
+  g_tokens = {{348, 14000}, {64, 0.3 * 20480}, {341, 10},   {350, 12.0 / 256}, {74, 2500},
+              {60, 0},      {329, 4000},       {333, 16383}, {789, 0.1},        {624, 70},
+              {1, 1000},    {71, 5000000}};
+
+  SystemsRecord systems{};
+  AutoflightRecord autoflight{};
+  AutothrottleArmRecord arm{};
+  IrsRecord irs{};
+  SystemsBlock block{};
+  block.slot[SLOT_SYSTEMS] = &systems;
+  block.slot[SLOT_AUTOFLIGHT] = &autoflight;
+  block.slot[SLOT_AUTOTHROTTLE_ARM] = &arm;
+  block.slot[SLOT_IRS] = &irs;
+  systems.throttleReference[0] = systems.throttleReference[1] = 60.0f;
+  systems.thrustReferenceMode = 2;
+  autoflight.autothrottleMode = 3;
+  autoflight.selectedSpeed = 160;
+  arm.autothrottleArmLeft = arm.autothrottleArmRight = 1;
+  AirDataRecord air{};
+  air.calibratedAirspeed = 180;
+  air.temperatureRatio = 0.98;
+  air.inversePressureRatio = 16384.0 / 14000;
+  air.grossWeight = 300;
+  air.idleLeverPosition = 1500;
+  air.maxLeverPosition = 15000;
+  acsys::ThrustState thrust{};
+  acsys::ThrustLeverRange range{};
+  const int32_t leftBus = 2;
+  const acsys::ThrustContext c{&block, &model, &air, &thrust, &range, &leftBus};
+  acsys::InitialiseThrust(c);
+  acsys::RunThrustTick(c);  // limits and the lever range of a first tick
+  for (auto _ : state) {
+    acsys::RunThrustTick(c);
+    // (DoNotOptimize on a float field can hand back a changed value.)
+    benchmark::ClobberMemory();
+  }
+  state.counters["n1Target"] = systems.n1Target;
+  ImportTable.PANELSentry.fnptr = nullptr;
+}
+BENCHMARK(ThrustTickInGoAround);
 
 }  // namespace

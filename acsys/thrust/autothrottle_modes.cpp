@@ -1,0 +1,168 @@
+#include "acsys/thrust/autothrottle_modes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "acsys/thrust/autothrottle_steps.h"
+#include "acsys/thrust/thrust_limits.h"
+#include "common/acsys/air_data_record.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/systems/systems_block.h"
+
+namespace acsys {
+namespace {
+
+// Altitude to go (ft) beyond which a climb or descent is flown on thrust.
+constexpr double kClimbAbove = 900.0;
+constexpr double kRetardStep = 400.0;
+constexpr int32_t kVnavClimb = 1;
+constexpr int32_t kVnavCruise = 2;
+constexpr int32_t kVnavDescent = 3;
+constexpr int32_t kSubmodeIdle = 1;
+constexpr int32_t kSubmodeThrottleHold = 2;
+constexpr int32_t kPitchTakeoff = 6;
+constexpr int32_t kPitchGoAround = 7;
+
+int32_t VnavPhase(const SystemsBlock& block) {
+  const FmcPointerTable* pointers = block.fmcPointers();
+  if (pointers == nullptr || pointers->fmcState == nullptr) return 0;
+  return pointers->fmcState->vnavPhase;
+}
+
+// Back toward idle by a step, or to idle when less than a step is left.
+void RetardToward(const ThrustContext& c, double step) {
+  const double idle = c.airData->idleLeverPosition;
+  const double lever = c.state->leverLeft;
+  SetThrottleLevers(c, lever - idle < step ? idle : lever - step);
+}
+
+struct ModeTick {
+  bool modeChange;
+  bool cruiseEntered;
+};
+
+void FlightLevelChange(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* systems,
+                       bool modeChange) {
+  const double toGo = std::trunc(af.selectedAltitude - c.state->inputs.altitudeFt);
+  if (toGo >= kClimbAbove + 1.0) {
+    if (modeChange) systems->thrustReferenceMode = kThrustClimb;
+    ThrustN1Command(c, kN1ModeClimb);
+  } else if (toGo < -kClimbAbove) {
+    if (modeChange) systems->thrustReferenceMode = kThrustCruise;
+    RetardToward(c, 100.0);
+  } else {
+    SpeedHoldStep(c);
+  }
+}
+
+void Vnav(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* systems, ModeTick t) {
+  const double altitude = c.state->inputs.altitudeFt;
+  const double target = systems->vnavTargetAltitude;
+  const double toGo = std::min(target, af.selectedAltitude) - altitude;
+  switch (VnavPhase(*c.block)) {
+    case kVnavClimb:
+      if (toGo > kClimbAbove) {
+        if (t.modeChange) systems->thrustReferenceMode = kThrustClimb;
+        ThrustN1Command(c, kN1ModeClimb);
+      } else {
+        SpeedHoldStep(c);
+      }
+      break;
+    case kVnavCruise:
+      if (t.cruiseEntered) systems->thrustReferenceMode = kThrustCruise;
+      if (altitude + 20.0 <= target && toGo > kClimbAbove) {
+        ThrustN1Command(c, kN1ModeClimb);
+      } else {
+        SpeedHoldStep(c);
+      }
+      break;
+    case kVnavDescent:
+      if (t.modeChange) systems->thrustReferenceMode = kThrustCruise;
+      if (systems->autothrottleSubmode == kSubmodeIdle) {
+        RetardToward(c, 50.0);
+      } else if (systems->autothrottleSubmode == kSubmodeThrottleHold) {
+        SetThrottleLevers(c, c.state->leverLeft);
+      } else {
+        SpeedHoldStep(c);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void IdleRetard(const ThrustContext& c) {
+  ThrustState& s = *c.state;
+  if (!s.retardArmed) return;
+  SetThrottleLevers(c, s.leverLeft < kRetardStep ? 0.0 : s.leverLeft - kRetardStep);
+  if (s.leverLeft < kRetardStep) s.retardArmed = false;
+}
+
+void TakeoffGoAround(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* systems,
+                     bool modeChange) {
+  int32_t reference = 0;
+  if (af.pitchMode == kPitchTakeoff) reference = kThrustTakeoff;
+  if (af.pitchMode == kPitchGoAround) reference = kThrustGoAround;
+  if (reference == 0) return;
+  if (modeChange) systems->thrustReferenceMode = reference;
+  if (af.selectedAltitude - c.state->inputs.altitudeFt < kClimbAbove + 1.0) {
+    SpeedHoldStep(c);
+  } else {
+    ThrustN1Command(c, kN1ModeAutothrottle);
+  }
+}
+
+}  // namespace
+
+void RunAutothrottle(const ThrustContext& c) {
+  const AutoflightRecord* autoflight = c.block->autoflight();
+  SystemsRecord* systems = c.block->systems();
+  if (autoflight == nullptr || systems == nullptr) return;
+  const AutoflightRecord& af = *autoflight;
+  ThrustState& s = *c.state;
+  const int32_t mode = af.autothrottleMode;
+  if (mode == kAtNoLabel) return;
+
+  ModeTick t{};
+  t.modeChange = mode != s.lastAutothrottleMode;
+  s.lastAutothrottleMode = mode;
+  // Cruise counts as entered once in the module's life: the remembered phase
+  // never leaves 2.
+  if (VnavPhase(*c.block) == kVnavCruise && s.lastVnavPhase != kVnavCruise) {
+    t.cruiseEntered = true;
+    s.lastVnavPhase = kVnavCruise;
+  }
+
+  switch (mode) {
+    case 0:
+    case 1:
+      s.retardArmed = true;
+      break;
+    case kAtThrottleHold:
+      SetThrottleLevers(c, s.leverLeft);
+      s.retardArmed = true;
+      break;
+    case kAtN1:
+      ThrustN1Command(c, kN1ModeAutothrottle);
+      break;
+    case kAtSpeed:
+      SpeedHoldStep(c);
+      break;
+    case kAtFlightLevelChange:
+      FlightLevelChange(c, af, systems, t.modeChange);
+      break;
+    case kAtVnav:
+      Vnav(c, af, systems, t);
+      break;
+    case kAtIdle:
+      IdleRetard(c);
+      break;
+    case kAtGoAround:
+      TakeoffGoAround(c, af, systems, t.modeChange);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace acsys

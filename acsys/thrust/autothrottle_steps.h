@@ -1,0 +1,34 @@
+// The autothrottle's ways of moving the throttles: a lever command, one step of
+// the speed hold, one step toward an N1 target. Each moves the simulator's
+// throttles only through the throttle-set key event.
+#pragma once
+
+#include "acsys/thrust/thrust_state.h"
+
+namespace acsys {
+
+inline constexpr uint32_t kThrottleSetEvent = 0x100A1;  // value 0..16383, both engines
+inline constexpr double kMaxLeverCounts = 16383.0;
+
+// Bounds a lever command (lever counts) by the idle and maximum lever positions
+// of the armed sides and by the event's range, and sends it when it is more than
+// 2 counts from the left lever.
+void SetThrottleLevers(const ThrustContext& c, double position);
+
+// One step of the speed autothrottle toward the target speed.
+void SpeedHoldStep(const ThrustContext& c);
+
+// N1 command modes: 1 the autothrottle's N1 mode (2 % lever steps), 2 a VNAV or
+// FL CH climb (0.5 % steps).
+inline constexpr int kN1ModeAutothrottle = 1;
+inline constexpr int kN1ModeClimb = 2;
+
+// One step of the N1 autothrottle toward the N1 of the thrust reference mode.
+void ThrustN1Command(const ThrustContext& c, int mode);
+
+// The N1 that gives a 2000 ft/min climb at the present speed, for the go-around
+// reference (kGoAroundFallbackN1 when it cannot be found).
+inline constexpr double kGoAroundFallbackN1 = 60.0;
+double GoAroundClimbN1(const ThrustContext& c, bool* found);
+
+}  // namespace acsys

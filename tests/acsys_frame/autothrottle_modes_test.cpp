@@ -1,0 +1,273 @@
+// The autothrottle by mode, on scripted tokens and records: lever commands and
+// their deadband, FL CH by altitude to go, the IDLE retard, the speed hold's
+// smallest step, VNAV cruise, and the throttle event's range.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "acsys/perf/throttle_position_for_n1.h"
+#include "acsys/thrust/autothrottle_modes.h"
+#include "acsys/thrust/autothrottle_steps.h"
+#include "common/perf/n1_limits.h"
+#include "common/perf/throttle_lever_model.h"
+#include "thrust_fixture.h"
+
+namespace {
+
+TEST_F(ThrustTest, ALeverCommandWithinTwoCountsOfTheLeverSendsNothing) {
+  Levers(4096);
+  Tick();
+  const double lever = state_.leverLeft;
+  ASSERT_NEAR(lever, 4096, 1);
+  const struct {
+    double offset;
+    bool sent;
+  } cases[] = {{-3, true}, {-2, false}, {0, false}, {1.5, false}, {2, false}, {3, true}, {250, true}};
+  for (const auto& c : cases) {
+    panel_.ClearEvents();
+    acsys::SetThrottleLevers(Context(), lever + c.offset);
+    const std::vector<UINT32> sent = ThrottleValues();
+    ASSERT_EQ(sent.size(), c.sent ? 1u : 0u) << c.offset;
+    if (c.sent) {
+      EXPECT_EQ(sent[0], static_cast<UINT32>(lever + c.offset)) << c.offset;
+    }
+  }
+  // THR HLD commands the lever where it is: nothing is sent.
+  autoflight_.autothrottleMode = acsys::kAtThrottleHold;
+  panel_.ClearEvents();
+  Ticks(3);
+  EXPECT_TRUE(ThrottleValues().empty());
+}
+
+TEST_F(ThrustTest, ArmedSidesBoundTheCommandByTheLeverRange) {
+  InAir(10000, 0.5, 250);
+  Levers(4096);
+  Tick();
+  const struct {
+    double command;
+    int32_t armLeft, armRight;
+    UINT32 sent;
+  } cases[] = {
+      {20000, 1, 1, 15000},  // above the maximum lever
+      {100, 1, 0, 400},      // below idle in the air
+      {100, 0, 0, 100},      // no side armed: only the event's range
+      {20000, 0, 0, 16383},
+  };
+  for (const auto& c : cases) {
+    arm_.autothrottleArmLeft = c.armLeft;
+    arm_.autothrottleArmRight = c.armRight;
+    panel_.ClearEvents();
+    acsys::SetThrottleLevers(Context(), c.command);
+    EXPECT_EQ(ThrottleValues(), std::vector<UINT32>{c.sent}) << c.command;
+  }
+}
+
+// FL CH by the MCP altitude above the aircraft: 900 ft holds speed, 901 ft climbs
+// on climb thrust (CLB selected on the mode change), far below retards to idle.
+TEST_F(ThrustTest, FlightLevelChangeByAltitudeToGo) {
+  const double altitude = 10000;
+  const double engineN1 = 60;
+  const struct {
+    double above;
+    int32_t reference;
+  } cases[] = {{900, 1}, {901, 3}, {-900, 1}, {-901, 5}};
+  for (const auto& c : cases) {
+    acsys::InitialiseThrust(Context());
+    systems_.thrustReferenceMode = 1;
+    InAir(altitude, 0.5, 250);
+    panel_.SetToken(624, engineN1);
+    Levers(8000);
+    autoflight_.autothrottleMode = 0;
+    autoflight_.selectedSpeed = 260;
+    autoflight_.selectedAltitude = altitude + c.above;
+    Tick();  // limits and lever range of a first tick
+    const double lever = state_.leverLeft;
+    panel_.ClearEvents();
+    autoflight_.autothrottleMode = acsys::kAtFlightLevelChange;
+    Tick();
+    EXPECT_EQ(systems_.thrustReferenceMode, c.reference) << c.above;
+    const std::vector<UINT32> sent = ThrottleValues();
+    ASSERT_EQ(sent.size(), 1u) << c.above;
+    if (c.reference == 3) {
+      // Half a percent of lever a tick from where the engine's N1 puts it.
+      const double climb = ClimbN1Limit(altitude, 15, 0, 0, 0, 0, &systems_);
+      EXPECT_FLOAT_EQ(systems_.n1Target, static_cast<float>(climb));
+      const double from = ThrottlePositionForN1(engineN1, 0.5, 15, altitude, &model_);
+      EXPECT_EQ(sent[0], static_cast<UINT32>(std::trunc((from + 0.5) * 163.83)));
+    } else if (c.reference == 5) {
+      EXPECT_EQ(sent[0], static_cast<UINT32>(lever - 100));
+    } else {
+      // Speed hold: 10 kt slow wants 0.5 kt/s, 50 counts more.
+      EXPECT_EQ(sent[0], static_cast<UINT32>(lever + 50)) << c.above;
+    }
+  }
+}
+
+TEST_F(ThrustTest, IdleRetardsIn400CountStepsAndStopsBelow400) {
+  InAir(5000, 0.4, 230);
+  air_.idleLeverPosition = 0;  // idle at the lever's stop
+  autoflight_.autothrottleMode = 1;  // arms the retard
+  Levers(1000);
+  Tick();
+  autoflight_.autothrottleMode = acsys::kAtIdle;
+  const struct {
+    double lever;
+    std::vector<UINT32> sent;
+  } ticks[] = {{1000, {600}}, {600, {200}}, {200, {0}}, {200, {}}, {0, {}}, {3000, {}}};
+  for (const auto& t : ticks) {
+    Levers(t.lever);
+    panel_.ClearEvents();
+    Tick();
+    EXPECT_EQ(ThrottleValues(), t.sent) << t.lever;
+  }
+  // THR HLD arms it again.
+  autoflight_.autothrottleMode = acsys::kAtThrottleHold;
+  Tick();
+  autoflight_.autothrottleMode = acsys::kAtIdle;
+  panel_.ClearEvents();
+  Tick();
+  EXPECT_EQ(ThrottleValues(), std::vector<UINT32>{2600});
+}
+
+TEST_F(ThrustTest, ASpeedHoldStepIsNeverSmallerThanOneCount) {
+  const struct {
+    double airspeed;
+    double step;
+  } cases[] = {{249.999, +1}, {250.001, -1}};
+  for (const auto& c : cases) {
+    acsys::InitialiseThrust(Context());
+    InAir(10000, 0.5, 250);
+    Levers(8000);
+    autoflight_.selectedSpeed = 250;
+    autoflight_.autothrottleMode = 0;
+    Tick();
+    const double lever = state_.leverLeft;
+    autoflight_.autothrottleMode = acsys::kAtSpeed;
+    air_.calibratedAirspeed = c.airspeed;
+    panel_.ClearEvents();
+    Tick();
+    EXPECT_DOUBLE_EQ(state_.leverLeft, lever + c.step) << c.airspeed;
+    EXPECT_TRUE(ThrottleValues().empty()) << c.airspeed;  // within the deadband
+  }
+}
+
+TEST_F(ThrustTest, SpeedHoldWaitsWhileThePositionStandsStill) {
+  InAir(10000, 0.5, 240);
+  Levers(8000);
+  autoflight_.selectedSpeed = 260;
+  autoflight_.autothrottleMode = 0;
+  Tick();
+  autoflight_.autothrottleMode = acsys::kAtSpeed;
+  const struct {
+    double latitudeStep;  // since the last tick
+    size_t sent;
+  } ticks[] = {{1, 1}, {0, 0}, {0, 0}, {1, 1}};
+  for (const auto& t : ticks) {
+    latitude_ += t.latitudeStep - 1;  // Tick() adds 1
+    panel_.ClearEvents();
+    Tick();
+    EXPECT_EQ(ThrottleValues().size(), t.sent) << t.latitudeStep;
+  }
+}
+
+// Fault pinned: on the ground only the upper bound applied, so a large speed-hold
+// step below lever 0 went out as a negative (huge unsigned) throttle value.
+TEST_F(ThrustTest, SpeedHoldOnTheGroundNeverSendsANegativeThrottle) {
+  Levers(1638);
+  autoflight_.selectedSpeed = 100;
+  air_.calibratedAirspeed = 120;
+  autoflight_.autothrottleMode = 0;
+  Tick();
+  autoflight_.autothrottleMode = acsys::kAtSpeed;
+  air_.calibratedAirspeed = 150;  // gaining 30 kt a tick, 50 kt fast
+  panel_.ClearEvents();
+  Tick();
+  EXPECT_EQ(ThrottleValues(), std::vector<UINT32>{0});
+}
+
+// Only the first VNAV cruise of the module's life selects CRZ; a later return to
+// cruise leaves the reference the pilot chose.
+TEST_F(ThrustTest, OnlyTheFirstVnavCruiseReselectsCruiseThrust) {
+  InAir(35000, 0.8, 280);
+  autoflight_.autothrottleMode = acsys::kAtVnav;
+  autoflight_.selectedAltitude = 35000;
+  autoflight_.selectedSpeed = 280;
+  systems_.vnavTargetAltitude = 35000;
+  systems_.thrustReferenceMode = 3;
+  fmcState_.vnavPhase = 2;
+  Tick();
+  EXPECT_EQ(systems_.thrustReferenceMode, 5);
+  const struct {
+    int32_t phase;
+  } later[] = {{2}, {1}, {3}, {2}};
+  systems_.thrustReferenceMode = 3;
+  for (const auto& p : later) {
+    fmcState_.vnavPhase = p.phase;
+    Tick();
+    EXPECT_EQ(systems_.thrustReferenceMode, 3) << p.phase;
+  }
+}
+
+TEST_F(ThrustTest, VnavDescentIdleRetardsIn50CountStepsToIdle) {
+  InAir(30000, 0.78, 290);
+  autoflight_.autothrottleMode = acsys::kAtVnav;
+  fmcState_.vnavPhase = 3;
+  systems_.autothrottleSubmode = 1;
+  const struct {
+    double lever;
+    UINT32 sent;
+  } ticks[] = {{1000, 950}, {449, 400}, {500, 450}};
+  for (const auto& t : ticks) {
+    Levers(t.lever);
+    panel_.ClearEvents();
+    Tick();
+    EXPECT_EQ(ThrottleValues(), std::vector<UINT32>{t.sent}) << t.lever;
+  }
+  EXPECT_EQ(systems_.thrustReferenceMode, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// A toy engine answering the throttle event at once: the lever goes where the
+// event puts it and N1 to the lever model's N1 for it.
+void FollowThrottleEvent(const FakePanel& panel, const PerformanceModel& model, double mach, double t2,
+                         double altitude, SystemsRecord* systems, FakePanel* tokens) {
+  for (const LoggedKeyEvent& e : panel.Events()) {
+    if (e.id != 0x100A1) continue;
+    const double percent = e.value / 163.84;
+    systems->throttleReference[0] = systems->throttleReference[1] = static_cast<float>(percent);
+    tokens->SetToken(624, N1ForThrottlePosition(percent, mach, t2, altitude, nullptr, nullptr, &model));
+  }
+}
+
+TEST_F(ThrustTest, ClimbThrustSettlesOnTheClimbLimitInHalfPercentSteps) {
+  const double altitude = 10000, mach = 0.5;
+  InAir(altitude, mach, 250);
+  air_.maxLeverPosition = 16383;  // the lever's stop, above the climb limit's lever
+  Levers(6000);
+  panel_.SetToken(624, N1ForThrottlePosition(6000 / 163.84, mach, 15, altitude, nullptr, nullptr, &model_));
+  autoflight_.selectedAltitude = altitude + 2000;
+  Tick();
+  autoflight_.autothrottleMode = acsys::kAtFlightLevelChange;
+  double lastPercent = systems_.throttleReference[0];
+  int quietTicks = 0;
+  for (int i = 0; i < 200; ++i) {
+    panel_.ClearEvents();
+    Tick();
+    FollowThrottleEvent(panel_, model_, mach, 15, altitude, &systems_, &panel_);
+    const double percent = systems_.throttleReference[0];
+    // Each step at most half a percent up (a percent down), plus the count scale.
+    EXPECT_LE(percent - lastPercent, 0.5 + 0.01) << i;
+    EXPECT_GE(percent - lastPercent, -1.0 - 0.01) << i;
+    lastPercent = percent;
+    quietTicks = ThrottleValues().empty() ? quietTicks + 1 : 0;
+  }
+  const double climb = ClimbN1Limit(altitude, 15, 0, 0, 0, 0, &systems_);
+  EXPECT_EQ(systems_.thrustReferenceMode, 3);
+  EXPECT_NEAR(panel_.Token(624), climb, 0.1);
+  EXPECT_GE(quietTicks, 50);  // settled: no more lever commands
+}
+
+}  // namespace
