@@ -1,0 +1,31 @@
+#include "common/geo/longitude_window.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+
+}  // namespace
+
+double WrapLongitudeDelta(double deltaDeg) {
+    if (!std::isfinite(deltaDeg)) return deltaDeg;
+    double d = std::fmod(deltaDeg + 180.0, 360.0);
+    if (d < 0.0) d += 360.0;
+    return d - 180.0;
+}
+
+double LongitudeWindowAt(double halfWidthDeg, double latDeg) {
+    if (!std::isfinite(latDeg)) return 180.0;
+    const double c = std::cos(latDeg * kDegToRad);
+    // At the poles every longitude is as near as any other.
+    if (c <= 0.0 || halfWidthDeg >= 180.0 * c) return 180.0;
+    return halfWidthDeg / c;
+}
+
+bool WithinLongitudeWindow(double centreLonDeg, double lonDeg, double latDeg,
+                           double halfWidthDeg) {
+    const double d = WrapLongitudeDelta(lonDeg - centreLonDeg);
+    if (!std::isfinite(d)) return false;
+    return std::fabs(d) <= LongitudeWindowAt(halfWidthDeg, latDeg);
+}
