@@ -1,0 +1,67 @@
+// The air the stand-in aircraft shows in its tokens against a standard atmosphere
+// written here from its SI definition.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "aircraft_fixture.h"
+
+namespace {
+
+// The standard atmosphere in SI units, troposphere and lower stratosphere.
+struct IsaPoint {
+  double tempK;
+  double pressurePa;
+};
+
+IsaPoint Isa(double altitudeFt, double deviationK) {
+  constexpr double kG0 = 9.80665, kMolarMass = 0.0289644, kGasConstant = 8.3144598, kLapse = 0.0065;
+  constexpr double kT0 = 288.15, kP0 = 101325.0, kTropopauseM = 11000.0;
+  const double h = altitudeFt * 0.3048;
+  const double exponent = kG0 * kMolarMass / (kGasConstant * kLapse);
+  if (h <= kTropopauseM) {
+    const double t = kT0 - kLapse * h;
+    return {t + deviationK, kP0 * std::pow(t / kT0, exponent)};
+  }
+  const double t11 = kT0 - kLapse * kTropopauseM;
+  const double p11 = kP0 * std::pow(t11 / kT0, exponent);
+  return {t11 + deviationK, p11 * std::exp(-kG0 * kMolarMass * (h - kTropopauseM) / (kGasConstant * t11))};
+}
+
+double SpeedOfSoundMps(double tempK) { return std::sqrt(1.4 * 287.05287 * tempK); }
+
+TEST_F(AircraftTest, MachPressureAndTemperatureTokensFollowTheStandardAtmosphere) {
+  struct Case {
+    double altitudeFt;
+    double casKt;
+    double deviationC;
+  };
+  const Case cases[] = {{0, 150, 0},     {5000, 250, 0},  {10000, 250, 15}, {15000, 300, 0},
+                        {20000, 300, 0}, {25000, 300, -10}, {30000, 280, 0}, {35000, 260, 0},
+                        {36089, 260, 0}, {38000, 250, 5}, {41000, 240, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.altitudeFt);
+    aircraft_->SetIsaDeviation(c.deviationC);
+    StartInAir(47.0, -122.0, c.altitudeFt, c.casKt, 90.0);
+    sim_.AdvanceToNextFrame();
+    const IsaPoint isa = Isa(State().altitudeFt, c.deviationC);
+    const double mach = State().trueAirspeedKt * 0.514444 / SpeedOfSoundMps(isa.tempK);
+    EXPECT_NEAR(Token(64) / 20480.0, mach, 1e-4);
+    EXPECT_NEAR(Token(348) / 16384.0, isa.pressurePa / 101325.0, 1e-4 * isa.pressurePa / 101325.0);
+    EXPECT_NEAR(Token(341), isa.tempK - 273.15, 0.01);
+    EXPECT_NEAR(Token(350) * 256.0, isa.tempK * (1.0 + 0.2 * mach * mach) - 273.15, 0.05);
+  }
+}
+
+TEST_F(AircraftTest, CalibratedAirspeedOfTheStartHolds) {
+  // The start converts CAS to TAS through the air at the altitude; the CAS read
+  // back from Mach and pressure is the one asked for.
+  StartInAir(47.0, -122.0, 31000.0, 290.0, 0.0);
+  sim_.AdvanceToNextFrame();
+  EXPECT_NEAR(State().calibratedAirspeedKt, 290.0, 0.05);
+  EXPECT_GT(State().trueAirspeedKt, 450.0);
+  EXPECT_EQ(Token(74), State().altitudeFt);
+  EXPECT_NEAR(Token(73), 31000.0 * 0.3048, 1e-6);
+}
+
+}  // namespace
