@@ -35,6 +35,7 @@ struct AircraftSession {
   uint64_t nextLogMs = 0;
   // Watch for values that are not finite.
   bool watching = false;
+  FiniteWatch watch;
 
   ScenarioValues Values() {
     ScenarioValues v;
@@ -85,7 +86,7 @@ struct AircraftSession {
       }
     }
     if (watching) {
-      if (auto bad = FirstNonFinite(Values())) {
+      if (auto bad = watch.FirstNonFinite(Values())) {
         watching = false;
         runner->Expect(false, "a value is not finite: " + *bad);
       }

@@ -88,22 +88,41 @@ std::optional<double> ReadScenarioValue(const ScenarioValues& values, const std:
   return systems::GetFieldNumber(*field);
 }
 
-std::optional<std::string> FirstNonFinite(const ScenarioValues& values) {
+void FiniteWatch::Refresh(const ScenarioValues& values) {
+  fields_.clear();
+  static const std::vector<std::string> kNames = systems::FieldNames();
+  std::vector<std::string> expanded;
+  for (const auto& n : kNames) ExpandFieldName(*values.peer, n, expanded);
+  for (auto& n : expanded) {
+    auto field = values.peer->FindField(n);
+    if (!field || (field->type != systems::FieldType::Float && field->type != systems::FieldType::Double)) continue;
+    fields_.push_back({std::move(n), field->address, field->type == systems::FieldType::Double});
+  }
+}
+
+std::optional<std::string> FiniteWatch::FirstNonFinite(const ScenarioValues& values) {
   if (values.sim) {
     for (const auto& [id, value] : values.sim->Tokens()) {
       if (!std::isfinite(value)) return "token " + std::to_string(id);
     }
   }
-  if (values.peer && values.peer->Running()) {
-    static const std::vector<std::string> kNames = systems::FieldNames();
-    std::vector<std::string> expanded;
-    for (const auto& n : kNames) ExpandFieldName(*values.peer, n, expanded);
-    for (const auto& n : expanded) {
-      auto field = values.peer->FindField(n);
-      if (!field || (field->type != systems::FieldType::Float && field->type != systems::FieldType::Double)) continue;
-      auto v = systems::GetFieldNumber(*field);
-      if (v && !std::isfinite(*v)) return n;
-    }
+  if (!values.peer || !values.peer->Running()) {
+    fresh_ = false;
+    return std::nullopt;
+  }
+  constexpr int kChecksPerRefresh = 200;
+  const void* block = values.peer->Block();
+  const size_t modules = values.sim ? values.sim->Modules().size() : 0;
+  if (!fresh_ || block != block_ || modules != modules_ || ++checksSinceRefresh_ >= kChecksPerRefresh) {
+    Refresh(values);
+    block_ = block;
+    modules_ = modules;
+    checksSinceRefresh_ = 0;
+    fresh_ = true;
+  }
+  for (const Field& f : fields_) {
+    const double v = f.isDouble ? *static_cast<const double*>(f.address) : *static_cast<const float*>(f.address);
+    if (!std::isfinite(v)) return f.name;
   }
   return std::nullopt;
 }

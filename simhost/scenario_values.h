@@ -31,9 +31,27 @@ std::optional<double> ReadScenarioValue(const ScenarioValues& values, const std:
 // The aircraft values by name.
 std::vector<std::string> AircraftValueNames();
 
-// The first value that is NaN or infinite among every token and every number
-// field of the systems module's records (array elements each); its name, or
-// nullopt when all are finite.
-std::optional<std::string> FirstNonFinite(const ScenarioValues& values);
+// Finds the first value that is NaN or infinite among every token and every
+// floating-point field of the systems module's records (array elements each).
+// The fields are looked up again whenever the systems block or the set of loaded
+// modules changes, and every few hundred frames.
+class FiniteWatch {
+ public:
+  // Its name, or nullopt when all are finite.
+  std::optional<std::string> FirstNonFinite(const ScenarioValues& values);
+
+ private:
+  struct Field {
+    std::string name;
+    const void* address;
+    bool isDouble;
+  };
+  void Refresh(const ScenarioValues& values);
+  std::vector<Field> fields_;
+  const void* block_ = nullptr;
+  size_t modules_ = 0;
+  int checksSinceRefresh_ = 0;
+  bool fresh_ = false;
+};
 
 }  // namespace sim

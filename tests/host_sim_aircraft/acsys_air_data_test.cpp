@@ -52,6 +52,26 @@ TEST_F(AcsysBesideAircraftTest, PublishedCalibratedAirspeedIsTheAircrafts) {
   }
 }
 
+TEST_F(AcsysBesideAircraftTest, EnginesOfTheAircraftRunInAcsysEngineModel) {
+  // Without the run flags and the fuel-control switches the start model keeps the
+  // engines in their start phase.
+  LoadAcsys();
+  StartInAir(47.0, -122.0, 12000.0, 270.0, 0.0);
+  Fly(30 * 1000);
+  const SystemsRecord& s = *peer_.Block()->systems();
+  for (int e = 0; e < 2; ++e) {
+    SCOPED_TRACE(e);
+    EXPECT_EQ(s.engineStartPhase[e], 0);
+    EXPECT_NEAR(s.throttleReference[e], Token(558) * 100.0, 1e-3);
+  }
+  // The indication follows the aircraft's N1 (the right one is shown 0.1 % high).
+  EXPECT_NEAR(s.engineN1[0], Token(624), 0.5);
+  EXPECT_NEAR(s.engineN1[1], Token(643) * 1.001, 0.5);
+  EXPECT_NEAR(AirData().totalThrust, Token(633) + Token(652), 1e-6);
+  // Both count the weight the same way: empty, payload and fuel at 6.7 lb/gal.
+  EXPECT_NEAR(AirData().grossWeight * 1000.0, aircraft_->GrossWeightLb(), 1e-6 * aircraft_->GrossWeightLb());
+}
+
 TEST_F(AcsysBesideAircraftTest, SystemsModuleSensesTheFlyingAircraft) {
   aircraft_->SetTerrainElevation(1200.0);
   StartInAir(45.5, -122.6, 9000.0, 250.0, 135.0);
@@ -62,6 +82,7 @@ TEST_F(AcsysBesideAircraftTest, SystemsModuleSensesTheFlyingAircraft) {
     EXPECT_NEAR(irs.irsLatitude[unit], State().position.latitudeDeg, 1e-9);
     EXPECT_NEAR(irs.irsLongitude[unit], State().position.longitudeDeg, 1e-9);
     EXPECT_NEAR(irs.irsHeading[unit], 135.0, 1e-9);
+    EXPECT_EQ(irs.irsMode[unit], IRS_MODE_NAV);
   }
   EXPECT_NEAR(block.autoflight()->radioAltitude, 9000.0 - 1200.0, 1e-9);
   EXPECT_EQ(block.antiIce()->fuelControlLeft, 1);

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "aircraft_fixture.h"
+#include "common/geo/angle_units.h"
+#include "common/geo/julian_day.h"
+#include "common/geo/magnetic_variation.h"
 
 namespace {
 
@@ -62,6 +65,24 @@ TEST_F(AircraftTest, CalibratedAirspeedOfTheStartHolds) {
   EXPECT_GT(State().trueAirspeedKt, 450.0);
   EXPECT_EQ(Token(74), State().altitudeFt);
   EXPECT_NEAR(Token(73), 31000.0 * 0.3048, 1e-6);
+}
+
+TEST_F(AircraftTest, CompassTokensUseTheFmcsVariationModel) {
+  struct Case {
+    double lat, lon, heading;
+  };
+  const Case cases[] = {{47.45, -122.31, 10.0}, {51.5, -0.45, 350.0}, {-33.9, 151.2, 180.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lat);
+    StartInAir(c.lat, c.lon, 10000.0, 250.0, c.heading);
+    const double variation = RadToDeg(MagneticVariation(DegToRad(State().position.latitudeDeg),
+                                                        DegToRad(State().position.longitudeDeg), 0.0,
+                                                        JulianDay(89, 1, 1), IGRF_1995, nullptr));
+    EXPECT_NEAR(Token(82), variation, 1e-12);
+    EXPECT_EQ(Token(86), c.heading);
+    double magnetic = std::fmod(c.heading - variation + 360.0, 360.0);
+    EXPECT_NEAR(Token(81), magnetic, 1e-9);
+  }
 }
 
 }  // namespace
