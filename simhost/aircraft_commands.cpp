@@ -262,10 +262,12 @@ void AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
                       return true;
                     });
 
+  std::string aircraftValues;
+  for (const auto& name : AircraftValueNames()) aircraftValues += (aircraftValues.empty() ? "" : " ") + name;
   runner.AddCommand(
       "advance until",
-      "VALUE OP NUMBER within DURATION (VALUE: a token number, aircraft.NAME or a record field; "
-      "fails the run when the time runs out)",
+      "VALUE OP NUMBER within DURATION (fails the run when the time runs out; VALUE is a token number, a "
+      "record field or one of: " + aircraftValues + ")",
       [s](const std::vector<std::string>& a, std::string* e) {
         double target = 0;
         uint64_t limitMs = 0;

@@ -6,11 +6,11 @@
 #include <GeographicLib/Rhumb.hpp>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <vector>
 
 #include "aircraft_fixture.h"
-#include "host/sim/aircraft/aircraft_tokens.h"
 
 namespace {
 
@@ -81,41 +81,58 @@ TEST_F(AircraftTest, WindBetweenLayersIsLinearInItsComponents) {
   EXPECT_NEAR(Token(347) * 1.9394, -40.0, 1e-9);
 }
 
-// Every token the aircraft writes, and its levers, frame by frame.
-std::vector<std::vector<double>> TokenLog(sim::Simulator& sim, int frames) {
+// A flight in a simulator of its own, from the files to the last frame: every
+// token the simulator holds, frame by frame.
+std::vector<std::vector<double>> FlyOnce(const std::filesystem::path& simRoot) {
+  sim::Simulator sim;
+  host::SetSimRoot(simRoot);
+  auto model = sim::ReadAircraftFiles([] { return -1.0; });
+  sim::aircraft::Aircraft aircraft(*model);
+  aircraft.SetWindLayer({5000.0, 200.0, 30.0});
+  aircraft.SetWindLayer({15000.0, 250.0, 70.0});
+  aircraft.SetIsaDeviation(7.0);
+  aircraft.SetClock({100, 23 * 3600 + 59 * 60});
+  for (int t = 0; t < 3; ++t) aircraft.SetFuel(t, 3000.0 + 1000.0 * t);
+  aircraft.StartInAir({{47.5, -122.3}, 8000.0, 250.0, 160.0});
+  sim::aircraft::AttachToSimulator(aircraft, sim);
+  aircraft.CommandVerticalSpeed(2000.0, 12000.0);
+  sim.TriggerKeyEvent(0x100A1, 14000);
   std::vector<std::vector<double>> rows;
-  for (int i = 0; i < frames; ++i) {
+  for (int i = 0; i < 3000; ++i) {
     sim.AdvanceToNextFrame();
     std::vector<double> row;
-    for (int32_t id : sim::aircraft::AircraftTokenIds()) row.push_back(sim.Token(id));
-    row.push_back(sim.Token(558));
-    row.push_back(sim.Token(568));
+    for (const auto& [id, value] : sim.Tokens()) {
+      row.push_back(id);
+      row.push_back(value);
+    }
     rows.push_back(row);
   }
+  sim::aircraft::DetachFromSimulator(sim);
   return rows;
 }
 
-TEST_F(AircraftTest, TwoIdenticalRunsGiveIdenticalTokenLogs) {
-  auto run = [this]() {
-    sim_.SetToken(558, 0.0);
-    aircraft_->ClearWind();
-    aircraft_->SetWindLayer({5000.0, 200.0, 30.0});
-    aircraft_->SetWindLayer({15000.0, 250.0, 70.0});
-    aircraft_->SetFuel(0, 5000.0);
-    aircraft_->SetFuel(1, 8000.0);
-    aircraft_->SetFuel(2, 5000.0);
-    StartInAir(47.5, -122.3, 8000.0, 250.0, 160.0);
-    aircraft_->CommandVerticalSpeed(2000.0, 12000.0);
-    sim_.TriggerKeyEvent(0x100A1, 14000);
-    return TokenLog(sim_, 3000);
-  };
-  const auto first = run();
-  const auto second = run();
+TEST(AircraftRuns, TwoIdenticalRunsGiveIdenticalTokenLogs) {
+  avtest::TempSimFolder root("aircraft_runs");
+  std::filesystem::create_directories(root.AircraftFolder());
+  for (const char* name : {"Aircraft.cfg", "MRVN_B763.air"}) {
+    std::filesystem::copy_file(avtest::SourceDir() / "data" / "aircraft" / name, root.AircraftFolder() / name);
+  }
+  const auto first = FlyOnce(root.Path());
+  const auto second = FlyOnce(root.Path());
   ASSERT_EQ(first.size(), second.size());
   for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "frame " << i;
-  // The flight did something: it reached its altitude and burned fuel.
-  EXPECT_EQ(State().altitudeFt, 12000.0);
-  EXPECT_LT(State().fuelGal[1], 8000.0);
+  // The flight did something: it climbed to its altitude, burned fuel, and the
+  // clock passed midnight into the next day.
+  const auto token = [&](int id) {
+    for (size_t k = 0; k + 1 < first.back().size(); k += 2) {
+      if (first.back()[k] == id) return first.back()[k + 1];
+    }
+    return -1.0;
+  };
+  EXPECT_EQ(token(74), 12000.0);
+  EXPECT_LT(token(304), 4000.0);
+  EXPECT_EQ(token(8), 101.0);
+  EXPECT_EQ(token(6), 0.0);
 }
 
 }  // namespace
