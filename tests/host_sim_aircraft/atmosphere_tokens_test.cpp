@@ -67,6 +67,21 @@ TEST_F(AircraftTest, CalibratedAirspeedOfTheStartHolds) {
   EXPECT_NEAR(Token(73), 31000.0 * 0.3048, 1e-6);
 }
 
+TEST_F(AircraftTest, WritesEveryTokenTheModulesReadOfIt) {
+  const int tokens[] = {5,   6,   7,   8,   60,  64,  65,  71,  72,  73,  74,  79,  81,  82,  86,
+                        131, 166, 303, 304, 305, 341, 345, 347, 348, 350, 558, 567, 568, 577, 614,
+                        624, 625, 633, 638, 643, 644, 652, 657, 789};
+  StartInAir(47.0, -122.0, 10000.0, 250.0, 0.0);
+  sim_.AdvanceToNextFrame();
+  for (int id : tokens) {
+    SCOPED_TRACE(id);
+    ASSERT_EQ(sim_.Tokens().count(static_cast<GAUGE_TOKEN>(id)), 1u);
+    EXPECT_TRUE(std::isfinite(Token(id)));
+  }
+  EXPECT_NEAR(Token(71) / 111130.40236, 47.0, 0.01);
+  EXPECT_NEAR(Token(72) / 781874922259.2, 360.0 - 122.0, 1e-9);  // west counts on past 180
+}
+
 TEST_F(AircraftTest, CompassTokensUseTheFmcsVariationModel) {
   struct Case {
     double lat, lon, heading;

@@ -72,6 +72,20 @@ TEST_F(AircraftTest, StartInTheAirIsTrimmedAndTheLeversChangeTheSpeed) {
   EXPECT_LT(State().calibratedAirspeedKt, fast - 15.0);
 }
 
+TEST_F(AircraftTest, SettledN1IsTheN1TheLeverAsksForInTheAirsTokens) {
+  // What acsys expects from the lever, worked out from the tokens it reads.
+  StartInAir(47.0, -122.0, 24000.0, 290.0, 30.0);
+  for (int raw : {9000, 16383, 4000}) {
+    SCOPED_TRACE(raw);
+    sim_.TriggerKeyEvent(0x100A1, raw);
+    Fly(30 * 1000);
+    const double expected = N1ForThrottlePosition(Token(558) * 100.0, Token(64) / 20480.0, Token(350) * 256.0,
+                                                  Token(74), nullptr, nullptr, &model_->Model());
+    EXPECT_NEAR(Token(624), expected, 0.2);
+    EXPECT_NEAR(Token(643), expected, 0.2);
+  }
+}
+
 TEST_F(AircraftTest, CommandedClimbLevelsAtItsAltitude) {
   StartInAir(47.0, -122.0, 10000.0, 250.0, 90.0);
   aircraft_->CommandVerticalSpeed(2000.0, 11000.0);
