@@ -53,8 +53,10 @@ void Aircraft::ClockNow(int* day, int* hour, int* minute, int* second) const {
   const uint64_t seconds = static_cast<uint64_t>(clock_.secondOfDay) + state_.elapsedMs / 1000;
   const uint64_t days = seconds / 86400;
   const uint64_t ofDay = seconds % 86400;
-  // Day of year 1..365, wrapping at the end of the year.
-  *day = static_cast<int>((static_cast<uint64_t>(std::max(clock_.dayOfYear, 1)) - 1 + days) % 365 + 1);
+  // Day of year, wrapping at the end of the year (a leap year when it starts on day 366).
+  const uint64_t start = static_cast<uint64_t>(std::clamp(clock_.dayOfYear, 1, 366));
+  const uint64_t yearDays = start > 365 ? 366 : 365;
+  *day = static_cast<int>((start - 1 + days) % yearDays + 1);
   *hour = static_cast<int>(ofDay / 3600);
   *minute = static_cast<int>(ofDay % 3600 / 60);
   *second = static_cast<int>(ofDay % 60);
