@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "aircraft_fixture.h"
+#include "common/acsys/performance_model.h"
 #include "common/perf/engine_tables.h"
+#include "common/perf/mach_table.h"
 #include "common/perf/throttle_lever_model.h"
 #include "host/sim/aircraft/engines.h"
 
@@ -83,6 +85,36 @@ TEST_F(AircraftTest, SettledN1IsTheN1TheLeverAsksForInTheAirsTokens) {
                                                   Token(74), nullptr, nullptr, &model_->Model());
     EXPECT_NEAR(Token(624), expected, 0.2);
     EXPECT_NEAR(Token(643), expected, 0.2);
+  }
+}
+
+TEST_F(AircraftTest, HandlesAddTheirDragAndTheLiftGivesTheAngleOfAttack) {
+  StartInAir(47.0, -122.0, 5000.0, 200.0, 0.0);
+  sim_.AdvanceToNextFrame();
+  const PerformanceModel& m = model_->Model();
+  const double q = 0.5 * State().air.densitySlugFt3 * std::pow(State().trueAirspeedKt * 1.6878098571, 2);
+  const double lift = aircraft_->GrossWeightLb() / (q * m.wingArea);
+  EXPECT_NEAR(Token(789), (lift - 0.25) / 5.5, 1e-9);
+  const double clean = State().dragLbf;
+
+  struct Case {
+    int token;
+    double handle, coefficient;
+  };
+  const Case cases[] = {{333, 16384, m.cdGear},
+                        {329, 8192, m.cdFlaps * m.flapLimit * 0.5},
+                        {326, 16384, m.cdSpoilers * m.spoilerLimit}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.token);
+    sim_.SetToken(c.token, c.handle);
+    sim_.AdvanceToNextFrame();
+    const double qNow = 0.5 * State().air.densitySlugFt3 * std::pow(State().trueAirspeedKt * 1.6878098571, 2);
+    const double liftNow = aircraft_->GrossWeightLb() / (qNow * m.wingArea);
+    const double cd = DragCoefficient(State().mach, &m) +
+                      liftNow * liftNow / (3.141592653589793 * m.aspectRatio * m.oswaldEfficiency) + c.coefficient;
+    EXPECT_NEAR(State().dragLbf, qNow * m.wingArea * cd, 1e-6 * State().dragLbf);
+    EXPECT_GT(State().dragLbf, clean * 1.05);
+    sim_.SetToken(c.token, 0);
   }
 }
 
