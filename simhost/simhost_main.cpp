@@ -12,6 +12,7 @@
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/aircraft_commands.h"
 #include "simhost/cdu_commands.h"
 #include "simhost/pinned_fonts.h"
 #include "simhost/scenario.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
       sim::ScenarioRunner runner(ctx);
       sim::AddSystemsCommands(runner, peer);
       sim::AddCduCommands(runner, peer);
+      sim::AddAircraftCommands(runner, peer);
       Usage();
       std::cout << "scenario commands (one a line, '#' starts a comment):\n" << runner.Usage();
       peer.Stop();
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
     sim::ScenarioRunner runner(ctx);
     sim::AddSystemsCommands(runner, peer);
     sim::AddCduCommands(runner, peer);
+    sim::AddAircraftCommands(runner, peer);
     runner.RunFile(file);
     // Unload what the script left loaded before the systems module goes away.
     while (!simulator.Modules().empty()) simulator.UnloadModule(simulator.Modules().back()->name);

@@ -178,6 +178,7 @@ std::optional<FieldRef> SystemsPeer::FindField(std::string_view name) const {
 void SystemsPeer::Tick(uint64_t elapsedMs) {
   if (!state_) return;
   irsUnits_.Tick(state_->irs, elapsedMs, ReadAircraft(variables_));
+  if (followAircraft_) FollowAircraft(variables_, state_->autoflight, state_->antiIce, state_->irs);
 }
 
 LRESULT SystemsPeer::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM /*lParam*/) {
