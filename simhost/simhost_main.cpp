@@ -13,7 +13,9 @@
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/cdu_commands.h"
+#include "simhost/file_commands.h"
 #include "simhost/pinned_fonts.h"
+#include "simhost/route_commands.h"
 #include "simhost/scenario.h"
 #include "simhost/systems_commands.h"
 
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
       sim::ScenarioRunner runner(ctx);
       sim::AddSystemsCommands(runner, peer);
       sim::AddCduCommands(runner, peer);
+      sim::AddFileCommands(runner);
+      sim::AddRouteCommands(runner, peer);
       Usage();
       std::cout << "scenario commands (one a line, '#' starts a comment):\n" << runner.Usage();
       peer.Stop();
@@ -113,6 +117,8 @@ int main(int argc, char** argv) {
     sim::ScenarioRunner runner(ctx);
     sim::AddSystemsCommands(runner, peer);
     sim::AddCduCommands(runner, peer);
+    sim::AddFileCommands(runner);
+    sim::AddRouteCommands(runner, peer);
     runner.RunFile(file);
     // Unload what the script left loaded before the systems module goes away.
     while (!simulator.Modules().empty()) simulator.UnloadModule(simulator.Modules().back()->name);

@@ -3,6 +3,7 @@
 #include "fmcore/perf/alternates.h"
 #include "fmcore/perf/takeoff_speeds.h"
 
+void InitializeAlternates() {}
 void RequestAlternatesRecompute() {}
 void StepShownAlternate(int32_t) {}
 int32_t RefreshAlternates(uint32_t) { return 0; }
