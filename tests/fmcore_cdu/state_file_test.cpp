@@ -37,10 +37,9 @@ class StateFileTest : public ::testing::Test {
   void LoadAgain() {
     std::string error;
     ASSERT_NE(cdu.Sim().LoadModule(avtest::ModuleDir() / "fmcore.so", &error), nullptr) << error;
-    for (const char* gauge : {"CDU", "Keyboard"}) {
-      const char* as = std::string(gauge) == "CDU" ? "CDU" : "KEYPAD";
-      ASSERT_NE(cdu.Sim().OpenGauge("fmcore", gauge, as, "", sim::CanvasKind::kRecording, &error), nullptr) << error;
-    }
+    ASSERT_NE(cdu.Sim().OpenGauge("fmcore", "CDU", "CDU", "", sim::CanvasKind::kRecording, &error), nullptr) << error;
+    ASSERT_NE(cdu.Sim().OpenGauge("fmcore", "Keyboard", "KEYPAD", "", sim::CanvasKind::kRecording, &error), nullptr)
+        << error;
   }
 
   // KSEA-KPDX on SEAPDX3, activated, and "ABC" in the scratchpad on RTE page 1.
@@ -201,7 +200,7 @@ TEST_F(StateFileTest, ValuesThatIndexOrSizeThingsAreBroughtIntoRange) {
   }
 }
 
-TEST_F(StateFileTest, AModuleStartedWithALoadedFlightReadsTheFlightsFileAndPublishesItsLeg) {
+TEST_F(StateFileTest, ALoadedFlightIsReadAtStartAndWhileRunningAndPublishesItsLeg) {
   avtest::TestStateFile f;
   f.pageId = 9;
   std::strcpy(f.routes[0].origin, "KPDX");
@@ -230,6 +229,14 @@ TEST_F(StateFileTest, AModuleStartedWithALoadedFlightReadsTheFlightsFileAndPubli
   const RouteLeg* published = cdu.Block().xnavExchange()->leg;
   ASSERT_NE(published, nullptr);
   EXPECT_STREQ(published->name, "XLEG");
+
+  // A flight loaded while the module runs publishes its own leg in turn.
+  std::strcpy(f.xnavLeg.name, "YLEG");
+  f.legs[0] = {avtest::TestLeg("SEA", 47.4, -122.3)};
+  LoadFlight(f);
+  cdu.Tick();
+  EXPECT_STREQ(cdu.Block().xnavExchange()->leg->name, "YLEG");
+  EXPECT_EQ(Rte1Names(), (std::vector<std::string>{"SEA"}));
 }
 
 }  // namespace
