@@ -197,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Versions, OldLayouts,
                                            OldLayoutCase{0xEE200029u, true, true, true, true, true, false},
                                            OldLayoutCase{0xEE20002Au, true, true, true, true, true, false}));
 
-// Damaged images: nothing of the content changes.
+// Fault pinned: a damaged file was read as far as it went, half-loading the FMC.
+// Damaged images are refused whole: nothing of the content changes.
 struct DamageCase {
   const char* label;
   size_t keptBytes;  // 0: the whole file
