@@ -1,0 +1,147 @@
+#include "fmcore/nav/navdb/nav_ident_index.h"
+
+#include <algorithm>
+#include <cctype>
+#include <new>
+
+#include "fmcore/nav/navdb/nav_database.h"
+#include "host/win/windows.h"
+
+namespace {
+
+constexpr int kPositionBits = 24;
+constexpr int64_t kMaxPositions = int64_t{1} << kPositionBits;
+
+uint64_t Folded(char c) {
+  return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+void FreeTable(NavKeyTable& table) {
+  if (table.nodes) GlobalFree(table.nodes);
+  if (table.keys) GlobalFree(table.keys);
+  table = NavKeyTable{};
+}
+
+NavIdentIndex* IndexOf(NavDatabase& db) {
+  if (!db.identIndex) {
+    void* block = GlobalAlloc(GPTR, sizeof(NavIdentIndex));
+    if (block) db.identIndex = new (block) NavIdentIndex{};
+  }
+  return db.identIndex;
+}
+
+AirportRunwayNode* FirstNode(AirportRunwayNode* last) { return FirstRunwayNode(last); }
+NavaidRecord* FirstNode(NavaidRecord* last) { return FirstNavaid(last); }
+NavFixRecord* FirstNode(NavFixRecord* last) { return FirstNavFix(last); }
+
+// keyOf(node, &key) gives a node's key, false for a node that has none.
+template <class Node, class KeyOf>
+void BuildTable(NavKeyTable& table, Node* last, int32_t count, KeyOf keyOf) {
+  FreeTable(table);
+  if (!last || count <= 0 || count >= kMaxPositions) return;
+  auto* nodes = static_cast<void**>(GlobalAlloc(GMEM_FIXED, sizeof(void*) * static_cast<size_t>(count)));
+  auto* keys = static_cast<uint64_t*>(GlobalAlloc(GMEM_FIXED, sizeof(uint64_t) * static_cast<size_t>(count)));
+  if (!nodes || !keys) {
+    if (nodes) GlobalFree(nodes);
+    if (keys) GlobalFree(keys);
+    return;
+  }
+  int32_t n = 0, keyed = 0;
+  for (Node* node = FirstNode(last); node && n < count; node = node->next, ++n) {
+    nodes[n] = node;
+    uint64_t key;
+    if (keyOf(node, &key)) keys[keyed++] = key << kPositionBits | static_cast<uint64_t>(n);
+  }
+  if (n != count) {  // the list and its count disagree: the queries walk the list
+    GlobalFree(nodes);
+    GlobalFree(keys);
+    return;
+  }
+  std::sort(keys, keys + keyed);
+  table.last = last;
+  table.count = count;
+  table.nodes = nodes;
+  table.keys = keys;
+  table.keyCount = keyed;
+}
+
+const NavKeyTable* Current(const NavDatabase& db, const NavKeyTable NavIdentIndex::*which,
+                           const void* list, int32_t count) {
+  if (!db.identIndex) return nullptr;
+  const NavKeyTable& table = db.identIndex->*which;
+  if (!table.nodes || table.last != list || table.count != count) return nullptr;
+  return &table;
+}
+
+}  // namespace
+
+uint64_t IcaoKey(const char* icao) {
+  uint64_t key = 0;
+  bool ended = !icao;
+  for (int i = 0; i < 4; ++i) {
+    if (!ended && icao[i] == '\0') ended = true;
+    key = key << 8 | (ended ? 0 : Folded(icao[i]));
+  }
+  return key;
+}
+
+bool IdentKey(const char* ident, uint64_t* key) {
+  if (!ident) return false;
+  uint64_t k = 0;
+  for (int i = 0; i < 5; ++i) {
+    if (ident[i] == '\0') return false;
+    k = k << 8 | Folded(ident[i]);
+  }
+  *key = k;
+  return true;
+}
+
+void IndexAirports(NavDatabase& db) {
+  if (NavIdentIndex* index = IndexOf(db))
+    BuildTable(index->airports, db.airportRunwayList, db.airportRunwayCount,
+               [](AirportRunwayNode* n, uint64_t* key) {
+                 *key = IcaoKey(n->record.icao);
+                 return true;
+               });
+}
+
+void IndexNavaids(NavDatabase& db) {
+  if (NavIdentIndex* index = IndexOf(db))
+    BuildTable(index->navaids, db.navaidList, db.navaidCount,
+               [](NavaidRecord* n, uint64_t* key) { return IdentKey(n->ident, key); });
+}
+
+void IndexFixes(NavDatabase& db) {
+  if (NavIdentIndex* index = IndexOf(db))
+    BuildTable(index->fixes, db.navFixList, db.navFixCount,
+               [](NavFixRecord* n, uint64_t* key) { return IdentKey(n->ident, key); });
+}
+
+void FreeNavIdentIndex(NavDatabase& db) {
+  if (!db.identIndex) return;
+  FreeTable(db.identIndex->airports);
+  FreeTable(db.identIndex->navaids);
+  FreeTable(db.identIndex->fixes);
+  db.identIndex->~NavIdentIndex();
+  GlobalFree(db.identIndex);
+  db.identIndex = nullptr;
+}
+
+NavKeyRange FindKeyRange(const NavKeyTable& table, uint64_t key) {
+  const uint64_t low = key << kPositionBits;
+  const uint64_t high = low | (kMaxPositions - 1);
+  const uint64_t* keys = table.keys;
+  const uint64_t* end = keys + table.keyCount;
+  const uint64_t* begin = std::lower_bound(keys, end, low);
+  return {begin, std::upper_bound(begin, end, high)};
+}
+
+const NavKeyTable* AirportTable(const NavDatabase& db) {
+  return Current(db, &NavIdentIndex::airports, db.airportRunwayList, db.airportRunwayCount);
+}
+const NavKeyTable* NavaidTable(const NavDatabase& db) {
+  return Current(db, &NavIdentIndex::navaids, db.navaidList, db.navaidCount);
+}
+const NavKeyTable* FixTable(const NavDatabase& db) {
+  return Current(db, &NavIdentIndex::fixes, db.navFixList, db.navFixCount);
+}
