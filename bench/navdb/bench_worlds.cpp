@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "fmcore/nav/navdb/nav_database.h"
@@ -25,7 +26,13 @@ fs::path TempRoot(const char* stem) {
 // worlds: the airway entry then differs only by where the file puts it.
 void AppendLongAirway(const fs::path& file, const fs::path& generatedFixes) {
   std::ifstream in(generatedFixes);
+  std::string before;
+  {
+    std::ifstream existing(file, std::ios::binary);
+    before.assign(std::istreambuf_iterator<char>(existing), std::istreambuf_iterator<char>());
+  }
   std::ofstream out(file, std::ios::app | std::ios::binary);
+  if (!before.empty() && before.back() != '\n') out << "\r\n";  // the sample's last line has no line end
   std::string line;
   int seq = 0;
   for (int n = 0; seq < 50 && std::getline(in, line); ++n) {

@@ -348,10 +348,16 @@ WorldRoute MakeRoute(WorldRng& rng, const std::vector<FixPoint>& fixes,
     double course = rng.Uniform(0, 360);
     while (static_cast<int>(path.size()) < wanted) {
       const FixPoint& at = fixes[path.back()];
-      double lat = at.lat, lon = at.lon;
       course += rng.Gauss() * 5;
-      StepAlong(lat, lon, course, rng.Uniform(25, 80));
-      int next = NearestUnused(grid, fixes, lat, lon, path);
+      const double step = rng.Uniform(25, 80);
+      // Where no fix lies ahead, the route turns (up to a full circle) to find one.
+      int next = -1;
+      for (int turn = 0; turn < 8 && next < 0; ++turn) {
+        double lat = at.lat, lon = at.lon;
+        StepAlong(lat, lon, course + turn * 45, step);
+        next = NearestUnused(grid, fixes, lat, lon, path);
+        if (next >= 0) course += turn * 45;
+      }
       if (next < 0) break;
       path.push_back(next);
     }

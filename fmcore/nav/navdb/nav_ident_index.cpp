@@ -16,6 +16,58 @@ uint64_t Folded(char c) {
   return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
+// tolower of every byte, looked up once per table build rather than per character.
+struct FoldTable {
+  unsigned char fold[256];
+  FoldTable() {
+    for (int c = 0; c < 256; ++c) fold[c] = static_cast<unsigned char>(std::tolower(c));
+  }
+  uint64_t IcaoKey(const char* icao) const {
+    uint64_t key = 0;
+    bool ended = false;
+    for (int i = 0; i < 4; ++i) {
+      if (!ended && icao[i] == '\0') ended = true;
+      key = key << 8 | (ended ? 0 : fold[static_cast<unsigned char>(icao[i])]);
+    }
+    return key;
+  }
+  bool IdentKey(const char* ident, uint64_t* key) const {
+    uint64_t k = 0;
+    for (int i = 0; i < 5; ++i) {
+      if (ident[i] == '\0') return false;
+      k = k << 8 | fold[static_cast<unsigned char>(ident[i])];
+    }
+    *key = k;
+    return true;
+  }
+};
+
+// Sorts entries (key << 24 | position) that were made in position order: a
+// stable radix sort on the 40 key bits keeps equal keys in position order.
+void SortByKey(uint64_t* entries, int32_t n) {
+  if (n < 2) return;
+  auto* scratch = static_cast<uint64_t*>(GlobalAlloc(GMEM_FIXED, sizeof(uint64_t) * static_cast<size_t>(n)));
+  if (!scratch) {
+    std::sort(entries, entries + n);
+    return;
+  }
+  constexpr int kDigitBits = 10;
+  constexpr int kKeyBits = 40;
+  static_assert(kKeyBits % kDigitBits == 0);
+  uint64_t* from = entries;
+  uint64_t* to = scratch;
+  for (int shift = kPositionBits; shift < kPositionBits + kKeyBits; shift += kDigitBits) {
+    int32_t counts[(1 << kDigitBits) + 1] = {};
+    for (int32_t i = 0; i < n; ++i) ++counts[((from[i] >> shift) & ((1 << kDigitBits) - 1)) + 1];
+    for (int d = 0; d < (1 << kDigitBits); ++d) counts[d + 1] += counts[d];
+    for (int32_t i = 0; i < n; ++i) to[counts[(from[i] >> shift) & ((1 << kDigitBits) - 1)]++] = from[i];
+    std::swap(from, to);
+  }
+  // An even number of passes leaves the result in entries.
+  static_assert((kKeyBits / kDigitBits) % 2 == 0);
+  GlobalFree(scratch);
+}
+
 void FreeTable(NavKeyTable& table) {
   if (table.nodes) GlobalFree(table.nodes);
   if (table.keys) GlobalFree(table.keys);
@@ -34,7 +86,7 @@ AirportRunwayNode* FirstNode(AirportRunwayNode* last) { return FirstRunwayNode(l
 NavaidRecord* FirstNode(NavaidRecord* last) { return FirstNavaid(last); }
 NavFixRecord* FirstNode(NavFixRecord* last) { return FirstNavFix(last); }
 
-// keyOf(node, &key) gives a node's key, false for a node that has none.
+// keyOf(fold, node, &key) gives a node's key, false for a node that has none.
 template <class Node, class KeyOf>
 void BuildTable(NavKeyTable& table, Node* last, int32_t count, KeyOf keyOf) {
   FreeTable(table);
@@ -46,18 +98,19 @@ void BuildTable(NavKeyTable& table, Node* last, int32_t count, KeyOf keyOf) {
     if (keys) GlobalFree(keys);
     return;
   }
+  const FoldTable fold;
   int32_t n = 0, keyed = 0;
   for (Node* node = FirstNode(last); node && n < count; node = node->next, ++n) {
     nodes[n] = node;
     uint64_t key;
-    if (keyOf(node, &key)) keys[keyed++] = key << kPositionBits | static_cast<uint64_t>(n);
+    if (keyOf(fold, node, &key)) keys[keyed++] = key << kPositionBits | static_cast<uint64_t>(n);
   }
   if (n != count) {  // the list and its count disagree: the queries walk the list
     GlobalFree(nodes);
     GlobalFree(keys);
     return;
   }
-  std::sort(keys, keys + keyed);
+  SortByKey(keys, keyed);
   table.last = last;
   table.count = count;
   table.nodes = nodes;
@@ -99,8 +152,8 @@ bool IdentKey(const char* ident, uint64_t* key) {
 void IndexAirports(NavDatabase& db) {
   if (NavIdentIndex* index = IndexOf(db))
     BuildTable(index->airports, db.airportRunwayList, db.airportRunwayCount,
-               [](AirportRunwayNode* n, uint64_t* key) {
-                 *key = IcaoKey(n->record.icao);
+               [](const FoldTable& fold, AirportRunwayNode* n, uint64_t* key) {
+                 *key = fold.IcaoKey(n->record.icao);
                  return true;
                });
 }
@@ -108,13 +161,13 @@ void IndexAirports(NavDatabase& db) {
 void IndexNavaids(NavDatabase& db) {
   if (NavIdentIndex* index = IndexOf(db))
     BuildTable(index->navaids, db.navaidList, db.navaidCount,
-               [](NavaidRecord* n, uint64_t* key) { return IdentKey(n->ident, key); });
+               [](const FoldTable& fold, NavaidRecord* n, uint64_t* key) { return fold.IdentKey(n->ident, key); });
 }
 
 void IndexFixes(NavDatabase& db) {
   if (NavIdentIndex* index = IndexOf(db))
     BuildTable(index->fixes, db.navFixList, db.navFixCount,
-               [](NavFixRecord* n, uint64_t* key) { return IdentKey(n->ident, key); });
+               [](const FoldTable& fold, NavFixRecord* n, uint64_t* key) { return fold.IdentKey(n->ident, key); });
 }
 
 void FreeNavIdentIndex(NavDatabase& db) {
