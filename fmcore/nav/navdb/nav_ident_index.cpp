@@ -22,25 +22,32 @@ struct FoldTable {
   FoldTable() {
     for (int c = 0; c < 256; ++c) fold[c] = static_cast<unsigned char>(std::tolower(c));
   }
-  uint64_t IcaoKey(const char* icao) const {
-    uint64_t key = 0;
-    bool ended = false;
-    for (int i = 0; i < 4; ++i) {
-      if (!ended && icao[i] == '\0') ended = true;
-      key = key << 8 | (ended ? 0 : fold[static_cast<unsigned char>(icao[i])]);
-    }
-    return key;
-  }
-  bool IdentKey(const char* ident, uint64_t* key) const {
-    uint64_t k = 0;
-    for (int i = 0; i < 5; ++i) {
-      if (ident[i] == '\0') return false;
-      k = k << 8 | fold[static_cast<unsigned char>(ident[i])];
-    }
-    *key = k;
-    return true;
-  }
+  uint64_t operator()(char c) const { return fold[static_cast<unsigned char>(c)]; }
 };
+
+// The ICAO code up to its terminator, at most 4 characters.
+template <class Fold>
+uint64_t MakeIcaoKey(const char* icao, const Fold& fold) {
+  uint64_t key = 0;
+  bool ended = false;
+  for (int i = 0; i < 4; ++i) {
+    if (!ended && icao[i] == '\0') ended = true;
+    key = key << 8 | (ended ? 0 : fold(icao[i]));
+  }
+  return key;
+}
+
+// All 5 characters of an ident; none for an ident field cut short.
+template <class Fold>
+bool MakeIdentKey(const char* ident, uint64_t* key, const Fold& fold) {
+  uint64_t k = 0;
+  for (int i = 0; i < 5; ++i) {
+    if (ident[i] == '\0') return false;
+    k = k << 8 | fold(ident[i]);
+  }
+  *key = k;
+  return true;
+}
 
 // Sorts entries (key << 24 | position) that were made in position order: a
 // stable radix sort on the 40 key bits keeps equal keys in position order.
@@ -128,32 +135,15 @@ const NavKeyTable* Current(const NavDatabase& db, const NavKeyTable NavIdentInde
 
 }  // namespace
 
-uint64_t IcaoKey(const char* icao) {
-  uint64_t key = 0;
-  bool ended = !icao;
-  for (int i = 0; i < 4; ++i) {
-    if (!ended && icao[i] == '\0') ended = true;
-    key = key << 8 | (ended ? 0 : Folded(icao[i]));
-  }
-  return key;
-}
+uint64_t IcaoKey(const char* icao) { return icao ? MakeIcaoKey(icao, Folded) : 0; }
 
-bool IdentKey(const char* ident, uint64_t* key) {
-  if (!ident) return false;
-  uint64_t k = 0;
-  for (int i = 0; i < 5; ++i) {
-    if (ident[i] == '\0') return false;
-    k = k << 8 | Folded(ident[i]);
-  }
-  *key = k;
-  return true;
-}
+bool IdentKey(const char* ident, uint64_t* key) { return ident && MakeIdentKey(ident, key, Folded); }
 
 void IndexAirports(NavDatabase& db) {
   if (NavIdentIndex* index = IndexOf(db))
     BuildTable(index->airports, db.airportRunwayList, db.airportRunwayCount,
                [](const FoldTable& fold, AirportRunwayNode* n, uint64_t* key) {
-                 *key = fold.IcaoKey(n->record.icao);
+                 *key = MakeIcaoKey(n->record.icao, fold);
                  return true;
                });
 }
@@ -161,13 +151,13 @@ void IndexAirports(NavDatabase& db) {
 void IndexNavaids(NavDatabase& db) {
   if (NavIdentIndex* index = IndexOf(db))
     BuildTable(index->navaids, db.navaidList, db.navaidCount,
-               [](const FoldTable& fold, NavaidRecord* n, uint64_t* key) { return fold.IdentKey(n->ident, key); });
+               [](const FoldTable& fold, NavaidRecord* n, uint64_t* key) { return MakeIdentKey(n->ident, key, fold); });
 }
 
 void IndexFixes(NavDatabase& db) {
   if (NavIdentIndex* index = IndexOf(db))
     BuildTable(index->fixes, db.navFixList, db.navFixCount,
-               [](const FoldTable& fold, NavFixRecord* n, uint64_t* key) { return fold.IdentKey(n->ident, key); });
+               [](const FoldTable& fold, NavFixRecord* n, uint64_t* key) { return MakeIdentKey(n->ident, key, fold); });
 }
 
 void FreeNavIdentIndex(NavDatabase& db) {
