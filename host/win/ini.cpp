@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -34,13 +35,6 @@ std::string_view Trim(std::string_view s) {
 }
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
 
 std::vector<Line> SplitLines(const std::string& text) {
   std::vector<Line> lines;
@@ -124,6 +118,29 @@ std::string OneLine(std::string_view value) {
 
 }  // namespace
 
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
+  out.clear();
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  // Straight into the string, sized from the file; a file that grows meanwhile is
+  // read on to its end.
+  struct stat st {};
+  size_t size = (::fstat(fileno(f), &st) == 0 && st.st_size > 0) ? static_cast<size_t>(st.st_size) : 0;
+  size_t used = 0;
+  for (;;) {
+    out.resize(std::max<size_t>(size + 1, used + 4096));
+    const size_t n = std::fread(out.data() + used, 1, out.size() - used, f);
+    used += n;
+    if (n == 0 || used < out.size()) break;
+    size = used * 2;
+  }
+  out.resize(used);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  if (!ok) out.clear();
+  return ok;
+}
+
 int LeadingInt(std::string_view s) {
   s = Trim(s);
   bool negative = false;
@@ -148,9 +165,7 @@ bool IniFile::Load(const std::filesystem::path& path) {
   Reindex();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!ReadWholeFile(path, text_)) return false;
   Reindex();
   return true;
 }

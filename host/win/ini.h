@@ -82,6 +82,9 @@ class IniFile {
   std::unordered_map<std::string, size_t> sectionByName_;
 };
 
+// The whole file as bytes; false (out empty) when it cannot be read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
+
 // Leading-integer read used by the profile functions ("12abc" -> 12, "x" -> 0).
 int LeadingInt(std::string_view s);
 

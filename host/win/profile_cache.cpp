@@ -4,8 +4,6 @@
 #include <time.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <list>
 #include <mutex>
 #include <string>
@@ -41,13 +39,6 @@ int64_t NowNs() {
   timespec t{};
   clock_gettime(CLOCK_REALTIME, &t);
   return Ns(t);
-}
-
-bool ReadBytes(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
 }
 
 struct Entry {
@@ -92,7 +83,7 @@ std::shared_ptr<const IniFile> CachedProfile(const std::filesystem::path& path) 
     if (e.id == id) {
       // Times too fresh to tell: the bytes decide.
       std::string bytes;
-      if (!ReadBytes(path, bytes)) return nullptr;
+      if (!ReadWholeFile(path, bytes)) return nullptr;
       if (bytes == e.ini->Text()) {
         e.settled = Settled(id, readAt);
         return e.ini;
