@@ -75,7 +75,8 @@ double MsPerRead(const PlanFile& f, int rounds, bool changed, long* stamp, int* 
   return total / rounds;
 }
 
-// Times the 600 KB read; the counters give the time per KB at 8 KB and at 600 KB.
+// Times the 600 KB read; the counters give the time per KB at 8 KB and at 600 KB
+// and the cost of each KB added.
 void BM_FlightPlanProfileRead(benchmark::State& state) {
   const bool changed = state.range(0) != 0;
   navbench::WorldScale().Enter();
@@ -93,7 +94,11 @@ void BM_FlightPlanProfileRead(benchmark::State& state) {
   state.counters["us_per_KB_8K"] = smallUsPerKb;
   state.counters["us_per_KB_600K"] = largeUsPerKb;
   state.counters["x_per_KB"] = smallUsPerKb > 0 ? largeUsPerKb / smallUsPerKb : 0;
+  state.counters["ms_8K"] = smallMs;
   state.counters["ms_600K"] = largeMs;
+  // What each further KB costs, without the fixed cost of a read (its ~100
+  // profile calls each resolve the path and check the file).
+  state.counters["us_per_KB_added"] = (largeMs - smallMs) * 1000 / ((large.bytes - small.bytes) / 1024.0);
   state.SetLabel(changed ? "changed before each read" : "unchanged");
 }
 BENCHMARK(BM_FlightPlanProfileRead)->Arg(1)->Arg(0)->ArgName("changed")->Unit(benchmark::kMillisecond);
