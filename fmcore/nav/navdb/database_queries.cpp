@@ -37,7 +37,6 @@ AirportRunwayNode* FirstNode(AirportRunwayNode* last) { return FirstRunwayNode(l
 NavaidRecord* FirstNode(NavaidRecord* last) { return FirstNavaid(last); }
 NavFixRecord* FirstNode(NavFixRecord* last) { return FirstNavFix(last); }
 
-
 // Calls visit(node) for each record whose key is `key`, in list order, until it
 // returns true; returns that record or null. Through the list's index table, or,
 // when it has none, by walking the list (keyOf gives a record's key).
