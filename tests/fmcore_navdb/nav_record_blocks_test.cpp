@@ -64,7 +64,9 @@ TEST_F(LoadedRecordBlocks, ALargeFileFillsSeveralBlocksInFileOrder) {
   for (NavFixRecord* f = FirstNavFix(Fmc().navDb.navFixList); f; f = f->next, ++i) {
     ASSERT_EQ(std::string(f->ident), ("F" + std::to_string(i)).append(5 - std::to_string(i).size() - 1, ' '));
     ASSERT_DOUBLE_EQ(f->lat, i / 1000.0);
-    if (f->next) ASSERT_EQ(f->next->prev, f);
+    if (f->next) {
+      ASSERT_EQ(f->next->prev, f);
+    }
   }
   EXPECT_EQ(i, 5000);
   EXPECT_EQ(FindFix(Fmc().navDb, "F4999")->lon, -4.999);
