@@ -13,6 +13,7 @@
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/aircraft_commands.h"
+#include "simhost/assertion_commands.h"
 #include "simhost/cdu_commands.h"
 #include "simhost/file_commands.h"
 #include "simhost/pinned_fonts.h"
@@ -42,7 +43,7 @@ int Usage() {
 void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer) {
   sim::AddSystemsCommands(runner, peer);
   sim::AddCduCommands(runner, peer);
-  sim::AddAircraftCommands(runner, peer);
+  sim::AddAssertionCommands(runner, sim::AddAircraftCommands(runner, peer));
   sim::AddFileCommands(runner);
   sim::AddRouteCommands(runner, peer);
 }
