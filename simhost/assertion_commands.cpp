@@ -144,6 +144,61 @@ void AddAssertionCommands(ScenarioRunner& runner, const ScenarioValues& values) 
         return true;
       });
 
+  runner.AddCommand(
+      "expect keyevent-steps",
+      "ID MIN MAX (at least two events ID were sent, and each value less the one before lies in MIN..MAX)",
+      [sim, r](const std::vector<std::string>& a, std::string* e) {
+        double id = 0, lo = 0, hi = 0;
+        if (a.size() != 3 || !ScenarioRunner::ParseNumber(a[0], &id) || !ScenarioRunner::ParseNumber(a[1], &lo) ||
+            !ScenarioRunner::ParseNumber(a[2], &hi) || lo > hi) {
+          *e = "expected ID MIN MAX with MIN <= MAX";
+          return false;
+        }
+        size_t sent = 0, outside = 0;
+        double previous = 0;
+        std::string first;
+        for (const auto& k : sim->KeyEvents()) {
+          if (k.id != static_cast<ID32>(id)) continue;
+          const double v = k.value;
+          if (sent++ > 0) {
+            const double step = v - previous;
+            if ((step < lo || step > hi) && outside++ == 0) {
+              first = ", the first " + Text(previous) + " to " + Text(v) + " at " + Text(k.timeMs / 1000.0) + " s";
+            }
+          }
+          previous = v;
+        }
+        if (sent < 2) {
+          r->Expect(false, std::to_string(sent) + " key event(s) " + Hex(id) + " sent, fewer than two");
+        } else {
+          r->Expect(outside == 0, std::to_string(outside) + " of " + std::to_string(sent - 1) + " steps of key event " +
+                                      Hex(id) + " outside " + a[1] + ".." + a[2] + first);
+        }
+        return true;
+      });
+
+  runner.AddCommand("expect pair", "VALUE OP VALUE (compares two values)",
+                    [s, r](const std::vector<std::string>& a, std::string* e) {
+                      if (a.size() != 3) {
+                        *e = "expected VALUE OP VALUE";
+                        return false;
+                      }
+                      const auto x = ReadScenarioValue(s->values, a[0]);
+                      const auto y = ReadScenarioValue(s->values, a[2]);
+                      if (!x || !y) {
+                        *e = "unknown value " + (x ? a[2] : a[0]);
+                        return false;
+                      }
+                      bool known = false;
+                      const bool ok = ScenarioRunner::Compare(*x, a[1], *y, &known);
+                      if (!known) {
+                        *e = "unknown operator " + a[1];
+                        return false;
+                      }
+                      r->Expect(ok, a[0] + " is " + Text(*x) + ", expected " + a[1] + " " + a[2] + " (" + Text(*y) + ")");
+                      return true;
+                    });
+
   runner.AddCommand("expect near", "VALUE VALUE TOLERANCE (the two differ by at most TOLERANCE)",
                     [s, r](const std::vector<std::string>& a, std::string* e) {
                       double tolerance = 0;
