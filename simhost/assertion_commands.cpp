@@ -1,5 +1,6 @@
 #include "simhost/assertion_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
