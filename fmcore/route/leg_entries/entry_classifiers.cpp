@@ -54,6 +54,8 @@ int32_t ClassifyAlongTrackEntry(const char* entry, const RouteLeg& lineLeg, int3
   if (distance > 0.0) {
     if (!(distance < lineLeg.distance) || lineLeg.next == nullptr || lineLeg.next->discontinuity != 0) return 0;
   } else if (lineLeg.legNumber == 1) {
+    // A zero has no direction on leg 1: there is no leg before it to lie on.
+    if (distance == 0.0) return 0;
     if (!(std::fabs(distance) < GreatCircleDistance(route.fromLat, route.fromLon, lineLeg.lat, lineLeg.lon))) return 0;
   } else {
     const RouteLeg* before = lineLeg.prev;
