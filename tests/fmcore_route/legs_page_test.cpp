@@ -73,10 +73,32 @@ TEST_F(LegsPage, PlanModeStepsTheMapCentreOverDiscontinuities) {
   EXPECT_EQ(S().legsPage, 1);
 }
 
-struct ConstraintKeys {
-  const char* entry;
-  const char* shown;  // "" when refused
-};
+TEST_F(LegsPage, HoldAtOffersBoxesAndPresentPosition) {
+  S().holdAtPending = 1;
+  EXPECT_EQ(Row(11), "HOLD AT");
+  EXPECT_EQ(Row(12), "##### | PPOS > ");
+  S().holdAtPending = 0;
+  Lsk(6, true);
+  EXPECT_EQ(M().PageId, PAGE_RTE_DATA);
+}
+
+TEST_F(LegsPage, PickingUpADiscontinuityOnlyRecordsItsLine) {
+  Enter("JAWBN", 2);
+  const auto before = RouteImage(Rte(1));
+  Lsk(3, false);
+  EXPECT_EQ(M().identMatches[0].pendingPosition, 3);
+  EXPECT_EQ(Scratchpad(), "");
+  EXPECT_EQ(S().copiedLegFromRte1, 0);
+  EXPECT_EQ(RouteImage(Rte(1)), before);
+}
+
+TEST_F(LegsPage, AnAmbiguousIdentOnLineOneClearsTheInterceptCourse) {
+  Rte(1).interceptCourse = 120;
+  Enter("SEA", 1);
+  EXPECT_EQ(M().PageId, PAGE_SELECT_WPT);
+  EXPECT_EQ(Rte(1).interceptCourse, COURSE_NONE);
+  EXPECT_EQ(S().activeRouteState, RTE1_ACTIVE);
+}
 
 TEST_F(LegsPage, ConstraintsOnTheRightKeys) {
   M().perfAct.transitionAltitude = 18000;
