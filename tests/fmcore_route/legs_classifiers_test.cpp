@@ -56,6 +56,18 @@ TEST_P(Classify, EntryFormsGiveTheirCodes) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, Classify, ::testing::ValuesIn(kClassify));
 
+TEST_F(LegsTest, HoldAtFixFormsInTheirOrder) {
+  const struct {
+    const char* entry;
+    int32_t code;
+  } cases[] = {{"OLM", 1}, {"N47W122", 2}, {"UBG090/10", 3}, {"BTG000/HQM090", 4}, {"10R", 1}, {".VEC/160/L/H", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    int32_t code = -1;
+    EXPECT_EQ(ClassifyFixEntry(M().navDb, c.entry, &code), c.code != 0 ? 1 : 0) << c.entry;
+    EXPECT_EQ(code, c.code) << c.entry;
+  }
+}
+
 TEST_F(LegsTest, AlongTrackNeedsTheLineLegsNameAndRoomOnItsLeg) {
   int32_t code = 0;
   const RouteLeg& btg = Leg(3);

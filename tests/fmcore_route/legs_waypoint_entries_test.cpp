@@ -88,6 +88,9 @@ TEST_F(LegsWaypoints, LatLonNamesTheWholeDegrees) {
   EXPECT_DOUBLE_EQ(Leg(4).lat, 46.0);
   EXPECT_DOUBLE_EQ(Leg(4).lon, -122.5);
   EXPECT_EQ(Leg(4).legKind, LEG_LATLON);
+  Key(FK_EXEC);
+  Lsk(4, false);  // picked up: degrees and minutes of both
+  EXPECT_EQ(Scratchpad(), "N4600.0W12230.0");
 }
 
 // A place held only as a navaid of an unknown type counts no match: it used to
