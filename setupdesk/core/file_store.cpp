@@ -44,12 +44,52 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The file a write lands in: the end of the file's chain of symbolic links. Nothing
+// when a link points nowhere or loops.
+std::optional<fs::path> WriteTarget(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(file, ec))) return file;
+  fs::path target = fs::canonical(file, ec);
+  if (ec) return std::nullopt;
+  return target;
+}
+
+// Read-only by its permission bits for this user, whatever privileges the process has:
+// the user marked the file so, and the program must not overrule that.
+bool ReadOnlyFile(const fs::path& file, const struct stat& st) {
+  mode_t writeBit = S_IWOTH;
+  if (st.st_uid == ::geteuid()) {
+    writeBit = S_IWUSR;
+  } else if (st.st_gid == ::getegid()) {
+    writeBit = S_IWGRP;
+  }
+  return (st.st_mode & writeBit) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
-bool DiskFileStore::Replace(const fs::path& file, std::string_view bytes) {
-  fs::path folder = file.parent_path();
+std::optional<std::string> DiskFileStore::CannotReplace(const fs::path& file) const {
+  const auto target = WriteTarget(file);
+  if (!target) return "is a link to a file that cannot be found";
+  struct stat st {};
+  if (::stat(target->c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return "is not a file";
+    if (ReadOnlyFile(*target, st)) return "is read-only";
+  } else if (errno != ENOENT) {
+    return "cannot be reached";
+  }
+  fs::path folder = target->parent_path();
   if (folder.empty()) folder = ".";
-  std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "is in a folder that cannot be written";
+  return std::nullopt;
+}
+
+bool DiskFileStore::Replace(const fs::path& file, std::string_view bytes) {
+  if (CannotReplace(file)) return false;
+  const fs::path target = *WriteTarget(file);
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
@@ -57,10 +97,10 @@ bool DiskFileStore::Replace(const fs::path& file, std::string_view bytes) {
 
   // Keep the old file's permissions; a new file gets the usual ones.
   struct stat old {};
-  mode_t mode = (::stat(file.c_str(), &old) == 0) ? (old.st_mode & 07777) : 0644;
+  mode_t mode = (::stat(target.c_str(), &old) == 0) ? (old.st_mode & 07777) : 0644;
   bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(name.data(), file.c_str()) == 0;
+  if (ok) ok = ::rename(name.data(), target.c_str()) == 0;
   if (!ok) ::unlink(name.data());
   return ok;
 }
