@@ -22,7 +22,8 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
   std::map<std::string, std::string> files;
   if (!fs::exists(folder)) return files;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadFileBytes(e.path());
+    // Named by where they are found: a link is listed under its own name.
+    if (e.is_regular_file()) files[e.path().lexically_relative(folder).string()] = ReadFileBytes(e.path());
   }
   return files;
 }
