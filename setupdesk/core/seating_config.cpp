@@ -107,15 +107,27 @@ void ReadHold(const IniDocument& doc, const WeightReader& weights, int n, CargoH
   hold.fillPercent = FillPercent(hold.weight, hold.capacity);
 }
 
-// The limits and holds the rest of the program cannot do without.
+// A value of the key was refused already.
+bool Refused(const std::vector<std::string>& problems, const std::string& key) {
+  const std::string named = "Seating.cfg: " + key + "=";
+  for (const auto& p : problems) {
+    if (p.starts_with(named)) return true;
+  }
+  return false;
+}
+
+// The limits and holds the rest of the program cannot do without (a refused value
+// is named once, as refused).
 void CheckLimits(const LoadState& s, std::vector<std::string>& problems) {
-  if (s.maxGrossWeight <= 0) problems.push_back("Seating.cfg has no max_gross_weight.");
+  if (s.maxGrossWeight <= 0 && !Refused(problems, "max_gross_weight")) {
+    problems.push_back("Seating.cfg has no max_gross_weight.");
+  }
   if (s.highestHold < kHoldCount - 1) {
     problems.push_back("Seating.cfg defines " + std::to_string(s.highestHold + 1) + " cargo holds; " +
                        std::to_string(kHoldCount) + " are needed.");
   }
   for (int n = 0; n <= s.highestHold; ++n) {
-    if (s.holds[static_cast<size_t>(n)].capacity <= 0) {
+    if (s.holds[static_cast<size_t>(n)].capacity <= 0 && !Refused(problems, Key("cargoMax.", n))) {
       problems.push_back("Seating.cfg has no cargoMax." + std::to_string(n) + ".");
     }
   }
