@@ -1,5 +1,5 @@
-// The air-data record's drag, idle thrust (with its inlet ram term) and trim worked
-// out here from the published formulas, on a small model whose tables are simple
+// The air-data record's drag, idle thrust (with its inlet ram term), idle and
+// maximum lever positions and trim worked out here from the published formulas, on a small model whose tables are simple
 // enough to read off by hand, at two flight conditions.
 #include <gtest/gtest.h>
 
@@ -52,6 +52,25 @@ class AirDataByHand : public ServicesTest, public ::testing::WithParamInterface<
     Points(model_.pressureTable, {{0.0, 1.25}, {100000.0, 1.25}});
     Constant(model_.thrustTable, 0.25);
     Constant(model_.fuelFlowTable, 0.02);
+    // Corrected N1 = 10 + thrust at Mach 0 and 15 + thrust at Mach 0.8, on the fixed
+    // thrust keys; corrected thrust = lever x (110 - 20 x pressure term).
+    const double thrustKeys[14] = {0, 0, 10, 20, 30, 40, 50, 60, 65, 70, 80, 90, 100, 110};
+    model_.thrustToN1Table.rows = 14;
+    model_.thrustToN1Table.columns = 3;
+    model_.thrustToN1Table.grid[0][2] = 0.8;
+    for (int r = 1; r < 14; ++r) {
+      model_.thrustToN1Table.grid[r][0] = thrustKeys[r];
+      model_.thrustToN1Table.grid[r][1] = 10 + thrustKeys[r];
+      model_.thrustToN1Table.grid[r][2] = 15 + thrustKeys[r];
+    }
+    const double leverKeys[9] = {0, 0, 0.142857, 0.285714, 0.428571, 0.571428, 0.714285, 0.857142, 1.0};
+    model_.leverToThrustTable.rows = 9;
+    model_.leverToThrustTable.columns = 3;
+    for (int r = 1; r < 9; ++r) {
+      model_.leverToThrustTable.grid[r][0] = leverKeys[r];
+      model_.leverToThrustTable.grid[r][1] = 110 * leverKeys[r];
+      model_.leverToThrustTable.grid[r][2] = 90 * leverKeys[r];
+    }
   }
   static void Points(PerformancePointList& list, std::initializer_list<PerformancePoint> points) {
     list.count = static_cast<int32_t>(points.size());
@@ -72,7 +91,7 @@ class AirDataByHand : public ServicesTest, public ::testing::WithParamInterface<
 };
 
 // These fields were checked only against the module's own functions.
-TEST_P(AirDataByHand, DragIdleThrustAndTrimFollowTheFormulas) {
+TEST_P(AirDataByHand, DragIdleThrustLeversAndTrimFollowTheFormulas) {
   const Condition& c = GetParam();
   panel_.SetToken(60, 0);
   panel_.SetToken(64, c.mach * 20480);
@@ -89,6 +108,8 @@ TEST_P(AirDataByHand, DragIdleThrustAndTrimFollowTheFormulas) {
   panel_.SetToken(633, c.thrustEach);
   panel_.SetToken(652, c.thrustEach);
   panel_.SetToken(303, 2000);  // gallons
+  range_.minN1 = 32;  // the lever range in the air
+  range_.maxN1 = 100;
   Tick();
 
   // Air.
@@ -115,6 +136,21 @@ TEST_P(AirDataByHand, DragIdleThrustAndTrimFollowTheFormulas) {
   const double idle = 2 * (0.25 * 60000 * deltaT - v / 32.2 * 40 * 0.02 * deltaT / std::sqrt(thetaT));
   ASSERT_GT(idle, 1000.0);
   EXPECT_NEAR(air_.idleThrust, idle, 1e-6 * std::fabs(idle));
+
+  // Lever positions (0..16384) for the idle and maximum N1: corrected N1, the thrust
+  // it takes at this Mach, the lever that gives that thrust at this pressure.
+  const double t2 = c.oat + 5;
+  const double delta12000 = std::pow(1 - 6.8755856e-06 * 12000, 5.2558797);
+  const double k = (1 / delta12000 - 1) / 21.75;
+  auto lever = [&](double n1) {
+    const double corrected = n1 / std::sqrt((t2 + 273.15) / 288.15);
+    const double thrustNeeded = corrected - 10 - 5 * (c.mach / 0.8);
+    return thrustNeeded / (110 - 20 * k) * 100 * 163.84;
+  };
+  EXPECT_NEAR(air_.idleLeverPosition, lever(32), 1e-3);
+  EXPECT_NEAR(air_.maxLeverPosition, lever(100), 1e-3);
+  ASSERT_GT(lever(32), 1000);
+  ASSERT_LT(lever(100), 16384);
 
   // Trim: the angle that gives the lift the weight needs, then the moment balance.
   const double w = 180000 + 30000 + 2000 * 6.7;
