@@ -1,10 +1,12 @@
 // The air-data record's drag, idle thrust (with its inlet ram term), idle and
-// maximum lever positions and trim worked out here from the published formulas, on a small model whose tables are simple
-// enough to read off by hand, at two flight conditions.
+// maximum lever positions and trim, and an engine's fuel flow (the same ram term),
+// worked out here from the published formulas on a small model whose tables are
+// simple enough to read off by hand, at two flight conditions.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "acsys/engines/engine_indications.h"
 #include "services_fixture.h"
 
 namespace {
@@ -41,6 +43,7 @@ class AirDataByHand : public ServicesTest, public ::testing::WithParamInterface<
     model_.cmSpoilers = -0.03;
     model_.staticThrust = 60000;
     model_.inletArea = 40;
+    model_.fuelFlowScalar = 0.578;
     // Mach tables rising by 10 (drag) and 4 (moment) units of 1/2048 every 0.2 Mach.
     for (int i = 0; i < kMachTableEntries; ++i) {
       model_.machDragTable[i] = static_cast<uint16_t>(100 + 10 * i);
@@ -136,6 +139,12 @@ TEST_P(AirDataByHand, DragIdleThrustLeversAndTrimFollowTheFormulas) {
   const double idle = 2 * (0.25 * 60000 * deltaT - v / 32.2 * 40 * 0.02 * deltaT / std::sqrt(thetaT));
   ASSERT_GT(idle, 1000.0);
   EXPECT_NEAR(air_.idleThrust, idle, 1e-6 * std::fabs(idle));
+
+  // An engine's fuel flow at 85 % N1: the same table thrust less ram term, scaled.
+  const double flow = (0.25 * 60000 * deltaT - v / 32.2 * 40 * 0.02 * deltaT / std::sqrt(thetaT)) * 0.578;
+  ASSERT_GT(flow, 1321.0);
+  ASSERT_LT(flow, 34000.0);
+  EXPECT_NEAR(acsys::ModelFuelFlow(85, air_, model_), flow, 1e-6 * flow);
 
   // Lever positions (0..16384) for the idle and maximum N1: corrected N1, the thrust
   // it takes at this Mach, the lever that gives that thrust at this pressure.
