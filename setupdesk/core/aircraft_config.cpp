@@ -45,8 +45,8 @@ void WriteWeightAndBalance(IniDocument& doc, const LoadState& s, std::vector<std
       const CargoHold& hold = s.holds[static_cast<size_t>(h)];
       doc.WriteIniString(kWeightSection, key, std::to_string(hold.weight) + "," + hold.stationText);
     } else if (linesLeft && h <= s.highestHold) {
-      const std::string why = key + " in " + doc.File().filename().string() + " was left as it was: cargoFS." +
-                              std::to_string(h) + " in Seating.cfg is empty or unreadable.";
+      const std::string why =
+          key + " was left as it was: cargoFS." + std::to_string(h) + " in Seating.cfg is empty or unreadable.";
       if (std::find(linesLeft->begin(), linesLeft->end(), why) == linesLeft->end()) linesLeft->push_back(why);
     }
   }

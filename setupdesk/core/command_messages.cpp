@@ -43,13 +43,14 @@ DialogMessage OutcomeMessage(SaveCommand command, const SaveReport& report, cons
   const bool reset = command == SaveCommand::Reset;
   if (report.Complete()) return {"info", reset ? "Defaults Saved" : "Settings Saved", kSavedText, true};
 
+  // The warnings give the reasons the room of the dialog's text.
   if (!report.refused.empty()) {
     return {"warn", reset ? "Defaults Not Saved" : "Settings Not Saved",
-            "Nothing was saved. " + ProblemList(report.refused) + "\r\rPlease press OK to continue.", true};
+            "Nothing was saved. " + ProblemList(report.refused), true};
   }
   if (report.AllWritten()) {
     return {"warn", reset ? "Defaults Partly Saved" : "Settings Partly Saved",
-            "Saved, but " + ProblemList(report.linesLeft) + "\r\rPlease press OK to continue.", true};
+            "Saved, but in Aircraft.cfg " + ProblemList(report.linesLeft), true};
   }
   std::string files;
   for (const auto& f : report.notWritten) {

@@ -32,7 +32,7 @@ inline constexpr const char* kStartupProblemTitle = "Configuration Problem";
 std::optional<DialogMessage> StartupMessage(const std::vector<std::string>& problems);
 
 // At most this many problems are listed in one message; the rest are counted.
-inline constexpr size_t kProblemsShown = 3;
+inline constexpr size_t kProblemsShown = 2;
 std::string ProblemList(const std::vector<std::string>& problems);
 
 // The start-up warning when the program folder cannot be written.

@@ -61,7 +61,7 @@ class WeightReader {
     if (text.empty()) return 0;
     const auto v = PlainNumber(text);
     if (!v || *v < 0 || *v > max) {
-      const std::string shown = text.size() > 24 ? text.substr(0, 24) + "..." : text;
+      const std::string shown = text.size() > 16 ? text.substr(0, 16) + "..." : text;
       problems_.push_back("Seating.cfg: " + key + "=" + shown + " is not a usable weight.");
       return std::nullopt;
     }

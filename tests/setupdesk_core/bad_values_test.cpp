@@ -122,10 +122,9 @@ TEST(StationText, AMissingOneKeepsTheOldLineAndTheSaveIsPartial) {
   const DialogMessage m = OutcomeMessage(SaveCommand::Save, report, s);
   EXPECT_EQ(m.kind, "warn");
   EXPECT_EQ(m.title, "Settings Partly Saved");
-  EXPECT_NE(m.text.find("station_load.6 in Aircraft.cfg was left as it was: cargoFS.2 in Seating.cfg is empty or "
-                        "unreadable."),
-            std::string::npos)
-      << m.text;
+  EXPECT_EQ(m.text,
+            "Saved, but in Aircraft.cfg station_load.6 was left as it was: cargoFS.2 in Seating.cfg is empty or "
+            "unreadable.");
   ini.LoadText(ReadFileBytes(tree.Program() / "Aircraft.cfg"));
   EXPECT_EQ(ini.Get("WEIGHT_AND_BALANCE", "station_load.6"), oldLine);
   EXPECT_EQ(ini.Get("WEIGHT_AND_BALANCE", "station_load.5"), "15946,22.00, 0.0, -5.0, Forward Cargo 2");

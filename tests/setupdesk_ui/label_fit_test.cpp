@@ -5,7 +5,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include "setupdesk/core/command_messages.h"
 #include "setupdesk/ui/main_form.h"
+#include "setupdesk/ui/message_form.h"
 #include "ui_test_support.h"
 
 namespace setupdesk::ui {
@@ -94,6 +96,42 @@ TEST(LabelFit, EveryLabelFitsAndKeepsOffTheDrawingAt96And120Dpi) {
     test::Click(form->btn_Cargo);
     ExpectLabelsFit(form, dpi, "passenger view");
     if (dpi == 96) ExpectLabelsOffTheDrawing(form, tree.Program() / "Media/SeatMap.bmp", "passenger view");
+  }
+}
+
+// The longest warnings the program writes fit the dialog's message box.
+TEST(LabelFit, TheLongestWarningsFitTheMessageDialog) {
+  const std::vector<std::string> problems{
+      "Seating.cfg: seatCurrent.123=1234567890123456... is not a usable weight.",
+      "Seating.cfg: cargoReset.4=1234567890123456... is not a usable weight.",
+      "../MRVN_B763/767LoadSheet.txt is in a folder that cannot be written.",
+      "Seating.cfg has no max_gross_weight."};
+  SaveReport refused;
+  refused.refused = problems;
+  SaveReport partial;
+  for (int n = 4; n <= 8; ++n) {
+    partial.linesLeft.push_back("station_load." + std::to_string(n) + " was left as it was: cargoFS." +
+                                std::to_string(n - 4) + " in Seating.cfg is empty or unreadable.");
+  }
+  test::ProgramTree tree;
+  LoadingProgram program(tree.Program(), false, test::RecordingPlatform(std::make_shared<test::DesktopLog>()));
+  program.Main();
+  const DialogMessage messages[] = {*StartupMessage(problems),
+                                    OutcomeMessage(SaveCommand::Reset, refused, program.State()),
+                                    OutcomeMessage(SaveCommand::Save, partial, program.State())};
+  for (int dpi : {96, 120}) {
+    const QImage device = DeviceAt(dpi);
+    for (const DialogMessage& m : messages) {
+      program.ShowMessage(m.kind, m.title, m.text, false);
+      const QLabel* text = program.MessageForm()->lbl_Message;
+      const QLabel* title = program.MessageForm()->lbl_Title;
+      const double ratio = dpi / 96.0;
+      const QRectF need = QFontMetricsF(text->font(), &device)
+                              .boundingRect(QRectF(0, 0, text->width() * ratio, 100000), Qt::TextWordWrap, text->text());
+      EXPECT_LE(need.height(), text->height() * ratio) << dpi << " DPI: " << m.text;
+      EXPECT_LE(QFontMetricsF(title->font(), &device).horizontalAdvance(title->text()), title->width() * ratio)
+          << m.title;
+    }
   }
 }
 
