@@ -17,7 +17,10 @@ SaveReport SaveSettings(LoadState& s, FileStore& store) {
   SaveReport report;
   // All or nothing: a save that cannot be right writes no file at all.
   report.refused = SaveBlockers(s, store);
-  if (!report.refused.empty()) return report;
+  if (!report.refused.empty()) {
+    report.loadSheetWritten = false;
+    return report;
+  }
   if (!WriteSeatingConfig(s, store)) report.notWritten.push_back(SeatingConfigPath(s));
   for (auto& file : WriteAircraftConfig(s, store, &report.linesLeft)) report.notWritten.push_back(std::move(file));
   if (!WriteLoadSheet(s, store)) {

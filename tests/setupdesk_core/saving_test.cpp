@@ -204,6 +204,7 @@ TEST_F(Saving, MissingSiblingFolderRefusesTheWholeSave) {
   ReadSeatingConfig(s, store_);
   const SaveReport report = SaveSettings(s, store_);
   EXPECT_FALSE(report.AllWritten());
+  EXPECT_FALSE(report.loadSheetWritten);
   EXPECT_TRUE(report.notWritten.empty());
   EXPECT_EQ(report.refused, (std::vector<std::string>{"../MRVN_B763/Aircraft.cfg is missing.",
                                                        "../MRVN_B763/767LoadSheet.txt is in a folder that "
