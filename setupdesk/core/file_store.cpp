@@ -54,16 +54,11 @@ std::optional<fs::path> WriteTarget(const fs::path& file) {
   return target;
 }
 
-// Read-only by its permission bits for this user, whatever privileges the process has:
-// the user marked the file so, and the program must not overrule that.
+// Read-only: this user may not write it, or nobody may by its permission bits (a
+// file marked read-only, which a privileged process could still write, but must not
+// overrule).
 bool ReadOnlyFile(const fs::path& file, const struct stat& st) {
-  mode_t writeBit = S_IWOTH;
-  if (st.st_uid == ::geteuid()) {
-    writeBit = S_IWUSR;
-  } else if (st.st_gid == ::getegid()) {
-    writeBit = S_IWGRP;
-  }
-  return (st.st_mode & writeBit) == 0 || ::access(file.c_str(), W_OK) != 0;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.c_str(), W_OK) != 0;
 }
 
 }  // namespace
@@ -95,9 +90,15 @@ bool DiskFileStore::Replace(const fs::path& file, std::string_view bytes) {
   int fd = ::mkstemp(name.data());
   if (fd < 0) return false;
 
-  // Keep the old file's permissions; a new file gets the usual ones.
+  // Keep the old file's permissions and, where the process may, its owner; a new
+  // file gets the usual permissions.
   struct stat old {};
-  mode_t mode = (::stat(target.c_str(), &old) == 0) ? (old.st_mode & 07777) : 0644;
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing) {
+    // Only a privileged process may give a file away; otherwise it is the user's own.
+    [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+  }
+  mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
   bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(name.data(), target.c_str()) == 0;

@@ -1,9 +1,6 @@
 #include "setupdesk/core/load_places.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 #include "setupdesk/core/text_util.h"
 
@@ -12,17 +9,8 @@ namespace setupdesk {
 namespace {
 
 bool IsBoundedNumber(std::string_view field) {
-  const std::string text(Trim(field));
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' ||
-          c == 'E')) {
-      return false;
-    }
-  }
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size() && std::isfinite(v) && std::fabs(v) <= kMaxFileValue;
+  const auto v = ToPlainNumber(field);
+  return v && std::fabs(*v) <= kMaxFileValue;
 }
 
 }  // namespace

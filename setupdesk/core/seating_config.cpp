@@ -1,9 +1,6 @@
 #include "setupdesk/core/seating_config.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -34,21 +31,6 @@ int16_t ReadHighestIndex(const IniDocument& doc, std::string_view key, int16_t o
   return std::clamp<int16_t>(v, 0, cap);
 }
 
-// A plain decimal number (sign, digits, fraction, exponent) and nothing else.
-std::optional<double> PlainNumber(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  for (char c : text) {
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' ||
-          c == 'E')) {
-      return std::nullopt;
-    }
-  }
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 // Reads the weights of Seating.cfg and notes every value it refuses.
 class WeightReader {
  public:
@@ -59,7 +41,7 @@ class WeightReader {
   std::optional<int32_t> Weight(const std::string& key, int32_t max) const {
     const std::string text = doc_.ReadIniString(kReadSection, key);
     if (text.empty()) return 0;
-    const auto v = PlainNumber(text);
+    const auto v = ToPlainNumber(text);
     if (!v || *v < 0 || *v > max) {
       const std::string shown = text.size() > 16 ? text.substr(0, 16) + "..." : text;
       problems_.push_back("Seating.cfg: " + key + "=" + shown + " is not a usable weight.");

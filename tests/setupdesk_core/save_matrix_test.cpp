@@ -59,7 +59,9 @@ TEST_P(SaveMatrix, SavesRightOrWritesNothingAndSaysWhy) {
 
   DiskFileStore store;
   LoadState s = StartIn(tree.Program(), c.sibling, store);
-  if (*c.press) ASSERT_TRUE(PressSmallButton(s, c.press, [] { return 0.5; }));
+  if (*c.press) {
+    ASSERT_TRUE(PressSmallButton(s, c.press, [] { return 0.5; }));
+  }
   const SaveReport report = reset ? ResetToDefaults(s, store) : SaveSettings(s, store);
   const DialogMessage m = OutcomeMessage(command, report, s);
   const auto after = Snapshot(tree.Root());
@@ -86,7 +88,9 @@ TEST_P(SaveMatrix, SavesRightOrWritesNothingAndSaysWhy) {
     }
   }
   for (const auto& [name, mode] : modesBefore) EXPECT_EQ(savecheck::ModeOf(tree.Root() / name), mode) << name;
-  if (!c.sibling) EXPECT_EQ(after.at("MRVN_B763/Aircraft.cfg"), before.at("MRVN_B763/Aircraft.cfg"));
+  if (!c.sibling) {
+    EXPECT_EQ(after.at("MRVN_B763/Aircraft.cfg"), before.at("MRVN_B763/Aircraft.cfg"));
+  }
   EXPECT_TRUE(fs::is_symlink(tree.Program() / "Aircraft.cfg") == fs::exists(tree.Root() / "shared"));
   savecheck::ExpectLoadSheetMatchesAircraftCfg(after.at(sheetName), after.at("prog/Aircraft.cfg"));
 }
