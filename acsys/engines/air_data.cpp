@@ -92,12 +92,14 @@ bool UpdateStaticAirData(const SimReadings& r, const PerformanceModel& m,
   air->totalPressureRatio = std::pow(ram, 3.5) * (r.ambientPressure / kPressureUnit);
   air->temperatureRatio = (oat + 273.15) / 288.15;
   air->totalTemperatureRatio = air->temperatureRatio * ram;
+  // A negative payload sum counts as none; the weight is never negative or unbounded.
   const double payload = (systems != nullptr && systems->payloadOverride >= 0)
                              ? static_cast<double>(systems->payloadOverride)
-                             : m.payloadTotal;
-  air->grossWeight =
-      (payload + m.emptyWeight + (r.fuel[0] + r.fuel[1] + r.fuel[2]) * kFuelPoundsPerGallon) /
-      1000.0;
+                             : std::max(Finite(m.payloadTotal), 0.0);
+  air->grossWeight = std::max(
+      Finite((payload + m.emptyWeight + (r.fuel[0] + r.fuel[1] + r.fuel[2]) * kFuelPoundsPerGallon) /
+             1000.0),
+      0.0);
   return !(r.onGround == 0.0 && mach == 0.0);
 }
 

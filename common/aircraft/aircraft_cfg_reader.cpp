@@ -34,12 +34,16 @@ class CfgReader {
   const ProfileSource& cfg_;
 };
 
+// A station load beyond this many pounds is a damaged line, not a load.
+constexpr double kMaxStationLoad = 1e7;
+
 double StationSum(const CfgReader& cfg, int first, int last) {
   double sum = 0.0;
   for (int i = first; i <= last; ++i) {
     char key[32];
     std::snprintf(key, sizeof key, "station_load.%d", i);
-    if (auto v = cfg.Number(kWeights, key)) sum += *v;
+    auto v = cfg.Number(kWeights, key);
+    if (v && std::fabs(*v) <= kMaxStationLoad) sum += *v;
   }
   return sum;
 }

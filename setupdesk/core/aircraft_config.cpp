@@ -7,6 +7,7 @@
 #include "setupdesk/core/configurations.h"
 #include "setupdesk/core/file_store.h"
 #include "setupdesk/core/ini_routines.h"
+#include "setupdesk/core/load_places.h"
 #include "setupdesk/core/program_paths.h"
 #include "setupdesk/core/text_util.h"
 
@@ -18,19 +19,6 @@ constexpr std::string_view kWeightSection = "WEIGHT_AND_BALANCE";
 constexpr std::string_view kGeometrySection = "airplane_geometry";
 constexpr std::string_view kEfficiencyKey = "oswald_efficiency_factor";
 
-// Passenger stations by fixed seat index ranges (seats 264..299 belong to none).
-struct PassengerStation {
-  int firstSeat;
-  int lastSeat;
-  std::string_view rest;
-};
-constexpr std::array<PassengerStation, 4> kPassengerStations{{
-    {0, 17, ", 53.72, 0.0, 0.0, Zone A"},
-    {18, 103, ", 29.58, 0.0, 0.0, Zone B"},
-    {104, 180, ", -7.19, 0.0, 0.0, Zone C"},
-    {181, 263, ",-36.81, 0.0, 0.0, Zone D"},
-}};
-
 int32_t SeatWeightSum(const LoadState& s, int first, int last) {
   const int top = std::min<int>(std::min<int>(last, s.highestSeat), static_cast<int>(s.seats.size()) - 1);
   int32_t sum = 0;
@@ -38,7 +26,7 @@ int32_t SeatWeightSum(const LoadState& s, int first, int last) {
   return sum;
 }
 
-void WriteWeightAndBalance(IniDocument& doc, const LoadState& s) {
+void WriteWeightAndBalance(IniDocument& doc, const LoadState& s, std::vector<std::string>* linesLeft) {
   if (s.selectedConfiguration >= 0) {
     const BasicConfiguration& c = ConfigurationFor(s.selectedConfiguration);
     doc.WriteIniString(kWeightSection, "empty_weight", c.emptyWeight);
@@ -49,12 +37,18 @@ void WriteWeightAndBalance(IniDocument& doc, const LoadState& s) {
     doc.WriteIniString(kWeightSection, "station_load." + std::to_string(i),
                        std::to_string(SeatWeightSum(s, st.firstSeat, st.lastSeat)) + std::string(st.rest));
   }
-  // Holds that Seating.cfg does not define get no station line.
-  const int lastHold = std::min<int>({s.highestHold, kHoldCount - 1, static_cast<int>(s.holds.size()) - 1});
-  for (int h = 0; h <= lastHold; ++h) {
-    const CargoHold& hold = s.holds[static_cast<size_t>(h)];
-    doc.WriteIniString(kWeightSection, "station_load." + std::to_string(4 + h),
-                       std::to_string(hold.weight) + "," + hold.stationText);
+  // A hold line is the weight and the hold's station text; without a usable text the
+  // line would lose its position and name, so the old line stays and the caller hears.
+  for (int h = 0; h < kHoldCount; ++h) {
+    const std::string key = "station_load." + std::to_string(kFirstHoldStation + h);
+    if (HoldTakesCargo(s, h)) {
+      const CargoHold& hold = s.holds[static_cast<size_t>(h)];
+      doc.WriteIniString(kWeightSection, key, std::to_string(hold.weight) + "," + hold.stationText);
+    } else if (linesLeft && h <= s.highestHold) {
+      const std::string why =
+          key + " was left as it was: cargoFS." + std::to_string(h) + " in Seating.cfg is empty or unreadable.";
+      if (std::find(linesLeft->begin(), linesLeft->end(), why) == linesLeft->end()) linesLeft->push_back(why);
+    }
   }
   const std::string description(Trim(s.summaryText));
   for (int n = 0; n < s.firstFreeVariant; ++n) {
@@ -86,22 +80,23 @@ bool get_aircraft_list(LoadState& s, const std::filesystem::path& path) {
   return get_aircraft_list(s, path, DiskFiles());
 }
 
-std::vector<std::filesystem::path> WriteAircraftConfig(LoadState& s, FileStore& store) {
+std::vector<std::filesystem::path> WriteAircraftConfig(LoadState& s, FileStore& store,
+                                                       std::vector<std::string>* linesLeft) {
   std::vector<std::filesystem::path> notWritten;
   IniDocument own(AircraftConfigPath(s), store);
   if (s.SiblingFolderMode) {
     IniDocument sibling(SiblingAircraftConfigPath(s), store);
     sibling.WriteIniString(kGeometrySection, kEfficiencyKey, "1.0");
     ScanAircraftVariants(s, own);
-    WriteWeightAndBalance(own, s);
+    WriteWeightAndBalance(own, s, linesLeft);
     if (!own.Commit()) notWritten.push_back(own.File());
     ScanAircraftVariants(s, sibling);
-    WriteWeightAndBalance(sibling, s);
+    WriteWeightAndBalance(sibling, s, linesLeft);
     if (!sibling.Commit()) notWritten.push_back(sibling.File());
   } else {
     own.WriteIniString(kGeometrySection, kEfficiencyKey, "0.870268");
     ScanAircraftVariants(s, own);
-    WriteWeightAndBalance(own, s);
+    WriteWeightAndBalance(own, s, linesLeft);
     if (!own.Commit()) notWritten.push_back(own.File());
   }
   return notWritten;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +29,9 @@ bool get_aircraft_list(LoadState& s, const std::filesystem::path& path);
 // descriptions: into the program folder's file, and with the sibling-folder option
 // into the sibling aircraft folder's file as well. Each file is edited in memory
 // and replaced whole. Each file's variants are counted just before it is written.
-// Returns the files that could not be written.
-std::vector<std::filesystem::path> WriteAircraftConfig(LoadState& s, FileStore& store);
+// A hold without a usable station text keeps its old line; `linesLeft` gets one
+// sentence per such line. Returns the files that could not be written.
+std::vector<std::filesystem::path> WriteAircraftConfig(LoadState& s, FileStore& store,
+                                                       std::vector<std::string>* linesLeft = nullptr);
 
 }  // namespace setupdesk

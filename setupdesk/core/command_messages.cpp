@@ -1,5 +1,7 @@
 #include "setupdesk/core/command_messages.h"
 
+#include <algorithm>
+
 #include "setupdesk/core/program_paths.h"
 
 namespace setupdesk {
@@ -26,10 +28,30 @@ DialogMessage ProgressMessage(SaveCommand command) {
   return {"progress", "Saving Settings", kSaveProgressText, false};
 }
 
+std::string ProblemList(const std::vector<std::string>& problems) {
+  std::string text;
+  const size_t shown = std::min(problems.size(), kProblemsShown);
+  for (size_t i = 0; i < shown; ++i) {
+    if (!text.empty()) text += " ";
+    text += problems[i];
+  }
+  if (problems.size() > shown) text += " (" + std::to_string(problems.size() - shown) + " more)";
+  return text;
+}
+
 DialogMessage OutcomeMessage(SaveCommand command, const SaveReport& report, const LoadState& s) {
   const bool reset = command == SaveCommand::Reset;
-  if (report.AllWritten()) return {"info", reset ? "Defaults Saved" : "Settings Saved", kSavedText, true};
+  if (report.Complete()) return {"info", reset ? "Defaults Saved" : "Settings Saved", kSavedText, true};
 
+  // The warnings give the reasons the room of the dialog's text.
+  if (!report.refused.empty()) {
+    return {"warn", reset ? "Defaults Not Saved" : "Settings Not Saved",
+            "Nothing was saved. " + ProblemList(report.refused), true};
+  }
+  if (report.AllWritten()) {
+    return {"warn", reset ? "Defaults Partly Saved" : "Settings Partly Saved",
+            "Saved, but in Aircraft.cfg " + ProblemList(report.linesLeft), true};
+  }
   std::string files;
   for (const auto& f : report.notWritten) {
     if (!files.empty()) files += ", ";
@@ -39,6 +61,12 @@ DialogMessage OutcomeMessage(SaveCommand command, const SaveReport& report, cons
           "Marovan Didededivod 767-300 changes could not all be saved. Not written: " + files +
               ".\r\rPlease check the folder and press OK to continue.",
           true};
+}
+
+std::optional<DialogMessage> StartupMessage(const std::vector<std::string>& problems) {
+  if (problems.empty()) return std::nullopt;
+  return DialogMessage{"warn", kStartupProblemTitle,
+                       ProblemList(problems) + "\r\rSaving is off until this is mended.", true};
 }
 
 }  // namespace setupdesk

@@ -44,23 +44,64 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The file a write lands in: the end of the file's chain of symbolic links. Nothing
+// when a link points nowhere or loops.
+std::optional<fs::path> WriteTarget(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(file, ec))) return file;
+  fs::path target = fs::canonical(file, ec);
+  if (ec) return std::nullopt;
+  return target;
+}
+
+// Read-only: this user may not write it, or nobody may by its permission bits (a
+// file marked read-only, which a privileged process could still write, but must not
+// overrule).
+bool ReadOnlyFile(const fs::path& file, const struct stat& st) {
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
-bool DiskFileStore::Replace(const fs::path& file, std::string_view bytes) {
-  fs::path folder = file.parent_path();
+std::optional<std::string> DiskFileStore::CannotReplace(const fs::path& file) const {
+  const auto target = WriteTarget(file);
+  if (!target) return "is a link to a file that cannot be found";
+  struct stat st {};
+  if (::stat(target->c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return "is not a file";
+    if (ReadOnlyFile(*target, st)) return "is read-only";
+  } else if (errno != ENOENT) {
+    return "cannot be reached";
+  }
+  fs::path folder = target->parent_path();
   if (folder.empty()) folder = ".";
-  std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "is in a folder that cannot be written";
+  return std::nullopt;
+}
+
+bool DiskFileStore::Replace(const fs::path& file, std::string_view bytes) {
+  if (CannotReplace(file)) return false;
+  const fs::path target = *WriteTarget(file);
+  fs::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
   if (fd < 0) return false;
 
-  // Keep the old file's permissions; a new file gets the usual ones.
+  // Keep the old file's permissions and, where the process may, its owner; a new
+  // file gets the usual permissions.
   struct stat old {};
-  mode_t mode = (::stat(file.c_str(), &old) == 0) ? (old.st_mode & 07777) : 0644;
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing) {
+    // Only a privileged process may give a file away; otherwise it is the user's own.
+    [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+  }
+  mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
   bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(name.data(), file.c_str()) == 0;
+  if (ok) ok = ::rename(name.data(), target.c_str()) == 0;
   if (!ok) ::unlink(name.data());
   return ok;
 }

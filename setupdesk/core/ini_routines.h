@@ -33,6 +33,7 @@ class IniDocument {
 
   // 0 for a missing key or a value that does not start with a number.
   int32_t ReadIniInt(std::string_view section, std::string_view key) const;
+  bool HasSection(std::string_view section) const { return ini_.HasSection(section); }
   // Trimmed, at most kIniValueMax characters, empty when missing.
   std::string ReadIniString(std::string_view section, std::string_view key) const;
   // Refuses (false, nothing changed) what IsWritableIniEntry refuses.

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "setupdesk/core/configurations.h"
+#include "setupdesk/core/load_places.h"
 #include "setupdesk/core/weight_balance.h"
 
 namespace setupdesk {
@@ -65,6 +66,9 @@ void GeneratePassengers(LoadState& s, GeneratedLoad load, const RandomSource& rn
       const int m = static_cast<int>(Draw(rnd) * 10 + 1);
       occupied = m >= k;
     }
+    // Only a seat Aircraft.cfg and the load sheet both count takes a passenger, and
+    // only a passenger who weighs something brings baggage.
+    occupied = occupied && SeatTakesPassengers(s, i) && s.passengerWeight >= 1;
     s.seats[static_cast<size_t>(i)].weight = occupied ? s.passengerWeight : int16_t{0};
     if (occupied) bag += baggage;
   }
@@ -121,7 +125,7 @@ bool PressSmallButton(LoadState& s, std::string_view buttonType, const RandomSou
 }
 
 bool DragHold(LoadState& s, int hold, double y, double boxHeight) {
-  if (!s.holdDragEnabled || hold < 0 || hold >= kHoldCount || !(boxHeight > 0)) return false;
+  if (!s.holdDragEnabled || !HoldTakesCargo(s, hold) || !(boxHeight > 0)) return false;
   if (s.holds.size() < static_cast<size_t>(kHoldCount)) s.holds.resize(kHoldCount);
   CargoHold& h = s.holds[static_cast<size_t>(hold)];
   const double height = boxHeight - y;

@@ -23,6 +23,7 @@ struct SeatRecord {
   int16_t width = 0;
   int16_t height = 0;
   int16_t weight = 0;  // pounds; occupied from 1 up
+  bool onSeatMap = true;  // Seating.cfg has a seat line for it
 };
 
 struct CargoHold {
@@ -84,6 +85,10 @@ struct LoadState {
   bool fuelMinusEnabled = true;        // btn_Minus
 
   LoadFigures figures;
+
+  // What ReadSeatingConfig found wrong in Seating.cfg, one sentence each; the
+  // program warns about them at start and saves nothing while there are any.
+  std::vector<std::string> seatingProblems;
 };
 
 // Fresh state for a program living in `folder`.

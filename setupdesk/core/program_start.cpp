@@ -3,6 +3,7 @@
 #include "setupdesk/core/aircraft_config.h"
 #include "setupdesk/core/folder_write_test.h"
 #include "setupdesk/core/probes.h"
+#include "setupdesk/core/save_checks.h"
 #include "setupdesk/core/weight_balance.h"
 
 namespace setupdesk {
@@ -14,6 +15,7 @@ StartReport StartProgram(LoadState& s, FileStore& store) {
   ReadPanelResolution(s, store);
   ReadModelChoice(s, store);
   report.aircraftListRead = get_aircraft_list(s, "", store);
+  report.problems = StartupProblems(s, store);
   RecalculateLoad(s);
   UpdateFuelDisplay(s);
   return report;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "setupdesk/core/load_state.h"
 #include "setupdesk/core/seating_config.h"
@@ -16,6 +18,7 @@ struct StartReport {
   bool folderWritable = true;     // else show kFolderNotWritableText once
   bool aircraftListRead = true;   // else show kAircraftListError
   SeatingReadResult seating;
+  std::vector<std::string> problems;  // StartupProblems: one warning when not empty
 };
 
 // Runs on a state made by MakeLoadState for the program folder and build.

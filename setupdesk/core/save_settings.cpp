@@ -4,8 +4,10 @@
 
 #include "setupdesk/core/aircraft_config.h"
 #include "setupdesk/core/configurations.h"
+#include "setupdesk/core/load_places.h"
 #include "setupdesk/core/load_sheet.h"
 #include "setupdesk/core/program_paths.h"
+#include "setupdesk/core/save_checks.h"
 #include "setupdesk/core/seating_config.h"
 #include "setupdesk/core/weight_balance.h"
 
@@ -13,8 +15,14 @@ namespace setupdesk {
 
 SaveReport SaveSettings(LoadState& s, FileStore& store) {
   SaveReport report;
+  // All or nothing: a save that cannot be right writes no file at all.
+  report.refused = SaveBlockers(s, store);
+  if (!report.refused.empty()) {
+    report.loadSheetWritten = false;
+    return report;
+  }
   if (!WriteSeatingConfig(s, store)) report.notWritten.push_back(SeatingConfigPath(s));
-  for (auto& file : WriteAircraftConfig(s, store)) report.notWritten.push_back(std::move(file));
+  for (auto& file : WriteAircraftConfig(s, store, &report.linesLeft)) report.notWritten.push_back(std::move(file));
   if (!WriteLoadSheet(s, store)) {
     report.loadSheetWritten = false;
     report.notWritten.push_back(LoadSheetPath(s));
@@ -28,7 +36,7 @@ SaveReport ResetToDefaults(LoadState& s, FileStore& store) {
   if (s.holds.size() < static_cast<size_t>(kHoldCount)) s.holds.resize(kHoldCount);
   for (int h = 0; h < kHoldCount; ++h) {
     CargoHold& hold = s.holds[static_cast<size_t>(h)];
-    hold.weight = hold.resetWeight;
+    hold.weight = HoldTakesCargo(s, h) ? hold.resetWeight : 0;
     hold.fillPercent = FillPercent(hold.weight, hold.capacity);
   }
   SelectConfiguration(s, 2);

@@ -1,11 +1,13 @@
 #include "setupdesk/core/seating_config.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "setupdesk/core/configurations.h"
 #include "setupdesk/core/file_store.h"
 #include "setupdesk/core/ini_routines.h"
+#include "setupdesk/core/load_places.h"
 #include "setupdesk/core/parser.h"
 #include "setupdesk/core/program_paths.h"
 #include "setupdesk/core/text_util.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr std::string_view kReadSection = "Aircraft.0";
 constexpr std::string_view kWriteSection = "aircraft.0";
+constexpr int32_t kInt16Max = 32767;
 
 std::string Key(std::string_view stem, int n) { return std::string(stem) + std::to_string(n); }
 
@@ -28,8 +31,39 @@ int16_t ReadHighestIndex(const IniDocument& doc, std::string_view key, int16_t o
   return std::clamp<int16_t>(v, 0, cap);
 }
 
-void ReadSeat(const IniDocument& doc, int n, SeatRecord& seat, int16_t& resetWeight) {
+// Reads the weights of Seating.cfg and notes every value it refuses.
+class WeightReader {
+ public:
+  WeightReader(const IniDocument& doc, std::vector<std::string>& problems) : doc_(doc), problems_(problems) {}
+
+  // A weight in pounds, 0 to `max`: 0 when the key is missing; nothing (and a
+  // problem naming the key) when the value is not such a number.
+  std::optional<int32_t> Weight(const std::string& key, int32_t max) const {
+    const std::string text = doc_.ReadIniString(kReadSection, key);
+    if (text.empty()) return 0;
+    const auto v = ToPlainNumber(text);
+    if (!v || *v < 0 || *v > max) {
+      const std::string shown = text.size() > 16 ? text.substr(0, 16) + "..." : text;
+      problems_.push_back("Seating.cfg: " + key + "=" + shown + " is not a usable weight.");
+      return std::nullopt;
+    }
+    return static_cast<int32_t>(*v);
+  }
+  void Take(const std::string& key, int32_t& field) const {
+    if (auto v = Weight(key, static_cast<int32_t>(kMaxFileValue))) field = *v;
+  }
+  void Take(const std::string& key, int16_t& field) const {
+    if (auto v = Weight(key, kInt16Max)) field = static_cast<int16_t>(*v);
+  }
+
+ private:
+  const IniDocument& doc_;
+  std::vector<std::string>& problems_;
+};
+
+void ReadSeat(const IniDocument& doc, const WeightReader& weights, int n, SeatRecord& seat, int16_t& resetWeight) {
   const std::string text = doc.ReadIniString(kReadSection, Key("seat.", n));
+  seat.onSeatMap = !text.empty();
   if (!text.empty()) {
     Parser p;
     p.SetParse(",");
@@ -43,16 +77,42 @@ void ReadSeat(const IniDocument& doc, int n, SeatRecord& seat, int16_t& resetWei
   }
   seat.width = 10;
   seat.height = 10;
-  AssignInt16(doc.ReadIniInt(kReadSection, Key("seatReset.", n)), resetWeight);
-  AssignInt16(doc.ReadIniInt(kReadSection, Key("seatCurrent.", n)), seat.weight);
+  weights.Take(Key("seatReset.", n), resetWeight);
+  weights.Take(Key("seatCurrent.", n), seat.weight);
 }
 
-void ReadHold(const IniDocument& doc, int n, CargoHold& hold) {
+void ReadHold(const IniDocument& doc, const WeightReader& weights, int n, CargoHold& hold) {
   hold.stationText = doc.ReadIniString(kReadSection, Key("cargoFS.", n));
-  hold.capacity = doc.ReadIniInt(kReadSection, Key("cargoMax.", n));
-  hold.resetWeight = doc.ReadIniInt(kReadSection, Key("cargoReset.", n));
-  hold.weight = doc.ReadIniInt(kReadSection, Key("cargoCurrent.", n));
+  weights.Take(Key("cargoMax.", n), hold.capacity);
+  weights.Take(Key("cargoReset.", n), hold.resetWeight);
+  weights.Take(Key("cargoCurrent.", n), hold.weight);
   hold.fillPercent = FillPercent(hold.weight, hold.capacity);
+}
+
+// A value of the key was refused already.
+bool Refused(const std::vector<std::string>& problems, const std::string& key) {
+  const std::string named = "Seating.cfg: " + key + "=";
+  for (const auto& p : problems) {
+    if (p.starts_with(named)) return true;
+  }
+  return false;
+}
+
+// The limits and holds the rest of the program cannot do without (a refused value
+// is named once, as refused).
+void CheckLimits(const LoadState& s, std::vector<std::string>& problems) {
+  if (s.maxGrossWeight <= 0 && !Refused(problems, "max_gross_weight")) {
+    problems.push_back("Seating.cfg has no max_gross_weight.");
+  }
+  if (s.highestHold < kHoldCount - 1) {
+    problems.push_back("Seating.cfg defines " + std::to_string(s.highestHold + 1) + " cargo holds; " +
+                       std::to_string(kHoldCount) + " are needed.");
+  }
+  for (int n = 0; n <= s.highestHold; ++n) {
+    if (s.holds[static_cast<size_t>(n)].capacity <= 0 && !Refused(problems, Key("cargoMax.", n))) {
+      problems.push_back("Seating.cfg has no cargoMax." + std::to_string(n) + ".");
+    }
+  }
 }
 
 }  // namespace
@@ -61,6 +121,8 @@ SeatingReadResult ReadSeatingConfig(LoadState& s, FileStore& store) {
   SeatingReadResult result;
   const IniDocument doc(SeatingConfigPath(s), store);
   result.found = doc.Found();
+  std::vector<std::string> problems;
+  const WeightReader weights(doc, problems);
 
   const std::string background = doc.ReadIniString(kReadSection, "background");
   if (background.empty() || IsPlainFileName(background)) {
@@ -68,8 +130,8 @@ SeatingReadResult ReadSeatingConfig(LoadState& s, FileStore& store) {
   } else {
     result.backgroundRefused = true;
   }
-  s.maxGrossWeight = doc.ReadIniInt(kReadSection, "max_gross_weight");
-  AssignInt16(doc.ReadIniInt(kReadSection, "PassengerWeight"), s.passengerWeight);
+  weights.Take("max_gross_weight", s.maxGrossWeight);
+  weights.Take("PassengerWeight", s.passengerWeight);
   AssignInt16(doc.ReadIniInt(kReadSection, "ConfigurationCurrent"), s.configurationCurrent);
   s.configurationCurrent = std::min<int16_t>(s.configurationCurrent, kConfigurationCount - 1);
   s.highestSeat = ReadHighestIndex(doc, "numberSeats", s.highestSeat, kMaxSeats - 1);
@@ -77,12 +139,29 @@ SeatingReadResult ReadSeatingConfig(LoadState& s, FileStore& store) {
   s.seats.assign(static_cast<size_t>(s.highestSeat) + 1, SeatRecord{});
   s.seatResetWeights.assign(s.seats.size(), 0);
   for (int n = 0; n <= s.highestSeat; ++n) {
-    ReadSeat(doc, n, s.seats[static_cast<size_t>(n)], s.seatResetWeights[static_cast<size_t>(n)]);
+    ReadSeat(doc, weights, n, s.seats[static_cast<size_t>(n)], s.seatResetWeights[static_cast<size_t>(n)]);
+  }
+  // A seat outside the stations or zones carries nobody, whatever the file says.
+  for (int n = 0; n <= s.highestSeat; ++n) {
+    if (SeatTakesPassengers(s, n)) continue;
+    s.seats[static_cast<size_t>(n)].weight = 0;
+    s.seatResetWeights[static_cast<size_t>(n)] = 0;
   }
 
   s.highestHold = ReadHighestIndex(doc, "numberCargo", s.highestHold, kHoldCount - 1);
   s.holds.assign(kHoldCount, CargoHold{});  // holds past highestHold stay empty
-  for (int n = 0; n <= s.highestHold; ++n) ReadHold(doc, n, s.holds[static_cast<size_t>(n)]);
+  for (int n = 0; n <= s.highestHold; ++n) ReadHold(doc, weights, n, s.holds[static_cast<size_t>(n)]);
+
+  // A missing file is reported as missing (SaveBlockers); a file without the
+  // section is not a seating configuration at all.
+  if (result.found) {
+    if (!doc.HasSection(kReadSection)) {
+      problems = {"Seating.cfg cannot be read: it has no [Aircraft.0] section."};
+    } else {
+      CheckLimits(s, problems);
+    }
+  }
+  s.seatingProblems = std::move(problems);
 
   SelectConfiguration(s, s.configurationCurrent);
   return result;

@@ -36,4 +36,19 @@ std::optional<int16_t> ToInt16(std::string_view s) {
   return static_cast<int16_t>(v);
 }
 
+std::optional<double> ToPlainNumber(std::string_view s) {
+  const std::string text(Trim(s));
+  if (text.empty()) return std::nullopt;
+  for (char c : text) {
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' ||
+          c == 'E')) {
+      return std::nullopt;
+    }
+  }
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
 }  // namespace setupdesk

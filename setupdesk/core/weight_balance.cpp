@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "setupdesk/core/configurations.h"
+#include "setupdesk/core/load_places.h"
 #include "setupdesk/core/number_format.h"
 
 namespace setupdesk {
@@ -116,7 +117,10 @@ void DistributeCargo(LoadState& s, int32_t total) {
   total = std::max(total, 0);
   for (int h = 0; h < kHoldCount; ++h) {
     CargoHold& hold = s.holds[static_cast<size_t>(h)];
-    if (total < kFullCargo) {
+    if (!HoldTakesCargo(s, h)) {  // no station line to carry it: the share stays behind
+      hold.weight = 0;
+      hold.fillPercent = 0;
+    } else if (total < kFullCargo) {
       hold.weight = static_cast<int32_t>(std::nearbyint(total * kCargoShares[static_cast<size_t>(h)]));
       hold.fillPercent = FillPercent(hold.weight, hold.capacity);
     } else {

@@ -29,7 +29,8 @@ void ComputeMacAndTrim(LoadState& s, int16_t countA, int16_t countB, int16_t cou
                        float fuelKg, float zfwKg);
 
 // Spreads a cargo total over the five holds by the fixed shares, or fills them
-// from kFullCargo on. A negative total counts as none. Does not recalculate.
+// from kFullCargo on. A negative total counts as none; a hold that takes no cargo
+// (HoldTakesCargo) gets none. Does not recalculate.
 void DistributeCargo(LoadState& s, int32_t total);
 // fillPercent of a hold for its weight; a hold without capacity shows 0 %.
 float FillPercent(int32_t weight, int32_t capacity);

@@ -51,10 +51,11 @@ bool LoadingProgram::RunSaveCommand(SaveCommand command) {
     main_->ShowConfiguration();
     main_->ShowLoad(true);
   }
-  // A save that failed is never confirmed as saved: the warning replaces the note.
+  // A save that was refused, failed or left a line is never confirmed as saved: the
+  // warning replaces the note.
   ShowMessage(OutcomeMessage(command, report, s_));
-  // The reset always goes to its end; a failed save ends the command.
-  return command == SaveCommand::Reset || report.AllWritten();
+  // The reset always goes to its end; a save that was not complete ends the command.
+  return command == SaveCommand::Reset || report.Complete();
 }
 
 bool LoadingProgram::RunSmallButtonCommand(ImageButton& button) {

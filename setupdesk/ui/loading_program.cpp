@@ -12,6 +12,7 @@
 #include "setupdesk/core/file_store.h"
 #include "setupdesk/core/folder_write_test.h"
 #include "setupdesk/core/probes.h"
+#include "setupdesk/core/save_checks.h"
 #include "setupdesk/core/seating_config.h"
 #include "setupdesk/ui/image_button.h"
 #include "setupdesk/ui/main_form.h"
@@ -102,6 +103,9 @@ void LoadingProgram::Main() {
   form->ShowLoad(true);
   form->PlaceAtScreenCentre();
   form->show();
+  // What keeps a save from being right is told once, over the form that shows what
+  // could be read.
+  if (const auto warning = StartupMessage(StartupProblems(s_, files))) ShowMessage(*warning);
 }
 
 void LoadingProgram::ShutdownProgram() {

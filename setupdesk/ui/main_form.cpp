@@ -26,6 +26,10 @@ const char* const kInstructions =
     "in different loads each time.  Press the SAVE button to save your selections.  Press RESET to reset back to "
     "product defaults.";
 
+// The zone and hold labels: wide enough for the fullest hold ("22804 lbs (10344
+// kgs)"), and no wider than the gap to the next one.
+constexpr int kZoneLabelWidth = 1800;
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect twips, bool bold,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
   auto* label = new QLabel(text, parent);
@@ -108,11 +112,11 @@ frm_Main::frm_Main(LoadState& s, QWidget* parent) : QWidget(parent, Qt::Window |
   QWidget* diagram = pic_AircraftBackground;
   Label15 = MakeLabel(diagram, "Label15", QStringLiteral("Max Allowable Fuel - "), {7200, 60, 1605, 255}, false);
   lbl_maxfuel = MakeLabel(diagram, "lbl_maxfuel", QStringLiteral("0 lbs / 0 kgs"), {8895, 60, 2130, 255}, true);
-  lbl_ZoneA = MakeLabel(diagram, "lbl_ZoneA", QString(), {270, 1845, 1545, 225}, false);
-  lbl_ZoneB = MakeLabel(diagram, "lbl_ZoneB", QString(), {2070, 1845, 1545, 225}, false);
-  lbl_ZoneE = MakeLabel(diagram, "lbl_ZoneE", QString(), {4560, 1845, 1545, 225}, false);
-  lbl_ZoneC = MakeLabel(diagram, "lbl_ZoneC", QString(), {7410, 1845, 1545, 225}, false);
-  lbl_ZoneD = MakeLabel(diagram, "lbl_ZoneD", QString(), {9210, 1845, 1545, 225}, false);
+  lbl_ZoneA = MakeLabel(diagram, "lbl_ZoneA", QString(), {270, 1845, kZoneLabelWidth, 225}, false);
+  lbl_ZoneB = MakeLabel(diagram, "lbl_ZoneB", QString(), {2070, 1845, kZoneLabelWidth, 225}, false);
+  lbl_ZoneE = MakeLabel(diagram, "lbl_ZoneE", QString(), {4560, 1845, kZoneLabelWidth, 225}, false);
+  lbl_ZoneC = MakeLabel(diagram, "lbl_ZoneC", QString(), {7410, 1845, kZoneLabelWidth, 225}, false);
+  lbl_ZoneD = MakeLabel(diagram, "lbl_ZoneD", QString(), {9210, 1845, kZoneLabelWidth, 225}, false);
 
   const QString zero = QStringLiteral("0 lbs / 0 kgs");
   Label5 = MakeLabel(this, "Label5", QStringLiteral("Dry Operating Weight - "), {1283, 6840, 2340, 255}, false);

@@ -1,5 +1,7 @@
 // Shows the loading program's windows on a real X server and saves screenshots:
 //   setupdesk_snapshot <program folder> <output folder>
+// The program folder holds Seating.cfg, Aircraft.cfg and Media (data/setupdesk with
+// data/aircraft/Aircraft.cfg beside it): a folder that lacks one opens with a warning.
 // The main form in both views, and the confirmation dialog over it.
 #include <QApplication>
 #include <QDir>

@@ -59,6 +59,7 @@ TEST(AircraftCfgReadBack, SiblingFileReadsThroughTheProfileFunctions) {
   std::filesystem::create_directories(airplanes / "Loader");
   std::filesystem::create_directories(airplanes / "MRVN_B763");
   std::filesystem::copy_file(test::FixturePath("Seating.cfg"), airplanes / "Loader" / "Seating.cfg");
+  std::filesystem::copy_file(test::FixturePath("Aircraft.cfg"), airplanes / "Loader" / "Aircraft.cfg");
   std::filesystem::copy_file(test::FixturePath("SiblingAircraft.cfg"), airplanes / "MRVN_B763" / "Aircraft.cfg");
 
   LoadState s = MakeLoadState(airplanes / "Loader", true);

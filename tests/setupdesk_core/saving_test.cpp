@@ -75,7 +75,7 @@ TEST_F(Saving, StationLoadsFollowTheSeatIndexRanges) {
   for (auto& seat : s.seats) seat.weight = 0;
   for (int i = 0; i < 18; ++i) s.seats[static_cast<size_t>(i)].weight = 170;
   s.holds[1].weight = 15946;
-  s.holds[1].stationText = "T";
+  s.holds[1].stationText = "22.00, 0.0, -5.0, T";
   s.firstFreeVariant = 3;
   ASSERT_TRUE(WriteAircraftConfig(s, store_).empty());
 
@@ -85,7 +85,7 @@ TEST_F(Saving, StationLoadsFollowTheSeatIndexRanges) {
   EXPECT_EQ(ini.Get("WEIGHT_AND_BALANCE", "empty_weight_CG_position"), "0.306000,0.000000,0.000000");
   EXPECT_EQ(ini.Get("WEIGHT_AND_BALANCE", "station_load.0"), "3060, 53.72, 0.0, 0.0, Zone A");
   EXPECT_EQ(ini.Get("WEIGHT_AND_BALANCE", "station_load.3"), "0,-36.81, 0.0, 0.0, Zone D");
-  EXPECT_EQ(ini.Get("WEIGHT_AND_BALANCE", "station_load.5"), "15946,T");
+  EXPECT_EQ(ini.Get("WEIGHT_AND_BALANCE", "station_load.5"), "15946,22.00, 0.0, -5.0, T");
   EXPECT_EQ(ini.Get("airplane_geometry", "oswald_efficiency_factor"), "0.870268");
   // The file's own variants are counted before writing: 0 to 3 are titled.
   for (int n = 0; n < 5; ++n) {
@@ -194,32 +194,34 @@ TEST_F(Saving, ReadOnlyFoldersLeaveEveryFileAndAreReported) {
   }
 }
 
-TEST_F(Saving, MissingSiblingFolderFailsOnlyItsFiles) {
+// A save that could write only some of its files used to write the program folder's
+// and report the rest: now a missing sibling folder keeps every file as it was.
+TEST_F(Saving, MissingSiblingFolderRefusesTheWholeSave) {
   AircraftTree tree(false);
   tree.InstallFixtures();
+  const auto before = Snapshot(tree.Root());
   LoadState s = MakeLoadState(tree.Program(), true);
   ReadSeatingConfig(s, store_);
   const SaveReport report = SaveSettings(s, store_);
+  EXPECT_FALSE(report.AllWritten());
   EXPECT_FALSE(report.loadSheetWritten);
-  ASSERT_EQ(report.notWritten.size(), 2u);
-  EXPECT_EQ(DisplayName(s, report.notWritten[0]), "../MRVN_B763/Aircraft.cfg");
-  EXPECT_EQ(DisplayName(s, report.notWritten[1]), "../MRVN_B763/767LoadSheet.txt");
-  EXPECT_NE(ReadFileBytes(tree.Program() / "Aircraft.cfg"), ReadFileBytes(test::FixturePath("Aircraft.cfg")));
+  EXPECT_TRUE(report.notWritten.empty());
+  EXPECT_EQ(report.refused, (std::vector<std::string>{"../MRVN_B763/Aircraft.cfg is missing.",
+                                                       "../MRVN_B763/767LoadSheet.txt is in a folder that "
+                                                       "cannot be written."}));
+  EXPECT_EQ(Snapshot(tree.Root()), before);
   EXPECT_FALSE(fs::exists(tree.Root() / "MRVN_B763"));
 }
 
-TEST_F(Saving, AFailedReplaceLeavesNoTemporaryFile) {
+TEST_F(Saving, AnAircraftCfgThatIsAFolderRefusesTheSaveAndLeavesNoTemporaryFile) {
   LoadState s = Start(false);
   fs::remove(tree_.Program() / "Aircraft.cfg");
   fs::create_directory(tree_.Program() / "Aircraft.cfg");  // cannot be replaced by a file
+  const auto before = Snapshot(tree_.Root());
   const SaveReport report = SaveSettings(s, store_);
-  ASSERT_EQ(report.notWritten.size(), 1u);
-  EXPECT_EQ(report.notWritten[0], tree_.Program() / "Aircraft.cfg");
-  EXPECT_TRUE(report.loadSheetWritten);
-  const auto files = Snapshot(tree_.Program());
-  EXPECT_EQ(files.size(), 2u) << "Seating.cfg, the load sheet and nothing else";
-  EXPECT_TRUE(files.count("Seating.cfg"));
-  EXPECT_TRUE(files.count("767LoadSheet.txt"));
+  EXPECT_EQ(report.refused, (std::vector<std::string>{"Aircraft.cfg cannot be read."}));
+  EXPECT_EQ(Snapshot(tree_.Root()), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(tree_.Program()), fs::directory_iterator()), 2);
 }
 
 TEST_F(Saving, SuccessIsConfirmedWithTheSavedText) {

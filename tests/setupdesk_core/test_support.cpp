@@ -22,7 +22,8 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
   std::map<std::string, std::string> files;
   if (!fs::exists(folder)) return files;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadFileBytes(e.path());
+    // Named by where they are found: a link is listed under its own name.
+    if (e.is_regular_file()) files[e.path().lexically_relative(folder).string()] = ReadFileBytes(e.path());
   }
   return files;
 }
@@ -80,7 +81,11 @@ LoadState MakeTestState(int seats, int16_t passengerWeight) {
   for (int i = 0; i < seats; ++i) s.seats[static_cast<size_t>(i)].seatType = static_cast<int16_t>(i % 4);
   s.seatResetWeights.assign(static_cast<size_t>(seats), 0);
   s.highestHold = kHoldCount - 1;
-  for (int h = 0; h < kHoldCount; ++h) s.holds[static_cast<size_t>(h)].capacity = kFullHoldWeights[static_cast<size_t>(h)];
+  for (int h = 0; h < kHoldCount; ++h) {
+    s.holds[static_cast<size_t>(h)].capacity = kFullHoldWeights[static_cast<size_t>(h)];
+    s.holds[static_cast<size_t>(h)].stationText = std::to_string(30 - 15 * h) + ".00, 0.0, -5.0, Hold " +
+                                                  std::to_string(h + 1);
+  }
   s.passengerWeight = passengerWeight;
   s.maxGrossWeight = 412000;
   return s;

@@ -67,7 +67,8 @@ class RefusingStore : public DiskFileStore {
 };
 
 // A state of `seats` empty zone-A..D seats (types cycling 0..3) and five holds of
-// the full-cargo capacities, as ReadSeatingConfig would leave it before the choice.
+// the full-cargo capacities with station texts, as ReadSeatingConfig would leave it
+// before the choice.
 LoadState MakeTestState(int seats, int16_t passengerWeight = 170);
 
 }  // namespace setupdesk::test

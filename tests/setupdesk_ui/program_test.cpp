@@ -42,8 +42,10 @@ TEST(Program, AnUnwritableFolderWarnsOnceAndStillOpens) {
   test::WriteFileBytes(tree.Root() / "file", "x");
   auto log = std::make_shared<test::DesktopLog>();
   LoadingProgram program(tree.Root() / "file", false, test::RecordingPlatform(log));
+  test::ConfirmNextModal(program);  // the files it needs are not there either
   program.Main();
   EXPECT_EQ(log->boxes, std::vector<QString>{QString::fromUtf8(kFolderNotWritableText)});
+  EXPECT_EQ(program.MessageForm()->lbl_Title->text(), QStringLiteral("Configuration Problem"));
   EXPECT_TRUE(program.MainForm()->isVisible());
   // No media there: the form is unshaped and still shows its labels.
   EXPECT_TRUE(program.MainForm()->mask().isEmpty());
@@ -116,7 +118,9 @@ TEST(Program, AFailedSaveWarnsInsteadOfConfirming) {
   test::ProgramTree tree(false);
   auto log = std::make_shared<test::DesktopLog>();
   LoadingProgram program(tree.Program(), true, test::RecordingPlatform(log));
+  test::ConfirmNextModal(program);  // the start-up warning about the missing sibling file
   program.Main();
+  EXPECT_EQ(program.MessageForm()->lbl_Title->text(), QStringLiteral("Configuration Problem"));
   test::ConfirmNextModal(program);
   test::Click(program.MainForm()->btn_Save);
   EXPECT_EQ(program.MessageForm()->lbl_Title->text(), QStringLiteral("Settings Not Saved"));

@@ -47,11 +47,13 @@ void Panel(QPainter& p, const QRect& r) {
 void Fuselage(QPainter& p) {
   p.setPen(QPen(kHullEdge, 2));
   p.setBrush(QColor(196, 204, 214));
-  // Wings and tail planes first, the hull over them.
-  p.drawPolygon(QPolygon({{330, 20}, {400, 20}, {470, 2}, {440, 2}}));
-  p.drawPolygon(QPolygon({{330, 122}, {400, 122}, {470, 140}, {440, 140}}));
-  p.drawPolygon(QPolygon({{660, 30}, {700, 30}, {726, 8}, {708, 8}}));
-  p.drawPolygon(QPolygon({{660, 112}, {700, 112}, {726, 134}, {708, 134}}));
+  // Wings and tail planes first, the hull over them. They keep clear of the rows
+  // where the program writes its labels (the maximum fuel from x 480 at the top, the
+  // zone and hold weights along the bottom), so no text lies on the drawing.
+  p.drawPolygon(QPolygon({{410, 20}, {444, 20}, {474, 3}, {460, 3}}));
+  p.drawPolygon(QPolygon({{410, 122}, {444, 122}, {474, 139}, {460, 139}}));
+  p.drawPolygon(QPolygon({{680, 40}, {706, 40}, {730, 22}, {718, 22}}));
+  p.drawPolygon(QPolygon({{680, 102}, {706, 102}, {730, 120}, {718, 120}}));
   QPainterPath hull;
   hull.moveTo(90, 18);
   hull.lineTo(668, 18);
