@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "acsys/model/aircraft_cfg_reader.h"
+#include "common/aircraft/aircraft_cfg_reader.h"
 #include "host/win/ini.h"
 #include "services_fixture.h"
 

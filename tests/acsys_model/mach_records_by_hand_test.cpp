@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "acsys/model/air_byte_source.h"
-#include "acsys/model/air_file_codec.h"
+#include "common/aircraft/air_byte_source.h"
+#include "common/aircraft/air_file_codec.h"
 #include "common/acsys/performance_model.h"
 
 namespace {
