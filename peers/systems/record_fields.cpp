@@ -1,5 +1,7 @@
 #include "peers/systems/record_fields.h"
 
+#include "peers/systems/nav_radio_fields.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -459,6 +461,7 @@ std::vector<FieldEntry> AllFields() {
 }  // namespace
 
 std::optional<FieldRef> FindField(const SystemsBlock& block, std::string_view name) {
+  if (name.starts_with(NAV_RADIO_FIELD_PREFIX)) return FindNavRadioField(block, name.substr(NAV_RADIO_FIELD_PREFIX.size()));
   const ParsedName parsed = ParseName(name);
   if (!parsed.valid) return std::nullopt;
   for (const FieldEntry& entry : AllFields()) {
@@ -480,7 +483,7 @@ std::optional<FieldRef> FindField(const SystemsBlock& block, std::string_view na
 }
 
 std::vector<std::string> FieldNames() {
-  std::vector<std::string> names;
+  std::vector<std::string> names = NavRadioFieldNames();
   for (const FieldEntry& entry : AllFields()) {
     std::string name = entry.name;
     if (entry.count > 1) {

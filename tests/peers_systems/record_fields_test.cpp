@@ -8,6 +8,7 @@
 
 #include "common/fmc/approach_ref_record.h"
 #include "common/fmc/fmc_state_record.h"
+#include "common/fmc/nav_radio_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_block.h"
@@ -35,6 +36,7 @@ class RecordFieldsTest : public ::testing::Test {
     t.rte2 = &rte2_;
     t.modBackup = &backup_;
     t.fmcState = &state_;
+    state_.navRadio = &radio_;
     t.pageId = &pageId_;
     t.scratchpad = scratchpad_;
     t.savedScratchpad = saved_;
@@ -45,6 +47,7 @@ class RecordFieldsTest : public ::testing::Test {
 
   RouteRecord rte1_{}, rte2_{}, backup_{};
   FmcStateRecord state_{};
+  NavRadioRecord radio_{};
   PerfRecord perf_{};
   ApproachRefRecord approach_{};
   int32_t pageId_ = 7, length_ = 0;
@@ -111,6 +114,20 @@ TEST_F(RecordFieldsTest, EveryListedNameIsFound) {
     if (brackets != std::string::npos) name.replace(brackets, 2, "[0]");
     EXPECT_TRUE(peer_.FindField(name).has_value()) << name;
   }
+}
+
+TEST_F(RecordFieldsTest, NavRadioFieldsAreReachedThroughTheStateRecord) {
+  EXPECT_FALSE(peer_.FindField("FmcStateRecord.navRadio.leftCourse").has_value());  // nothing published yet
+  PublishFmcRecords();
+  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("FmcStateRecord.navRadio.leftCourse"), 90));
+  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("FmcStateRecord.navRadio.rightFrequency"), 116.8));
+  ASSERT_TRUE(systems::SetFieldText(*peer_.FindField("FmcStateRecord.navRadio.leftIdent"), "SEATTLE"));
+  EXPECT_EQ(radio_.leftCourse, 90);
+  EXPECT_FLOAT_EQ(radio_.rightFrequency, 116.8f);
+  EXPECT_STREQ(radio_.leftIdent, "SEA") << "cut to the field's four bytes";
+  EXPECT_FALSE(peer_.FindField("FmcStateRecord.navRadio.course").has_value());
+  state_.navRadio = nullptr;
+  EXPECT_FALSE(peer_.FindField("FmcStateRecord.navRadio.leftCourse").has_value());
 }
 
 TEST_F(RecordFieldsTest, FmcRecordsAreReachedThroughThePointerTable) {
