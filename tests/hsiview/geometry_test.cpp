@@ -142,7 +142,8 @@ TEST(DisplayGeometryTest, ModelVariationIsComputedOncePerPosition) {
 // distance then stays finite and whole.
 TEST(DisplayGeometryTest, AntipodalDistanceIsHalfTheCircumference) {
   double d = 0, b = 0;
-  DistanceAndTrueBearing(45, 10, -45, -170, &d, &b);
+  // Here the haversine's a comes out as 1 + 2e-16.
+  DistanceAndTrueBearing(46.7, -179.2, -46.7, 0.8, &d, &b);
   EXPECT_NEAR(d, HSI_PI * 3438, 0.01);
   EXPECT_TRUE(std::isfinite(b));
 }
