@@ -55,6 +55,7 @@ DisplayWorld::DisplayWorld(const std::string& module, DisplayWorldOptions option
     SetPosition(47.45, -122.31);
     SetHeading(90.0);
     Systems().ehsiBrightness = 32;
+    Systems().airData = &airData_;
   }
   sim_.SetToken(60, 0);
 }
@@ -63,6 +64,9 @@ DisplayWorld::~DisplayWorld() {
   sim_.UnloadModule(module_);
   if (peer_.Running()) {
     WithdrawFmc();
+    Systems().airData = nullptr;
+    Systems().trafficArray = nullptr;
+    Systems().trafficCount = nullptr;
     peer_.Stop();
   }
 }
@@ -167,6 +171,15 @@ void DisplayWorld::SetStation(int entry, const std::string& ident, int32_t kind,
   n.distance = distanceNm;
 }
 
+void DisplayWorld::SetTraffic(const std::vector<TrafficEntry>& traffic) {
+  traffic_.assign(TRAFFIC_ENTRY_COUNT, TrafficEntry{});
+  const size_t n = std::min(traffic.size(), static_cast<size_t>(TRAFFIC_ENTRY_COUNT));
+  std::copy(traffic.begin(), traffic.begin() + static_cast<long>(n), traffic_.begin());
+  trafficCount_ = static_cast<int32_t>(n);
+  Systems().trafficArray = traffic_.data();
+  Systems().trafficCount = &trafficCount_;
+}
+
 sim::GaugeInstance* DisplayWorld::Open(const std::string& gauge, const std::string& instance,
                                        const std::string& parameters, int width, int height) {
   std::string error;
@@ -214,6 +227,13 @@ std::vector<const gfx::Primitive*> DisplayWorld::NearOfKind(const std::string& i
   std::vector<const gfx::Primitive*> out;
   for (const gfx::Primitive* prim : Near(instance, p, radius))
     if (prim->kind == kind) out.push_back(prim);
+  return out;
+}
+
+std::vector<const gfx::Primitive*> DisplayWorld::ClippedAt(const std::string& instance, gfx::Point p) {
+  std::vector<const gfx::Primitive*> out;
+  for (const gfx::Primitive& prim : Canvas(instance).Primitives())
+    if (!prim.VisibleAt(p)) out.push_back(&prim);
   return out;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/acsys/air_data_record.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/nav_radio_record.h"
 #include "common/fmc/route_record.h"
@@ -79,6 +80,10 @@ class DisplayWorld {
   void SetWaypoints(std::vector<PlaceEntry> waypoints);
   void SetStation(int entry, const std::string& ident, int32_t kind, double lat, double lon, float bearingRad = 0,
                   float distanceNm = 0);
+  // TCAS traffic as acsys publishes it (at most TRAFFIC_ENTRY_COUNT entries).
+  void SetTraffic(const std::vector<TrafficEntry>& traffic);
+  // The air data record acsys publishes, owned by the world.
+  AirDataRecord& AirData() { return airData_; }
 
   // Opens a gauge of the module; width and height 0 keep the element's own size.
   sim::GaugeInstance* Open(const std::string& gauge, const std::string& instance, const std::string& parameters,
@@ -94,6 +99,8 @@ class DisplayWorld {
   std::vector<const gfx::Primitive*> Near(const std::string& instance, gfx::Point p, double radius);
   std::vector<const gfx::Primitive*> NearOfKind(const std::string& instance, gfx::PrimitiveKind kind, gfx::Point p,
                                                 double radius);
+  // Primitives of the last frame whose clip hides the point p.
+  std::vector<const gfx::Primitive*> ClippedAt(const std::string& instance, gfx::Point p);
   // Whether anything at all was drawn in the last frame.
   bool DrewAnything(const std::string& instance);
 
@@ -108,6 +115,9 @@ class DisplayWorld {
   std::unique_ptr<NavRadioRecord> navRadio_;
   std::unique_ptr<RouteRecord> rte1_, rte2_, modBackup_;
   int32_t pageId_ = 0;
+  AirDataRecord airData_{};
+  std::vector<TrafficEntry> traffic_;
+  int32_t trafficCount_ = 0;
   // Storage behind the published arrays.
   std::vector<float> navLat_, navLon_, navFreq_, aptLat_, aptLon_, wptLat_, wptLon_;
   std::vector<int32_t> navKind_;
