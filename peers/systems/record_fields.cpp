@@ -1,7 +1,5 @@
 #include "peers/systems/record_fields.h"
 
-#include "peers/systems/nav_radio_fields.h"
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +12,7 @@
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_block.h"
+#include "peers/systems/linked_record_fields.h"
 
 namespace systems {
 
@@ -461,9 +460,9 @@ std::vector<FieldEntry> AllFields() {
 }  // namespace
 
 std::optional<FieldRef> FindField(const SystemsBlock& block, std::string_view name) {
-  if (name.starts_with(NAV_RADIO_FIELD_PREFIX)) return FindNavRadioField(block, name.substr(NAV_RADIO_FIELD_PREFIX.size()));
   const ParsedName parsed = ParseName(name);
   if (!parsed.valid) return std::nullopt;
+  if (auto linked = FindLinkedField(block, parsed.key, parsed.index)) return linked;
   for (const FieldEntry& entry : AllFields()) {
     if (parsed.key != entry.name) continue;
     // An array field needs its index, a single field takes none.
@@ -483,7 +482,7 @@ std::optional<FieldRef> FindField(const SystemsBlock& block, std::string_view na
 }
 
 std::vector<std::string> FieldNames() {
-  std::vector<std::string> names = NavRadioFieldNames();
+  std::vector<std::string> names;
   for (const FieldEntry& entry : AllFields()) {
     std::string name = entry.name;
     if (entry.count > 1) {

@@ -36,7 +36,6 @@ class RecordFieldsTest : public ::testing::Test {
     t.rte2 = &rte2_;
     t.modBackup = &backup_;
     t.fmcState = &state_;
-    state_.navRadio = &radio_;
     t.pageId = &pageId_;
     t.scratchpad = scratchpad_;
     t.savedScratchpad = saved_;
@@ -47,7 +46,6 @@ class RecordFieldsTest : public ::testing::Test {
 
   RouteRecord rte1_{}, rte2_{}, backup_{};
   FmcStateRecord state_{};
-  NavRadioRecord radio_{};
   PerfRecord perf_{};
   ApproachRefRecord approach_{};
   int32_t pageId_ = 7, length_ = 0;
@@ -114,20 +112,6 @@ TEST_F(RecordFieldsTest, EveryListedNameIsFound) {
     if (brackets != std::string::npos) name.replace(brackets, 2, "[0]");
     EXPECT_TRUE(peer_.FindField(name).has_value()) << name;
   }
-}
-
-TEST_F(RecordFieldsTest, NavRadioFieldsAreReachedThroughTheStateRecord) {
-  EXPECT_FALSE(peer_.FindField("FmcStateRecord.navRadio.leftCourse").has_value());  // nothing published yet
-  PublishFmcRecords();
-  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("FmcStateRecord.navRadio.leftCourse"), 90));
-  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("FmcStateRecord.navRadio.rightFrequency"), 116.8));
-  ASSERT_TRUE(systems::SetFieldText(*peer_.FindField("FmcStateRecord.navRadio.leftIdent"), "SEATTLE"));
-  EXPECT_EQ(radio_.leftCourse, 90);
-  EXPECT_FLOAT_EQ(radio_.rightFrequency, 116.8f);
-  EXPECT_STREQ(radio_.leftIdent, "SEA") << "cut to the field's four bytes";
-  EXPECT_FALSE(peer_.FindField("FmcStateRecord.navRadio.course").has_value());
-  state_.navRadio = nullptr;
-  EXPECT_FALSE(peer_.FindField("FmcStateRecord.navRadio.leftCourse").has_value());
 }
 
 TEST_F(RecordFieldsTest, FmcRecordsAreReachedThroughThePointerTable) {
@@ -197,6 +181,52 @@ TEST_F(RecordFieldsTest, TextIsCutToTheArrayAndTerminated) {
   EXPECT_FALSE(systems::GetFieldText(*power).has_value());
   EXPECT_FALSE(systems::SetFieldNumber(*ident, 1.0));
   EXPECT_FALSE(systems::GetFieldNumber(*ident).has_value());
+}
+
+TEST_F(RecordFieldsTest, LegsAreNamedByTheirPlaceInTheList) {
+  PublishFmcRecords();
+  RouteLeg legs[3]{};
+  const char* names[] = {"SEA", "OLM", "BTG"};
+  for (int i = 0; i < 3; ++i) {
+    std::strcpy(legs[i].name, names[i]);
+    legs[i].legNumber = static_cast<int16_t>(i + 1);
+    legs[i].next = i < 2 ? &legs[i + 1] : nullptr;
+    legs[i].prev = i > 0 ? &legs[i - 1] : nullptr;
+  }
+  legs[2].legKind = 15;
+  legs[2].altitude = 8000;
+  legs[1].activeFlag = 1;
+  rte1_.legs = &legs[2];  // any node of the list
+  rte1_.legCount = 3;
+
+  EXPECT_EQ(systems::GetFieldText(*peer_.FindField("RTE1.leg[1].name")), "SEA");
+  EXPECT_EQ(systems::GetFieldText(*peer_.FindField("RTE1.leg[3].name")), "BTG");
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].kind")), 15.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].altitude")), 8000.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[2].activeFlag")), 1.0);
+  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("RTE1.leg[2].lat"), 46.9));
+  EXPECT_DOUBLE_EQ(legs[1].lat, 46.9);
+  for (const char* missing : {"RTE1.leg[0].name", "RTE1.leg[4].name", "RTE1.leg.name", "RTE1.leg[1].nothing",
+                              "RTE2.leg[1].name"}) {
+    EXPECT_FALSE(peer_.FindField(missing).has_value()) << missing;
+  }
+}
+
+TEST_F(RecordFieldsTest, NavRadioIsReachedThroughTheStatusRecord) {
+  EXPECT_FALSE(peer_.FindField("FmcStateRecord.navRadio.ilsFrequency").has_value());
+  PublishFmcRecords();
+  EXPECT_FALSE(peer_.FindField("FmcStateRecord.navRadio.ilsFrequency").has_value());  // not pointed yet
+  NavRadioRecord radio{};
+  radio.ilsFrequency = 111.3f;
+  radio.ilsCourse = 80;
+  std::strcpy(radio.leftIdent, "SEA");
+  state_.navRadio = &radio;
+  EXPECT_FLOAT_EQ(static_cast<float>(*systems::GetFieldNumber(*peer_.FindField("FmcStateRecord.navRadio.ilsFrequency"))),
+                  111.3f);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("FmcStateRecord.navRadio.ilsCourse")), 80.0);
+  EXPECT_EQ(systems::GetFieldText(*peer_.FindField("FmcStateRecord.navRadio.leftIdent")), "SEA");
+  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("FmcStateRecord.navRadio.leftTuning"), 4));
+  EXPECT_EQ(radio.leftTuning, 4);
 }
 
 }  // namespace
