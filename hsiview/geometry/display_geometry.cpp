@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/geo/julian_day.h"
+#include "common/geo/latitude_band.h"
 #include "hsiview/geometry/hsi_math.h"
 
 namespace {
@@ -97,7 +98,5 @@ int CourseDeviation(int course, float bearing, float* deviation) {
 }
 
 int CompareLatitudeBand(float key, float element, double tolerance) {
-  if (element - key > tolerance) return -1;
-  if (key - element > tolerance) return 1;
-  return 0;
+  return CompareLatitudeWithin(key, element, static_cast<float>(tolerance));
 }

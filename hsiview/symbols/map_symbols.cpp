@@ -6,24 +6,17 @@
 
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_record.h"
+#include "common/geo/latitude_band.h"
 #include "common/geo/longitude_window.h"
 
 int FirstInLatitudeBand(const float* latitudes, int count, float key, double tolerance) {
   if (latitudes == nullptr || count <= 0) return -1;
-  int low = 0, high = count - 1, found = -1;
-  while (low <= high) {
-    const int mid = low + (high - low) / 2;
-    const int c = CompareLatitudeBand(key, latitudes[mid], tolerance);
-    if (c == 0) {
-      found = mid;
-      break;
-    }
-    if (c < 0) high = mid - 1;
-    else low = mid + 1;
-  }
-  if (found < 0) return -1;
-  while (found > 0 && CompareLatitudeBand(key, latitudes[found - 1], tolerance) == 0) --found;
-  return found;
+  const long hit = FindLatitudeWithin(latitudes, static_cast<size_t>(count), sizeof(float), key,
+                                      static_cast<float>(tolerance));
+  if (hit < 0) return -1;
+  int first = static_cast<int>(hit);
+  while (first > 0 && CompareLatitudeBand(key, latitudes[first - 1], tolerance) == 0) --first;
+  return first;
 }
 
 namespace {
