@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "host/gfx/image.h"
 #include "host/win/host.h"
 #include "hsiview/frame/ehsi_paint.h"
 #include "tests/support/display_world.h"
@@ -245,6 +246,29 @@ TEST_F(EhsiPositionTest, MapPositionIsTheFmcsWhileItHoldsOne) {
     w.Draw();
     EXPECT_NE(w.Text("EHSI", "090"), nullptr) << c.what << ": the simulator position, variation 0";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EhsiGaugeTest, ElementBitmapAndCornerAsDeclared) {
+  DisplayWorld w("hsiview");
+  sim::GaugeInstance* g = w.Open("EHSI", "EHSI", "CP");
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(g->elements.size(), 1u);
+  EXPECT_EQ(g->elements[0].width, 276);
+  EXPECT_EQ(g->elements[0].height, 320);
+  EXPECT_EQ(g->elements[0].resource_id, 4096u);
+  EXPECT_EQ(g->elements[0].image_flags & ~IMAGE_ON_SCREEN, 0x24u);
+  const gfx::Image* bitmap = w.Sim().Bitmap("hsiview", 4096);
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(bitmap->Width(), 276);
+  EXPECT_EQ(bitmap->Height(), 320);
+  EXPECT_EQ(bitmap->Pixel(138, 168), gfx::MakeArgb(0, 0, 0)) << "the unlit glass";
+  // The corner takes a left click and does nothing with it; elsewhere no rectangle.
+  EXPECT_TRUE(w.Sim().Click("EHSI", 10, 10));
+  EXPECT_FALSE(w.Sim().Click("EHSI", 60, 60));
 }
 
 }  // namespace
