@@ -4,6 +4,7 @@
 #include "host/sim/key_names.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
+#include "simhost/text_expectation.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -238,19 +239,27 @@ void ScenarioRunner::AddBuiltins() {
   });
 
   // open MODULE GAUGE [as NAME] [param P] [png]
-  AddCommand("open", "MODULE GAUGE [as NAME] [param P] [png]", [&sim](const auto& a, std::string* e) {
+  AddCommand("open", "MODULE GAUGE [as NAME] [param P] [size W H] [png]", [&sim](const auto& a, std::string* e) {
     if (a.size() < 2) return NeedArgs(a, 2, 2, e);
     std::string name = a[1], params;
     CanvasKind kind = CanvasKind::kRecording;
+    double w = 0, h = 0;
+    bool sized = false;
     for (size_t i = 2; i < a.size(); ++i) {
       if (a[i] == "as" && i + 1 < a.size()) name = a[++i];
       else if (a[i] == "param" && i + 1 < a.size()) params = a[++i];
       else if (a[i] == "png") kind = CanvasKind::kCairo;
-      else {
+      else if (a[i] == "size" && i + 2 < a.size() && ParseNumber(a[i + 1], &w) && ParseNumber(a[i + 2], &h) &&
+               w == std::floor(w) && h == std::floor(h) && w >= 1 && h >= 1 && w <= 8192 && h <= 8192) {
+        sized = true;
+        i += 2;
+      } else {
         *e = "unexpected '" + a[i] + "'";
         return false;
       }
     }
+    if (sized)
+      return sim.OpenGaugeSized(a[0], a[1], name, params, static_cast<int>(w), static_cast<int>(h), kind, e) != nullptr;
     return sim.OpenGauge(a[0], a[1], name, params, kind, e) != nullptr;
   });
   AddCommand("close", "NAME", [&sim](const auto& a, std::string* e) {
@@ -495,17 +504,22 @@ void ScenarioRunner::AddBuiltins() {
                       "element " + a[1] + " of " + a[0] + " is " + (shown ? "shown" : "hidden"));
                return true;
              });
-  AddCommand("expect text", "GAUGE \"TEXT\"", [this, &sim](const auto& a, std::string* e) {
-    if (!NeedArgs(a, 2, 2, e)) return false;
-    GaugeInstance* g = sim.FindGauge(a[0]);
-    bool found = false;
-    if (g)
-      for (auto& c : g->canvases)
-        if (auto* rec = dynamic_cast<gfx::RecordingCanvas*>(c.get()); rec && rec->FindText(a[1]))
-          found = true;
-    Expect(found, "gauge " + a[0] + " drew no text \"" + a[1] + "\"");
-    return true;
-  });
+  AddCommand("expect text", "GAUGE \"TEXT\" [colour 0xAARRGGBB] [at X Y [within D]] (in its last frame)",
+             [this, &sim](const auto& a, std::string* e) {
+               TextQuery q;
+               if (!ParseTextQuery(a, &q, e)) return false;
+               Expect(CountDrawnTexts(sim, q) > 0, "gauge " + a[0] + " drew no text " + DescribeTextQuery(q));
+               return true;
+             });
+  AddCommand("expect no-text", "GAUGE \"TEXT\" [colour 0xAARRGGBB] [at X Y [within D]] (in its last frame)",
+             [this, &sim](const auto& a, std::string* e) {
+               TextQuery q;
+               if (!ParseTextQuery(a, &q, e)) return false;
+               const int n = CountDrawnTexts(sim, q);
+               Expect(n == 0, "gauge " + a[0] + " drew the text " + DescribeTextQuery(q) + " " + std::to_string(n) +
+                                  " time(s)");
+               return true;
+             });
 }
 
 }  // namespace sim

@@ -1,7 +1,6 @@
 #include "acsys/frame/panel_helpers.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "common/sim/calculator_expression.h"
 
 namespace acsys {
 
@@ -12,22 +11,7 @@ double ReadToken(GAUGE_TOKEN id) {
   return var.var_value.n;
 }
 
-int32_t EvaluateCalculatorInt(const char* expression) {
-  PCSTRINGZ compiled = nullptr;
-  UINT32 size = 0;
-  if (!gauge_calculator_code_precompile(&compiled, &size, expression) || compiled == nullptr ||
-      size == 0) {
-    return 0;
-  }
-  // The compiled form belongs to the service; run a private copy of it.
-  char* copy = static_cast<char*>(std::malloc(size));
-  if (copy == nullptr) return 0;
-  std::memcpy(copy, compiled, size);
-  SINT32 result = 0;
-  execute_calculator_code(copy, nullptr, &result, nullptr);
-  std::free(copy);
-  return result;
-}
+int32_t EvaluateCalculatorInt(const char* expression) { return EvaluateCalculatorInteger(expression); }
 
 void SetNamedVariable(const char* name, double value) {
   if (name == nullptr) return;

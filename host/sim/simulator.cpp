@@ -2,6 +2,7 @@
 
 #include "host/gfx/cairo_canvas.h"
 #include "host/gfx/image.h"
+#include "host/gfx/recorded_cairo_canvas.h"
 #include "host/gfx/recording_canvas.h"
 #include "host/win/host.h"
 
@@ -68,7 +69,8 @@ std::string AVarName(const char* source) {
 std::unique_ptr<gfx::Canvas> MakeCanvas(CanvasKind kind, int w, int h) {
   w = std::max(w, 1);
   h = std::max(h, 1);
-  if (kind == CanvasKind::kCairo) return std::make_unique<gfx::CairoCanvas>(w, h);
+  // A picture keeps its primitives too, so a scenario can assert on the frames it writes.
+  if (kind == CanvasKind::kCairo) return std::make_unique<gfx::RecordedCairoCanvas>(w, h);
   return std::make_unique<gfx::RecordingCanvas>(w, h);
 }
 
@@ -172,9 +174,11 @@ void Simulator::TriggerKeyEvent(ID32 id, UINT32 value) {
 int Simulator::Precompile(PCSTRINGZ* compiled, UINT32* size, PCSTRINGZ source) {
   std::string name = AVarName(source);
   if (name.empty()) return 0;
-  compiled_.push_back(std::make_unique<std::string>(source));
-  if (compiled) *compiled = compiled_.back()->c_str();
-  if (size) *size = static_cast<UINT32>(compiled_.back()->size() + 1);
+  // One compiled form per text: gauges compile the same texts every frame.
+  std::unique_ptr<std::string>& code = compiled_[source];
+  if (!code) code = std::make_unique<std::string>(source);
+  if (compiled) *compiled = code->c_str();
+  if (size) *size = static_cast<UINT32>(code->size() + 1);
   return 1;
 }
 
@@ -258,6 +262,22 @@ void Simulator::SendService(GaugeInstance& g, SINT32 service, uintptr_t extra) {
 GaugeInstance* Simulator::OpenGauge(const std::string& module, const std::string& gaugeName,
                                     const std::string& instanceName, const std::string& parameters,
                                     CanvasKind kind, std::string* error) {
+  return Open(module, gaugeName, instanceName, parameters, kind, std::nullopt, error);
+}
+
+GaugeInstance* Simulator::OpenGaugeSized(const std::string& module, const std::string& gaugeName,
+                                         const std::string& instanceName, const std::string& parameters, int width,
+                                         int height, CanvasKind kind, std::string* error) {
+  if (width <= 0 || height <= 0 || width > kMaxPanelSide || height > kMaxPanelSide) {
+    if (error) *error = "an element size must be 1.." + std::to_string(kMaxPanelSide) + " pixels a side";
+    return nullptr;
+  }
+  return Open(module, gaugeName, instanceName, parameters, kind, std::make_pair(width, height), error);
+}
+
+GaugeInstance* Simulator::Open(const std::string& module, const std::string& gaugeName,
+                               const std::string& instanceName, const std::string& parameters, CanvasKind kind,
+                               std::optional<std::pair<int, int>> firstElementSize, std::string* error) {
   auto fail = [&](const std::string& why) -> GaugeInstance* {
     if (error) *error = why;
     return nullptr;
@@ -276,6 +296,8 @@ GaugeInstance* Simulator::OpenGauge(const std::string& module, const std::string
   // with the element's own size would be drawn somewhere the module does not expect.
   for (ELEMENT_HEADER* e = gauge_first_element(tmpl); e; e = e->next_element) {
     auto bitmap = m->bitmaps.find(e->resource_id);
+    // A display opened at another size stretches its bitmap.
+    if (firstElementSize && e == gauge_first_element(tmpl)) continue;
     if (bitmap != m->bitmaps.end() &&
         (bitmap->second->Width() != e->width || bitmap->second->Height() != e->height))
       return fail("gauge " + gaugeName + ": bitmap " + bitmap->second->Name() + " is " +
@@ -291,6 +313,10 @@ GaugeInstance* Simulator::OpenGauge(const std::string& module, const std::string
   g->canvasKind = kind;
   g->header = *tmpl;
   for (ELEMENT_HEADER* e = gauge_first_element(tmpl); e; e = e->next_element) g->elements.push_back(*e);
+  if (firstElementSize && !g->elements.empty()) {
+    g->elements[0].width = firstElementSize->first;
+    g->elements[0].height = firstElementSize->second;
+  }
   g->elementPtrs.resize(g->elements.size() + 1, nullptr);
   for (size_t i = 0; i < g->elements.size(); ++i) {
     ELEMENT_HEADER& e = g->elements[i];
@@ -358,7 +384,7 @@ void Simulator::DrawFrame() {
     SendService(*g, PANEL_SERVICE_POST_UPDATE);
     for (auto& c : g->canvases) {
       c->ResetState();
-      if (auto* rec = dynamic_cast<gfx::RecordingCanvas*>(c.get())) rec->ClearRecording();
+      if (auto* rec = gfx::RecordingOf(c.get())) rec->ClearRecording();
     }
     SendService(*g, PANEL_SERVICE_PRE_DRAW);
     SendService(*g, PANEL_SERVICE_POST_DRAW);

@@ -95,6 +95,8 @@ class Simulator {
 
   // Calculator code: "(A:NAME, unit)" reads. Execute fails for a name with no value.
   void SetCalculatorValue(const std::string& aVarName, double value);
+  // Compiled forms the calculator keeps: one per distinct text compiled.
+  size_t CompiledCodeCount() const { return compiled_.size(); }
   void SetPanelWindowVisible(UINT32 ident, bool visible);
   void RegisterInterface(const std::string& name, void* provider);
 
@@ -117,6 +119,11 @@ class Simulator {
                            const std::string& instanceName, const std::string& parameters,
                            CanvasKind kind = CanvasKind::kRecording,
                            std::string* error = nullptr);
+  // The same with the gauge's first element (its display) sized width x height
+  // pixels instead of its bitmap's size, as a panel that scales the gauge.
+  GaugeInstance* OpenGaugeSized(const std::string& module, const std::string& gaugeName,
+                                const std::string& instanceName, const std::string& parameters, int width,
+                                int height, CanvasKind kind = CanvasKind::kRecording, std::string* error = nullptr);
   bool CloseGauge(const std::string& instanceName);
   GaugeInstance* FindGauge(const std::string& instanceName);
   // Left single click at gauge pixel (x, y): the first child mouse rectangle that
@@ -168,6 +175,9 @@ class Simulator {
 
  private:
   void SendService(GaugeInstance& g, SINT32 service, uintptr_t extra = 0);
+  GaugeInstance* Open(const std::string& module, const std::string& gaugeName, const std::string& instanceName,
+                      const std::string& parameters, CanvasKind kind,
+                      std::optional<std::pair<int, int>> firstElementSize, std::string* error);
 
   std::map<GAUGE_TOKEN, double> tokens_;
   std::vector<KeyEvent> keyEvents_;
@@ -175,7 +185,7 @@ class Simulator {
   std::vector<std::string> namedNames_;
   std::vector<double> namedValues_;
   std::map<std::string, double> calculator_;
-  std::vector<std::unique_ptr<std::string>> compiled_;
+  std::map<std::string, std::unique_ptr<std::string>> compiled_;
   std::map<UINT32, bool> panelVisible_;
   std::map<std::string, void*> interfaces_;
   std::vector<std::unique_ptr<LoadedModule>> modules_;

@@ -1,0 +1,146 @@
+#include "hsiview/frame/ehsi_inputs.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/nav_radio_record.h"
+#include "common/sim/calculator_expression.h"
+#include "hsiview/geometry/display_geometry.h"
+#include "host/gauge/gauges.h"
+#include "hsiview/geometry/hsi_math.h"
+
+double EhsiTokens::operator[](int token) const {
+  for (int i = 0; i < EHSI_TOKEN_COUNT; ++i)
+    if (EHSI_TOKENS[i] == token) return value[i];
+  return 0.0;
+}
+
+namespace {
+
+double ReadToken(GAUGE_TOKEN id) {
+  MODULE_VAR var{};
+  var.id = id;
+  lookup_var(&var);
+  return var.var_value.n;
+}
+
+// Degrees into 0..360 by one turn either way.
+double WrapOnce(double deg) {
+  if (deg < 0) return deg + 360.0;
+  if (deg > 360) return deg - 360.0;
+  return deg;
+}
+
+void CopyIdent(char* out, size_t outSize, const char* in, size_t inSize) {
+  const size_t n = strnlen(in, inSize);
+  const size_t k = n < outSize - 1 ? n : outSize - 1;
+  std::memcpy(out, in, k);
+  out[k] = '\0';
+}
+
+}  // namespace
+
+bool SourceIrsValid(const IrsRecord* irs, int32_t source) {
+  if (irs == nullptr || source < 0 || source >= IRS_COUNT) return false;
+  return irs->irsHeading[source] <= 360.0 && irs->irsLatitude[source] <= 90.0 &&
+         irs->irsLongitude[source] <= 180.0;
+}
+
+void GatherEhsiInputs(EhsiModule& m) {
+  EhsiFrameInputs& in = m.in;
+  const bool fo = m.isFirstOfficer != 0;
+  SystemsRecord& sys = *m.systems;
+  in.nav = sys.navDatabase;
+
+  const FmcPointerTable& fmc = *m.fmcPointers;
+  in.rte1 = fmc.rte1;
+  in.rte2 = fmc.rte2;
+  in.modBackup = fmc.modBackup;
+  in.fmcState = fmc.fmcState;
+  in.pageId = fmc.pageId;
+  in.activeRouteState = in.fmcState ? in.fmcState->activeRouteState : 0;
+
+  for (int i = 0; i < EHSI_TOKEN_COUNT; ++i) in.tokens.value[i] = ReadToken(EHSI_TOKENS[i]);
+
+  in.adfRadial[0] = EvaluateCalculatorExpression("(A:ADF RADIAL:1, degrees)");
+  in.adfSignal[0] = EvaluateCalculatorExpression("(A:ADF SIGNAL:1, number)");
+  in.adfRadial[1] = EvaluateCalculatorExpression("(A:ADF RADIAL:2, degrees)");
+  in.adfSignal[1] = EvaluateCalculatorExpression("(A:ADF SIGNAL:2, number)");
+
+  const EfisSettings& efis = sys.efisSettings[fo ? 1 : 0];
+  in.efisMode = efis.mode;
+  const int32_t rangeIndex = efis.rangeIndex < 0 ? 0 : (efis.rangeIndex > 10 ? 10 : efis.rangeIndex);
+  in.range = 10.0 * std::ldexp(1.0, rangeIndex);
+  in.latTolerance = in.range / 60.0;
+  in.mapOptions = efis.mapOptions;
+  in.tfcSwitch = efis.tfcSwitch;
+  in.displayPower = m.electrical ? (fo ? m.electrical->displayPowerFo : m.electrical->displayPowerCapt) : 0;
+  in.displayFailed = sys.displayFailFlags[fo ? 3 : 1] != 0;
+
+  const IrsRecord& irs = *m.irs;
+  in.centreIls = fo ? irs.centreIlsSourceFo : irs.centreIlsSourceCapt;
+  const int32_t source = fo ? irs.irsSourceFo : irs.irsSourceCapt;
+  in.irsSource = (source >= 0 && source < IRS_COUNT) ? source : -1;
+  in.irsMode = in.irsSource >= 0 ? irs.irsMode[in.irsSource] : 0;
+  in.irsStoredHeading = in.irsSource >= 0 ? irs.irsHeadingBias[in.irsSource] : 99999.0;
+  m.SideState().irsValid = SourceIrsValid(&irs, in.irsSource) ? 1 : 0;
+
+  in.vor = {};
+  const NavRadioRecord* radio = in.fmcState ? in.fmcState->navRadio : nullptr;
+  if (radio != nullptr) {
+    in.vor.frequency = fo ? radio->rightFrequency : radio->leftFrequency;
+    in.vor.tuning = fo ? radio->rightTuning : radio->leftTuning;
+    in.vor.course = fo ? radio->rightCourse : radio->leftCourse;
+    CopyIdent(in.vor.ident, sizeof in.vor.ident, fo ? radio->rightIdent : radio->leftIdent, sizeof radio->leftIdent);
+  }
+  const NearbyNavaid& station = sys.nearbyNavaids[fo ? 1 : 0];
+  in.vor.bearing = station.bearing;
+  in.vor.distance = station.distance;
+  in.vor.kind = station.kind;
+
+  in.notReady = m.services ? m.services->notReady : 0;
+  in.simLat = in.tokens[71] / EHSI_LAT_UNITS_PER_DEG;
+  in.simLon = in.tokens[72] / EHSI_LON_UNITS_PER_DEG;
+  const FmcStateRecord* st = in.fmcState;
+  // The FMC position only while it holds one; the simulator's otherwise.
+  const bool fmcPosition = st != nullptr && sys.slewActive == 0 && in.notReady == 0 && std::isfinite(st->fmcLat) &&
+                           std::isfinite(st->fmcLon) && st->fmcLat != EHSI_NO_FMC_POSITION &&
+                           std::fabs(st->fmcLat) <= 90.0;
+  in.frameLat = fmcPosition ? st->fmcLat : in.simLat;
+  in.frameLon = fmcPosition ? st->fmcLon : in.simLon;
+  if (in.frameLon > 180.0) in.frameLon -= 360.0;
+  in.effectiveMode = in.displayPower == ELECTRICAL_POWERED ? in.efisMode : 0;
+}
+
+void UpdateEhsiAirData(EhsiModule& m) {
+  EhsiFrameInputs& in = m.in;
+  const EhsiTokens& t = in.tokens;
+  const double rad = HSI_PI / 180.0;
+  in.trueAirspeed = 38.96785 * hsi::SqrtClamped(t[341] + 273.15) * (t[64] / 65536.0 * 3.2);
+  const bool gridUsable = m.grid.loaded && std::isfinite(in.frameLat) && std::isfinite(in.frameLon);
+  in.variation = gridUsable ? LookupMagVar(m.grid, in.frameLat, in.frameLon) : t[82];
+  in.trueHeading = t[86];
+  in.magneticHeading = WrapOnce(in.trueHeading - in.variation);
+  const double windEast = t[345] * 1.9394, windNorth = t[347] * 1.9394;
+  in.windSpeed = std::sqrt(windEast * windEast + windNorth * windNorth);
+  in.windDirection = WrapOnce((hsi::Atan2(windEast, windNorth) + HSI_PI - in.variation * rad) * 180.0 / HSI_PI);
+  const double groundEast = t[555] * 0.592, groundNorth = t[554] * 0.592;
+  in.groundSpeed = std::sqrt(groundEast * groundEast + groundNorth * groundNorth);
+  const bool slew = m.systems != nullptr && m.systems->slewActive != 0;
+  if (t[60] == 1.0 || slew) {
+    in.track = in.magneticHeading;
+  } else {
+    in.track = WrapOnce((hsi::Atan2(groundEast, groundNorth) + 2 * HSI_PI - in.variation * rad) * 180.0 / HSI_PI);
+  }
+  if (m.SideState().irsValid == 0 && m.irs != nullptr) {
+    double heading = 0.0;
+    if (in.irsMode == IRS_MODE_HEADING_ENTRY && in.irsStoredHeading != 99999.0) {
+      heading = std::fmod(in.magneticHeading - in.irsStoredHeading / 10.0, 360.0);
+      if (heading < 0) heading += 360.0;
+      if (heading >= 360.0) heading = 0.0;
+    }
+    in.magneticHeading = in.trueHeading = in.track = heading;
+    in.windSpeed = in.windDirection = in.groundSpeed = 0.0;
+  }
+}
