@@ -60,7 +60,10 @@ void UnmapCommPort(const std::string& name) {
 namespace detail {
 
 PortObject::~PortObject() {
-  if (fd >= 0) ::close(fd);
+  if (fd >= 0) {
+    ::ioctl(fd, TIOCNXCL);  // the device may be opened again
+    ::close(fd);
+  }
   ReleasePortName(name);
 }
 
