@@ -7,11 +7,14 @@
 //
 // Without --sim-root the folder is a temporary one, laid out from the data and
 // modules and removed at the end. --sim-root DIR alone uses DIR as it is; with
-// --modules or --data as well, DIR is laid out from them and kept.
+// --modules or --data as well, DIR is laid out from them and kept. The hardware CDU
+// build of acsys ("pcdu load") comes from --pcdu-modules DIR, by default the folder
+// modules-pcdu beside the modules.
 #include "host/sim/sim_root.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/acsys_commands.h"
 #include "simhost/cdu_commands.h"
 #include "simhost/pinned_fonts.h"
 #include "simhost/scenario.h"
@@ -31,14 +34,16 @@ int Usage() {
   std::cerr << "usage: simhost [--modules DIR] [--data DIR] [--sim-root DIR] [--out DIR] [--realtime] "
                "SCENARIO...\n"
                "  --sim-root DIR alone runs in that simulator folder as it is; with --modules or --data\n"
-               "  it is laid out from them first and kept (without it a temporary folder is used)\n";
+               "  it is laid out from them first and kept (without it a temporary folder is used)\n"
+               "  --pcdu-modules DIR: the hardware CDU build of acsys (default: modules-pcdu beside the\n"
+               "  modules)\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path modules = "build/modules", data = "data", simRoot, out = "out";
+  fs::path modules = "build/modules", data = "data", simRoot, out = "out", pcduModules;
   bool realtime = false, layOut = false;
   std::vector<fs::path> scenarios;
   for (int i = 1; i < argc; ++i) {
@@ -48,7 +53,9 @@ int main(int argc, char** argv) {
       *p = argv[++i];
       return true;
     };
-    if (a == "--modules") {
+    if (a == "--pcdu-modules") {
+      if (!value(&pcduModules)) return Usage();
+    } else if (a == "--modules") {
       if (!value(&modules)) return Usage();
       layOut = true;
     } else if (a == "--data") {
@@ -66,6 +73,7 @@ int main(int argc, char** argv) {
       sim::ScenarioRunner runner(ctx);
       sim::AddSystemsCommands(runner, peer);
       sim::AddCduCommands(runner, peer);
+      sim::AddAcsysCommands(runner, peer, pcduModules);
       Usage();
       std::cout << "scenario commands (one a line, '#' starts a comment):\n" << runner.Usage();
       peer.Stop();
@@ -79,6 +87,11 @@ int main(int argc, char** argv) {
     }
   }
   if (scenarios.empty()) return Usage();
+  if (pcduModules.empty()) {
+    fs::path folder = fs::absolute(modules).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    pcduModules = folder.parent_path() / "modules-pcdu";
+  }
   // Before the first picture: fontconfig reads its set-up once.
   sim::UsePinnedFonts(sim::PinnedFontsCandidates(data));
 
@@ -113,6 +126,7 @@ int main(int argc, char** argv) {
     sim::ScenarioRunner runner(ctx);
     sim::AddSystemsCommands(runner, peer);
     sim::AddCduCommands(runner, peer);
+    sim::AddAcsysCommands(runner, peer, pcduModules);
     runner.RunFile(file);
     // Unload what the script left loaded before the systems module goes away.
     while (!simulator.Modules().empty()) simulator.UnloadModule(simulator.Modules().back()->name);
