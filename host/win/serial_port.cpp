@@ -172,6 +172,14 @@ BOOL ReadCommPort(HANDLE h, void* buffer, DWORD size, DWORD* read) {
   auto port = host::Port(h);
   if (!port || buffer == nullptr) return FALSE;
   const ssize_t n = ::read(port->fd, buffer, size);
+  if (n == 0) {
+    // Nothing to read: a line that has hung up fails, so that no reader spins on it.
+    pollfd p{port->fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR)) != 0) {
+      host::detail::SetError(ERROR_INVALID_HANDLE);
+      return FALSE;
+    }
+  }
   if (n >= 0) {
     if (read) *read = static_cast<DWORD>(n);
     return TRUE;

@@ -208,3 +208,19 @@ TEST_F(HardwareCduOutputTest, UnitThatStopsReadingDoesNotStallAndCatchesUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HardwareCduOutputTest, ModuleEndWithAUnitThatStoppedReadingReturns) {
+  unit_.StopReading();
+  for (int tick = 0; tick < 20; ++tick) {
+    for (int row = 0; row < CDU_ROWS; ++row)
+      for (int column = 0; column < CDU_COLUMNS; ++column)
+        Put(row, column, (std::to_string(tick) + std::string(30, static_cast<char>('a' + row))).c_str());
+    Tick();
+  }
+  ASSERT_TRUE(sim_.UnloadModule("acsys"));
+  EXPECT_EQ(host::OpenSyncObjectCount(), 0u);
+}
+
+}  // namespace
