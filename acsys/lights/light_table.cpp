@@ -5,7 +5,7 @@
 namespace acsys {
 namespace {
 
-constexpr LightSpec kLights[kLightCount] = {
+constexpr LightEntry kLights[kLightCount] = {
     {"MRVNLightOvrdSwitch", "MRVNLightOvrdPower", LightBus::kLeft, 10, 0x100D6},
     {"MRVNLightNavSwitch", "MRVNLightNavPower", LightBus::kRight, 619, 0x1034B},
     {"MRVNLightBeaconSwitch", "MRVNLightBeaconPower", LightBus::kRight, 368, 0x102BF},
@@ -30,7 +30,7 @@ constexpr const char* kRmiVariables[kRmiSwitchVariableCount] = {
 
 }  // namespace
 
-const LightSpec& Light(int index) { return kLights[index]; }
+const LightEntry& Light(int index) { return kLights[index]; }
 
 const char* RmiSwitchVariable(int index) { return kRmiVariables[index]; }
 

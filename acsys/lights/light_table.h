@@ -30,7 +30,7 @@ enum LightIndex : int {
 
 enum class LightBus { kLeft, kRight, kLeftNotShed, kRightNotShed };
 
-struct LightSpec {
+struct LightEntry {
   const char* switchVariable;
   const char* powerVariable;
   LightBus bus;
@@ -38,7 +38,7 @@ struct LightSpec {
   ID32 toggleEvent;
 };
 
-const LightSpec& Light(int index);
+const LightEntry& Light(int index);
 
 constexpr int kRmiSwitchVariableCount = 4;
 // Captain L, captain R, first officer L, first officer R.

@@ -71,6 +71,7 @@ CDebugDump& DebugDump() { return g_debugDump; }
 
 void OpenCduLink() {
   g_output.Reset();
+  g_parser.Reset();
   char port[kLongestPort + 1];
   if (!ReadPortName(port, sizeof port)) return;
   if (g_link.Init(port, 38400, NOPARITY, 8, ONESTOPBIT) != 0) return;
