@@ -133,8 +133,9 @@ bool ScenarioRunner::RunLine(const std::string& line) {
   if (words.empty()) return true;
   std::string name = words[0];
   size_t first = 1;
-  if (name == "expect" && words.size() > 1) {
-    name = "expect " + words[1];
+  // Two-word commands ("expect token", "advance until") go before one-word ones.
+  if (words.size() > 1 && (name == "expect" || commands_.count(name + " " + words[1]))) {
+    name = name + " " + words[1];
     first = 2;
   }
   auto it = commands_.find(name);

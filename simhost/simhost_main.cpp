@@ -15,8 +15,11 @@
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/acsys_commands.h"
+#include "simhost/aircraft_commands.h"
 #include "simhost/cdu_commands.h"
+#include "simhost/file_commands.h"
 #include "simhost/pinned_fonts.h"
+#include "simhost/route_commands.h"
 #include "simhost/scenario.h"
 #include "simhost/systems_commands.h"
 
@@ -38,6 +41,16 @@ int Usage() {
                "  --pcdu-modules DIR: the hardware CDU build of acsys (default: modules-pcdu beside the\n"
                "  modules)\n";
   return 2;
+}
+
+// Every command family simhost knows, for running and for --help alike.
+void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, const fs::path& pcduModules) {
+  sim::AddSystemsCommands(runner, peer);
+  sim::AddCduCommands(runner, peer);
+  sim::AddAcsysCommands(runner, peer, pcduModules);
+  sim::AddAircraftCommands(runner, peer);
+  sim::AddFileCommands(runner);
+  sim::AddRouteCommands(runner, peer);
 }
 
 }  // namespace
@@ -71,9 +84,7 @@ int main(int argc, char** argv) {
       sim::ScenarioContext ctx;
       ctx.sim = &simulator;
       sim::ScenarioRunner runner(ctx);
-      sim::AddSystemsCommands(runner, peer);
-      sim::AddCduCommands(runner, peer);
-      sim::AddAcsysCommands(runner, peer, pcduModules);
+      AddAllCommands(runner, peer, pcduModules);
       Usage();
       std::cout << "scenario commands (one a line, '#' starts a comment):\n" << runner.Usage();
       peer.Stop();
@@ -124,9 +135,7 @@ int main(int argc, char** argv) {
     ctx.outDir = out;
     ctx.out = &std::cout;
     sim::ScenarioRunner runner(ctx);
-    sim::AddSystemsCommands(runner, peer);
-    sim::AddCduCommands(runner, peer);
-    sim::AddAcsysCommands(runner, peer, pcduModules);
+    AddAllCommands(runner, peer, pcduModules);
     runner.RunFile(file);
     // Unload what the script left loaded before the systems module goes away.
     while (!simulator.Modules().empty()) simulator.UnloadModule(simulator.Modules().back()->name);

@@ -5,7 +5,7 @@
 #include "acsys/frame/module_state.h"
 #include "acsys/frame/module_timers.h"
 #include "acsys/frame/published_records.h"
-#include "acsys/model/build_performance_model.h"
+#include "common/aircraft/build_performance_model.h"
 #include "common/perf/math_policy.h"
 #include "common/systems/bind_systems_module.h"
 

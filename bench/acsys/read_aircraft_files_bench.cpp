@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "acsys/model/air_byte_source.h"
-#include "acsys/model/air_file_codec.h"
-#include "acsys/model/aircraft_cfg_reader.h"
-#include "acsys/model/build_performance_model.h"
+#include "common/aircraft/air_byte_source.h"
+#include "common/aircraft/air_file_codec.h"
+#include "common/aircraft/aircraft_cfg_reader.h"
+#include "common/aircraft/build_performance_model.h"
 #include "common/acsys/performance_model.h"
 #include "host/win/host.h"
 #include "host/win/ini.h"

@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "acsys/engines/services_tick.h"
-#include "acsys/model/build_performance_model.h"
 #include "acsys/thrust/thrust_tick.h"
+#include "common/aircraft/build_performance_model.h"
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/performance_model.h"
 #include "common/systems/systems_block.h"

@@ -446,6 +446,7 @@ void Simulator::Advance(uint64_t ms) {
     if (next > now) host::AdvanceMs(next - now);
     else host::PumpMessages();
     if (host::NowMs() >= nextFrameMs_ && nextFrameMs_ <= target) {
+      if (frameStep_) frameStep_(framePeriodMs_);
       DrawFrame();
       for (auto& h : frameHooks_) h(host::NowMs());
       nextFrameMs_ += framePeriodMs_ ? framePeriodMs_ : 1;

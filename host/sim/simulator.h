@@ -79,6 +79,8 @@ class Simulator {
   // ---- simulator variables -------------------------------------------------
   void SetToken(GAUGE_TOKEN id, double value);
   double Token(GAUGE_TOKEN id) const;
+  // Every token set so far, by id.
+  const std::map<GAUGE_TOKEN, double>& Tokens() const { return tokens_; }
   const std::vector<KeyEvent>& KeyEvents() const { return keyEvents_; }
   void ClearKeyEvents() { keyEvents_.clear(); }
   // Optional effect of a key event on the simulator's state (a throttle event
@@ -147,10 +149,14 @@ class Simulator {
   // Runs until the next frame has been drawn (at most one frame period).
   void AdvanceToNextFrame();
   void SetFramePeriodMs(uint32_t ms) { framePeriodMs_ = ms; }
+  uint32_t FramePeriodMs() const { return framePeriodMs_; }
   uint64_t FrameCount() const { return frameCount_; }
 
   // Called after each frame, before timers continue (the systems peer's tick ...).
   void AddFrameHook(std::function<void(uint64_t nowMs)> hook);
+  // The simulation's own step at the start of every frame, before the gauges
+  // draw, with the frame period (the aircraft); null for none.
+  void SetFrameStep(std::function<void(uint32_t periodMs)> step) { frameStep_ = std::move(step); }
 
   // ---- PANELS entry points (public so the C table can reach them) ---------------
   void LookupVar(MODULE_VAR* var);
@@ -175,6 +181,7 @@ class Simulator {
   std::vector<std::unique_ptr<LoadedModule>> modules_;
   std::vector<std::unique_ptr<GaugeInstance>> gauges_;
   std::vector<std::function<void(uint64_t)>> frameHooks_;
+  std::function<void(uint32_t)> frameStep_;
   uint32_t framePeriodMs_ = 55;
   uint64_t nextFrameMs_ = 0;
   uint64_t frameCount_ = 0;

@@ -12,6 +12,7 @@
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_block.h"
+#include "peers/systems/linked_record_fields.h"
 
 namespace systems {
 
@@ -461,6 +462,7 @@ std::vector<FieldEntry> AllFields() {
 std::optional<FieldRef> FindField(const SystemsBlock& block, std::string_view name) {
   const ParsedName parsed = ParseName(name);
   if (!parsed.valid) return std::nullopt;
+  if (auto linked = FindLinkedField(block, parsed.key, parsed.index)) return linked;
   for (const FieldEntry& entry : AllFields()) {
     if (parsed.key != entry.name) continue;
     // An array field needs its index, a single field takes none.

@@ -14,6 +14,7 @@
 
 #include "common/systems/systems_block.h"
 #include "host/win/windows.h"
+#include "peers/systems/aircraft_follower.h"
 #include "peers/systems/irs_units.h"
 #include "peers/systems/key_assignments.h"
 #include "peers/systems/record_fields.h"
@@ -61,6 +62,11 @@ class SystemsPeer {
   // Where the IRS sense the aircraft: the simulator's token variables. Kept
   // across Stop and Start.
   void SetSimulatorVariables(SimulatorVariables variables) { variables_ = std::move(variables); }
+  // While on, every tick takes the radio altitude, the fuel-control switches and
+  // the engine run flags from the flying aircraft (the simulator's variables).
+  // Kept across Stop and Start.
+  void SetFollowAircraft(bool follow) { followAircraft_ = follow; }
+  bool FollowsAircraft() const { return followAircraft_; }
   // IRS unit 0 left, 1 centre, 2 right; false for another unit or while stopped.
   // The units start in NAV. An alignment puts the unit in NAV after alignMs of
   // ticks (at once for 0), following the aircraft again.
@@ -72,6 +78,8 @@ class SystemsPeer {
   bool SetIrsHeading(int unit, double heading);
   // The simulator saved or loaded a flight: the path goes into flightFilePath and
   // the flag is raised. False (nothing changed) for a path that does not fit.
+  // A save first writes the flight file itself in the simulator folder, making
+  // its folders, as the simulator does (an empty path writes nothing).
   bool RequestFlightSave(std::string_view path);
   bool RequestFlightLoad(std::string_view path);
 
@@ -108,6 +116,7 @@ class SystemsPeer {
   SoundService sound_;
   IrsUnits irsUnits_;
   SimulatorVariables variables_;
+  bool followAircraft_ = false;
 };
 
 }  // namespace systems

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "acsys/model/air_byte_source.h"
-#include "acsys/model/air_file_codec.h"
+#include "common/aircraft/air_byte_source.h"
+#include "common/aircraft/air_file_codec.h"
 #include "air_file_test_writer.h"
 #include "common/acsys/performance_model.h"
 

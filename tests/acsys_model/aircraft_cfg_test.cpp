@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "acsys/model/aircraft_cfg_reader.h"
-#include "acsys/model/leading_number.h"
+#include "common/aircraft/aircraft_cfg_reader.h"
+#include "common/aircraft/leading_number.h"
 #include "common/acsys/performance_model.h"
 #include "host/win/ini.h"
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "acsys/model/build_performance_model.h"
-#include "acsys/model/read_air_file.h"
+#include "common/aircraft/build_performance_model.h"
+#include "common/aircraft/read_air_file.h"
 #include "air_file_test_writer.h"
 #include "common/acsys/performance_model.h"
 #include "sim_folder_fixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "acsys/model/air_file_codec.h"
+#include "common/aircraft/air_file_codec.h"
 #include "sample_aircraft.h"
 
 namespace {

@@ -21,9 +21,11 @@ void SetPoints(PerformancePointList& list, std::initializer_list<PerformancePoin
 constexpr double kN1Keys[] = {20, 30, 40, 50, 60, 70, 80, 90, 100, 105, 110};
 constexpr double kMachKeys[] = {0.0, 0.2, 0.4, 0.6, 0.8, 0.9};
 
-// Share of static thrust at a corrected N1 at Mach 0, and its lapse with Mach.
+// Share of static thrust at a corrected N1 at Mach 0, and its lapse with Mach
+// (invented): gentle enough that climb thrust exceeds the drag up to about FL370
+// at 350000 lb and Mach 0.80.
 double ThrustShare(double n1) { return 0.02 + 0.98 * std::pow((n1 - 20.0) / 85.0, 1.9); }
-double MachLapse(double mach) { return 1.0 - 0.55 * mach + 0.1 * mach * mach; }
+double MachLapse(double mach) { return 1.0 - 0.38 * mach + 0.1 * mach * mach; }
 
 template <typename Cell>
 void FillN1MachTable(PerformanceTable& t, Cell cell) {
@@ -121,12 +123,13 @@ PerformanceModel SampleAirModel() {
   FillKeyedTable(m.thrustToN1Table, 0.8,
                  {{0, 20, 24}, {10, 40, 45}, {20, 52, 57}, {30, 61, 66}, {40, 68, 73},
                   {50, 74, 79}, {60, 80, 85}, {65, 83, 88}, {70, 86, 91}, {80, 91.5, 96.5},
-                  {90, 96.5, 101.5}, {100, 101, 106}, {110, 105, 110}});
+                  {90, 96.5, 101.5}, {100, 101, 106}, {110, 112, 120}});
   // Lever position (0..1, sevenths) to corrected thrust at sea level and at the
-  // pressure term 1.
+  // pressure term 1. The full lever reaches past the climb N1 limit at cruise
+  // altitudes, so that the thrust management can hold it there.
   FillKeyedTable(m.leverToThrustTable, 0.0,
                  {{0.0, 0, 0}, {0.142857, 12, 10}, {0.285714, 25, 21}, {0.428571, 38, 32},
-                  {0.571428, 52, 44}, {0.714285, 66, 56}, {0.857142, 82, 70}, {1.0, 100, 86}});
+                  {0.571428, 52, 44}, {0.714285, 66, 56}, {0.857142, 82, 70}, {1.0, 110, 102}});
   return m;
 }
 

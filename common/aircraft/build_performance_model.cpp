@@ -1,9 +1,9 @@
-#include "acsys/model/build_performance_model.h"
+#include "common/aircraft/build_performance_model.h"
 
 #include <cstdio>
 
-#include "acsys/model/aircraft_cfg_reader.h"
-#include "acsys/model/read_air_file.h"
+#include "common/aircraft/aircraft_cfg_reader.h"
+#include "common/aircraft/read_air_file.h"
 #include "host/win/windows.h"
 
 namespace acsys {

@@ -1,4 +1,4 @@
-#include "acsys/model/air_byte_source.h"
+#include "common/aircraft/air_byte_source.h"
 
 #include <cstring>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "acsys/model/leading_number.h"
+#include "common/aircraft/leading_number.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "acsys/model/aircraft_cfg_reader.h"
+#include "common/aircraft/aircraft_cfg_reader.h"
 
 #include <cmath>
 #include <cstdio>
 #include <optional>
 
-#include "acsys/model/leading_number.h"
+#include "common/aircraft/leading_number.h"
 #include "common/acsys/performance_model.h"
 #include "host/win/windows.h"
 

@@ -1,9 +1,9 @@
-#include "acsys/model/read_air_file.h"
+#include "common/aircraft/read_air_file.h"
 
 #include <cstdio>
 
-#include "acsys/model/air_byte_source.h"
-#include "acsys/model/air_file_codec.h"
+#include "common/aircraft/air_byte_source.h"
+#include "common/aircraft/air_file_codec.h"
 #include "host/win/windows.h"
 
 int ReadAirFile(const char* path, PerformanceModel* model) {

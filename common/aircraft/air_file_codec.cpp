@@ -1,4 +1,4 @@
-#include "acsys/model/air_file_codec.h"
+#include "common/aircraft/air_file_codec.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "acsys/model/air_byte_source.h"
+#include "common/aircraft/air_byte_source.h"
 
 struct PerformanceModel;
 

@@ -1,0 +1,131 @@
+// The stand-in's aircraft: a point mass over a spherical earth with its engines,
+// stepped with a fixed time step (the simulator's frame period) in double
+// precision. Nothing here reads a clock or a random source: the same commands
+// give the same flight, bit for bit. Equations and constants: README.md.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "host/sim/aircraft/aircraft_model.h"
+#include "host/sim/aircraft/atmosphere.h"
+#include "host/sim/aircraft/engines.h"
+#include "host/sim/aircraft/sphere_motion.h"
+#include "host/sim/aircraft/wind_layers.h"
+
+namespace sim::aircraft {
+
+inline constexpr int kMaxEngines = 2;
+inline constexpr int kFuelTanks = 3;
+inline constexpr double kFuelLbPerGal = 6.7;
+// Lift curve of the angle-of-attack reading: CL = kLiftAtZeroAlpha + slope x alpha.
+inline constexpr double kLiftSlopePerRad = 5.5;
+inline constexpr double kLiftAtZeroAlpha = 0.25;
+
+struct AirStart {
+  GeoPosition position;
+  double altitudeFt = 0.0;
+  double casKt = 250.0;
+  double trueHeadingDeg = 0.0;
+};
+
+struct GroundStart {
+  GeoPosition position;
+  double trueHeadingDeg = 0.0;  // the field elevation is the terrain elevation
+};
+
+// The control handles as the simulator holds them (0..16384).
+struct Handles {
+  double flap = 0.0;
+  double gear = 0.0;
+  double spoiler = 0.0;
+};
+
+// Clock: day of year (1..366) and seconds of the day.
+struct ClockStart {
+  int dayOfYear = 1;
+  int secondOfDay = 12 * 3600;
+};
+
+struct AircraftState {
+  GeoPosition position;
+  double altitudeFt = 0.0;
+  double trueHeadingDeg = 0.0;
+  double trueAirspeedKt = 0.0;
+  double verticalSpeedFpm = 0.0;
+  bool onGround = false;
+  std::array<double, kFuelTanks> fuelGal{};
+  std::array<EngineState, kMaxEngines> engines{};
+  // Results of the last step.
+  AirState air;
+  double mach = 0.0;
+  double calibratedAirspeedKt = 0.0;
+  double totalTemperatureC = 15.0;
+  double dragLbf = 0.0;
+  double angleOfAttackRad = 0.0;
+  double groundSpeedKt = 0.0;
+  double trackDeg = 0.0;
+  WindVector wind;
+  double distanceFlownNm = 0.0;  // over the ground since the start
+  uint64_t elapsedMs = 0;        // since the start
+};
+
+class Aircraft {
+ public:
+  explicit Aircraft(const AircraftModel& model) : model_(model) {}
+
+  // A start in the air: level at the altitude and calibrated airspeed, engines
+  // running with the levers where the thrust meets the drag.
+  void StartInAir(const AirStart& start);
+  // Parked on the ground at the terrain elevation, engines running at idle.
+  void StartParked(const GroundStart& start);
+  bool Started() const { return started_; }
+
+  void SetWindLayer(const WindLayer& layer) { wind_.Set(layer); }
+  void ClearWind() { wind_.Clear(); }
+  void SetIsaDeviation(double celsius) { isaDeviationC_ = celsius; }
+  void SetTerrainElevation(double feet) { terrainFt_ = feet; }
+  void SetClock(const ClockStart& clock) { clock_ = clock; }
+  void SetFuel(int tank, double gallons);
+  void SetLevers(double lever);  // both engines, 0..1
+  void SetLever(int engine, double lever);
+
+  // Vertical behaviour: hold the altitude, or climb or descend at a rate until
+  // the target altitude (then hold it).
+  void HoldAltitude();
+  void CommandVerticalSpeed(double feetPerMinute, std::optional<double> untilAltitudeFt);
+
+  // One fixed step; the frame period in milliseconds.
+  void Step(uint32_t stepMs, const Handles& handles);
+
+  const AircraftState& State() const { return state_; }
+  double GrossWeightLb() const;
+  double TerrainElevationFt() const { return terrainFt_; }
+  double IsaDeviationC() const { return isaDeviationC_; }
+  const WindLayers& Wind() const { return wind_; }
+  // Day of year, hour, minute and second of the clock now.
+  void ClockNow(int* day, int* hour, int* minute, int* second) const;
+  double MagneticVariationDeg() const { return magneticVariationDeg_; }
+  int EngineCount() const;
+
+ private:
+  EngineAir AirForEngines() const;
+  double DragLbf(const AirState& air, double tasFps, double flightPathRad, const Handles& handles) const;
+  void UpdateAirData(const Handles& handles);
+  void BurnFuel(double dtSec);
+
+  const AircraftModel& model_;
+  AircraftState state_;
+  WindLayers wind_;
+  double isaDeviationC_ = 0.0;
+  double terrainFt_ = 0.0;
+  ClockStart clock_;
+  bool started_ = false;
+  bool climbing_ = false;
+  double commandedFpm_ = 0.0;
+  std::optional<double> targetAltitudeFt_;
+  double magneticVariationDeg_ = 0.0;
+};
+
+}  // namespace sim::aircraft

@@ -1,0 +1,57 @@
+// Values a scenario names in conditions, flight logs and watches: a token by its
+// number ("74"), a value of the stand-in aircraft ("aircraft.cas") or a record
+// field of the systems module ("SystemsRecord.n1Limit", "IrsRecord.irsMode[1]").
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace systems {
+class SystemsPeer;
+}
+
+namespace sim {
+
+class Simulator;
+namespace aircraft {
+class Aircraft;
+}
+
+struct ScenarioValues {
+  Simulator* sim = nullptr;
+  systems::SystemsPeer* peer = nullptr;
+  // The stand-in aircraft, null until one was made.
+  std::function<const aircraft::Aircraft*()> aircraft;
+};
+
+// nullopt for a name that names nothing (or an aircraft value before a start).
+std::optional<double> ReadScenarioValue(const ScenarioValues& values, const std::string& name);
+// The aircraft values by name.
+std::vector<std::string> AircraftValueNames();
+
+// Finds the first value that is NaN or infinite among every token and every
+// floating-point field of the systems module's records (array elements each).
+// The fields are looked up again whenever the systems block or the set of loaded
+// modules changes, and every few hundred frames.
+class FiniteWatch {
+ public:
+  // Its name, or nullopt when all are finite.
+  std::optional<std::string> FirstNonFinite(const ScenarioValues& values);
+
+ private:
+  struct Field {
+    std::string name;
+    const void* address;
+    bool isDouble;
+  };
+  void Refresh(const ScenarioValues& values);
+  std::vector<Field> fields_;
+  const void* block_ = nullptr;
+  size_t modules_ = 0;
+  int checksSinceRefresh_ = 0;
+  bool fresh_ = false;
+};
+
+}  // namespace sim

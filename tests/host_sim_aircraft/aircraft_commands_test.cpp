@@ -1,0 +1,123 @@
+// simhost's aircraft commands on a runner of their own: a wait that runs out
+// fails the run, the flight log's rows, the watch for values that are not finite,
+// and bad arguments.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host/sim/simulator.h"
+#include "peers/systems/systems_peer.h"
+#include "simhost/aircraft_commands.h"
+#include "simhost/scenario.h"
+#include "simhost/systems_commands.h"
+#include "tests/support/sim_folder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_paths.h"
+
+namespace {
+
+class AircraftCommandsTest : public ::testing::Test {
+ protected:
+  AircraftCommandsTest() {
+    namespace fs = std::filesystem;
+    fs::create_directories(root_.AircraftFolder());
+    for (const char* name : {"Aircraft.cfg", "MRVN_B763.air"}) {
+      fs::copy_file(avtest::SourceDir() / "data" / "aircraft" / name, root_.AircraftFolder() / name);
+    }
+    root_.MakeCurrent();
+    sim::ScenarioContext ctx;
+    ctx.sim = &sim_;
+    ctx.outDir = out_.Path();
+    ctx.out = &log_;
+    runner_ = std::make_unique<sim::ScenarioRunner>(ctx);
+    sim::AddSystemsCommands(*runner_, peer_);
+    sim::AddAircraftCommands(*runner_, peer_);
+  }
+  ~AircraftCommandsTest() override {
+    sim_.SetFrameStep(nullptr);
+    peer_.Stop();
+  }
+  bool Run(const std::string& text) { return runner_->RunText(text, "test"); }
+
+  sim::Simulator sim_;
+  systems::SystemsPeer peer_;
+  avtest::TempSimFolder root_{"aircraft_commands"};
+  avtest::TempFolder out_{"aircraft_out"};
+  std::ostringstream log_;
+  std::unique_ptr<sim::ScenarioRunner> runner_;
+};
+
+TEST_F(AircraftCommandsTest, WaitThatRunsOutFailsTheRun) {
+  EXPECT_FALSE(Run("aircraft fuel 2500 5000 2500\naircraft air 47 -122 10000 250 0\nadvance until aircraft.cas >= 400 within 5s\n"));
+  EXPECT_EQ(runner_->ExpectationsFailed(), 1);
+  EXPECT_NE(log_.str().find("advance until aircraft.cas >= 400 within 5s"), std::string::npos) << log_.str();
+  // The wait took its whole time.
+  EXPECT_GE(sim_.FrameCount(), 5000u / sim_.FramePeriodMs());
+}
+
+TEST_F(AircraftCommandsTest, WaitEndsWhenTheConditionHolds) {
+  EXPECT_TRUE(Run("aircraft fuel 2500 5000 2500\naircraft air 47 -122 10000 250 0\naircraft vs -1500 until 9000\n"
+                  "advance until 74 <= 9500 within 1min\n"));
+  EXPECT_EQ(runner_->ExpectationsPassed(), 1);
+  EXPECT_LE(sim_.Token(74), 9500.0);
+  EXPECT_GT(sim_.Token(74), 9400.0);  // it stopped right after
+}
+
+TEST_F(AircraftCommandsTest, FlightLogHasAHeaderAndARowPerPeriod) {
+  ASSERT_TRUE(Run("aircraft fuel 2500 5000 2500\naircraft air 47 -122 10000 250 0\nflight-log start log.csv 2s 74 aircraft.cas "
+                  "AutoflightRecord.radioAltitude\nadvance 10s\nflight-log stop\n"));
+  std::ifstream in(out_.Path() / "log.csv");
+  std::string header;
+  ASSERT_TRUE(std::getline(in, header));
+  EXPECT_EQ(header, "time_s,74,aircraft.cas,AutoflightRecord.radioAltitude");
+  int rows = 0;
+  for (std::string line; std::getline(in, line); ++rows) {
+    std::istringstream fields(line);
+    std::string t, alt, cas, ra;
+    std::getline(fields, t, ',');
+    std::getline(fields, alt, ',');
+    std::getline(fields, cas, ',');
+    std::getline(fields, ra, ',');
+    EXPECT_EQ(std::stod(alt), 10000.0);
+    EXPECT_NEAR(std::stod(cas), 250.0, 1.0);
+    EXPECT_EQ(std::stod(ra), 10000.0);
+  }
+  EXPECT_EQ(rows, 5);
+}
+
+TEST_F(AircraftCommandsTest, WatchFailsAtTheFirstValueThatIsNotFinite) {
+  ASSERT_TRUE(Run("aircraft fuel 2500 5000 2500\naircraft air 47 -122 10000 250 0\nwatch finite on\nadvance 1s\n"));
+  EXPECT_EQ(runner_->ExpectationsFailed(), 0);
+  sim_.SetToken(777, std::nan(""));
+  EXPECT_FALSE(Run("advance 1s\n"));
+  EXPECT_EQ(runner_->ExpectationsFailed(), 1);
+  EXPECT_NE(log_.str().find("not finite: token 777"), std::string::npos) << log_.str();
+
+  // A record field is named with its index.
+  sim_.SetToken(777, 0.0);
+  ASSERT_TRUE(Run("watch finite on\n"));
+  peer_.Block()->systems()->engineN1[1] = INFINITY;
+  EXPECT_FALSE(Run("advance 1s\n"));
+  EXPECT_NE(log_.str().find("not finite: SystemsRecord.engineN1[1]"), std::string::npos) << log_.str();
+}
+
+TEST_F(AircraftCommandsTest, BadArgumentsStopTheRun) {
+  const char* lines[] = {
+      "aircraft air 95 0 10000 250 0",  "aircraft air 47 -122 10000 900 0", "aircraft ground 47",
+      "aircraft fuel 1 2 -3",           "aircraft vs fast",                 "wind 10000 270",
+      "isa hot",                        "clock 400 12:00",                  "clock 12 25:00",
+      "advance until 74 >= 1 in 5s",    "advance until nosuch.value >= 1 within 5s",
+      "watch finite maybe",             "flight-log start x.csv 0s 74",
+  };
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    const int errors = runner_->CommandErrors();
+    EXPECT_FALSE(runner_->RunLine(line));
+    EXPECT_EQ(runner_->CommandErrors(), errors + 1);
+  }
+}
+
+}  // namespace

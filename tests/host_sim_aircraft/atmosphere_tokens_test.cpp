@@ -1,0 +1,103 @@
+// The air the stand-in aircraft shows in its tokens against a standard atmosphere
+// written here from its SI definition.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "aircraft_fixture.h"
+#include "common/geo/angle_units.h"
+#include "common/geo/julian_day.h"
+#include "common/geo/magnetic_variation.h"
+
+namespace {
+
+// The standard atmosphere in SI units, troposphere and lower stratosphere.
+struct IsaPoint {
+  double tempK;
+  double pressurePa;
+};
+
+IsaPoint Isa(double altitudeFt, double deviationK) {
+  constexpr double kG0 = 9.80665, kMolarMass = 0.0289644, kGasConstant = 8.3144598, kLapse = 0.0065;
+  constexpr double kT0 = 288.15, kP0 = 101325.0, kTropopauseM = 11000.0;
+  const double h = altitudeFt * 0.3048;
+  const double exponent = kG0 * kMolarMass / (kGasConstant * kLapse);
+  if (h <= kTropopauseM) {
+    const double t = kT0 - kLapse * h;
+    return {t + deviationK, kP0 * std::pow(t / kT0, exponent)};
+  }
+  const double t11 = kT0 - kLapse * kTropopauseM;
+  const double p11 = kP0 * std::pow(t11 / kT0, exponent);
+  return {t11 + deviationK, p11 * std::exp(-kG0 * kMolarMass * (h - kTropopauseM) / (kGasConstant * t11))};
+}
+
+double SpeedOfSoundMps(double tempK) { return std::sqrt(1.4 * 287.05287 * tempK); }
+
+TEST_F(AircraftTest, MachPressureAndTemperatureTokensFollowTheStandardAtmosphere) {
+  struct Case {
+    double altitudeFt;
+    double casKt;
+    double deviationC;
+  };
+  const Case cases[] = {{0, 150, 0},     {5000, 250, 0},  {10000, 250, 15}, {15000, 300, 0},
+                        {20000, 300, 0}, {25000, 300, -10}, {30000, 280, 0}, {35000, 260, 0},
+                        {36089, 260, 0}, {38000, 250, 5}, {41000, 240, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.altitudeFt);
+    aircraft_->SetIsaDeviation(c.deviationC);
+    StartInAir(47.0, -122.0, c.altitudeFt, c.casKt, 90.0);
+    sim_.AdvanceToNextFrame();
+    const IsaPoint isa = Isa(State().altitudeFt, c.deviationC);
+    const double mach = State().trueAirspeedKt * 0.514444 / SpeedOfSoundMps(isa.tempK);
+    EXPECT_NEAR(Token(64) / 20480.0, mach, 1e-4);
+    EXPECT_NEAR(Token(348) / 16384.0, isa.pressurePa / 101325.0, 1e-4 * isa.pressurePa / 101325.0);
+    EXPECT_NEAR(Token(341), isa.tempK - 273.15, 0.01);
+    EXPECT_NEAR(Token(350) * 256.0, isa.tempK * (1.0 + 0.2 * mach * mach) - 273.15, 0.05);
+  }
+}
+
+TEST_F(AircraftTest, CalibratedAirspeedOfTheStartHolds) {
+  // The start converts CAS to TAS through the air at the altitude; the CAS read
+  // back from Mach and pressure is the one asked for.
+  StartInAir(47.0, -122.0, 31000.0, 290.0, 0.0);
+  sim_.AdvanceToNextFrame();
+  EXPECT_NEAR(State().calibratedAirspeedKt, 290.0, 0.05);
+  EXPECT_GT(State().trueAirspeedKt, 450.0);
+  EXPECT_EQ(Token(74), State().altitudeFt);
+  EXPECT_NEAR(Token(73), 31000.0 * 0.3048, 1e-6);
+}
+
+TEST_F(AircraftTest, WritesEveryTokenTheModulesReadOfIt) {
+  const int tokens[] = {5,   6,   7,   8,   60,  64,  65,  71,  72,  73,  74,  79,  81,  82,  86,
+                        131, 166, 303, 304, 305, 341, 345, 347, 348, 350, 558, 567, 568, 577, 614,
+                        624, 625, 633, 638, 643, 644, 652, 657, 789};
+  StartInAir(47.0, -122.0, 10000.0, 250.0, 0.0);
+  sim_.AdvanceToNextFrame();
+  for (int id : tokens) {
+    SCOPED_TRACE(id);
+    ASSERT_EQ(sim_.Tokens().count(static_cast<GAUGE_TOKEN>(id)), 1u);
+    EXPECT_TRUE(std::isfinite(Token(id)));
+  }
+  EXPECT_NEAR(Token(71) / 111130.40236, 47.0, 0.01);
+  EXPECT_NEAR(Token(72) / 781874922259.2, 360.0 - 122.0, 1e-9);  // west counts on past 180
+}
+
+TEST_F(AircraftTest, CompassTokensUseTheFmcsVariationModel) {
+  struct Case {
+    double lat, lon, heading;
+  };
+  const Case cases[] = {{47.45, -122.31, 10.0}, {51.5, -0.45, 350.0}, {-33.9, 151.2, 180.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lat);
+    StartInAir(c.lat, c.lon, 10000.0, 250.0, c.heading);
+    const double variation = RadToDeg(MagneticVariation(DegToRad(State().position.latitudeDeg),
+                                                        DegToRad(State().position.longitudeDeg), 0.0,
+                                                        JulianDay(89, 1, 1), IGRF_1995, nullptr));
+    EXPECT_NEAR(Token(82), variation, 1e-12);
+    EXPECT_EQ(Token(86), c.heading);
+    double magnetic = std::fmod(c.heading - variation + 360.0, 360.0);
+    EXPECT_NEAR(Token(81), magnetic, 1e-9);
+  }
+}
+
+}  // namespace

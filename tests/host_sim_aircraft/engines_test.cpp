@@ -1,0 +1,133 @@
+// The stand-in's engines: the throttle key event, the spool lag toward the lever
+// model's N1, net thrust, fuel flow and burn, and the speed they give.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "aircraft_fixture.h"
+#include "common/acsys/performance_model.h"
+#include "common/perf/engine_tables.h"
+#include "common/perf/mach_table.h"
+#include "common/perf/throttle_lever_model.h"
+#include "host/sim/aircraft/engines.h"
+
+namespace {
+
+TEST_F(AircraftTest, ThrottleEventSpoolsBothEnginesTowardTheLeverModelsN1) {
+  aircraft_->SetTerrainElevation(430.0);
+  aircraft_->SetFuel(0, 3000.0);
+  aircraft_->SetFuel(1, 6000.0);
+  aircraft_->SetFuel(2, 3000.0);
+  aircraft_->StartParked({{47.45, -122.31}, 180.0});
+  Attach();
+  sim_.AdvanceToNextFrame();
+  const double idleN1 = Token(624);
+  EXPECT_EQ(Token(60), 1.0);
+  EXPECT_EQ(Token(131), 1.0);
+  EXPECT_EQ(Token(166), 1.0);
+  EXPECT_NEAR(Token(614) / 0.3048 - 17.0, 0.0, 1e-9);  // radio altitude on the field
+
+  sim_.TriggerKeyEvent(0x100A1, 13107);  // 80 %
+  EXPECT_EQ(Token(558), 13107 / 16384.0);
+  EXPECT_EQ(Token(568), 13107 / 16384.0);
+  const double tatC = Token(350) * 256.0;
+  const double target = N1ForThrottlePosition(13107 / 16384.0 * 100.0, 0.0, tatC, 430.0, nullptr, nullptr,
+                                              &model_->Model());
+  ASSERT_GT(target, idleN1 + 30.0);
+  const int frames = 40;
+  for (int i = 0; i < frames; ++i) sim_.AdvanceToNextFrame();
+  const double seconds = frames * sim_.FramePeriodMs() / 1000.0;
+  const double expected = target + (idleN1 - target) * std::exp(-seconds / sim::aircraft::kSpoolTimeConstantSec);
+  EXPECT_NEAR(Token(624), expected, 1e-6);
+  EXPECT_EQ(Token(643), Token(624));
+
+  // Standing still: no ram drag, the table thrust at the total pressure.
+  const double n1 = Token(624);
+  const double thrust = ThrustFromTable(n1, 0.0, tatC, &model_->Model()) * model_->Model().staticThrust *
+                        (Token(348) / 16384.0);
+  EXPECT_NEAR(Token(633), thrust, 1e-6 * thrust);
+  EXPECT_NEAR(Token(638), std::max(1321.0, 0.578 * thrust), 1e-6);
+  EXPECT_NEAR(Token(625), 60.0 + 0.4 * n1, 1e-9);
+  EXPECT_NEAR((Token(567) - 459.6 - 32.0) * 5.0 / 9.0, tatC + 150.0 + 6.5 * n1, 1e-6);
+  // The aircraft stands on its brakes; the tanks give what the engines burn.
+  EXPECT_EQ(Token(64), 0.0);
+  EXPECT_LT(Token(303) + Token(304) + Token(305), 12000.0);
+  EXPECT_NEAR(Token(304) / Token(303), 2.0, 1e-9);
+}
+
+TEST_F(AircraftTest, StartInTheAirIsTrimmedAndTheLeversChangeTheSpeed) {
+  StartInAir(47.0, -122.0, 10000.0, 250.0, 90.0);
+  const double lever = Token(558);
+  EXPECT_GT(lever, 0.0);
+  EXPECT_LT(lever, 1.0);
+  Fly(20 * 1000);
+  // Thrust meets drag: the speed holds.
+  EXPECT_NEAR(State().calibratedAirspeedKt, 250.0, 0.5);
+  EXPECT_NEAR(Token(633) + Token(652), State().dragLbf, 0.01 * State().dragLbf);
+
+  sim_.TriggerKeyEvent(0x100A1, 16383);
+  Fly(30 * 1000);
+  const double fast = State().calibratedAirspeedKt;
+  EXPECT_GT(fast, 265.0);
+  sim_.TriggerKeyEvent(0x100A1, 0);
+  Fly(60 * 1000);
+  EXPECT_LT(State().calibratedAirspeedKt, fast - 15.0);
+}
+
+TEST_F(AircraftTest, SettledN1IsTheN1TheLeverAsksForInTheAirsTokens) {
+  // What acsys expects from the lever, worked out from the tokens it reads.
+  StartInAir(47.0, -122.0, 24000.0, 290.0, 30.0);
+  for (int raw : {9000, 16383, 4000}) {
+    SCOPED_TRACE(raw);
+    sim_.TriggerKeyEvent(0x100A1, raw);
+    Fly(30 * 1000);
+    const double expected = N1ForThrottlePosition(Token(558) * 100.0, Token(64) / 20480.0, Token(350) * 256.0,
+                                                  Token(74), nullptr, nullptr, &model_->Model());
+    EXPECT_NEAR(Token(624), expected, 0.2);
+    EXPECT_NEAR(Token(643), expected, 0.2);
+  }
+}
+
+TEST_F(AircraftTest, HandlesAddTheirDragAndTheLiftGivesTheAngleOfAttack) {
+  StartInAir(47.0, -122.0, 5000.0, 200.0, 0.0);
+  sim_.AdvanceToNextFrame();
+  const PerformanceModel& m = model_->Model();
+  const double q = 0.5 * State().air.densitySlugFt3 * std::pow(State().trueAirspeedKt * 1.6878098571, 2);
+  const double lift = aircraft_->GrossWeightLb() / (q * m.wingArea);
+  EXPECT_NEAR(Token(789), (lift - 0.25) / 5.5, 1e-9);
+  const double clean = State().dragLbf;
+
+  struct Case {
+    int token;
+    double handle, coefficient;
+  };
+  const Case cases[] = {{333, 16384, m.cdGear},
+                        {329, 8192, m.cdFlaps * m.flapLimit * 0.5},
+                        {326, 16384, m.cdSpoilers * m.spoilerLimit}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.token);
+    sim_.SetToken(c.token, c.handle);
+    sim_.AdvanceToNextFrame();
+    const double qNow = 0.5 * State().air.densitySlugFt3 * std::pow(State().trueAirspeedKt * 1.6878098571, 2);
+    const double liftNow = aircraft_->GrossWeightLb() / (qNow * m.wingArea);
+    const double cd = DragCoefficient(State().mach, &m) +
+                      liftNow * liftNow / (3.141592653589793 * m.aspectRatio * m.oswaldEfficiency) + c.coefficient;
+    EXPECT_NEAR(State().dragLbf, qNow * m.wingArea * cd, 1e-6 * State().dragLbf);
+    EXPECT_GT(State().dragLbf, clean * 1.05);
+    sim_.SetToken(c.token, 0);
+  }
+}
+
+TEST_F(AircraftTest, CommandedClimbLevelsAtItsAltitude) {
+  StartInAir(47.0, -122.0, 10000.0, 250.0, 90.0);
+  aircraft_->CommandVerticalSpeed(2000.0, 11000.0);
+  Fly(10 * 1000);
+  EXPECT_NEAR(Token(65) * 0.7689, 2000.0, 1e-9);
+  EXPECT_GT(Token(74), 10300.0);
+  EXPECT_LT(Token(74), 10400.0);
+  Fly(30 * 1000);
+  EXPECT_EQ(Token(74), 11000.0);
+  EXPECT_EQ(Token(65), 0.0);
+}
+
+}  // namespace

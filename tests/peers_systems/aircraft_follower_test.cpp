@@ -1,0 +1,57 @@
+// The systems module following a flying aircraft through the simulator's
+// variables, and leaving its records alone while it does not.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "host/win/host.h"
+#include "peers/systems/systems_peer.h"
+
+namespace {
+
+class AircraftFollowerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::Reset();
+    ASSERT_TRUE(peer_.Start());
+    peer_.SetSimulatorVariables([this](int32_t token) {
+      auto it = tokens_.find(token);
+      return it == tokens_.end() ? 0.0 : it->second;
+    });
+  }
+  void TearDown() override {
+    peer_.SetFollowAircraft(false);
+    peer_.Stop();
+  }
+
+  std::map<int32_t, double> tokens_;
+  systems::SystemsPeer peer_;
+};
+
+TEST_F(AircraftFollowerTest, FollowsRadioAltitudeAndEnginesWhileOn) {
+  SystemsBlock& block = *peer_.Block();
+  tokens_[614] = (2500.0 + 17.0) * 0.3048;
+  tokens_[131] = 1.0;
+  tokens_[166] = 0.0;
+  peer_.Tick(55);
+  // Not following: the records keep what they had.
+  EXPECT_EQ(block.autoflight()->radioAltitude, 0.0);
+  EXPECT_EQ(block.irs()->engineRunLeft, 0);
+
+  peer_.SetFollowAircraft(true);
+  peer_.Tick(55);
+  EXPECT_NEAR(block.autoflight()->radioAltitude, 2500.0, 1e-9);
+  EXPECT_EQ(block.antiIce()->fuelControlLeft, 1);
+  EXPECT_EQ(block.antiIce()->fuelControlRight, 1);
+  EXPECT_EQ(block.irs()->engineRunLeft, 1);
+  EXPECT_EQ(block.irs()->engineRunRight, 0);
+
+  // An engine that stops drops its run flag.
+  tokens_[131] = 0.0;
+  tokens_[166] = 1.0;
+  peer_.Tick(55);
+  EXPECT_EQ(block.irs()->engineRunLeft, 0);
+  EXPECT_EQ(block.irs()->engineRunRight, 1);
+}
+
+}  // namespace
