@@ -7,11 +7,14 @@
 //
 // Without --sim-root the folder is a temporary one, laid out from the data and
 // modules and removed at the end. --sim-root DIR alone uses DIR as it is; with
-// --modules or --data as well, DIR is laid out from them and kept.
+// --modules or --data as well, DIR is laid out from them and kept. The hardware CDU
+// build of acsys ("pcdu load") comes from --pcdu-modules DIR, by default the folder
+// modules-pcdu beside the modules.
 #include "host/sim/sim_root.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/acsys_commands.h"
 #include "simhost/aircraft_commands.h"
 #include "simhost/assertion_commands.h"
 #include "simhost/cdu_commands.h"
@@ -35,14 +38,17 @@ int Usage() {
   std::cerr << "usage: simhost [--modules DIR] [--data DIR] [--sim-root DIR] [--out DIR] [--realtime] "
                "SCENARIO...\n"
                "  --sim-root DIR alone runs in that simulator folder as it is; with --modules or --data\n"
-               "  it is laid out from them first and kept (without it a temporary folder is used)\n";
+               "  it is laid out from them first and kept (without it a temporary folder is used)\n"
+               "  --pcdu-modules DIR: the hardware CDU build of acsys (default: modules-pcdu beside the\n"
+               "  modules)\n";
   return 2;
 }
 
 // Every command family simhost knows, for running and for --help alike.
-void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer) {
+void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, const fs::path& pcduModules) {
   sim::AddSystemsCommands(runner, peer);
   sim::AddCduCommands(runner, peer);
+  sim::AddAcsysCommands(runner, peer, pcduModules);
   sim::AddAssertionCommands(runner, sim::AddAircraftCommands(runner, peer));
   sim::AddFileCommands(runner);
   sim::AddRouteCommands(runner, peer);
@@ -51,7 +57,7 @@ void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path modules = "build/modules", data = "data", simRoot, out = "out";
+  fs::path modules = "build/modules", data = "data", simRoot, out = "out", pcduModules;
   bool realtime = false, layOut = false;
   std::vector<fs::path> scenarios;
   for (int i = 1; i < argc; ++i) {
@@ -61,7 +67,9 @@ int main(int argc, char** argv) {
       *p = argv[++i];
       return true;
     };
-    if (a == "--modules") {
+    if (a == "--pcdu-modules") {
+      if (!value(&pcduModules)) return Usage();
+    } else if (a == "--modules") {
       if (!value(&modules)) return Usage();
       layOut = true;
     } else if (a == "--data") {
@@ -77,7 +85,7 @@ int main(int argc, char** argv) {
       sim::ScenarioContext ctx;
       ctx.sim = &simulator;
       sim::ScenarioRunner runner(ctx);
-      AddAllCommands(runner, peer);
+      AddAllCommands(runner, peer, pcduModules);
       Usage();
       std::cout << "scenario commands (one a line, '#' starts a comment):\n" << runner.Usage();
       peer.Stop();
@@ -91,6 +99,11 @@ int main(int argc, char** argv) {
     }
   }
   if (scenarios.empty()) return Usage();
+  if (pcduModules.empty()) {
+    fs::path folder = fs::absolute(modules).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    pcduModules = folder.parent_path() / "modules-pcdu";
+  }
   // Before the first picture: fontconfig reads its set-up once.
   sim::UsePinnedFonts(sim::PinnedFontsCandidates(data));
 
@@ -123,7 +136,7 @@ int main(int argc, char** argv) {
     ctx.outDir = out;
     ctx.out = &std::cout;
     sim::ScenarioRunner runner(ctx);
-    AddAllCommands(runner, peer);
+    AddAllCommands(runner, peer, pcduModules);
     runner.RunFile(file);
     // Unload what the script left loaded before the systems module goes away.
     while (!simulator.Modules().empty()) simulator.UnloadModule(simulator.Modules().back()->name);

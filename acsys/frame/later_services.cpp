@@ -2,14 +2,6 @@
 
 namespace acsys {
 
-// Built with the light switch variables.
-void RegisterLightVariables() {}
-void PublishLightVariables() {}
-void SyncLightVariables() {}
-
-// Built with the command mailbox and SDK export.
-void ProcessCommandsAndExport() {}
-
 // Built with the navigation arrays and navaid scan.
 int32_t LoadAirportArrays() { return 0; }
 int32_t LoadNavaidArrays() { return 0; }

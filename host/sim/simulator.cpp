@@ -1,4 +1,5 @@
 #include "host/sim/simulator.h"
+#include "host/sim/light_toggles.h"
 
 #include "host/gfx/cairo_canvas.h"
 #include "host/gfx/image.h"
@@ -118,6 +119,7 @@ Simulator::Simulator() {
   host::Reset();
   g_current = this;
   tokens_[1] = 0;
+  InstallLightToggles(*this);
 }
 
 Simulator::~Simulator() {

@@ -217,6 +217,7 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD bytes, DWORD* written, voi
 }
 
 BOOL CloseHandle(HANDLE handle) {
+  if (host::detail::CloseSyncObject(handle)) return TRUE;
   auto& handles = host::detail::State().files.handles;
   auto it = handles.find(handle);
   if (it == handles.end()) {

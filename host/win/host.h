@@ -92,6 +92,24 @@ void SetMouseButtonsSwapped(bool swapped);
 // Clipboard text (CF_TEXT bytes); nullopt = no text. failOpen makes OpenClipboard fail.
 void SetClipboardText(std::optional<std::string> text, bool failOpen = false);
 
+// ---- sounds ------------------------------------------------------------------------
+struct SoundPlay {
+  std::string name;
+  HMODULE module;
+  DWORD flags;
+};
+// Every PlaySoundA call since Reset, in order (any thread).
+std::vector<SoundPlay> SoundPlays();
+void ClearSoundPlays();
+
+// ---- serial ports ------------------------------------------------------------------
+// The device a port name opens (a pseudo-terminal's slave for a test's unit). A name
+// that is not mapped fails to open.
+void MapCommPort(const std::string& name, const std::filesystem::path& device);
+void UnmapCommPort(const std::string& name);
+// Ports, events and threads from the serial section not yet closed.
+size_t OpenSyncObjectCount();
+
 // ---- simulator folder and files ---------------------------------------------------
 // Every Windows path of the modules resolves inside this folder.
 void SetSimRoot(const std::filesystem::path& root);

@@ -27,6 +27,7 @@ void Reset() {
   detail::ResetModules(s);
   detail::ResetInput(s);
   detail::ResetFiles(s);
+  ClearSoundPlays();
 }
 
 bool OnMainThread() { return std::this_thread::get_id() == detail::State().mainThread.load(); }

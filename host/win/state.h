@@ -164,6 +164,8 @@ void ServeQueue();
 void WaitServing(std::chrono::steady_clock::time_point until);
 
 void SetError(DWORD code);
+// CloseHandle of an event, thread or port; false for any other handle.
+bool CloseSyncObject(HANDLE handle);
 
 inline char LowerAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

@@ -196,6 +196,75 @@ BOOL CloseHandle(HANDLE handle);
 #define INVALID_FILE_SIZE 0xFFFFFFFFu
 DWORD GetFileSize(HANDLE file, DWORD* high);
 
+// ---- sounds ---------------------------------------------------------------
+#define SND_SYNC 0x0000u
+#define SND_ASYNC 0x0001u
+#define SND_RESOURCE 0x00040004u
+// Logged by the host (see host::SoundPlays()), never played; TRUE for a name.
+BOOL PlaySoundA(const char* sound, HMODULE module, DWORD flags);
+
+// ---- events, threads and serial ports (the hardware CDU link) ---------------
+// Objects of this section are closed with CloseHandle. Events and the port may be
+// used from any thread.
+#define INFINITE 0xFFFFFFFFu
+#define WAIT_OBJECT_0 0u
+#define WAIT_TIMEOUT 258u
+#define WAIT_FAILED 0xFFFFFFFFu
+#define ERROR_TIMEOUT 1460
+#define ERROR_BUSY 170
+HANDLE CreateEventA(void* security, BOOL manualReset, BOOL initialState, const char* name);
+BOOL SetEvent(HANDLE event);
+BOOL ResetEvent(HANDLE event);
+typedef DWORD (*LPTHREAD_START_ROUTINE)(void* parameter);
+HANDLE CreateThread(void* security, size_t stackSize, LPTHREAD_START_ROUTINE start, void* parameter,
+                    DWORD flags, DWORD* threadId);
+// An event until it is set (an auto-reset one is reset by the wait), a thread until
+// it has ended. WAIT_OBJECT_0, WAIT_TIMEOUT or WAIT_FAILED.
+DWORD WaitForSingleObject(HANDLE object, DWORD ms);
+// The same on the main thread, serving messages sent to its windows from other
+// threads while it waits.
+DWORD MsgWaitForSingleObject(HANDLE object, DWORD ms);
+
+// Serial ports by name ("COM3"): only names the host maps to a device open, each
+// once at a time (exclusive), for reading and writing.
+HANDLE OpenCommPort(const char* name);
+#define NOPARITY 0
+#define ONESTOPBIT 0
+#define DTR_CONTROL_DISABLE 0
+#define DTR_CONTROL_ENABLE 1
+typedef struct _DCB {
+  DWORD BaudRate;
+  BYTE ByteSize;
+  BYTE Parity;
+  BYTE StopBits;
+  BYTE fDtrControl;
+  BOOL fOutxDsrFlow;
+  BOOL fDsrSensitivity;
+} DCB;
+BOOL GetCommState(HANDLE port, DCB* dcb);
+BOOL SetCommState(HANDLE port, const DCB* dcb);
+#define EV_RXCHAR 0x0001u
+#define EV_RXFLAG 0x0004u
+BOOL SetCommMask(HANDLE port, DWORD mask);
+#define MAXDWORD 0xFFFFFFFFu
+typedef struct _COMMTIMEOUTS {
+  DWORD ReadIntervalTimeout;  // MAXDWORD with the others 0: reads return at once
+  DWORD ReadTotalTimeoutMultiplier;
+  DWORD ReadTotalTimeoutConstant;
+  DWORD WriteTotalTimeoutMultiplier;
+  DWORD WriteTotalTimeoutConstant;
+} COMMTIMEOUTS;
+BOOL SetCommTimeouts(HANDLE port, const COMMTIMEOUTS* timeouts);
+// Waits until the port has an event of its mask (or has hung up: the next read
+// fails) or the stop event is set: WAIT_OBJECT_0 for the stop event, WAIT_OBJECT_0 + 1
+// for the port, WAIT_FAILED.
+DWORD WaitCommEventOrStop(HANDLE port, HANDLE stopEvent);
+// Whatever has arrived, up to size bytes, without waiting; FALSE once the line is gone.
+BOOL ReadCommPort(HANDLE port, void* buffer, DWORD size, DWORD* read);
+// Writes all bytes, waiting for their completion at most boundMs; FALSE with
+// ERROR_TIMEOUT when the line does not take them in time (some may have gone).
+BOOL WriteCommPort(HANDLE port, const void* buffer, DWORD bytes, DWORD* written, DWORD boundMs);
+
 // ---- profile (INI) functions ---------------------------------------------
 // Windows profile semantics: section and key names case-insensitive, first match
 // wins, values trimmed (matching quotes stripped), the copy cut to size - 1.

@@ -1,0 +1,118 @@
+#include "acsys/pcdu/cdu_link.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "acsys/frame/module_state.h"
+#include "acsys/pcdu/cdu_output.h"
+#include "acsys/pcdu/debug_dump.h"
+#include "acsys/pcdu/nmea_parser.h"
+#include "acsys/pcdu/pcdu_sentence.h"
+#include "acsys/pcdu/sdk_command.h"
+#include "acsys/pcdu/serial_comm_helper.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/systems/systems_block.h"
+
+namespace {
+
+constexpr const char* kSettingsFolder = "\\Marovan Didededivod";
+constexpr const char* kAircraftFolder = "\\B767-300";
+constexpr const char* kSettingsFile = "\\B767-300.ini";
+constexpr const char* kDefaultPort = "COM3";
+// Port names the unit is found on: "COM1".."COM99".
+constexpr size_t kShortestPort = 4;
+constexpr size_t kLongestPort = 5;
+
+void DeliverKey(int32_t code) { SendSdkCommand(code, 0); }
+
+// Built when the module loads, in this order, and destroyed in the reverse one.
+CDebugDump g_debugDump;
+extern CNMEAParser g_parser;
+CSerialCommHelper g_link(&g_parser);
+CNMEAParser g_parser(DeliverKey);
+pcdu::CduOutput g_output(&g_link);
+
+void SendBody(const char* body) {
+  char sentence[pcdu::kSentenceSize];
+  const size_t length = FrameSentence(body, sentence, sizeof sentence);
+  if (length != 0) g_link.Write(sentence, static_cast<DWORD>(length));
+}
+
+// The port name from the settings file; false when the link stays closed.
+bool ReadPortName(char* port, size_t size) {
+  char folder[300];
+  const DWORD n = GetCurrentDirectoryA(sizeof folder, folder);
+  if (n == 0 || n >= sizeof folder) return false;
+  char settings[300], aircraft[300], file[300];
+  const int a = std::snprintf(settings, sizeof settings, "%s%s", folder, kSettingsFolder);
+  const int b = std::snprintf(aircraft, sizeof aircraft, "%s%s", settings, kAircraftFolder);
+  const int c = std::snprintf(file, sizeof file, "%s%s", aircraft, kSettingsFile);
+  if (a < 0 || b < 0 || c < 0 || static_cast<size_t>(c) >= sizeof file) return false;
+
+  char value[64];
+  const DWORD length = GetPrivateProfileStringA("Reravar_UVI", "Port", "", value, sizeof value, file);
+  if (length == 0) {
+    CreateDirectoryA(settings, nullptr);
+    CreateDirectoryA(aircraft, nullptr);
+    WritePrivateProfileStringA("Reravar_UVI", "Port", kDefaultPort, file);
+    std::snprintf(port, size, "%s", kDefaultPort);
+    return true;
+  }
+  // A value cut to five characters would name another port.
+  if (length < kShortestPort || length > kLongestPort || length >= size) return false;
+  std::memcpy(port, value, length);
+  port[length] = '\0';
+  return true;
+}
+
+}  // namespace
+
+CDebugDump& DebugDump() { return g_debugDump; }
+
+void OpenCduLink() {
+  g_output.Reset();
+  g_parser.Reset();
+  char port[kLongestPort + 1];
+  if (!ReadPortName(port, sizeof port)) return;
+  if (g_link.Init(port, 38400, NOPARITY, 8, ONESTOPBIT) != 0) return;
+  g_link.Start();
+  g_link.BeginTick();
+  SendBody("PCDUSID,POWER,1");
+  SendBody("PCDUCLS");
+  SendBody("PCDUSETV,2,GENERIC");
+}
+
+void CloseCduLink() {
+  g_link.BeginTick();
+  SendBody("PCDUSID,POWER,0");
+  g_link.BeginClosing();
+  g_link.UnInit();
+}
+
+bool CduLinkOpen() {
+  const CSerialCommHelper::State s = g_link.state();
+  return s == CSerialCommHelper::kOpen || s == CSerialCommHelper::kRunning;
+}
+
+void HardwareCduOutput() {
+  const SystemsBlock& block = acsys::Module().block;
+  g_link.BeginTick();
+  // The unit missed sentences: send it the whole screen and every lamp again.
+  if (g_link.TakeMissedWrite()) g_output.Reset();
+
+  const CduScreenBuffer* screen = block.cduScreen();
+  const int32_t* updateFlag = block.cduUpdateFlag();
+  const FmcPointerTable* pointers = block.fmcPointers();
+  const int32_t pageId = pointers != nullptr && pointers->pageId != nullptr ? *pointers->pageId : 0;
+  if (screen != nullptr && (g_output.FirstOutput() || (updateFlag != nullptr && *updateFlag == 1)))
+    g_output.SendCduScreen(*screen, pageId);
+
+  const ElectricalRecord* electrical = block.electrical();
+  const CduInputTable* input = block.cduInput();
+  const FmcStateRecord* state = pointers != nullptr ? pointers->fmcState : nullptr;
+  const AutoflightRecord* autoflight = block.autoflight();
+  g_output.UpdateLamps(electrical != nullptr ? electrical->leftBusPower : 0,
+                       input != nullptr && input->execLit != nullptr && *input->execLit != 0,
+                       state != nullptr && state->messageShown != 0,
+                       autoflight != nullptr && autoflight->fmcFailure == 2);
+}

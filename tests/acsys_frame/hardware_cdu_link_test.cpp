@@ -1,0 +1,175 @@
+// The hardware CDU build: the port from its settings file, the start and end
+// sentences, and key sentences from the unit reaching the command mailbox.
+#include <string>
+#include <vector>
+
+#include "hardware_cdu_fixture.h"
+
+namespace {
+
+using avtest::FakeCduUnit;
+
+const std::vector<std::string> kStartSentences = {"$PCDUSID,POWER,1*32", "$PCDUCLS*5E", "$PCDUSETV,2,GENERIC*75"};
+
+TEST_F(HardwareCduTest, EmptyPortBecomesCom3InTheSettingsFileAndOpensThatPort) {
+  for (bool fileExists : {false, true}) {
+    if (fileExists) WritePort("");
+    unit_.Attach("COM3");
+    Load();
+    EXPECT_NE(SettingsText().find("Port=COM3"), std::string::npos) << fileExists;
+    EXPECT_EQ(unit_.Sentences(), kStartSentences) << fileExists;
+    unit_.Clear();
+    ASSERT_TRUE(sim_.UnloadModule("acsys"));
+    EXPECT_TRUE(unit_.WaitForSentence("$PCDUSID,POWER,0*33"));
+    EXPECT_EQ(host::OpenSyncObjectCount(), 0u);
+    std::filesystem::remove_all(root_.Path() / "Marovan Didededivod");
+    unit_.Clear();
+  }
+}
+
+// A value longer than five characters was cut to the name of another port.
+TEST_F(HardwareCduTest, PortValuesThatNameNoUnitLeaveTheLinkClosed) {
+  const struct {
+    const char* value;
+    bool opens;
+  } cases[] = {{"CO", false}, {"COM", false}, {"COM100", false}, {"COM10", true}, {"COM7", true}};
+  for (const auto& c : cases) {
+    WritePort(c.value);
+    const std::string before = SettingsText();
+    unit_.Attach(std::string(c.value).substr(0, 5));
+    Load();
+    Tick(2);
+    EXPECT_EQ(!unit_.Sentences().empty(), c.opens) << c.value;
+    EXPECT_EQ(host::OpenSyncObjectCount() != 0, c.opens) << c.value;
+    EXPECT_EQ(SettingsText(), before) << c.value;
+    ASSERT_TRUE(sim_.UnloadModule("acsys"));
+    unit_.Detach();
+    unit_.Clear();
+  }
+}
+
+TEST_F(HardwareCduTest, PortNotMappedLeavesTheModuleWorkingAsThePlainBuild) {
+  WritePort("COM4");  // nothing answers there
+  Load();
+  peer_.Put(191, 1);
+  Tick(2);
+  EXPECT_EQ(peer_.Block()->systems()->tcasMode, 1);
+  EXPECT_EQ(host::OpenSyncObjectCount(), 0u);
+}
+
+class HardwareCduKeysTest : public HardwareCduTest {
+ public:
+  void SetUp() override {
+    HardwareCduTest::SetUp();
+    unit_.Attach("COM3");
+    Load();
+    ASSERT_TRUE(unit_.WaitForSentence("$PCDUSETV,2,GENERIC*75"));
+  }
+};
+
+TEST_F(HardwareCduKeysTest, KeySentenceGivesItsCodeOnce) {
+  ASSERT_TRUE(unit_.Send("$PCDUKEY,LS1*57\r\n"));
+  EXPECT_EQ(NextKey(), 101);
+  ASSERT_TRUE(unit_.Send("$PCDUKEY,CLR\r"));  // ended by CR, no checksum
+  EXPECT_EQ(NextKey(), 169);                  // and no second 101 before it
+}
+
+TEST_F(HardwareCduKeysTest, EveryKeyNameGivesItsCode) {
+  const struct {
+    const char* name;
+    int32_t code;
+  } cases[] = {{"LS6", 106},    {"RS1", 107},    {"RS6", 112},    {"COMM11", 113}, {"COMM14", 116},
+               {"COMM15", 117}, {"COMM25", 122}, {"COMM31", 123}, {"COMM32", 124}, {"COMM41", 125},
+               {"COMM42", 126}, {"COMM26", 127}, {"1", 128},      {"9", 136},      {".", 137},
+               {"0", 138},      {"-", 139},      {"A", 140},      {"Z", 165},      {"SP", 166},
+               {"DEL", 167},    {"/", 168}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(unit_.SendKey(c.name));
+    EXPECT_EQ(NextKey(), c.code) << c.name;
+  }
+}
+
+// Each case is followed by a good CLR key: the case itself must give nothing.
+TEST_F(HardwareCduKeysTest, BadSentencesSendNothing) {
+  const std::string cases[] = {
+      FakeCduUnit::Frame("PCDUKEY,SPX"),
+      "$PCDUKEY,LS1*58\r\n",                                 // wrong checksum
+      "$PCDUKEY,LS1*5G\r\n",                                 // not a hex digit
+      FakeCduUnit::Frame("PCDUKEYXXX,LS1"),                  // 10-character address
+      "$PCDUKEYXXX,LS1\r",
+      FakeCduUnit::Frame("PCDUKEY,LS1," + std::string(252, 'A')),  // a 256-character field
+      FakeCduUnit::Frame("PCDUKEX,LS1"),
+      FakeCduUnit::Frame("PCDUKEY,ls1"),
+      "PCDUKEY,LS1*57\r\n",                                  // no "$"
+  };
+  for (const std::string& bytes : cases) {
+    ASSERT_TRUE(unit_.Send(bytes));
+    ASSERT_TRUE(unit_.Send("$PCDUKEY,CLR\r"));
+    EXPECT_EQ(NextKey(), 169) << bytes;
+  }
+  // The longest field that is still taken.
+  ASSERT_TRUE(unit_.Send(FakeCduUnit::Frame("PCDUKEY,LS1," + std::string(251, 'A'))));
+  EXPECT_EQ(NextKey(), 101);
+}
+
+TEST_F(HardwareCduKeysTest, SentencesSplitOrAfterGarbageStillParse) {
+  const std::string ls2 = FakeCduUnit::Frame("PCDUKEY,LS2");
+  for (size_t cut = 1; cut < ls2.size(); cut += 3) {
+    ASSERT_TRUE(unit_.Send(ls2.substr(0, cut)));
+    unit_.WaitUntil([] { return false; }, 2);  // let the reader take the first part
+    ASSERT_TRUE(unit_.Send(ls2.substr(cut)));
+    EXPECT_EQ(NextKey(), 102) << cut;
+  }
+  ASSERT_TRUE(unit_.Send("noise\r\n*7F,,\r\n" + FakeCduUnit::Frame("PCDUKEY,RS3")));
+  EXPECT_EQ(NextKey(), 109);
+}
+
+// A "$" inside an unfinished sentence used to be taken as text, so the partial
+// line swallowed the next good key.
+TEST_F(HardwareCduKeysTest, SentenceAfterAPartialLineParses) {
+  const std::string partials[] = {"$PCDUKEY,LS", "$PCDU", "$PCDUKEY,LS4*", "$PCDUKEY,LS4*5"};
+  for (const std::string& partial : partials) {
+    ASSERT_TRUE(unit_.Send(partial + FakeCduUnit::Frame("PCDUKEY,LS3")));
+    EXPECT_EQ(NextKey(), 103) << partial;
+  }
+}
+
+TEST_F(HardwareCduKeysTest, ModuleEndSendsPowerOffAndReleasesThePort) {
+  unit_.Clear();
+  ASSERT_TRUE(sim_.UnloadModule("acsys"));
+  EXPECT_EQ(unit_.Sentences(), std::vector<std::string>{"$PCDUSID,POWER,0*33"});
+  EXPECT_EQ(host::OpenSyncObjectCount(), 0u);
+}
+
+// A key on its way to the main window while the module ends: the end serves it
+// (or gives it up) and still stops the reader and closes the port.
+TEST_F(HardwareCduKeysTest, ModuleEndWhileAKeyIsDeliveredEnds) {
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(unit_.SendKey("A"));
+  unit_.WaitUntil([] { return host::PendingCrossThreadSends() > 0; }, 1000);
+  ASSERT_TRUE(sim_.UnloadModule("acsys"));
+  EXPECT_EQ(host::OpenSyncObjectCount(), 0u);
+  EXPECT_EQ(host::PendingCrossThreadSends(), 0u);
+}
+
+TEST_F(HardwareCduKeysTest, UnitVanishingMidSentenceEndsTheReaderAndNothingElse) {
+  ASSERT_TRUE(unit_.Send("$PCDUKEY,LS"));
+  unit_.Vanish();
+  Tick(5);  // writes to the gone unit fail and are dropped
+  peer_.Put(191, 1);
+  Tick();
+  EXPECT_EQ(peer_.Block()->systems()->tcasMode, 1);
+  EXPECT_EQ(peer_.Block()->services()->commandCode, 0);
+  ASSERT_TRUE(sim_.UnloadModule("acsys"));
+  EXPECT_EQ(host::OpenSyncObjectCount(), 0u);
+}
+
+TEST_F(HardwareCduTest, PlainBuildOpensNoPortAndWritesNoSettings) {
+  unit_.Attach("COM3");
+  Load(avtest::ModuleDir() / "acsys.so");
+  Tick(3);
+  EXPECT_TRUE(unit_.Sentences().empty());
+  EXPECT_EQ(host::OpenSyncObjectCount(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+}
+
+}  // namespace
