@@ -10,14 +10,6 @@ void SyncLightVariables() {}
 // Built with the command mailbox and SDK export.
 void ProcessCommandsAndExport() {}
 
-// Built with the navigation arrays and navaid scan.
-int32_t LoadAirportArrays() { return 0; }
-int32_t LoadNavaidArrays() { return 0; }
-int32_t LoadFixArrays() { return 0; }
-void PublishNavArrayPointers(NavDatabaseArrays*) {}
-void FreeNavArrays() {}
-void MeasureTunedNavaids(double) {}
-
 // Built with TCAS traffic.
 uintptr_t OpenTcasLogic() { return 0; }
 void RegisterTcasRecords(uintptr_t) {}
@@ -27,6 +19,5 @@ void ReleaseTcasLogic(uintptr_t) {}
 void RegisterAurals(SoundControlService) {}
 void StopAllAurals() {}
 void InitialiseAuralState() {}
-void SurveillanceTick() {}
 
 }  // namespace acsys

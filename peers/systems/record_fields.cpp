@@ -81,6 +81,10 @@ constexpr FieldEntry SystemsPointer(const char* field, size_t offset) {
 }
 
 #define F(Record, slot, field) Entry<decltype(Record::field)>(#Record "." #field, slot, offsetof(Record, field))
+// A member of the navigation arrays that acsys publishes in SystemsRecord.
+#define NAVDB(field)                                                                               \
+  Entry<decltype(NavDatabaseArrays::field)>("SystemsRecord.navDatabase." #field, SLOT_SYSTEMS,     \
+                                            offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, field))
 #define SUB(Record, slot, array, Element, field)                                      \
   SubEntry<decltype(Record::array), decltype(Element::field)>(                          \
       #Record "." #array "." #field, slot, offsetof(Record, array) + offsetof(Element, field))
@@ -235,6 +239,9 @@ const FieldEntry kFields[] = {
     F(SystemsRecord, SLOT_SYSTEMS, requiredVerticalSpeed),
     F(SystemsRecord, SLOT_SYSTEMS, speedTrend),
     F(SystemsRecord, SLOT_SYSTEMS, flightFilePath),
+    NAVDB(airportCount),
+    NAVDB(navaidCount),
+    NAVDB(waypointCount),
     SUB(SystemsRecord, SLOT_SYSTEMS, nearbyNavaids, NearbyNavaid, ident),
     SUB(SystemsRecord, SLOT_SYSTEMS, nearbyNavaids, NearbyNavaid, kind),
     SUB(SystemsRecord, SLOT_SYSTEMS, nearbyNavaids, NearbyNavaid, latitude),
@@ -400,10 +407,18 @@ const FieldEntry kFmcFields[] = {
     SystemsPointer("SystemsRecord.trafficArray", offsetof(SystemsRecord, trafficArray)),
     SystemsPointer("SystemsRecord.tcasAdvisory", offsetof(SystemsRecord, tcasAdvisory)),
     SystemsPointer("SystemsRecord.trafficCount", offsetof(SystemsRecord, trafficCount)),
+    SystemsPointer("SystemsRecord.navDatabase.airportLat", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, airportLat)),
+    SystemsPointer("SystemsRecord.navDatabase.airportIdent", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, airportIdent)),
+    SystemsPointer("SystemsRecord.navDatabase.navaidLat", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, navaidLat)),
+    SystemsPointer("SystemsRecord.navDatabase.navaidKind", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, navaidKind)),
+    SystemsPointer("SystemsRecord.navDatabase.navaidIdent", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, navaidIdent)),
+    SystemsPointer("SystemsRecord.navDatabase.waypointLat", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, waypointLat)),
+    SystemsPointer("SystemsRecord.navDatabase.waypointIdent", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, waypointIdent)),
 };
 
 #undef F
 #undef SUB
+#undef NAVDB
 #undef FMC
 #undef ROUTE
 
