@@ -1,5 +1,7 @@
 #include "acsys/frame/later_services.h"
 
+#include "acsys/frame/module_state.h"
+
 namespace acsys {
 
 // Built with the light switch variables.
@@ -14,10 +16,12 @@ void ProcessCommandsAndExport() {}
 uintptr_t OpenTcasLogic() { return 0; }
 void RegisterTcasRecords(uintptr_t) {}
 void ReleaseTcasLogic(uintptr_t) {}
-
-// Built with GPWS and aural alerts.
-void RegisterAurals(SoundControlService) {}
-void StopAllAurals() {}
-void InitialiseAuralState() {}
+bool CollectTraffic() {
+  if (int32_t* count = Module().block.systems() ? Module().block.systems()->trafficCount : nullptr) *count = 0;
+  return true;
+}
+int32_t UpdateTcas() { return 0; }
+void ResetTcasAdvisory() {}
+void SetTcasOperatingMode(int32_t) {}
 
 }  // namespace acsys

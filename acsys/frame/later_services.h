@@ -34,6 +34,14 @@ void MeasureTunedNavaids(double radioAltitudeFt);
 uintptr_t OpenTcasLogic();
 void RegisterTcasRecords(uintptr_t handle);
 void ReleaseTcasLogic(uintptr_t handle);
+// Fills the traffic array; true when no target moved since the last call.
+bool CollectTraffic();
+// The library cycle over the traffic; returns the advisory's aural index (0 none).
+int32_t UpdateTcas();
+// The advisory back to "no advisory" (on a switch from standby to an active mode).
+void ResetTcasAdvisory();
+// 0 TA/RA, 1 standby, 2 TA only, as the library is told it.
+void SetTcasOperatingMode(int32_t mode);
 
 // GPWS and aural alerts.
 void RegisterAurals(SoundControlService soundControl);
