@@ -15,7 +15,9 @@
 #include "simhost/aircraft_commands.h"
 #include "simhost/cdu_commands.h"
 #include "simhost/pinned_fonts.h"
+#include "simhost/ramp_command.h"
 #include "simhost/scenario.h"
+#include "simhost/sound_commands.h"
 #include "simhost/systems_commands.h"
 
 #include <cstring>
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
       sim::AddSystemsCommands(runner, peer);
       sim::AddCduCommands(runner, peer);
       sim::AddAircraftCommands(runner, peer);
+      sim::AddSoundCommands(runner, peer);
+      sim::AddRampCommand(runner);
       Usage();
       std::cout << "scenario commands (one a line, '#' starts a comment):\n" << runner.Usage();
       peer.Stop();
@@ -116,6 +120,8 @@ int main(int argc, char** argv) {
     sim::AddSystemsCommands(runner, peer);
     sim::AddCduCommands(runner, peer);
     sim::AddAircraftCommands(runner, peer);
+    sim::AddSoundCommands(runner, peer);
+    sim::AddRampCommand(runner);
     runner.RunFile(file);
     // Unload what the script left loaded before the systems module goes away.
     while (!simulator.Modules().empty()) simulator.UnloadModule(simulator.Modules().back()->name);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/systems/systems_service_record.h"
+#include "host/win/host.h"
 
 namespace systems {
 
@@ -41,7 +42,7 @@ int32_t SoundService::Control(void* moduleInstance, int32_t* handle, int32_t* st
     default:
       break;
   }
-  log_.push_back({moduleInstance, op, handle != nullptr ? *handle : 0, name, flags, result});
+  log_.push_back({moduleInstance, op, handle != nullptr ? *handle : 0, name, flags, result, host::NowMs()});
   return result;
 }
 

@@ -15,6 +15,7 @@ struct SoundCall {
   std::string name;
   int32_t flags;
   int32_t result;
+  uint64_t timeMs = 0;  // the simulator's virtual time of the call
 };
 
 // Sound state written through the caller's state pointer.
