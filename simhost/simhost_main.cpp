@@ -18,6 +18,7 @@
 #include "simhost/ramp_command.h"
 #include "simhost/scenario.h"
 #include "simhost/sound_commands.h"
+#include "simhost/traffic_commands.h"
 #include "simhost/systems_commands.h"
 
 #include <cstring>
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
       sim::AddAircraftCommands(runner, peer);
       sim::AddSoundCommands(runner, peer);
       sim::AddRampCommand(runner);
+    sim::AddTrafficCommands(runner);
+      sim::AddTrafficCommands(runner);
       Usage();
       std::cout << "scenario commands (one a line, '#' starts a comment):\n" << runner.Usage();
       peer.Stop();
@@ -122,6 +125,7 @@ int main(int argc, char** argv) {
     sim::AddAircraftCommands(runner, peer);
     sim::AddSoundCommands(runner, peer);
     sim::AddRampCommand(runner);
+    sim::AddTrafficCommands(runner);
     runner.RunFile(file);
     // Unload what the script left loaded before the systems module goes away.
     while (!simulator.Modules().empty()) simulator.UnloadModule(simulator.Modules().back()->name);

@@ -7,6 +7,7 @@
 #include "acsys/engines/services_state.h"
 #include "acsys/frame/cdu_link_hooks.h"
 #include "acsys/surveillance/surveillance_state.h"
+#include "acsys/tcas/tcas_state.h"
 #include "acsys/thrust/thrust_state.h"
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/descent_path_buffer.h"
@@ -43,6 +44,7 @@ struct ModuleState {
   ThrustState thrust{};
   NavDatabaseArrays navArrays{};  // the module's own pointers; SystemsRecord gets copies
   SurveillanceState surveillance{};
+  TcasState tcas{};
 };
 
 ModuleState& Module();

@@ -12,6 +12,7 @@
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_block.h"
+#include "common/systems/traffic_records.h"
 
 namespace systems {
 
@@ -339,6 +340,56 @@ constexpr int kViaRte1 = 0, kViaRte2 = 1, kViaModBackup = 2, kViaFmcState = 3, k
               kViaScratchpad = 8, kViaSavedScratchpad = 9, kViaScratchpadLength = 10, kViaPerfAct = 11,
               kViaApproachRef = 14;
 
+// The records acsys publishes through pointers in SystemsRecord: the advisory,
+// the traffic targets (one element per target) and the traffic count.
+constexpr int SystemsPointerVia(size_t offset) { return static_cast<int>(offset / sizeof(void*)); }
+static_assert(offsetof(SystemsRecord, tcasAdvisory) % sizeof(void*) == 0);
+static_assert(offsetof(SystemsRecord, trafficArray) % sizeof(void*) == 0);
+static_assert(offsetof(SystemsRecord, trafficCount) % sizeof(void*) == 0);
+
+template <typename M>
+constexpr FieldEntry Published(const char* name, size_t pointerOffset, size_t offset, size_t count = 1,
+                               size_t stride = 0) {
+  FieldEntry entry = Entry<M>(name, SLOT_SYSTEMS, offset);
+  entry.via = SystemsPointerVia(pointerOffset);
+  if (count > 1) {
+    entry.count = count;
+    entry.stride = stride;
+  }
+  return entry;
+}
+
+#define ADVISORY(field)                                                                                  \
+  Published<decltype(TcasAdvisory::field)>("TcasAdvisory." #field, offsetof(SystemsRecord, tcasAdvisory), \
+                                           offsetof(TcasAdvisory, field))
+#define TARGET(field)                                                                                     \
+  Published<decltype(TrafficEntry::field)>("SystemsRecord.trafficArray." #field,                          \
+                                           offsetof(SystemsRecord, trafficArray), offsetof(TrafficEntry, field), \
+                                           TRAFFIC_ENTRY_COUNT, sizeof(TrafficEntry))
+
+const FieldEntry kPublishedFields[] = {
+    ADVISORY(auralIndex),
+    ADVISORY(verticalSpeedLow),
+    ADVISORY(verticalSpeedHigh),
+    ADVISORY(targetVerticalSpeed),
+    TARGET(objectId),
+    TARGET(latitude),
+    TARGET(longitude),
+    TARGET(altitude),
+    TARGET(heading),
+    TARGET(groundSpeed),
+    TARGET(verticalSpeed),
+    TARGET(atcId),
+    TARGET(relativeAltitude),
+    TARGET(verticalSense),
+    TARGET(threatLevel),
+    TARGET(resultFlag),
+    Published<int32_t>("TrafficCount", offsetof(SystemsRecord, trafficCount), 0),
+};
+
+#undef ADVISORY
+#undef TARGET
+
 const FieldEntry kFmcFields[] = {
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, fmcLat),
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, fmcLon),
@@ -468,6 +519,7 @@ double Load(const void* address) {
 std::vector<FieldEntry> AllFields() {
   std::vector<FieldEntry> all(std::begin(kFields), std::end(kFields));
   all.insert(all.end(), std::begin(kFmcFields), std::end(kFmcFields));
+  all.insert(all.end(), std::begin(kPublishedFields), std::end(kPublishedFields));
   return all;
 }
 
