@@ -7,6 +7,7 @@
 #include "common/systems/systems_service_record.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/aural_track.h"
 #include "simhost/scenario.h"
 
 namespace sim {
@@ -92,6 +93,21 @@ void AddSoundCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
                       }
                       r->Expect(false, a[0] + " did not play since the mark: " + Listed(plays));
                       return true;
+                    });
+  runner.AddCommand("sound-track", "FILE.wav (every sound played so far, each at its time, into the out folder)",
+                    [r, &peer](const auto& a, std::string* e) {
+                      if (a.size() != 1) {
+                        *e = "expected FILE.wav";
+                        return false;
+                      }
+                      const std::vector<systems::SoundCall>& log = peer.SoundLog();
+                      std::vector<TrackPlay> plays;
+                      const uint64_t start = log.empty() ? 0 : log.front().timeMs;
+                      for (const systems::SoundCall& c : log) {
+                        if (c.op != SOUND_OP_PLAY || c.result != 1) continue;
+                        plays.push_back({c.timeMs - start, &peer.Sound().WaveOf(c.handle)});
+                      }
+                      return WriteAuralTrack(plays, r->Context().outDir / a[0], e);
                     });
 }
 

@@ -3,14 +3,21 @@
 // self test, the TCAS self test and the silence on the ground.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "common/systems/systems_block.h"
 #include "host/sim/simulator.h"
+#include "host/win/windows.h"
+#include "simhost/aural_track.h"
 #include "peers/systems/systems_peer.h"
 #include "tests/support/sim_folder.h"
 #include "tests/support/test_paths.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -71,6 +78,41 @@ TEST_F(AcsysGpwsModuleTest, FortyChannelsRegisteredAtStartAndStoppedAtEnd) {
   int stopped = 0;
   for (const systems::SoundCall& c : peer_.SoundLog()) stopped += c.op == SOUND_OP_STOP && c.result == 1;
   EXPECT_EQ(stopped, 40);
+}
+
+TEST_F(AcsysGpwsModuleTest, OnlyTheModulesOwnSoundsRegister) {
+  std::string error;
+  ASSERT_NE(sim_.LoadModule(avtest::ModuleDir() / "acsys.so", &error), nullptr) << error;
+  SoundControlService sound = peer_.Block()->services()->soundControl;
+  int32_t handle = 0, state = 0;
+  void* acsys = GetModuleHandleA("acsys.so");
+  ASSERT_NE(acsys, nullptr);
+  EXPECT_EQ(sound(acsys, &handle, &state, SOUND_OP_REGISTER, "SMINIMUMS", 0), 1);
+  EXPECT_GT(peer_.Sound().WaveOf(handle).size(), 1000u);
+  EXPECT_EQ(std::string(peer_.Sound().WaveOf(handle).begin(), peer_.Sound().WaveOf(handle).begin() + 4), "RIFF");
+  handle = 0;
+  EXPECT_EQ(sound(acsys, &handle, &state, SOUND_OP_REGISTER, "SNOSUCHSOUND", 0), 0);
+  EXPECT_EQ(handle, 0);
+}
+
+TEST_F(AcsysGpwsModuleTest, TheAuralTrackPlacesEachSoundAtItsTime) {
+  LoadAndRun();
+  sim_.Advance(500);
+  SoundControlService sound = peer_.Block()->services()->soundControl;
+  int32_t handle = 0, state = 0;
+  ASSERT_EQ(sound(GetModuleHandleA("acsys.so"), &handle, &state, SOUND_OP_REGISTER, "SS10", 0), 1);
+  const std::vector<unsigned char>& wave = peer_.Sound().WaveOf(handle);
+  const sim::TrackPlay plays[] = {{0, &wave}, {2000, &wave}};
+  const fs::path file = root_.Path() / "track.wav";
+  std::string error;
+  ASSERT_TRUE(sim::WriteAuralTrack({std::begin(plays), std::end(plays)}, file, &error)) << error;
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> track((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(track.size(), 44u);
+  const uint32_t rate = track[24] | track[25] << 8 | track[26] << 16;
+  // Two seconds of silence-or-sound, then the second copy: at least 2 s plus one sound long.
+  EXPECT_GT((track.size() - 44) / 2, 2 * rate);
+  EXPECT_EQ(std::string(track.begin(), track.begin() + 4), "RIFF");
 }
 
 TEST_F(AcsysGpwsModuleTest, DescentCalloutsWithMinimumsAtTheDecisionHeight) {
