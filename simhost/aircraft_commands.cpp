@@ -42,6 +42,7 @@ struct AircraftSession {
     v.sim = sim;
     v.peer = peer;
     v.aircraft = [this]() -> const aircraft::Aircraft* { return aircraft.get(); };
+    v.model = [this]() -> const aircraft::AircraftModel* { return model.get(); };
     return v;
   }
 
@@ -130,7 +131,7 @@ bool ParseTimeOfDay(const std::string& s, int* seconds) {
 
 }  // namespace
 
-void AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
+ScenarioValues AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
   auto s = std::make_shared<AircraftSession>();
   s->sim = runner.Context().sim;
   s->peer = &peer;
@@ -344,6 +345,7 @@ void AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
                       s->watching = a[1] == "on";
                       return true;
                     });
+  return s->Values();
 }
 
 }  // namespace sim

@@ -4,6 +4,8 @@
 // starts the aircraft runs as without these commands.
 #pragma once
 
+#include "simhost/scenario_values.h"
+
 namespace systems {
 class SystemsPeer;
 }
@@ -12,6 +14,8 @@ namespace sim {
 
 class ScenarioRunner;
 
-void AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer& peer);
+// Returns the values the commands read, the aircraft's among them, for other
+// command families to name the same values.
+ScenarioValues AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer& peer);
 
 }  // namespace sim

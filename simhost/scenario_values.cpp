@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "host/sim/aircraft/aircraft.h"
+#include "host/sim/aircraft/aircraft_model.h"
 #include "host/sim/simulator.h"
 #include "peers/systems/record_fields.h"
 #include "peers/systems/systems_peer.h"
@@ -36,6 +37,23 @@ const AircraftValue kAircraftValues[] = {
     {"aircraft.distance", [](const aircraft::Aircraft& a) { return a.State().distanceFlownNm; }},
 };
 
+// The N1 the systems module expects of an engine: the type's lever model at the
+// lever position it publishes (SystemsRecord.throttleReference, percent) and at
+// Mach, engine inlet temperature and altitude as it reads them from tokens 64,
+// 350 and 74. Settled engines of the stand-in show this N1.
+const char* const kLeverValues[] = {"lever.n1left", "lever.n1right"};
+
+std::optional<double> LeverN1(const ScenarioValues& values, int engine) {
+  const aircraft::AircraftModel* model = values.model ? values.model() : nullptr;
+  if (!model || !values.sim || !values.peer) return std::nullopt;
+  auto lever = values.peer->FindField("SystemsRecord.throttleReference[" + std::to_string(engine) + "]");
+  const std::optional<double> percent = lever ? systems::GetFieldNumber(*lever) : std::nullopt;
+  if (!percent) return std::nullopt;
+  const double mach = values.sim->Token(64) / 20480.0;
+  const double inletC = values.sim->Token(350) * 256.0;
+  return model->N1ForLever(*percent, mach, inletC, values.sim->Token(74));
+}
+
 bool IsTokenNumber(const std::string& name, long* id) {
   if (name.empty()) return false;
   char* end = nullptr;
@@ -65,6 +83,7 @@ void ExpandFieldName(const systems::SystemsPeer& peer, const std::string& name, 
 std::vector<std::string> AircraftValueNames() {
   std::vector<std::string> names;
   for (const auto& v : kAircraftValues) names.emplace_back(v.name);
+  for (const char* name : kLeverValues) names.emplace_back(name);
   return names;
 }
 
@@ -73,6 +92,9 @@ std::optional<double> ReadScenarioValue(const ScenarioValues& values, const std:
   if (IsTokenNumber(name, &id)) {
     if (!values.sim) return std::nullopt;
     return values.sim->Token(static_cast<GAUGE_TOKEN>(id));
+  }
+  for (int engine = 0; engine < 2; ++engine) {
+    if (name == kLeverValues[engine]) return LeverN1(values, engine);
   }
   if (name.rfind("aircraft.", 0) == 0) {
     const aircraft::Aircraft* a = values.aircraft ? values.aircraft() : nullptr;

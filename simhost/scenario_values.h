@@ -1,6 +1,7 @@
 // Values a scenario names in conditions, flight logs and watches: a token by its
-// number ("74"), a value of the stand-in aircraft ("aircraft.cas") or a record
-// field of the systems module ("SystemsRecord.n1Limit", "IrsRecord.irsMode[1]").
+// number ("74"), a value of the stand-in aircraft ("aircraft.cas"), a record
+// field of the systems module ("SystemsRecord.n1Limit", "IrsRecord.irsMode[1]"),
+// or the N1 that the systems module's lever position gives ("lever.n1left").
 #pragma once
 
 #include <functional>
@@ -17,6 +18,7 @@ namespace sim {
 class Simulator;
 namespace aircraft {
 class Aircraft;
+class AircraftModel;
 }
 
 struct ScenarioValues {
@@ -24,11 +26,13 @@ struct ScenarioValues {
   systems::SystemsPeer* peer = nullptr;
   // The stand-in aircraft, null until one was made.
   std::function<const aircraft::Aircraft*()> aircraft;
+  // The aircraft's type, null until one was made.
+  std::function<const aircraft::AircraftModel*()> model;
 };
 
 // nullopt for a name that names nothing (or an aircraft value before a start).
 std::optional<double> ReadScenarioValue(const ScenarioValues& values, const std::string& name);
-// The aircraft values by name.
+// The aircraft values by name, and the lever N1 values.
 std::vector<std::string> AircraftValueNames();
 
 // Finds the first value that is NaN or infinite among every token and every

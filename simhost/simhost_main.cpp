@@ -13,13 +13,16 @@
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/aircraft_commands.h"
+#include "simhost/assertion_commands.h"
 #include "simhost/cdu_commands.h"
+#include "simhost/file_commands.h"
 #include "simhost/pinned_fonts.h"
 #include "simhost/ramp_command.h"
+#include "simhost/route_commands.h"
 #include "simhost/scenario.h"
 #include "simhost/sound_commands.h"
-#include "simhost/traffic_commands.h"
 #include "simhost/systems_commands.h"
+#include "simhost/traffic_commands.h"
 
 #include <cstring>
 #include <filesystem>
@@ -37,6 +40,18 @@ int Usage() {
                "  --sim-root DIR alone runs in that simulator folder as it is; with --modules or --data\n"
                "  it is laid out from them first and kept (without it a temporary folder is used)\n";
   return 2;
+}
+
+// Every command family simhost knows, for running and for --help alike.
+void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer) {
+  sim::AddSystemsCommands(runner, peer);
+  sim::AddCduCommands(runner, peer);
+  sim::AddAssertionCommands(runner, sim::AddAircraftCommands(runner, peer));
+  sim::AddFileCommands(runner);
+  sim::AddRouteCommands(runner, peer);
+  sim::AddSoundCommands(runner, peer);
+  sim::AddRampCommand(runner);
+  sim::AddTrafficCommands(runner);
 }
 
 }  // namespace
@@ -68,13 +83,7 @@ int main(int argc, char** argv) {
       sim::ScenarioContext ctx;
       ctx.sim = &simulator;
       sim::ScenarioRunner runner(ctx);
-      sim::AddSystemsCommands(runner, peer);
-      sim::AddCduCommands(runner, peer);
-      sim::AddAircraftCommands(runner, peer);
-      sim::AddSoundCommands(runner, peer);
-      sim::AddRampCommand(runner);
-    sim::AddTrafficCommands(runner);
-      sim::AddTrafficCommands(runner);
+      AddAllCommands(runner, peer);
       Usage();
       std::cout << "scenario commands (one a line, '#' starts a comment):\n" << runner.Usage();
       peer.Stop();
@@ -120,12 +129,7 @@ int main(int argc, char** argv) {
     ctx.outDir = out;
     ctx.out = &std::cout;
     sim::ScenarioRunner runner(ctx);
-    sim::AddSystemsCommands(runner, peer);
-    sim::AddCduCommands(runner, peer);
-    sim::AddAircraftCommands(runner, peer);
-    sim::AddSoundCommands(runner, peer);
-    sim::AddRampCommand(runner);
-    sim::AddTrafficCommands(runner);
+    AddAllCommands(runner, peer);
     runner.RunFile(file);
     // Unload what the script left loaded before the systems module goes away.
     while (!simulator.Modules().empty()) simulator.UnloadModule(simulator.Modules().back()->name);

@@ -140,7 +140,7 @@ void AddSystemsCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
                       }
                       return true;
                     });
-  runner.AddCommand("flight", "save|load PATH", [&peer](const auto& a, std::string* e) {
+  runner.AddCommand("flight", "save|load PATH (a save also writes the flight file PATH, making its folders)", [&peer](const auto& a, std::string* e) {
     if (a.size() != 2 || (a[0] != "save" && a[0] != "load")) {
       *e = "expected save|load PATH";
       return false;
@@ -195,7 +195,10 @@ void AddSystemsCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
     r->Log() << a[0] << " = " << FieldValueText(*f) << "\n";
     return true;
   });
-  runner.AddCommand("expect field", "RECORD.FIELD OP VALUE | RECORD.FIELD \"TEXT\"", [r, &peer](const auto& a, std::string* e) {
+  runner.AddCommand("expect field", "RECORD.FIELD OP VALUE | RECORD.FIELD \"TEXT\" (also RTE1.leg[N].FIELD, leg 1 "
+                    "first: name, lat, lon, kind, altitude, altitudeAbove, altitudeKind, speed, constraintFlags, via, "
+                    "refPlace, refBearing, refDistance, procLegType, procCourse, procValue, activeFlag, discontinuity; "
+                    "and FmcStateRecord.navRadio.FIELD)", [r, &peer](const auto& a, std::string* e) {
     if (a.size() < 2 || a.size() > 3) {
       *e = "expected FIELD OP VALUE or FIELD \"TEXT\"";
       return false;

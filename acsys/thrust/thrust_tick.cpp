@@ -126,7 +126,10 @@ void RunThrustTick(const ThrustContext& c) {
   ReadLevers(c, *systems);
 
   systems->n1LimitGroundAir = static_cast<float>(FlightPhaseN1Limit(&s, mode));
-  c.leverRange->maxN1 = mode < 3 ? systems->n1LimitGroundAir : systems->n1Limit;
+  // The reference limit is the one of the tick before; until a first one exists
+  // (0 in a new record) the flight-phase limit bounds the levers instead.
+  const bool referenceLimitKnown = systems->n1Limit > 0.0f && std::isfinite(systems->n1Limit);
+  c.leverRange->maxN1 = (mode < 3 || !referenceLimitKnown) ? systems->n1LimitGroundAir : systems->n1Limit;
   c.leverRange->minN1 = in.onGround ? kGroundMinN1 : kAirMinN1;
   ReadLimitFlags(*c.block, &s.flags);
   FollowPitchMode(*af, &s, systems);

@@ -1,7 +1,8 @@
 // Navigation database on world-scale data made by worldgen at start-up (about
 // 40,000 airports, 12,000 navaids, 200,000 fixes): loading, reported against the
-// time of merely reading the same bytes; ident and runway lookups; and the
-// memory the loaded database holds against the size of its files.
+// time of merely reading the same bytes; ident and runway lookups, each reported
+// against the same lookup on the sample world; and the memory the loaded
+// database holds against the size of its files.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <stdlib.h>
@@ -18,55 +19,19 @@
 #include "host/win/host.h"
 #include "world_generator.h"
 #include "fmcore/state/fmc_module_state.h"
+#include "bench_worlds.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-const char* const kDatabaseFiles[] = {"wpNavAPT.txt", "wpNavAID.txt", "wpNavFIX.txt"};
 
-class World {
- public:
-  World() {
-    std::string pattern = (fs::temp_directory_path() / "navdb-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    root_ = pattern;
-    fs::path folder = root_ / "Marovan Didededivod" / "navdata";
-    fs::create_directories(folder);
-    std::string error;
-    if (!worldgen::GenerateWorld(folder, worldgen::WorldOptions{}, &summary_, &error)) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      std::abort();
-    }
-    host::SetSimRoot(root_);
-    for (const char* name : kDatabaseFiles) {
-      paths_.push_back(folder / name);
-      fileBytes_ += fs::file_size(folder / name);
-    }
-  }
-  ~World() {
-    FreeNavDatabase(Fmc().navDb);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  const std::vector<fs::path>& Files() const { return paths_; }
-  uint64_t FileBytes() const { return fileBytes_; }
-  const worldgen::WorldSummary& Summary() const { return summary_; }
-
- private:
-  fs::path root_;
-  std::vector<fs::path> paths_;
-  uint64_t fileBytes_ = 0;
-  worldgen::WorldSummary summary_;
-};
-
-World& TheWorld() {
-  static World world;
-  return world;
-}
+using World = navbench::BenchWorld;
+World& TheWorld() { return navbench::WorldScale(); }
 
 void LoadAll() {
+  TheWorld().Enter();
   LoadNavAirports(Fmc().navDb);
   LoadNavaids(Fmc().navDb);
   LoadNavFixes(Fmc().navDb);
@@ -190,7 +155,89 @@ void BM_ResidentMemory(benchmark::State& state) {
   state.counters["heap_MB"] = heap / 1e6;
   state.counters["rss_MB"] = resident / 1e6;
   state.counters["heap_per_file_byte"] = heap / world.FileBytes();
+  state.counters["rss_per_file_byte"] = resident / world.FileBytes();
 }
 BENCHMARK(BM_ResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- the same query on the world-scale and on the sample database --------------------
+
+enum class Query { kCountIdentMatches, kFindNavaid, kFindFix, kFindAirport };
+
+std::string Trim(const char* text, size_t max) {
+  std::string s(text, strnlen(text, max));
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// Idents the query finds (hits) or does not (misses), spread over the database.
+std::vector<std::string> QueryIdents(const NavDatabase& db, Query q, bool hits) {
+  std::vector<std::string> all;
+  if (q == Query::kFindAirport) {
+    for (AirportRunwayNode* n = FirstRunwayNode(db.airportRunwayList); n; n = n->next) all.push_back(Trim(n->record.icao, 4));
+  } else if (q == Query::kFindNavaid) {
+    for (NavaidRecord* n = FirstNavaid(db.navaidList); n; n = n->next) all.push_back(Trim(n->ident, 5));
+  } else {
+    for (NavFixRecord* n = FirstNavFix(db.navFixList); n; n = n->next) all.push_back(Trim(n->ident, 5));
+  }
+  std::vector<std::string> out;
+  if (hits) {
+    const size_t step = all.size() / 64 + 1;
+    for (size_t i = 0; i < all.size(); i += step) out.push_back(all[i]);
+    return out;
+  }
+  IdentMatchCounts counts;
+  for (int i = 0; out.size() < 64 && i < 100000; ++i) {
+    char ident[8];
+    std::snprintf(ident, sizeof ident, "Q%cZ%d", 'A' + i % 26, i % 10);
+    if (CountIdentMatches(db, ident, &counts) == 0) out.push_back(ident);
+  }
+  return out;
+}
+
+int RunQuery(const NavDatabase& db, Query q, const std::string& ident) {
+  IdentMatchCounts counts;
+  switch (q) {
+    case Query::kCountIdentMatches: return CountIdentMatches(db, ident.c_str(), &counts);
+    case Query::kFindNavaid: return FindNavaid(db, ident.c_str()) != nullptr;
+    case Query::kFindFix: return FindFix(db, ident.c_str()) != nullptr;
+    case Query::kFindAirport: return FindAirport(db, ident.c_str()) != nullptr;
+  }
+  return 0;
+}
+
+double NsPerQuery(const NavDatabase& db, Query q, const std::vector<std::string>& idents, int rounds) {
+  int found = 0;
+  auto t0 = Clock::now();
+  for (int r = 0; r < rounds; ++r)
+    for (const std::string& ident : idents) found += RunQuery(db, q, ident);
+  benchmark::DoNotOptimize(found);
+  return Seconds(Clock::now() - t0) * 1e9 / (static_cast<double>(rounds) * idents.size());
+}
+
+// Times the query on the world-scale database; world_ns and sample_ns are the
+// same queries timed side by side after the run, x_sample their ratio.
+void BM_QueryWorldVsSample(benchmark::State& state) {
+  const Query q = static_cast<Query>(state.range(0));
+  const bool hits = state.range(1) != 0;
+  const NavDatabase& world = navbench::WorldScale().Database();
+  const NavDatabase& sample = navbench::SampleWorld().Database();
+  const std::vector<std::string> worldIdents = QueryIdents(world, q, hits);
+  const std::vector<std::string> sampleIdents = QueryIdents(sample, q, hits);
+  size_t k = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(RunQuery(world, q, worldIdents[k++ % worldIdents.size()]));
+  const int rounds = 200;
+  const double worldNs = NsPerQuery(world, q, worldIdents, rounds);
+  const double sampleNs = NsPerQuery(sample, q, sampleIdents, rounds * static_cast<int>(worldIdents.size() / sampleIdents.size() + 1));
+  state.counters["world_ns"] = worldNs;
+  state.counters["sample_ns"] = sampleNs;
+  state.counters["x_sample"] = sampleNs > 0 ? worldNs / sampleNs : 0;
+  state.SetLabel(hits ? "hit" : "miss");
+}
+BENCHMARK(BM_QueryWorldVsSample)
+    ->ArgsProduct({{static_cast<int>(Query::kCountIdentMatches), static_cast<int>(Query::kFindNavaid),
+                    static_cast<int>(Query::kFindFix), static_cast<int>(Query::kFindAirport)},
+                   {1, 0}})
+    ->ArgNames({"query", "hit"})
+    ->Unit(benchmark::kNanosecond);
 
 }  // namespace

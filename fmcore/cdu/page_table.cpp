@@ -4,6 +4,7 @@
 
 #include "fmcore/cdu/pages/ident_page.h"
 #include "fmcore/cdu/pages/init_ref_index_page.h"
+#include "fmcore/cdu/pages/legs_page.h"
 #include "fmcore/cdu/pages/menu_page.h"
 #include "fmcore/cdu/pages/perf_init_page.h"
 #include "fmcore/cdu/pages/ref_nav_data_page.h"
@@ -26,7 +27,7 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_APPROACH_REF),
     Page(PAGE_MENU, BuildMenuPage, OnMenuLineSelect),
     Page(PAGE_RTE, BuildRtePage, OnRteLineSelect),
-    Page(PAGE_LEGS),
+    Page(PAGE_LEGS, BuildLegsPage, OnLegsLineSelect),
     Page(PAGE_SELECT_WPT),
     Page(PAGE_RTE_DATA),
     Page(PAGE_DEP_ARR_INDEX),

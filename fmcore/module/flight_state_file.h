@@ -3,7 +3,9 @@
 // work areas) written beside the flight file and read back with the flight.
 #pragma once
 
-// Writes the FMC's state to the flight's state file.
-void SaveFlightFmcState();
-// Reads it back from the flight's state file.
-void LoadFlightFmcState();
+#include "fmcore/state/fmc_module_state.h"
+
+// Writes the FMC's state to the flight's state file; clears the save request.
+void SaveFlightFmcState(FmcModule& m);
+// Reads it back from the flight's state file; clears the load request.
+void LoadFlightFmcState(FmcModule& m);

@@ -6,7 +6,7 @@
 #include "common/systems/key_binding_calls.h"
 #include "fmcore/guidance/guidance_tick.h"
 #include "fmcore/module/fmc_records.h"
-#include "fmcore/module/sim_token_reader.h"
+#include "fmcore/module/state_file/fmc_state_file.h"
 #include "fmcore/module/keyboard_hook.h"
 #include "fmcore/module/main_tick.h"
 #include "fmcore/module/page_tick.h"
@@ -153,10 +153,7 @@ void InitializeFmc(FmcModule& m) {
   if (m.cduScreen != nullptr) m.cduScreen->keyboardModeFlag = &m.keys.keyboardMode;
   Zero(m.xnavExchange);
   Zero(m.cduScreen);
-  // No state has been saved by this build yet, so start-up takes the state that a
-  // missing state file gives.
-  const SimPositionDeg position = ReadSimPosition();
-  ClearFmc(m, position.latDeg, position.lonDeg);
+  LoadFmcState(m, STATE_FILE_DEFAULT);
   LoadIdentTexts(m);
   PointFmcStateAtModuleRecords(m);
   // One hook at a time: a second one would outlive the module and call into it
@@ -170,7 +167,15 @@ void InitializeFmc(FmcModule& m) {
 
 void StartFmcTimers(FmcModule& m) {
   if (m.electrical != nullptr) m.cduPowerState = m.electrical->leftBusPower;
-  if (m.systems != nullptr) m.efisModeSource = &m.systems->efisSettings[0].mode;
+  if (m.systems != nullptr) {
+    m.efisModeSource = &m.systems->efisSettings[0].mode;
+    // A module started while a saved flight is loaded takes that flight's state.
+    if (m.systems->flightLoadedFlag != 0) {
+      LoadFmcState(m, STATE_FILE_FLIGHT);
+      PointFmcStateAtModuleRecords(m);
+      m.xnavLegPublished = 0;
+    }
+  }
   m.keys.execLit = 0;
   StartTimer(m.tickTimerId, FMC_TICK_PERIOD_MS, FmcTimerTick);
   StartTimer(m.pageTimerId, CDU_REDRAW_PERIOD_MS, CduRedrawTimerTick);
@@ -197,6 +202,9 @@ void ShutdownFmc(FmcModule& m) {
   if (m.xnavExchange != nullptr && m.xnavExchange->leg != nullptr) {
     std::memcpy(&m.xnavLegSaved, m.xnavExchange->leg, sizeof(RouteLeg));
   }
+  // Only a state that start-up loaded is saved: a module that never started
+  // would overwrite the file with an empty FMC.
+  if (m.initialized) SaveFmcState(m, STATE_FILE_DEFAULT);
   if (m.initialized) FreeNavDatabase(m.navDb);
   UnloadProceduresLibrary(m);
   ClearAllRoutes(m);

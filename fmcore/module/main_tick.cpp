@@ -48,7 +48,7 @@ void PublishSavedXnavLeg(FmcModule& m) {
 void ServeSaveRequest(FmcModule& m) {
   if (!m.systems->flightSavedFlag) return;
   if (m.xnavExchange && m.xnavExchange->leg) std::memcpy(&m.xnavLegSaved, m.xnavExchange->leg, sizeof(RouteLeg));
-  SaveFlightFmcState();
+  SaveFlightFmcState(m);
 }
 
 float TrueHeadingDeg(const TickTokens& tok) {

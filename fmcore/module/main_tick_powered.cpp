@@ -82,7 +82,7 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   t.unpoweredSinceMs = 0;
   t.resetDone = 0;
   if (m.systems->flightLoadedFlag) {
-    LoadFlightFmcState();
+    LoadFlightFmcState(m);
     PointFmcStateAtModuleRecords(m);
     m.xnavLegPublished = 0;
   }

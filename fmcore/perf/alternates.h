@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The shown alternate back to the first and the four alternates to their
+// defaults (a state file from before the alternates were kept).
+void InitializeAlternates();
 // After EXEC or a new destination: the predictions are recomputed at once.
 void RequestAlternatesRecompute();
 // ALTN detail: the next (+1) or previous (-1) of the four airports, wrapping.

@@ -2,6 +2,7 @@
 // changes nothing until its own file replaces it here.
 #include "fmcore/perf/alternates.h"
 
+void InitializeAlternates() {}
 void RequestAlternatesRecompute() {}
 void StepShownAlternate(int32_t) {}
 int32_t RefreshAlternates(uint32_t) { return 0; }

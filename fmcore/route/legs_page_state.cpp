@@ -27,6 +27,18 @@ void KeepLegsPageInRange(FmcModule& m) {
   if (s.legsPage > NumberedRoute(m, s.legsRouteShown).legCount / 5 + 1) s.legsPage = 1;
 }
 
+// The PLAN map's centre leg of the shown route stays within the route and, in
+// PLAN mode, off a discontinuity (the LEGS page marks it <CTR>).
+void KeepLegsStepValid(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  if (s.legsRouteShown != 1 && s.legsRouteShown != 2) return;
+  const RouteRecord& route = NumberedRoute(m, s.legsRouteShown);
+  int32_t& step = s.legsStep[s.legsRouteShown - 1];
+  if (step < 1 || step > route.legCount) step = 1;
+  const RouteLeg* leg = FindLeg(route.legs, static_cast<int16_t>(step));
+  if (s.efisModeCapt == 6 && leg != nullptr && leg->discontinuity != 0) ++step;
+}
+
 // Direct-to work, ABEAM PTS and RTE COPY on LEGS live only inside a modification.
 void EndModificationOffers(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
@@ -60,6 +72,7 @@ void ClearActiveMarksAfterLegOne(RouteRecord& route) {
 void UpdateLegsPageState(FmcModule& m) {
   TidyHoldAtEntry(m);
   KeepLegsPageInRange(m);
+  KeepLegsStepValid(m);
   EndModificationOffers(m);
   EndRteCopyMark(m);
   ClearActiveMarksAfterLegOne(m.Route(ROUTE_RTE1));

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+struct FmcModule;
 struct FmcStateRecord;
+struct RouteLeg;
 struct RouteRecord;
 
 // HOLD key: the HOLD page of the shown or flown route's first hold, or HOLD AT
@@ -20,3 +22,11 @@ void StepSelectedLeg(RouteRecord& rte1, RouteRecord& rte2, FmcStateRecord& fmc, 
 int32_t CountRouteSegments(const RouteRecord& route);
 // Number of holds in a route.
 int32_t CountHolds(const RouteRecord& route);
+
+// HOLD AT on LEGS. A line key while a "HOLD AT" fix waits in the scratchpad puts
+// the fix and its hold at the line's leg (null: at the end of the route).
+void PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg);
+// 6L while HOLD AT is offered: the fix typed for it.
+void EnterLegsHoldAt(FmcModule& m);
+// 6R PPOS while HOLD AT is offered: a hold at the present position.
+void HoldAtPresentPosition(FmcModule& m);

@@ -7,6 +7,11 @@
 #include "common/fmc/airport_runway_record.h"
 #include "common/fmc/nav_database_records.h"
 
+// Ident lookup tables beside the lists (fmcore/nav/navdb/nav_ident_index.h), and
+// the memory blocks the loaded records live in (nav_record_blocks.h).
+struct NavIdentIndex;
+struct NavRecordBlock;
+
 // Each list variable designates the LAST record of its list (null while empty);
 // users rewind through prev to the first record.
 struct NavDatabase {
@@ -18,6 +23,10 @@ struct NavDatabase {
   int32_t navFixCount = 0;
   // airportRunwayCount entries sorted by key; null without airport records.
   RunwayIndexEntry* runwayIndex = nullptr;
+  // Built after each load and freed with the database; null while nothing is loaded.
+  NavIdentIndex* identIndex = nullptr;
+  // Blocks holding the records the loader made, freed with the database.
+  NavRecordBlock* recordBlocks = nullptr;
 
   bool operator==(const NavDatabase&) const = default;
 };

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace host {
 namespace {
@@ -109,6 +110,10 @@ BOOL CreateDirectoryA(const char* path, void*) {
 BOOL DeleteFileA(const char* path) {
   auto p = host::Resolve(path);
   if (!p) return FALSE;
+  if (host::detail::FileOperationDenied(*p, host::kFileFaultDelete)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
   struct stat st {};
   if (::lstat(p->c_str(), &st) != 0) {
     SetLastError(host::MissingError(*p));
@@ -125,6 +130,10 @@ BOOL MoveFileExA(const char* from, const char* to, DWORD flags) {
   auto src = host::Resolve(from);
   auto dst = host::Resolve(to);
   if (!src || !dst) return FALSE;
+  if (host::detail::FileOperationDenied(*dst, host::kFileFaultReplace)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
   struct stat st {};
   if (::lstat(src->c_str(), &st) != 0) {
     SetLastError(host::MissingError(*src));
@@ -155,6 +164,10 @@ HANDLE CreateFileA(const char* path, DWORD access, DWORD, void*, DWORD dispositi
   int flags = O_CLOEXEC;
   const bool read = access & GENERIC_READ;
   const bool write = access & GENERIC_WRITE;
+  if (write && host::detail::FileOperationDenied(*p, host::kFileFaultCreate)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
+  }
   flags |= (read && write) ? O_RDWR : write ? O_WRONLY : O_RDONLY;
   switch (disposition) {
     case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
@@ -235,6 +248,11 @@ FILE* host_fopen(const char* winPath, const char* mode) {
   std::error_code ec;
   if (!p || std::filesystem::is_directory(*p, ec)) {
     errno = ENOENT;
+    return nullptr;
+  }
+  const bool write = std::strpbrk(mode, "wa+") != nullptr;
+  if (write && host::detail::FileOperationDenied(*p, host::kFileFaultCreate)) {
+    errno = EACCES;
     return nullptr;
   }
   return std::fopen(p->c_str(), mode);

@@ -105,4 +105,17 @@ std::optional<std::filesystem::path> ResolvePath(const std::string& winPath);
 // Handles from CreateFileA not yet closed (Reset closes them).
 size_t OpenFileCount();
 
+// File faults, as a full disk or a locked file gives them: the refused call fails
+// with an ordinary error (ERROR_ACCESS_DENIED) and changes nothing. A fault on a
+// folder covers everything inside it. Reset allows everything again.
+enum FileFault : unsigned {
+  kFileFaultCreate = 1u,   // CreateFileA with write access
+  kFileFaultReplace = 2u,  // MoveFileExA onto the path
+  kFileFaultDelete = 4u,   // DeleteFileA
+};
+// False for a path that the path rules refuse.
+bool DenyFile(const std::string& winPath, FileFault fault);
+// Lifts every fault of that path.
+void AllowFile(const std::string& winPath);
+
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -14,13 +15,7 @@
 namespace host {
 namespace {
 
-// One physical line of the document: [begin, end) is its content, next is where
-// the following line starts (end + the length of its line break).
-struct Line {
-  size_t begin;
-  size_t end;
-  size_t next;
-};
+using Line = IniFile::Line;
 
 enum class Kind { kOther, kSection, kKey };
 
@@ -40,13 +35,6 @@ std::string_view Trim(std::string_view s) {
 }
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
 
 std::vector<Line> SplitLines(const std::string& text) {
   std::vector<Line> lines;
@@ -96,40 +84,10 @@ std::string_view StripQuotes(std::string_view v) {
   return v;
 }
 
-// Where a section sits in the document: the index of its header line and one
-// past the index of its last line.
-struct SectionSpan {
-  size_t header;
-  size_t endLine;
-};
-
-std::optional<SectionSpan> FindSection(const std::string& text, const std::vector<Line>& lines,
-                                       std::string_view section) {
-  std::optional<SectionSpan> span;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    Parsed p = ParseLine(text, lines[i]);
-    if (p.kind != Kind::kSection) continue;
-    if (span) {
-      span->endLine = i;
-      return span;
-    }
-    if (SameName(p.name, section)) span = SectionSpan{i, lines.size()};
-  }
-  return span;
-}
-
-struct KeyHit {
-  size_t line;
-  Parsed parsed;
-};
-
-std::optional<KeyHit> FindKey(const std::string& text, const std::vector<Line>& lines,
-                              const SectionSpan& span, std::string_view key) {
-  for (size_t i = span.header + 1; i < span.endLine; ++i) {
-    Parsed p = ParseLine(text, lines[i]);
-    if (p.kind == Kind::kKey && SameName(p.name, key)) return KeyHit{i, p};
-  }
-  return std::nullopt;
+std::string LowerName(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) c = Lower(c);
+  return out;
 }
 
 // The line break new lines get: the one most lines of the document already use,
@@ -160,6 +118,29 @@ std::string OneLine(std::string_view value) {
 
 }  // namespace
 
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
+  out.clear();
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  // Straight into the string, sized from the file; a file that grows meanwhile is
+  // read on to its end.
+  struct stat st {};
+  size_t size = (::fstat(fileno(f), &st) == 0 && st.st_size > 0) ? static_cast<size_t>(st.st_size) : 0;
+  size_t used = 0;
+  for (;;) {
+    out.resize(std::max<size_t>(size + 1, used + 4096));
+    const size_t n = std::fread(out.data() + used, 1, out.size() - used, f);
+    used += n;
+    if (n == 0 || used < out.size()) break;
+    size = used * 2;
+  }
+  out.resize(used);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  if (!ok) out.clear();
+  return ok;
+}
+
 int LeadingInt(std::string_view s) {
   s = Trim(s);
   bool negative = false;
@@ -181,23 +162,51 @@ int LeadingInt(std::string_view s) {
 
 bool IniFile::Load(const std::filesystem::path& path) {
   text_.clear();
+  Reindex();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!ReadWholeFile(path, text_)) return false;
+  Reindex();
   return true;
 }
 
-void IniFile::LoadText(std::string text) { text_ = std::move(text); }
+void IniFile::LoadText(std::string text) {
+  text_ = std::move(text);
+  Reindex();
+}
+
+void IniFile::Reindex() {
+  lines_ = SplitLines(text_);
+  sections_.clear();
+  sectionByName_.clear();
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    Parsed p = ParseLine(text_, lines_[i]);
+    if (p.kind == Kind::kSection) {
+      if (!sections_.empty()) sections_.back().endLine = i;
+      sectionByName_.try_emplace(LowerName(p.name), sections_.size());
+      sections_.push_back(Section{std::string(p.name), i, lines_.size(), {}});
+    } else if (p.kind == Kind::kKey && !sections_.empty()) {
+      sections_.back().keys.try_emplace(LowerName(p.name), i);  // the first one wins
+    }
+  }
+}
+
+const IniFile::Section* IniFile::FindSection(std::string_view section) const {
+  auto it = sectionByName_.find(LowerName(section));
+  return it == sectionByName_.end() ? nullptr : &sections_[it->second];
+}
+
+size_t IniFile::FindKey(const Section& section, std::string_view key) const {
+  auto it = section.keys.find(LowerName(key));
+  return it == section.keys.end() ? std::string::npos : it->second;
+}
 
 std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
-  auto lines = SplitLines(text_);
-  auto span = FindSection(text_, lines, section);
-  if (!span) return std::nullopt;
-  auto hit = FindKey(text_, lines, *span, key);
-  if (!hit) return std::nullopt;
-  return std::string(StripQuotes(hit->parsed.value));
+  const Section* s = FindSection(section);
+  if (!s) return std::nullopt;
+  const size_t line = FindKey(*s, key);
+  if (line == std::string::npos) return std::nullopt;
+  return std::string(StripQuotes(ParseLine(text_, lines_[line]).value));
 }
 
 std::string IniFile::GetString(std::string_view section, std::string_view key,
@@ -213,34 +222,22 @@ int IniFile::GetInt(std::string_view section, std::string_view key, int def) con
   return LeadingInt(*v);
 }
 
-bool IniFile::HasSection(std::string_view section) const {
-  auto lines = SplitLines(text_);
-  return FindSection(text_, lines, section).has_value();
-}
+bool IniFile::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
 
 std::vector<std::string> IniFile::Sections() const {
   std::vector<std::string> out;
-  for (const Line& line : SplitLines(text_)) {
-    Parsed p = ParseLine(text_, line);
-    if (p.kind != Kind::kSection) continue;
-    bool seen = false;
-    for (const auto& s : out) seen = seen || SameName(s, p.name);
-    if (!seen) out.emplace_back(p.name);
-  }
+  for (size_t i = 0; i < sections_.size(); ++i)
+    if (sectionByName_.at(LowerName(sections_[i].name)) == i) out.push_back(sections_[i].name);
   return out;
 }
 
 std::vector<std::string> IniFile::Keys(std::string_view section) const {
   std::vector<std::string> out;
-  auto lines = SplitLines(text_);
-  auto span = FindSection(text_, lines, section);
-  if (!span) return out;
-  for (size_t i = span->header + 1; i < span->endLine; ++i) {
-    Parsed p = ParseLine(text_, lines[i]);
-    if (p.kind != Kind::kKey) continue;
-    bool seen = false;
-    for (const auto& k : out) seen = seen || SameName(k, p.name);
-    if (!seen) out.emplace_back(p.name);
+  const Section* s = FindSection(section);
+  if (!s) return out;
+  for (size_t i = s->header + 1; i < s->endLine; ++i) {
+    Parsed p = ParseLine(text_, lines_[i]);
+    if (p.kind == Kind::kKey && FindKey(*s, p.name) == i) out.emplace_back(p.name);
   }
   return out;
 }
@@ -255,59 +252,61 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     return false;
   const std::string v = OneLine(value);
   const std::string eol(DominantLineEnd(text_));
-  auto lines = SplitLines(text_);
-  auto span = FindSection(text_, lines, section);
+  const Section* span = FindSection(section);
 
   if (span) {
-    if (auto hit = FindKey(text_, lines, *span, key)) {
-      const Line& line = lines[hit->line];
-      text_.replace(hit->parsed.valueBegin, line.end - hit->parsed.valueBegin, v);
+    if (size_t hit = FindKey(*span, key); hit != std::string::npos) {
+      const Line& line = lines_[hit];
+      const size_t valueBegin = ParseLine(text_, line).valueBegin;
+      text_.replace(valueBegin, line.end - valueBegin, v);
+      Reindex();
       return true;
     }
     // Append after the section's last non-blank line, ahead of any blank separator.
     size_t last = span->header;
     for (size_t i = span->header + 1; i < span->endLine; ++i) {
-      std::string_view c(text_.data() + lines[i].begin, lines[i].end - lines[i].begin);
+      std::string_view c(text_.data() + lines_[i].begin, lines_[i].end - lines_[i].begin);
       if (!Trim(c).empty()) last = i;
     }
-    const Line& after = lines[last];
-    std::string insert = std::string(key) + "=" + v + eol;
+    const Line& after = lines_[last];
     if (after.next == after.end) {  // last line of a file without a final line break
       text_.append(eol + std::string(key) + "=" + v);
-      return true;
+    } else {
+      text_.insert(after.next, std::string(key) + "=" + v + eol);
     }
-    text_.insert(after.next, insert);
+    Reindex();
     return true;
   }
 
   if (!text_.empty() && text_.back() != '\n') text_ += eol;
-  if (!text_.empty() && !lines.empty()) {
-    const Line& lastLine = lines.back();
+  if (!text_.empty() && !lines_.empty()) {
+    const Line& lastLine = lines_.back();
     std::string_view c(text_.data() + lastLine.begin, lastLine.end - lastLine.begin);
     if (!Trim(c).empty()) text_ += eol;
   }
   text_ += "[" + std::string(section) + "]" + eol + std::string(key) + "=" + v + eol;
+  Reindex();
   return true;
 }
 
 bool IniFile::Remove(std::string_view section, std::string_view key) {
-  auto lines = SplitLines(text_);
-  auto span = FindSection(text_, lines, section);
+  const Section* span = FindSection(section);
   if (!span) return false;
-  auto hit = FindKey(text_, lines, *span, key);
-  if (!hit) return false;
-  const Line& line = lines[hit->line];
+  const size_t hit = FindKey(*span, key);
+  if (hit == std::string::npos) return false;
+  const Line& line = lines_[hit];
   text_.erase(line.begin, line.next - line.begin);
+  Reindex();
   return true;
 }
 
 bool IniFile::RemoveSection(std::string_view section) {
-  auto lines = SplitLines(text_);
-  auto span = FindSection(text_, lines, section);
+  const Section* span = FindSection(section);
   if (!span) return false;
-  const size_t begin = lines[span->header].begin;
-  const size_t end = span->endLine < lines.size() ? lines[span->endLine].begin : text_.size();
+  const size_t begin = lines_[span->header].begin;
+  const size_t end = span->endLine < lines_.size() ? lines_[span->endLine].begin : text_.size();
   text_.erase(begin, end - begin);
+  Reindex();
   return true;
 }
 

@@ -10,12 +10,15 @@
 //   other byte, and the file's line ends (CRLF or LF), stay as they were.
 // - Save writes a temporary file in the same folder and renames it over the old
 //   one, so a failed save leaves the old file whole.
+// - The document keeps an index of its lines, sections and keys, rebuilt whenever
+//   its text changes, so a lookup costs the same in a large file as in a small one.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -50,9 +53,37 @@ class IniFile {
   const std::string& Text() const { return text_; }
   bool Save(const std::filesystem::path& path) const;
 
+  // One physical line of the document: [begin, end) is its content, next is where
+  // the following line starts (end + the length of its line break).
+  struct Line {
+    size_t begin;
+    size_t end;
+    size_t next;
+  };
+
  private:
+  struct Section {
+    std::string name;  // as written, trimmed
+    size_t header;     // index of its header line
+    size_t endLine;    // one past its last line
+    // Lower-case key name -> index of its first line in the section.
+    std::unordered_map<std::string, size_t> keys;
+  };
+
+  void Reindex();
+  const Section* FindSection(std::string_view section) const;
+  // Index of the first line of `key` in the section; npos when there is none.
+  size_t FindKey(const Section& section, std::string_view key) const;
+
   std::string text_;
+  std::vector<Line> lines_;
+  std::vector<Section> sections_;
+  // Lower-case section name -> its first section in sections_.
+  std::unordered_map<std::string, size_t> sectionByName_;
 };
+
+// The whole file as bytes; false (out empty) when it cannot be read.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
 
 // Leading-integer read used by the profile functions ("12abc" -> 12, "x" -> 0).
 int LeadingInt(std::string_view s);

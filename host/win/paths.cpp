@@ -46,6 +46,7 @@ namespace detail {
 void ResetFiles(HostState& s) {
   for (auto& [handle, file] : s.files.handles) ::close(file->fd);
   s.files.handles.clear();
+  s.files.faults.clear();
   std::error_code ec;
   s.files.root = fs::current_path(ec);
 }

@@ -1,7 +1,9 @@
 #include "host/win/ini.h"
+#include "host/win/profile_cache.h"
 #include "host/win/state.h"
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 
 namespace host {
@@ -45,11 +47,12 @@ std::string_view TrimRight(std::string_view s) {
   return s;
 }
 
-// The document behind a profile path; false when the path is refused or missing.
-bool LoadProfile(const char* path, IniFile& ini) {
-  if (!path) return false;
+// The document behind a profile path, parsed once for a run of reads; null when
+// the path is refused or the file missing.
+std::shared_ptr<const IniFile> LoadProfile(const char* path) {
+  if (!path) return nullptr;
   auto p = ResolvePath(path);
-  return p && ini.Load(*p);
+  return p ? detail::CachedProfile(*p) : nullptr;
 }
 
 }  // namespace
@@ -60,8 +63,9 @@ extern "C" {
 DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def,
                                char* out, DWORD size, const char* path) {
   if (!out || size == 0) return 0;
-  host::IniFile ini;
-  const bool loaded = host::LoadProfile(path, ini);
+  const auto loaded = host::LoadProfile(path);
+  const host::IniFile empty;
+  const host::IniFile& ini = loaded ? *loaded : empty;
   if (!section) return host::CopyList(ini.Sections(), out, size);
   if (!key) return host::CopyList(ini.Keys(section), out, size);
   std::optional<std::string> value;
@@ -72,9 +76,9 @@ DWORD GetPrivateProfileStringA(const char* section, const char* key, const char*
 
 UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* path) {
   if (!section || !key) return static_cast<UINT>(def);
-  host::IniFile ini;
-  if (!host::LoadProfile(path, ini)) return static_cast<UINT>(def);
-  return static_cast<UINT>(ini.GetInt(section, key, def));
+  const auto ini = host::LoadProfile(path);
+  if (!ini) return static_cast<UINT>(def);
+  return static_cast<UINT>(ini->GetInt(section, key, def));
 }
 
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value,
@@ -105,7 +109,10 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
     changed = true;
   }
   if (!changed) return TRUE;  // nothing to remove: the file stays as it was
-  if (!ini.Save(*p)) {
+  const bool saved = ini.Save(*p);
+  // The next read parses the file again, whatever the save did to it.
+  host::detail::ForgetProfile(*p);
+  if (!saved) {
     SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
   }

@@ -122,6 +122,8 @@ struct OpenFile {
 struct FileState {
   std::filesystem::path root;
   std::map<HANDLE, std::unique_ptr<OpenFile>> handles;
+  // Refused operations by Windows path (file_faults.cpp): FileFault bits.
+  std::map<std::string, unsigned> faults;
 };
 
 struct HostState {
@@ -152,6 +154,9 @@ void ResetWindows(HostState& s);
 void ResetModules(HostState& s);
 void ResetInput(HostState& s);
 void ResetFiles(HostState& s);
+
+// Whether a file fault (host::DenyFile) refuses the operation on this native path.
+bool FileOperationDenied(const std::filesystem::path& nativePath, unsigned fault);
 
 // Serve what is queued for the main loop now (posted messages, cross-thread sends).
 void ServeQueue();

@@ -13,6 +13,7 @@
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_block.h"
 #include "common/systems/traffic_records.h"
+#include "peers/systems/linked_record_fields.h"
 
 namespace systems {
 
@@ -334,7 +335,8 @@ const FieldEntry kFields[] = {
       FMC(Name, RouteRecord, via, originLon), FMC(Name, RouteRecord, via, destLat),       \
       FMC(Name, RouteRecord, via, destLon), FMC(Name, RouteRecord, via, fromLat),         \
       FMC(Name, RouteRecord, via, fromLon), FMC(Name, RouteRecord, via, departureRunway), \
-      FMC(Name, RouteRecord, via, coRouteName)
+      FMC(Name, RouteRecord, via, coRouteName), FMC(Name, RouteRecord, via, interceptCourse), \
+      FMC(Name, RouteRecord, via, legsChanged)
 
 constexpr int kViaRte1 = 0, kViaRte2 = 1, kViaModBackup = 2, kViaFmcState = 3, kViaPageId = 4,
               kViaScratchpad = 8, kViaSavedScratchpad = 9, kViaScratchpadLength = 10, kViaPerfAct = 11,
@@ -408,6 +410,16 @@ const FieldEntry kFmcFields[] = {
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, pendingExec),
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, vnavPhase),
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, legsStep),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, legsPage),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, selectPurpose),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, interceptEntered),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, abeamPointsMade),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, routeCopyDone),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, directToPrompts),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, efisModeCapt),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, copiedLegFromRte1),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, copiedLegFromRte2),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, selectFromRte),
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, modelName),
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, engineName),
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, utcHours),
@@ -528,6 +540,7 @@ std::vector<FieldEntry> AllFields() {
 std::optional<FieldRef> FindField(const SystemsBlock& block, std::string_view name) {
   const ParsedName parsed = ParseName(name);
   if (!parsed.valid) return std::nullopt;
+  if (auto linked = FindLinkedField(block, parsed.key, parsed.index)) return linked;
   for (const FieldEntry& entry : AllFields()) {
     if (parsed.key != entry.name) continue;
     // An array field needs its index, a single field takes none.

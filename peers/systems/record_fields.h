@@ -31,7 +31,8 @@ struct FieldRef {
 // name, a bad or missing index, or a record the block does not hold.
 std::optional<FieldRef> FindField(const SystemsBlock& block, std::string_view name);
 
-// Every name the lookup knows (arrays shown with "[]").
+// Every name the lookup knows (arrays shown with "[]"), but for the fields behind
+// pointers inside the FMC's records (linked_record_fields.h lists those).
 std::vector<std::string> FieldNames();
 
 // Numbers are stored with the field's type: integers truncated toward zero and

@@ -1,6 +1,9 @@
 #include "peers/systems/systems_peer.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "host/win/host.h"
 #include "peers/systems/starting_values.h"
@@ -143,7 +146,22 @@ bool SystemsPeer::SetIrsHeading(int unit, double heading) {
   return true;
 }
 
+namespace {
+
+// The saved flight's own file: a small text, as the FMC never reads it.
+void WriteFlightFile(std::string_view path) {
+  auto native = host::ResolvePath(std::string(path));
+  if (!native) return;
+  std::error_code ec;
+  std::filesystem::create_directories(native->parent_path(), ec);
+  std::ofstream(*native, std::ios::binary) << "[flight]\nsaved=1\n";
+}
+
+}  // namespace
+
 bool SystemsPeer::RequestFlightSave(std::string_view path) {
+  if (!state_ || path.size() >= sizeof(state_->systems.flightFilePath)) return false;
+  if (!path.empty()) WriteFlightFile(path);
   return RequestFlight(path, &SystemsRecord::flightSavedFlag);
 }
 

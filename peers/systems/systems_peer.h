@@ -78,6 +78,8 @@ class SystemsPeer {
   bool SetIrsHeading(int unit, double heading);
   // The simulator saved or loaded a flight: the path goes into flightFilePath and
   // the flag is raised. False (nothing changed) for a path that does not fit.
+  // A save first writes the flight file itself in the simulator folder, making
+  // its folders, as the simulator does (an empty path writes nothing).
   bool RequestFlightSave(std::string_view path);
   bool RequestFlightLoad(std::string_view path);
 

@@ -147,6 +147,24 @@ TEST_F(ThrustTest, LeverRangeByFlightPhaseAndAutothrottleMode) {
   }
 }
 
+// Started with the autothrottle already engaged, the first tick has no reference
+// limit yet (0 in a new systems record): the maximum lever must not come from it,
+// or the throttles are pulled back toward idle on the first speed-hold step.
+TEST_F(ThrustTest, FirstTickWithoutAReferenceLimitBoundsTheLeversByTheFlightPhase) {
+  InAir(10000, 0.42, 250);
+  Levers(5549);
+  autoflight_.autothrottleMode = 4;
+  autoflight_.selectedSpeed = 250;
+  ASSERT_EQ(systems_.n1Limit, 0.0f);
+  Tick();
+  EXPECT_GT(systems_.n1LimitGroundAir, 90.0f);
+  EXPECT_EQ(range_.maxN1, systems_.n1LimitGroundAir);
+  // From the next tick on the reference limit computed in this one holds.
+  EXPECT_GT(systems_.n1Limit, 90.0f);
+  Tick();
+  EXPECT_EQ(range_.maxN1, systems_.n1Limit);
+}
+
 TEST_F(ThrustTest, NoFlightDataEndsTheTickBeforeItsWork) {
   panel_.SetToken(60, 0);
   panel_.SetToken(64, 0);

@@ -67,6 +67,12 @@ TEST(NavLineReaderBuffers, LinesAcrossTheReadBufferStayWhole) {
   for (const std::string& l : lines) ASSERT_EQ(l, line);
 }
 
+TEST(NavLineReaderBuffers, ALineLongerThanAReadBlockIsCutAndItsRestSkipped) {
+  const std::string huge(3 << 20, 'h');  // longer than any block the reader reads
+  EXPECT_EQ(ReadAll("a\n" + huge + "\r\nnext\n" + huge, 80),
+            (std::vector<std::string>{"a", huge.substr(0, 80), "next", huge.substr(0, 80)}));
+}
+
 TEST(NavLineReaderBuffers, NullFileHasNoLines) {
   NavLineReader reader(nullptr, 10);
   const char* text;

@@ -5,6 +5,11 @@
 
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/nav/navdb/nav_database.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/route_files/route_file_access.h"
+#include "common/fmc/fmc_state_record.h"
+#include <cmath>
+#include <cstring>
 #include "fmcore/state/fmc_module_state.h"
 #include "nav_world_fixture.h"
 #include "world_generator.h"
@@ -75,6 +80,43 @@ TEST_F(WorldGenerator, LatitudeOrderedAirportFileLosesNoRunway) {
   for (AirportRunwayNode* n = FirstRunwayNode(Fmc().navDb.airportRunwayList); n; n = n->next)
     if (FindRunwayRecord(Fmc().navDb, n->record.icao, n->record.runway).runwayLength == 0) ++missing;
   EXPECT_EQ(missing, 0);
+}
+
+TEST_F(WorldGenerator, RouteFilesFlyOverTheGeneratedFixes) {
+  const std::filesystem::path root = NavFolder().parent_path().parent_path();
+  worldgen::WorldOptions options;
+  options.seed = 5;
+  options.scale = 0.05;
+  options.flightPlanFolder = root / "FLIGHTS" / "Marovan Didededivod B767-300ER";
+  worldgen::WorldSummary s;
+  std::string error;
+  ASSERT_TRUE(worldgen::GenerateWorld(NavFolder(), options, &s, &error)) << error;
+  ASSERT_EQ(s.routeWaypoints, 100);
+  LoadNavAirports(Fmc().navDb);
+  LoadNavaids(Fmc().navDb);
+  LoadNavFixes(Fmc().navDb);
+  const NavDatabase& db = Fmc().navDb;
+  EXPECT_EQ(LocateRouteFile(worldgen::kWorldRouteName), ROUTE_FILE_FLIGHT_PLAN);  // found before the .rte
+  for (RouteFileFormat format : {ROUTE_FILE_TEXT, ROUTE_FILE_FLIGHT_PLAN}) {
+    SCOPED_TRACE(format);
+    RouteRecord rte1{}, rte2{};
+    FmcStateRecord state{};
+    LoadSaveRouteFile(db, rte1, rte2, state, 0, 1, worldgen::kWorldRouteName, format);
+    ASSERT_EQ(rte1.legCount, 100);
+    EXPECT_NE(FindAirport(db, rte1.origin), nullptr) << rte1.origin;
+    EXPECT_NE(FindAirport(db, rte1.destination), nullptr) << rte1.destination;
+    // Every leg is a fix of the world, at that fix's position (to the file's precision).
+    int legs = 0;
+    for (const RouteLeg* leg = FirstLeg(rte1.legs); leg; leg = leg->next, ++legs) {
+      bool found = false;
+      for (NavFixRecord* f = FirstNavFix(db.navFixList); f && !found; f = f->next)
+        found = std::strncmp(f->ident, leg->name, std::strlen(leg->name)) == 0 &&
+                std::abs(f->lat - leg->lat) < 1e-3 && std::abs(f->lon - leg->lon) < 1e-3;
+      EXPECT_TRUE(found) << leg->name;
+    }
+    EXPECT_EQ(legs, 100);
+    ClearRoute(rte1);
+  }
 }
 
 }  // namespace

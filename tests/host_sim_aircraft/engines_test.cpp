@@ -55,6 +55,32 @@ TEST_F(AircraftTest, ThrottleEventSpoolsBothEnginesTowardTheLeverModelsN1) {
   EXPECT_NEAR(Token(304) / Token(303), 2.0, 1e-9);
 }
 
+// The autothrottle advances the lever 2 % every 200 ms and pulls it back to where
+// the engine is when the engine lags by more than two such steps. An engine that
+// spooled as slowly as the gauges' own smoothed indication made the levers saw
+// back and forth instead of advancing.
+TEST_F(AircraftTest, EngineKeepsUpWithALeverAdvancingTwoPercentEveryFifthOfASecond) {
+  aircraft_->SetTerrainElevation(430.0);
+  aircraft_->SetFuel(0, 3000.0);
+  aircraft_->SetFuel(1, 6000.0);
+  aircraft_->SetFuel(2, 3000.0);
+  aircraft_->StartParked({{47.45, -122.31}, 180.0});
+  Attach();
+  sim_.AdvanceToNextFrame();
+  const double tatC = Token(350) * 256.0;
+  const uint64_t tickMs = 200;
+  double worstLag = -INFINITY;
+  for (double lever = 6.0; lever <= 96.0; lever += 2.0) {
+    sim_.TriggerKeyEvent(0x100A1, static_cast<UINT32>(lever * 163.83));
+    sim_.Advance(tickMs);
+    // The N1 two steps back along the lever: the engine must be at least there.
+    const double twoStepsBack = N1ForThrottlePosition(Token(558) * 100.0 - 4.0, 0.0, tatC, 430.0, nullptr, nullptr,
+                                                      &model_->Model());
+    worstLag = std::max(worstLag, twoStepsBack - Token(624));
+  }
+  EXPECT_LT(worstLag, 0.0);
+}
+
 TEST_F(AircraftTest, StartInTheAirIsTrimmedAndTheLeversChangeTheSpeed) {
   StartInAir(47.0, -122.0, 10000.0, 250.0, 90.0);
   const double lever = Token(558);

@@ -8,6 +8,7 @@
 
 #include "common/fmc/approach_ref_record.h"
 #include "common/fmc/fmc_state_record.h"
+#include "common/fmc/nav_radio_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_block.h"
@@ -207,6 +208,52 @@ TEST_F(RecordFieldsTest, TextIsCutToTheArrayAndTerminated) {
   EXPECT_FALSE(systems::GetFieldText(*power).has_value());
   EXPECT_FALSE(systems::SetFieldNumber(*ident, 1.0));
   EXPECT_FALSE(systems::GetFieldNumber(*ident).has_value());
+}
+
+TEST_F(RecordFieldsTest, LegsAreNamedByTheirPlaceInTheList) {
+  PublishFmcRecords();
+  RouteLeg legs[3]{};
+  const char* names[] = {"SEA", "OLM", "BTG"};
+  for (int i = 0; i < 3; ++i) {
+    std::strcpy(legs[i].name, names[i]);
+    legs[i].legNumber = static_cast<int16_t>(i + 1);
+    legs[i].next = i < 2 ? &legs[i + 1] : nullptr;
+    legs[i].prev = i > 0 ? &legs[i - 1] : nullptr;
+  }
+  legs[2].legKind = 15;
+  legs[2].altitude = 8000;
+  legs[1].activeFlag = 1;
+  rte1_.legs = &legs[2];  // any node of the list
+  rte1_.legCount = 3;
+
+  EXPECT_EQ(systems::GetFieldText(*peer_.FindField("RTE1.leg[1].name")), "SEA");
+  EXPECT_EQ(systems::GetFieldText(*peer_.FindField("RTE1.leg[3].name")), "BTG");
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].kind")), 15.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].altitude")), 8000.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[2].activeFlag")), 1.0);
+  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("RTE1.leg[2].lat"), 46.9));
+  EXPECT_DOUBLE_EQ(legs[1].lat, 46.9);
+  for (const char* missing : {"RTE1.leg[0].name", "RTE1.leg[4].name", "RTE1.leg.name", "RTE1.leg[1].nothing",
+                              "RTE2.leg[1].name"}) {
+    EXPECT_FALSE(peer_.FindField(missing).has_value()) << missing;
+  }
+}
+
+TEST_F(RecordFieldsTest, NavRadioIsReachedThroughTheStatusRecord) {
+  EXPECT_FALSE(peer_.FindField("FmcStateRecord.navRadio.ilsFrequency").has_value());
+  PublishFmcRecords();
+  EXPECT_FALSE(peer_.FindField("FmcStateRecord.navRadio.ilsFrequency").has_value());  // not pointed yet
+  NavRadioRecord radio{};
+  radio.ilsFrequency = 111.3f;
+  radio.ilsCourse = 80;
+  std::strcpy(radio.leftIdent, "SEA");
+  state_.navRadio = &radio;
+  EXPECT_FLOAT_EQ(static_cast<float>(*systems::GetFieldNumber(*peer_.FindField("FmcStateRecord.navRadio.ilsFrequency"))),
+                  111.3f);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("FmcStateRecord.navRadio.ilsCourse")), 80.0);
+  EXPECT_EQ(systems::GetFieldText(*peer_.FindField("FmcStateRecord.navRadio.leftIdent")), "SEA");
+  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("FmcStateRecord.navRadio.leftTuning"), 4));
+  EXPECT_EQ(radio.leftTuning, 4);
 }
 
 }  // namespace

@@ -311,6 +311,112 @@ std::vector<OutLine> MakeAirways(WorldRng& rng, const std::vector<FixPoint>& fix
   return out;
 }
 
+// ---- the benchmark route -------------------------------------------------------------
+
+struct WorldRoute {
+  std::string origin, destination;
+  std::vector<int> fixes;
+};
+
+// The airport whose reference point lies nearest (in degrees, roughly) to a position.
+std::string NearestAirport(const std::vector<OutLine>& references, double lat, double lon) {
+  std::string best;
+  double bestD2 = 1e30;
+  double cosLat = std::cos(lat * M_PI / 180.0);
+  for (const OutLine& r : references) {
+    double rLon = 0;
+    std::sscanf(r.text.c_str() + 14, "%lf", &rLon);
+    double dLon = std::remainder(rLon - lon, 360.0) * cosLat, dLat = r.lat - lat;
+    double d2 = dLat * dLat + dLon * dLon;
+    if (d2 < bestD2) {
+      bestD2 = d2;
+      best = r.key;
+    }
+  }
+  return best;
+}
+
+// A chain of distinct fixes 25 to 80 nm apart on a gently turning course: the
+// longest of a few tries, at most `wanted` long.
+WorldRoute MakeRoute(WorldRng& rng, const std::vector<FixPoint>& fixes,
+                     const std::vector<OutLine>& references, int wanted) {
+  WorldRoute route;
+  if (fixes.empty() || references.empty() || wanted <= 0) return route;
+  FixGrid grid(fixes);
+  for (int attempt = 0; attempt < 60 && static_cast<int>(route.fixes.size()) < wanted; ++attempt) {
+    std::vector<int> path{rng.Range(0, static_cast<int>(fixes.size()) - 1)};
+    double course = rng.Uniform(0, 360);
+    while (static_cast<int>(path.size()) < wanted) {
+      const FixPoint& at = fixes[path.back()];
+      course += rng.Gauss() * 5;
+      const double step = rng.Uniform(25, 80);
+      // Where no fix lies ahead, the route turns (up to a full circle) to find one.
+      int next = -1;
+      for (int turn = 0; turn < 8 && next < 0; ++turn) {
+        double lat = at.lat, lon = at.lon;
+        StepAlong(lat, lon, course + turn * 45, step);
+        next = NearestUnused(grid, fixes, lat, lon, path);
+        if (next >= 0) course += turn * 45;
+      }
+      if (next < 0) break;
+      path.push_back(next);
+    }
+    if (path.size() > route.fixes.size()) route.fixes = path;
+  }
+  const FixPoint& first = fixes[route.fixes.front()];
+  const FixPoint& last = fixes[route.fixes.back()];
+  route.origin = NearestAirport(references, first.lat, first.lon);
+  route.destination = NearestAirport(references, last.lat, last.lon);
+  return route;
+}
+
+// "N47* 26.95'" / "W122* 18.47'": the flight plan's degrees and minutes.
+std::string PlanAngle(double value, char positive, char negative) {
+  double a = std::fabs(value);
+  int degrees = static_cast<int>(a);
+  return Format("%c%d* %.2f'", value < 0 ? negative : positive, degrees, (a - degrees) * 60.0);
+}
+
+std::string PlanPosition(double lat, double lon) {
+  return PlanAngle(lat, 'N', 'S') + ", " + PlanAngle(lon, 'E', 'W');
+}
+
+std::vector<OutLine> CompanyRouteLines(const WorldRoute& route, const std::vector<FixPoint>& fixes) {
+  std::vector<OutLine> out;
+  out.push_back({"", 0, "h," + route.origin + "," + route.destination + ",,"});
+  for (int i : route.fixes)
+    out.push_back({"", 0, Format("w,%s,,0,%.6f,%.6f,0,0,0,0,0", fixes[i].ident.c_str(), fixes[i].lat, fixes[i].lon)});
+  return out;
+}
+
+std::vector<OutLine> FlightPlanLines(const WorldRoute& route, const std::vector<FixPoint>& fixes,
+                                     const std::vector<OutLine>& references) {
+  auto airportPosition = [&](const std::string& icao) {
+    for (const OutLine& r : references) {
+      if (r.key != icao) continue;
+      double lat = 0, lon = 0;
+      std::sscanf(r.text.c_str() + 4, "%lf%lf", &lat, &lon);
+      return PlanPosition(lat, lon);
+    }
+    return PlanPosition(0, 0);
+  };
+  std::vector<OutLine> out;
+  auto add = [&](std::string text) { out.push_back({"", 0, std::move(text)}); };
+  add("[flightplan]");
+  add("title=" + route.origin + " to " + route.destination);
+  add("description=" + route.origin + ", " + route.destination);
+  add("type=IFR");
+  add("routetype=2");
+  add("cruising_altitude=35000");
+  add("departure_id=" + route.origin + ", " + airportPosition(route.origin) + ", +000100.00");
+  add("destination_id=" + route.destination + ", " + airportPosition(route.destination) + ", +000100.00");
+  int k = 0;
+  for (int i : route.fixes)
+    add(Format("waypoint.%d=", k++) + fixes[i].ident + ", I, " + PlanPosition(fixes[i].lat, fixes[i].lon) +
+        ", +000000.00");
+  return out;
+}
+
 }  // namespace
 
 bool GenerateWorld(const std::filesystem::path& folder, const WorldOptions& options,
@@ -331,7 +437,10 @@ bool GenerateWorld(const std::filesystem::path& folder, const WorldOptions& opti
   std::vector<OutLine> airways =
       MakeAirways(rng, fixes, Scaled(options.airwaySegments, options.scale), &s.airways);
 
+  WorldRoute route = MakeRoute(rng, fixes, airports.references, options.routeWaypoints);
+
   s.airports = static_cast<int>(airports.references.size());
+  s.routeWaypoints = static_cast<int>(route.fixes.size());
   s.runwayLines = static_cast<int>(airports.runways.size());
   s.navaids = static_cast<int>(navaids.size());
   s.fixes = static_cast<int>(fixes.size());
@@ -342,6 +451,15 @@ bool GenerateWorld(const std::filesystem::path& folder, const WorldOptions& opti
             WriteFile(folder / "wpNavAID.txt", navaids, &s.bytes, error) &&
             WriteFile(folder / "wpNavFIX.txt", FixLines(fixes), &s.bytes, error) &&
             WriteFile(folder / "wpNavRTE.txt", airways, &s.bytes, error);
+  if (ok && !route.fixes.empty()) {
+    const std::filesystem::path plans = options.flightPlanFolder.empty() ? folder : options.flightPlanFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(folder / "FlightPlans", ec);
+    std::filesystem::create_directories(plans, ec);
+    const std::string name = kWorldRouteName;
+    ok = WriteFile(folder / "FlightPlans" / (name + ".rte"), CompanyRouteLines(route, fixes), &s.bytes, error) &&
+         WriteFile(plans / (name + ".pln"), FlightPlanLines(route, fixes, airports.references), &s.bytes, error);
+  }
   if (summary) *summary = s;
   return ok;
 }

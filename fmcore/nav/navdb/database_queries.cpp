@@ -8,6 +8,7 @@
 
 #include "fmcore/nav/navdb/blank_ident.h"
 #include "fmcore/nav/navdb/nav_database.h"
+#include "fmcore/nav/navdb/nav_ident_index.h"
 
 namespace {
 
@@ -21,31 +22,69 @@ struct PaddedIdent {
     while (n < 6) text[n++] = ' ';
     text[n] = '\0';
   }
-  bool MatchesIdent(const char* recordIdent) const {
-    return strncasecmp(text, recordIdent, 5) == 0;
+  // Navaids and fixes match on the first five characters.
+  uint64_t IdentKey() const {
+    uint64_t key = 0;
+    ::IdentKey(text, &key);  // the padded text has no terminator in its first six
+    return key;
   }
   // Airports answer only idents of at most four characters.
-  bool MatchesIcao(const char* icao) const {
-    return text[4] == ' ' && strncasecmp(text, icao, 4) == 0;
-  }
+  bool NamesAirport() const { return text[4] == ' '; }
+  uint64_t AirportKey() const { return IcaoKey(text); }
 };
 
-// Calls visit(record) for each record of a list in order until it returns true;
-// returns that record or null.
-template <class Node, class Visit>
-Node* Walk(Node* first, int32_t count, Visit visit) {
+AirportRunwayNode* FirstNode(AirportRunwayNode* last) { return FirstRunwayNode(last); }
+NavaidRecord* FirstNode(NavaidRecord* last) { return FirstNavaid(last); }
+NavFixRecord* FirstNode(NavFixRecord* last) { return FirstNavFix(last); }
+
+// Calls visit(node) for each record whose key is `key`, in list order, until it
+// returns true; returns that record or null. Through the list's index table, or,
+// when it has none, by walking the list (keyOf gives a record's key).
+template <class Node, class KeyOf, class Visit>
+Node* VisitKeyed(const NavKeyTable* table, Node* list, int32_t count, uint64_t key, KeyOf keyOf,
+                 Visit visit) {
+  if (table) {
+    const NavKeyRange range = FindKeyRange(*table, key);
+    for (const uint64_t* e = range.begin; e != range.end; ++e) {
+      Node* node = static_cast<Node*>(NodeAt(*table, *e));
+      if (visit(node)) return node;
+    }
+    return nullptr;
+  }
   int32_t i = 0;
-  for (Node* node = first; node && i < count; node = node->next, ++i)
-    if (visit(node)) return node;
+  for (Node* node = FirstNode(list); node && i < count; node = node->next, ++i) {
+    uint64_t k;
+    if (keyOf(node, &k) && k == key && visit(node)) return node;
+  }
   return nullptr;
 }
 
+bool RunwayNodeKey(AirportRunwayNode* n, uint64_t* key) {
+  *key = IcaoKey(n->record.icao);
+  return true;
+}
+bool NavaidKey(NavaidRecord* n, uint64_t* key) { return IdentKey(n->ident, key); }
+bool FixKey(NavFixRecord* n, uint64_t* key) { return IdentKey(n->ident, key); }
+
 template <class Visit>
-const AirportRunwayRecord* WalkRunways(const NavDatabase& db, Visit visit) {
-  AirportRunwayNode* node = Walk(FirstRunwayNode(db.airportRunwayList), db.airportRunwayCount,
-                                 [&](AirportRunwayNode* n) { return visit(n->record); });
+const AirportRunwayRecord* VisitAirport(const NavDatabase& db, uint64_t key, Visit visit) {
+  AirportRunwayNode* node = VisitKeyed(AirportTable(db), db.airportRunwayList, db.airportRunwayCount, key,
+                                       RunwayNodeKey, [&](AirportRunwayNode* n) { return visit(n->record); });
   return node ? &node->record : nullptr;
 }
+
+template <class Visit>
+NavaidRecord* VisitNavaids(const NavDatabase& db, uint64_t key, Visit visit) {
+  return VisitKeyed(NavaidTable(db), db.navaidList, db.navaidCount, key, NavaidKey, visit);
+}
+
+template <class Visit>
+NavFixRecord* VisitFixes(const NavDatabase& db, uint64_t key, Visit visit) {
+  return VisitKeyed(FixTable(db), db.navFixList, db.navFixCount, key, FixKey, visit);
+}
+
+// Takes the first record with the key.
+constexpr auto Any = [](const auto&) { return true; };
 
 void Bump(int16_t& counter) {
   if (counter < INT16_MAX) ++counter;
@@ -55,13 +94,13 @@ void Bump(int16_t& counter) {
 
 const AirportRunwayRecord* FindAirport(const NavDatabase& db, const char* icao) {
   if (IsBlankIdent(icao, 4)) return nullptr;
-  return WalkRunways(db, [&](const AirportRunwayRecord& r) { return strncasecmp(icao, r.icao, 4) == 0; });
+  return VisitAirport(db, IcaoKey(icao), Any);
 }
 
 const AirportRunwayRecord* FindRunway(const NavDatabase& db, const char* icao, const char* runway) {
   if (IsBlankIdent(icao, 4) || IsBlankIdent(runway, 3)) return nullptr;
-  return WalkRunways(db, [&](const AirportRunwayRecord& r) {
-    return strncasecmp(icao, r.icao, 4) == 0 && strncasecmp(runway, r.runway, 3) == 0;
+  return VisitAirport(db, IcaoKey(icao), [&](const AirportRunwayRecord& r) {
+    return strncasecmp(runway, r.runway, 3) == 0;
   });
 }
 
@@ -69,24 +108,20 @@ int RunwayExists(const NavDatabase& db, const char* icao, const char* runway) { 
 
 const NavaidRecord* FindNavaid(const NavDatabase& db, const char* ident) {
   if (IsBlankIdent(ident, 5)) return nullptr;
-  PaddedIdent key(ident);
-  return Walk(FirstNavaid(db.navaidList), db.navaidCount,
-              [&](NavaidRecord* n) { return key.MatchesIdent(n->ident); });
+  return VisitNavaids(db, PaddedIdent(ident).IdentKey(), Any);
 }
 
 const NavFixRecord* FindFix(const NavDatabase& db, const char* ident) {
   if (IsBlankIdent(ident, 5)) return nullptr;
-  PaddedIdent key(ident);
-  return Walk(FirstNavFix(db.navFixList), db.navFixCount,
-              [&](NavFixRecord* n) { return key.MatchesIdent(n->ident); });
+  return VisitFixes(db, PaddedIdent(ident).IdentKey(), Any);
 }
 
 int IsIdentInDatabase(const NavDatabase& db, const char* ident) {
   if (IsBlankIdent(ident, 5)) return 0;
   PaddedIdent key(ident);
-  if (FindNavaid(db, key.text)) return 1;
-  if (WalkRunways(db, [&](const AirportRunwayRecord& r) { return key.MatchesIcao(r.icao); })) return 1;
-  return FindFix(db, key.text) ? 1 : 0;
+  if (VisitNavaids(db, key.IdentKey(), Any)) return 1;
+  if (key.NamesAirport() && VisitAirport(db, key.AirportKey(), Any)) return 1;
+  return VisitFixes(db, key.IdentKey(), Any) ? 1 : 0;
 }
 
 int CountIdentMatches(const NavDatabase& db, const char* ident, IdentMatchCounts* counts) {
@@ -94,20 +129,17 @@ int CountIdentMatches(const NavDatabase& db, const char* ident, IdentMatchCounts
   std::snprintf(counts->ident, sizeof counts->ident, "%-5s", ident ? ident : "");
   if (IsBlankIdent(ident, 5)) return 0;
   PaddedIdent key(ident);
-  if (WalkRunways(db, [&](const AirportRunwayRecord& r) { return key.MatchesIcao(r.icao); }))
-    counts->airportFound = 1;
-  Walk(FirstNavaid(db.navaidList), db.navaidCount, [&](NavaidRecord* n) {
-    if (key.MatchesIdent(n->ident)) {
-      char type[5] = {};
-      for (int i = 0; i < 4 && n->type[i]; ++i)
-        type[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(n->type[i])));
-      NavaidType t = NavaidTypeFromCode(type);
-      if (t != NAVAID_UNKNOWN) Bump(counts->navaidCounts[t]);
-    }
+  if (key.NamesAirport() && VisitAirport(db, key.AirportKey(), Any)) counts->airportFound = 1;
+  VisitNavaids(db, key.IdentKey(), [&](NavaidRecord* n) {
+    char type[5] = {};
+    for (int i = 0; i < 4 && n->type[i]; ++i)
+      type[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(n->type[i])));
+    NavaidType t = NavaidTypeFromCode(type);
+    if (t != NAVAID_UNKNOWN) Bump(counts->navaidCounts[t]);
     return false;
   });
-  Walk(FirstNavFix(db.navFixList), db.navFixCount, [&](NavFixRecord* n) {
-    if (key.MatchesIdent(n->ident)) Bump(counts->fixCount);
+  VisitFixes(db, key.IdentKey(), [&](NavFixRecord*) {
+    Bump(counts->fixCount);
     return false;
   });
   return IdentMatchTotal(*counts);

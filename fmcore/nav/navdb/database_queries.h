@@ -1,7 +1,9 @@
 // Finding airports, runways, navaids and fixes in the navigation database by
-// ident. Every query walks its list from the first record and examines every
-// record, the last one included; letter case is ignored. An empty or blank ident
-// or designator finds nothing (IsBlankIdent).
+// ident. Every query answers as a walk of its list from the first record would,
+// every record examined, the last one included (first match in list order, matches
+// counted in list order), but looks the ident up in the database's ident index
+// (nav_ident_index.h), so its cost does not grow with the database; letter case
+// is ignored. An empty or blank ident or designator finds nothing (IsBlankIdent).
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,14 @@
+#include <cstdint>
 #include <cstdio>
 
 #include "fmcore/nav/navdb/airport_runway_codec.h"
 #include "fmcore/nav/navdb/nav_database.h"
 #include "fmcore/nav/navdb/nav_file_path.h"
 #include "fmcore/nav/navdb/nav_fix_codec.h"
+#include "fmcore/nav/navdb/nav_ident_index.h"
 #include "fmcore/nav/navdb/nav_line_reader.h"
 #include "fmcore/nav/navdb/nav_list_nodes.h"
+#include "fmcore/nav/navdb/nav_record_blocks.h"
 #include "fmcore/nav/navdb/navaid_codec.h"
 #include "fmcore/nav/navdb/runway_index.h"
 #include "host/win/windows.h"
@@ -14,19 +17,21 @@ namespace {
 
 // Every line of the file becomes one record at the end of the list; a file that
 // cannot be opened leaves the list as it is. Stops early only when memory runs out.
-template <class Node, class Grow, class Fill>
-void LoadList(const char* fileName, size_t maxChars, Node*& list, int32_t& count, Grow grow,
+// One pass: lines are cut in place from large reads, records come from blocks.
+template <class Node, class Fill>
+void LoadList(const char* fileName, size_t maxChars, Node*& list, int32_t& count, NavRecordBlock*& blocks,
               Fill fill) {
   char path[MAX_PATH];
   if (!NavDataPath(fileName, path, sizeof path)) return;
   std::FILE* file = host_fopen(path, "r");
   if (!file) return;
   NavLineReader reader(file, maxChars);
+  NavRecordBlocks<Node> records(list, blocks);
   const char* line;
   size_t length;
-  while (reader.Next(&line, &length)) {
-    Node* node = grow(list, 1);
-    if (!node || node == list) break;
+  while (count < INT32_MAX && reader.Next(&line, &length)) {
+    Node* node = records.Take();
+    if (!node) break;
     list = node;
     ++count;
     fill(line, length, node);
@@ -37,21 +42,22 @@ void LoadList(const char* fileName, size_t maxChars, Node*& list, int32_t& count
 }  // namespace
 
 void LoadNavAirports(NavDatabase& db) {
-  LoadList("wpNavAPT.txt", AIRPORT_LINE_CHARS, db.airportRunwayList, db.airportRunwayCount,
-           GrowRunwayList, [](const char* line, size_t length, AirportRunwayNode* node) {
+  LoadList("wpNavAPT.txt", AIRPORT_LINE_CHARS, db.airportRunwayList, db.airportRunwayCount, db.recordBlocks,
+           [](const char* line, size_t length, AirportRunwayNode* node) {
              ParseAirportRunwayLine(line, length, &node->record);
            });
   BuildRunwayIndex(db);
+  IndexAirports(db);
 }
 
 void LoadNavaids(NavDatabase& db) {
-  LoadList("wpNavAID.txt", NAVAID_LINE_CHARS, db.navaidList, db.navaidCount, GrowNavaidList,
-           ParseNavaidLine);
+  LoadList("wpNavAID.txt", NAVAID_LINE_CHARS, db.navaidList, db.navaidCount, db.recordBlocks, ParseNavaidLine);
+  IndexNavaids(db);
 }
 
 void LoadNavFixes(NavDatabase& db) {
-  LoadList("wpNavFIX.txt", FIX_LINE_CHARS, db.navFixList, db.navFixCount, GrowFixList,
-           ParseNavFixLine);
+  LoadList("wpNavFIX.txt", FIX_LINE_CHARS, db.navFixList, db.navFixCount, db.recordBlocks, ParseNavFixLine);
+  IndexFixes(db);
 }
 
 void FreeNavDatabase(NavDatabase& db) {
@@ -63,5 +69,7 @@ void FreeNavDatabase(NavDatabase& db) {
   db.navFixList = ShrinkFixList(db.navFixList, db.navFixCount);
   while (db.navFixList) db.navFixList = ShrinkFixList(db.navFixList, 1);
   FreeRunwayIndex(db);
+  FreeNavIdentIndex(db);
+  FreeNavRecordBlocks(db.recordBlocks);
   db = NavDatabase{};
 }

@@ -1,7 +1,8 @@
 // Reads a text file line by line, whole lines only: a line ends at LF (a CR before
 // it is dropped), only its first maxChars characters are kept and the rest of a
 // long line is skipped, so it never turns into a line of its own. A last line
-// without a line end is a line like any other.
+// without a line end is a line like any other. The file is read in large blocks
+// and lines are cut in place in the block, not copied.
 #pragma once
 
 #include <cstddef>
@@ -22,13 +23,17 @@ class NavLineReader {
   bool Next(const char** text, size_t* length);
 
  private:
-  bool Refill();
+  // Reads more after the bytes still unread (moved to the front); false at the end.
+  bool Fill();
+  // Drops bytes up to and including the next LF (the rest of a long line).
+  void SkipRestOfLine();
 
   std::FILE* file_;
   size_t maxChars_;
   size_t pos_ = 0;
   size_t end_ = 0;
-  char line_[kMaxLineChars + 2];
+  bool atEnd_ = false;
+  bool skipping_ = false;
   // Off the stack: the simulator's main thread has little to spare. Without it
   // the file reads as empty.
   char* buffer_;

@@ -1,5 +1,6 @@
 #include "fmcore/nav/navdb/nav_list_nodes.h"
 
+#include "fmcore/nav/navdb/nav_record_blocks.h"
 #include "host/win/windows.h"
 
 namespace {
@@ -21,7 +22,8 @@ Node* Shrink(Node* last, int n) {
   for (int i = 0; i < n && last; ++i) {
     Node* prev = last->prev;
     if (prev) prev->next = nullptr;
-    GlobalFree(last);
+    // A record the loader took from a block goes with the database's blocks.
+    if (IsOwnBlockRecord(last)) GlobalFree(last);
     last = prev;
   }
   return last;

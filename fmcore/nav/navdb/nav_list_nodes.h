@@ -1,5 +1,6 @@
 // Growing and shrinking the database lists, one fixed global memory block per
-// record. Each list is designated by its last record.
+// record (the loader takes its records from larger blocks: nav_record_blocks.h).
+// Each list is designated by its last record.
 #pragma once
 
 #include "common/fmc/nav_database_records.h"
@@ -11,7 +12,8 @@ AirportRunwayNode* GrowRunwayList(AirportRunwayNode* last, int n);
 NavaidRecord* GrowNavaidList(NavaidRecord* last, int n);
 NavFixRecord* GrowFixList(NavFixRecord* last, int n);
 
-// Frees n records from the end; returns the new last record, or null when the
+// Unlinks n records from the end and frees those Grow made (the loader's records
+// are freed with the database's blocks); returns the new last record, or null when the
 // list became empty.
 AirportRunwayNode* ShrinkRunwayList(AirportRunwayNode* last, int n);
 NavaidRecord* ShrinkNavaidList(NavaidRecord* last, int n);

@@ -44,10 +44,11 @@ void BuildRunwayIndex(NavDatabase& db) {
     return;
   }
   // Files are often listed by latitude rather than by key: sort here, stably, so a
-  // key-ordered file keeps its own order among equal keys.
-  std::stable_sort(index, index + n, [](const RunwayIndexEntry& a, const RunwayIndexEntry& b) {
+  // key-ordered file keeps its own order among equal keys (and needs no sort).
+  auto byKey = [](const RunwayIndexEntry& a, const RunwayIndexEntry& b) {
     return std::strncmp(a.key, b.key, kKeyChars) < 0;
-  });
+  };
+  if (!std::is_sorted(index, index + n, byKey)) std::stable_sort(index, index + n, byKey);
   db.runwayIndex = index;
 }
 

@@ -10,7 +10,7 @@ RunwayListNode* ListAirportRunways(const NavDatabase& db, const char* icao, int3
   int32_t made = 0;
   RunwayListNode* head = nullptr;
   for (const AirportRunwayNode* n = FindAirportFrom(db, icao); n != nullptr;
-       n = FindAirportFrom(icao, n->next)) {
+       n = NextAirportRunway(db, icao, n)) {
     auto* node = static_cast<RunwayListNode*>(GlobalAlloc(GPTR, sizeof(RunwayListNode)));
     if (node == nullptr) break;
     std::snprintf(node->designator, sizeof node->designator, "%.3s", n->record.runway);

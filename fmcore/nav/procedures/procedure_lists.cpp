@@ -79,7 +79,7 @@ ProcedureListNode* GetRunwayApproachList(const NavDatabase& db, GetXmlFileInfoPr
   }
   ++made;
   for (const AirportRunwayNode* n = FindAirportFrom(db, airport); n != nullptr;
-       n = FindAirportFrom(airport, n->next)) {
+       n = NextAirportRunway(db, airport, n)) {
     char designator[4];
     std::snprintf(designator, sizeof designator, "%.3s", n->record.runway);
     ProcedureListNode* node = NewListNode(designator);

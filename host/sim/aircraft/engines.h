@@ -8,7 +8,8 @@
 
 namespace sim::aircraft {
 
-inline constexpr double kSpoolTimeConstantSec = 2.5;
+// Short: the simulator's raw engine; the gauges smooth what they show (README).
+inline constexpr double kSpoolTimeConstantSec = 0.25;
 inline constexpr double kSpecificFuelConsumption = 0.578;  // lb/h per lbf of net thrust
 inline constexpr double kIdleFuelFlowLbH = 1321.0;         // floor of a running engine
 inline constexpr double kRankineOffset = 459.6;            // as the gauges convert back

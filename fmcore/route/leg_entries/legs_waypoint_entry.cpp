@@ -1,0 +1,323 @@
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/fmc/fixed_text.h"
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/navdb/database_queries.h"
+#include "fmcore/route/entry_parsing/position_text.h"
+#include "fmcore/route/leg_editing/leg_creation.h"
+#include "fmcore/route/leg_editing/leg_queries.h"
+#include "fmcore/route/leg_editing/leg_wind_propagation.h"
+#include "fmcore/route/leg_entries/entry_classifiers.h"
+#include "fmcore/route/leg_entries/legs_entries.h"
+#include "fmcore/route/leg_entries/special_leg_entries.h"
+#include "fmcore/route/leg_entries/waypoint_placers.h"
+#include "fmcore/route/modification.h"
+#include "fmcore/route/route_key_actions.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+// One LEGS waypoint entry: the route, its line and what the entry started.
+struct LegsEdit {
+  const EntryScratchpad& sp;
+  FmcModule& m;
+  int32_t n;  // route shown
+  RouteRecord& route;
+  int32_t p;  // leg position of the line
+  std::string entry;
+  int32_t started = 0;
+
+  bool Active() const { return IsRouteActive(m.fmcState, n); }
+  void Start() { started = StartModificationIfActive(m, n); }
+  void Withdraw() {
+    if (started) WithdrawRouteModification(m, n);
+    started = 0;
+  }
+  void Refuse(int32_t message) {
+    Withdraw();
+    sp.Refuse(message);
+  }
+  // A successful edit: a direct-to on position 1 of the flown route, the offset
+  // path asked for afresh, the scratchpad cleared and the legs' geometry redone.
+  void Done(bool positionOne) {
+    if (Active()) {
+      if (positionOne) {
+        m.fromPointRequest = 1;
+        if (RouteLeg* first = FindLeg(route.legs, 1)) {
+          first->isHold = 0;
+          first->activeFlag = 1;
+        }
+      }
+      m.offsetPathDirty = 1;
+    }
+    sp.Accept();
+    RecomputeLegGeometry(route, m.offsetPathDirty);
+  }
+  // The placer's answer to a place/bearing or copied entry.
+  void Placed(int32_t result, bool positionOne) {
+    switch (result) {
+      case PLACE_DONE: return Done(positionOne);
+      case PLACE_NOTHING:
+        Withdraw();
+        return sp.Accept();
+      case PLACE_NO_CROSSING: return Refuse(MSG_INVALID_ENTRY);
+      case PLACE_NOT_IN_DATABASE: return Refuse(MSG_NOT_IN_DATABASE);
+      default: return Refuse(MSG_ROUTE_FULL);
+    }
+  }
+};
+
+bool CopiedLegWaiting(const FmcStateRecord& s) { return s.copiedLegFromRte1 != 0 || s.copiedLegFromRte2 != 0; }
+
+void ClearCopiedLeg(FmcStateRecord& s) { s.copiedLegFromRte1 = s.copiedLegFromRte2 = 0; }
+
+// The destination runway named by a runway entry ("RW" dropped from 4 or more
+// characters).
+bool RunwayAtDestination(const FmcModule& m, const RouteRecord& route, const std::string& entry) {
+  const std::string designator = entry.size() >= 4 ? entry.substr(2) : entry;
+  char destination[5] = {};
+  fixedtext::Copy(destination, fixedtext::View(route.destination));
+  return RunwayExists(m.navDb, destination, designator.c_str()) != 0;
+}
+
+bool IsWaypointSpecial(int32_t code) {
+  return code == WPT_ENTRY_DMI || code == WPT_ENTRY_VRI || code == WPT_ENTRY_INT || code == WPT_ENTRY_DAR ||
+         code == WPT_ENTRY_WPT;
+}
+
+void SelectDesiredWaypoint(LegsEdit& e, int32_t position) {
+  e.m.PageId = PAGE_SELECT_WPT;
+  e.sp.Accept();
+  e.m.identMatches[0].pendingPosition = position;
+  e.m.fmcState.selectPurpose = 0;
+}
+
+void EnterAtEnd(LegsEdit& e) {
+  FmcModule& m = e.m;
+  FmcStateRecord& s = m.fmcState;
+  const bool full = !RouteHasRoomFor(e.route, 1);
+  if (e.sp.Empty()) return;
+  if (e.sp.IsDelete()) return e.sp.Accept();
+  if (CopiedLegWaiting(s)) {
+    if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+    e.Start();
+    const int32_t result = AppendCopiedLeg(m, e.route, CopiedLegOf(m));
+    if (result == PLACE_DONE) ClearCopiedLeg(s);
+    return e.Placed(result == PLACE_NOTHING ? PLACE_NO_CROSSING : result, false);
+  }
+  if (s.holdAtFixEntered) {
+    if (!RouteHasRoomFor(e.route, 2)) return e.sp.Refuse(MSG_ROUTE_FULL);  // the fix and its hold
+    return PlaceHoldAt(m, e.route, nullptr);
+  }
+  int32_t code = 0;
+  if (!ClassifyWaypointEntry(m.navDb, e.entry.c_str(), &code, e.route)) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  switch (code) {
+    case WPT_ENTRY_CHA:
+    case WPT_ENTRY_VEC:
+      if (!s.onGround) return e.sp.Refuse(MSG_INVALID_ENTRY);
+      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      e.Start();
+      if (ApplySpecialLegEntry(e.route, nullptr, e.entry.c_str(), code - 200, true) == nullptr)
+        return e.Refuse(MSG_ROUTE_FULL);
+      return e.Done(false);
+    case WPT_ENTRY_IDENT: {
+      const int32_t matches = CountIdentMatches(m.navDb, e.entry.c_str(), &m.identMatches[0]);
+      if (matches == 0) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
+      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (matches > 1) return SelectDesiredWaypoint(e, 0);
+      e.Start();
+      return e.Placed(AppendIdentWaypoint(m, e.route, e.entry.c_str()), false);
+    }
+    case WPT_ENTRY_LATLON:
+      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      e.Start();
+      return e.Placed(AppendLatLonWaypoint(m, e.route, e.entry.c_str()), false);
+    case WPT_ENTRY_PLACE_BEARING_DISTANCE:
+    case WPT_ENTRY_PLACE_BEARING_PAIR:
+      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      e.Start();
+      return e.Placed(code == WPT_ENTRY_PLACE_BEARING_DISTANCE
+                          ? AppendPlaceBearingDistance(m, e.route, e.entry.c_str())
+                          : AppendPlaceBearingPlaceBearing(m, e.route, e.entry.c_str()),
+                      false);
+    case WPT_ENTRY_RUNWAY:
+      if (!RunwayAtDestination(m, e.route, e.entry)) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
+      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      e.Start();
+      if (!InsertRunwayLeg(m, e.route, nullptr, e.entry.c_str(), 0, 1)) return e.Refuse(MSG_INVALID_ENTRY);
+      return e.Done(false);
+    default: return e.sp.Refuse(MSG_INVALID_ENTRY);
+  }
+}
+
+// The text a picked-up leg leaves in the scratchpad.
+std::string PickUpText(const RouteLeg& leg) {
+  char text[64] = {};
+  if (leg.legKind == LEG_LATLON || (leg.legKind == LEG_AIRWAY && leg.procLon == 300.0)) {
+    char latDeg[8], latMin[8], lonDeg[8], lonMin[8];
+    FormatLatitude(latDeg, latMin, leg.lat, sizeof latDeg, sizeof latMin);
+    FormatLongitude(lonDeg, lonMin, leg.lon, sizeof lonDeg, sizeof lonMin);
+    std::snprintf(text, sizeof text, "%3.3s%4s%4.4s%4s", latDeg, latMin, lonDeg, lonMin);
+  } else if (leg.legKind == LEG_PLACE_BEARING_DISTANCE || leg.legKind == LEG_PLACE_BEARING_PLACE_BEARING) {
+    // The place is read within its field and up to its first blank: a record
+    // loaded from a file need not be terminated.
+    const std::string_view field = fixedtext::View(leg.refPlace);
+    const std::string place(field.substr(0, field.find(' ')));
+    std::snprintf(text, sizeof text, "%s%05.1f/%05.1f", place.c_str(), static_cast<double>(leg.refBearing),
+                  static_cast<double>(leg.refDistance));
+  } else {
+    fixedtext::Copy(text, fixedtext::View(leg.name), sizeof leg.name - 1);
+  }
+  return text;
+}
+
+void PickUp(LegsEdit& e, RouteLeg& leg) {
+  FmcStateRecord& s = e.m.fmcState;
+  if (leg.discontinuity != 0) {
+    e.m.identMatches[0].pendingPosition = e.p;
+    return;
+  }
+  s.copiedLegFromRte1 = e.n == 1 ? 1 : 0;
+  s.copiedLegFromRte2 = e.n == 2 ? 1 : 0;
+  s.copiedLegLat = leg.lat;
+  s.copiedLegLon = leg.lon;
+  s.copiedLegFrequency = leg.navFrequency;
+  s.copiedLegKind = leg.legKind;
+  std::memcpy(s.copiedLegName, leg.name, sizeof s.copiedLegName);
+  s.copiedLegBearing = leg.refBearing;
+  s.copiedLegDistance = leg.refDistance;
+  s.copiedLegNumber = e.p;
+  const std::string text = PickUpText(leg);
+  e.sp.CopyDown(text.c_str(), text.size());
+}
+
+// The hold at the same fix directly behind a leg.
+bool HoldBehind(const RouteLeg& leg) {
+  const RouteLeg* next = leg.next;
+  return next != nullptr && next->isHold == 1 && next->discontinuity == 0 && SameFix(*next, leg) &&
+         next->legKind == leg.legKind;
+}
+
+void Delete(LegsEdit& e, RouteLeg& leg) {
+  RouteRecord& route = e.route;
+  if (e.p != 1 && leg.discontinuity == 0 && leg.activeFlag == 0) {
+    e.Start();
+    if (HoldBehind(leg)) DeleteLeg(route, leg.legNumber + 1);
+    if (leg.prev != nullptr && leg.prev->discontinuity != 0) {
+      DeleteLeg(route, leg.legNumber - 1);
+      RecomputeLegGeometry(route, e.m.offsetPathDirty);
+    }
+    leg.discontinuity = 1;
+    RemoveLegWindEntries(leg, route);
+    if (leg.next == nullptr || leg.next->discontinuity != 0) DeleteLeg(route, leg.legNumber);
+    if (e.Active()) e.m.offsetPathDirty = 1;
+    RecomputeLegGeometry(route, e.m.offsetPathDirty);
+    return e.sp.Accept();
+  }
+  if (e.p == 1 && !e.Active()) {
+    if (HoldBehind(leg)) DeleteLeg(route, 2);
+    DeleteLeg(route, 1);
+    RecomputeLegGeometry(route, e.m.offsetPathDirty);
+    return e.sp.Accept();
+  }
+  e.sp.Refuse(MSG_INVALID_DELETE);
+}
+
+void EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
+  FmcModule& m = e.m;
+  FmcStateRecord& s = m.fmcState;
+  const bool full = !RouteHasRoomFor(e.route, 2);  // a waypoint and the discontinuity behind it
+  const bool one = e.p == 1;
+  if (e.sp.Empty()) return PickUp(e, leg);
+  if (e.sp.IsDelete()) return Delete(e, leg);
+  if (CopiedLegWaiting(s)) {
+    if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+    e.Start();
+    const int32_t result = InsertCopiedLeg(m, e.route, &leg, CopiedLegOf(m));
+    if (result == PLACE_DONE) ClearCopiedLeg(s);
+    return e.Placed(result == PLACE_NOTHING ? PLACE_NO_CROSSING : result, one);
+  }
+  if (s.holdAtFixEntered) {
+    // The fix, its hold and the discontinuity behind them.
+    if (!RouteHasRoomFor(e.route, 3)) return e.sp.Refuse(MSG_ROUTE_FULL);
+    return PlaceHoldAt(m, e.route, &leg);
+  }
+  int32_t code = 0;
+  if (!ClassifyWaypointEntry(m.navDb, e.entry.c_str(), &code, e.route) &&
+      !ClassifyAlongTrackEntry(e.entry.c_str(), leg, &code, e.route))
+    return e.sp.Refuse(MSG_INVALID_ENTRY);
+  if (IsWaypointSpecial(code) && leg.legKind != LEG_WAYPOINT) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  switch (code) {
+    case WPT_ENTRY_DMI:
+    case WPT_ENTRY_VRI:
+    case WPT_ENTRY_INT:
+    case WPT_ENTRY_DAR:
+    case WPT_ENTRY_WPT:
+    case WPT_ENTRY_CHA:
+    case WPT_ENTRY_VEC:
+      if (!s.onGround) return e.sp.Refuse(MSG_INVALID_ENTRY);
+      if (!RouteHasRoomFor(e.route, 1)) return e.sp.Refuse(MSG_ROUTE_FULL);
+      e.Start();
+      if (ApplySpecialLegEntry(e.route, &leg, e.entry.c_str(), code - 200, false) == nullptr)
+        return e.Refuse(MSG_INVALID_ENTRY);
+      return e.Done(one);
+    case WPT_ENTRY_IDENT: {
+      const int32_t matches = CountIdentMatches(m.navDb, e.entry.c_str(), &m.identMatches[0]);
+      if (matches == 0) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
+      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (matches > 1) {
+        if (one) e.route.interceptCourse = COURSE_NONE;
+        return SelectDesiredWaypoint(e, e.p);
+      }
+      e.Start();
+      return e.Placed(InsertIdentWaypoint(m, e.route, &leg, e.entry.c_str()), one);
+    }
+    case WPT_ENTRY_LATLON:
+    case WPT_ENTRY_ALONG_TRACK:
+      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      e.Start();
+      return e.Placed(code == WPT_ENTRY_LATLON ? InsertLatLonWaypoint(m, e.route, &leg, e.entry.c_str())
+                                               : InsertAlongTrackWaypoint(e.route, &leg, e.entry.c_str()),
+                      one);
+    case WPT_ENTRY_PLACE_BEARING_DISTANCE:
+    case WPT_ENTRY_PLACE_BEARING_PAIR: {
+      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      e.Start();
+      const int32_t result = code == WPT_ENTRY_PLACE_BEARING_DISTANCE
+                                 ? InsertPlaceBearingDistance(m, e.route, &leg, e.entry.c_str())
+                                 : InsertPlaceBearingPlaceBearing(m, e.route, &leg, e.entry.c_str());
+      if (result == PLACE_NOTHING) m.identMatches[1].pendingPosition = m.identMatches[2].pendingPosition = e.p;
+      return e.Placed(result, one);
+    }
+    case WPT_ENTRY_RUNWAY:
+      if (!RunwayAtDestination(m, e.route, e.entry)) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
+      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      e.Start();
+      // Only a runway leg further on can be closed up to: a runway placed in
+      // front of another leg has no meaning, so that is refused.
+      if (!InsertRunwayLeg(m, e.route, &leg, e.entry.c_str(), 0, 0)) return e.Refuse(MSG_INVALID_ENTRY);
+      return e.Done(one);
+    default: return e.sp.Refuse(MSG_INVALID_ENTRY);
+  }
+}
+
+}  // namespace
+
+void EnterLegsWaypoint(const EntryScratchpad& sp, FmcModule& m, int32_t line) {
+  FmcStateRecord& s = m.fmcState;
+  if (s.messageShown || (s.legsRouteShown != 1 && s.legsRouteShown != 2) || line < 1 || line > 5) return;
+  s.selectFromRte = 0;
+  RouteRecord& route = NumberedRoute(m, s.legsRouteShown);
+  const int32_t p = line + (s.legsPage - 1) * 5;
+  if (p < 1 || p > route.legCount + 1) return;
+  LegsEdit e{sp, m, s.legsRouteShown, route, p, std::string(sp.View())};
+  if (p == route.legCount + 1) return EnterAtEnd(e);
+  if (RouteLeg* leg = FindLeg(route.legs, static_cast<int16_t>(p))) EnterAtLeg(e, *leg);
+}

@@ -1,0 +1,17 @@
+#include "fmcore/route/leg_entries/model_variation.h"
+
+#include <cmath>
+
+#include "common/geo/angle_units.h"
+#include "common/geo/julian_day.h"
+#include "common/geo/magnetic_variation.h"
+
+double ModelVariationDeg(double latDeg, double lonDeg) {
+  return RadToDeg(MagneticVariation(DegToRad(latDeg), DegToRad(lonDeg), 0.0, JulianDay(89, 1, 1), IGRF_1995, nullptr));
+}
+
+double FoldDegrees(double degrees) {
+  if (!std::isfinite(degrees)) return 0.0;
+  degrees = std::fmod(degrees, 360.0);
+  return degrees < 0.0 ? degrees + 360.0 : degrees;
+}

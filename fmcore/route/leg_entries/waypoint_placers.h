@@ -1,0 +1,65 @@
+// Turning a classified waypoint entry into legs: at a LEGS line (in front of the
+// line's leg, or closing the route up to the same waypoint further on), at the
+// end of the route, or at an RTE TO row. The callers test the room, start the
+// modification, post the messages and clear the scratchpad; these routines only
+// change the legs and say what happened.
+#pragma once
+
+#include <cstdint>
+
+#include "common/fmc/route_leg.h"
+#include "common/fmc/route_record.h"
+
+struct FmcModule;
+
+enum PlaceResult : int32_t {
+  PLACE_DONE = 0,             // placed, closed up, or already standing at the end
+  PLACE_NOTHING = 1,          // already there, or handed to SELECT DESIRED WAYPOINT
+  PLACE_NO_CROSSING = 2,      // the two courses do not cross: INVALID ENTRY
+  PLACE_NOT_IN_DATABASE = 3,  // a place the database counts no match for
+  PLACE_NO_ROOM = 4,          // the route is full: nothing written
+};
+
+// A leg picked up from a LEGS line with an empty scratchpad.
+struct CopiedLeg {
+  char name[8];
+  double lat, lon;
+  float frequency;
+  int32_t kind;
+  float bearing, distance;
+};
+CopiedLeg CopiedLegOf(const FmcModule& m);
+
+// At a LEGS line (lineLeg not null).
+int32_t InsertIdentWaypoint(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* name);
+int32_t InsertLatLonWaypoint(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
+int32_t InsertPlaceBearingDistance(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
+int32_t InsertPlaceBearingPlaceBearing(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
+int32_t InsertCopiedLeg(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const CopiedLeg& copied);
+
+// Behind the last leg, with no discontinuity.
+int32_t AppendIdentWaypoint(FmcModule& m, RouteRecord& route, const char* name);
+int32_t AppendLatLonWaypoint(FmcModule& m, RouteRecord& route, const char* entry);
+int32_t AppendPlaceBearingDistance(FmcModule& m, RouteRecord& route, const char* entry);
+int32_t AppendPlaceBearingPlaceBearing(FmcModule& m, RouteRecord& route, const char* entry);
+int32_t AppendCopiedLeg(FmcModule& m, RouteRecord& route, const CopiedLeg& copied);
+
+// RTE TO rows: lineLeg is the row's TO leg, or null for the end of the route.
+int32_t RteToIdentWaypoint(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* name);
+int32_t RteToLatLonWaypoint(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
+int32_t RteToPlaceBearingDistance(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
+int32_t RteToPlaceBearingPlaceBearing(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
+int32_t RteToCopiedLeg(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const CopiedLeg& copied);
+
+// "IDENT/distance" on the line of leg L (ClassifyAlongTrackEntry accepted it): a
+// generated point on the track, in front of L for a backward distance, behind it
+// for a forward one. PLACE_DONE, or PLACE_NO_ROOM.
+int32_t InsertAlongTrackWaypoint(RouteRecord& route, RouteLeg* lineLeg, const char* entry);
+
+// A runway of the destination. With a line leg (and both flags 0) only closing
+// up to the runway leg further on: 1 when it did, else 0. At the end (append):
+// the runway leg at the threshold with the elevation as its altitude constraint,
+// the arrival ILS armed on the active route; 1. 0 when the route already holds a
+// runway leg or nothing could be placed (the caller posts INVALID ENTRY).
+int32_t InsertRunwayLeg(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry, int32_t noClosing,
+                        int32_t append);

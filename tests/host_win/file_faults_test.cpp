@@ -1,0 +1,60 @@
+// The file fault switch: refused writes, replaces and deletes fail as an ordinary
+// Windows failure and leave every file as it was.
+#include "host_fixture.h"
+
+#include <cstdio>
+
+namespace {
+
+class FileFaults : public SimFolderTest {};
+
+TEST_F(FileFaults, RefusedCreateOpensNothingAndReadsStillWork) {
+  PutFile("Flights/Trip.FMC", "old");
+  ASSERT_TRUE(host::DenyFile("Flights", host::kFileFaultCreate));
+  HANDLE h = CreateFileA("Flights\\Trip.FMC", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  EXPECT_EQ(h, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(CreateFileA("Flights\\New.tmp", GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(host_fopen("Flights\\New.tmp", "wb"), nullptr);
+  EXPECT_EQ(FileText("Flights/Trip.FMC"), "old");
+  EXPECT_FALSE(std::filesystem::exists(root_ / "Flights" / "New.tmp"));
+
+  HANDLE r = CreateFileA("flights\\trip.fmc", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(r, INVALID_HANDLE_VALUE);
+  CloseHandle(r);
+  // Other folders are not affected.
+  HANDLE other = CreateFileA("Other.dat", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  CloseHandle(other);
+}
+
+TEST_F(FileFaults, RefusedReplaceAndDeleteKeepTheFiles) {
+  PutFile("a.tmp", "new");
+  PutFile("Trip.FMC", "old");
+  ASSERT_TRUE(host::DenyFile("Trip.FMC", host::kFileFaultReplace));
+  ASSERT_TRUE(host::DenyFile("a.tmp", host::kFileFaultDelete));
+  EXPECT_FALSE(MoveFileExA("a.tmp", "Trip.FMC", MOVEFILE_REPLACE_EXISTING));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(FileText("Trip.FMC"), "old");
+  EXPECT_FALSE(DeleteFileA("a.tmp"));
+  EXPECT_EQ(FileText("a.tmp"), "new");
+  // Each fault refuses only its own operation.
+  EXPECT_TRUE(DeleteFileA("Trip.FMC"));
+  EXPECT_TRUE(MoveFileExA("a.tmp", "b.tmp", 0));
+}
+
+TEST_F(FileFaults, AllowAndResetLiftTheFaults) {
+  PutFile("a.tmp", "new");
+  ASSERT_TRUE(host::DenyFile("Trip.FMC", host::kFileFaultReplace));
+  ASSERT_TRUE(host::DenyFile("Trip.FMC", host::kFileFaultCreate));
+  host::AllowFile("Trip.FMC");
+  EXPECT_TRUE(MoveFileExA("a.tmp", "Trip.FMC", MOVEFILE_REPLACE_EXISTING));
+
+  ASSERT_TRUE(host::DenyFile("Trip.FMC", host::kFileFaultDelete));
+  host::Reset();
+  host::SetSimRoot(root_);
+  EXPECT_TRUE(DeleteFileA("Trip.FMC"));
+  EXPECT_FALSE(host::DenyFile("..\\outside", host::kFileFaultDelete));
+}
+
+}  // namespace
