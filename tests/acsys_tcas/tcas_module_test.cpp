@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/systems/systems_block.h"
+#include "common/systems/tcas_logic_records.h"
 #include "common/systems/traffic_records.h"
 #include "host/sim/simulator.h"
 #include "host/sim/traffic_world.h"
@@ -123,6 +124,38 @@ TEST_F(AcsysTcasTest, AtStartTheAdvisoryReadsNoAdvisory) {
   EXPECT_EQ(a.targetVerticalSpeed, 10000.0f);
   const std::vector<int32_t> calls = LogicCalls();
   EXPECT_EQ(calls, (std::vector<int32_t>{1, 14, 15}));
+}
+
+TEST_F(AcsysTcasTest, TheLibraryGetsTheOwnAircraftAndEachTargetAtPressureAltitude) {
+  InstallLogic();
+  Start();
+  sim_.SetToken(76, 29.42);  // 500 ft of pressure altitude above the indicated
+  sim_.Advance(1500);
+  LogicCalls();
+  AddTarget(7, 3.0, kOwnFt + 700);
+  sim_.Advance(1000);
+  HMODULE logic = LoadLibraryA("tcaslogic.dll");
+  ASSERT_NE(logic, nullptr);
+  auto calls = reinterpret_cast<TcasLogicCallsFn>(GetProcAddress(logic, "TcasLogicCalls"));
+  int32_t count = 0;
+  const TcasLogicCall* log = calls(&count);
+  const TcasOwnAircraft* own = nullptr;
+  const TcasIntruder* intruder = nullptr;
+  for (int32_t i = 0; i < count; ++i) {
+    if (log[i].ordinal == 12) own = reinterpret_cast<const TcasOwnAircraft*>(log[i].args[1]);
+    if (log[i].ordinal == 13) intruder = reinterpret_cast<const TcasIntruder*>(log[i].args[1]);
+  }
+  FreeLibrary(logic);
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(intruder, nullptr);
+  EXPECT_NEAR(own->pressureAltitude, kOwnFt + 500, 0.5);
+  EXPECT_NEAR(own->radioAltitude, kOwnFt, 0.5);
+  EXPECT_EQ(own->operatingMode, TCAS_OPERATING_TA_RA);
+  EXPECT_NEAR(own->latitude, kOwnLat, 0.01);
+  EXPECT_EQ(intruder->objectId, 7);
+  // The target's altitude less the own true altitude, on the own pressure altitude.
+  EXPECT_NEAR(intruder->pressureAltitude, kOwnFt + 500 + 700, 0.5);
+  EXPECT_EQ(intruder->constant1c, 3);
 }
 
 TEST_F(AcsysTcasTest, AHundredOfAHundredAndTwentyTargetsAndAFailingOneLeftOut) {
