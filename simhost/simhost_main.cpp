@@ -20,9 +20,12 @@
 #include "simhost/cdu_commands.h"
 #include "simhost/file_commands.h"
 #include "simhost/pinned_fonts.h"
+#include "simhost/ramp_command.h"
 #include "simhost/route_commands.h"
 #include "simhost/scenario.h"
+#include "simhost/sound_commands.h"
 #include "simhost/systems_commands.h"
+#include "simhost/traffic_commands.h"
 
 #include <cstring>
 #include <filesystem>
@@ -52,6 +55,9 @@ void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, con
   sim::AddAssertionCommands(runner, sim::AddAircraftCommands(runner, peer));
   sim::AddFileCommands(runner);
   sim::AddRouteCommands(runner, peer);
+  sim::AddSoundCommands(runner, peer);
+  sim::AddRampCommand(runner);
+  sim::AddTrafficCommands(runner);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Work that module start, module end and the timers call at its documented place
-// but that is built with its own part of the module. Each definition in
-// later_services.cpp is empty until that part lands and replaces it.
+// but that lives in its own part of the module (lights, mailbox, thrust, nav,
+// tcas, gpws, surveillance); the frame sees only these declarations.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,14 @@ void MeasureTunedNavaids(double radioAltitudeFt);
 uintptr_t OpenTcasLogic();
 void RegisterTcasRecords(uintptr_t handle);
 void ReleaseTcasLogic(uintptr_t handle);
+// Fills the traffic array; true when no target moved since the last call.
+bool CollectTraffic();
+// The library cycle over the traffic; returns the advisory's aural index (0 none).
+int32_t UpdateTcas();
+// The advisory back to "no advisory" (on a switch from standby to an active mode).
+void ResetTcasAdvisory();
+// 0 TA/RA, 1 standby, 2 TA only, as the library is told it.
+void SetTcasOperatingMode(int32_t mode);
 
 // GPWS and aural alerts.
 void RegisterAurals(SoundControlService soundControl);

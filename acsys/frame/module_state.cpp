@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "acsys/nav/nav_arrays.h"
+
 namespace acsys {
 namespace {
 
@@ -14,6 +16,7 @@ ModuleState& Module() { return g_module; }
 PublishedStorage& Published() { return g_published; }
 
 void ResetModuleState() {
+  FreeNavDatabaseArrays(&g_module.navArrays);
   g_module = ModuleState{};
   std::memset(&g_published, 0, sizeof g_published);
 }

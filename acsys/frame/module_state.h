@@ -6,10 +6,13 @@
 
 #include "acsys/engines/services_state.h"
 #include "acsys/frame/cdu_link_hooks.h"
+#include "acsys/surveillance/surveillance_state.h"
+#include "acsys/tcas/tcas_state.h"
 #include "acsys/thrust/thrust_state.h"
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/descent_path_buffer.h"
 #include "common/acsys/performance_model.h"
+#include "common/systems/nav_database_arrays.h"
 #include "common/systems/systems_block.h"
 #include "common/systems/traffic_records.h"
 #include "host/win/windows.h"
@@ -39,6 +42,9 @@ struct ModuleState {
   ThrustLeverRange leverRange{};
   ServicesState services{};
   ThrustState thrust{};
+  NavDatabaseArrays navArrays{};  // the module's own pointers; SystemsRecord gets copies
+  SurveillanceState surveillance{};
+  TcasState tcas{};
 };
 
 ModuleState& Module();

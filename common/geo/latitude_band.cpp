@@ -46,3 +46,11 @@ long FindLatitudeWithin(const void* firstLatitude, std::size_t count, std::size_
     }
     return -1;
 }
+
+int LatitudeBandStart(const float* lats, int count, float key, float tolerance) {
+    if (lats == nullptr || count <= 0) return -1;
+    long found = FindLatitudeWithin(lats, static_cast<std::size_t>(count), sizeof(float), key, tolerance);
+    if (found < 0) return -1;
+    while (found > 0 && CompareLatitudeWithin(key, lats[found - 1], tolerance) == 0) --found;
+    return static_cast<int>(found);
+}

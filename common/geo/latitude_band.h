@@ -18,3 +18,9 @@ int CompareLatitude(const void* key, const void* element);
 // array of records holding a latitude field, or a plain float array).
 long FindLatitudeWithin(const void* firstLatitude, std::size_t count, std::size_t strideBytes,
                         float key, float tolerance);
+
+// The lowest index of the band of entries within tolerance of key in a plain
+// latitude-sorted float array: a match found by bisection, then the walk down to
+// the band's first entry (index 0 included); -1 when no entry is that near, when
+// lats is null or count is not positive.
+int LatitudeBandStart(const float* lats, int count, float key, float tolerance);

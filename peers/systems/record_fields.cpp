@@ -12,6 +12,7 @@
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_block.h"
+#include "common/systems/traffic_records.h"
 #include "peers/systems/linked_record_fields.h"
 
 namespace systems {
@@ -82,6 +83,10 @@ constexpr FieldEntry SystemsPointer(const char* field, size_t offset) {
 }
 
 #define F(Record, slot, field) Entry<decltype(Record::field)>(#Record "." #field, slot, offsetof(Record, field))
+// A member of the navigation arrays that acsys publishes in SystemsRecord.
+#define NAVDB(field)                                                                               \
+  Entry<decltype(NavDatabaseArrays::field)>("SystemsRecord.navDatabase." #field, SLOT_SYSTEMS,     \
+                                            offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, field))
 #define SUB(Record, slot, array, Element, field)                                      \
   SubEntry<decltype(Record::array), decltype(Element::field)>(                          \
       #Record "." #array "." #field, slot, offsetof(Record, array) + offsetof(Element, field))
@@ -236,6 +241,9 @@ const FieldEntry kFields[] = {
     F(SystemsRecord, SLOT_SYSTEMS, requiredVerticalSpeed),
     F(SystemsRecord, SLOT_SYSTEMS, speedTrend),
     F(SystemsRecord, SLOT_SYSTEMS, flightFilePath),
+    NAVDB(airportCount),
+    NAVDB(navaidCount),
+    NAVDB(waypointCount),
     SUB(SystemsRecord, SLOT_SYSTEMS, nearbyNavaids, NearbyNavaid, ident),
     SUB(SystemsRecord, SLOT_SYSTEMS, nearbyNavaids, NearbyNavaid, kind),
     SUB(SystemsRecord, SLOT_SYSTEMS, nearbyNavaids, NearbyNavaid, latitude),
@@ -334,6 +342,56 @@ constexpr int kViaRte1 = 0, kViaRte2 = 1, kViaModBackup = 2, kViaFmcState = 3, k
               kViaScratchpad = 8, kViaSavedScratchpad = 9, kViaScratchpadLength = 10, kViaPerfAct = 11,
               kViaApproachRef = 14;
 
+// The records acsys publishes through pointers in SystemsRecord: the advisory,
+// the traffic targets (one element per target) and the traffic count.
+constexpr int SystemsPointerVia(size_t offset) { return static_cast<int>(offset / sizeof(void*)); }
+static_assert(offsetof(SystemsRecord, tcasAdvisory) % sizeof(void*) == 0);
+static_assert(offsetof(SystemsRecord, trafficArray) % sizeof(void*) == 0);
+static_assert(offsetof(SystemsRecord, trafficCount) % sizeof(void*) == 0);
+
+template <typename M>
+constexpr FieldEntry Published(const char* name, size_t pointerOffset, size_t offset, size_t count = 1,
+                               size_t stride = 0) {
+  FieldEntry entry = Entry<M>(name, SLOT_SYSTEMS, offset);
+  entry.via = SystemsPointerVia(pointerOffset);
+  if (count > 1) {
+    entry.count = count;
+    entry.stride = stride;
+  }
+  return entry;
+}
+
+#define ADVISORY(field)                                                                                  \
+  Published<decltype(TcasAdvisory::field)>("TcasAdvisory." #field, offsetof(SystemsRecord, tcasAdvisory), \
+                                           offsetof(TcasAdvisory, field))
+#define TARGET(field)                                                                                     \
+  Published<decltype(TrafficEntry::field)>("SystemsRecord.trafficArray." #field,                          \
+                                           offsetof(SystemsRecord, trafficArray), offsetof(TrafficEntry, field), \
+                                           TRAFFIC_ENTRY_COUNT, sizeof(TrafficEntry))
+
+const FieldEntry kPublishedFields[] = {
+    ADVISORY(auralIndex),
+    ADVISORY(verticalSpeedLow),
+    ADVISORY(verticalSpeedHigh),
+    ADVISORY(targetVerticalSpeed),
+    TARGET(objectId),
+    TARGET(latitude),
+    TARGET(longitude),
+    TARGET(altitude),
+    TARGET(heading),
+    TARGET(groundSpeed),
+    TARGET(verticalSpeed),
+    TARGET(atcId),
+    TARGET(relativeAltitude),
+    TARGET(verticalSense),
+    TARGET(threatLevel),
+    TARGET(resultFlag),
+    Published<int32_t>("TrafficCount", offsetof(SystemsRecord, trafficCount), 0),
+};
+
+#undef ADVISORY
+#undef TARGET
+
 const FieldEntry kFmcFields[] = {
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, fmcLat),
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, fmcLon),
@@ -412,10 +470,18 @@ const FieldEntry kFmcFields[] = {
     SystemsPointer("SystemsRecord.trafficArray", offsetof(SystemsRecord, trafficArray)),
     SystemsPointer("SystemsRecord.tcasAdvisory", offsetof(SystemsRecord, tcasAdvisory)),
     SystemsPointer("SystemsRecord.trafficCount", offsetof(SystemsRecord, trafficCount)),
+    SystemsPointer("SystemsRecord.navDatabase.airportLat", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, airportLat)),
+    SystemsPointer("SystemsRecord.navDatabase.airportIdent", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, airportIdent)),
+    SystemsPointer("SystemsRecord.navDatabase.navaidLat", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, navaidLat)),
+    SystemsPointer("SystemsRecord.navDatabase.navaidKind", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, navaidKind)),
+    SystemsPointer("SystemsRecord.navDatabase.navaidIdent", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, navaidIdent)),
+    SystemsPointer("SystemsRecord.navDatabase.waypointLat", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, waypointLat)),
+    SystemsPointer("SystemsRecord.navDatabase.waypointIdent", offsetof(SystemsRecord, navDatabase) + offsetof(NavDatabaseArrays, waypointIdent)),
 };
 
 #undef F
 #undef SUB
+#undef NAVDB
 #undef FMC
 #undef ROUTE
 
@@ -465,6 +531,7 @@ double Load(const void* address) {
 std::vector<FieldEntry> AllFields() {
   std::vector<FieldEntry> all(std::begin(kFields), std::end(kFields));
   all.insert(all.end(), std::begin(kFmcFields), std::end(kFmcFields));
+  all.insert(all.end(), std::begin(kPublishedFields), std::end(kPublishedFields));
   return all;
 }
 

@@ -4,6 +4,8 @@
 // are reached through FmcPointerTable: "FmcStateRecord.pendingExec", "PerfRecord.
 // costIndex" (the active one), "RTE1.legCount", "PageId", "Scratchpad"; and
 // "FmcPointerTable.perfAct" or "CduInputTable.slot[3]" tell whether a pointer is set.
+// What acsys publishes through SystemsRecord's pointers: "TcasAdvisory.auralIndex",
+// "SystemsRecord.trafficArray[0].threatLevel", "TrafficCount".
 #pragma once
 
 #include <cstddef>

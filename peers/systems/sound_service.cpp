@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "common/systems/systems_service_record.h"
+#include "host/gauge/wave_resources.h"
+#include "host/win/host.h"
+#include "host/win/windows.h"
 
 namespace systems {
 
@@ -16,6 +19,22 @@ std::string BoundedName(const char* name) {
   return std::string(name, strnlen(name, kMaxNameLength));
 }
 
+// Whether a registration may go ahead: a caller that is a loaded module must
+// carry the resource; its bytes are copied into *wave.
+bool FindWave(void* moduleInstance, const std::string& name, std::vector<unsigned char>* wave) {
+  if (moduleInstance == nullptr) return true;
+  auto* table = reinterpret_cast<const WAVE_RESOURCE*>(
+      GetProcAddress(static_cast<HMODULE>(moduleInstance), kWaveResourcesSymbol));
+  if (table == nullptr) return GetLastError() == ERROR_INVALID_HANDLE;  // no module: nothing to check
+  for (const WAVE_RESOURCE* r = table; r->name != nullptr; ++r) {
+    if (name == r->name) {
+      wave->assign(r->bytes, r->bytes + r->size);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int32_t SoundService::Control(void* moduleInstance, int32_t* handle, int32_t* state, int32_t op,
@@ -24,8 +43,9 @@ int32_t SoundService::Control(void* moduleInstance, int32_t* handle, int32_t* st
   const std::string name = BoundedName(resourceName);
   switch (op) {
     case SOUND_OP_REGISTER:
-      if (handle != nullptr && !name.empty()) {
+      if (std::vector<unsigned char> wave; handle != nullptr && !name.empty() && FindWave(moduleInstance, name, &wave)) {
         registered_.push_back(name);
+        waves_.push_back(std::move(wave));
         *handle = static_cast<int32_t>(registered_.size());
         if (state != nullptr) *state = SOUND_STATE_STOPPED;
         result = 1;
@@ -41,7 +61,7 @@ int32_t SoundService::Control(void* moduleInstance, int32_t* handle, int32_t* st
     default:
       break;
   }
-  log_.push_back({moduleInstance, op, handle != nullptr ? *handle : 0, name, flags, result});
+  log_.push_back({moduleInstance, op, handle != nullptr ? *handle : 0, name, flags, result, host::NowMs()});
   return result;
 }
 
@@ -49,9 +69,15 @@ std::string SoundService::NameOf(int32_t handle) const {
   return Registered(handle) ? registered_[handle - 1] : std::string();
 }
 
+const std::vector<unsigned char>& SoundService::WaveOf(int32_t handle) const {
+  static const std::vector<unsigned char> kNone;
+  return Registered(handle) ? waves_[handle - 1] : kNone;
+}
+
 void SoundService::Clear() {
   log_.clear();
   registered_.clear();
+  waves_.clear();
 }
 
 bool SoundService::Registered(int32_t handle) const {

@@ -15,6 +15,7 @@ struct SoundCall {
   std::string name;
   int32_t flags;
   int32_t result;
+  uint64_t timeMs = 0;  // the simulator's virtual time of the call
 };
 
 // Sound state written through the caller's state pointer.
@@ -26,7 +27,9 @@ enum SoundState : int32_t {
 class SoundService {
  public:
   // The service behind SystemsServiceRecord.soundControl. Register (op 0) needs a
-  // name and a handle pointer and gives a new non-zero handle; play (1) and stop
+  // name and a handle pointer and gives a new non-zero handle; when the caller
+  // names a loaded module, the name must be one of its WAVE resources
+  // (host/gauge/wave_resources.h), else nothing is registered. Play (1) and stop
   // (-1) need a registered handle. Returns 1 when the call was served, else 0.
   int32_t Control(void* moduleInstance, int32_t* handle, int32_t* state, int32_t op,
                   const char* resourceName, int32_t flags);
@@ -35,6 +38,9 @@ class SoundService {
   void ClearLog() { log_.clear(); }
   // Resource name registered under a handle; "" when none.
   std::string NameOf(int32_t handle) const;
+  // The WAVE file registered under a handle, copied from the module at
+  // registration; empty when the caller was no loaded module.
+  const std::vector<unsigned char>& WaveOf(int32_t handle) const;
   void Clear();
 
  private:
@@ -42,6 +48,7 @@ class SoundService {
 
   std::vector<SoundCall> log_;
   std::vector<std::string> registered_;  // handle n is registered_[n - 1]
+  std::vector<std::vector<unsigned char>> waves_;  // the same index
 };
 
 }  // namespace systems

@@ -99,6 +99,7 @@ TEST_F(AcsysModuleTest, TwoConnectsOfTheAtGaugeStartExactlyThreeTimers) {
 TEST_F(AcsysModuleTest, TimersDoNothingBeforeTheSimulationRuns) {
   ASSERT_TRUE(peer_.Start());
   Load();
+  peer_.Sound().ClearLog();  // module start registers the aural channels; no tick may play
   ASSERT_NE(sim_.OpenGauge("acsys", "AT", "AT", ""), nullptr);
   sim_.SetToken(560, 1);  // a fuel cut would otherwise be sent
   sim_.SetToken(8, 3);

@@ -12,6 +12,7 @@
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_block.h"
+#include "common/systems/traffic_records.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 
@@ -44,6 +45,17 @@ class RecordFieldsTest : public ::testing::Test {
     t.approachRef = &approach_;
   }
 
+  // Publishes traffic records the way acsys does at its start.
+  void PublishTrafficRecords() {
+    SystemsRecord& s = *Block().systems();
+    s.trafficArray = traffic_;
+    s.tcasAdvisory = &advisory_;
+    s.trafficCount = &trafficCount_;
+  }
+
+  TrafficEntry traffic_[TRAFFIC_ENTRY_COUNT]{};
+  TcasAdvisory advisory_{};
+  int32_t trafficCount_ = 0;
   RouteRecord rte1_{}, rte2_{}, backup_{};
   FmcStateRecord state_{};
   PerfRecord perf_{};
@@ -107,11 +119,26 @@ TEST_F(RecordFieldsTest, RecordsTheBlockDoesNotHoldHaveNoFields) {
 
 TEST_F(RecordFieldsTest, EveryListedNameIsFound) {
   PublishFmcRecords();
+  PublishTrafficRecords();
   for (std::string name : systems::FieldNames()) {
     const size_t brackets = name.find("[]");
     if (brackets != std::string::npos) name.replace(brackets, 2, "[0]");
     EXPECT_TRUE(peer_.FindField(name).has_value()) << name;
   }
+}
+
+TEST_F(RecordFieldsTest, TrafficRecordsAreReachedThroughTheirPublishedPointers) {
+  EXPECT_FALSE(peer_.FindField("TcasAdvisory.auralIndex").has_value());  // nothing published yet
+  PublishTrafficRecords();
+  advisory_.verticalSpeedLow = 1500.0f;
+  traffic_[99].threatLevel = -2;
+  std::memcpy(traffic_[3].atcId, "ABCDEFGHIJKLMNOP", 16);  // no terminator
+  trafficCount_ = 42;
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("TcasAdvisory.verticalSpeedLow")), 1500.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("SystemsRecord.trafficArray[99].threatLevel")), -2.0);
+  EXPECT_EQ(systems::GetFieldText(*peer_.FindField("SystemsRecord.trafficArray[3].atcId")), "ABCDEFGHIJKLMNOP");
+  EXPECT_FALSE(peer_.FindField("SystemsRecord.trafficArray[100].threatLevel").has_value());
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("TrafficCount")), 42.0);
 }
 
 TEST_F(RecordFieldsTest, FmcRecordsAreReachedThroughThePointerTable) {

@@ -1,0 +1,151 @@
+// acsys's surveillance work at world scale: loading the navigation arrays at
+// module start from the generated world, and one 500 ms tick that scans the
+// stations around the aircraft and runs the TCAS cycle over 100 moving targets
+// through the TCAS logic stand-in.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <unordered_map>
+
+#include "acsys/frame/later_services.h"
+#include "acsys/frame/module_state.h"
+#include "acsys/frame/published_records.h"
+#include "acsys/nav/nav_arrays.h"
+#include "common/systems/systems_block.h"
+#include "host/gauge/gauges.h"
+#include "host/sim/traffic_world.h"
+#include "host/win/host.h"
+#include "tools/worldgen/world_generator.h"
+
+GAUGESIMPORT ImportTable{};
+GAUGESLINKAGE Linkage{};
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class World {
+ public:
+  World() {
+    std::string pattern = (fs::temp_directory_path() / "acsys-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    root_ = pattern;
+    const fs::path folder = root_ / "Marovan Didededivod" / "navdata";
+    fs::create_directories(folder);
+    std::string error;
+    if (!worldgen::GenerateWorld(folder, worldgen::WorldOptions{}, &summary_, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      std::abort();
+    }
+    fs::copy_file(fs::path(AV_MODULE_DIR) / "tcaslogic.so", root_ / "tcaslogic.dll");
+  }
+  ~World() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  const fs::path& Root() const { return root_; }
+
+ private:
+  fs::path root_;
+  worldgen::WorldSummary summary_;
+};
+
+World& TheWorld() {
+  static World world;
+  return world;
+}
+
+std::unordered_map<GAUGE_TOKEN, double> g_tokens;
+sim::TrafficWorld* g_traffic = nullptr;
+
+void LookupVar(MODULE_VAR* v) {
+  auto it = g_tokens.find(v->id);
+  v->var_value.n = it == g_tokens.end() ? 0.0 : it->second;
+}
+void* QueryInterface(PCSTRINGZ name) {
+  return g_traffic != nullptr && std::strcmp(name, "ITrafficInfo") == 0 ? static_cast<IServiceProvider*>(g_traffic)
+                                                                         : nullptr;
+}
+
+void LoadNavigationArrays(benchmark::State& state) {
+  host::Reset();
+  host::SetSimRoot(TheWorld().Root());
+  NavDatabaseArrays arrays{};
+  for (auto _ : state) {
+    acsys::LoadAirports(&arrays);
+    acsys::LoadNavaids(&arrays);
+    acsys::LoadFixes(&arrays);
+    benchmark::DoNotOptimize(arrays.waypointLat);
+    state.counters["airports"] = arrays.airportCount;
+    state.counters["navaids"] = arrays.navaidCount;
+    state.counters["waypoints"] = arrays.waypointCount;
+    acsys::FreeNavDatabaseArrays(&arrays);
+  }
+}
+BENCHMARK(LoadNavigationArrays)->Unit(benchmark::kMillisecond);
+
+void SurveillanceTickWithScanAndTraffic(benchmark::State& state) {
+  host::Reset();
+  host::SetSimRoot(TheWorld().Root());
+  PANELS panels{};
+  panels.lookup_var = LookupVar;
+  panels.query_interface_by_name = QueryInterface;
+  ImportTable.PANELSentry = {GAUGE_IMPORT_PANELS, &panels};
+
+  const double lat = 50.0, lon = 8.0;
+  g_tokens = {{348, 10000}, {60, 0},  {71, lat * 111130.40236}, {72, lon * 781874922259.2}, {74, 20000},
+              {73, 20000 * 0.3048}, {76, 29.92}, {614, 20017 * 0.3048}, {1, 1000}};
+  sim::TrafficWorld traffic([&](double* la, double* lo) { *la = lat, *lo = lon; });
+  for (uint32_t id = 1; id <= 100; ++id) {
+    traffic.Add({id, lat + (id % 10) * 0.05 - 0.25, lon + (id / 10) * 0.08 - 0.4, 15000.0 + id * 100, 0,
+                 static_cast<double>(id * 37 % 360), 250, 500});
+  }
+  g_traffic = &traffic;
+
+  SystemsRecord systems{};
+  ElectricalRecord electrical{};
+  IrsRecord irs{};
+  acsys::ResetModuleState();
+  acsys::ModuleState& m = acsys::Module();
+  m.block.slot[SLOT_SYSTEMS] = &systems;
+  m.block.slot[SLOT_ELECTRICAL] = &electrical;
+  m.block.slot[SLOT_IRS] = &irs;
+  electrical.leftBusPower = 2;
+  irs.irsHeading[0] = 90, irs.irsLatitude[0] = lat, irs.irsLongitude[0] = lon;
+  systems.tcasMode = 2;
+  acsys::LoadNavaids(&m.navArrays);
+  acsys::PublishTrafficStorage(&acsys::Published(), &systems);
+  m.tcasHandle = acsys::OpenTcasLogic();
+  acsys::RegisterTcasRecords(m.tcasHandle);
+  acsys::InitialiseAuralState();
+
+  double tick = 1000;
+  int64_t steps = 0;
+  for (auto _ : state) {
+    // Every tick the one that scans and runs the TCAS cycle; the targets move,
+    // turning back now and then so that they stay within 40 nm.
+    m.surveillance.tickNumber = 0;
+    if (++steps % 200 == 0) {
+      for (uint32_t id = 1; id <= 100; ++id) traffic.Find(id)->headingDeg += 180.0;
+    }
+    traffic.Step(500);
+    tick += 9;
+    g_tokens[1] = tick;
+    g_tokens[71] += 10;
+    acsys::SurveillanceTick();
+    benchmark::ClobberMemory();
+  }
+  state.counters["targets"] = acsys::Published().trafficCount;
+  state.counters["nearestKind"] = systems.nearbyNavaids[2].kind;
+  acsys::ReleaseTcasLogic(m.tcasHandle);
+  acsys::FreeNavDatabaseArrays(&m.navArrays);
+  g_traffic = nullptr;
+  ImportTable.PANELSentry.fnptr = nullptr;
+}
+BENCHMARK(SurveillanceTickWithScanAndTraffic)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
