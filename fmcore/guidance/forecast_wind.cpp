@@ -100,7 +100,10 @@ double GroundSpeed(double track, double tas, double windDirection, double windSp
     groundTrack = Degrees(std::atan2(east, north));
     speed = std::hypot(north, east);
   }
-  return speed;
+  // A headwind at or above the airspeed makes no way along the track: the
+  // length of the ground vector would count flying backwards as progress.
+  const double along = north * std::cos(Radians(track)) + east * std::sin(Radians(track));
+  return along > 0.0 ? speed : kMinGroundSpeedKt;
 }
 
 namespace {
