@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/acsys/descent_path_buffer.h"
+#include "common/fmc/fmc_constants.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
@@ -105,7 +106,9 @@ class PathBuilder {
     Restrict(r2_);
     Restrict(r1_);
     if (bottom_ < h_) ToBottom();
-    w_.End(bottom_, w_.Next() > 0 ? b.speed[w_.Next() - 1] : Dts(bottom_));
+    h_ = bottom_;
+    if (target_ != nullptr && !IsRunwayLeg(*target_)) Onward();
+    w_.End(h_, w_.Next() > 0 ? b.speed[w_.Next() - 1] : Dts(h_));
   }
 
   void Totals(double* distance, double* time, double* fuel) {
@@ -247,6 +250,39 @@ class PathBuilder {
       return;
     }
     w_.Put(h_, speed, g, (h_ - bottom_) / (g * kFtPerNm));
+  }
+
+  // After a target short of the runway the path goes on leg by leg: a straight
+  // segment from each altitude constraint to the next, at the schedule's speed
+  // capped by the speed constraints met, and the final approach at the runway.
+  void Onward() {
+    double cap = SpeedIsPredicted(target_->constraintFlags) || target_->speed <= 0.0f ? 0.0 : target_->speed;
+    const RouteLeg* leg = target_;
+    for (int32_t legs = 0; leg != nullptr && legs <= MAX_ROUTE_LEGS && !w_.Full(); ++legs) {
+      double distance = leg->distance;
+      const RouteLeg* next = leg->next;
+      for (; next != nullptr && AltitudeIsPredicted(next->constraintFlags) && legs <= MAX_ROUTE_LEGS;
+           next = next->next, ++legs) {
+        if (!SpeedIsPredicted(next->constraintFlags) && next->speed > 1.0f && (cap == 0.0 || next->speed < cap))
+          cap = next->speed;
+        distance += next->distance;
+      }
+      if (next == nullptr) return;
+      const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
+      const double end = std::min(static_cast<double>(next->altitude), h_);
+      if (IsRunwayLeg(*next) && h_ - end > kFinalHeightFt && distance > kFinalLengthNm) {
+        const double top = end + kFinalHeightFt;
+        w_.Put(h_, speed, (h_ - top) / ((distance - kFinalLengthNm) * kFtPerNm), distance - kFinalLengthNm);
+        w_.Put(top, kApproachSpeedKt, kFinalGradient, kFinalLengthNm);
+      } else {
+        w_.Put(h_, speed, distance > 0.0 ? (h_ - end) / (distance * kFtPerNm) : 0.0, distance);
+      }
+      h_ = end;
+      if (!SpeedIsPredicted(next->constraintFlags) && next->speed > 1.0f && (cap == 0.0 || next->speed < cap))
+        cap = next->speed;
+      if (IsRunwayLeg(*next)) return;
+      leg = next;
+    }
   }
 
   // Out of room: one idle segment from here to the bottom ends the path.

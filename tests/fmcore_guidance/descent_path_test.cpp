@@ -35,7 +35,7 @@ class DescentPath : public GuidanceTest {
     for (int i = 0; i < n; ++i) {
       EXPECT_LE(path_.altitude[i + 1], path_.altitude[i]) << "point " << i;
       EXPECT_GT(path_.segmentLength[i], 0.0) << "point " << i;
-      EXPECT_TRUE(std::isfinite(path_.gradient[i]) && path_.gradient[i] > 0.0) << "point " << i;
+      EXPECT_TRUE(std::isfinite(path_.gradient[i]) && path_.gradient[i] >= 0.0) << "point " << i;
       along += path_.segmentLength[i];
       EXPECT_NEAR(path_.distanceAlongPath[i], along, 1e-9) << "point " << i;
       EXPECT_EQ(path_.gradientIn[i + 1], path_.gradient[i]) << "point " << i;
