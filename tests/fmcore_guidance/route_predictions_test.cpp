@@ -13,6 +13,7 @@
 #include "fmcore/guidance/descent_path.h"
 #include "fmcore/guidance/guidance_maths.h"
 #include "fmcore/guidance/route_predictions.h"
+#include "fmcore/guidance/speed_schedules.h"
 #include "tests/fmcore_guidance/guidance_fixture.h"
 #include "tests/fmcore_guidance/route_fixture.h"
 
@@ -205,6 +206,26 @@ TEST_F(RoutePredictions, DescentRunPlacesTheLegsOnThePath) {
   EXPECT_GT(Leg("STA3").altitude, Leg("STA5").altitude);
   EXPECT_GT(p.destinationTime, 12.0f);
   EXPECT_EQ(p.destinationTime, Leg("RW27L").predictedTime);  // the E/D is the destination runway
+}
+
+TEST_F(RoutePredictions, AtClimbConstraintGivesALevelSegment) {
+  RouteBuilder b(route_, kOriginLat, kOriginLon, 270.0);
+  for (int i = 1; i <= 4; ++i) b.Leg(("C" + std::to_string(i)).c_str(), 10, LEG_SID);
+  RouteLeg& level = b.Leg("LVL", 20, LEG_SID);  // 60 nm out: 10000 ft reached well before
+  ConstrainAltitude(level, ALT_AT, 10000);
+  for (int i = 1; i <= 6; ++i) b.Leg(("A" + std::to_string(i)).c_str(), 30, LEG_AIRWAY);
+  ConstrainAltitude(b.Leg("END", 60), ALT_AT, 5000);
+  b.Finish();
+  route_.destLat = 50.0;
+  route_.destLon = -2.0;
+  Run(1);
+  // The legs flown level before the constraint: 10000 ft at the climb speed for 10000 ft.
+  EXPECT_EQ(Leg("C4").altitude, 10000);
+  EXPECT_FLOAT_EQ(Leg("C4").speed, static_cast<float>(ClimbTargetSpeed(m_, 10000, &route_.originRunway)));
+  EXPECT_GT(Leg("C4").predictedTime, Leg("C3").predictedTime);
+  // Then the climb resumes toward the cruise altitude.
+  EXPECT_GT(Leg("A1").altitude, 10000);
+  EXPECT_LT(Leg("C1").altitude, 10000);
 }
 
 TEST_F(RoutePredictions, LongLegGetsTheStepAltitude) {
