@@ -258,7 +258,8 @@ class PathBuilder {
   void Onward() {
     double cap = SpeedIsPredicted(target_->constraintFlags) || target_->speed <= 0.0f ? 0.0 : target_->speed;
     const RouteLeg* leg = target_;
-    for (int32_t legs = 0; leg != nullptr && legs <= MAX_ROUTE_LEGS && !w_.Full(); ++legs) {
+    for (int32_t legs = 0; leg != nullptr && legs <= MAX_ROUTE_LEGS; ++legs) {
+      if (w_.Full()) return CloseOnward(*leg, cap);
       double distance = leg->distance;
       const RouteLeg* next = leg->next;
       for (; next != nullptr && AltitudeIsPredicted(next->constraintFlags) && legs <= MAX_ROUTE_LEGS;
@@ -283,6 +284,26 @@ class PathBuilder {
       if (IsRunwayLeg(*next)) return;
       leg = next;
     }
+  }
+
+  // Out of room after `from`: one segment to the last altitude constraint of
+  // the route, its gradient from the altitude and distance left.
+  void CloseOnward(const RouteLeg& from, double cap) {
+    double distance = 0.0, toEnd = 0.0;
+    const RouteLeg* end = nullptr;
+    int32_t legs = 0;
+    for (const RouteLeg* leg = &from; leg->next != nullptr && legs <= MAX_ROUTE_LEGS; leg = leg->next, ++legs) {
+      distance += leg->distance;
+      if (!AltitudeIsPredicted(leg->next->constraintFlags)) {
+        end = leg->next;
+        toEnd = distance;
+      }
+    }
+    if (end == nullptr || !(toEnd > 0.0)) return;
+    const double altitude = std::min(static_cast<double>(end->altitude), h_);
+    const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
+    w_.Put(h_, speed, (h_ - altitude) / (toEnd * kFtPerNm), toEnd);
+    h_ = altitude;
   }
 
   // Out of room: one idle segment from here to the bottom ends the path.

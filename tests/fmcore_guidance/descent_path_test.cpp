@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "fmcore/guidance/descent_path.h"
 #include "fmcore/guidance/segment_predictions.h"
@@ -148,6 +150,30 @@ TEST_F(DescentPath, TargetSpeedConstraintDeceleratesBeforeTheTarget) {
   EXPECT_EQ(path_.altitude[n], 6000);
   EXPECT_EQ(path_.speed[n - 1], 210.0);
   EXPECT_EQ(path_.gradient[n - 1], 0.025);
+}
+
+// 200 legs of 300 nm with an altitude constraint on every leg and speed
+// constraints between, a steep idle descent (a long transition) and a Mach
+// schedule all the way down: more points than the buffer holds. The path stays
+// within its points and closes with one segment to the last constraint.
+TEST_F(DescentPath, WorstCaseRouteStaysWithinTheBuffer) {
+  RouteBuilder b(route_, 10.0, 8.0, 270.0);
+  for (int i = 1; i <= 200; ++i) {
+    RouteLeg& leg = b.Leg(("L" + std::to_string(i)).c_str(), 300, LEG_AIRWAY);
+    ConstrainAltitude(leg, i % 4 == 0 ? ALT_ABOVE : ALT_AT, i == 1 ? 1000 : std::max(0, 990 - 5 * i));
+    if (i % 2 == 0) ConstrainSpeed(leg, 230.0f + i % 12);
+  }
+  b.Finish();
+  RouteLeg* target = FindLeg(route_.legs, 1);
+  m_.perfAct.descentCas = 999;
+  m_.perfAct.descentTransitionAltitude = 0;
+  model_.cdZeroLift *= 8;
+  const Out out = Build(41000, target->altitude, target);
+  const int n = CheckInvariants();
+  EXPECT_EQ(n, kDescentPathLastPoint);
+  EXPECT_EQ(path_.distanceAlongPath[250], 0.0);
+  EXPECT_EQ(path_.altitude[n], FindLeg(route_.legs, 200)->altitude);
+  EXPECT_TRUE(std::isfinite(out.distance) && std::isfinite(out.time));
 }
 
 TEST_F(DescentPath, TopAboveMachCeilingDescendsInOneSegmentTo36000) {
