@@ -70,7 +70,7 @@ bool PredictCruise(PredictionRun& r) {
 
   r.target = g.descentConstraintLeg != nullptr ? g.descentConstraintLeg : FirstAtBelowCruise(r.cur, p.cruiseAltitude);
   if (r.target != nullptr) {
-    std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%s", r.target->name);
+    std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", r.target->name);
     p.descentConstraintAltitude = r.target->altitude;
   }
 

@@ -115,7 +115,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
     r.target = target;
     if (rebuild && target != nullptr) {
       m.systems->constraintAltitude = bottom;
-      std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%s", target->name);
+      std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", target->name);
       p.descentConstraintAltitude = target->altitude;
       double d = 0.0, t = 0.0, f = 0.0;
       BuildDescentPath(m, p.zfw + r.f, p.cruiseAltitude, bottom, &d, &t, &f, m.systems, &p, &r.route, target);
@@ -130,7 +130,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
 
   RouteLeg* ed = EndOfDescentLeg(r.route);
   if (ed == nullptr) return;
-  std::snprintf(p.endOfDescentFix, sizeof p.endOfDescentFix, "%s", ed->name);
+  std::snprintf(p.endOfDescentFix, sizeof p.endOfDescentFix, "%.7s", ed->name);
   p.endOfDescentAltitude = ed->altitude;
   if (m.systems->descentPath == nullptr) return;
   const DescentPathBuffer& path = *m.systems->descentPath;
@@ -174,7 +174,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
     if (beforeTarget && !violationFound && !AltitudeIsPredicted(leg->constraintFlags) && Violates(*leg, a, fromBelow)) {
       violationFound = true;
       g.descentConstraintLeg = leg;
-      std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%s", leg->name);
+      std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", leg->name);
       p.descentConstraintAltitude = fromBelow ? leg->altitudeAbove : leg->altitude;
     }
     SetPredictedSpeed(*leg, place.speed);
