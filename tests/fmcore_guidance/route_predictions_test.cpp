@@ -228,6 +228,31 @@ TEST_F(RoutePredictions, AtClimbConstraintGivesALevelSegment) {
   EXPECT_LT(Leg("C1").altitude, 10000);
 }
 
+// The climb ends before leg 1 and the route has no FROM point (200/200): the
+// T/C used to be projected from leg 1 toward latitude 200; it now lies on the
+// way from the present position to leg 1.
+TEST_F(RoutePredictions, TopOfClimbBeforeLegOneWithoutFromPoint) {
+  RouteBuilder b(route_, kOriginLat, kOriginLon, 270.0);
+  b.Leg("FAR", 300);
+  b.Leg("NEXT", 100);
+  ConstrainAltitude(b.Leg("END", 100), ALT_AT, 5000);
+  b.Finish();
+  route_.destLat = 50.0;
+  route_.destLon = -20.0;
+  Run(1);
+  const PerfRecord& p = m_.perfAct;
+  ASSERT_GT(p.tocDistance, 50.0f);
+  const RouteLeg& far = Leg("FAR");
+  const GeographicLib::Geodesic sphere(3438.0, 0.0);
+  double toToc = 0, tocToLeg = 0, toLeg = 0;
+  sphere.Inverse(kOriginLat, kOriginLon, p.tocLat, p.tocLon, toToc);
+  sphere.Inverse(p.tocLat, p.tocLon, far.lat, far.lon, tocToLeg);
+  sphere.Inverse(kOriginLat, kOriginLon, far.lat, far.lon, toLeg);
+  EXPECT_NEAR(toToc, p.tocDistance, 0.05);
+  EXPECT_NEAR(toToc + tocToLeg, toLeg, 0.05);  // on the way to leg 1
+  EXPECT_EQ(FindLeg(route_.legs, 1)->altitude, 35000);
+}
+
 TEST_F(RoutePredictions, LongLegGetsTheStepAltitude) {
   RouteBuilder b(route_, kOriginLat, kOriginLon, 270.0);
   b.Leg("NEAR", 150);
