@@ -269,6 +269,7 @@ class PathBuilder {
         distance += next->distance;
       }
       if (next == nullptr) return;
+      next = Extend(next, distance);
       const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
       const double end = std::min(static_cast<double>(next->altitude), h_);
       if (IsRunwayLeg(*next) && h_ - end > kFinalHeightFt && distance > kFinalLengthNm) {
@@ -284,6 +285,37 @@ class PathBuilder {
       if (IsRunwayLeg(*next)) return;
       leg = next;
     }
+  }
+
+  // A constraint other than AT lets the straight segment go on over the next
+  // altitude constraints while the line from here still meets them; an AT
+  // constraint ends it. e is reached over eDistance; returns the new end.
+  const RouteLeg* Extend(const RouteLeg* e, double& eDistance) const {
+    auto gradient = [&](double altitude, double d) { return d > 0.0 ? (h_ - altitude) / (d * kFtPerNm) : 0.0; };
+    for (int32_t legs = 0; legs <= MAX_ROUTE_LEGS; ++legs) {
+      if (e->altitudeKind == ALT_AT || IsRunwayLeg(*e)) return e;
+      const RouteLeg* y = e->next;
+      double yDistance = eDistance + e->distance;
+      for (; y != nullptr && AltitudeIsPredicted(y->constraintFlags) && legs <= MAX_ROUTE_LEGS; y = y->next, ++legs)
+        yDistance += y->distance;
+      if (y == nullptr) return e;
+      const double gE = gradient(e->altitude, eDistance), gEa = gradient(e->altitudeAbove, eDistance);
+      const double gY = gradient(y->altitude, yDistance), gYa = gradient(y->altitudeAbove, yDistance);
+      const bool yWindow = y->altitudeKind == ALT_WINDOW;
+      bool accepted = y->altitudeKind == ALT_AT;
+      if (!accepted) {
+        switch (e->altitudeKind) {
+          case ALT_ABOVE: accepted = yWindow ? gYa <= gE : gY <= gE; break;
+          case ALT_BELOW: accepted = gY >= gE; break;
+          case ALT_WINDOW: accepted = yWindow ? gYa >= gE && gY <= gEa : gE <= gY && gY <= gEa; break;
+          default: break;
+        }
+      }
+      if (!accepted) return e;
+      e = y;
+      eDistance = yDistance;
+    }
+    return e;
   }
 
   // Out of room after `from`: one segment to the last altitude constraint of

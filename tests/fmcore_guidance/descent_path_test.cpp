@@ -160,7 +160,7 @@ TEST_F(DescentPath, WorstCaseRouteStaysWithinTheBuffer) {
   RouteBuilder b(route_, 10.0, 8.0, 270.0);
   for (int i = 1; i <= 200; ++i) {
     RouteLeg& leg = b.Leg(("L" + std::to_string(i)).c_str(), 300, LEG_AIRWAY);
-    ConstrainAltitude(leg, i % 4 == 0 ? ALT_ABOVE : ALT_AT, i == 1 ? 1000 : std::max(0, 990 - 5 * i));
+    ConstrainAltitude(leg, ALT_AT, i == 1 ? 1000 : std::max(0, 990 - 5 * i));
     if (i % 2 == 0) ConstrainSpeed(leg, 230.0f + i % 12);
   }
   b.Finish();
@@ -174,6 +174,40 @@ TEST_F(DescentPath, WorstCaseRouteStaysWithinTheBuffer) {
   EXPECT_EQ(path_.distanceAlongPath[250], 0.0);
   EXPECT_EQ(path_.altitude[n], FindLeg(route_.legs, 200)->altitude);
   EXPECT_TRUE(std::isfinite(out.distance) && std::isfinite(out.time));
+}
+
+// After the target the path runs straight from constraint to constraint; an
+// ABOVE constraint that the line to the next constraint clears adds no point.
+TEST_F(DescentPath, AfterTheTargetStraightSegmentsOverConstraintsTheyMeet) {
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  RouteLeg& target = b.Leg("TGT", 30);
+  RouteLeg& above = b.Leg("ABV", 20);
+  RouteLeg& low = b.Leg("LOW", 40);
+  b.Finish();
+  ConstrainAltitude(target, ALT_AT, 10000);
+  ConstrainAltitude(above, ALT_ABOVE, 7000);
+  ConstrainAltitude(low, ALT_ABOVE, 4000);
+  Build(35000, 10000, &target);
+  int n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[n - 1], 10000);
+  EXPECT_EQ(path_.altitude[n], 4000);
+  EXPECT_NEAR(path_.segmentLength[n - 1], above.distance + target.distance, 1e-6);
+  EXPECT_NEAR(path_.gradient[n - 1], 6000.0 / ((above.distance + target.distance) * 6080.0), 1e-9);
+
+  // Above the line at the ABOVE leg: the segment ends there.
+  ConstrainAltitude(above, ALT_ABOVE, 9500);
+  Build(35000, 10000, &target);
+  n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[n - 1], 9500);
+  EXPECT_EQ(path_.altitude[n], 4000);
+
+  // An AT constraint after it is taken without a test.
+  ConstrainAltitude(low, ALT_AT, 4000);
+  ConstrainAltitude(above, ALT_ABOVE, 9500);
+  Build(35000, 10000, &target);
+  n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[n - 1], 10000);
+  EXPECT_EQ(path_.altitude[n], 4000);
 }
 
 TEST_F(DescentPath, TopAboveMachCeilingDescendsInOneSegmentTo36000) {
