@@ -41,7 +41,7 @@ struct PerfRecord {
   int32_t windSpeed;      // 400 = none
   int32_t headwind;       // negative: tailwind; 400 = none
   int32_t crosswind;      // negative: from the left; 400 = none
-  int32_t accelHeight;
+  int32_t accelHeight;    // the guidance's accelerationHeight
   float runwaySlope;      // percent, negative down
   int32_t runwayWet;
   char takeoffRunway[4];
@@ -57,12 +57,12 @@ struct PerfRecord {
   int32_t climbCas;
   int32_t climbSpeedCap;  // 400 = none
   float climbMach;
-  int32_t climbEcon;
+  int32_t climbEcon;      // the guidance's econClimb
   int32_t climbEngineOut;
   int32_t climbSpeedCapActive;
   char climbConstraintFix[8];       // the guidance's climbTargetName
-  int32_t climbConstraintAltitude;  // -9999 = none
-  int32_t climbConstraintAction;    // 1 CLB DIR, 2 constraint deleted
+  int32_t climbConstraintAltitude;  // -9999 = none; climbTargetAltitude
+  int32_t climbConstraintAction;    // 1 CLB DIR, 2 constraint deleted; climbConstraintDeleteRequest
   uint8_t reserved200[8];
   double tocLat;  // 0/0 = none
   double tocLon;
@@ -70,8 +70,8 @@ struct PerfRecord {
   float tocTime;
   float tocFuel;
   float cruiseSpeed;  // Mach below 1, CAS from 1 up
-  int32_t cruiseEcon;
-  int32_t cruiseLrc;
+  int32_t cruiseEcon;  // the guidance's econCruise
+  int32_t cruiseLrc;   // the guidance's econCruiseOption (long-range cruise)
   int32_t cruiseEngineOut;
   uint8_t reserved252[4];
   double tdLat;  // 0/0 = none
@@ -86,12 +86,12 @@ struct PerfRecord {
   int32_t descentRestrictionSpeed;
   int32_t descentTransitionAltitude;   // 0 = none; the guidance's second restriction
   int32_t descentTransitionSpeed;
-  int32_t descentEcon;
+  int32_t descentEcon;  // the guidance's econDescent
   uint8_t reserved316[4];
   char descentConstraintFix[8];       // the guidance's descentTargetName
-  int32_t descentConstraintAltitude;  // -9999 = none
-  int32_t descentConstraintAction;    // 1 DES NOW / DES DIR, 2 constraint deleted
-  char endOfDescentFix[8];            // empty = none
+  int32_t descentConstraintAltitude;  // -9999 = none; descentTargetAltitude
+  int32_t descentConstraintAction;    // 1 DES NOW / DES DIR, 2 constraint deleted; descentConstraintDeleteRequest
+  char endOfDescentFix[8];            // empty = none; the guidance's endOfDescentName
   int32_t endOfDescentAltitude;       // -9999 = none
   float destinationDistance;
   float destinationTime;  // the guidance's destinationEta

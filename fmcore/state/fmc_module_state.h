@@ -20,6 +20,7 @@
 #include "fmcore/state/cdu_key_state.h"
 #include "fmcore/state/cdu_painter_state.h"
 #include "fmcore/state/fmc_records_fuel.h"
+#include "fmcore/state/guidance_state.h"
 #include "fmcore/state/ident_match_counts.h"
 #include "fmcore/state/ident_texts.h"
 #include "fmcore/state/nav_database_state.h"
@@ -103,6 +104,7 @@ struct FmcModule {
   FmcPositionState fmcPosition{};
   WeightsTaskState weightsTask{};
   WindAndTrack windTrack{};
+  GuidanceState guidance{};
 
   // ---- navigation data and procedure lists (owned: freed before a reset) ------------
   NavDatabase navDb{};

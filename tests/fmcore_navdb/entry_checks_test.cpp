@@ -41,6 +41,11 @@ TEST(EntryChecks, Runways) {
                {"RW27LX", 0}, {"27X", 0},  {"RW27X", 0}, {"01C", 1},  {"36R", 1}, {"37", 0},  {"40", 0},
                {"A1", 0},    {"2", 0},     {"", 0},      {"RW00", 0}, {"19", 1}},
               "IsRunwayEntry");
+  // The runway number of a leg name, tested from its third character.
+  ExpectTable(IsRunwayNumber,
+              {{"27L", 1}, {"09", 1}, {"36", 1}, {"01C", 1}, {"27LX", 0}, {"27X", 0}, {"37", 0}, {"00", 0},
+               {"RW27", 0}, {"2", 0}, {"", 0}, {"9", 0}},
+              "IsRunwayNumber");
 }
 
 TEST(EntryChecks, Speeds) {
@@ -68,7 +73,7 @@ TEST(EntryChecks, WindSpeeds) {
 TEST(EntryChecks, NullAndOverlongTextsAreRefused) {
   std::string longText(200, 'A');
   for (int (*check)(const char*) : {IsIcaoCode, IsIdentEntry, IsFlightNumberText, IsCoRouteName,
-                                    IsRunwayEntry, IsCasEntry, IsSpeedEntry}) {
+                                    IsRunwayEntry, IsRunwayNumber, IsCasEntry, IsSpeedEntry}) {
     EXPECT_EQ(check(nullptr), 0);
     EXPECT_EQ(check(longText.c_str()), 0);
   }

@@ -24,6 +24,12 @@ bool IsSide(char c) { return c == 'C' || c == 'L' || c == 'R'; }
 
 }  // namespace
 
+int IsRunwayNumber(const char* text) {
+  if (text == nullptr || text[0] == '\0' || !IsRunwayNumber(text[0], text[1])) return 0;
+  const char* rest = IsSide(text[2]) ? text + 3 : text + 2;
+  return *rest == '\0' ? 1 : 0;
+}
+
 int IsIcaoCode(const char* text) { return AlnumRun(text, 4, 4, false); }
 int IsIdentEntry(const char* text) { return AlnumRun(text, 1, 5, false); }
 int IsFlightNumberText(const char* text) { return AlnumRun(text, 1, 10, false); }

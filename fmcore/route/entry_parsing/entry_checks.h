@@ -13,6 +13,9 @@ int IsCoRouteName(const char* text);
 // A runway: 01-36, optionally "RW" before it and C, L or R after it (27L, RW27L,
 // 09, RW36); without the prefix, characters after the side letter are not examined.
 int IsRunwayEntry(const char* text);
+// A runway number 01-36 with an optional C, L or R and nothing after it ("27L",
+// "09"); leg names are tested from their third character ("RW27L").
+int IsRunwayNumber(const char* text);
 // Exactly three digits, 100 to 400.
 int IsCasEntry(const char* text);
 // A CAS as IsCasEntry, or a Mach number "." and three digits, .400 to .999.

@@ -1,0 +1,56 @@
+#include <cstring>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/route_enums.h"
+#include "common/fmc/route_record.h"
+#include "fmcore/guidance/route_searches.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+constexpr int32_t kNoSpeedCap = 400;
+constexpr size_t kComparedNameChars = 5;
+
+bool IsArrivalKind(int32_t kind) {
+  return kind == LEG_STAR || kind == LEG_APPROACH || kind == LEG_RUNWAY || kind == LEG_STAR_RUNWAY;
+}
+bool IsDepartureKind(int32_t kind) { return kind == LEG_SID || kind == LEG_SID_RUNWAY; }
+
+}  // namespace
+
+RouteLeg* FindClimbConstraint(FmcModule& m, RouteLeg* start, const RouteRecord* route, float startDistance,
+                              int32_t altitude, double climbDistance, float, int32_t postMessage) {
+  PerfRecord& perf = m.perfAct;
+  perf.climbSpeedCapActive = 0;
+  perf.climbSpeedCap = kNoSpeedCap;
+  if (start == nullptr || IsArrivalKind(start->legKind)) return nullptr;
+  GuidanceState& g = m.guidance;
+  double e = startDistance;
+  int32_t examined = 0;
+  for (RouteLeg* leg = start; leg != nullptr && examined <= MAX_ROUTE_LEGS; leg = leg->next, ++examined) {
+    if (!(e < climbDistance) && !IsDepartureKind(leg->legKind)) return nullptr;
+    if (!AltitudeIsPredicted(leg->constraintFlags)) {
+      if (!SpeedIsPredicted(leg->constraintFlags) && leg->speed > 0.0f) {
+        perf.climbSpeedCapActive = 1;
+        perf.climbSpeedCap = static_cast<int32_t>(leg->speed);
+      }
+      double reached = altitude, time = 0.0, fuel = 0.0;
+      IntegrateClimbDistance(m, perf.grossWeight, altitude, e, &reached, &time, &fuel, m.systems, nullptr, route);
+      if (leg->altitude > reached && leg->procLegType != PROC_ALTITUDE) {
+        const bool atOrAbove = leg->altitudeKind == ALT_AT || leg->altitudeKind == ALT_ABOVE;
+        if (postMessage == 1 && atOrAbove &&
+            std::strncmp(leg->name, g.lastUnableNextAltName, kComparedNameChars) != 0) {
+          ShowScratchpadMessage(MSG_UNABLE_NEXT_ALT, m.Scratchpad, m.savedScratchpad, &m.fmcState);
+          std::memcpy(g.lastUnableNextAltName, leg->name, sizeof g.lastUnableNextAltName - 1);
+          g.lastUnableNextAltName[sizeof g.lastUnableNextAltName - 1] = '\0';
+        }
+      } else if (leg->altitudeKind != ALT_ABOVE) {
+        return leg;
+      }
+    }
+    e += leg->distance;
+  }
+  return nullptr;
+}

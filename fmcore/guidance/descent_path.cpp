@@ -1,0 +1,384 @@
+#include "fmcore/guidance/descent_path.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common/acsys/descent_path_buffer.h"
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/perf_record.h"
+#include "common/fmc/route_enums.h"
+#include "common/fmc/route_record.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_schedules.h"
+#include "fmcore/route/entry_parsing/entry_checks.h"
+
+namespace {
+
+constexpr double kFtPerNm = 6080.0;
+constexpr double kTransitionStep = 0.01;
+constexpr double kTransitionSecondsPerNm = 900.0;  // TAS / 900: 4 seconds of flight
+constexpr double kDecelerationGradient = 0.025;
+constexpr double kFinalGradient = 0.052;
+constexpr double kFinalFtPerNm = 316.16;  // 0.052 x 6080
+constexpr double kFinalHeightFt = 2500.0;
+constexpr double kFinalLengthNm = 7.907388663967612;  // 2500 / 316.16
+constexpr double kApproachSpeedKt = 170.0;
+constexpr double kMachCeilingFt = 36000.0;
+constexpr double kPathFuelPerHour = 1.1;  // thousand lb
+constexpr double kMinSegmentNm = 1e-6;    // a point never ends the path early for readers
+
+bool IsMach(double speed) { return speed > 0.0 && speed < 1.0; }
+
+bool IsRunwayLeg(const RouteLeg& leg) {
+  return leg.name[0] == 'R' && leg.name[1] == 'W' && IsRunwayNumber(leg.name + 2) != 0;
+}
+
+struct Restriction {
+  double altitude = 0.0, speed = 0.0;
+  bool Present() const { return altitude != 0.0 && speed != 0.0; }
+};
+
+// Writes the points in order, the altitudes never rising, and keeps two places
+// for closing the path when the buffer would overflow.
+class PathWriter {
+ public:
+  explicit PathWriter(DescentPathBuffer& b) : b_(b) {}
+  int Next() const { return next_; }
+  bool Full() const { return next_ > kDescentPathLastPoint - 2; }
+  int Put(double altitude, double speed, double gradient, double length) {
+    const int i = next_++;
+    const int32_t alt = static_cast<int32_t>(std::trunc(altitude));
+    b_.altitude[i] = i > 0 ? std::min(alt, b_.altitude[i - 1]) : alt;
+    b_.speed[i] = speed;
+    b_.gradient[i] = gradient;
+    b_.segmentLength[i] = std::max(length, kMinSegmentNm);
+    return i;
+  }
+  void SetLength(int i, double length) { b_.segmentLength[i] = std::max(length, kMinSegmentNm); }
+  void Rewind(int i) { next_ = i; }
+  void End(double altitude, double speed) {
+    const int i = next_++;
+    b_.altitude[i] = i > 0 ? std::min(static_cast<int32_t>(std::trunc(altitude)), b_.altitude[i - 1])
+                           : static_cast<int32_t>(std::trunc(altitude));
+    b_.speed[i] = speed;
+    b_.gradient[i] = 0.0;
+    b_.segmentLength[i] = 0.0;
+  }
+  DescentPathBuffer& Buffer() { return b_; }
+
+ private:
+  DescentPathBuffer& b_;
+  int next_ = 0;
+};
+
+class PathBuilder {
+ public:
+  PathBuilder(const FmcModule& m, double weight, int32_t bottom, SystemsRecord* systems, const PerfRecord* perf,
+              RouteLeg* target)
+      : m_(m), weight_(weight), bottom_(bottom), systems_(systems), target_(target), w_(*systems->descentPath) {
+    if (perf != nullptr) {
+      r1_ = {static_cast<double>(perf->descentRestrictionAltitude), static_cast<double>(perf->descentRestrictionSpeed)};
+      r2_ = {static_cast<double>(perf->descentTransitionAltitude), static_cast<double>(perf->descentTransitionSpeed)};
+      if (!r1_.Present()) r1_ = {};
+      if (!r2_.Present()) r2_ = {};
+    }
+  }
+
+  void Build(int32_t top) {
+    DescentPathBuffer& b = w_.Buffer();
+    b.gradientIn[0] = b.gradient[1];
+    std::memset(b.altitude, 0, sizeof b.altitude);
+    std::memset(b.segmentLength, 0, sizeof b.segmentLength);
+    std::memset(b.distanceAlongPath, 0, sizeof b.distanceAlongPath);
+    std::memset(b.gradient, 0, sizeof b.gradient);
+    std::memset(b.speed, 0, sizeof b.speed);
+    h_ = top;
+    const bool machTop = IsMach(Dts(top));
+    if (machTop) crossover_ = Crossover(top);
+    Transition(top, machTop);
+    if (h_ > kMachCeilingFt && bottom_ < h_) Idle(h_, kMachCeilingFt);
+    if (machTop && crossover_ < h_) {
+      while (!w_.Full() && crossover_ < h_ - 1000.0) Idle(h_, h_ - 1000.0);
+      Idle(h_, crossover_);
+    }
+    Restrict(r2_);
+    Restrict(r1_);
+    if (bottom_ < h_) ToBottom();
+    h_ = bottom_;
+    if (target_ != nullptr && !IsRunwayLeg(*target_)) Onward();
+    w_.End(h_, w_.Next() > 0 ? b.speed[w_.Next() - 1] : Dts(h_));
+  }
+
+  void Totals(double* distance, double* time, double* fuel) {
+    DescentPathBuffer& b = w_.Buffer();
+    const int last = w_.Next() - 1;
+    const RouteLeg* leg = target_;
+    double along = 0.0, sumDistance = 0.0, sumTime = 0.0;
+    bool reached = false;
+    for (int i = 0; i < last; ++i) {
+      b.gradientIn[i + 1] = b.gradient[i];
+      along += b.segmentLength[i];
+      b.distanceAlongPath[i] = along;
+      const double gs0 = GroundSpeedAtAltitude(b.speed[i], b.altitude[i], leg);
+      const double gs1 = GroundSpeedAtAltitude(b.speed[i + 1], b.altitude[i + 1], leg);
+      const double hours = b.segmentLength[i] / ((gs0 + gs1) / 2.0);
+      if (!reached && b.altitude[i + 1] >= bottom_) {
+        sumDistance += b.segmentLength[i];
+        sumTime += hours;
+        reached = b.altitude[i + 1] == bottom_;
+      }
+    }
+    *distance = sumDistance;
+    *time = sumTime;
+    *fuel = -kPathFuelPerHour * sumTime;
+  }
+
+ private:
+  double Dts(double h) const { return DescentTargetSpeed(m_, h); }
+  // The idle gradient as a positive descent, never flatter than the floor.
+  double G(double h) const {
+    const double g = -IdleDescentGradient(m_, weight_, h, systems_);
+    return std::isfinite(g) && g > kMinIdleGradient ? g : kMinIdleGradient;
+  }
+  double Dec(double h, double s1, double s2, double g) const {
+    return DecelerationDistance(weight_, h, s1, s2, g, systems_);
+  }
+
+  // The highest altitude, to the foot, at which the schedule gives a CAS; the
+  // search stops at the bottom, where a schedule of Mach all the way down ends it.
+  double Crossover(int32_t top) const {
+    double h = std::min(static_cast<double>(top), kMachCeilingFt);
+    for (double step : {1000.0, 100.0, 10.0, 1.0}) {
+      while (IsMach(Dts(h)) && h > bottom_) h -= step;
+      if (step != 1.0 && h + step <= kMachCeilingFt && IsMach(Dts(h + step)) && h > bottom_) h += step;
+    }
+    return std::max(h, static_cast<double>(bottom_));
+  }
+
+  // Level flight into the idle descent: 4-second segments steepening by 0.01
+  // up to the idle gradient at the top.
+  void Transition(int32_t top, bool machTop) {
+    const double gt = G(top);
+    double p = 0.0;
+    while (!w_.Full() && w_.Next() < kDescentPathTopPoints - 1) {
+      p = std::min(p + kTransitionStep, gt);
+      const double s = Dts(h_);
+      const double length = GroundSpeedAtAltitude(s, static_cast<int32_t>(h_), nullptr) / kTransitionSecondsPerNm;
+      const int i = w_.Put(h_, s, p, length);
+      const double next = std::trunc(h_ - length * p * kFtPerNm);
+      if (machTop && next < crossover_) {
+        w_.Rewind(i);  // this point starts the next stretch instead
+        return;
+      }
+      h_ = next;
+      if (p >= gt) return;
+    }
+  }
+
+  // One idle segment from h down to `to` at the schedule's speed.
+  void Idle(double h, double to) {
+    if (w_.Full()) return Close();
+    const double g = G(h);
+    w_.Put(h, Dts(h), g, (h - to) / (g * kFtPerNm));
+    h_ = std::trunc(to);
+  }
+
+  // A restriction below the present altitude and above the bottom that the
+  // schedule is faster than: idle down to where a 0.025 deceleration ends at it.
+  void Restrict(const Restriction& r) {
+    if (!r.Present() || !(1.0 <= r.altitude && r.altitude < h_) || !(Dts(h_ - 10.0) > r.speed) ||
+        !(bottom_ < r.altitude) || w_.Full())
+      return;
+    const double s = Dts(h_ - 10.0);
+    const double g = G(h_ - 10.0);
+    const double d = Dec(r.altitude, s, r.speed, kDecelerationGradient);
+    const double x = d * kFtPerNm * kDecelerationGradient;
+    if (x < h_ - r.altitude) {
+      w_.Put(h_, s, g, (h_ - r.altitude - x) / (g * kFtPerNm));
+      w_.Put(r.altitude + x, r.speed, kDecelerationGradient, d);
+    } else {
+      w_.Put(h_, r.speed, (h_ - r.altitude) / (d * kFtPerNm), d);
+    }
+    h_ = r.altitude;
+  }
+
+  // Idle to the deceleration point, slow to 170 on 0.025, and the final
+  // approach segment of 0.052 from `finalTop` for `finalLength`.
+  void Approach(double speed, double g, double finalTop, double finalLength, double decelAltitude) {
+    const double d = Dec(decelAltitude, speed, kApproachSpeedKt, kDecelerationGradient);
+    const double x = d * kFtPerNm * kDecelerationGradient;
+    w_.Put(h_, speed, g, (h_ - finalTop - x) / (g * kFtPerNm));
+    w_.Put(finalTop + x, kApproachSpeedKt, kDecelerationGradient, d);
+    w_.Put(finalTop, kApproachSpeedKt, kFinalGradient, finalLength);
+  }
+
+  void ToBottom() {
+    if (w_.Full()) return Close();
+    const double speed = Dts(h_);
+    const double g = G(h_);
+    if (target_ == nullptr) {
+      const double f = bottom_ + kFinalHeightFt;
+      return Approach(speed, g, f, kFinalLengthNm, f);
+    }
+    RouteLeg& leg = *target_;
+    if (IsRunwayLeg(leg)) {
+      const RouteLeg* prev = leg.prev;
+      if (prev != nullptr && std::strncmp(prev->name, "RX", 2) == 0) {
+        const double f = prev->distance * kFinalFtPerNm + leg.altitude;
+        return Approach(speed, g, f, prev->distance, bottom_);
+      }
+      return Approach(speed, g, leg.altitude + kFinalHeightFt, kFinalLengthNm, bottom_);
+    }
+    double v = SpeedIsPredicted(leg.constraintFlags) ? 0.0 : leg.speed;
+    if (v > 0.0 && v < speed) {
+      for (const Restriction* r : {&r2_, &r1_}) {
+        if (r->Present() && bottom_ == r->altitude && r->speed < v) {
+          leg.speed = static_cast<float>(r->speed);
+          v = r->speed;
+        }
+      }
+      const double d = Dec(bottom_, speed, v, kDecelerationGradient);
+      const double x = d * kFtPerNm * kDecelerationGradient;
+      if (h_ - bottom_ > x) {
+        w_.Put(h_, speed, g, (h_ - leg.altitude - x) / (g * kFtPerNm));
+        w_.Put(leg.altitude + x, v, kDecelerationGradient, d);
+      } else {
+        w_.Put(h_, v, (h_ - bottom_) / (d * kFtPerNm), d);
+      }
+      return;
+    }
+    w_.Put(h_, speed, g, (h_ - bottom_) / (g * kFtPerNm));
+  }
+
+  // After a target short of the runway the path goes on leg by leg: a straight
+  // segment from each altitude constraint to the next, at the schedule's speed
+  // capped by the speed constraints met, and the final approach at the runway.
+  void Onward() {
+    double cap = SpeedIsPredicted(target_->constraintFlags) || target_->speed <= 0.0f ? 0.0 : target_->speed;
+    const RouteLeg* leg = target_;
+    for (int32_t legs = 0; leg != nullptr && legs <= MAX_ROUTE_LEGS; ++legs) {
+      if (w_.Full()) return CloseOnward(*leg, cap);
+      double distance = leg->distance;
+      const RouteLeg* next = leg->next;
+      for (; next != nullptr && AltitudeIsPredicted(next->constraintFlags) && legs <= MAX_ROUTE_LEGS;
+           next = next->next, ++legs) {
+        if (!SpeedIsPredicted(next->constraintFlags) && next->speed > 1.0f && (cap == 0.0 || next->speed < cap))
+          cap = next->speed;
+        distance += next->distance;
+      }
+      if (next == nullptr) return;
+      next = Extend(next, distance);
+      const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
+      const double end = std::min(static_cast<double>(next->altitude), h_);
+      if (IsRunwayLeg(*next) && h_ - end > kFinalHeightFt && distance > kFinalLengthNm) {
+        const double top = end + kFinalHeightFt;
+        w_.Put(h_, speed, (h_ - top) / ((distance - kFinalLengthNm) * kFtPerNm), distance - kFinalLengthNm);
+        w_.Put(top, kApproachSpeedKt, kFinalGradient, kFinalLengthNm);
+      } else {
+        w_.Put(h_, speed, distance > 0.0 ? (h_ - end) / (distance * kFtPerNm) : 0.0, distance);
+      }
+      h_ = end;
+      if (!SpeedIsPredicted(next->constraintFlags) && next->speed > 1.0f && (cap == 0.0 || next->speed < cap))
+        cap = next->speed;
+      if (IsRunwayLeg(*next)) return;
+      leg = next;
+    }
+  }
+
+  // A constraint other than AT lets the straight segment go on over the next
+  // altitude constraints while the line from here still meets them; an AT
+  // constraint ends it. e is reached over eDistance; returns the new end.
+  const RouteLeg* Extend(const RouteLeg* e, double& eDistance) const {
+    auto gradient = [&](double altitude, double d) { return d > 0.0 ? (h_ - altitude) / (d * kFtPerNm) : 0.0; };
+    for (int32_t legs = 0; legs <= MAX_ROUTE_LEGS; ++legs) {
+      if (e->altitudeKind == ALT_AT || IsRunwayLeg(*e)) return e;
+      const RouteLeg* y = e->next;
+      double yDistance = eDistance + e->distance;
+      for (; y != nullptr && AltitudeIsPredicted(y->constraintFlags) && legs <= MAX_ROUTE_LEGS; y = y->next, ++legs)
+        yDistance += y->distance;
+      if (y == nullptr) return e;
+      const double gE = gradient(e->altitude, eDistance), gEa = gradient(e->altitudeAbove, eDistance);
+      const double gY = gradient(y->altitude, yDistance), gYa = gradient(y->altitudeAbove, yDistance);
+      const bool yWindow = y->altitudeKind == ALT_WINDOW;
+      bool accepted = y->altitudeKind == ALT_AT;
+      if (!accepted) {
+        switch (e->altitudeKind) {
+          case ALT_ABOVE: accepted = yWindow ? gYa <= gE : gY <= gE; break;
+          case ALT_BELOW: accepted = gY >= gE; break;
+          case ALT_WINDOW: accepted = yWindow ? gYa >= gE && gY <= gEa : gE <= gY && gY <= gEa; break;
+          default: break;
+        }
+      }
+      if (!accepted) return e;
+      e = y;
+      eDistance = yDistance;
+    }
+    return e;
+  }
+
+  // Out of room after `from`: one segment to the last altitude constraint of
+  // the route, its gradient from the altitude and distance left.
+  void CloseOnward(const RouteLeg& from, double cap) {
+    double distance = 0.0, toEnd = 0.0;
+    const RouteLeg* end = nullptr;
+    int32_t legs = 0;
+    for (const RouteLeg* leg = &from; leg->next != nullptr && legs <= MAX_ROUTE_LEGS; leg = leg->next, ++legs) {
+      distance += leg->distance;
+      if (!AltitudeIsPredicted(leg->next->constraintFlags)) {
+        end = leg->next;
+        toEnd = distance;
+      }
+    }
+    if (end == nullptr || !(toEnd > 0.0)) return;
+    const double altitude = std::min(static_cast<double>(end->altitude), h_);
+    const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
+    w_.Put(h_, speed, (h_ - altitude) / (toEnd * kFtPerNm), toEnd);
+    h_ = altitude;
+  }
+
+  // Out of room: one idle segment from here to the bottom ends the path.
+  void Close() {
+    if (closed_) return;
+    closed_ = true;
+    if (bottom_ < h_) {
+      const double g = G(h_);
+      w_.Put(h_, Dts(h_), g, (h_ - bottom_) / (g * kFtPerNm));
+    }
+    h_ = bottom_;
+  }
+
+  const FmcModule& m_;
+  double weight_;
+  double bottom_;
+  SystemsRecord* systems_;
+  RouteLeg* target_;
+  PathWriter w_;
+  Restriction r1_, r2_;
+  double h_ = 0.0;
+  double crossover_ = 0.0;
+  bool closed_ = false;
+};
+
+}  // namespace
+
+void BuildDescentPath(const FmcModule& m, double weight, int32_t top, int32_t bottom, double* outDistance,
+                      double* outTime, double* outFuel, SystemsRecord* systems, const PerfRecord* perf,
+                      const RouteRecord*, RouteLeg* targetLeg) {
+  double distance = 0.0, time = 0.0, fuel = 0.0;
+  if (systems != nullptr && systems->descentPath != nullptr) {
+    PathBuilder builder(m, weight, bottom, systems, perf, targetLeg);
+    builder.Build(top);
+    builder.Totals(&distance, &time, &fuel);
+  }
+  if (outDistance != nullptr) *outDistance = distance;
+  if (outTime != nullptr) *outTime = time;
+  if (outFuel != nullptr) *outFuel = fuel;
+}
+
+int32_t DescentPathLastPoint(const DescentPathBuffer& path) {
+  for (int32_t i = 1; i < DESCENT_PATH_POINTS - 1; ++i)
+    if (path.distanceAlongPath[i] == 0.0) return i;
+  return DESCENT_PATH_POINTS - 1;
+}

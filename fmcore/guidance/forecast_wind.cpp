@@ -1,0 +1,147 @@
+// Forecast winds of a leg and the wind triangle.
+#include <algorithm>
+#include <cmath>
+
+#include "common/fmc/route_leg.h"
+#include "fmcore/guidance/point_mass.h"
+#include "fmcore/guidance/segment_predictions.h"
+
+namespace {
+
+constexpr int32_t kNoWindAltitude = -1000;
+constexpr int32_t kNoWindSpeed = -1;
+
+// The entries around an altitude: an exact match, or the nearest below and above.
+struct WindBracket {
+  const LegWind* exact = nullptr;
+  const LegWind* below = nullptr;
+  const LegWind* above = nullptr;
+};
+
+WindBracket BracketWind(const RouteLeg& leg, int32_t a) {
+  WindBracket b;
+  for (const LegWind& w : leg.winds) {
+    if (w.altitude > a) break;
+    if (w.speed == kNoWindSpeed) continue;
+    if (w.altitude == a) {
+      b.exact = &w;
+      return b;
+    }
+    b.below = &w;
+  }
+  for (int i = 3; i >= 0; --i) {
+    const LegWind& w = leg.winds[i];
+    if (w.altitude < a && w.altitude != kNoWindAltitude) break;
+    if (w.speed != kNoWindSpeed && w.altitude > a) b.above = &w;
+  }
+  return b;
+}
+
+double Radians(double degrees) { return degrees * kPredictionPi / 180.0; }
+double Degrees(double radians) { return radians * 180.0 / kPredictionPi; }
+
+}  // namespace
+
+void WindAtAltitude(const RouteLeg* leg, int32_t a, int32_t* direction, int32_t* speed) {
+  int32_t dir = 0, spd = 0;
+  if (leg != nullptr) {
+    const WindBracket b = BracketWind(*leg, a);
+    if (b.exact != nullptr) {
+      dir = b.exact->direction;
+      spd = b.exact->speed;
+    } else if (b.below != nullptr && b.above != nullptr) {
+      const double h = static_cast<double>(a - b.below->altitude) / (b.above->altitude - b.below->altitude);
+      spd = b.below->speed + static_cast<int32_t>(h * (b.above->speed - b.below->speed));
+      const int32_t d = b.above->direction - b.below->direction;
+      if (d >= 180) dir = b.below->direction - static_cast<int32_t>(h * (360 - d));
+      else if (d <= -180) dir = b.below->direction + static_cast<int32_t>(h * (360 + d));
+      else dir = b.below->direction + static_cast<int32_t>(h * d);
+    } else if (b.above != nullptr) {
+      dir = b.above->direction;
+      // An entry at 0 ft or below cannot scale the wind toward the ground: its speed holds.
+      spd = b.above->altitude > 0
+                ? static_cast<int32_t>(static_cast<double>(a) / b.above->altitude * b.above->speed)
+                : b.above->speed;
+    } else if (b.below != nullptr) {
+      dir = b.below->direction;
+      spd = b.below->speed;
+    }
+  }
+  if (direction != nullptr) *direction = dir;
+  if (speed != nullptr) *speed = spd;
+}
+
+double WindSpeedGradient(const RouteLeg* leg, int32_t a) {
+  if (leg == nullptr) return 0.0;
+  const WindBracket b = BracketWind(*leg, a);
+  if (b.exact != nullptr || b.above == nullptr) return 0.0;
+  if (b.below != nullptr) {
+    return static_cast<double>(b.above->speed - b.below->speed) / (b.above->altitude - b.below->altitude);
+  }
+  return b.above->altitude > 0 ? static_cast<double>(b.above->speed) / b.above->altitude : 0.0;
+}
+
+double GroundSpeed(double track, double tas, double windDirection, double windSpeed) {
+  if (windSpeed <= 1.0) return tas;
+  const double t = track > 180.0 ? track - 360.0 : track;
+  double windTo = windDirection + 180.0;
+  if (windTo > 360.0) windTo -= 360.0;
+  const double windNorth = windSpeed * std::cos(Radians(windTo));
+  const double windEast = windSpeed * std::sin(Radians(windTo));
+  double north = tas * std::cos(Radians(t)) + windNorth;
+  double east = tas * std::sin(Radians(t)) + windEast;
+  double groundTrack = Degrees(std::atan2(east, north));
+  double heading = t;
+  double speed = std::hypot(north, east);
+  for (int pass = 0; pass < 2; ++pass) {
+    heading -= groundTrack - track;
+    north = tas * std::cos(Radians(heading)) + windNorth;
+    east = tas * std::sin(Radians(heading)) + windEast;
+    groundTrack = Degrees(std::atan2(east, north));
+    speed = std::hypot(north, east);
+  }
+  // A headwind at or above the airspeed makes no way along the track: the
+  // length of the ground vector would count flying backwards as progress.
+  const double along = north * std::cos(Radians(track)) + east * std::sin(Radians(track));
+  return along > 0.0 ? speed : kMinGroundSpeedKt;
+}
+
+namespace {
+
+// True airspeed and ground speed of a speed at an altitude along a leg.
+struct LegSpeeds {
+  double tas = 0.0;
+  double gs = 0.0;
+};
+
+LegSpeeds SpeedsAlongLeg(double speed, int32_t a, const RouteLeg* leg) {
+  LegSpeeds out;
+  const SpeedState s = SpeedStateAt(speed, a, AtmosphereAt(a));
+  if (!s.valid) return out;
+  out.tas = s.tas;
+  out.gs = s.tas;
+  if (leg != nullptr) {
+    int32_t dir = 0, spd = 0;
+    WindAtAltitude(leg, a, &dir, &spd);
+    out.gs = GroundSpeed(leg->course * 180.0 / kPredictionPi, s.tas, dir, spd);
+  }
+  return out;
+}
+
+}  // namespace
+
+double GroundSpeedAtAltitude(double speed, int32_t a, const RouteLeg* leg) {
+  const LegSpeeds s = SpeedsAlongLeg(speed, a, leg);
+  if (!(s.tas > 0.0)) return 1.0;
+  return std::max(s.gs, kMinGroundSpeedKt);
+}
+
+double WindGradientDistanceRatio(double speed, int32_t a, const RouteLeg* leg) {
+  if (leg == nullptr) return 1.0;
+  const LegSpeeds s = SpeedsAlongLeg(speed, a, leg);
+  if (!(s.tas > 0.0)) return 1.0;
+  const double k = s.gs >= s.tas ? 0.5 : 0.37;
+  const double gradient = WindSpeedGradient(leg, a);
+  const double effective = s.tas + (s.gs - s.tas) * (1.0 + gradient * 350.0 * k);
+  return s.tas / std::max(effective, kMinGroundSpeedKt);
+}

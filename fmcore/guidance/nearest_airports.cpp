@@ -1,0 +1,69 @@
+#include <cmath>
+#include <cstring>
+
+#include "common/fmc/fmc_state_enums.h"
+#include "common/geo/latitude_band.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/guidance/route_searches.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+constexpr float kMatchBandDeg = 3.0f;
+constexpr float kScanLatitudeDeg = 20.0f;
+constexpr float kScanLongitudeDeg = 40.0f;
+constexpr float kMaxDistanceNm = 5000.0f;
+constexpr size_t kComparedIdentChars = 4;
+
+// The destination of the active route, empty without one.
+const char* ActiveDestination(const FmcModule& m) {
+  switch (RouteOfState(m.fmcState.activeRouteState)) {
+    case 1: return m.Route(ROUTE_RTE1).destination;
+    case 2: return m.Route(ROUTE_RTE2).destination;
+    default: return "";
+  }
+}
+
+// Inserts before the first entry farther away or empty; the sixth drops out.
+void Insert(NearestAirport (&list)[NEAREST_AIRPORT_COUNT], const NearestAirport& a) {
+  for (int i = 0; i < NEAREST_AIRPORT_COUNT; ++i) {
+    if (list[i].distance == 0.0f || list[i].distance > a.distance) {
+      for (int j = NEAREST_AIRPORT_COUNT - 1; j > i; --j) list[j] = list[j - 1];
+      list[i] = a;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void FindNearestAirports(FmcModule& m) {
+  if (m.systems == nullptr) return;
+  SystemsRecord& sys = *m.systems;
+  const NavDatabaseArrays& db = sys.navDatabase;
+  if (db.airportCount <= 0 || db.airportLat == nullptr || db.airportLon == nullptr || db.airportIdent == nullptr)
+    return;
+  const size_t count = static_cast<size_t>(db.airportCount);
+  const float lat = static_cast<float>(m.guidance.lat);
+  const float lon = static_cast<float>(m.guidance.lon);
+  const char* destination = ActiveDestination(m);
+
+  std::memset(sys.nearestAirports, 0, sizeof sys.nearestAirports);
+  const long found = FindLatitudeWithin(db.airportLat, count, sizeof(float), lat, kMatchBandDeg);
+  if (found < 0) return;
+  size_t first = static_cast<size_t>(found);
+  while (first > 0 && std::fabs(db.airportLat[first - 1] - lat) < kScanLatitudeDeg) --first;
+  for (size_t i = first; i < count && std::fabs(db.airportLat[i] - lat) < kScanLatitudeDeg; ++i) {
+    if (!(std::fabs(db.airportLon[i] - lon) < kScanLongitudeDeg)) continue;
+    const char* ident = db.airportIdent + i * AIRPORT_IDENT_STRIDE;
+    if (std::strncmp(ident, destination, kComparedIdentChars) == 0) continue;
+    NearestAirport a{};
+    DistanceAndCourse(lat, lon, db.airportLat[i], db.airportLon[i], a.distance, a.course);
+    if (!(a.distance <= kMaxDistanceNm)) continue;
+    std::memcpy(a.ident, ident, AIRPORT_IDENT_STRIDE - 1);
+    a.lat = db.airportLat[i];
+    a.lon = db.airportLon[i];
+    Insert(sys.nearestAirports, a);
+  }
+}

@@ -1,0 +1,91 @@
+#include "fmcore/guidance/point_mass.h"
+
+#include <cmath>
+
+#include "common/acsys/performance_model.h"
+#include "common/perf/engine_tables.h"
+#include "common/perf/mach_table.h"
+#include "common/perf/point_list_lookup.h"
+#include "common/perf/speed_conversions.h"
+
+namespace {
+
+constexpr double kSeaLevelK = 288.15;
+constexpr double kLapseKPerFt = 0.0019812;
+constexpr double kTropopauseK = 216.64999999999998;
+constexpr double kKineticShare = 0.1331841;  // 0.7 x 0.190263
+
+}  // namespace
+
+Atmosphere AtmosphereAt(double h) {
+  Atmosphere a;
+  a.temperatureK = h < kTropopauseFt ? kSeaLevelK - kLapseKPerFt * h : kTropopauseK;
+  a.theta = a.temperatureK / kSeaLevelK;
+  if (h <= kTropopauseFt) {
+    const double base = 1.0 - 6.8755856e-6 * h;
+    a.delta = std::pow(base, 5.2558797);
+    a.density = 0.002376892 * std::pow(base, 4.2558797);
+  } else {
+    const double decay = std::exp(-4.806346e-5 * (h - kTropopauseFt));
+    a.delta = 6.6832396 * decay / 29.92126;
+    a.density = 0.0007061166170352 * decay;
+  }
+  return a;
+}
+
+SpeedState SpeedStateAt(double speed, double h, const Atmosphere& air) {
+  SpeedState s;
+  if (!(speed > 0.0)) return s;
+  const bool isCas = speed >= 1.0;
+  if (isCas) {
+    s.cas = speed;
+    s.mach = CasToMach(speed, air.delta);
+  } else {
+    s.mach = speed;
+    s.cas = MachToCas(speed, air.delta);
+  }
+  s.tas = CasToTas(s.cas, air.delta, air.theta);
+  s.v = s.tas * kFtPerSecPerKt;
+  const double k = 1.0 + s.mach * s.mach / 5.0;
+  s.tatCelsius = k * air.theta * kSeaLevelK - 273.15;
+  s.deltaT = std::pow(k, 3.5) * air.delta;
+  s.thetaT = k * air.theta;
+  const double m2 = s.mach * s.mach;
+  if (isCas) {
+    // 1 + P / Q - 0.1331841 M^2: the same value as 1 + 0.7 M^2 (P / (Q 0.7 M^2) - 0.190263)
+    // without its division by M^2.
+    const double p = std::pow(k, 3.5) - 1.0;
+    const double q = std::pow(k, 2.5);
+    s.energyShare = h <= kEnergyShareSwitchFt ? 1.0 + p / q - kKineticShare * m2 : 1.0 + p / q;
+  } else {
+    s.energyShare = h <= kEnergyShareSwitchFt ? 1.0 - kKineticShare * m2 : 1.0;
+  }
+  s.valid = std::isfinite(s.v) && s.v > 0.0;
+  return s;
+}
+
+double LiftFactor(const PerformanceModel& model, double mach) {
+  if (mach <= 0.0) return 1.0;
+  const double f = PointListValue(model.liftMachTable, mach, 1.0);
+  return f > 0.0 ? f : 1.0;
+}
+
+double DragAt(const PerformanceModel& model, const Atmosphere& air, double mach, double v, double weightLb,
+              double extraCd) {
+  const double q = 0.5 * air.density * v * v;
+  if (!(q > 0.0) || !(model.wingArea > 0.0)) return 0.0;
+  const double cl = weightLb / (q * model.wingArea);
+  const double span = model.aspectRatio * kPredictionPi * model.oswaldEfficiency;
+  const double ratio = cl / LiftFactor(model, mach);
+  const double cdi = span > 0.0 ? ratio * ratio / span : 0.0;
+  const double cd = DragCoefficient(mach, &model) + cdi + extraCd;
+  return cd * q * model.wingArea;
+}
+
+double NetThrust(const PerformanceModel& model, double n1, double mach, double tat, double deltaT, double thetaT,
+                 double v) {
+  const double gross = ThrustFromTable(n1, mach, tat, &model) * model.staticThrust * deltaT;
+  const double ram = FuelFlowFromTable(n1, mach, tat, &model) * (v / kGravityFtPerSec2) * model.inletArea * deltaT /
+                     std::sqrt(thetaT);
+  return model.engineCount * (gross - ram);
+}

@@ -1,0 +1,57 @@
+// The point-mass model the segment predictions share: standard atmosphere, the
+// speed state of a CAS or Mach, drag, net thrust at an N1 and the energy-share
+// divisor. Closed forms and table lookups only; nothing is allocated.
+#pragma once
+
+struct PerformanceModel;
+
+inline constexpr double kFtPerSecPerKt = 1.6878056;
+inline constexpr double kGravityFtPerSec2 = 32.2;
+inline constexpr double kPredictionPi = 3.141592654;
+inline constexpr double kIdleN1 = 32.0;
+inline constexpr double kFuelPerThrust = 0.578;  // lb of fuel per hour per lb of thrust
+inline constexpr double kEnergyShareSwitchFt = 37000.0;
+
+// Ground speeds and rates below these count as these: a headwind at or above
+// the true airspeed, or a thrust that cannot climb, still moves the integrators on.
+inline constexpr double kMinGroundSpeedKt = 1.0;
+inline constexpr double kMinClimbRateFtMin = 100.0;
+inline constexpr double kMinDescentRateFtMin = 100.0;
+inline constexpr int kMaxIntegratorSteps = 4000;
+
+struct Atmosphere {
+  double temperatureK = 288.15;
+  double theta = 1.0;
+  double delta = 1.0;
+  double density = 0.002376892;  // slug/ft^3
+};
+
+Atmosphere AtmosphereAt(double altitudeFt);
+
+// A speed (CAS from 1 kt up, else Mach) flown at one altitude.
+struct SpeedState {
+  bool valid = false;  // false for a speed of 0 or below: no drag state
+  double mach = 0.0;
+  double cas = 0.0;
+  double tas = 0.0;        // kt
+  double v = 0.0;          // ft/s
+  double tatCelsius = 0.0;  // total air temperature
+  double deltaT = 0.0;     // total pressure ratio
+  double thetaT = 0.0;     // total temperature ratio
+  double energyShare = 1.0;
+};
+
+SpeedState SpeedStateAt(double speed, double altitudeFt, const Atmosphere& air);
+
+// Lift factor of the model's lift-Mach table at a Mach number (1 at or below
+// Mach 0, without pairs, or for a factor of 0 or below).
+double LiftFactor(const PerformanceModel& model, double mach);
+
+// Drag (lb) at a weight (lb) flown at v ft/s (the true airspeed, or the ground
+// speed where a leg's wind is flown), with extra drag coefficient terms.
+double DragAt(const PerformanceModel& model, const Atmosphere& air, double mach, double v, double weightLb,
+              double extraCd);
+
+// Net thrust of all engines (lb) at an N1, less the ram drag of the inlets at v.
+double NetThrust(const PerformanceModel& model, double n1, double mach, double tatCelsius, double deltaT,
+                 double thetaT, double v);

@@ -1,0 +1,51 @@
+// One pass of the route predictions: the running altitude, time and fuel along
+// the legs, shared by the climb, cruise and descent walks.
+#pragma once
+
+#include <cstdint>
+
+#include "common/fmc/route_leg.h"
+#include "common/fmc/route_record.h"
+
+struct FmcModule;
+struct PerfRecord;
+struct PerformanceModel;
+
+struct PredictionRun {
+  FmcModule& m;
+  RouteRecord& route;
+  PerfRecord& perf;
+  const PerformanceModel* model;
+  int32_t reset;
+
+  double lat = 0.0, lon = 0.0;  // present position
+  double h = 0.0;               // ft, whole feet
+  double t = 0.0;               // UTC hours
+  double f = 0.0;               // thousand lb
+  RouteLeg* leg1 = nullptr;
+  double d1 = 0.0;            // present position to leg 1
+  RouteLeg* cur = nullptr;    // next leg to reach
+  double segment = 0.0;       // distance to reach cur
+  double covered = 0.0;       // from the present position to the start of the segment
+  RouteLeg* lastPassed = nullptr;  // last leg given predictions in the climb
+  RouteLeg* lastCruise = nullptr;  // last leg given predictions in the cruise
+  bool climbPassedEveryLeg = false;
+  RouteLeg* target = nullptr;      // descent target leg of this pass
+  RouteLeg* tdLeg = nullptr;       // last leg before the T/D
+  double cruiseTas = 0.0;
+  float cruiseV = 0.0f;
+
+  double W() const;
+};
+
+void PredictClimb(PredictionRun& run);
+// Cruise, the T/D and, without a descent target, the destination. Returns
+// whether the descent walk follows.
+bool PredictCruise(PredictionRun& run);
+void PredictDescent(PredictionRun& run, bool fromCruise);
+
+// Writes the unconstrained altitude and speed of a leg.
+void SetPredictedAltitude(RouteLeg& leg, double altitude);
+void SetPredictedSpeed(RouteLeg& leg, double speed);
+// Whether a pointer is one of the route's live legs (compared, never read).
+bool IsLiveLeg(const RouteRecord& route, const RouteLeg* leg);

@@ -1,0 +1,155 @@
+// The climb part of the route predictions: climbs to each reachable climb
+// constraint with level flight up to it, the final climb and the T/C.
+#include <algorithm>
+#include <cmath>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/route_enums.h"
+#include "common/perf/isa_airspeeds.h"
+#include "fmcore/guidance/prediction_run.h"
+#include "fmcore/guidance/route_searches.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_schedules.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+constexpr double kNoFromPoint = 200.0;
+constexpr int32_t kNoSpeedCap = 400;
+
+double ClimbDistanceTo(PredictionRun& r, double weight, double to) {
+  double d = 0.0, t = 0.0, f = 0.0;
+  IntegrateClimb(r.m, weight, r.h, to, &d, &t, &f, r.m.systems, nullptr, &r.route);
+  return d;
+}
+
+void WritePredictions(PredictionRun& r, RouteLeg& leg) {
+  SetPredictedAltitude(leg, r.h);
+  SetPredictedSpeed(leg, ClimbTargetSpeed(r.m, leg.altitude, &r.route.originRunway));
+  leg.predictedTime = static_cast<float>(r.t);
+  leg.predictedFuel = static_cast<float>(r.f);
+}
+
+// The last leg also gets its distance and course to the destination airport.
+void AtLastLeg(PredictionRun& r, RouteLeg& leg) {
+  if (leg.next != nullptr) return;
+  DistanceAndCourse(leg.lat, leg.lon, r.route.destLat, r.route.destLon, leg.distance, leg.course);
+  r.perf.destinationDistance = static_cast<float>(leg.distance + r.covered);
+}
+
+// Moves on to the leg after cur.
+void Pass(PredictionRun& r) {
+  r.covered += r.segment;
+  r.lastPassed = r.cur;
+  r.segment = r.cur->distance;
+  r.cur = r.cur->next;
+}
+
+void FlyClimbSegment(PredictionRun& r, double end, double t, double f) {
+  r.f -= f;
+  r.t += t;
+  r.h = std::trunc(end);
+  WritePredictions(r, *r.cur);
+  AtLastLeg(r, *r.cur);
+  Pass(r);
+}
+
+// Level flight at the present altitude over a distance to a leg.
+void FlyLevel(PredictionRun& r, RouteLeg& leg, double distance) {
+  SetPredictedAltitude(leg, r.h);
+  SetPredictedSpeed(leg, ClimbTargetSpeed(r.m, leg.altitude, &r.route.originRunway));
+  const double tas = leg.speed >= 1.0f ? IsaCasToTas(leg.speed, leg.altitude) : IsaMachToTas(leg.speed, leg.altitude);
+  if (tas > 0.0) {
+    r.t += distance / tas;
+    r.f -= distance / tas * CruiseFuelFlow(tas, leg.altitude, r.W(), r.model);
+  }
+  leg.predictedTime = static_cast<float>(r.t);
+  leg.predictedFuel = static_cast<float>(r.f);
+  AtLastLeg(r, leg);
+}
+
+// Climbs to constraint c, then flies level to it and past it.
+void ClimbToConstraint(PredictionRun& r, RouteLeg* c) {
+  const double dc = ClimbDistanceTo(r, r.W(), c->altitude);
+  double climbed = 0.0;
+  int32_t legs = 0;
+  while (r.cur != nullptr && r.cur != c && dc > climbed + r.segment && legs++ <= MAX_ROUTE_LEGS) {
+    double end = r.h, t = 0.0, f = 0.0;
+    IntegrateClimbDistance(r.m, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, r.cur, &r.route);
+    climbed += r.segment;
+    FlyClimbSegment(r, end, t, f);
+  }
+  if (r.cur == nullptr) return;
+  const double rest = std::max(0.0, std::min(dc - climbed, r.segment));
+  double end = r.h, t = 0.0, f = 0.0;
+  IntegrateClimbDistance(r.m, r.W(), r.h, rest, &end, &t, &f, r.m.systems, r.cur, &r.route);
+  r.t += t;
+  r.f -= f;
+  r.h = c->altitude;
+  double level = r.segment - rest;
+  legs = 0;
+  while (r.cur != nullptr && legs++ <= MAX_ROUTE_LEGS) {
+    RouteLeg* leg = r.cur;
+    FlyLevel(r, *leg, level);
+    Pass(r);
+    if (leg == c) break;
+    level = r.segment;
+  }
+}
+
+}  // namespace
+
+void PredictClimb(PredictionRun& r) {
+  PerfRecord& p = r.perf;
+  double dc = 0.0;
+  {
+    double t = 0.0, f = 0.0;
+    IntegrateClimb(r.m, p.grossWeight, r.h, p.cruiseAltitude, &dc, &t, &f, r.m.systems, nullptr, &r.route);
+  }
+  RouteLeg* c = FindClimbConstraint(r.m, r.leg1, &r.route, static_cast<float>(r.d1), static_cast<int32_t>(r.h), dc,
+                                    p.destinationDistance, 1);
+  for (int32_t n = 0; c != nullptr && r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
+    ClimbToConstraint(r, c);
+    dc = ClimbDistanceTo(r, r.W(), p.cruiseAltitude);
+    c = r.cur != nullptr ? FindClimbConstraint(r.m, r.cur, &r.route, static_cast<float>(r.segment),
+                                               static_cast<int32_t>(r.h), dc, p.destinationDistance, 0)
+                         : nullptr;
+  }
+  // Final climb to the cruise altitude, leg by leg.
+  double climbed = 0.0;
+  for (int32_t n = 0; r.cur != nullptr && dc > climbed + r.segment && n <= MAX_ROUTE_LEGS; ++n) {
+    double end = r.h, t = 0.0, f = 0.0;
+    IntegrateClimbDistance(r.m, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, r.cur, &r.route);
+    if (end >= p.cruiseAltitude) break;
+    if (!SpeedIsPredicted(r.cur->constraintFlags) && p.climbSpeedCapActive != 0) {
+      p.climbSpeedCapActive = 0;
+      p.climbSpeedCap = kNoSpeedCap;
+    }
+    climbed += r.segment;
+    FlyClimbSegment(r, end, t, f);
+  }
+  r.climbPassedEveryLeg = r.cur == nullptr;
+  // T/C.
+  double rest = 0.0, t = 0.0, f = 0.0;
+  IntegrateClimb(r.m, r.W(), r.h, p.cruiseAltitude, &rest, &t, &f, r.m.systems, nullptr, &r.route);
+  p.tocDistance = static_cast<float>(r.covered + rest);
+  p.tocTime = static_cast<float>(r.t + t);
+  p.tocFuel = static_cast<float>(r.f - f);
+  if (r.lastPassed != nullptr) {
+    ProjectGreatCircle(r.lastPassed->lat, r.lastPassed->lon, rest, r.lastPassed->course * 180.0 / 3.141592654,
+                       p.tocLat, p.tocLon);
+  } else if (r.route.fromLat != kNoFromPoint) {
+    float d = 0.0f, course = 0.0f;
+    DistanceAndCourse(r.leg1->lat, r.leg1->lon, r.route.fromLat, r.route.fromLon, d, course);
+    ProjectGreatCircle(r.leg1->lat, r.leg1->lon, r.d1 - rest, course * 180.0 / 3.141592654, p.tocLat, p.tocLon);
+  } else {
+    // No FROM point: along the way from the present position to leg 1.
+    float d = 0.0f, course = 0.0f;
+    DistanceAndCourse(r.lat, r.lon, r.leg1->lat, r.leg1->lon, d, course);
+    ProjectGreatCircle(r.lat, r.lon, rest, course * 180.0 / 3.141592654, p.tocLat, p.tocLon);
+  }
+  r.t = p.tocTime;
+  r.f = p.tocFuel;
+  r.h = p.cruiseAltitude;
+}

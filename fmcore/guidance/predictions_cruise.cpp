@@ -1,0 +1,197 @@
+// The cruise part of the route predictions: the legs at the cruise (or step)
+// altitude up to the descent target, the descent path, and the T/D.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/route_enums.h"
+#include "common/perf/isa_airspeeds.h"
+#include "fmcore/guidance/cruise_altitude_tables.h"
+#include "fmcore/guidance/descent_path.h"
+#include "fmcore/guidance/econ_cruise_mach.h"
+#include "fmcore/guidance/guidance_maths.h"
+#include "fmcore/guidance/point_mass.h"
+#include "fmcore/guidance/prediction_run.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+constexpr double kStepSegmentNm = 400.0;
+constexpr double kStepTdDistanceNm = 200.0;
+constexpr double kDegPerRad = 180.0 / 3.141592654;
+constexpr double kNoFromPoint = 200.0;
+
+double TasOf(double v, double altitude) { return v >= 1.0 ? IsaCasToTas(v, altitude) : IsaMachToTas(v, altitude); }
+
+bool Econ(const PerfRecord& p) { return p.cruiseEcon != 0 || p.cruiseLrc != 0; }
+
+double LegGroundSpeed(const RouteLeg& leg, double tas) {
+  int32_t dir = 0, spd = 0;
+  WindAtAltitude(&leg, leg.altitude, &dir, &spd);
+  return std::max(GroundSpeed(leg.course * kDegPerRad, tas, dir, spd), kMinGroundSpeedKt);
+}
+
+RouteLeg* LastLeg(RouteRecord& route) {
+  RouteLeg* leg = FirstLeg(route.legs);
+  for (int32_t n = 0; leg != nullptr && leg->next != nullptr && n <= MAX_ROUTE_LEGS; ++n) leg = leg->next;
+  return leg;
+}
+
+// The first AT constraint below the cruise altitude from a leg on.
+RouteLeg* FirstAtBelowCruise(RouteLeg* from, int32_t cruise) {
+  int32_t n = 0;
+  for (RouteLeg* leg = from; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
+    if (!AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT && leg->altitude < cruise)
+      return leg;
+  return nullptr;
+}
+
+void ClearLegPredictions(RouteLeg& leg) {
+  SetPredictedAltitude(leg, 0);
+  SetPredictedSpeed(leg, 0);
+  leg.predictedTime = 0.0f;
+  leg.predictedFuel = 0.0f;
+}
+
+}  // namespace
+
+bool PredictCruise(PredictionRun& r) {
+  FmcModule& m = r.m;
+  PerfRecord& p = r.perf;
+  GuidanceState& g = m.guidance;
+  const bool econ = Econ(p);
+  double v = p.cruiseSpeed;
+  if (econ) v = EconCruiseMach(static_cast<float>(r.W()), p.costIndex, p.cruiseAltitude, p.cruiseLrc);
+  double tas = TasOf(v, p.cruiseAltitude);
+
+  r.target = g.descentConstraintLeg != nullptr ? g.descentConstraintLeg : FirstAtBelowCruise(r.cur, p.cruiseAltitude);
+  if (r.target != nullptr) {
+    std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", r.target->name);
+    p.descentConstraintAltitude = r.target->altitude;
+  }
+
+  // Cruise walk.
+  if (r.cur != nullptr) {
+    r.segment = p.tocDistance > 0.0f ? GreatCircleDistance(p.tocLat, p.tocLon, r.cur->lat, r.cur->lon)
+                                     : GreatCircleDistance(r.lat, r.lon, r.cur->lat, r.cur->lon);
+  }
+  for (int32_t n = 0; r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
+    RouteLeg& leg = *r.cur;
+    double gs = LegGroundSpeed(leg, tas);
+    const double altitude =
+        r.segment >= kStepSegmentNm ? NextStepAltitude(m, static_cast<float>(r.W() * 1000.0), kNoTripDistanceNm)
+                                    : p.cruiseAltitude;
+    SetPredictedAltitude(leg, altitude);
+    const double estimate = r.f - r.segment / gs * CruiseFuelFlow(tas, altitude, r.W(), r.model);
+    if (econ) v = (v + EconCruiseMach(static_cast<float>(p.zfw + estimate), p.costIndex, leg.altitude, p.cruiseLrc)) / 2;
+    tas = TasOf(v, leg.altitude);
+    gs = LegGroundSpeed(leg, tas);
+    r.t += r.segment / gs;
+    r.f -= r.segment / gs * CruiseFuelFlow(tas, leg.altitude, r.W(), r.model);
+    leg.predictedTime = static_cast<float>(r.t);
+    leg.predictedFuel = static_cast<float>(r.f);
+    if (econ) {
+      v = EconCruiseMach(static_cast<float>(r.W()), p.costIndex, leg.altitude, p.cruiseLrc);
+      tas = TasOf(v, leg.altitude);
+    }
+    SetPredictedSpeed(leg, v);
+    r.covered += r.segment;
+    r.lastCruise = &leg;
+    r.segment = leg.distance;
+    r.cur = leg.next;
+    if (&leg == r.target) break;
+  }
+  r.cruiseTas = tas;
+  r.cruiseV = static_cast<float>(v);
+
+  // The descent path toward the target, or to the destination.
+  RouteLeg* end = r.target != nullptr ? r.target : LastLeg(r.route);
+  if (end == nullptr) return false;
+  int32_t top = p.cruiseAltitude;
+  if (end->prev != nullptr) top = std::max(top, end->prev->altitude);
+  double length = 0.0, t = 0.0, f = 0.0;
+  double beyondEnd = 0.0;  // from the end leg on to the point the path ends at
+  if (r.target != nullptr) {
+    int32_t bottom = r.target->altitude;
+    if (r.target == g.descentConstraintLeg && p.descentConstraintAltitude == r.target->altitudeAbove)
+      bottom = r.target->altitudeAbove;
+    BuildDescentPath(m, r.W(), top, bottom, &length, &t, &f, m.systems, &p, &r.route, r.target);
+  } else {
+    beyondEnd = GreatCircleDistance(end->lat, end->lon, r.route.destLat, r.route.destLon);
+    BuildDescentPath(m, r.W(), top, r.route.destElevation, &length, &t, &f, m.systems, &p, &r.route, nullptr);
+  }
+
+  // Distance from the present position to each leg, to place the T/D.
+  double toEnd = beyondEnd;
+  RouteLeg* beyond = nullptr;
+  for (RouteLeg* leg = end; leg != nullptr; leg = leg->prev) {
+    if (leg != end) toEnd += leg->distance;
+    if (toEnd > length) {
+      beyond = leg;
+      break;
+    }
+    ClearLegPredictions(*leg);
+  }
+  double routeToEnd = r.d1 + beyondEnd;
+  for (RouteLeg* leg = r.leg1; leg != nullptr && leg != end; leg = leg->next) routeToEnd += leg->distance;
+  p.todDistance = static_cast<float>(routeToEnd - length);
+  r.tdLeg = beyond;
+  double tdTime = 0.0, tdFuel = 0.0;
+  if (beyond != nullptr && !r.climbPassedEveryLeg) {
+    const double rest = toEnd - length;
+    ProjectGreatCircle(beyond->lat, beyond->lon, rest, beyond->course * kDegPerRad, p.tdLat, p.tdLon);
+    double legV = beyond->speed;
+    double legTas = TasOf(legV, beyond->altitude);
+    const double gs = LegGroundSpeed(*beyond, legTas);
+    if (econ) {
+      legV = (legV + EconCruiseMach(static_cast<float>(p.zfw + beyond->predictedFuel), p.costIndex, beyond->altitude,
+                                    p.cruiseLrc)) / 2;
+      legTas = TasOf(legV, beyond->altitude);
+    }
+    tdTime = beyond->predictedTime + rest / gs;
+    tdFuel = beyond->predictedFuel -
+             CruiseFuelFlow(legTas, beyond->altitude, p.zfw + beyond->predictedFuel, r.model) * rest / gs;
+  } else {
+    const double rest = p.todDistance - p.tocDistance;
+    if (r.lastCruise != nullptr) {
+      ProjectGreatCircle(r.lastCruise->lat, r.lastCruise->lon, rest, r.lastCruise->course * kDegPerRad, p.tdLat,
+                         p.tdLon);
+    } else if (p.tocDistance > 0.0f && r.route.fromLat != kNoFromPoint) {
+      float d = 0.0f, course = 0.0f;
+      DistanceAndCourse(r.route.fromLat, r.route.fromLon, r.leg1->lat, r.leg1->lon, d, course);
+      ProjectGreatCircle(p.tocLat, p.tocLon, rest, course * kDegPerRad, p.tdLat, p.tdLon);
+    } else {
+      // No T/C or no FROM point: along the way from the present position to leg 1.
+      float d = 0.0f, course = 0.0f;
+      DistanceAndCourse(r.lat, r.lon, r.leg1->lat, r.leg1->lon, d, course);
+      const double from = p.tocDistance > 0.0f ? p.tocDistance : 0.0;
+      ProjectGreatCircle(r.lat, r.lon, from + rest, course * kDegPerRad, p.tdLat, p.tdLon);
+    }
+    const double t0 = p.tocDistance > 0.0f ? p.tocTime : r.t;
+    const double f0 = p.tocDistance > 0.0f ? p.tocFuel : r.f;
+    const double cruiseTas = TasOf(p.cruiseSpeed, p.cruiseAltitude);
+    tdTime = t0 + p.todDistance / std::max(cruiseTas, kMinGroundSpeedKt);
+    tdFuel = f0 - CruiseFuelFlow(cruiseTas, p.cruiseAltitude, p.zfw + f0, r.model) * p.todDistance /
+                      std::max(cruiseTas, kMinGroundSpeedKt);
+  }
+  p.todTime = static_cast<float>(tdTime);
+  p.tdFuel = static_cast<float>(tdFuel);
+  g.stepAltitudeAtTd = p.stepSize != 0 && p.todDistance > kStepTdDistanceNm
+                           ? NextStepAltitude(m, static_cast<float>((p.tdFuel + p.zfw) * 1000.0), kNoTripDistanceNm)
+                           : 0;
+  if (r.target != nullptr) return true;
+
+  // No descent target: the destination from a path to its elevation; no T/D published.
+  const int32_t pathTop = g.stepAltitudeAtTd != 0 ? g.stepAltitudeAtTd : p.cruiseAltitude;
+  BuildDescentPath(m, p.zfw + p.tdFuel, pathTop, r.route.destElevation, &length, &t, &f, m.systems, &p, &r.route,
+                   nullptr);
+  p.destinationTime = static_cast<float>(p.todTime + t);
+  p.destinationFuel = static_cast<float>(p.tdFuel + f);
+  p.destinationDistance = static_cast<float>(p.todDistance + length);
+  p.tdLat = p.tdLon = 0.0;
+  return false;
+}

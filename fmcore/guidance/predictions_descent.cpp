@@ -1,0 +1,203 @@
+// The descent part of the route predictions: the legs placed on the descent
+// path down to the E/D, the descent constraints the path misses, and the
+// destination values.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/acsys/descent_path_buffer.h"
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/route_enums.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_path.h"
+#include "fmcore/guidance/prediction_run.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/route/entry_parsing/entry_checks.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+constexpr double kPathFuelPerHour = 5.0;  // thousand lb
+constexpr double kLastStretchKt = 200.0;
+constexpr double kLastStretchFuelPerHour = 4.6;
+
+bool IsRunwayLeg(const RouteLeg& leg) {
+  return leg.name[0] == 'R' && leg.name[1] == 'W' && IsRunwayNumber(leg.name + 2) != 0;
+}
+
+// Where a path distance falls: the segment, the altitude there, the time from
+// the top, and the segment's speed.
+struct PathPlace {
+  double altitude = 0.0;
+  double hours = 0.0;
+  double speed = 0.0;
+};
+
+PathPlace PlaceOnPath(const DescentPathBuffer& b, int32_t n, double p, const RouteLeg* leg) {
+  PathPlace out;
+  if (n < 1) {
+    out.altitude = b.altitude[0];
+    out.speed = b.speed[0];
+    return out;
+  }
+  double start = 0.0;
+  int32_t k = 0;
+  for (; k < n - 1 && p - 0.001 >= start + b.segmentLength[k]; ++k) {
+    const double gs0 = GroundSpeedAtAltitude(b.speed[k], b.altitude[k], leg);
+    const double gs1 = GroundSpeedAtAltitude(b.speed[k + 1], b.altitude[k + 1], leg);
+    out.hours += b.segmentLength[k] / ((gs0 + gs1) / 2.0);
+    start += b.segmentLength[k];
+  }
+  const double length = b.segmentLength[k];
+  const double frac = length > 0.0 ? std::clamp((p - start) / length, 0.0, 1.0) : 0.0;
+  out.altitude = b.altitude[k] - (b.altitude[k] - b.altitude[k + 1]) * frac;
+  const double gs0 = GroundSpeedAtAltitude(b.speed[k], b.altitude[k], leg);
+  const double gsA = GroundSpeedAtAltitude(b.speed[k], static_cast<int32_t>(out.altitude), leg);
+  out.hours += frac * length / ((gs0 + gsA) / 2.0);
+  out.speed = b.speed[k];
+  return out;
+}
+
+RouteLeg* FirstAtFrom(RouteLeg* from) {
+  int32_t n = 0;
+  for (RouteLeg* leg = from; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
+    if (!AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT) return leg;
+  return nullptr;
+}
+
+// The E/D: the last runway leg, else the last leg with an altitude constraint.
+RouteLeg* EndOfDescentLeg(RouteRecord& route) {
+  RouteLeg* last = FirstLeg(route.legs);
+  for (int32_t n = 0; last != nullptr && last->next != nullptr && n <= MAX_ROUTE_LEGS; ++n) last = last->next;
+  for (RouteLeg* leg = last; leg != nullptr; leg = leg->prev)
+    if (IsRunwayLeg(*leg)) return leg;
+  for (RouteLeg* leg = last; leg != nullptr; leg = leg->prev)
+    if (!AltitudeIsPredicted(leg->constraintFlags)) return leg;
+  return nullptr;
+}
+
+bool Violates(const RouteLeg& leg, double a, bool& missedWindowFromBelow) {
+  missedWindowFromBelow = false;
+  switch (leg.altitudeKind) {
+    case ALT_ABOVE: return a < leg.altitude;
+    case ALT_BELOW: return a > leg.altitude;
+    case ALT_WINDOW:
+      missedWindowFromBelow = a < leg.altitudeAbove;
+      return a < leg.altitudeAbove || a > leg.altitude;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void PredictDescent(PredictionRun& r, bool fromCruise) {
+  FmcModule& m = r.m;
+  PerfRecord& p = r.perf;
+  GuidanceState& g = m.guidance;
+  RouteLeg* cur = r.leg1;
+  double startSegment = r.d1;
+  if (!fromCruise) {
+    r.t = m.fmcState.utcHours;
+    r.f = p.fuel;
+    const bool rebuild = r.reset == 1 || g.firstPredictionRun != 0 || g.descentConstraintLeg != nullptr;
+    RouteLeg* target = g.descentConstraintLeg;
+    int32_t bottom = 0;
+    if (target != nullptr) {
+      bottom = p.descentConstraintAltitude == target->altitudeAbove ? target->altitudeAbove : target->altitude;
+      g.descentConstraintLeg = nullptr;
+    } else if (r.reset == 1 || g.firstPredictionRun != 0) {
+      target = FirstAtFrom(cur);
+      if (target != nullptr) bottom = target->altitude;
+    }
+    r.target = target;
+    if (rebuild && target != nullptr) {
+      m.systems->constraintAltitude = bottom;
+      std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", target->name);
+      p.descentConstraintAltitude = target->altitude;
+      double d = 0.0, t = 0.0, f = 0.0;
+      BuildDescentPath(m, p.zfw + r.f, p.cruiseAltitude, bottom, &d, &t, &f, m.systems, &p, &r.route, target);
+    }
+  } else {
+    r.t = p.todTime;
+    r.f = p.tdFuel;
+    cur = r.tdLeg != nullptr ? r.tdLeg->next : r.leg1;
+    if (cur == nullptr) return;
+    startSegment = GreatCircleDistance(p.tdLat, p.tdLon, cur->lat, cur->lon);
+  }
+
+  RouteLeg* ed = EndOfDescentLeg(r.route);
+  if (ed == nullptr) return;
+  std::snprintf(p.endOfDescentFix, sizeof p.endOfDescentFix, "%.7s", ed->name);
+  p.endOfDescentAltitude = ed->altitude;
+  if (m.systems->descentPath == nullptr) return;
+  const DescentPathBuffer& path = *m.systems->descentPath;
+  const int32_t n = DescentPathLastPoint(path);
+
+  // The E/D on the path: the first point at its altitude, else the last point.
+  int32_t k = n;
+  for (int32_t i = 0; i <= n; ++i)
+    if (path.altitude[i] == ed->altitude) {
+      k = i;
+      break;
+    }
+  const double pathToEd = k > 0 ? path.distanceAlongPath[k - 1] : 0.0;
+  double routeToEd = 0.0;
+  bool edAhead = false;
+  int32_t count = 0;
+  for (RouteLeg* leg = cur; leg != nullptr && count <= MAX_ROUTE_LEGS; leg = leg->next, ++count) {
+    if (leg == ed) {
+      edAhead = true;
+      break;
+    }
+    routeToEd += leg->distance;
+  }
+  if (!edAhead) return;
+  double pos = pathToEd - routeToEd;
+  double tau0 = 0.0;
+  if (!fromCruise) tau0 = PlaceOnPath(path, n, pos - startSegment, cur).hours;
+  const double phi0 = tau0 * kPathFuelPerHour;
+
+  bool beforeTarget = r.target != nullptr;
+  bool violationFound = false;
+  count = 0;
+  for (RouteLeg* leg = cur; leg != nullptr && count <= MAX_ROUTE_LEGS; leg = leg->next, ++count) {
+    const PathPlace place = PlaceOnPath(path, n, pos, leg);
+    leg->predictedTime = static_cast<float>(place.hours + r.t - tau0);
+    leg->predictedFuel = static_cast<float>(r.f - place.hours * kPathFuelPerHour + phi0);
+    const double a = std::trunc(place.altitude);
+    SetPredictedAltitude(*leg, a);
+    if (leg == r.target) beforeTarget = false;
+    bool fromBelow = false;
+    if (beforeTarget && !violationFound && !AltitudeIsPredicted(leg->constraintFlags) && Violates(*leg, a, fromBelow)) {
+      violationFound = true;
+      g.descentConstraintLeg = leg;
+      std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", leg->name);
+      p.descentConstraintAltitude = fromBelow ? leg->altitudeAbove : leg->altitude;
+    }
+    SetPredictedSpeed(*leg, place.speed);
+    pos += leg->distance;
+    if (leg == ed) break;
+  }
+
+  // The destination: the E/D itself when it is the arrival runway, else a
+  // last stretch to the airport at 200 kt and 4.6 thousand lb an hour.
+  double toEd = r.d1;
+  for (RouteLeg* leg = r.leg1; leg != nullptr && leg != ed; leg = leg->next) toEd += leg->distance;
+  if (std::strncmp(ed->name + 2, r.route.destRunway.runway, 3) == 0 && r.route.destRunway.runway[0] != '\0') {
+    p.destinationTime = ed->predictedTime;
+    p.destinationFuel = ed->predictedFuel;
+    p.destinationDistance = static_cast<float>(toEd);
+  } else {
+    const double d = GreatCircleDistance(ed->lat, ed->lon, r.route.destLat, r.route.destLon);
+    p.destinationDistance = static_cast<float>(toEd + d);
+    p.destinationTime = static_cast<float>(ed->predictedTime + d / kLastStretchKt);
+    p.destinationFuel = static_cast<float>(ed->predictedFuel - d / kLastStretchKt * kLastStretchFuelPerHour);
+  }
+  for (RouteLeg* leg = ed->next; leg != nullptr; leg = leg->next) {
+    SetPredictedAltitude(*leg, 0);
+    SetPredictedSpeed(*leg, 0);
+  }
+}

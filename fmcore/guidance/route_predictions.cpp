@@ -1,0 +1,116 @@
+#include "fmcore/guidance/route_predictions.h"
+
+#include <cmath>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/guidance/prediction_run.h"
+#include "fmcore/guidance/route_searches.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/route/modification.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+constexpr int32_t kNoAltitude = -9999;
+
+struct Pass {
+  bool ran = false;       // false: no route, no legs or no VNAV phase
+  RouteLeg* target = nullptr;  // the descent target leg it used
+};
+
+Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset) {
+  PerfRecord& p = m.perfAct;
+  GuidanceState& g = m.guidance;
+  if (reset == 1) g.descentConstraintLeg = nullptr;
+  // The remembered leg may have left the route since the last run.
+  if (g.descentConstraintLeg != nullptr && (routePtr == nullptr || !IsLiveLeg(*routePtr, g.descentConstraintLeg)))
+    g.descentConstraintLeg = nullptr;
+  p.endOfDescentAltitude = kNoAltitude;
+  p.endOfDescentFix[0] = '\0';
+  p.tocLat = p.tocLon = 0.0;
+  p.tocDistance = 0.0f;
+  p.tdLat = p.tdLon = 0.0;
+  p.todDistance = 0.0f;
+  p.climbSpeedCapActive = 0;
+  if (routePtr == nullptr || routePtr->legs == nullptr || routePtr->legCount == 0) return {};
+  RouteRecord& route = *routePtr;
+  if (m.fmcState.vnavPhase < VNAV_CLIMB) {
+    ClearPredictedSpeedAltitudes(route);
+    return {};
+  }
+  PredictionRun run{m, route, p, m.systems != nullptr ? m.systems->performanceData : nullptr, reset};
+  if (run.model == nullptr) return {};
+  run.lat = g.lat;
+  run.lon = g.lon;
+  run.leg1 = FindLeg(route.legs, 1);
+  run.d1 = GreatCircleDistance(run.lat, run.lon, run.leg1->lat, run.leg1->lon);
+  run.h = std::trunc(g.altitude);
+  run.t = m.fmcState.utcHours;
+  run.f = p.fuel;
+  run.cur = run.leg1;
+  run.segment = run.d1;
+  if (m.fmcState.vnavPhase == VNAV_DESCENT) {
+    PredictDescent(run, false);
+    return {true, run.target};
+  }
+  if (m.fmcState.vnavPhase == VNAV_CLIMB) PredictClimb(run);
+  if (PredictCruise(run)) PredictDescent(run, true);
+  return {true, run.target};
+}
+
+int32_t ConstrainedLegCount(const RouteRecord& route) {
+  int32_t n = 0, seen = 0;
+  for (const RouteLeg* leg = FirstLeg(route.legs); leg != nullptr && seen <= MAX_ROUTE_LEGS;
+       leg = leg->next, ++seen)
+    if (!AltitudeIsPredicted(leg->constraintFlags)) ++n;
+  return n;
+}
+
+}  // namespace
+
+double PredictionRun::W() const { return perf.zfw + f; }
+
+void SetPredictedAltitude(RouteLeg& leg, double altitude) {
+  if (AltitudeIsPredicted(leg.constraintFlags)) leg.altitude = static_cast<int32_t>(std::trunc(altitude));
+}
+
+void SetPredictedSpeed(RouteLeg& leg, double speed) {
+  if (SpeedIsPredicted(leg.constraintFlags)) leg.speed = static_cast<float>(speed);
+}
+
+bool IsLiveLeg(const RouteRecord& route, const RouteLeg* leg) {
+  int32_t seen = 0;
+  for (const RouteLeg* l = FirstLeg(route.legs); l != nullptr && seen <= MAX_ROUTE_LEGS; l = l->next, ++seen)
+    if (l == leg) return true;
+  return false;
+}
+
+void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset) {
+  GuidanceState& g = m.guidance;
+  // A violated descent constraint found by a reset or first run becomes the
+  // target of a repeated run; each repetition is bounded by the constrained legs.
+  const int32_t cap = route != nullptr ? ConstrainedLegCount(*route) : 0;
+  int32_t runReset = reset;
+  for (int32_t repetition = 0;; ++repetition) {
+    const Pass pass = PredictOnce(m, route, runReset);
+    if (!pass.ran) return;
+    const RouteLeg* left = g.descentConstraintLeg;
+    const bool again = (runReset == 1 || g.firstPredictionRun != 0) && left != nullptr &&
+                       (pass.target == nullptr || left->legNumber != pass.target->legNumber);
+    if (!again || repetition >= cap) break;
+    runReset = 0;
+  }
+  FindNearestAirports(m);
+  g.firstPredictionRun = 0;
+  if (reset == 1) g.insufficientFuelShown = 0;
+  else if (g.insufficientFuelShown != 0) return;
+  if (m.perfAct.reserves > m.perfAct.destinationFuel) {
+    g.insufficientFuelShown = 1;
+    ShowScratchpadMessage(MSG_INSUFFICIENT_FUEL, m.Scratchpad, m.savedScratchpad, &m.fmcState);
+  }
+}

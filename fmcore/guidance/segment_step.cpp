@@ -1,0 +1,30 @@
+#include "fmcore/guidance/segment_step.h"
+
+#include <algorithm>
+
+#include "common/fmc/route_leg.h"
+#include "common/perf/n1_limits.h"
+#include "fmcore/guidance/point_mass.h"
+#include "fmcore/guidance/segment_predictions.h"
+
+SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, double h, double speed, double n1, bool climbN1,
+                                  const SystemsRecord* systems, const RouteLeg* leg, double weightLb,
+                                  double extraCd) {
+  SegmentPoint p;
+  const Atmosphere air = AtmosphereAt(h);
+  const SpeedState s = SpeedStateAt(speed, h, air);
+  if (!s.valid) return p;
+  p.speedKt = s.tas;
+  if (leg != nullptr) {
+    int32_t dir = 0, spd = 0;
+    WindAtAltitude(leg, static_cast<int32_t>(h), &dir, &spd);
+    p.speedKt = std::max(GroundSpeed(leg->course * 180.0 / kPredictionPi, s.tas, dir, spd), kMinGroundSpeedKt);
+  }
+  p.v = p.speedKt * kFtPerSecPerKt;
+  if (climbN1) n1 = ClimbN1Limit(h, s.tatCelsius, 0, 0, 0, 0, systems);
+  p.drag = DragAt(model, air, s.mach, p.v, weightLb, extraCd);
+  p.thrust = NetThrust(model, n1, s.mach, s.tatCelsius, s.deltaT, s.thetaT, p.v);
+  p.energyShare = s.energyShare;
+  p.valid = true;
+  return p;
+}

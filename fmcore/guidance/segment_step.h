@@ -1,0 +1,22 @@
+// One evaluation of the point-mass model at an altitude for the integrators:
+// the speed flown, the ground speed with the leg's wind, drag and thrust.
+#pragma once
+
+struct PerformanceModel;
+struct RouteLeg;
+struct SystemsRecord;
+
+struct SegmentPoint {
+  bool valid = false;
+  double speedKt = 0.0;  // over the ground with a leg's wind, else true airspeed
+  double v = 0.0;        // ft/s of speedKt
+  double drag = 0.0;     // lb
+  double thrust = 0.0;   // lb, net, all engines
+  double energyShare = 1.0;
+};
+
+// At altitude h flying speed (CAS or Mach) at an N1; climbN1 replaces n1 by
+// the climb limit at the altitude's total temperature. extraCd adds drag terms.
+SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, double h, double speed, double n1, bool climbN1,
+                                  const SystemsRecord* systems, const RouteLeg* leg, double weightLb,
+                                  double extraCd);

@@ -1,0 +1,62 @@
+#include "fmcore/guidance/speed_schedules.h"
+
+#include <algorithm>
+
+#include "common/perf/speed_conversions.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+constexpr double kNoSpeed = 400.0;
+constexpr double kRampLengthFt = 1500.0;
+constexpr double kRampTargetWithoutRestriction = 230.0;
+
+bool IsSet(int32_t altitude, int32_t speed) { return altitude > 0 && speed > 0; }
+
+// Climb Mach once it is the slower of the two, else the climb CAS. An unset Mach
+// (0) never wins: it would stand for no speed at all.
+double ClimbMachOrCas(const PerfRecord& p, double delta) {
+  if (p.climbMach > 0.0f && p.climbMach <= CasToMach(p.climbCas, delta)) return p.climbMach;
+  return p.climbCas;
+}
+
+}  // namespace
+
+double ClimbTargetSpeed(const FmcModule& m, double altitudeFt, const AirportRunwayRecord* runway) {
+  const PerfRecord& p = m.perfAct;
+  const double delta = PressureRatio(altitudeFt);
+  double speed = kNoSpeed;
+  if (runway != nullptr && runway->runwayLength != 0) {
+    const double accel = static_cast<double>(runway->elevation) + p.accelHeight;
+    const double start = p.v2 <= 100 ? 170.0 : p.v2 + 15.0;
+    if (altitudeFt < accel) {
+      speed = start;
+    } else if (altitudeFt < accel + kRampLengthFt) {
+      double target = kRampTargetWithoutRestriction;
+      if (IsSet(p.climbRestrictionAltitude, p.climbRestrictionSpeed)) target = p.climbRestrictionSpeed;
+      else if (IsSet(p.climbTransitionAltitude, p.climbTransitionSpeed)) target = p.climbTransitionSpeed;
+      speed = start + (altitudeFt - accel) / kRampLengthFt * (target - start);
+    }
+  }
+  if (IsSet(p.climbRestrictionAltitude, p.climbRestrictionSpeed) && p.climbRestrictionAltitude > altitudeFt) {
+    speed = std::min(speed, static_cast<double>(p.climbRestrictionSpeed));
+  } else if (IsSet(p.climbTransitionAltitude, p.climbTransitionSpeed) &&
+             p.climbTransitionAltitude > altitudeFt) {
+    speed = std::min(speed, static_cast<double>(p.climbTransitionSpeed));
+  } else if (speed == kNoSpeed) {
+    speed = ClimbMachOrCas(p, delta);
+  }
+  if (p.climbSpeedCapActive != 0) speed = std::min(speed, static_cast<double>(p.climbSpeedCap));
+  return speed;
+}
+
+double DescentTargetSpeed(const FmcModule& m, double altitudeFt) {
+  const PerfRecord& p = m.perfAct;
+  if (IsSet(p.descentRestrictionAltitude, p.descentRestrictionSpeed) && altitudeFt <= p.descentRestrictionAltitude)
+    return p.descentRestrictionSpeed;
+  if (IsSet(p.descentTransitionAltitude, p.descentTransitionSpeed) && altitudeFt <= p.descentTransitionAltitude)
+    return p.descentTransitionSpeed;
+  const double delta = PressureRatio(altitudeFt);
+  if (p.descentMach > 0.0f && p.descentMach <= CasToMach(p.descentCas, delta)) return p.descentMach;
+  return p.descentCas;
+}

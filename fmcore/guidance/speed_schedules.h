@@ -1,0 +1,12 @@
+// The VNAV speed schedules the predictions fly: the climb speed by altitude
+// (with the ramp from V2 + 15 after the acceleration height) and the descent
+// speed by altitude, both from the ACT performance record. A result below 1 is
+// a Mach number, else a CAS in knots.
+#pragma once
+
+struct AirportRunwayRecord;
+struct FmcModule;
+
+// runway: the origin runway (null, or a record of length 0: no takeoff ramp).
+double ClimbTargetSpeed(const FmcModule& m, double altitudeFt, const AirportRunwayRecord* runway);
+double DescentTargetSpeed(const FmcModule& m, double altitudeFt);

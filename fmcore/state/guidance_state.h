@@ -1,0 +1,66 @@
+// The guidance's memory between its 500 ms ticks and between prediction runs:
+// the aircraft view it refreshes every tick, the lateral and vertical
+// bookkeeping, and what the route predictions carry from one run to the next.
+// Never saved; part of the module state and reset with it.
+#pragma once
+
+#include <cstdint>
+
+#include "common/fmc/route_leg.h"
+
+struct RouteRecord;
+
+inline constexpr float kNoFixDistance = 9999.0f;      // previous fix/DME distance: none
+inline constexpr float kAlongPathReset = 9999.0f;     // previous along-path position: reset
+
+struct GuidanceState {
+  // ---- the aircraft as the tick last saw it ----------------------------------------
+  double lat = 0.0, lon = 0.0;  // present position, degrees
+  float altitude = 0.0f;        // ft
+  double verticalSpeed = 0.0;   // ft/min
+  float trueAirspeed = 0.0f;    // kt
+  double windSpeed = 0.0;       // kt
+  double windDirection = 0.0;   // degrees magnetic, where the wind blows from
+  double groundSpeed = 0.0;     // kt
+  double track = 0.0;           // degrees magnetic
+
+  // ---- lateral ------------------------------------------------------------------------
+  int32_t lnavArmedOrEngaged = 0;
+  int32_t lnavArmedOrEngagedBefore = 0;
+  int32_t lnavJustArmed = 0;
+  int32_t interceptMessageShown = 0;
+  RouteLeg passedLeg{};  // copy of the last sequenced leg; legNumber 0 = none since the route changed
+  double rolloutLat = 0.0, rolloutLon = 0.0;
+  char previousToName[8]{};
+  double previousToLat = 0.0, previousToLon = 0.0;
+  float previousFixDistance = kNoFixDistance;
+  float holdBank = 0.0f;  // degrees; 0 = no pattern set up
+  float turnRadius = 0.0f;
+
+  // ---- vertical -----------------------------------------------------------------------
+  const RouteRecord* previousFlownRoute = nullptr;  // compared, never read through
+  char previousLeg1Name[8]{};
+  float previousAlongPath = kAlongPathReset;
+  float alongPathOffset = 0.0f;
+  int32_t speedBandTicks = 0;
+  int32_t resetMcpAltShown = 0;
+  int32_t dragRequiredShown = 0;
+  int32_t thrustRequiredShown = 0;
+
+  // ---- predictions trigger ------------------------------------------------------------
+  int32_t predictionTicks = 0;
+  int32_t lastRouteState = 0;
+  int32_t lastVnavPhase = 0;
+  int32_t firstTick = 1;
+
+  // ---- route predictions --------------------------------------------------------------
+  // The leg whose altitude constraint the last descent walk found violated. It
+  // points into a live leg list: removing that leg from its route clears it.
+  RouteLeg* descentConstraintLeg = nullptr;
+  int32_t firstPredictionRun = 1;
+  int32_t insufficientFuelShown = 0;
+  int32_t stepAltitudeAtTd = 0;  // ft; 0 = none
+  char lastUnableNextAltName[6]{};  // waypoint UNABLE NEXT ALT was last posted for
+
+  void Reset() { *this = GuidanceState{}; }
+};

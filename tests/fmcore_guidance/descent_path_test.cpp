@@ -1,0 +1,253 @@
+// The descent path on the sample aircraft: its shape without a target, the
+// restriction deceleration, the final approach variants, the Mach stretch,
+// and the invariants every reader relies on after each build.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "fmcore/guidance/descent_path.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_schedules.h"
+#include "tests/fmcore_guidance/guidance_fixture.h"
+#include "tests/fmcore_guidance/route_fixture.h"
+
+namespace {
+
+class DescentPath : public GuidanceTest {
+ protected:
+  struct Out {
+    double distance = -1, time = -1, fuel = -1;
+  };
+  Out Build(int32_t top, int32_t bottom, RouteLeg* target = nullptr, double weight = 300) {
+    Out o;
+    BuildDescentPath(m_, weight, top, bottom, &o.distance, &o.time, &o.fuel, &systems_, &m_.perfAct, &route_, target);
+    return o;
+  }
+  // What every reader relies on: the end found by the readers' rule, altitudes
+  // not rising, the distances the running sum of the lengths, the incoming
+  // gradients shifted by one, and nothing written past the end.
+  int CheckInvariants() {
+    const int n = DescentPathLastPoint(path_);
+    EXPECT_GE(n, 1);
+    EXPECT_LE(n, kDescentPathLastPoint);
+    double along = 0;
+    for (int i = 0; i < n; ++i) {
+      EXPECT_LE(path_.altitude[i + 1], path_.altitude[i]) << "point " << i;
+      EXPECT_GT(path_.segmentLength[i], 0.0) << "point " << i;
+      EXPECT_TRUE(std::isfinite(path_.gradient[i]) && path_.gradient[i] >= 0.0) << "point " << i;
+      along += path_.segmentLength[i];
+      EXPECT_NEAR(path_.distanceAlongPath[i], along, 1e-9) << "point " << i;
+      EXPECT_EQ(path_.gradientIn[i + 1], path_.gradient[i]) << "point " << i;
+    }
+    EXPECT_EQ(path_.segmentLength[n], 0.0);
+    EXPECT_EQ(path_.gradient[n], 0.0);
+    for (int i = n + 1; i < DESCENT_PATH_POINTS; ++i) {
+      EXPECT_EQ(path_.altitude[i], 0) << i;
+      EXPECT_EQ(path_.segmentLength[i], 0.0) << i;
+      EXPECT_EQ(path_.distanceAlongPath[i], 0.0) << i;
+      EXPECT_EQ(path_.speed[i], 0.0) << i;
+    }
+    return n;
+  }
+  ~DescentPath() override { ClearRoute(route_); }
+  RouteRecord route_{};
+};
+
+TEST_F(DescentPath, WithoutTargetTransitionMachIdleDecelerationAndFinal) {
+  m_.perfAct.descentTransitionAltitude = 0;  // no restrictions
+  m_.perfAct.descentTransitionSpeed = 0;
+  const Out out = Build(35000, 400);
+  const int n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[0], 35000);
+  EXPECT_EQ(path_.altitude[n], 400);
+
+  // Transition: 4-second segments at 0.01, 0.02, ... up to the idle gradient.
+  const double gt = -IdleDescentGradient(m_, 300, 35000, &systems_);
+  int k = 0;
+  for (; path_.gradient[k] < gt - 1e-12; ++k) {
+    EXPECT_NEAR(path_.gradient[k], 0.01 * (k + 1), 1e-12) << k;
+    EXPECT_NEAR(path_.segmentLength[k], GroundSpeedAtAltitude(path_.speed[k], path_.altitude[k], nullptr) / 900.0,
+                1e-9);
+  }
+  EXPECT_GE(k, 3);
+  // Mach segments of 1000 ft, then the schedule's CAS below the crossover.
+  int mach = 0;
+  for (int i = k + 1; i < n && path_.speed[i] < 1.0; ++i, ++mach)
+    if (path_.speed[i + 1] < 1.0) EXPECT_EQ(path_.altitude[i] - path_.altitude[i + 1], 1000) << i;
+  EXPECT_GE(mach, 2);
+  EXPECT_EQ(path_.speed[k + 1 + mach], 300.0);
+
+  // Deceleration on 0.025 to 170 kt ending 2500 ft above the bottom, then the final.
+  EXPECT_EQ(path_.gradient[n - 2], 0.025);
+  EXPECT_EQ(path_.speed[n - 2], 170.0);
+  EXPECT_EQ(path_.altitude[n - 1], 2900);
+  EXPECT_EQ(path_.gradient[n - 1], 0.052);
+  EXPECT_EQ(path_.segmentLength[n - 1], 7.907388663967612);
+  EXPECT_NEAR(path_.altitude[n - 2] - 2900, path_.segmentLength[n - 2] * 6080 * 0.025, 1.0);
+
+  // The outputs cover the whole path; fuel at 1100 lb an hour.
+  EXPECT_NEAR(out.distance, path_.distanceAlongPath[n - 1], 1e-9);
+  EXPECT_NEAR(out.fuel, -1.1 * out.time, 1e-12);
+  EXPECT_GT(out.distance / 34.6, 2.0);  // some 2-4 nm per 1000 ft
+  EXPECT_LT(out.distance / 34.6, 4.0);
+  EXPECT_GT(out.time, 0.2);
+  EXPECT_LT(out.time, 0.6);
+}
+
+TEST_F(DescentPath, SecondBuildCarriesTheFirstGradientIn) {
+  Build(35000, 400);
+  const double firstGradient1 = path_.gradient[1];
+  Build(31000, 0, nullptr, 250);
+  EXPECT_EQ(path_.gradientIn[0], firstGradient1);
+  CheckInvariants();
+}
+
+TEST_F(DescentPath, RestrictionDeceleratesToItsSpeedAtItsAltitude) {
+  // Defaults: 300 kt / M.80 with 240 kt at 10000 ft.
+  Build(35000, 400);
+  const int n = CheckInvariants();
+  int at = -1;
+  for (int i = 1; i < n; ++i)
+    if (path_.altitude[i] == 10000) at = i;
+  ASSERT_GT(at, 1);
+  EXPECT_EQ(path_.speed[at - 1], 240.0);
+  EXPECT_EQ(path_.gradient[at - 1], 0.025);
+  EXPECT_EQ(path_.speed[at - 2], 300.0);
+  EXPECT_NEAR(path_.altitude[at - 1] - 10000, path_.segmentLength[at - 1] * 6080 * 0.025, 1.0);
+}
+
+TEST_F(DescentPath, RunwayFinalFromTheRxFixOrTheStandardGlidePath) {
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  b.Leg("ALPHA", 20);
+  RouteLeg& rx = b.Leg("RX27", 15);
+  RouteLeg& runway = b.Leg("RW27L", 5);
+  b.Finish();
+  runway.altitude = 400;
+  Build(35000, 400, &runway);
+  int n = CheckInvariants();
+  EXPECT_EQ(path_.gradient[n - 1], 0.052);
+  EXPECT_EQ(path_.segmentLength[n - 1], rx.distance);
+  EXPECT_EQ(path_.altitude[n - 1], static_cast<int32_t>(rx.distance * 316.16 + 400));
+
+  std::strcpy(rx.name, "ALPHB");
+  Build(35000, 400, &runway);
+  n = CheckInvariants();
+  EXPECT_EQ(path_.segmentLength[n - 1], 7.907388663967612);
+  EXPECT_EQ(path_.altitude[n - 1], 2900);
+}
+
+TEST_F(DescentPath, TargetSpeedConstraintDeceleratesBeforeTheTarget) {
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  RouteLeg& target = b.Leg("CAPPA", 20);
+  b.Finish();
+  ConstrainAltitude(target, ALT_AT, 6000);
+  ConstrainSpeed(target, 210);
+  Build(35000, 6000, &target);
+  const int n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[n], 6000);
+  EXPECT_EQ(path_.speed[n - 1], 210.0);
+  EXPECT_EQ(path_.gradient[n - 1], 0.025);
+}
+
+// 200 legs of 300 nm with an altitude constraint on every leg and speed
+// constraints between, a steep idle descent (a long transition) and a Mach
+// schedule all the way down: more points than the buffer holds. The path stays
+// within its points and closes with one segment to the last constraint.
+TEST_F(DescentPath, WorstCaseRouteStaysWithinTheBuffer) {
+  RouteBuilder b(route_, 10.0, 8.0, 270.0);
+  for (int i = 1; i <= 200; ++i) {
+    RouteLeg& leg = b.Leg(("L" + std::to_string(i)).c_str(), 300, LEG_AIRWAY);
+    ConstrainAltitude(leg, ALT_AT, i == 1 ? 1000 : std::max(0, 990 - 5 * i));
+    if (i % 2 == 0) ConstrainSpeed(leg, 230.0f + i % 12);
+  }
+  b.Finish();
+  RouteLeg* target = FindLeg(route_.legs, 1);
+  m_.perfAct.descentCas = 999;
+  m_.perfAct.descentTransitionAltitude = 0;
+  model_.cdZeroLift *= 8;
+  const Out out = Build(41000, target->altitude, target);
+  const int n = CheckInvariants();
+  EXPECT_EQ(n, kDescentPathLastPoint);
+  EXPECT_EQ(path_.distanceAlongPath[250], 0.0);
+  EXPECT_EQ(path_.altitude[n], FindLeg(route_.legs, 200)->altitude);
+  EXPECT_TRUE(std::isfinite(out.distance) && std::isfinite(out.time));
+}
+
+// After the target the path runs straight from constraint to constraint; an
+// ABOVE constraint that the line to the next constraint clears adds no point.
+TEST_F(DescentPath, AfterTheTargetStraightSegmentsOverConstraintsTheyMeet) {
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  RouteLeg& target = b.Leg("TGT", 30);
+  RouteLeg& above = b.Leg("ABV", 20);
+  RouteLeg& low = b.Leg("LOW", 40);
+  b.Finish();
+  ConstrainAltitude(target, ALT_AT, 10000);
+  ConstrainAltitude(above, ALT_ABOVE, 7000);
+  ConstrainAltitude(low, ALT_ABOVE, 4000);
+  Build(35000, 10000, &target);
+  int n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[n - 1], 10000);
+  EXPECT_EQ(path_.altitude[n], 4000);
+  EXPECT_NEAR(path_.segmentLength[n - 1], above.distance + target.distance, 1e-6);
+  EXPECT_NEAR(path_.gradient[n - 1], 6000.0 / ((above.distance + target.distance) * 6080.0), 1e-9);
+
+  // Above the line at the ABOVE leg: the segment ends there.
+  ConstrainAltitude(above, ALT_ABOVE, 9500);
+  Build(35000, 10000, &target);
+  n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[n - 1], 9500);
+  EXPECT_EQ(path_.altitude[n], 4000);
+
+  // An AT constraint after it is taken without a test.
+  ConstrainAltitude(low, ALT_AT, 4000);
+  ConstrainAltitude(above, ALT_ABOVE, 9500);
+  Build(35000, 10000, &target);
+  n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[n - 1], 10000);
+  EXPECT_EQ(path_.altitude[n], 4000);
+}
+
+TEST_F(DescentPath, TopAboveMachCeilingDescendsInOneSegmentTo36000) {
+  Build(41000, 400);
+  const int n = CheckInvariants();
+  int above = -1;
+  for (int i = 0; i < n; ++i)
+    if (path_.altitude[i] > 36000 && path_.altitude[i + 1] == 36000) above = i;
+  ASSERT_GE(above, 0);
+  EXPECT_GT(path_.gradient[above], 0.01);
+  EXPECT_NEAR(path_.segmentLength[above], (path_.altitude[above] - 36000) / (path_.gradient[above] * 6080), 1e-6);
+}
+
+// A descent CAS no Mach ever reaches used to keep the crossover search going
+// below the ground for ever: the search stops at the bottom.
+TEST_F(DescentPath, ScheduleOfMachAllTheWayDownEnds) {
+  m_.perfAct.descentCas = 999;
+  m_.perfAct.descentTransitionAltitude = 0;
+  const Out out = Build(39000, 0);
+  CheckInvariants();
+  EXPECT_TRUE(std::isfinite(out.distance) && std::isfinite(out.time));
+}
+
+// The path floors a non-descending idle gradient: a light aircraft whose idle
+// thrust beats its drag still gets a finite path.
+TEST_F(DescentPath, GradientsAreFlooredWhenIdleThrustBeatsDrag) {
+  model_.staticThrust *= 20;
+  const Out out = Build(35000, 400);
+  CheckInvariants();
+  EXPECT_TRUE(std::isfinite(out.distance) && std::isfinite(out.time) && std::isfinite(out.fuel));
+  EXPECT_GT(out.distance, 100.0);
+}
+
+TEST_F(DescentPath, NoBufferBuildsNothing) {
+  systems_.descentPath = nullptr;
+  const Out out = Build(35000, 400);
+  EXPECT_EQ(out.distance, 0.0);
+  EXPECT_EQ(out.time, 0.0);
+  EXPECT_EQ(out.fuel, 0.0);
+  EXPECT_EQ(path_.altitude[0], 0);
+}
+
+}  // namespace

@@ -1,0 +1,377 @@
+// Route predictions over a 25-leg route (SID with ABOVE and AT constraints,
+// airway, STAR with a WINDOW and 250 kt, an RX final fix and the runway), one
+// run in each VNAV phase, and the behaviours around the descent target.
+#include <gtest/gtest.h>
+
+#include <GeographicLib/Geodesic.hpp>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "common/fmc/fmc_state_enums.h"
+#include "fmcore/guidance/descent_path.h"
+#include "fmcore/guidance/guidance_maths.h"
+#include "fmcore/guidance/route_predictions.h"
+#include "fmcore/guidance/speed_schedules.h"
+#include "tests/fmcore_guidance/guidance_fixture.h"
+#include "tests/fmcore_guidance/route_fixture.h"
+
+namespace {
+
+constexpr double kOriginLat = 50.0, kOriginLon = 8.0;
+
+class RoutePredictions : public GuidanceTest {
+ protected:
+  RoutePredictions() {
+    PerfRecord& p = m_.perfAct;
+    p.grossWeight = 350;
+    p.zfw = 280;
+    p.fuel = 70;
+    p.reserves = 8;
+    p.costIndex = 100;
+    p.cruiseAltitude = 35000;
+    p.descentTransitionSpeed = 250;  // 250/10000
+    p.v2 = 150;
+    m_.fmcState.utcHours = 12.0;
+    m_.fmcState.vnavPhase = VNAV_CLIMB;
+    m_.guidance.lat = kOriginLat;
+    m_.guidance.lon = kOriginLon;
+    m_.guidance.altitude = 400;
+    route_.fromLat = 200.0;
+    route_.fromLon = 200.0;
+    route_.originRunway.runwayLength = 10000;
+    route_.originRunway.elevation = 400;
+  }
+  ~RoutePredictions() override { ClearRoute(route_); }
+
+  // SID 4, airway 14, STAR 5, the RX fix and the runway: 25 legs west-bound.
+  void BuildStandardRoute(double airwayLegNm = 40.0) {
+    RouteBuilder b(route_, kOriginLat, kOriginLon, 270.0);
+    b.Leg("SID1", 8, LEG_SID);
+    ConstrainAltitude(b.Leg("SID2", 10, LEG_SID), ALT_ABOVE, 4000);
+    b.Leg("SID3", 12, LEG_SID);
+    ConstrainAltitude(b.Leg("SID4", 15, LEG_SID), ALT_AT, 14000);
+    for (int i = 1; i <= 14; ++i) b.Leg(("AWY" + std::to_string(i)).c_str(), airwayLegNm, LEG_AIRWAY);
+    b.Leg("STA1", 30, LEG_STAR);
+    RouteLeg& window = b.Leg("STA2", 30, LEG_STAR);
+    ConstrainAltitude(window, ALT_WINDOW, 24000, 11000);
+    ConstrainSpeed(window, 250);
+    b.Leg("STA3", 20, LEG_STAR);
+    ConstrainAltitude(b.Leg("STA4", 20, LEG_STAR), ALT_AT, 6000);
+    b.Leg("STA5", 15, LEG_STAR);
+    ConstrainAltitude(b.Leg("RX27", 10, LEG_APPROACH), ALT_AT, 3000);
+    RouteLeg& runway = b.Leg("RW27L", 5, LEG_RUNWAY);
+    ConstrainAltitude(runway, ALT_AT, 400);
+    b.Finish();
+    route_.destLat = runway.lat;
+    route_.destLon = runway.lon;
+    route_.destElevation = 400;
+    std::strcpy(route_.destRunway.runway, "27L");
+  }
+  RouteLeg& Leg(const char* name) {
+    for (RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next)
+      if (std::strcmp(l->name, name) == 0) return *l;
+    ADD_FAILURE() << name;
+    return *route_.legs;
+  }
+  void Run(int32_t reset = 0) { ComputeRoutePredictions(m_, &route_, reset); }
+
+  // On the leg from `from` along its course, as an independent sphere solution.
+  void ExpectOnLeg(const RouteLeg& from, double lat, double lon, const char* what) {
+    const GeographicLib::Geodesic sphere(3438.0, 0.0);
+    double s = 0, azi1 = 0, azi2 = 0;
+    sphere.Inverse(from.lat, from.lon, lat, lon, s, azi1, azi2);
+    double plat = 0, plon = 0;
+    sphere.Direct(from.lat, from.lon, from.course * 180.0 / 3.141592653589793, s, plat, plon);
+    double miss = 0;
+    sphere.Inverse(plat, plon, lat, lon, miss);
+    EXPECT_LT(miss, 0.05) << what;
+    EXPECT_LE(s, from.distance + 0.05) << what;
+  }
+  // The leg whose stretch to the next leg holds the point.
+  const RouteLeg* LegBefore(double distanceFromStart) {
+    const RouteLeg* leg = FirstLeg(route_.legs);
+    double d = GreatCircleDistance(m_.guidance.lat, m_.guidance.lon, leg->lat, leg->lon);
+    if (distanceFromStart < d) return nullptr;
+    for (; leg->next != nullptr; leg = leg->next) {
+      if (distanceFromStart < d + leg->distance) return leg;
+      d += leg->distance;
+    }
+    return leg;
+  }
+  void ExpectMonotonicPredictions() {
+    float lastTime = 0, lastFuel = 1e9f;
+    for (const RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next) {
+      if (l->predictedTime == 0) continue;
+      EXPECT_GT(l->predictedTime, lastTime) << l->name;
+      EXPECT_LT(l->predictedFuel, lastFuel) << l->name;
+      EXPECT_TRUE(std::isfinite(l->predictedTime) && std::isfinite(l->predictedFuel)) << l->name;
+      lastTime = l->predictedTime;
+      lastFuel = l->predictedFuel;
+    }
+  }
+  void ExpectFinitePerf() {
+    const PerfRecord& p = m_.perfAct;
+    for (double v : {double(p.tocDistance), double(p.tocTime), double(p.tocFuel), double(p.todDistance),
+                     double(p.todTime), double(p.tdFuel), double(p.destinationDistance), double(p.destinationTime),
+                     double(p.destinationFuel), p.tocLat, p.tocLon, p.tdLat, p.tdLon})
+      EXPECT_TRUE(std::isfinite(v));
+  }
+  std::string Scratchpad() const { return m_.Scratchpad; }
+  bool PathHasPointAt(int32_t altitude) const {
+    for (int i = 0; i <= DescentPathLastPoint(path_); ++i)
+      if (path_.altitude[i] == altitude) return true;
+    return false;
+  }
+
+  RouteRecord route_{};
+};
+
+TEST_F(RoutePredictions, ClimbRunPlacesTocTodEdAndDestination) {
+  BuildStandardRoute();
+  Run(1);
+  const PerfRecord& p = m_.perfAct;
+  ExpectFinitePerf();
+  EXPECT_GT(p.tocDistance, 60.0f);
+  EXPECT_LT(p.tocDistance, 250.0f);
+  EXPECT_GT(p.tocTime, 12.0f);
+  EXPECT_LT(p.tocFuel, 70.0f);
+  EXPECT_GT(p.todDistance, p.tocDistance);
+  EXPECT_GT(p.todTime, p.tocTime);
+  EXPECT_LT(p.tdFuel, p.tocFuel);
+  EXPECT_STREQ(p.descentConstraintFix, "STA4");
+  EXPECT_EQ(p.descentConstraintAltitude, 6000);
+  EXPECT_STREQ(p.endOfDescentFix, "RW27L");
+  EXPECT_EQ(p.endOfDescentAltitude, 400);
+  EXPECT_GT(p.destinationTime, p.todTime);
+  EXPECT_LT(p.destinationFuel, p.tdFuel);
+  EXPECT_GT(p.destinationDistance, p.todDistance);
+  ExpectMonotonicPredictions();
+  // The SID's AT 14000 flown level up to it, the airway at cruise altitude.
+  EXPECT_EQ(Leg("SID4").altitude, 14000);
+  EXPECT_EQ(Leg("AWY8").altitude, 35000);
+  // T/C and T/D on their legs.
+  const RouteLeg* tocLeg = LegBefore(p.tocDistance);
+  ASSERT_NE(tocLeg, nullptr);
+  ExpectOnLeg(*tocLeg, p.tocLat, p.tocLon, "T/C");
+  const RouteLeg* tdLeg = LegBefore(p.todDistance);
+  ASSERT_NE(tdLeg, nullptr);
+  ExpectOnLeg(*tdLeg, p.tdLat, p.tdLon, "T/D");
+  // The path meets the target and goes on to the runway.
+  EXPECT_TRUE(PathHasPointAt(6000));
+  EXPECT_EQ(path_.altitude[DescentPathLastPoint(path_)], 400);
+}
+
+TEST_F(RoutePredictions, CruiseRunFromTheAirway) {
+  BuildStandardRoute();
+  // Three airway legs flown: they leave the route as the guidance sequences them.
+  for (int i = 0; i < 7; ++i) DeleteLeg(route_, 1);
+  const RouteLeg& leg1 = *FirstLeg(route_.legs);
+  m_.guidance.lat = leg1.lat;
+  m_.guidance.lon = leg1.lon + 0.5;
+  m_.guidance.altitude = 35000;
+  m_.perfAct.grossWeight = 340;
+  m_.perfAct.fuel = 60;
+  m_.fmcState.vnavPhase = VNAV_CRUISE;
+  Run(0);
+  const PerfRecord& p = m_.perfAct;
+  ExpectFinitePerf();
+  EXPECT_EQ(p.tocDistance, 0.0f);
+  EXPECT_GT(p.todDistance, 100.0f);
+  ExpectMonotonicPredictions();
+  const RouteLeg* tdLeg = LegBefore(p.todDistance);
+  ASSERT_NE(tdLeg, nullptr);
+  ExpectOnLeg(*tdLeg, p.tdLat, p.tdLon, "T/D");
+  EXPECT_GT(p.destinationTime, p.todTime);
+  EXPECT_STREQ(p.endOfDescentFix, "RW27L");
+}
+
+TEST_F(RoutePredictions, DescentRunPlacesTheLegsOnThePath) {
+  BuildStandardRoute();
+  while (std::strcmp(FirstLeg(route_.legs)->name, "STA1") != 0) DeleteLeg(route_, 1);
+  const RouteLeg& leg1 = *FirstLeg(route_.legs);
+  m_.guidance.lat = leg1.lat;
+  m_.guidance.lon = leg1.lon + 0.3;
+  m_.guidance.altitude = 24000;
+  m_.perfAct.fuel = 45;
+  m_.fmcState.vnavPhase = VNAV_DESCENT;
+  Run(0);  // the first run rebuilds the path
+  const PerfRecord& p = m_.perfAct;
+  ExpectFinitePerf();
+  EXPECT_EQ(systems_.constraintAltitude, 6000);
+  EXPECT_STREQ(p.endOfDescentFix, "RW27L");
+  ExpectMonotonicPredictions();
+  // Altitudes fall along the STAR down to the E/D.
+  EXPECT_GT(Leg("STA3").altitude, Leg("STA5").altitude);
+  EXPECT_GT(p.destinationTime, 12.0f);
+  EXPECT_EQ(p.destinationTime, Leg("RW27L").predictedTime);  // the E/D is the destination runway
+}
+
+TEST_F(RoutePredictions, AtClimbConstraintGivesALevelSegment) {
+  RouteBuilder b(route_, kOriginLat, kOriginLon, 270.0);
+  for (int i = 1; i <= 4; ++i) b.Leg(("C" + std::to_string(i)).c_str(), 10, LEG_SID);
+  RouteLeg& level = b.Leg("LVL", 20, LEG_SID);  // 60 nm out: 10000 ft reached well before
+  ConstrainAltitude(level, ALT_AT, 10000);
+  for (int i = 1; i <= 6; ++i) b.Leg(("A" + std::to_string(i)).c_str(), 30, LEG_AIRWAY);
+  ConstrainAltitude(b.Leg("END", 60), ALT_AT, 5000);
+  b.Finish();
+  route_.destLat = 50.0;
+  route_.destLon = -2.0;
+  Run(1);
+  // The legs flown level before the constraint: 10000 ft at the climb speed for 10000 ft.
+  EXPECT_EQ(Leg("C4").altitude, 10000);
+  EXPECT_FLOAT_EQ(Leg("C4").speed, static_cast<float>(ClimbTargetSpeed(m_, 10000, &route_.originRunway)));
+  EXPECT_GT(Leg("C4").predictedTime, Leg("C3").predictedTime);
+  // Then the climb resumes toward the cruise altitude.
+  EXPECT_GT(Leg("A1").altitude, 10000);
+  EXPECT_LT(Leg("C1").altitude, 10000);
+}
+
+// The climb ends before leg 1 and the route has no FROM point (200/200): the
+// T/C used to be projected from leg 1 toward latitude 200; it now lies on the
+// way from the present position to leg 1.
+TEST_F(RoutePredictions, TopOfClimbBeforeLegOneWithoutFromPoint) {
+  RouteBuilder b(route_, kOriginLat, kOriginLon, 270.0);
+  b.Leg("FAR", 300);
+  b.Leg("NEXT", 100);
+  ConstrainAltitude(b.Leg("END", 100), ALT_AT, 5000);
+  b.Finish();
+  route_.destLat = 50.0;
+  route_.destLon = -20.0;
+  Run(1);
+  const PerfRecord& p = m_.perfAct;
+  ASSERT_GT(p.tocDistance, 50.0f);
+  const RouteLeg& far = Leg("FAR");
+  const GeographicLib::Geodesic sphere(3438.0, 0.0);
+  double toToc = 0, tocToLeg = 0, toLeg = 0;
+  sphere.Inverse(kOriginLat, kOriginLon, p.tocLat, p.tocLon, toToc);
+  sphere.Inverse(p.tocLat, p.tocLon, far.lat, far.lon, tocToLeg);
+  sphere.Inverse(kOriginLat, kOriginLon, far.lat, far.lon, toLeg);
+  EXPECT_NEAR(toToc, p.tocDistance, 0.05);
+  EXPECT_NEAR(toToc + tocToLeg, toLeg, 0.05);  // on the way to leg 1
+  EXPECT_EQ(FindLeg(route_.legs, 1)->altitude, 35000);
+}
+
+TEST_F(RoutePredictions, LongLegGetsTheStepAltitude) {
+  RouteBuilder b(route_, kOriginLat, kOriginLon, 270.0);
+  b.Leg("NEAR", 150);
+  b.Leg("MID", 120);
+  b.Leg("FAR", 450);  // reached over 450 nm
+  b.Leg("LAST", 100);
+  ConstrainAltitude(b.Leg("END", 120), ALT_AT, 5000);
+  b.Finish();
+  route_.destLat = 50.0;
+  route_.destLon = -20.0;
+  m_.fmcState.vnavPhase = VNAV_CRUISE;
+  m_.guidance.altitude = 31000;
+  m_.perfAct.cruiseAltitude = 31000;
+  Run(1);
+  EXPECT_EQ(Leg("MID").altitude, 31000);
+  const int32_t step = NextStepAltitude(m_, static_cast<float>((m_.perfAct.zfw + Leg("MID").predictedFuel) * 1000.0),
+                                        9999.0f);
+  EXPECT_GT(step, 31000);
+  EXPECT_EQ(Leg("FAR").altitude, step);
+}
+
+TEST_F(RoutePredictions, NoAtConstraintBelowCruisePublishesNoTod) {
+  RouteBuilder b(route_, kOriginLat, kOriginLon, 270.0);
+  for (int i = 1; i <= 10; ++i) b.Leg(("W" + std::to_string(i)).c_str(), 60);
+  b.Finish();
+  const RouteLeg& last = *FindLeg(route_.legs, 10);
+  route_.destLat = last.lat;
+  route_.destLon = last.lon - 0.2;
+  route_.destElevation = 400;
+  Run(1);
+  const PerfRecord& p = m_.perfAct;
+  EXPECT_EQ(p.tdLat, 0.0);
+  EXPECT_EQ(p.tdLon, 0.0);
+  EXPECT_GT(p.todDistance, 0.0f);
+  EXPECT_GT(p.destinationDistance, p.todDistance);
+  EXPECT_TRUE(std::isfinite(p.destinationTime) && p.destinationTime > p.todTime);
+  // The legs of the descent keep cleared predictions.
+  EXPECT_EQ(FindLeg(route_.legs, 10)->predictedTime, 0.0f);
+  EXPECT_EQ(FindLeg(route_.legs, 10)->altitude, 0);
+  EXPECT_GT(FindLeg(route_.legs, 5)->predictedTime, 0.0f);
+}
+
+TEST_F(RoutePredictions, MissedAboveConstraintBecomesTheTargetOfAResetRun) {
+  BuildStandardRoute();
+  ConstrainAltitude(Leg("STA1"), ALT_ABOVE, 30000);  // far above the idle path there
+  Run(1);
+  EXPECT_EQ(m_.guidance.descentConstraintLeg, &Leg("STA1"));
+  EXPECT_STREQ(m_.perfAct.descentConstraintFix, "STA1");
+  // The repetition already rebuilt the path down to it.
+  EXPECT_TRUE(PathHasPointAt(30000));
+}
+
+TEST_F(RoutePredictions, ChainOfMissedConstraintsEnds) {
+  BuildStandardRoute();
+  const char* star[] = {"STA1", "STA3", "STA5"};
+  int32_t altitude = 34000;
+  for (const char* name : star) {
+    ConstrainAltitude(Leg(name), ALT_ABOVE, altitude);
+    altitude -= 1000;
+  }
+  Run(1);  // returns: the repetitions are bounded
+  ASSERT_NE(m_.guidance.descentConstraintLeg, nullptr);
+  ExpectFinitePerf();
+}
+
+TEST_F(RoutePredictions, EndOfDescentShortOfTheRunwayAddsTheLastStretch) {
+  RouteBuilder b(route_, kOriginLat, kOriginLon, 270.0);
+  for (int i = 1; i <= 8; ++i) b.Leg(("W" + std::to_string(i)).c_str(), 60);
+  ConstrainAltitude(b.Leg("FIX", 40), ALT_AT, 4000);
+  b.Finish();
+  const RouteLeg& fix = Leg("FIX");
+  ProjectGreatCircle(fix.lat, fix.lon, 20.0, 270.0, route_.destLat, route_.destLon);
+  Run(1);
+  const PerfRecord& p = m_.perfAct;
+  EXPECT_STREQ(p.endOfDescentFix, "FIX");
+  const double d = GreatCircleDistance(fix.lat, fix.lon, route_.destLat, route_.destLon);
+  EXPECT_NEAR(p.destinationTime, fix.predictedTime + d / 200.0, 1e-4);
+  EXPECT_NEAR(p.destinationFuel, fix.predictedFuel - d / 200.0 * 4.6, 1e-4);
+}
+
+TEST_F(RoutePredictions, InsufficientFuelPostedOnceUntilAResetRun) {
+  BuildStandardRoute();
+  m_.perfAct.reserves = 100;  // more than any destination fuel
+  Run(1);
+  EXPECT_EQ(Scratchpad(), "INSUFFICIENT FUEL");
+  m_.fmcState.messageShown = 0;
+  std::memset(m_.Scratchpad, 0, sizeof m_.Scratchpad);
+  Run(0);
+  EXPECT_EQ(Scratchpad(), "");
+  Run(1);
+  EXPECT_EQ(Scratchpad(), "INSUFFICIENT FUEL");
+}
+
+// The remembered violated constraint points into the leg list; a leg the
+// guidance deletes between runs is never read again (the sanitizer build
+// would report the read of freed memory).
+TEST_F(RoutePredictions, DeletedConstraintLegIsNeverRead) {
+  BuildStandardRoute();
+  ConstrainAltitude(Leg("STA1"), ALT_ABOVE, 30000);
+  Run(1);
+  ASSERT_EQ(m_.guidance.descentConstraintLeg, &Leg("STA1"));
+  DeleteLeg(route_, Leg("STA1").legNumber);
+  m_.fmcState.vnavPhase = VNAV_DESCENT;
+  Run(0);
+  const RouteLeg* left = m_.guidance.descentConstraintLeg;
+  if (left != nullptr) EXPECT_NE(std::string(left->name), "STA1");  // a live leg, never the freed one
+  ExpectFinitePerf();
+  EXPECT_STREQ(m_.perfAct.endOfDescentFix, "RW27L");
+}
+
+TEST_F(RoutePredictions, NoRouteOrNoPhasePredictsNothing) {
+  ComputeRoutePredictions(m_, nullptr, 1);
+  EXPECT_EQ(m_.perfAct.endOfDescentAltitude, -9999);
+  BuildStandardRoute();
+  Leg("AWY3").altitude = 33000;
+  m_.fmcState.vnavPhase = VNAV_PHASE_NONE;
+  Run(1);
+  EXPECT_EQ(Leg("AWY3").altitude, 0);  // predicted values cleared
+  EXPECT_EQ(Leg("SID4").altitude, 14000);
+}
+
+}  // namespace

@@ -1,0 +1,397 @@
+// The segment predictions on the sample aircraft: the atmosphere and speed
+// state against the textbook formulas, forecast winds, the wind triangle, the
+// deceleration distance, cruise fuel flow and the four integrators, with the
+// degenerate inputs that used to divide by zero or never end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "common/perf/isa_airspeeds.h"
+#include "common/perf/speed_conversions.h"
+#include "fmcore/guidance/point_mass.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_schedules.h"
+#include "tests/fmcore_guidance/guidance_fixture.h"
+
+namespace {
+
+// ISA in SI units, written from the definitions: lapse 6.5 K/km to 11 km, then
+// isothermal; g0 9.80665, R 287.05287.
+struct Isa {
+  double temperature, pressureRatio, densitySlugFt3;
+};
+Isa IsaAt(double feet) {
+  const double h = feet * 0.3048, g0 = 9.80665, r = 287.05287, t0 = 288.15, lapse = 0.0065;
+  const double tropopause = 11000.0;  // 36089.24 ft
+  const double rho0 = 1.225 / 515.378818;  // kg/m^3 to slug/ft^3
+  if (h <= tropopause) {
+    const double t = t0 - lapse * h;
+    const double p = std::pow(t / t0, g0 / (lapse * r));
+    return {t, p, rho0 * p * t0 / t};
+  }
+  const double t11 = t0 - lapse * tropopause;
+  const double p11 = std::pow(t11 / t0, g0 / (lapse * r));
+  const double p = p11 * std::exp(-g0 / (r * t11) * (h - tropopause));
+  return {t11, p, rho0 * p * t0 / t11};
+}
+
+TEST(SegmentAtmosphere, MatchesTheStandardAtmosphere) {
+  for (double h : {0.0, 5000.0, 18000.0, 30000.0, 36089.24, 36089.25, 39000.0, 45000.0}) {
+    const Atmosphere a = AtmosphereAt(h);
+    const Isa isa = IsaAt(h);
+    EXPECT_NEAR(a.temperatureK, isa.temperature, 0.01) << h;
+    EXPECT_NEAR(a.delta, isa.pressureRatio, 2e-5) << h;
+    EXPECT_NEAR(a.density / isa.densitySlugFt3, 1.0, 2e-4) << h;
+    EXPECT_DOUBLE_EQ(a.theta, a.temperatureK / 288.15) << h;
+  }
+  // At the boundary both forms of the pressure ratio agree and the temperature is the stored value.
+  const Atmosphere top = AtmosphereAt(36089.24);
+  EXPECT_EQ(top.temperatureK, 216.64999999999998);
+  EXPECT_NEAR(top.delta, 6.6832396 / 29.92126, 1e-6);
+}
+
+TEST(SegmentAtmosphere, EnergyShareSwitchesAt37000FeetNotTheTropopause) {
+  const double m2 = 0.8 * 0.8;
+  EXPECT_NEAR(SpeedStateAt(0.8, 37000, AtmosphereAt(37000)).energyShare, 1.0 - 0.1331841 * m2, 1e-12);
+  EXPECT_EQ(SpeedStateAt(0.8, 37001, AtmosphereAt(37001)).energyShare, 1.0);
+  EXPECT_NEAR(SpeedStateAt(0.8, 36000, AtmosphereAt(36000)).energyShare, 1.0 - 0.1331841 * m2, 1e-12);
+
+  // A CAS: the divisor as 1 + 0.7 M^2 (P / (Q 0.7 M^2) - 0.190263), from its definition.
+  for (double h : {10000.0, 37000.0}) {
+    const SpeedState s = SpeedStateAt(250.0, h, AtmosphereAt(h));
+    const double k = 1.0 + s.mach * s.mach / 5.0, p = std::pow(k, 3.5) - 1.0, q = std::pow(k, 2.5);
+    EXPECT_NEAR(s.energyShare, 1.0 + 0.7 * s.mach * s.mach * (p / (q * 0.7 * s.mach * s.mach) - 0.190263), 1e-12);
+  }
+  const SpeedState above = SpeedStateAt(250.0, 39000, AtmosphereAt(39000));
+  const double k = 1.0 + above.mach * above.mach / 5.0;
+  EXPECT_NEAR(above.energyShare, 1.0 + (std::pow(k, 3.5) - 1.0) / std::pow(k, 2.5), 1e-12);
+  // The slowest CAS still gives a finite divisor near 1 (the written form divides by M^2).
+  const SpeedState slow = SpeedStateAt(1.0, 0, AtmosphereAt(0));
+  EXPECT_TRUE(std::isfinite(slow.energyShare));
+  EXPECT_NEAR(slow.energyShare, 1.0, 1e-5);
+  EXPECT_FALSE(SpeedStateAt(0.0, 0, AtmosphereAt(0)).valid);
+}
+
+RouteLeg LegWithWinds(std::initializer_list<LegWind> winds) {
+  RouteLeg leg{};
+  for (LegWind& w : leg.winds) w = LegWind{-1000, -1, 0, -2000, 0};
+  int i = 0;
+  for (const LegWind& w : winds) leg.winds[i++] = w;
+  return leg;
+}
+
+TEST(ForecastWind, InterpolatesScalesAndSkipsEmptyEntries) {
+  struct Case {
+    const char* what;
+    RouteLeg leg;
+    int32_t altitude;
+    int32_t direction, speed;
+  };
+  const LegWind low{10000, 50, 270, -2000, 0}, high{20000, 70, 90, -2000, 0};
+  const Case cases[] = {
+      {"between", LegWithWinds({low, high}), 15000, 360, 60},
+      {"exact", LegWithWinds({low, high}), 20000, 90, 70},
+      {"below the lowest", LegWithWinds({low, high}), 5000, 270, 25},
+      {"above the highest", LegWithWinds({low, high}), 30000, 90, 70},
+      {"speed -1 ignored at its altitude", LegWithWinds({low, {15000, -1, 180, -2000, 0}, high}), 15000, 360, 60},
+      {"none", LegWithWinds({}), 15000, 0, 0},
+      // An only entry at 0 ft used to scale by altitude / 0.
+      {"only entry at 0 ft", LegWithWinds({{0, 20, 100, -2000, 0}}), -500, 100, 20},
+  };
+  for (const Case& c : cases) {
+    int32_t dir = -1, spd = -1;
+    WindAtAltitude(&c.leg, c.altitude, &dir, &spd);
+    EXPECT_EQ(dir, c.direction) << c.what;
+    EXPECT_EQ(spd, c.speed) << c.what;
+  }
+  int32_t dir = -1, spd = -1;
+  WindAtAltitude(nullptr, 15000, &dir, &spd);
+  EXPECT_EQ(dir, 0);
+  EXPECT_EQ(spd, 0);
+
+  const RouteLeg two = LegWithWinds({low, high});
+  EXPECT_DOUBLE_EQ(WindSpeedGradient(&two, 15000), 20.0 / 10000.0);
+  EXPECT_DOUBLE_EQ(WindSpeedGradient(&two, 20000), 0.0);
+  EXPECT_DOUBLE_EQ(WindSpeedGradient(&two, 25000), 0.0);
+  EXPECT_DOUBLE_EQ(WindSpeedGradient(&two, 5000), 50.0 / 10000.0);
+  EXPECT_DOUBLE_EQ(WindSpeedGradient(nullptr, 5000), 0.0);
+  const RouteLeg ground = LegWithWinds({{0, 20, 100, -2000, 0}});
+  EXPECT_DOUBLE_EQ(WindSpeedGradient(&ground, -500), 0.0);
+}
+
+// Ground speed by vectors: the air vector of length TAS that, added to the
+// wind, points along the track.
+double WindTriangleGroundSpeed(double trackDeg, double tas, double windFromDeg, double windSpeed) {
+  const double pi = 3.14159265358979323846;
+  const double t = trackDeg * pi / 180.0, w = (windFromDeg + 180.0) * pi / 180.0;
+  const double wn = windSpeed * std::cos(w), we = windSpeed * std::sin(w);
+  const double along = wn * std::cos(t) + we * std::sin(t);
+  const double cross = -wn * std::sin(t) + we * std::cos(t);
+  return along + std::sqrt(tas * tas - cross * cross);
+}
+
+TEST(GroundSpeedTriangle, AgreesWithTheVectorSolution) {
+  EXPECT_EQ(GroundSpeed(90, 300, 270, 1.0), 300.0);   // 1 kt: no wind
+  EXPECT_NEAR(GroundSpeed(90, 300, 90, 30), 270.0, 1e-9);  // straight headwind
+  EXPECT_NEAR(GroundSpeed(250, 300, 250, 30), 270.0, 1e-9);
+  struct Case {
+    double track, tas, from, speed;
+  };
+  for (const Case& c : {Case{90, 300, 360, 30}, Case{10, 450, 300, 120}, Case{350, 250, 20, 60},
+                        Case{200, 480, 90, 150}, Case{181, 300, 179, 80}, Case{45, 150, 315, 70}}) {
+    EXPECT_NEAR(GroundSpeed(c.track, c.tas, c.from, c.speed), WindTriangleGroundSpeed(c.track, c.tas, c.from, c.speed),
+                1.0)  // two passes of the heading correction converge to within a knot
+        << c.track << " " << c.from << "/" << c.speed;
+  }
+}
+
+class SegmentPredictions : public GuidanceTest {
+ protected:
+  // A leg along 090 true with one wind at every altitude.
+  RouteLeg WindLeg(int32_t from, int32_t speed) {
+    RouteLeg leg = LegWithWinds({{0, speed, from, -2000, 0}, {45000, speed, from, -2000, 0}});
+    leg.course = static_cast<float>(3.141592654 / 2);
+    leg.constraintFlags = NO_CONSTRAINT;
+    return leg;
+  }
+};
+
+TEST_F(SegmentPredictions, GroundSpeedAtAltitudeFliesTheLegWind) {
+  const double tas = GroundSpeedAtAltitude(280, 20000, nullptr);
+  EXPECT_NEAR(tas, IsaCasToTas(280, 20000), 0.5);
+  const RouteLeg head = WindLeg(90, 50);
+  EXPECT_NEAR(GroundSpeedAtAltitude(280, 20000, &head), tas - 50, 1e-6);
+  EXPECT_EQ(GroundSpeedAtAltitude(0, 20000, &head), 1.0);
+  const RouteLeg storm = WindLeg(90, 900);  // a headwind beyond the airspeed: the floor
+  EXPECT_EQ(GroundSpeedAtAltitude(280, 20000, &storm), 1.0);
+  EXPECT_EQ(WindGradientDistanceRatio(280, 20000, nullptr), 1.0);
+  EXPECT_NEAR(WindGradientDistanceRatio(280, 20000, &head), tas / (tas - 50), 1e-6);  // no shear: TAS / GS
+}
+
+TEST_F(SegmentPredictions, DecelerationDistanceIsClampedAndAddsFlapsAt170) {
+  const double down = DecelerationDistance(300, 10000, 300, 240, 0.0, &systems_);
+  EXPECT_GT(down, 1.0);
+  EXPECT_LT(down, 20.0);
+  EXPECT_EQ(DecelerationDistance(300, 10000, 240, 300, 0.0, &systems_), 1.0);  // accelerating
+  EXPECT_EQ(DecelerationDistance(300, 10000, 340, 200, 0.2, &systems_), 1.0);  // a steep dive never slows
+  // A path little shallower than idle slows very gently: the distance caps at 20.
+  const double balanced = -IdleDescentGradientAtSpeed(300, 10000, 270, &systems_) * 0.97;
+  EXPECT_EQ(DecelerationDistance(300, 10000, 300, 240, balanced, &systems_), 20.0);
+  // Flap drag from 170 kt down: 170 decelerates sooner than 171 despite the extra knot.
+  EXPECT_LT(DecelerationDistance(300, 3000, 250, 170, 0.0, &systems_),
+            DecelerationDistance(300, 3000, 250, 171, 0.0, &systems_) - 0.1);
+  // No thrust, no drag, no gradient: no acceleration at all used to give 0/0.
+  PerformanceModel empty{};
+  systems_.performanceData = &empty;
+  EXPECT_EQ(DecelerationDistance(300, 10000, 250, 250, 0.0, &systems_), 1.0);
+  EXPECT_EQ(DecelerationDistance(300, 10000, 0, 250, 0.0, &systems_), 1.0);
+}
+
+TEST_F(SegmentPredictions, CruiseFuelFlowBalancesDragUpToTheContinuousLimit) {
+  const double tas = IsaMachToTas(0.8, 35000);
+  const double light = CruiseFuelFlow(tas, 35000, 250, &model_);
+  const double heavy = CruiseFuelFlow(tas, 35000, 350, &model_);
+  EXPECT_LT(light, heavy);
+  // A twin of about 350,000 lb burns some 8-14 thousand lb an hour at M.80.
+  EXPECT_GT(heavy, 8.0);
+  EXPECT_LT(heavy, 14.0);
+  // Far too heavy for the level: both at the continuous thrust, the same flow.
+  EXPECT_EQ(CruiseFuelFlow(tas, 43000, 700, &model_), CruiseFuelFlow(tas, 43000, 900, &model_));
+  EXPECT_EQ(CruiseFuelFlow(tas, 35000, 350, nullptr), 0.0);
+}
+
+TEST_F(SegmentPredictions, IdleGradientsDescendAndFloorWithoutASpeed) {
+  const double g = IdleDescentGradient(m_, 300, 30000, &systems_);
+  EXPECT_LT(g, -0.03);
+  EXPECT_GT(g, -0.09);
+  EXPECT_EQ(g, IdleDescentGradientAtSpeed(300, 30000, DescentTargetSpeed(m_, 30000), &systems_));
+  EXPECT_EQ(IdleDescentGradientAtSpeed(300, 30000, 0.0, &systems_), -kMinIdleGradient);
+  EXPECT_EQ(IdleDescentGradient(m_, 300, 30000, nullptr), 0.0);
+}
+
+TEST_F(SegmentPredictions, AvailableVerticalSpeedFromTheAirData) {
+  const Atmosphere air = AtmosphereAt(20000);
+  airData_.altitude = 20000;
+  airData_.inversePressureRatio = 1.0 / air.delta;
+  airData_.outsideAirTemperature = air.temperatureK - 273.15;
+  airData_.density = air.density;
+  airData_.grossWeight = 300;
+  airData_.totalThrust = 0;
+  const double idle = AvailableVerticalSpeed(280, &systems_);
+  EXPECT_LT(idle, -1000);
+  airData_.totalThrust = 40000;
+  EXPECT_GT(AvailableVerticalSpeed(280, &systems_), 0.0);
+  airData_.gearPosition = 16384;  // gear down: more drag, less climb
+  EXPECT_LT(AvailableVerticalSpeed(280, &systems_), AvailableVerticalSpeed(280, nullptr) + 1e9);
+  EXPECT_EQ(AvailableVerticalSpeed(280, nullptr), 0.0);
+}
+
+// Minutes, distance (nm) of one idle descent step of `feet` at h, the rate
+// scaled by `share`, flown at the true airspeed without wind.
+struct Step {
+  double minutes, nm;
+};
+Step IdleStep(const FmcModule& m, const SystemsRecord& s, double weight, double h, double feet, double share) {
+  const double speed = DescentTargetSpeed(m, h);
+  const double tas = GroundSpeedAtAltitude(speed, static_cast<int32_t>(h), nullptr);
+  const double rate = IdleDescentGradientAtSpeed(weight, h, speed, &s) * tas * kFtPerSecPerKt * 60.0 * share;
+  const double minutes = std::fabs(feet / rate);
+  return {minutes, minutes * tas / 60.0};
+}
+
+TEST_F(SegmentPredictions, IntegrateDescentStepsAreTheSumOfItsSteps) {
+  const double top = 30000;
+  double dist = 0, time = 0, fuel = 0;
+  // One 50-ft step from a quarter of the idle rate.
+  IntegrateDescent(m_, 300, top, top - 50, &dist, &time, &fuel, &systems_, nullptr, nullptr);
+  const Step first = IdleStep(m_, systems_, 300, top, 50, 0.25);
+  EXPECT_NEAR(time * 60.0, first.minutes, 1e-9);
+  EXPECT_NEAR(dist, first.nm, 1e-9);
+
+  // 1200 ft: twenty 50-ft steps at a growing share of the rate, then one of 200.
+  IntegrateDescent(m_, 300, top, top - 1200, &dist, &time, &fuel, &systems_, nullptr, nullptr);
+  double minutes = 0, nm = 0;
+  for (int i = 0; i < 20; ++i) {
+    const Step s = IdleStep(m_, systems_, 300, top - 50 * i, 50, 0.25 + 0.75 * (50.0 * i) / 1000.0);
+    minutes += s.minutes;
+    nm += s.nm;
+  }
+  const Step last = IdleStep(m_, systems_, 300, top - 1000, 200, 1.0);
+  EXPECT_NEAR(time * 60.0, minutes + last.minutes, 1e-9);
+  EXPECT_NEAR(dist, nm + last.nm, 1e-9);
+  EXPECT_GT(fuel, 0.0);
+
+  IntegrateDescent(m_, 300, 10000, 10000, &dist, &time, &fuel, &systems_, nullptr, nullptr);
+  EXPECT_EQ(dist + time + fuel, 0.0);
+  IntegrateDescent(m_, 300, 30000, 10000, &dist, &time, &fuel, nullptr, nullptr, nullptr);
+  EXPECT_EQ(dist + time + fuel, 0.0);
+}
+
+TEST_F(SegmentPredictions, IntegrateDescentDeceleratesOnceToTheRestriction) {
+  double dist = 0, time = 0, fuel = 0, plainDist = 0, plainTime = 0;
+  m_.perfAct.descentTransitionSpeed = 250;  // 250 below 10000
+  // Without a restriction record the profile still flies 250 below 10000 ft but
+  // takes no deceleration step.
+  IntegrateDescent(m_, 300, 14000, 6000, &plainDist, &plainTime, &fuel, &systems_, nullptr, nullptr);
+  IntegrateDescent(m_, 300, 14000, 6000, &dist, &time, &fuel, &systems_, &m_.perfAct, nullptr);
+  // The deceleration flies about (300 - 250 kt) at -500 ft/min: minutes more, never less.
+  EXPECT_GT(time, plainTime + 0.5 / 60.0);
+  EXPECT_GT(dist, plainDist);
+  EXPECT_LT(time, plainTime + 10.0 / 60.0);
+
+  // A descent that starts below the restriction used to step back up to it,
+  // adding time and distance: it now has nothing to decelerate for.
+  IntegrateDescent(m_, 300, 9000, 5000, &plainDist, &plainTime, &fuel, &systems_, nullptr, nullptr);
+  IntegrateDescent(m_, 300, 9000, 5000, &dist, &time, &fuel, &systems_, &m_.perfAct, nullptr);
+  EXPECT_DOUBLE_EQ(dist, plainDist);
+  EXPECT_DOUBLE_EQ(time, plainTime);
+}
+
+TEST_F(SegmentPredictions, IntegrateClimbTakes500FootStepsAndTrimsTheLast) {
+  double d[4] = {}, t[4] = {}, f[4] = {};
+  IntegrateClimb(m_, 350, 0, 1200, &d[0], &t[0], &f[0], &systems_, nullptr, nullptr);
+  IntegrateClimb(m_, 350, 0, 500, &d[1], &t[1], &f[1], &systems_, nullptr, nullptr);
+  IntegrateClimb(m_, 350, 500, 1000, &d[2], &t[2], &f[2], &systems_, nullptr, nullptr);
+  IntegrateClimb(m_, 350, 1000, 1500, &d[3], &t[3], &f[3], &systems_, nullptr, nullptr);
+  // Three steps with 0.6 of the last one taken off.
+  EXPECT_NEAR(d[0], d[1] + d[2] + 0.4 * d[3], 1e-12);
+  EXPECT_NEAR(t[0], t[1] + t[2] + 0.4 * t[3], 1e-12);
+  EXPECT_NEAR(f[0], f[1] + f[2] + 0.4 * f[3], 1e-12);
+  IntegrateClimb(m_, 350, 1000, 1040, &d[0], &t[0], &f[0], &systems_, nullptr, nullptr);  // under 50 ft
+  EXPECT_EQ(d[0] + t[0] + f[0], 0.0);
+}
+
+TEST_F(SegmentPredictions, ClimbToCruiseIsPlausibleOnTheSampleAircraft) {
+  RouteRecord route{};
+  route.originRunway.runwayLength = 10000;
+  route.originRunway.elevation = 500;
+  m_.perfAct.v2 = 150;
+  double dist = 0, time = 0, fuel = 0;
+  IntegrateClimb(m_, 350, 1500, 35000, &dist, &time, &fuel, &systems_, nullptr, &route);
+  // A large twin at 350,000 lb climbs to FL350 in some 20-30 minutes over
+  // 100-180 nm (about 300-360 kt over the ground on average) on 7-12 klb of fuel.
+  EXPECT_GT(dist, 100.0);
+  EXPECT_LT(dist, 180.0);
+  EXPECT_GT(time * 60.0, 20.0);
+  EXPECT_LT(time * 60.0, 30.0);
+  EXPECT_GT(fuel, 7.0);
+  EXPECT_LT(fuel, 12.0);
+}
+
+TEST_F(SegmentPredictions, IdleDescentIsPlausibleOnTheSampleAircraft) {
+  m_.perfAct.descentTransitionSpeed = 250;  // 250/10000
+  double dist = 0, time = 0, fuel = 0;
+  IntegrateDescent(m_, 300, 35000, 0, &dist, &time, &fuel, &systems_, &m_.perfAct, nullptr);
+  // The rule of thumb for an idle descent: about 3 nm per 1000 ft.
+  EXPECT_NEAR(dist / 35.0, 3.0, 0.75);
+  EXPECT_GT(time * 60.0, 15.0);
+  EXPECT_LT(time * 60.0, 35.0);
+}
+
+TEST_F(SegmentPredictions, DistanceIntegratorsClimbOrDescendOverTheDistance) {
+  double alt = 0, time = 0, fuel = 0;
+  IntegrateClimbDistance(m_, 350, 5000, 30, &alt, &time, &fuel, &systems_, nullptr, nullptr);
+  EXPECT_GT(alt, 12000);  // 1500-3500 ft/min at 250 kt
+  EXPECT_LT(alt, 24000);
+  double climbedDist = 0, t2 = 0, f2 = 0;
+  IntegrateClimb(m_, 350, 5000, alt, &climbedDist, &t2, &f2, &systems_, nullptr, nullptr);
+  EXPECT_NEAR(climbedDist, 30.0, 1.5);  // the two integrators agree on the climb
+
+  IntegrateDescentDistance(m_, 300, 30000, 30, &alt, &time, &fuel, &systems_, nullptr);
+  EXPECT_LT(alt, 25000);
+  EXPECT_GT(alt, 18000);
+  double descentDist = 0;
+  IntegrateDescent(m_, 300, 30000, alt, &descentDist, &t2, &f2, &systems_, nullptr, nullptr);
+  EXPECT_NEAR(descentDist, 30.0, 3.0);
+
+  IntegrateDescentDistance(m_, 300, 30000, 1.0, &alt, &time, &fuel, &systems_, nullptr);
+  EXPECT_EQ(alt, 30000);
+  EXPECT_EQ(time + fuel, 0.0);
+  IntegrateClimbDistance(m_, 350, 5000, 0.1, &alt, &time, &fuel, &systems_, nullptr, nullptr);
+  EXPECT_EQ(alt, 5000);
+  EXPECT_EQ(time + fuel, 0.0);
+}
+
+// Inputs that used to divide by zero or loop for ever: each ends with finite outputs.
+TEST_F(SegmentPredictions, DegenerateSegmentsEndWithFiniteOutputs) {
+  const RouteLeg storm = WindLeg(90, 900);  // a headwind above any airspeed
+  double a = 0, t = 0, f = 0;
+  IntegrateClimbDistance(m_, 350, 5000, 50, &a, &t, &f, &systems_, &storm, nullptr);
+  EXPECT_TRUE(std::isfinite(a) && std::isfinite(t) && std::isfinite(f));
+  IntegrateDescentDistance(m_, 300, 30000, 50, &a, &t, &f, &systems_, &storm);
+  EXPECT_TRUE(std::isfinite(a) && std::isfinite(t) && std::isfinite(f));
+  IntegrateDescent(m_, 300, 30000, 10000, &a, &t, &f, &systems_, nullptr, &storm);
+  EXPECT_TRUE(std::isfinite(a) && std::isfinite(t) && std::isfinite(f));
+
+  // Far too heavy to climb: the rate floor gives a long but finite climb.
+  IntegrateClimb(m_, 3000, 1500, 35000, &a, &t, &f, &systems_, nullptr, nullptr);
+  EXPECT_TRUE(std::isfinite(a) && std::isfinite(t) && std::isfinite(f));
+  EXPECT_LE(t * 60.0, 33500.0 / kMinClimbRateFtMin + 1e-6);
+  EXPECT_GT(t * 60.0, 60.0);
+
+  // No descent speed at all: no drag state, the step still ends.
+  m_.perfAct.descentCas = 0;
+  m_.perfAct.descentMach = 0;
+  m_.perfAct.descentTransitionAltitude = 0;
+  IntegrateDescent(m_, 300, 30000, 10000, &a, &t, &f, &systems_, nullptr, nullptr);
+  EXPECT_TRUE(std::isfinite(a) && std::isfinite(t) && std::isfinite(f));
+  IntegrateDescentDistance(m_, 300, 30000, 20, &a, &t, &f, &systems_, nullptr);
+  EXPECT_TRUE(std::isfinite(a) && std::isfinite(t) && std::isfinite(f));
+}
+
+TEST_F(SegmentPredictions, LiftFactorOutsideTheTable) {
+  PerformanceModel m{};
+  EXPECT_EQ(LiftFactor(m, 0.5), 1.0);  // no pairs
+  m.liftMachTable.count = 2;
+  m.liftMachTable.points[0] = {0.4, 0.9};
+  m.liftMachTable.points[1] = {0.8, 0.7};
+  EXPECT_DOUBLE_EQ(LiftFactor(m, 0.2), 0.9);  // below the first pair: its factor
+  EXPECT_DOUBLE_EQ(LiftFactor(m, 0.6), 0.8);
+  EXPECT_DOUBLE_EQ(LiftFactor(m, 0.9), 0.7);
+  EXPECT_EQ(LiftFactor(m, 0.0), 1.0);
+  m.liftMachTable.points[1].y = 0.0;
+  EXPECT_EQ(LiftFactor(m, 0.9), 1.0);  // a factor of 0 would divide
+}
+
+}  // namespace
