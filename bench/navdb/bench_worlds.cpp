@@ -85,7 +85,7 @@ fs::path BenchWorld::FlightPlanFolder() const { return root_ / "FLIGHTS" / "Maro
 
 void BenchWorld::Enter() const { host::SetSimRoot(root_); }
 
-const NavDatabase& BenchWorld::Database() {
+NavDatabase& BenchWorld::Database() {
   if (!loaded_) {
     Enter();
     LoadNavAirports(db_);

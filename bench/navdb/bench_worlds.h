@@ -32,7 +32,7 @@ class BenchWorld {
   // Makes this folder the simulator folder.
   void Enter() const;
   // This world's database, loaded on first use (kept apart from the module's).
-  const NavDatabase& Database();
+  NavDatabase& Database();
   const worldgen::WorldSummary& Summary() const { return summary_; }
 
  private:

@@ -96,8 +96,8 @@ void BM_FlightPlanProfileRead(benchmark::State& state) {
   state.counters["x_per_KB"] = smallUsPerKb > 0 ? largeUsPerKb / smallUsPerKb : 0;
   state.counters["ms_8K"] = smallMs;
   state.counters["ms_600K"] = largeMs;
-  // What each further KB costs, without the fixed cost of a read (its ~100
-  // profile calls each resolve the path and check the file).
+  // What each further KB costs, without what every read costs whatever its size
+  // (finding and checking the file once, scanning its 100 waypoints).
   state.counters["us_per_KB_added"] = (largeMs - smallMs) * 1000 / ((large.bytes - small.bytes) / 1024.0);
   state.SetLabel(changed ? "changed before each read" : "unchanged");
 }

@@ -22,7 +22,7 @@ enum class RouteLoad { kCompanyRoute, kFlightPlan, kAirway };
 RouteRecord rte1{}, rte2{};
 FmcStateRecord fmcState{};
 
-int LoadOnce(const NavDatabase& db, RouteLoad what) {
+int LoadOnce(NavDatabase& db, RouteLoad what) {
   switch (what) {
     case RouteLoad::kCompanyRoute:
       LoadSaveRouteFile(db, rte1, rte2, fmcState, 0, 1, worldgen::kWorldRouteName, ROUTE_FILE_TEXT);
@@ -31,7 +31,7 @@ int LoadOnce(const NavDatabase& db, RouteLoad what) {
       LoadSaveRouteFile(db, rte1, rte2, fmcState, 0, 1, worldgen::kWorldRouteName, ROUTE_FILE_FLIGHT_PLAN);
       break;
     case RouteLoad::kAirway:
-      ReadAirway(navbench::kLongAirway, rte1, FindAirwayLine(navbench::kLongAirway));
+      ReadAirway(db, navbench::kLongAirway, rte1, FindAirwayLine(db, navbench::kLongAirway));
       break;
   }
   const int legs = rte1.legCount;
@@ -40,7 +40,7 @@ int LoadOnce(const NavDatabase& db, RouteLoad what) {
 }
 
 double MsPerLoad(navbench::BenchWorld& world, RouteLoad what, int rounds, int* legs) {
-  const NavDatabase& db = world.Database();
+  NavDatabase& db = world.Database();
   world.Enter();
   auto t0 = Clock::now();
   for (int i = 0; i < rounds; ++i) *legs = LoadOnce(db, what);
@@ -51,7 +51,7 @@ void BM_RouteLoadWorldVsSample(benchmark::State& state) {
   const RouteLoad what = static_cast<RouteLoad>(state.range(0));
   navbench::BenchWorld& world = navbench::WorldScale();
   navbench::BenchWorld& sample = navbench::SampleWorld();
-  const NavDatabase& db = world.Database();
+  NavDatabase& db = world.Database();
   sample.Database();
   world.Enter();
   int legs = 0;

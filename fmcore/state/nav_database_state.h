@@ -7,10 +7,12 @@
 #include "common/fmc/airport_runway_record.h"
 #include "common/fmc/nav_database_records.h"
 
-// Ident lookup tables beside the lists (fmcore/nav/navdb/nav_ident_index.h), and
-// the memory blocks the loaded records live in (nav_record_blocks.h).
+// Ident lookup tables beside the lists (fmcore/nav/navdb/nav_ident_index.h), the
+// memory blocks the loaded records live in (nav_record_blocks.h), and the line
+// indexes of the airway file (fmcore/nav/route_files/airway_file_index.h).
 struct NavIdentIndex;
 struct NavRecordBlock;
+struct AirwayIndexCache;
 
 // Each list variable designates the LAST record of its list (null while empty);
 // users rewind through prev to the first record.
@@ -27,6 +29,8 @@ struct NavDatabase {
   NavIdentIndex* identIndex = nullptr;
   // Blocks holding the records the loader made, freed with the database.
   NavRecordBlock* recordBlocks = nullptr;
+  // Made by the first airway lookup and freed with the database.
+  AirwayIndexCache* airwayIndexes = nullptr;
 
   bool operator==(const NavDatabase&) const = default;
 };

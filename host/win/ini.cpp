@@ -201,12 +201,18 @@ size_t IniFile::FindKey(const Section& section, std::string_view key) const {
   return it == section.keys.end() ? std::string::npos : it->second;
 }
 
-std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
+std::optional<std::string_view> IniFile::GetView(std::string_view section, std::string_view key) const {
   const Section* s = FindSection(section);
   if (!s) return std::nullopt;
   const size_t line = FindKey(*s, key);
   if (line == std::string::npos) return std::nullopt;
-  return std::string(StripQuotes(ParseLine(text_, lines_[line]).value));
+  return StripQuotes(ParseLine(text_, lines_[line]).value);
+}
+
+std::optional<std::string> IniFile::Get(std::string_view section, std::string_view key) const {
+  const auto v = GetView(section, key);
+  if (!v) return std::nullopt;
+  return std::string(*v);
 }
 
 std::string IniFile::GetString(std::string_view section, std::string_view key,

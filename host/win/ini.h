@@ -31,6 +31,8 @@ class IniFile {
   void LoadText(std::string text);
 
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+  // The same value as Get, as a view into the document (valid until it changes).
+  std::optional<std::string_view> GetView(std::string_view section, std::string_view key) const;
   std::string GetString(std::string_view section, std::string_view key,
                         std::string_view def) const;
   // Windows GetPrivateProfileInt: leading optional sign and digits; def when the key

@@ -1,5 +1,6 @@
 #include "host/win/ini.h"
 #include "host/win/profile_cache.h"
+#include "host/win/profile_sequence.h"
 #include "host/win/state.h"
 
 #include <algorithm>
@@ -48,11 +49,16 @@ std::string_view TrimRight(std::string_view s) {
 }
 
 // The document behind a profile path, parsed once for a run of reads; null when
-// the path is refused or the file missing.
+// the path is refused or the file missing. Within a sequence the file is looked
+// at by its first read only.
 std::shared_ptr<const IniFile> LoadProfile(const char* path) {
   if (!path) return nullptr;
+  if (auto held = detail::HeldProfile(path)) return *held;
+  const uint64_t writes = detail::ProfileWrites();
   auto p = ResolvePath(path);
-  return p ? detail::CachedProfile(*p) : nullptr;
+  auto ini = p ? detail::CachedProfile(*p) : nullptr;
+  detail::HoldProfile(path, ini, writes);
+  return ini;
 }
 
 }  // namespace
@@ -68,8 +74,8 @@ DWORD GetPrivateProfileStringA(const char* section, const char* key, const char*
   const host::IniFile& ini = loaded ? *loaded : empty;
   if (!section) return host::CopyList(ini.Sections(), out, size);
   if (!key) return host::CopyList(ini.Keys(section), out, size);
-  std::optional<std::string> value;
-  if (loaded) value = ini.Get(section, key);
+  std::optional<std::string_view> value;
+  if (loaded) value = ini.GetView(section, key);
   if (!value) return host::CopyString(host::TrimRight(def ? def : ""), out, size);
   return host::CopyString(*value, out, size);
 }
@@ -112,6 +118,7 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
   const bool saved = ini.Save(*p);
   // The next read parses the file again, whatever the save did to it.
   host::detail::ForgetProfile(*p);
+  host::detail::NoteProfileWrite();
   if (!saved) {
     SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;

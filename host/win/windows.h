@@ -281,3 +281,12 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
 // C-library file access through the same path rules ("r", "rb", "rb+", "wb+" ...).
 // Returns null for a refused or missing path, like fopen.
 FILE* host_fopen(const char* winPath, const char* mode);
+
+// Profile reads of one file taken as one sequence: between host_profile_begin and
+// the matching host_profile_end (same path text, same thread; they nest), the
+// profile functions find and check the file at the first read of the path and
+// answer the following reads from that same version, without looking at the disk
+// again. A write through the profile functions is seen by the next read; a change
+// made on disk by other means is seen by the first read after the sequence.
+void host_profile_begin(const char* path);
+void host_profile_end(const char* path);

@@ -11,6 +11,7 @@
 #include "fmcore/nav/navdb/nav_record_blocks.h"
 #include "fmcore/nav/navdb/navaid_codec.h"
 #include "fmcore/nav/navdb/runway_index.h"
+#include "fmcore/nav/route_files/airway_file_index.h"
 #include "host/win/windows.h"
 
 namespace {
@@ -71,5 +72,6 @@ void FreeNavDatabase(NavDatabase& db) {
   FreeRunwayIndex(db);
   FreeNavIdentIndex(db);
   FreeNavRecordBlocks(db.recordBlocks);
+  FreeAirwayIndexes(db);
   db = NavDatabase{};
 }

@@ -3,17 +3,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
 #include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/route_files/airway_file_index.h"
 #include "fmcore/nav/route_files/route_file_paths.h"
 #include "fmcore/nav/route_files/word_scan.h"
 #include "host/win/windows.h"
 
 namespace {
 
-constexpr size_t kLineBytes = 256;
+constexpr size_t kLineBytes = AIRWAY_LINE_BYTES;
 
 // One line, whatever its length: the part that fits, the rest skipped. False at
 // the end of the file.
@@ -36,32 +38,47 @@ bool FirstWordIs(const char* line, const char* name) {
   return after == '\0' || after == ' ' || after == '\t' || after == '\r' || after == '\n';
 }
 
-}  // namespace
+// The first line the name begins as a whole word. A name holding a blank can
+// only match lines whose first word is its part before the blank: those lines
+// are read to see whether they go on as the name does.
+int32_t FirstLineOf(const AirwayFileIndex& index, FILE* f, const char* name) {
+  const size_t wordLength = std::strcspn(name, " \t\r\n");
+  const auto it = index.linesByWord.find(std::string(name, wordLength));
+  if (it == index.linesByWord.end()) return 0;
+  if (name[wordLength] == '\0') return it->second.front();
+  char line[kLineBytes];
+  for (const int32_t number : it->second) {
+    if (std::fseek(f, index.lineStarts[static_cast<size_t>(number) - 1], SEEK_SET) != 0 || !ReadLine(f, line)) break;
+    if (FirstWordIs(line, name)) return number;
+  }
+  return 0;
+}
 
-int32_t FindAirwayLine(const char* name) {
+std::shared_ptr<const AirwayFileIndex> IndexOf(NavDatabase* db, FILE* f) {
+  return db ? AirwayIndexOf(*db, f) : AirwayIndexOnce(f);
+}
+
+int32_t FindLine(NavDatabase* db, const char* name) {
   if (name == nullptr || name[0] == '\0') return 0;
   FILE* f = host_fopen(AIRWAY_FILE_PATH, "r");
   if (f == nullptr) return 0;
-  char line[kLineBytes];
-  int32_t number = 0;
   int32_t found = 0;
-  while (found == 0 && ReadLine(f, line)) {
-    ++number;
-    if (FirstWordIs(line, name)) found = number;
-  }
+  if (const auto index = IndexOf(db, f)) found = FirstLineOf(*index, f, name);
   std::fclose(f);
   return found;
 }
 
-void ReadAirway(const char* name, RouteRecord& route, int32_t line) {
+void Read(NavDatabase* db, const char* name, RouteRecord& route, int32_t line) {
   if (line <= 0 || name == nullptr) return;
   FILE* f = host_fopen(AIRWAY_FILE_PATH, "r");
   if (f == nullptr) return;
   const double stamp = static_cast<double>(GetTickCount());
+  // Straight to the line: a line past the end of the file reads nothing.
+  const auto index = IndexOf(db, f);
+  const bool there = index != nullptr && static_cast<size_t>(line) <= index->lineStarts.size() &&
+                     std::fseek(f, index->lineStarts[static_cast<size_t>(line) - 1], SEEK_SET) == 0;
   char text[kLineBytes];
-  bool more = true;
-  for (int32_t i = 1; i < line && more; ++i) more = ReadLine(f, text);
-  while (more && ReadLine(f, text)) {
+  while (there && ReadLine(f, text)) {
     if (!FirstWordIs(text, name) || route.legCount >= MAX_ROUTE_LEGS) break;
     char airway[32], fix[32];
     int sequence = 0;
@@ -83,3 +100,10 @@ void ReadAirway(const char* name, RouteRecord& route, int32_t line) {
   }
   std::fclose(f);
 }
+
+}  // namespace
+
+int32_t FindAirwayLine(NavDatabase& db, const char* name) { return FindLine(&db, name); }
+int32_t FindAirwayLine(const char* name) { return FindLine(nullptr, name); }
+void ReadAirway(NavDatabase& db, const char* name, RouteRecord& route, int32_t line) { Read(&db, name, route, line); }
+void ReadAirway(const char* name, RouteRecord& route, int32_t line) { Read(nullptr, name, route, line); }

@@ -1,6 +1,7 @@
 #include "fmcore/nav/route_files/sim_flight_plan.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -63,6 +64,19 @@ void SetDepartureRunway(RouteRecord& route, const char* word) {
   std::snprintf(route.departureRunway, sizeof route.departureRunway, "%.6s", scratch);
 }
 
+// The plan's keys read as one sequence of profile reads: the file is found and
+// checked by the first of them, not by each.
+class ProfileReads {
+ public:
+  explicit ProfileReads(const char* path) : path_(path) { host_profile_begin(path_); }
+  ~ProfileReads() { host_profile_end(path_); }
+  ProfileReads(const ProfileReads&) = delete;
+  ProfileReads& operator=(const ProfileReads&) = delete;
+
+ private:
+  const char* path_;
+};
+
 }  // namespace
 
 double DegMinToDegrees(char hemisphere, int32_t degrees, double minutes) {
@@ -72,6 +86,7 @@ double DegMinToDegrees(char hemisphere, int32_t degrees, double minutes) {
 
 int32_t ReadSimFlightPlan(const char* path, RouteRecord& route) {
   if (path == nullptr || !FirstLineIsFlightPlan(path)) return 0;
+  const ProfileReads reads(path);
   char value[256];
   PlanPosition place{};
   GetPrivateProfileStringA("flightplan", "departure_id", "Bad", value, sizeof value, path);
@@ -93,8 +108,8 @@ int32_t ReadSimFlightPlan(const char* path, RouteRecord& route) {
 
   int32_t taken = 0;
   for (int32_t k = 0; taken <= kLastWaypointIndex; ++k) {
-    char key[32];
-    std::snprintf(key, sizeof key, "waypoint.%d", k);
+    char key[32] = "waypoint.";  // "waypoint.%d"
+    *std::to_chars(key + 9, key + sizeof key - 1, k).ptr = '\0';
     GetPrivateProfileStringA("flightplan", key, "Finish", value, sizeof value, path);
     if (std::strcmp(value, "Finish") == 0) break;
     char ident[32] = {}, type[32] = {};
@@ -114,7 +129,10 @@ int32_t ReadSimFlightPlan(const char* path, RouteRecord& route) {
     RouteLeg* leg = AppendLeg(route, 0.0, 0.0, 0.0f, "FP");
     if (leg == nullptr) break;
     const bool skipPrefix = type[0] != '\0' && type[1] == '+' && std::strlen(ident) > 2;
-    std::snprintf(leg->name, sizeof leg->name, "%.7s", skipPrefix ? ident + 2 : ident);
+    const char* shown = skipPrefix ? ident + 2 : ident;
+    const size_t shownLength = strnlen(shown, sizeof leg->name - 1);
+    std::memcpy(leg->name, shown, shownLength);
+    leg->name[shownLength] = '\0';
     leg->lat = DegMinToDegrees(latHem, latDeg, latMin);
     leg->lon = DegMinToDegrees(lonHem, lonDeg, lonMin);
     leg->legKind = LEG_WAYPOINT;
