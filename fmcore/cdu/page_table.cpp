@@ -8,6 +8,7 @@
 #include "fmcore/cdu/pages/perf_init_page.h"
 #include "fmcore/cdu/pages/ref_nav_data_page.h"
 #include "fmcore/cdu/pages/rte_page.h"
+#include "fmcore/cdu/pages/save_route_page.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_DEP_ARR_INDEX),
     Page(PAGE_DEPARTURES),
     Page(PAGE_ARRIVALS),
-    Page(PAGE_SAVE_ROUTE),
+    Page(PAGE_SAVE_ROUTE, BuildSaveRoutePage, OnSaveRouteLineSelect),
     Page(PAGE_RTE_VIA_TO),
     Page(PAGE_NAV_RADIO),
     Page(PAGE_VNAV),
