@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "fmcore/cdu/pages/delete_procedure_page.h"
 #include "fmcore/cdu/pages/ident_page.h"
 #include "fmcore/cdu/pages/init_ref_index_page.h"
 #include "fmcore/cdu/pages/menu_page.h"
@@ -48,7 +49,7 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_SAVE_TRANS),
     Page(PAGE_CHOOSE_SID_RWYS),
     Page(PAGE_CHOOSE_STAR_RWYS),
-    Page(PAGE_DELETE_PROCEDURE),
+    Page(PAGE_DELETE_PROCEDURE, BuildDeleteProcedurePage, OnDeleteProcedureLineSelect),
 }};
 
 // Row i is page i here and in the rules, so a lookup is an index.
