@@ -129,4 +129,29 @@ TEST_F(DeleteProcedureTest, DeletingTheLastProcedureRemovesTheFile) {
   EXPECT_EQ(cdu.Row(2), "####") << cdu.Screen();
 }
 
+TEST_F(DeleteProcedureTest, ElevenApproachesReadAsThreeSubPages) {
+  std::ofstream file(NavData() / "KABC.xml", std::ios::binary);
+  file << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Airport ICAO=\"KABC\">\n";
+  for (int i = 1; i <= 11; ++i)
+    file << "  <Approach Name=\"APP" << i << "\">\n    <Leg Name=\"OLM\" Lat=\"46.9714\" Lon=\"-122.9024\"/>\n  </Approach>\n";
+  file << "</Airport>\n";
+  file.close();
+  ASSERT_NO_FATAL_FAILURE(OpenPage());
+  cdu.Enter("KABC", "1L");
+  cdu.Press("4L");
+  EXPECT_EQ(cdu.Row(0), "KABC DELETE APP | 1/3   ") << cdu.Screen();
+  EXPECT_EQ(cdu.Row(2), "APP1");
+  EXPECT_EQ(cdu.Row(10), "APP5");
+  cdu.Press("NEXT_PAGE");
+  EXPECT_EQ(cdu.Row(0), "KABC DELETE APP | 2/3   ");
+  cdu.Press("NEXT_PAGE");
+  EXPECT_EQ(cdu.Row(0), "KABC DELETE APP | 3/3   ");
+  EXPECT_EQ(cdu.Row(2), "APP11");
+  EXPECT_EQ(cdu.Row(4), "");
+  cdu.Press("1L");  // entry 11
+  EXPECT_EQ(cdu.Row(2), "APP11 | <SEL>");
+  cdu.Press("NEXT_PAGE");
+  EXPECT_EQ(cdu.Row(0), "KABC DELETE APP | 1/3   ");
+}
+
 }  // namespace
