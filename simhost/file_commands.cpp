@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/win/host.h"
+#include "simhost/file_content_commands.h"
 #include "simhost/scenario.h"
 
 namespace sim {
@@ -41,6 +42,8 @@ bool IsFile(const fs::path& p) {
 }
 
 bool ExpectFile(ScenarioRunner* r, const std::vector<std::string>& a, std::string* e) {
+  if (a.size() >= 3 && (a[1] == "same" || a[1] == "contains" || a[1] == "lacks" || a[1] == "bytes"))
+    return ExpectFileContent(r, a, e);
   fs::path p;
   if ((a.size() != 2 && a.size() != 4) || !Resolve(a[0], &p, e)) {
     if (e->empty()) *e = "expected PATH exists|missing or PATH size OP N";
@@ -134,11 +137,13 @@ bool Fault(const std::vector<std::string>& a, std::string* e) {
 void AddFileCommands(ScenarioRunner& runner) {
   ScenarioRunner* r = &runner;
   runner.AddCommand("expect file",
-                    "PATH exists|missing | PATH size OP N (a file of the simulator folder, Windows path)",
+                    "PATH exists|missing | PATH size OP N | PATH same NAME | PATH contains|lacks \"TEXT\" | "
+                    "PATH bytes OFFSET \"HEX\" (a file of the simulator folder, Windows path; NAME a copy "
+                    "kept by file keep)",
                     [r](const auto& a, std::string* e) { return ExpectFile(r, a, e); });
   runner.AddCommand("file",
-                    "truncate PATH N | poke PATH OFFSET BYTE | deny PATH create|replace|delete | allow PATH "
-                    "(cut a file to N bytes; set one byte; make opening PATH for writing, moving a file onto "
+                    "truncate PATH N | poke PATH OFFSET BYTE | keep PATH NAME | deny PATH create|replace|delete | allow PATH "
+                    "(cut a file to N bytes; set one byte; keep a copy of its bytes under NAME; make opening PATH for writing, moving a file onto "
                     "it or deleting it fail as a full disk does, for PATH and everything inside it; lift "
                     "PATH's faults)",
                     [](const auto& a, std::string* e) {
@@ -149,6 +154,7 @@ void AddFileCommands(ScenarioRunner& runner) {
                       const std::vector<std::string> rest(a.begin() + 1, a.end());
                       if (a[0] == "truncate") return Truncate(rest, e);
                       if (a[0] == "poke") return Poke(rest, e);
+                      if (a[0] == "keep") return KeepFile(rest, e);
                       return Fault(a, e);
                     });
 }

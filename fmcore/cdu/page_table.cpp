@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "fmcore/cdu/pages/delete_procedure_page.h"
 #include "fmcore/cdu/pages/ident_page.h"
 #include "fmcore/cdu/pages/init_ref_index_page.h"
 #include "fmcore/cdu/pages/legs_page.h"
@@ -9,6 +10,7 @@
 #include "fmcore/cdu/pages/perf_init_page.h"
 #include "fmcore/cdu/pages/ref_nav_data_page.h"
 #include "fmcore/cdu/pages/rte_page.h"
+#include "fmcore/cdu/pages/save_route_page.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_DEP_ARR_INDEX),
     Page(PAGE_DEPARTURES),
     Page(PAGE_ARRIVALS),
-    Page(PAGE_SAVE_ROUTE),
+    Page(PAGE_SAVE_ROUTE, BuildSaveRoutePage, OnSaveRouteLineSelect),
     Page(PAGE_RTE_VIA_TO),
     Page(PAGE_NAV_RADIO),
     Page(PAGE_VNAV),
@@ -48,7 +50,7 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_SAVE_TRANS),
     Page(PAGE_CHOOSE_SID_RWYS),
     Page(PAGE_CHOOSE_STAR_RWYS),
-    Page(PAGE_DELETE_PROCEDURE),
+    Page(PAGE_DELETE_PROCEDURE, BuildDeleteProcedurePage, OnDeleteProcedureLineSelect),
 }};
 
 // Row i is page i here and in the rules, so a lookup is an index.

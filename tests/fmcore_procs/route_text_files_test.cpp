@@ -9,6 +9,7 @@
 #include "fmcore/nav/route_files/route_file_access.h"
 #include "fmcore/nav/route_files/text_route_file.h"
 #include "fmcore/nav/leg_list.h"
+#include "host/win/host.h"
 #include "procs_fixture.h"
 
 namespace {
@@ -119,6 +120,24 @@ TEST_F(TextRouteTest, SaveNeedsOriginDestinationAndLegs) {
   EXPECT_EQ(LocateRouteFile("R2"), ROUTE_FILE_BINARY);
   EXPECT_EQ(LoadSaveRouteFile(Fmc().navDb, route_, rte2, state, 1, 3, "R3", 0), ROUTE_FILE_NO_MESSAGE);
   EXPECT_EQ(LocateRouteFile("R3"), ROUTE_FILE_NONE);
+  ClearRoute(rte2);
+}
+
+// A refused write used to come back as a save without a message.
+TEST_F(TextRouteTest, SaveThatWritesNothingSaysSo) {
+  std::filesystem::create_directories(Root() / kCompany);
+  RouteRecord rte2{};
+  FmcStateRecord state{};
+  std::strcpy(rte2.origin, "KSEA");
+  std::strcpy(rte2.destination, "KPDX");
+  procstest::MakeRoute(rte2, {"SEA"});
+  ASSERT_TRUE(host::DenyFile("\\Marovan Didededivod\\navdata\\FlightPlans", host::kFileFaultCreate));
+  EXPECT_EQ(LoadSaveRouteFile(Fmc().navDb, route_, rte2, state, 1, 2, "R2", 0), ROUTE_FILE_ERROR_SAVING_DATA);
+  EXPECT_EQ(LocateRouteFile("R2"), ROUTE_FILE_NONE);
+  host::AllowFile("\\Marovan Didededivod\\navdata\\FlightPlans");
+  EXPECT_EQ(LoadSaveRouteFile(Fmc().navDb, route_, rte2, state, 1, 2, "R..2", 0), ROUTE_FILE_ERROR_SAVING_DATA);
+  EXPECT_EQ(LoadSaveRouteFile(Fmc().navDb, route_, rte2, state, 1, 2, "R2", 0), ROUTE_FILE_NO_MESSAGE);
+  EXPECT_EQ(LocateRouteFile("R2"), ROUTE_FILE_BINARY);
   ClearRoute(rte2);
 }
 

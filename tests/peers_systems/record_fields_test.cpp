@@ -158,6 +158,17 @@ TEST_F(RecordFieldsTest, FmcRecordsAreReachedThroughThePointerTable) {
   EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("FmcStateRecord.activeRouteState")), 3.0);
   EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE2.legCount")), 12.0);
   EXPECT_EQ(systems::GetFieldText(*peer_.FindField("RTE1.origin")), "KSEA");
+  // The SAVE and DELETE pages' words.
+  state_.arrRightCount = 8;
+  state_.depPage = 2;
+  state_.pendingSave = 5;
+  std::memcpy(state_.rte1SaveName, "KSEA", 5);
+  std::memcpy(state_.transSaveName, "TRNEW", 6);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("FmcStateRecord.arrRightCount")), 8.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("FmcStateRecord.depPage")), 2.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("FmcStateRecord.pendingSave")), 5.0);
+  EXPECT_EQ(systems::GetFieldText(*peer_.FindField("FmcStateRecord.rte1SaveName")), "KSEA");
+  EXPECT_EQ(systems::GetFieldText(*peer_.FindField("FmcStateRecord.transSaveName")), "TRNEW");
   EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("PageId")), 7.0);
   ASSERT_TRUE(systems::SetFieldText(*peer_.FindField("Scratchpad"), "KPDX"));
   EXPECT_STREQ(scratchpad_, "KPDX");

@@ -42,8 +42,10 @@ int32_t LoadSaveRouteFile(const NavDatabase& db, RouteRecord& rte1, RouteRecord&
   if (save != 0) {
     if (route.origin[0] == '\0' || route.destination[0] == '\0') return ROUTE_FILE_ORIGIN_AND_DEST_REQD;
     if (!RouteHasLegs(route)) return ROUTE_FILE_LEGS_REQD;
-    if (RouteNameIsSafe(name)) WriteBinaryRouteFile(CompanyRoutePath(name).c_str(), route);
-    return ROUTE_FILE_NO_MESSAGE;
+    // The writer replaces the file through a temporary one, so a failure leaves
+    // the old file whole; the caller still has to hear of it.
+    const bool written = RouteNameIsSafe(name) && WriteBinaryRouteFile(CompanyRoutePath(name).c_str(), route) == 1;
+    return written ? ROUTE_FILE_NO_MESSAGE : ROUTE_FILE_ERROR_SAVING_DATA;
   }
   if (RouteNameIsSafe(name)) {
     switch (format) {

@@ -20,13 +20,15 @@ enum RouteFileFormat : int32_t {
 inline constexpr int32_t ROUTE_FILE_NO_MESSAGE = -1;
 inline constexpr int32_t ROUTE_FILE_ORIGIN_AND_DEST_REQD = 6;
 inline constexpr int32_t ROUTE_FILE_LEGS_REQD = 7;
+inline constexpr int32_t ROUTE_FILE_ERROR_SAVING_DATA = 53;
 
 // The format a load of the name would use; ROUTE_FILE_NONE for a name that cannot
 // be a file name.
 RouteFileFormat LocateRouteFile(const char* name);
 
 // Save (save != 0): writes route 1 or 2 as a binary company route; it needs an
-// origin, a destination and legs. Load: reads the named file of the format into
+// origin, a destination and legs, and answers ROUTE_FILE_ERROR_SAVING_DATA
+// when the file was not written. Load: reads the named file of the format into
 // route 1 or 2 (the caller clears it first) and completes it. Returns a message
 // id for the caller to post, or ROUTE_FILE_NO_MESSAGE.
 int32_t LoadSaveRouteFile(const NavDatabase& db, RouteRecord& rte1, RouteRecord& rte2, const FmcStateRecord& state, int32_t save,

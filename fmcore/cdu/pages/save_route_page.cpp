@@ -1,0 +1,63 @@
+#include "fmcore/cdu/pages/save_route_page.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "fmcore/cdu/page_writer.h"
+#include "fmcore/route/saving/route_saving.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+constexpr const char* kItems[3][4] = {
+    {" < SAVE RTE1", " < SAVE RTE2", " < SAVE LEGS AS SID", " < SAVE LEGS AS STAR/APP"},
+    {" < SAVE SID TRANS", " < SAVE STAR TRANS", " < SAVE APP TRANS", " < SAVE RWY/SID LEGS"},
+    {" < SAVE RWY/STAR LEGS", nullptr, nullptr, nullptr},
+};
+
+// Route names shorter than two characters are not yet a name.
+bool HasName(const char* field, size_t size) { return strnlen(field, size) >= 2; }
+
+void PutRouteName(const FmcStateRecord& s, const PageWriter& w) {
+  const char* field = s.pendingSave == SAVE_RTE1 ? s.rte1SaveName : s.rte2SaveName;
+  const size_t size = sizeof s.rte1SaveName;
+  char name[sizeof s.rte1SaveName + 1] = {};
+  std::memcpy(name, field, size);
+  char text[40];
+  std::snprintf(text, sizeof text, "\\FLIGHTPLANS\\%s.RTE", HasName(field, size) ? name : "--------");
+  w.Put(text, 0, 10, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+  if (HasName(field, size)) w.Put(" < SAVE TO DISK ", 0, 12, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+}
+
+}  // namespace
+
+void BuildSaveRoutePage(const FmcModule& m, const PageWriter& w) {
+  const FmcStateRecord& s = m.fmcState;
+  const int32_t page = s.saveRoutePage >= 1 && s.saveRoutePage <= 3 ? s.saveRoutePage : 1;
+  w.Put("SAVE ROUTE", 2, 0, CDU_FONT_LARGE, CDU_ALIGN_CENTER);
+  char count[8];
+  std::snprintf(count, sizeof count, "%d/3", page);
+  w.Put(count, 4, 0, CDU_FONT_SMALL, CDU_ALIGN_QUARTER_CENTER);
+  for (int32_t i = 0; i < 4; ++i) {
+    if (kItems[page - 1][i] == nullptr) continue;
+    w.Put(kItems[page - 1][i], 0, 2 + 2 * i, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+    if (s.pendingSave == (page - 1) * 4 + i + 1) w.Put("<SEL>", 4, 2 + 2 * i, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
+  }
+  if (page == 1 && (s.pendingSave == SAVE_RTE1 || s.pendingSave == SAVE_RTE2)) PutRouteName(s, w);
+  w.Put("MENU > ", 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+}
+
+void OnSaveRouteLineSelect(FmcModule& m, int row, bool right) {
+  FmcStateRecord& s = m.fmcState;
+  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
+  if (row == 6) {
+    if (right) m.PageId = PAGE_MENU;
+    else if (!s.messageShown) PerformRouteSave(sp, m);
+    return;
+  }
+  if (s.messageShown) return;
+  if (row <= 2 && !sp.Empty()) return sp.Accept();
+  if (row <= 4) return OnSaveRouteKey(sp, m, row);
+  if (row == 5 && !right) EnterSaveRouteName(sp, m);
+}

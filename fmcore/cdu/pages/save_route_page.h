@@ -1,0 +1,10 @@
+// SAVE ROUTE: three sub-pages of items; RTE 1 and RTE 2 are saved as company
+// routes from here under the name entered on 5L.
+#pragma once
+
+struct FmcModule;
+struct PageWriter;
+
+void BuildSaveRoutePage(const FmcModule& m, const PageWriter& w);
+// row 1-6.
+void OnSaveRouteLineSelect(FmcModule& m, int row, bool right);

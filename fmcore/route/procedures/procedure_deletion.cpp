@@ -1,0 +1,74 @@
+#include "fmcore/route/procedures/procedure_deletion.h"
+
+#include <cstring>
+#include <string>
+
+#include "fmcore/nav/procedures/procedure_lists.h"
+#include "fmcore/route/entry_parsing/entry_checks.h"
+#include "fmcore/route/procedures/procedure_file_edit.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
+#include "host/win/windows.h"
+
+namespace {
+
+std::string Airport(const FmcStateRecord& s) { return std::string(s.rte1SaveName, strnlen(s.rte1SaveName, sizeof s.rte1SaveName)); }
+
+bool FileExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+void BackToMenu(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  s.pendingSave = 0;
+  FreeProcedureList(m.pageLists.approachList);
+  m.pageLists.approachList = nullptr;
+  s.arrLeftCount = 0;
+}
+
+}  // namespace
+
+void EnterDeleteProcAirport(const EntryScratchpad& sp, FmcModule& m) {
+  const std::string code(sp.View());
+  if (!IsIcaoCode(code.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!FileExists(ProcedureFilePath(code.c_str()))) return sp.Refuse(MSG_NOT_IN_DATABASE);
+  FmcStateRecord& s = m.fmcState;
+  std::memset(s.rte1SaveName, 0, sizeof s.rte1SaveName);
+  std::memcpy(s.rte1SaveName, code.data(), code.size());
+  sp.Accept();
+}
+
+void DeleteProcedureFromFile(const EntryScratchpad& sp, FmcModule& m, int32_t code) {
+  FmcStateRecord& s = m.fmcState;
+  if (s.pendingSave < 5 || s.pendingSave > 7) return;
+  if (code == -1) {
+    s.arrRightCount = 0;
+    return;
+  }
+  const bool selected = s.arrRightCount > 0;
+  if (selected != (code == 0)) return;
+  const int32_t n = selected ? s.arrRightCount : code + (s.arrPage - 1) * 5;
+  const ProcedureListNode* entry = ProcedureListItem(m.pageLists.approachList, n);
+  if (entry == nullptr) return;
+  if (!selected) {
+    s.arrRightCount = n;
+    return;
+  }
+  s.arrRightCount = 0;
+  const std::string airport = Airport(s);
+  const std::string name(entry->name, strnlen(entry->name, sizeof entry->name));
+  switch (RemoveProcedureFromFile(airport.c_str(), static_cast<ProcedureKind>(s.pendingSave), name.c_str())) {
+    case ProcedureFileEdit::kNoTemporary:
+      return sp.Refuse(MSG_PROBLEM_WITH_DB_FILE);  // the list stays to try again
+    case ProcedureFileEdit::kFailed:
+      sp.Refuse(MSG_PROBLEM_WITH_DB_FILE);
+      return BackToMenu(m);
+    case ProcedureFileEdit::kFileDeleted:
+      std::memset(s.rte1SaveName, 0, sizeof s.rte1SaveName);
+      break;
+    case ProcedureFileEdit::kRemoved: break;
+  }
+  BackToMenu(m);
+  sp.Accept();
+}

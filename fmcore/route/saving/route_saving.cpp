@@ -1,0 +1,80 @@
+#include "fmcore/route/saving/route_saving.h"
+
+#include <cstring>
+#include <string>
+
+#include "common/fmc/fixed_text.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/route_files/route_file_access.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+constexpr size_t kNameChars = 10;
+
+char* NameField(FmcStateRecord& s, int32_t item) {
+  switch (item) {
+    case SAVE_RTE1: return s.rte1SaveName;
+    case SAVE_RTE2: return s.rte2SaveName;
+    default: return nullptr;
+  }
+}
+
+// The route items take their name on sub-page 1 only.
+bool NameEntryOpen(const FmcStateRecord& s) {
+  return s.saveRoutePage == 1 && (s.pendingSave == SAVE_RTE1 || s.pendingSave == SAVE_RTE2);
+}
+
+}  // namespace
+
+int IsValidSaveName(const char* text) {
+  if (text == nullptr) return 0;
+  const size_t length = strnlen(text, kNameChars + 1);
+  if (length < 2 || length > kNameChars) return 0;
+  if (std::strstr(text, "..") != nullptr) return 0;
+  for (size_t i = 0; i < length; ++i) {
+    const char c = text[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.')) return 0;
+  }
+  return 1;
+}
+
+void OnSaveRouteKey(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
+  FmcStateRecord& s = m.fmcState;
+  if (s.saveRoutePage != 1 || (row != 1 && row != 2)) return;
+  const RouteRecord& route = m.Route(row == 1 ? ROUTE_RTE1 : ROUTE_RTE2);
+  if (!RouteHasLegs(route)) return sp.Refuse(MSG_LEGS_REQD);
+  if (route.origin[0] == '\0' || route.destination[0] == '\0') return sp.Refuse(MSG_ORIGIN_AND_DEST_REQD);
+  s.pendingSave = row == 1 ? SAVE_RTE1 : SAVE_RTE2;
+}
+
+void EnterSaveRouteName(const EntryScratchpad& sp, FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  if (!NameEntryOpen(s)) return;
+  char* field = NameField(s, s.pendingSave);
+  if (sp.IsDelete()) {
+    std::memset(field, 0, kNameChars + 1);
+    return sp.Accept();
+  }
+  const size_t fieldLength = strnlen(field, kNameChars + 1);
+  if (sp.Empty() && fieldLength >= 2) return sp.CopyDown(field, kNameChars);
+  if (sp.Empty() && fieldLength == 0) return;
+  const std::string entry(sp.View());
+  if (!IsValidSaveName(entry.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  std::memset(field, 0, kNameChars + 1);
+  std::memcpy(field, entry.data(), entry.size());
+  sp.Accept();
+}
+
+void PerformRouteSave(const EntryScratchpad& sp, FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  char* field = NameField(s, s.pendingSave);
+  if (field == nullptr) return;
+  const std::string name(field, strnlen(field, kNameChars));
+  const int32_t message =
+      LoadSaveRouteFile(m.navDb, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, 1, s.pendingSave, name.c_str(), 0);
+  if (message != ROUTE_FILE_NO_MESSAGE) return sp.Refuse(message);
+  std::memset(field, 0, kNameChars + 1);
+  s.pendingSave = SAVE_NONE;
+}

@@ -1,0 +1,28 @@
+// SAVE ROUTE: the item the crew picks, the name it enters and the save itself.
+// Only a file that was written clears the name and the item, so a failed save
+// leaves SAVE TO DISK on the page to try again.
+#pragma once
+
+#include <cstdint>
+
+#include "fmcore/route/entry_scratchpad.h"
+
+struct FmcModule;
+
+// pendingSave values of the SAVE ROUTE items.
+enum SaveItem : int32_t {
+  SAVE_NONE = 0,
+  SAVE_RTE1 = 1,
+  SAVE_RTE2 = 2,
+};
+
+// 1 for a save name of 2 to 10 characters, each A-Z, 0-9 or '.', and never "..",
+// which the file layer refuses.
+int IsValidSaveName(const char* text);
+
+// An item key on SAVE ROUTE sub-page saveRoutePage, row 1-4.
+void OnSaveRouteKey(const EntryScratchpad& sp, FmcModule& m, int32_t row);
+// The name entry (5L) of the pending item.
+void EnterSaveRouteName(const EntryScratchpad& sp, FmcModule& m);
+// Carries out the pending route save.
+void PerformRouteSave(const EntryScratchpad& sp, FmcModule& m);

@@ -1,0 +1,157 @@
+// DELETE PROCEDURE on the sample world: the airport entry, the SID list, and the
+// deletion that edits the airport's procedure file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "cdu_harness.h"
+#include "host/win/host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DeleteProcedureTest : public ::testing::Test {
+ protected:
+  DeleteProcedureTest() : cdu(CduWorld::kSample) {}
+
+  fs::path NavData() { return cdu.Root() / "Marovan Didededivod" / "navdata"; }
+
+  std::string Text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  void OpenPage() {
+    cdu.Press("MENU");
+    cdu.Press("6R");
+    ASSERT_EQ(cdu.Row(0), "DELETE PROCEDURE") << cdu.Screen();
+  }
+
+  void ClearScratchpad() {
+    for (int i = 0; i < 30 && !cdu.Scratchpad().empty(); ++i) cdu.Press("CLR");
+    ASSERT_EQ(cdu.Scratchpad(), "");
+  }
+
+  // KSEA's SID list with SEA4 (row 2) selected.
+  void SelectSea4() {
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    cdu.Enter("KSEA", "1L");
+    cdu.Press("2L");
+    ASSERT_EQ(cdu.Row(0), "KSEA DELETE SID | 1/1   ") << cdu.Screen();
+    ASSERT_EQ(cdu.Row(4), "SEA4");
+    cdu.Press("2L");
+    ASSERT_EQ(cdu.Row(4), "SEA4 | <SEL>") << cdu.Screen();
+  }
+
+  CduHarness cdu;
+};
+
+TEST_F(DeleteProcedureTest, MenuTakesOnlyAnAirportWithAProcedureFile) {
+  ASSERT_NO_FATAL_FAILURE(OpenPage());
+  EXPECT_EQ(cdu.Row(1), " ICAO CODE ");
+  EXPECT_EQ(cdu.Row(2), "####");
+  EXPECT_EQ(cdu.Row(4), " < DEL SID");
+  EXPECT_EQ(cdu.Row(6), " < DEL STAR ");
+  EXPECT_EQ(cdu.Row(8), " < DEL APP ");
+  cdu.Press("2L");  // no airport yet
+  EXPECT_EQ(cdu.Row(4), " < DEL SID");
+
+  const struct { const char* entry; const char* message; } refused[] = {{"KSE", "INVALID ENTRY"}, {"KZZZ", "NOT IN DATABASE"}};
+  for (const auto& c : refused) {
+    cdu.Enter(c.entry, "1L");
+    EXPECT_EQ(cdu.Scratchpad(), c.message) << c.entry;
+    EXPECT_EQ(cdu.Row(2), "####");
+    ASSERT_NO_FATAL_FAILURE(ClearScratchpad());
+  }
+  cdu.Enter("KPDX", "1L");
+  EXPECT_EQ(cdu.Row(2), "KPDX");
+  cdu.Press("2L");
+  EXPECT_EQ(cdu.Scratchpad(), "NO VALID PROCS");
+  EXPECT_EQ(cdu.Row(0), "DELETE PROCEDURE");
+}
+
+TEST_F(DeleteProcedureTest, SelectingCancellingAndDeletingASid) {
+  ASSERT_NO_FATAL_FAILURE(SelectSea4());
+  EXPECT_EQ(cdu.Row(12), " < DELETE | CANCEL > ");
+  cdu.Press("6R");
+  EXPECT_EQ(cdu.Row(4), "SEA4");
+  EXPECT_EQ(cdu.Row(12), "");
+
+  cdu.Press("2L");
+  cdu.Press("6L");
+  const std::string text = Text(NavData() / "KSEA.xml");
+  EXPECT_EQ(text.find("<Sid Name=\"SEA4\""), std::string::npos);
+  EXPECT_NE(text.find("<Sid Name=\"SUMMA1\""), std::string::npos);
+  EXPECT_NE(text.find("<Sid Name=\"MTN2\""), std::string::npos);
+  EXPECT_EQ(cdu.Row(0), "DELETE PROCEDURE") << cdu.Screen();
+  EXPECT_EQ(cdu.Row(2), "KSEA");
+  EXPECT_EQ(cdu.Scratchpad(), "");
+  EXPECT_FALSE(fs::exists(NavData() / "tempd.xml"));
+}
+
+// A refused temporary file or move used to leave the file cut short or the
+// deletion unreported.
+TEST_F(DeleteProcedureTest, FailedDeletionLeavesTheFileAsItWas) {
+  const struct { const char* path; host::FileFault fault; } faults[] = {
+      {"\\Marovan Didededivod\\navdata\\tempd.xml", host::kFileFaultCreate},
+      {"\\Marovan Didededivod\\navdata\\KSEA.xml", host::kFileFaultReplace},
+  };
+  const std::string kept = Text(NavData() / "KSEA.xml");
+  for (const auto& f : faults) {
+    SCOPED_TRACE(f.path);
+    ASSERT_NO_FATAL_FAILURE(SelectSea4());
+    ASSERT_TRUE(host::DenyFile(f.path, f.fault));
+    cdu.Press("6L");
+    EXPECT_EQ(cdu.Scratchpad(), "PROBLEM WITH DB FILE");
+    EXPECT_EQ(Text(NavData() / "KSEA.xml"), kept);
+    EXPECT_FALSE(fs::exists(NavData() / "tempd.xml"));
+    host::AllowFile(f.path);
+    ASSERT_NO_FATAL_FAILURE(ClearScratchpad());
+  }
+}
+
+TEST_F(DeleteProcedureTest, DeletingTheLastProcedureRemovesTheFile) {
+  std::ofstream(NavData() / "KOLM.xml", std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Airport ICAO=\"KOLM\">\n  <Sid Name=\"TEST4\">\n"
+      << "    <Leg Name=\"OLM\" Lat=\"46.9714\" Lon=\"-122.9024\"/>\n  </Sid>\n</Airport>\n";
+  ASSERT_NO_FATAL_FAILURE(OpenPage());
+  cdu.Enter("KOLM", "1L");
+  cdu.Press("2L");
+  ASSERT_EQ(cdu.Row(2), "TEST4") << cdu.Screen();
+  cdu.Press("1L");
+  cdu.Press("6L");
+  EXPECT_FALSE(fs::exists(NavData() / "KOLM.xml"));
+  EXPECT_EQ(cdu.Row(0), "DELETE PROCEDURE");
+  EXPECT_EQ(cdu.Row(2), "####") << cdu.Screen();
+}
+
+TEST_F(DeleteProcedureTest, ElevenApproachesReadAsThreeSubPages) {
+  std::ofstream file(NavData() / "KABC.xml", std::ios::binary);
+  file << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Airport ICAO=\"KABC\">\n";
+  for (int i = 1; i <= 11; ++i)
+    file << "  <Approach Name=\"APP" << i << "\">\n    <Leg Name=\"OLM\" Lat=\"46.9714\" Lon=\"-122.9024\"/>\n  </Approach>\n";
+  file << "</Airport>\n";
+  file.close();
+  ASSERT_NO_FATAL_FAILURE(OpenPage());
+  cdu.Enter("KABC", "1L");
+  cdu.Press("4L");
+  EXPECT_EQ(cdu.Row(0), "KABC DELETE APP | 1/3   ") << cdu.Screen();
+  EXPECT_EQ(cdu.Row(2), "APP1");
+  EXPECT_EQ(cdu.Row(10), "APP5");
+  cdu.Press("NEXT_PAGE");
+  EXPECT_EQ(cdu.Row(0), "KABC DELETE APP | 2/3   ");
+  cdu.Press("NEXT_PAGE");
+  EXPECT_EQ(cdu.Row(0), "KABC DELETE APP | 3/3   ");
+  EXPECT_EQ(cdu.Row(2), "APP11");
+  EXPECT_EQ(cdu.Row(4), "");
+  cdu.Press("1L");  // entry 11
+  EXPECT_EQ(cdu.Row(2), "APP11 | <SEL>");
+  cdu.Press("NEXT_PAGE");
+  EXPECT_EQ(cdu.Row(0), "KABC DELETE APP | 1/3   ");
+}
+
+}  // namespace
