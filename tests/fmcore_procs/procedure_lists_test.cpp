@@ -59,6 +59,7 @@ TEST_F(ProcedureListTest, TransitionsOfEachKind) {
   const struct { const char* airport; const char* procedure; int32_t kind; Names names; } cases[] = {
       {"KSEA", "SUMMA1", 1, {"OLM", "YKM"}},
       {"KPDX", "OLM5", 2, {"SEA", "HQM"}},
+      {"KPDX", "UBG1", 2, {"BTG"}},
       {"KPDX", "ILS10R", 3, {"BTG", "UBG"}},
       {"KPDX", "ILS10R", 4, {}},
       {"KPDX", "NONE", 2, {}},
@@ -132,7 +133,7 @@ TEST_F(ProcedureListTest, StarServingOneRunwayNarrowsArrivals) {
   LoadArrivalLists(Fmc(), arrivals, route_, state_);
   EXPECT_EQ(ListNames(Fmc().pageLists.approachList), (Names{"ILS10R", "10L", "10R"}));
   EXPECT_EQ(state_.arrRightCount, 3);
-  EXPECT_EQ(ListNames(Fmc().pageLists.starList), (Names{"OLM5", "BTG2"}));
+  EXPECT_EQ(ListNames(Fmc().pageLists.starList), (Names{"OLM5", "BTG2", "UBG1"}));
 }
 
 TEST_F(ProcedureListTest, ArrivalRunwayFiltersTheStars) {
@@ -141,8 +142,8 @@ TEST_F(ProcedureListTest, ArrivalRunwayFiltersTheStars) {
   procstest::MakeRoute(route_, {"OLM", "RW28L"});
   FindLeg(route_.legs, 2)->legKind = LEG_RUNWAY;
   LoadArrivalLists(Fmc(), nullptr, route_, state_);
-  EXPECT_EQ(ListNames(Fmc().pageLists.starList), (Names{"BTG2"}));
-  EXPECT_EQ(state_.arrLeftCount, 1);
+  EXPECT_EQ(ListNames(Fmc().pageLists.starList), (Names{"BTG2", "UBG1"}));
+  EXPECT_EQ(state_.arrLeftCount, 2);
 }
 
 TEST_F(ProcedureListTest, ApproachEntryStandsForItsRunway) {
