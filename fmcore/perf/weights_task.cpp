@@ -1,7 +1,6 @@
 // The weights task of the main tick: the takeoff runway word, the OAT, fuel and
 // gross weight, engine starts and shutdowns, re-taking the tanks after a refuel
-// and the FUEL DISAGREE check. The runway wind components come with the TAKEOFF
-// REF entries.
+// and the FUEL DISAGREE check, and the wind components on the takeoff runway.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,8 +8,10 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/nav/navdb/nav_database.h"
 #include "fmcore/perf/weights_fuel.h"
 #include "fmcore/route/perf_init_entries.h"
+#include "fmcore/route/runway_wind.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 #include "host/win/windows.h"
@@ -28,6 +29,41 @@ void DepartureDesignator(const RouteRecord& route, char (&designator)[4]) {
   std::memset(designator, 0, sizeof designator);
   const size_t n = strnlen(route.departureRunway, sizeof route.departureRunway);
   if (n > 2) std::memcpy(designator, route.departureRunway + 2, std::min<size_t>(n - 2, sizeof designator - 1));
+}
+
+// The route whose origin the takeoff is from: the active route, or while it is
+// being modified the copy kept of it, which counts only once it has an origin.
+const RouteRecord* TakeoffOriginRoute(const FmcModule& m) {
+  switch (m.fmcState.activeRouteState) {
+    case RTE1_ACTIVE:
+      return &m.Route(ROUTE_RTE1);
+    case RTE2_ACTIVE:
+      return &m.Route(ROUTE_RTE2);
+    case RTE1_MODIFIED:
+    case RTE2_MODIFIED:
+      return m.Route(ROUTE_MOD_BACKUP).origin[0] != 0 ? &m.Route(ROUTE_MOD_BACKUP) : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+// Worked out once per runway and wind: an entry of either sets them back to none.
+void UpdateRunwayWind(FmcModule& m) {
+  PerfRecord& perf = m.perfAct;
+  if (perf.takeoffRunway[0] == 0 || perf.windDirection == COURSE_NONE || perf.windSpeed == COURSE_NONE) {
+    perf.headwind = perf.crosswind = COURSE_NONE;
+    return;
+  }
+  if (perf.headwind != COURSE_NONE && perf.crosswind != COURSE_NONE) return;
+  const RouteRecord* route = TakeoffOriginRoute(m);
+  if (route == nullptr) return;
+  char runway[sizeof perf.takeoffRunway + 1] = {};
+  std::memcpy(runway, perf.takeoffRunway, sizeof perf.takeoffRunway);
+  char origin[sizeof route->origin + 1] = {};
+  std::memcpy(origin, route->origin, sizeof route->origin);
+  const AirportRunwayRecord record = FindRunwayRecord(m.navDb, origin, runway);
+  if (record.runwayLength == 0) return;
+  RunwayWindComponents(perf.headwind, perf.crosswind, record.runwayHeading, perf.windDirection, perf.windSpeed);
 }
 
 void UpdateTakeoffRunway(FmcModule& m) {
@@ -76,6 +112,7 @@ void UpdateWeightsAndFuel(FmcModule& m, double outsideAirTempC) {
     task.engineRunningSeen[1] = burn.engineRunning[1];
     task.seenTaken = 1;
   }
+  UpdateRunwayWind(m);
   if (perf.oat == REF_OAT_NONE && outsideAirTempC != 0) {
     perf.oat = static_cast<int32_t>(outsideAirTempC);
     perf.oatFahrenheit = 0;
