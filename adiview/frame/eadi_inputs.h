@@ -1,0 +1,7 @@
+// The side's switches, power and IRS for one frame, each with its fallback
+// when the record that holds it is missing.
+#pragma once
+
+#include "adiview/frame/eadi_state.h"
+
+void GatherEadiSideInputs(EadiModule& m);
