@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "adiview/frame/eadi_inputs.h"
+#include "adiview/fma/radio_altitude.h"
 #include "common/display/clear_display.h"
 #include "common/systems/bind_systems_module.h"
 
@@ -46,6 +47,10 @@ void OnConnect(EadiModule& m) {
 void DrawEadiFrame(EadiModule& m, ELEMENT_HEADER* element) {
   // Without a usable attitude the whole area is black.
   if (!(m.in.irsValid == 1 || m.in.irsMode == IRS_MODE_HEADING_ENTRY)) ClearDisplay(element);
+  gfx::Canvas* canvas = element ? element->canvas : nullptr;
+  if (canvas == nullptr) return;
+  const bool tape = (m.systems->optionBits & 1u) != 0;
+  DrawRadioAltitude(m, *canvas, tape, false);
 }
 
 void OnPreDraw(EadiModule& m, GAUGEHDR* gauge) {
@@ -57,6 +62,7 @@ void OnPreDraw(EadiModule& m, GAUGEHDR* gauge) {
   m.layout = LayoutEadi(element ? element->width : 304, element ? element->height : 258, tape);
   GatherEadiSideInputs(m);
   if (m.systems == nullptr || m.fmcPointers == nullptr) return;
+  GatherEadiTokens(m);
   if (element != nullptr) element->image_flags &= ~IMAGE_ON_SCREEN;
 
   EadiSideState& side = m.SideState();
@@ -69,6 +75,8 @@ void OnPreDraw(EadiModule& m, GAUGEHDR* gauge) {
   const int32_t target = std::clamp(m.systems->eadiBrightness, 0, EADI_MAX_BRIGHTNESS);
   if (target < side.drawnBrightness) --side.drawnBrightness;
   else if (target > side.drawnBrightness) ++side.drawnBrightness;
+  // Brushes live for one frame: they are made with what is drawn now.
+  m.paint = MakeEadiPaint(side.drawnBrightness, m.layout);
   side.paintBrightness = side.drawnBrightness;
   DrawEadiFrame(m, element);
 }

@@ -1,5 +1,18 @@
 #include "adiview/frame/eadi_inputs.h"
 
+#include "host/gauge/gauges.h"
+
+namespace {
+
+double ReadToken(GAUGE_TOKEN id) {
+  MODULE_VAR var{};
+  var.id = id;
+  lookup_var(&var);
+  return var.var_value.n;
+}
+
+}  // namespace
+
 void GatherEadiSideInputs(EadiModule& m) {
   EadiFrameInputs& in = m.in;
   const bool fo = m.isFirstOfficer != 0;
@@ -21,3 +34,5 @@ void GatherEadiSideInputs(EadiModule& m) {
   }
   if (m.systems != nullptr) in.displayFailed = m.systems->displayFailFlags[fo ? 2 : 0] != 0 ? 1 : 0;
 }
+
+void GatherEadiTokens(EadiModule& m) { m.in.onGround = ReadToken(60) == 1.0; }

@@ -5,3 +5,6 @@
 #include "adiview/frame/eadi_state.h"
 
 void GatherEadiSideInputs(EadiModule& m);
+
+// The simulator's variables the frame reads each drawn frame.
+void GatherEadiTokens(EadiModule& m);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "adiview/frame/eadi_layout.h"
+#include "adiview/frame/eadi_paint.h"
 #include "common/systems/systems_block.h"
 
 constexpr int EADI_SIDE_CAPTAIN = 0;
@@ -28,6 +29,7 @@ struct EadiFrameInputs {
   int32_t irsValid = 0;      // no IRS record: invalid
   int32_t irsMode = 0;
   int32_t displayFailed = 0;
+  bool onGround = false;  // token 60
 };
 
 struct EadiModule {
@@ -49,6 +51,7 @@ struct EadiModule {
   EadiSideState sides[EADI_SIDE_COUNT];
   EadiFrameInputs in;
   EadiLayout layout;
+  EadiPaintSet paint;
 
   int Side() const { return isFirstOfficer ? EADI_SIDE_FIRST_OFFICER : EADI_SIDE_CAPTAIN; }
   EadiSideState& SideState() { return sides[Side()]; }

@@ -16,6 +16,12 @@ bool OnlyBlack(DisplayWorld& w, const std::string& instance) {
   return prims.size() == 1 && prims[0].kind == PrimitiveKind::kClear && prims[0].colour == gfx::MakeArgb(0, 0, 0);
 }
 
+// The frame began by clearing everything to black (a blank display or no attitude).
+bool StartsBlack(DisplayWorld& w, const std::string& instance) {
+  const auto& prims = w.Canvas(instance).Primitives();
+  return !prims.empty() && prims[0].kind == PrimitiveKind::kClear && prims[0].colour == gfx::MakeArgb(0, 0, 0);
+}
+
 class EadiFrameTest : public ::testing::Test {
  protected:
   DisplayWorld w{"adiview"};
@@ -71,6 +77,7 @@ TEST_F(EadiFrameTest, UnpoweredOrFailedSideIsBlack) {
   w.Open("EADI", "EADI", "CP");
   w.Open("EADI", "EADI_FO", "FO");
   w.Draw();
+  EXPECT_TRUE(w.DrewAnything("EADI"));
   EXPECT_FALSE(OnlyBlack(w, "EADI"));
   EXPECT_FALSE(OnlyBlack(w, "EADI_FO"));
 
@@ -116,7 +123,8 @@ TEST_F(EadiFrameTest, InvalidIrsBlacksTheAttitudeUnlessAHeadingIsEntered) {
     w.Irs().irsHeading[0] = c.heading;
     w.Irs().irsMode[0] = c.mode;
     w.Draw();
-    EXPECT_EQ(OnlyBlack(w, "EADI"), c.black) << "heading " << c.heading << " mode " << c.mode;
+    EXPECT_EQ(StartsBlack(w, "EADI"), c.black) << "heading " << c.heading << " mode " << c.mode;
+    EXPECT_NE(w.Text("EADI", "   0"), nullptr) << "the readouts stay";
   }
 }
 
@@ -135,19 +143,21 @@ TEST_F(EadiFrameTest, VirtualCockpitDrawsOnlyWhileNoPanelIsOpen) {
 // The side's records were read before the test for a bound block: a missing
 // electrical, IRS or autoflight record crashed the frame. Each now has its
 // fallback: no electrical record is an unpowered, black display; no IRS
-// record an invalid IRS (black attitude).
+// record an invalid IRS (black attitude); no autoflight record, no readouts
+// from it.
 TEST_F(EadiFrameTest, MissingSideRecordsFallBackInsteadOfEndingTheFrame) {
   struct Case {
     SystemsSlot slot;
-    bool black;
-  } cases[] = {{SLOT_ELECTRICAL, true}, {SLOT_IRS, true}, {SLOT_AUTOFLIGHT, false}};
+    bool black, radioAltitude;
+  } cases[] = {{SLOT_ELECTRICAL, true, false}, {SLOT_IRS, true, true}, {SLOT_AUTOFLIGHT, false, false}};
   for (const Case& c : cases) {
     void* kept = w.Block().slot[c.slot];
     w.Block().slot[c.slot] = nullptr;
     w.Open("EADI", "EADI", "CP");
     w.Block().slot[c.slot] = kept;
     w.Draw();
-    EXPECT_EQ(OnlyBlack(w, "EADI"), c.black) << "slot " << c.slot;
+    EXPECT_EQ(StartsBlack(w, "EADI"), c.black) << "slot " << c.slot;
+    EXPECT_EQ(w.Text("EADI", "   0") != nullptr, c.radioAltitude) << "slot " << c.slot;
     w.Sim().CloseGauge("EADI");
   }
 }
