@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "adiview/frame/eadi_inputs.h"
+#include "adiview/fma/ground_speed_readout.h"
 #include "adiview/fma/radio_altitude.h"
+#include "adiview/frame/derived_air_data.h"
 #include "common/display/clear_display.h"
 #include "common/systems/bind_systems_module.h"
 
@@ -50,6 +52,7 @@ void DrawEadiFrame(EadiModule& m, ELEMENT_HEADER* element) {
   gfx::Canvas* canvas = element ? element->canvas : nullptr;
   if (canvas == nullptr) return;
   const bool tape = (m.systems->optionBits & 1u) != 0;
+  if (!tape) DrawGroundSpeedReadout(m, *canvas);
   DrawRadioAltitude(m, *canvas, tape, false);
 }
 
@@ -63,6 +66,7 @@ void OnPreDraw(EadiModule& m, GAUGEHDR* gauge) {
   GatherEadiSideInputs(m);
   if (m.systems == nullptr || m.fmcPointers == nullptr) return;
   GatherEadiTokens(m);
+  UpdateDerivedAirData(m);
   if (element != nullptr) element->image_flags &= ~IMAGE_ON_SCREEN;
 
   EadiSideState& side = m.SideState();

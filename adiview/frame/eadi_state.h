@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "adiview/frame/eadi_layout.h"
 #include "adiview/frame/eadi_paint.h"
@@ -30,6 +31,7 @@ struct EadiFrameInputs {
   int32_t irsMode = 0;
   int32_t displayFailed = 0;
   bool onGround = false;  // token 60
+  std::optional<double> groundSpeed;  // knots; none when it cannot be made
 };
 
 struct EadiModule {

@@ -58,7 +58,9 @@ TEST_F(EadiReadoutTest, RadioAltitudeShownOnlyBelowTheRangeAndWhileNotInhibited)
     w.Autoflight().risingRunwayInhibit = c.inhibit;
     w.SetToken(60, c.onGround);
     w.Draw();
-    const auto texts = w.Canvas("EADI").Texts();
+    std::vector<const gfx::Primitive*> texts;
+    for (const gfx::Primitive* t : w.Canvas("EADI").Texts())
+      if (t->text.rfind("GS", 0) != 0) texts.push_back(t);
     SCOPED_TRACE(::testing::Message() << "RA " << c.ra << " inhibit " << c.inhibit << " ground " << c.onGround);
     if (c.shown == nullptr) {
       EXPECT_TRUE(texts.empty());
@@ -83,6 +85,57 @@ TEST_F(EadiReadoutTest, FadesFromFiveToFullInTwentySevenFrames) {
   w.Systems().eadiBrightness = 30;
   w.Draw();
   EXPECT_EQ(DrawnBrightnessOf(w, "EADI", " 100"), 31) << "one step a frame down too";
+}
+
+TEST_F(EadiReadoutTest, GroundSpeedInTheClassicLayoutWhileTheIrsIsValid) {
+  w.Autoflight().radioAltitude = 3000;  // no radio altitude readout
+  AirDataRecord& air = w.AirData();
+  air.trueAirspeed = 250;
+  w.Open("EADI", "EADI", "CP");
+  struct Case {
+    double onGround, groundVelocity;
+    uint32_t optionBits;
+    double irsHeading;
+    const char* shown;  // null: no readout
+  } cases[] = {
+      {1, 10, 0x0, 90, "GS  6"}, {0, 10, 0x0, 90, "GS250"},
+      {0, 10, 0x1, 90, nullptr},   // the tape layout has none
+      {0, 10, 0x0, 400, nullptr},  // nor an invalid IRS
+  };
+  for (const Case& c : cases) {
+    w.SetToken(60, c.onGround);
+    w.SetToken(551, c.groundVelocity);
+    w.Systems().optionBits = c.optionBits;
+    w.Irs().irsHeading[0] = c.irsHeading;
+    w.Draw();
+    SCOPED_TRACE(::testing::Message() << "ground " << c.onGround << " options " << c.optionBits << " irs "
+                                      << c.irsHeading);
+    const auto texts = w.Canvas("EADI").Texts();
+    if (c.shown == nullptr) {
+      EXPECT_TRUE(texts.empty());
+      continue;
+    }
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->text, c.shown);
+    EXPECT_NEAR(texts[0]->anchor.x, 0.05 * 304, 1e-6);
+    EXPECT_NEAR(texts[0]->anchor.y, 0.0, 1e-6);
+  }
+}
+
+// The true airspeed was read through the air data pointer unchecked: without
+// acsys the frame crashed. Now the ground speed is left out in the air and the
+// rest of the frame stands.
+TEST_F(EadiReadoutTest, NoAirDataRecordLeavesOutTheGroundSpeedInTheAir) {
+  w.Systems().airData = nullptr;
+  w.Autoflight().radioAltitude = 123;
+  w.SetToken(551, 10);
+  w.Open("EADI", "EADI", "CP");
+  w.Draw();
+  EXPECT_EQ(w.Texts("EADI", "GS  6").size(), 0u);
+  EXPECT_NE(w.Text("EADI", " 120"), nullptr);
+  w.SetToken(60, 1);
+  w.Draw();
+  EXPECT_NE(w.Text("EADI", "GS  6"), nullptr) << "on the ground it needs no air data";
 }
 
 // A blank display comes back from 5, whatever it was drawn with before.
