@@ -1,0 +1,50 @@
+#include "adiview/frame/derived_air_data.h"
+
+#include <cmath>
+
+#include "common/acsys/air_data_record.h"
+#include "host/gauge/gauges.h"
+
+namespace {
+
+constexpr double PI = 3.141592654;
+constexpr double KNOTS_PER_MPS = 1.9394;
+
+double ReadToken(GAUGE_TOKEN id) {
+  MODULE_VAR var{};
+  var.id = id;
+  lookup_var(&var);
+  return var.var_value.n;
+}
+
+}  // namespace
+
+std::optional<double> GroundSpeedKnots(const GroundSpeedInputs& in) {
+  double gs = 0;
+  if (in.onGround) {
+    gs = 0.6 * in.groundVelocityFps;
+  } else {
+    if (!in.trueAirspeedKnots) return std::nullopt;
+    const double a = in.trueHeadingDeg / 180.0 * PI;
+    const double v = *in.trueAirspeedKnots;
+    const double north = in.windNorthMps * KNOTS_PER_MPS;
+    const double east = in.windEastMps * KNOTS_PER_MPS;
+    gs = std::sqrt((north + v * std::cos(a)) * (north + v * std::cos(a)) +
+                   (east + v * std::sin(a)) * (east + v * std::sin(a)));
+  }
+  if (!std::isfinite(gs)) return std::nullopt;
+  return gs;
+}
+
+void UpdateDerivedAirData(EadiModule& m) {
+  GroundSpeedInputs in;
+  in.onGround = m.in.onGround;
+  in.groundVelocityFps = ReadToken(551);
+  // acsys publishes the record; without it the items that need it are left out.
+  const AirDataRecord* air = m.systems ? m.systems->airData : nullptr;
+  if (air != nullptr) in.trueAirspeedKnots = air->trueAirspeed;
+  in.trueHeadingDeg = ReadToken(86);
+  in.windEastMps = ReadToken(345);
+  in.windNorthMps = ReadToken(347);
+  m.in.groundSpeed = GroundSpeedKnots(in);
+}

@@ -1,0 +1,48 @@
+// The module's exports: Linkage with its one gauge EADI, and ImportTable, which
+// the simulator fills with its panel services. The module does all its work in
+// the gauge's draw service; its start and end do nothing.
+#include "adiview/frame/eadi_gauge.h"
+#include "host/gauge/gauges.h"
+
+namespace {
+
+constexpr ID32 kModuleId = 0x15;
+constexpr ID kEadiBitmap = 1000;
+constexpr ID kSliderBitmap = 4500;
+constexpr FLAGS32 kEadiImageFlags = 0x24;
+constexpr FLAGS32 kSliderImageFlags = 3;
+constexpr GAUGE_TOKEN kSliderSource = static_cast<GAUGE_TOKEN>(69);
+
+EadiModule g_eadi;
+
+void ModuleInit() {}
+void ModuleDeinit() {}
+
+void EadiGaugeCallback(GAUGEHDR* gauge, SINT32 service, uintptr_t) { HandleEadiService(g_eadi, gauge, service); }
+
+ELEMENT_HEADER MakeSlider() {
+  ELEMENT_HEADER e{};
+  e.element_type = ELEMENT_TYPE_SLIDER;
+  e.resource_id = kSliderBitmap;
+  e.x = 148;
+  e.y = 281;
+  e.width = 15;
+  e.height = 15;
+  e.image_flags = kSliderImageFlags;
+  e.source_var.id = kSliderSource;
+  e.update_cb = ElementSourceValue;
+  return e;
+}
+
+ELEMENT_HEADER g_slider = MakeSlider();
+ELEMENT_HEADER* g_eadiChildren[] = {&g_slider, nullptr};
+ELEMENT_HEADER g_eadiImage = {ELEMENT_TYPE_STATIC_IMAGE, kEadiBitmap, 0, 0, 304, 258, kEadiImageFlags, 0, nullptr,
+                              g_eadiChildren, {}, nullptr, nullptr, nullptr};
+ELEMENT_HEADER* g_eadiList[] = {&g_eadiImage, nullptr};
+GAUGEHDR g_eadiHeader = {GAUGE_HEADER_VERSION_FS800, "EADI", g_eadiList, EadiGaugeCallback, 0, nullptr, nullptr,
+                         304.0, nullptr};
+
+}  // namespace
+
+GAUGESIMPORT ImportTable = {{GAUGE_IMPORT_PANELS, nullptr}, {0, nullptr}};
+GAUGESLINKAGE Linkage = {kModuleId, ModuleInit, ModuleDeinit, 0, 0, 0, {&g_eadiHeader, nullptr}};

@@ -1,0 +1,187 @@
+// The EADI's frame in the loaded module: install, connect, panels, blanking and
+// the records it may do without, read back from the drawn frames and the
+// shared records.
+#include <gtest/gtest.h>
+
+#include "host/win/host.h"
+#include "tests/support/display_world.h"
+
+namespace {
+
+using avtest::DisplayWorld;
+using gfx::PrimitiveKind;
+
+bool OnlyBlack(DisplayWorld& w, const std::string& instance) {
+  const auto& prims = w.Canvas(instance).Primitives();
+  return prims.size() == 1 && prims[0].kind == PrimitiveKind::kClear && prims[0].colour == gfx::MakeArgb(0, 0, 0);
+}
+
+// The frame began by clearing everything to black (a blank display or no attitude).
+bool StartsBlack(DisplayWorld& w, const std::string& instance) {
+  const auto& prims = w.Canvas(instance).Primitives();
+  return !prims.empty() && prims[0].kind == PrimitiveKind::kClear && prims[0].colour == gfx::MakeArgb(0, 0, 0);
+}
+
+class EadiFrameTest : public ::testing::Test {
+ protected:
+  DisplayWorld w{"adiview"};
+};
+
+TEST_F(EadiFrameTest, GaugeHasTheDisplayElementAtItsBitmapSize) {
+  sim::GaugeInstance* g = w.Open("EADI", "EADI", "CP");
+  ASSERT_NE(g, nullptr);
+  ASSERT_FALSE(g->elements.empty());
+  EXPECT_EQ(g->elements[0].width, 304);
+  EXPECT_EQ(g->elements[0].height, 258);
+}
+
+// Install came before the connect that copies the block: a first instance
+// has no record to clamp. Later instances clamp the setting into 0..32.
+TEST_F(EadiFrameTest, InstallClampsTheSettingOnceBound) {
+  w.Systems().eadiBrightness = 40;
+  w.Open("EADI", "EADI", "CP");
+  EXPECT_EQ(w.Systems().eadiBrightness, 40) << "no record was bound at the first install";
+
+  struct Case {
+    int32_t setting, clamped;
+  } cases[] = {{-3, 5}, {40, 32}, {17, 17}, {0, 0}, {32, 32}};
+  for (const Case& c : cases) {
+    w.Systems().eadiBrightness = c.setting;
+    w.Open("EADI", "EADI_FO", "FO");
+    EXPECT_EQ(w.Systems().eadiBrightness, c.clamped) << "setting " << c.setting;
+    w.Sim().CloseGauge("EADI_FO");
+  }
+}
+
+TEST_F(EadiFrameTest, ConnectClearsThePublishedAdvisoryTarget) {
+  // No advisory published: the connect writes nothing and the frame still draws.
+  w.Systems().tcasAdvisory = nullptr;
+  w.Electrical().displayPowerCapt = 1;
+  w.Open("EADI", "EADI", "CP");
+  w.Draw();
+  EXPECT_TRUE(OnlyBlack(w, "EADI"));
+
+  TcasAdvisory advisory{};
+  advisory.targetVerticalSpeed = 1500.0f;
+  advisory.verticalSpeedLow = -500.0f;
+  w.Systems().tcasAdvisory = &advisory;
+  w.Open("EADI", "EADI_FO", "FO");
+  EXPECT_EQ(advisory.targetVerticalSpeed, 10000.0f);
+  EXPECT_EQ(advisory.verticalSpeedLow, -500.0f) << "only the target is written";
+  w.Sim().CloseGauge("EADI_FO");
+  w.Sim().CloseGauge("EADI");
+  w.Systems().tcasAdvisory = nullptr;
+}
+
+TEST_F(EadiFrameTest, UnpoweredOrFailedSideIsBlack) {
+  w.Open("EADI", "EADI", "CP");
+  w.Open("EADI", "EADI_FO", "FO");
+  w.Draw();
+  EXPECT_TRUE(w.DrewAnything("EADI"));
+  EXPECT_FALSE(OnlyBlack(w, "EADI"));
+  EXPECT_FALSE(OnlyBlack(w, "EADI_FO"));
+
+  // Each side has its own power and its own failure byte (0 captain, 2 first officer).
+  struct Case {
+    int32_t powerCapt, powerFo;
+    uint8_t failCapt, failFo;
+    bool blackCapt, blackFo;
+  } cases[] = {
+      {1, 2, 0, 0, true, false}, {2, 1, 0, 0, false, true}, {2, 2, 1, 0, true, false},
+      {2, 2, 0, 1, false, true}, {2, 2, 0, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    w.Electrical().displayPowerCapt = c.powerCapt;
+    w.Electrical().displayPowerFo = c.powerFo;
+    w.Systems().displayFailFlags[0] = c.failCapt;
+    w.Systems().displayFailFlags[2] = c.failFo;
+    // The EHSI's bytes do not blank the EADI.
+    w.Systems().displayFailFlags[1] = w.Systems().displayFailFlags[3] = 1;
+    w.Draw();
+    SCOPED_TRACE(::testing::Message() << "power " << c.powerCapt << "/" << c.powerFo << " fail " << int(c.failCapt)
+                                      << "/" << int(c.failFo));
+    EXPECT_EQ(OnlyBlack(w, "EADI"), c.blackCapt);
+    EXPECT_EQ(OnlyBlack(w, "EADI_FO"), c.blackFo);
+  }
+}
+
+// Without a valid IRS the attitude area is black, except while a heading is
+// being entered (mode 2), when the sphere still stands.
+TEST_F(EadiFrameTest, InvalidIrsBlacksTheAttitudeUnlessAHeadingIsEntered) {
+  w.Open("EADI", "EADI", "CP");
+  struct Case {
+    double heading;
+    int32_t mode;
+    bool black;
+  } cases[] = {
+      {90.0, IRS_MODE_NAV, false},
+      {400.0, IRS_MODE_NAV, true},
+      {400.0, IRS_MODE_ALIGN, true},
+      {400.0, IRS_MODE_HEADING_ENTRY, false},
+  };
+  for (const Case& c : cases) {
+    w.Irs().irsHeading[0] = c.heading;
+    w.Irs().irsMode[0] = c.mode;
+    w.Draw();
+    EXPECT_EQ(StartsBlack(w, "EADI"), c.black) << "heading " << c.heading << " mode " << c.mode;
+    EXPECT_NE(w.Text("EADI", "   0"), nullptr) << "the readouts stay";
+  }
+}
+
+TEST_F(EadiFrameTest, VirtualCockpitDrawsOnlyWhileNoPanelIsOpen) {
+  w.Electrical().displayPowerCapt = 1;  // a drawn frame is a black one
+  w.Open("EADI", "EADI_VC", "CPVC");
+  w.Open("EADI", "EADI_CP", "CP");
+  w.Draw();
+  EXPECT_FALSE(w.DrewAnything("EADI_VC"));
+  EXPECT_TRUE(OnlyBlack(w, "EADI_CP"));
+  w.Sim().CloseGauge("EADI_CP");
+  w.Draw();
+  EXPECT_TRUE(OnlyBlack(w, "EADI_VC"));
+}
+
+// The side's records were read before the test for a bound block: a missing
+// electrical, IRS or autoflight record crashed the frame. Each now has its
+// fallback: no electrical record is an unpowered, black display; no IRS
+// record an invalid IRS (black attitude); no autoflight record, no readouts
+// from it.
+TEST_F(EadiFrameTest, MissingSideRecordsFallBackInsteadOfEndingTheFrame) {
+  struct Case {
+    SystemsSlot slot;
+    bool black, radioAltitude;
+  } cases[] = {{SLOT_ELECTRICAL, true, false}, {SLOT_IRS, true, true}, {SLOT_AUTOFLIGHT, false, false}};
+  for (const Case& c : cases) {
+    void* kept = w.Block().slot[c.slot];
+    w.Block().slot[c.slot] = nullptr;
+    w.Open("EADI", "EADI", "CP");
+    w.Block().slot[c.slot] = kept;
+    w.Draw();
+    EXPECT_EQ(StartsBlack(w, "EADI"), c.black) << "slot " << c.slot;
+    EXPECT_EQ(w.Text("EADI", "   0") != nullptr, c.radioAltitude) << "slot " << c.slot;
+    w.Sim().CloseGauge("EADI");
+  }
+}
+
+TEST_F(EadiFrameTest, NothingDrawnWithoutTheFmcPointers) {
+  w.Electrical().displayPowerCapt = 1;
+  w.WithdrawFmc();
+  void* kept = w.Block().slot[SLOT_FMC_POINTERS];
+  w.Block().slot[SLOT_FMC_POINTERS] = nullptr;
+  w.Open("EADI", "EADI", "CP");
+  w.Block().slot[SLOT_FMC_POINTERS] = kept;
+  w.Draw(2);
+  EXPECT_FALSE(w.DrewAnything("EADI"));
+  w.PublishFmc();
+}
+
+TEST(EadiBindingTest, FailedBindingDrawsNothing) {
+  avtest::DisplayWorldOptions options;
+  options.peer.registerModule = false;
+  DisplayWorld w("adiview", options);
+  w.Open("EADI", "EADI", "CP");
+  w.Draw(2);
+  EXPECT_FALSE(w.DrewAnything("EADI"));
+  EXPECT_EQ(host::MessageBoxes().size(), 1u);
+}
+
+}  // namespace
