@@ -25,6 +25,7 @@ constexpr double kFinalFtPerNm = 316.16;  // 0.052 x 6080
 constexpr double kFinalHeightFt = 2500.0;
 constexpr double kFinalLengthNm = 7.907388663967612;  // 2500 / 316.16
 constexpr double kApproachSpeedKt = 170.0;
+constexpr double kDecelerationKtPerNm = 6.0;  // slowing on a constrained segment
 constexpr double kMachCeilingFt = 36000.0;
 constexpr double kPathFuelPerHour = 1.1;  // thousand lb
 constexpr double kMinSegmentNm = 1e-6;    // a point never ends the path early for readers
@@ -270,8 +271,10 @@ class PathBuilder {
       }
       if (next == nullptr) return;
       next = Extend(next, distance);
-      const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
       const double end = std::min(static_cast<double>(next->altitude), h_);
+      CrossRestrictions(end, cap, distance);
+      if (w_.Full()) return CloseOnward(*leg, cap);
+      const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
       if (IsRunwayLeg(*next) && h_ - end > kFinalHeightFt && distance > kFinalLengthNm) {
         const double top = end + kFinalHeightFt;
         w_.Put(h_, speed, (h_ - top) / ((distance - kFinalLengthNm) * kFtPerNm), distance - kFinalLengthNm);
@@ -284,6 +287,30 @@ class PathBuilder {
         cap = next->speed;
       if (IsRunwayLeg(*next)) return;
       leg = next;
+    }
+  }
+
+  // A straight segment down to `end` over `distance` that passes a speed
+  // restriction while faster than it slows at 6 kt per nm on its own gradient,
+  // reaching the restriction speed at the restriction altitude. The segment
+  // then goes on from there over what is left of the distance.
+  void CrossRestrictions(double end, double cap, double& distance) {
+    for (const Restriction* r : {&r2_, &r1_}) {
+      if (!r->Present() || !(end < r->altitude && r->altitude < h_) || !(distance > 0.0) || w_.Full()) continue;
+      const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
+      if (!(speed > r->speed)) continue;
+      const double gradient = (h_ - end) / (distance * kFtPerNm);
+      const double z = (h_ - r->altitude) / (gradient * kFtPerNm);
+      double dec = (speed - r->speed) / kDecelerationKtPerNm;
+      if (dec > z) dec = std::max(z - 0.1, 0.0);  // no room: slow over all but the last 0.1 nm
+      if (dec > 0.0) {
+        w_.Put(h_, speed, gradient, z - dec);
+        w_.Put(r->altitude + gradient * dec * kFtPerNm, r->speed, gradient, dec);
+      } else {
+        w_.Put(h_, r->speed, gradient, z);
+      }
+      distance = std::max(distance - z, 0.0);
+      h_ = r->altitude;
     }
   }
 

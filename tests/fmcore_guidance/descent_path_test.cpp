@@ -210,6 +210,57 @@ TEST_F(DescentPath, AfterTheTargetStraightSegmentsOverConstraintsTheyMeet) {
   EXPECT_EQ(path_.altitude[n], 4000);
 }
 
+// A straight segment after the target that passes the 240 kt / 10000 ft
+// restriction used to fly through it at the schedule's speed: it now slows at
+// 6 kt per nm on its own gradient and is at 240 kt when it reaches 10000 ft,
+// with all but the last 0.1 nm used when the room is short, and at once when
+// even that is not there.
+TEST_F(DescentPath, AfterTheTargetSegmentSlowsToTheRestrictionOnItsWay) {
+  struct Case {
+    int32_t target;
+    double before, dec;  // nm flown at 300 kt, nm decelerating
+  };
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  RouteLeg& target = b.Leg("TGT", 30);
+  RouteLeg& low = b.Leg("LOW", 40);
+  b.Finish();
+  const double along = target.distance;  // a leg's distance is to the next leg
+  ASSERT_NEAR(along, 40.0, 0.01);
+  auto z = [&](int32_t alt) { return (alt - 10000.0) / ((alt - 4000.0) / along); };
+  const Case cases[] = {
+      {14000, z(14000) - 10.0, 10.0},  // room for the whole (300 - 240) / 6 nm
+      {10500, 0.1, z(10500) - 0.1},    // short: all but the last 0.1 nm
+      {10010, 0.0, 0.0},               // shorter than 0.1 nm: the point itself is at 240
+  };
+  ConstrainAltitude(low, ALT_AT, 4000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    ConstrainAltitude(target, ALT_AT, c.target);
+    Build(35000, c.target, &target);
+    const int n = CheckInvariants();
+    const double w = (c.target - 4000.0) / (target.distance * 6080.0);
+    EXPECT_EQ(path_.altitude[n], 4000);
+    EXPECT_EQ(path_.altitude[n - 1], 10000);
+    EXPECT_EQ(path_.speed[n - 1], 240.0);
+    EXPECT_NEAR(path_.segmentLength[n - 1], target.distance - z(c.target), 1e-6);
+    int at = n - 2;  // the point the 240 kt stretch starts from
+    if (c.dec > 0.0) {
+      EXPECT_EQ(path_.speed[at], 240.0);
+      EXPECT_NEAR(path_.segmentLength[at], c.dec, 1e-6);
+      EXPECT_NEAR(path_.gradient[at], w, 1e-9);
+      EXPECT_EQ(path_.altitude[at], static_cast<int32_t>(10000 + w * c.dec * 6080));
+      --at;
+      EXPECT_EQ(path_.speed[at], 300.0);
+      EXPECT_NEAR(path_.segmentLength[at], c.before, 1e-6);
+    } else {
+      EXPECT_EQ(path_.speed[at], 240.0);
+      EXPECT_NEAR(path_.segmentLength[at], z(c.target), 1e-6);
+    }
+    EXPECT_EQ(path_.altitude[at], c.target);
+    EXPECT_NEAR(path_.gradient[at], w, 1e-9);
+  }
+}
+
 TEST_F(DescentPath, TopAboveMachCeilingDescendsInOneSegmentTo36000) {
   Build(41000, 400);
   const int n = CheckInvariants();
