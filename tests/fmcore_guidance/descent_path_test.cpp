@@ -176,6 +176,31 @@ TEST_F(DescentPath, WorstCaseRouteStaysWithinTheBuffer) {
   EXPECT_TRUE(std::isfinite(out.distance) && std::isfinite(out.time));
 }
 
+// 200 legs of 300 nm, each with a constraint: an altitude constraint every
+// thirteenth leg and twelve ever slower speed constraints between. Every
+// group slows at its first ten; the path stays within the buffer and ends at
+// the last constraint.
+TEST_F(DescentPath, WorstCaseSpeedConstraintsBetweenAltitudeConstraintsStayWithinTheBuffer) {
+  RouteBuilder b(route_, 10.0, 8.0, 270.0);
+  for (int i = 1; i <= 200; ++i) {
+    RouteLeg& leg = b.Leg(("L" + std::to_string(i)).c_str(), 300, LEG_AIRWAY);
+    if (i % 13 == 1 || i == 200)
+      ConstrainAltitude(leg, ALT_AT, 30000 - 140 * i);
+    else
+      ConstrainSpeed(leg, 290.0f - i);
+  }
+  b.Finish();
+  RouteLeg* target = FindLeg(route_.legs, 1);
+  const Out out = Build(41000, target->altitude, target);
+  const int n = CheckInvariants();
+  EXPECT_EQ(path_.distanceAlongPath[250], 0.0);
+  EXPECT_EQ(path_.altitude[n], 30000 - 140 * 200);
+  EXPECT_TRUE(std::isfinite(out.distance) && std::isfinite(out.time));
+  const double* first = path_.speed;
+  for (const double kept : {288.0, 279.0, 275.0, 266.0}) EXPECT_NE(std::find(first, first + n, kept), first + n) << kept;
+  for (const double dropped : {278.0, 265.0}) EXPECT_EQ(std::find(first, first + n, dropped), first + n) << dropped;
+}
+
 // After the target the path runs straight from constraint to constraint; an
 // ABOVE constraint that the line to the next constraint clears adds no point.
 TEST_F(DescentPath, AfterTheTargetStraightSegmentsOverConstraintsTheyMeet) {
