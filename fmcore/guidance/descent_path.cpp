@@ -25,6 +25,7 @@ constexpr double kFinalFtPerNm = 316.16;  // 0.052 x 6080
 constexpr double kFinalHeightFt = 2500.0;
 constexpr double kFinalLengthNm = 7.907388663967612;  // 2500 / 316.16
 constexpr double kApproachSpeedKt = 170.0;
+constexpr double kDecelerationKtPerNm = 6.0;  // slowing on a constrained segment
 constexpr double kMachCeilingFt = 36000.0;
 constexpr double kPathFuelPerHour = 1.1;  // thousand lb
 constexpr double kMinSegmentNm = 1e-6;    // a point never ends the path early for readers
@@ -57,6 +58,7 @@ class PathWriter {
     return i;
   }
   void SetLength(int i, double length) { b_.segmentLength[i] = std::max(length, kMinSegmentNm); }
+  void SetSpeed(int i, double speed) { b_.speed[i] = speed; }
   void Rewind(int i) { next_ = i; }
   void End(double altitude, double speed) {
     const int i = next_++;
@@ -260,31 +262,166 @@ class PathBuilder {
     const RouteLeg* leg = target_;
     for (int32_t legs = 0; leg != nullptr && legs <= MAX_ROUTE_LEGS; ++legs) {
       if (w_.Full()) return CloseOnward(*leg, cap);
+      // The speed constraints met before the next altitude constraint, each
+      // slower than the last, where they are from here.
+      SpeedRecords records;
+      double walkCap = cap;
       double distance = leg->distance;
       const RouteLeg* next = leg->next;
       for (; next != nullptr && AltitudeIsPredicted(next->constraintFlags) && legs <= MAX_ROUTE_LEGS;
            next = next->next, ++legs) {
-        if (!SpeedIsPredicted(next->constraintFlags) && next->speed > 1.0f && (cap == 0.0 || next->speed < cap))
-          cap = next->speed;
+        if (HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap)) {
+          walkCap = next->speed;
+          records.Add(distance, walkCap);
+        }
         distance += next->distance;
       }
       if (next == nullptr) return;
       next = Extend(next, distance);
-      const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
       const double end = std::min(static_cast<double>(next->altitude), h_);
-      if (IsRunwayLeg(*next) && h_ - end > kFinalHeightFt && distance > kFinalLengthNm) {
-        const double top = end + kFinalHeightFt;
-        w_.Put(h_, speed, (h_ - top) / ((distance - kFinalLengthNm) * kFtPerNm), distance - kFinalLengthNm);
-        w_.Put(top, kApproachSpeedKt, kFinalGradient, kFinalLengthNm);
-      } else {
-        w_.Put(h_, speed, distance > 0.0 ? (h_ - end) / (distance * kFtPerNm) : 0.0, distance);
+      const double moved = CrossRestrictions(end, cap, distance);
+      records.MoveBack(moved);
+      if (w_.Full()) return CloseOnward(*leg, cap);
+      const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
+      if (IsRunwayLeg(*next)) {
+        ToRunway(*next, end, distance, speed, records);
+        return;
+      }
+      double last = Stretch(end, distance, speed, records);
+      if (HasSpeedConstraint(*next) && next->speed < last && !w_.Full()) {
+        // Slowing at 6 kt per nm to arrive at the constrained speed.
+        const double dec = SlowingLength(last - next->speed, distance);
+        SpeedRecords own;
+        own.Add(distance - dec, next->speed, true);
+        SlowAt(distance, w_.Buffer().speed[stretchOpen_], own);
+        last = next->speed;
       }
       h_ = end;
-      if (!SpeedIsPredicted(next->constraintFlags) && next->speed > 1.0f && (cap == 0.0 || next->speed < cap))
-        cap = next->speed;
-      if (IsRunwayLeg(*next)) return;
+      cap = cap == 0.0 ? walkCap : std::min(cap, walkCap);
+      if (HasSpeedConstraint(*next) && (cap == 0.0 || next->speed < cap)) cap = next->speed;
       leg = next;
     }
+  }
+
+  static bool HasSpeedConstraint(const RouteLeg& leg) {
+    return !SpeedIsPredicted(leg.constraintFlags) && leg.speed > 1.0f;
+  }
+
+  // Speed changes along a straight segment: where each one is reached (nm
+  // from the segment's start) and its speed, or where slowing to it starts.
+  // Only the first kMax are kept; the slowest speed met still holds from the
+  // next altitude constraint on.
+  struct SpeedRecords {
+    static constexpr int kMax = 10;
+    double position[kMax] = {}, speed[kMax] = {};
+    bool slowsFromHere[kMax] = {};
+    int count = 0;
+    void Add(double at, double s, bool fromHere = false) {
+      if (count < kMax) {
+        position[count] = at;
+        speed[count] = s;
+        slowsFromHere[count] = fromHere;
+        ++count;
+      }
+    }
+    void MoveBack(double by) {
+      for (int j = 0; j < count; ++j) position[j] = std::max(position[j] - by, 0.0);
+    }
+  };
+
+  // The straight segment from the present altitude down to `end` over
+  // `distance` at `speed`, slowing before each recorded speed so that it is
+  // reached where the record is. Leaves the segment's last point open (its
+  // length runs to `distance`) and returns the speed at the end.
+  double Stretch(double end, double distance, double speed, const SpeedRecords& records) {
+    const double gradient = distance > 0.0 ? (h_ - end) / (distance * kFtPerNm) : 0.0;
+    stretchTop_ = h_;
+    stretchGradient_ = gradient;
+    stretchOpen_ = w_.Put(h_, speed, gradient, distance);
+    stretchAt_ = 0.0;
+    return SlowAt(distance, speed, records);
+  }
+
+  // Slowing by `kt` at 6 kt per nm, ending 0.1 nm before the end of
+  // `distance` at the latest, never less than nothing.
+  static double SlowingLength(double kt, double distance) {
+    return std::max(0.0, std::min(kt / kDecelerationKtPerNm, distance - 0.1));
+  }
+
+  // Continues the open stretch (written up to `distance`) with speed changes.
+
+  double SlowAt(double distance, double speed, const SpeedRecords& records) {
+    for (int j = 0; j < records.count && !w_.Full(); ++j) {
+      const double target = records.speed[j];
+      if (!(target < speed)) continue;
+      const double place = std::clamp(records.position[j], stretchAt_, distance);
+      const double altitude = stretchTop_ - stretchGradient_ * place * kFtPerNm;
+      const double dec = records.slowsFromHere[j]
+                             ? 0.0
+                             : std::clamp(Dec(altitude, speed, target, stretchGradient_), 0.0, place - stretchAt_);
+      const double start = place - dec;
+      if (start > stretchAt_) {
+        w_.SetLength(stretchOpen_, start - stretchAt_);
+        stretchOpen_ = w_.Put(stretchTop_ - stretchGradient_ * start * kFtPerNm, target, stretchGradient_,
+                              distance - start);
+        stretchAt_ = start;
+      } else {
+        w_.SetSpeed(stretchOpen_, target);
+      }
+      speed = target;
+    }
+    return speed;
+  }
+
+  // The last straight segment ends at the runway: slowed to the runway's speed
+  // (170 kt at most) either over the approach leg before it at 6 kt per nm or,
+  // where there is room, on 0.025 just before the 0.052 final from 2500 ft.
+  void ToRunway(const RouteLeg& runway, double end, double distance, double speed, const SpeedRecords& records) {
+    const double rs = runway.speed > 0.0f && runway.speed <= kApproachSpeedKt ? runway.speed : kApproachSpeedKt;
+    const bool afterApproach = runway.prev != nullptr && runway.prev->legKind == LEG_APPROACH;
+    const double dec = std::max((speed - rs) / kDecelerationKtPerNm, 0.0);
+    const double decFt = dec * kFtPerNm * kDecelerationGradient;
+    const double finalTop = end + kFinalHeightFt;
+    if (!afterApproach && h_ > finalTop + decFt && distance > dec + kFinalLengthNm) {
+      const double lead = distance - dec - kFinalLengthNm;
+      Stretch(finalTop + decFt, lead, speed, records);
+      if (!w_.Full()) w_.Put(finalTop + decFt, rs, kDecelerationGradient, dec);
+      if (!w_.Full()) w_.Put(finalTop, rs, kFinalGradient, kFinalLengthNm);
+    } else {
+      const double last = Stretch(end, distance, speed, records);
+      if (last > rs && !w_.Full()) {
+        SpeedRecords own;
+        own.Add(distance - SlowingLength(last - rs, distance), rs, true);
+        SlowAt(distance, w_.Buffer().speed[stretchOpen_], own);
+      }
+    }
+    h_ = end;
+  }
+
+  // A straight segment down to `end` over `distance` that passes a speed
+  // restriction while faster than it slows at 6 kt per nm on its own gradient,
+  // reaching the restriction speed at the restriction altitude. The segment
+  // then goes on from there over what is left of the distance.
+  double CrossRestrictions(double end, double cap, double& distance) {
+    const double before = distance;
+    for (const Restriction* r : {&r2_, &r1_}) {
+      if (!r->Present() || !(end < r->altitude && r->altitude < h_) || !(distance > 0.0) || w_.Full()) continue;
+      const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
+      if (!(speed > r->speed)) continue;
+      const double gradient = (h_ - end) / (distance * kFtPerNm);
+      const double z = (h_ - r->altitude) / (gradient * kFtPerNm);
+      double dec = (speed - r->speed) / kDecelerationKtPerNm;
+      if (dec > z) dec = std::max(z - 0.1, 0.0);  // no room: slow over all but the last 0.1 nm
+      if (dec > 0.0) {
+        w_.Put(h_, speed, gradient, z - dec);
+        w_.Put(r->altitude + gradient * dec * kFtPerNm, r->speed, gradient, dec);
+      } else {
+        w_.Put(h_, r->speed, gradient, z);
+      }
+      distance = std::max(distance - z, 0.0);
+      h_ = r->altitude;
+    }
+    return before - distance;
   }
 
   // A constraint other than AT lets the straight segment go on over the next
@@ -359,6 +496,10 @@ class PathBuilder {
   double h_ = 0.0;
   double crossover_ = 0.0;
   bool closed_ = false;
+  // The straight segment being written after the target: its top, gradient,
+  // its last point so far and where along it that point is.
+  double stretchTop_ = 0.0, stretchGradient_ = 0.0, stretchAt_ = 0.0;
+  int stretchOpen_ = 0;
 };
 
 }  // namespace

@@ -176,6 +176,31 @@ TEST_F(DescentPath, WorstCaseRouteStaysWithinTheBuffer) {
   EXPECT_TRUE(std::isfinite(out.distance) && std::isfinite(out.time));
 }
 
+// 200 legs of 300 nm, each with a constraint: an altitude constraint every
+// thirteenth leg and twelve ever slower speed constraints between. Every
+// group slows at its first ten; the path stays within the buffer and ends at
+// the last constraint.
+TEST_F(DescentPath, WorstCaseSpeedConstraintsBetweenAltitudeConstraintsStayWithinTheBuffer) {
+  RouteBuilder b(route_, 10.0, 8.0, 270.0);
+  for (int i = 1; i <= 200; ++i) {
+    RouteLeg& leg = b.Leg(("L" + std::to_string(i)).c_str(), 300, LEG_AIRWAY);
+    if (i % 13 == 1 || i == 200)
+      ConstrainAltitude(leg, ALT_AT, 30000 - 140 * i);
+    else
+      ConstrainSpeed(leg, 290.0f - i);
+  }
+  b.Finish();
+  RouteLeg* target = FindLeg(route_.legs, 1);
+  const Out out = Build(41000, target->altitude, target);
+  const int n = CheckInvariants();
+  EXPECT_EQ(path_.distanceAlongPath[250], 0.0);
+  EXPECT_EQ(path_.altitude[n], 30000 - 140 * 200);
+  EXPECT_TRUE(std::isfinite(out.distance) && std::isfinite(out.time));
+  const double* first = path_.speed;
+  for (const double kept : {288.0, 279.0, 275.0, 266.0}) EXPECT_NE(std::find(first, first + n, kept), first + n) << kept;
+  for (const double dropped : {278.0, 265.0}) EXPECT_EQ(std::find(first, first + n, dropped), first + n) << dropped;
+}
+
 // After the target the path runs straight from constraint to constraint; an
 // ABOVE constraint that the line to the next constraint clears adds no point.
 TEST_F(DescentPath, AfterTheTargetStraightSegmentsOverConstraintsTheyMeet) {
@@ -208,6 +233,175 @@ TEST_F(DescentPath, AfterTheTargetStraightSegmentsOverConstraintsTheyMeet) {
   n = CheckInvariants();
   EXPECT_EQ(path_.altitude[n - 1], 10000);
   EXPECT_EQ(path_.altitude[n], 4000);
+}
+
+// A straight segment after the target that passes the 240 kt / 10000 ft
+// restriction used to fly through it at the schedule's speed: it now slows at
+// 6 kt per nm on its own gradient and is at 240 kt when it reaches 10000 ft,
+// with all but the last 0.1 nm used when the room is short, and at once when
+// even that is not there.
+TEST_F(DescentPath, AfterTheTargetSegmentSlowsToTheRestrictionOnItsWay) {
+  struct Case {
+    int32_t target;
+    double before, dec;  // nm flown at 300 kt, nm decelerating
+  };
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  RouteLeg& target = b.Leg("TGT", 30);
+  RouteLeg& low = b.Leg("LOW", 40);
+  b.Finish();
+  const double along = target.distance;  // a leg's distance is to the next leg
+  ASSERT_NEAR(along, 40.0, 0.01);
+  auto z = [&](int32_t alt) { return (alt - 10000.0) / ((alt - 4000.0) / along); };
+  const Case cases[] = {
+      {14000, z(14000) - 10.0, 10.0},  // room for the whole (300 - 240) / 6 nm
+      {10500, 0.1, z(10500) - 0.1},    // short: all but the last 0.1 nm
+      {10010, 0.0, 0.0},               // shorter than 0.1 nm: the point itself is at 240
+  };
+  ConstrainAltitude(low, ALT_AT, 4000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    ConstrainAltitude(target, ALT_AT, c.target);
+    Build(35000, c.target, &target);
+    const int n = CheckInvariants();
+    const double w = (c.target - 4000.0) / (target.distance * 6080.0);
+    EXPECT_EQ(path_.altitude[n], 4000);
+    EXPECT_EQ(path_.altitude[n - 1], 10000);
+    EXPECT_EQ(path_.speed[n - 1], 240.0);
+    EXPECT_NEAR(path_.segmentLength[n - 1], target.distance - z(c.target), 1e-6);
+    int at = n - 2;  // the point the 240 kt stretch starts from
+    if (c.dec > 0.0) {
+      EXPECT_EQ(path_.speed[at], 240.0);
+      EXPECT_NEAR(path_.segmentLength[at], c.dec, 1e-6);
+      EXPECT_NEAR(path_.gradient[at], w, 1e-9);
+      EXPECT_EQ(path_.altitude[at], static_cast<int32_t>(10000 + w * c.dec * 6080));
+      --at;
+      EXPECT_EQ(path_.speed[at], 300.0);
+      EXPECT_NEAR(path_.segmentLength[at], c.before, 1e-6);
+    } else {
+      EXPECT_EQ(path_.speed[at], 240.0);
+      EXPECT_NEAR(path_.segmentLength[at], z(c.target), 1e-6);
+    }
+    EXPECT_EQ(path_.altitude[at], c.target);
+    EXPECT_NEAR(path_.gradient[at], w, 1e-9);
+  }
+}
+
+// The speed constraints between two altitude constraints used to be taken as
+// a lower speed for the whole segment: the path now keeps the schedule's
+// speed and slows on the segment's gradient so each constrained speed is
+// reached at its leg, and slows at 6 kt per nm into the next constraint's own
+// speed.
+TEST_F(DescentPath, AfterTheTargetSpeedConstraintsAreReachedAtTheirLegs) {
+  m_.perfAct.descentTransitionAltitude = 0;  // no restriction: 300 kt all the way
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  RouteLeg& target = b.Leg("TGT", 30);
+  RouteLeg& a = b.Leg("ALFA", 20);
+  RouteLeg& c = b.Leg("CHAR", 20);
+  RouteLeg& low = b.Leg("LOW", 20);
+  b.Finish();
+  ConstrainAltitude(target, ALT_AT, 14000);
+  ConstrainSpeed(a, 280);
+  ConstrainSpeed(c, 250);
+  ConstrainAltitude(low, ALT_AT, 6000);
+  ConstrainSpeed(low, 230);
+  const double total = target.distance + a.distance + c.distance;
+  const double w = 8000.0 / (total * 6080.0);
+  Build(35000, 14000, &target);
+  const int n = CheckInvariants();
+  int t = 1;  // the point at the target that starts the segment
+  while (t < n && path_.altitude[t] != 14000) ++t;
+  ASSERT_EQ(path_.altitude[t], 14000);
+  ASSERT_EQ(n - t, 4);
+  EXPECT_EQ(path_.speed[t], 300.0);
+  auto along = [&](int i) { return path_.distanceAlongPath[i - 1] - path_.distanceAlongPath[t - 1]; };
+  struct Change {
+    double speed, reachedAt;  // nm from the target
+    bool sixKnotsPerNm;
+  };
+  const Change changes[] = {
+      {280, target.distance, false}, {250, target.distance + a.distance, false}, {230, total, true}};
+  double from = 300;
+  for (int k = 0; k < 3; ++k) {
+    const int i = t + 1 + k;
+    SCOPED_TRACE(i);
+    EXPECT_EQ(path_.speed[i], changes[k].speed);
+    EXPECT_NEAR(path_.gradient[i - 1], w, 1e-9);
+    const double place = changes[k].reachedAt;
+    const double dec = changes[k].sixKnotsPerNm
+                           ? (from - changes[k].speed) / 6.0
+                           : DecelerationDistance(300, 14000 - w * place * 6080, from, changes[k].speed, w, &systems_);
+    EXPECT_NEAR(along(i), place - dec, 1e-6);
+    EXPECT_EQ(path_.altitude[i], static_cast<int32_t>(14000 - w * (place - dec) * 6080));
+    from = changes[k].speed;
+  }
+  EXPECT_EQ(path_.altitude[n], 6000);
+  EXPECT_NEAR(path_.distanceAlongPath[n - 1] - path_.distanceAlongPath[t - 1], total, 1e-6);
+}
+
+// More speed constraints between two altitude constraints than the route
+// keeps: the first ten slow the path, the others add no point, and the
+// slowest speed met holds from the next altitude constraint on.
+TEST_F(DescentPath, AfterTheTargetOnlyTheFirstTenSpeedConstraintsAreKept) {
+  m_.perfAct.descentTransitionAltitude = 0;
+  RouteBuilder b(route_, 10.0, 8.0, 270.0);
+  RouteLeg& target = b.Leg("TGT", 300, LEG_AIRWAY);
+  ConstrainAltitude(target, ALT_AT, 30000);
+  for (int i = 0; i < 12; ++i) ConstrainSpeed(b.Leg(("S" + std::to_string(i)).c_str(), 300, LEG_AIRWAY), 295.0f - 5 * i);
+  RouteLeg& low = b.Leg("LOW", 300, LEG_AIRWAY);
+  ConstrainAltitude(low, ALT_AT, 20000);
+  RouteLeg& end = b.Leg("END", 300, LEG_AIRWAY);
+  ConstrainAltitude(end, ALT_AT, 10000);
+  b.Finish();
+  const Out out = Build(35000, 30000, &target);
+  const int n = CheckInvariants();
+  EXPECT_TRUE(std::isfinite(out.distance) && std::isfinite(out.time));
+  const double* first = path_.speed;
+  const double* low20000 = first + n - 1;  // the point at LOW
+  for (int i = 0; i < 10; ++i) EXPECT_NE(std::find(first, low20000, 295.0 - 5 * i), low20000) << i;
+  EXPECT_EQ(std::find(first, low20000, 245.0), low20000);
+  EXPECT_EQ(std::find(first, low20000, 240.0), low20000);
+  EXPECT_EQ(path_.altitude[n - 1], 20000);
+  EXPECT_EQ(path_.speed[n - 1], 240.0);
+  EXPECT_EQ(path_.altitude[n], 10000);
+}
+
+// The path to a runway after the target used to reach it at the schedule's
+// speed: it now slows to 170 kt on 0.025 ahead of the 0.052 final from
+// 2500 ft, or at 6 kt per nm over an approach leg.
+TEST_F(DescentPath, AfterTheTargetTheRunwayIsReachedAt170) {
+  m_.perfAct.descentTransitionAltitude = 0;
+  for (const int32_t kind : {LEG_WAYPOINT, LEG_APPROACH}) {
+    SCOPED_TRACE(kind);
+    ClearRoute(route_);
+    RouteBuilder b(route_, 50.0, 8.0, 270.0);
+    RouteLeg& target = b.Leg("TGT", 30, kind);
+    RouteLeg& runway = b.Leg("RW27L", 40);
+    b.Finish();
+    ConstrainAltitude(target, ALT_AT, 8000);
+    ConstrainAltitude(runway, ALT_AT, 400);
+    Build(35000, 8000, &target);
+    const int n = CheckInvariants();
+    const double dec = (300.0 - 170.0) / 6.0;
+    EXPECT_EQ(path_.altitude[n], 400);
+    if (kind == LEG_APPROACH) {
+      const double w = 7600.0 / (target.distance * 6080.0);
+      EXPECT_EQ(path_.speed[n - 1], 170.0);
+      EXPECT_NEAR(path_.segmentLength[n - 1], dec, 1e-6);
+      EXPECT_NEAR(path_.gradient[n - 1], w, 1e-9);
+      EXPECT_EQ(path_.speed[n - 2], 300.0);
+      EXPECT_EQ(path_.altitude[n - 2], 8000);
+    } else {
+      EXPECT_EQ(path_.altitude[n - 1], 2900);
+      EXPECT_EQ(path_.gradient[n - 1], 0.052);
+      EXPECT_EQ(path_.segmentLength[n - 1], 7.907388663967612);
+      EXPECT_EQ(path_.speed[n - 2], 170.0);
+      EXPECT_EQ(path_.gradient[n - 2], 0.025);
+      EXPECT_NEAR(path_.segmentLength[n - 2], dec, 1e-9);
+      EXPECT_EQ(path_.altitude[n - 2], static_cast<int32_t>(2900 + dec * 6080 * 0.025));
+      EXPECT_EQ(path_.altitude[n - 3], 8000);
+      EXPECT_EQ(path_.speed[n - 3], 300.0);
+    }
+  }
 }
 
 TEST_F(DescentPath, TopAboveMachCeilingDescendsInOneSegmentTo36000) {
