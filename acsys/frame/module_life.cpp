@@ -8,6 +8,7 @@
 #include "common/aircraft/build_performance_model.h"
 #include "common/perf/math_policy.h"
 #include "common/systems/bind_systems_module.h"
+#include "common/systems/key_binding_calls.h"
 
 namespace acsys {
 namespace {
@@ -76,6 +77,9 @@ void ModuleEnd() {
   }
   KillTimers();
   m.bound = false;
+  // The private key-service copies point into this run's systems module; a later
+  // start (the module may stay mapped) binds afresh.
+  ResetKeyBindingCalls();
 }
 
 void AtGaugeCallback(GAUGEHDR*, SINT32 service, uintptr_t) {

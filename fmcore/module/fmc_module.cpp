@@ -9,6 +9,7 @@
 #include "fmcore/module/state_file/fmc_state_file.h"
 #include "fmcore/module/keyboard_hook.h"
 #include "fmcore/module/main_tick.h"
+#include "fmcore/module/module_reset.h"
 #include "fmcore/module/page_tick.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/nav_database.h"
@@ -190,6 +191,12 @@ void ModuleDeinit() {
   m.moduleActive = 0;
   StopTimer(m.guidanceTimerId);
   ReleaseSlots(m);
+  // Nothing of this run outlives it: the stand-in, like a process that keeps the
+  // library mapped, may start the module again in the same image, and that start
+  // must find the module as a fresh load does (no scratchpad, routes or lists of
+  // the last run; the private key-service copies bound afresh).
+  ResetKeyBindingCalls();
+  ResetFmcModule(m);
 }
 
 // Each step undoes only what was set up, so that a module whose binding failed

@@ -186,7 +186,12 @@ TEST_F(ModuleLifeCycleTest, EndLeavesNothingBehind) {
   EXPECT_EQ(Proclib(), nullptr);
   EXPECT_EQ(g_proclibCalls, std::vector<std::string>{"UnInitXMLFMC"});
   EXPECT_EQ(GlobalSize(leg), 0u);
-  EXPECT_STREQ(m.xnavLegSaved.name, "XNAV1");
+  // Nothing of the run stays in the module; the exchange leg it held at the end
+  // went into the state file, and the next start reads it back.
+  EXPECT_STREQ(m.xnavLegSaved.name, "");
+  ModuleInit();
+  EXPECT_STREQ(Fmc().xnavLegSaved.name, "XNAV1");
+  ModuleDeinit();
 }
 
 TEST_F(ModuleLifeCycleTest, GuidanceTimerOutlivesTheClearedTables) {
