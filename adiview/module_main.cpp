@@ -15,6 +15,8 @@ constexpr GAUGE_TOKEN kSliderSource = static_cast<GAUGE_TOKEN>(69);
 
 EadiModule g_eadi;
 
+// The EADI binds to the systems module at its gauges' first connect and keeps
+// nothing that module start or end must set up or free.
 void ModuleInit() {}
 void ModuleDeinit() {}
 
