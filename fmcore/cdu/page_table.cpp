@@ -13,7 +13,9 @@
 #include "fmcore/cdu/pages/perf_init_page.h"
 #include "fmcore/cdu/pages/ref_nav_data_page.h"
 #include "fmcore/cdu/pages/rte_page.h"
+#include "fmcore/cdu/pages/rte_via_to_page.h"
 #include "fmcore/cdu/pages/save_route_page.h"
+#include "fmcore/cdu/pages/select_waypoint_page.h"
 #include "fmcore/route/procedures/dep_arr_page_lists.h"
 
 namespace {
@@ -35,13 +37,13 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_MENU, BuildMenuPage, OnMenuLineSelect),
     Page(PAGE_RTE, BuildRtePage, OnRteLineSelect),
     Page(PAGE_LEGS, BuildLegsPage, OnLegsLineSelect),
-    Page(PAGE_SELECT_WPT),
+    Page(PAGE_SELECT_WPT, BuildSelectWaypointPage, OnSelectWaypointLineSelect),
     Page(PAGE_RTE_DATA),
     Page(PAGE_DEP_ARR_INDEX, BuildDepArrIndexPage, OnDepArrIndexLineSelect),
     Page(PAGE_DEPARTURES, BuildDeparturesPage, OnDeparturesLineSelect, LoadDeparturesPageLists),
     Page(PAGE_ARRIVALS, BuildArrivalsPage, OnArrivalsLineSelect, LoadArrivalsPageLists),
     Page(PAGE_SAVE_ROUTE, BuildSaveRoutePage, OnSaveRouteLineSelect),
-    Page(PAGE_RTE_VIA_TO),
+    Page(PAGE_RTE_VIA_TO, BuildRteViaToPage, OnRteViaToLineSelect),
     Page(PAGE_NAV_RADIO),
     Page(PAGE_VNAV),
     Page(PAGE_PROGRESS),

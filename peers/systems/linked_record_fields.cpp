@@ -39,7 +39,7 @@ const LinkedEntry kLegFields[] = {
     LEG(name), LEG(lat), LEG(lon), LEG(discontinuity), LEG(activeFlag), LEG(navFrequency), LEG(legNumber),
     LEG(speed), LEG(altitude), LEG(altitudeAbove), LEG(legKind), LEG(constraintFlags), LEG(altitudeKind),
     LEG(course), LEG(distance), LEG(via), LEG(refPlace), LEG(refBearing), LEG(refDistance), LEG(isHold),
-    LEG(procLegType), LEG(procHeading), LEG(procCourse), LEG(procValue),
+    LEG(procLegType), LEG(procHeading), LEG(procCourse), LEG(procLat), LEG(procLon), LEG(procValue),
     Member<int32_t>("kind", offsetof(RouteLeg, legKind)),
 };
 
