@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "fmcore/cdu/pages/choose_runways_page.h"
 #include "fmcore/cdu/pages/delete_procedure_page.h"
 #include "fmcore/cdu/pages/ident_page.h"
 #include "fmcore/cdu/pages/init_ref_index_page.h"
@@ -11,6 +12,7 @@
 #include "fmcore/cdu/pages/ref_nav_data_page.h"
 #include "fmcore/cdu/pages/rte_page.h"
 #include "fmcore/cdu/pages/save_route_page.h"
+#include "fmcore/cdu/pages/save_trans_page.h"
 
 namespace {
 
@@ -47,9 +49,9 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_REF_NAV_DATA, BuildRefNavDataPage, OnRefNavDataLineSelect),
     Page(PAGE_ALTN),
     Page(PAGE_ALTN_DETAIL),
-    Page(PAGE_SAVE_TRANS),
-    Page(PAGE_CHOOSE_SID_RWYS),
-    Page(PAGE_CHOOSE_STAR_RWYS),
+    Page(PAGE_SAVE_TRANS, BuildSaveTransPage, OnSaveTransLineSelect),
+    Page(PAGE_CHOOSE_SID_RWYS, BuildChooseSidRunwaysPage, OnChooseSidRunwaysLineSelect),
+    Page(PAGE_CHOOSE_STAR_RWYS, BuildChooseStarRunwaysPage, OnChooseStarRunwaysLineSelect),
     Page(PAGE_DELETE_PROCEDURE, BuildDeleteProcedurePage, OnDeleteProcedureLineSelect),
 }};
 
