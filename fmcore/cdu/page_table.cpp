@@ -4,6 +4,7 @@
 
 #include "fmcore/cdu/pages/approach_ref_page.h"
 #include "fmcore/cdu/pages/arrivals_page.h"
+#include "fmcore/cdu/pages/choose_runways_page.h"
 #include "fmcore/cdu/pages/delete_procedure_page.h"
 #include "fmcore/cdu/pages/dep_arr_index_page.h"
 #include "fmcore/cdu/pages/departures_page.h"
@@ -18,6 +19,7 @@
 #include "fmcore/cdu/pages/rte_page.h"
 #include "fmcore/cdu/pages/rte_via_to_page.h"
 #include "fmcore/cdu/pages/save_route_page.h"
+#include "fmcore/cdu/pages/save_trans_page.h"
 #include "fmcore/cdu/pages/select_waypoint_page.h"
 #include "fmcore/cdu/pages/takeoff_ref_page.h"
 #include "fmcore/route/procedures/dep_arr_page_lists.h"
@@ -58,9 +60,9 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_REF_NAV_DATA, BuildRefNavDataPage, OnRefNavDataLineSelect),
     Page(PAGE_ALTN),
     Page(PAGE_ALTN_DETAIL),
-    Page(PAGE_SAVE_TRANS),
-    Page(PAGE_CHOOSE_SID_RWYS),
-    Page(PAGE_CHOOSE_STAR_RWYS),
+    Page(PAGE_SAVE_TRANS, BuildSaveTransPage, OnSaveTransLineSelect),
+    Page(PAGE_CHOOSE_SID_RWYS, BuildChooseSidRunwaysPage, OnChooseSidRunwaysLineSelect),
+    Page(PAGE_CHOOSE_STAR_RWYS, BuildChooseStarRunwaysPage, OnChooseStarRunwaysLineSelect),
     Page(PAGE_DELETE_PROCEDURE, BuildDeleteProcedurePage, OnDeleteProcedureLineSelect),
 }};
 
