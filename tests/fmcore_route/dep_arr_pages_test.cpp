@@ -38,7 +38,11 @@ class DepArrPages : public RouteTest {
                              "  </Sid>\n  <Star Name=\"FIVE5\">\n    <Leg Name=\"LAM\" Lat=\"51.6462\" Lon=\"0.1517\"/>\n" +
                              Transitions("F", 5) +
                              "  </Star>\n  <Star Name=\"MANY9\">\n    <Leg Name=\"LAM\" Lat=\"51.6462\" Lon=\"0.1517\"/>\n" +
-                             Transitions("S", 9) + "  </Star>\n</Airport>\n";
+                             Transitions("S", 9) +
+                             "  </Star>\n  <Approach Name=\"ILS27L\">\n"
+                             "    <Leg Name=\"CHT\" Lat=\"51.62\" Lon=\"-0.52\"/>\n"
+                             "    <Transition Name=\"BARE1\"/>\n    <Transition Name=\"BARE2\"/>\n"
+                             "  </Approach>\n</Airport>\n";
     avtest::WriteFileBytes(NavFolder() / "EGLL.xml", file);
   }
   // Route n from origin to destination on RTE page 1, then DEP/ARR INDEX.
@@ -192,6 +196,51 @@ TEST_F(DepArrPages, ARouteTwoPageChangesRouteTwoOnly) {
   EXPECT_EQ(RouteImage(Rte(1)), rte1);
   EXPECT_NE(Row(2).find("SUMMA1 | <SEL>"), std::string::npos) << Row(2);
   EXPECT_NE(Row(12).find(" < INDEX"), std::string::npos) << Row(12);
+}
+
+// An approach transition the library has no legs for: on 2R its name is not
+// taken, on 3R-5R it is (and nothing is spliced either way).
+TEST_F(DepArrPages, ApproachTransitionWithoutLegs) {
+  Route(1, "KSEA", "EGLL");
+  Lsk(2, true);
+  ASSERT_EQ(Cell(2, 4), "ILS27L");
+  Lsk(1, true);
+  Tick();
+  ASSERT_EQ(S().approachSelection, 1);
+  const int32_t legs = Rte(1).legCount;
+  EXPECT_EQ(Cell(4, 4), "BARE1");
+  Lsk(2, true);
+  EXPECT_STREQ(S().approachTransition, "");
+  Lsk(3, true);
+  EXPECT_STREQ(S().approachTransition, "BARE2");
+  EXPECT_EQ(Rte(1).legCount, legs);
+}
+
+// ERASE on DEPARTURES after a SID, its transition and a runway: the active route
+// is again what it was, byte for byte.
+TEST_F(DepArrPages, EraseGivesBackTheRouteByteForByte) {
+  BuildActiveRoute(1);
+  const std::vector<uint8_t> before = RouteImage(Rte(1));
+  Show(PAGE_DEP_ARR_INDEX);
+  Tick();
+  Lsk(1, false);
+  Lsk(1, false);
+  Lsk(2, false);
+  Lsk(3, true);
+  Tick();
+  ASSERT_EQ(S().activeRouteState, RTE1_MODIFIED);
+  ASSERT_NE(RouteImage(Rte(1)), before);
+  EXPECT_NE(Row(12).find(" < ERASE"), std::string::npos) << Row(12);
+  Lsk(6, false);
+  Tick();
+  EXPECT_EQ(RouteImage(Rte(1)), before);
+  EXPECT_EQ(S().activeRouteState, RTE1_ACTIVE);
+  EXPECT_EQ(S().pendingExec, 0);
+  EXPECT_EQ(S().modBackupValid, 0);
+  EXPECT_EQ(S().sidSelected, 0);
+  EXPECT_EQ(S().depRunwaySelected, 0);
+  EXPECT_STREQ(S().sidTransition, "");
+  EXPECT_EQ(M().PageId, PAGE_DEPARTURES);
 }
 
 // Leaving the pages frees their lists and clears the choices (the periodic
