@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "fmcore/nav/leg_list.h"
-#include "fmcore/nav/procedures/procedure_lists.h"
 #include "fmcore/route/procedures/dep_arr_page_lists.h"
 #include "fmcore/state/cdu_page_ids.h"
 
@@ -45,31 +44,12 @@ void ReleaseSelectCandidates(FmcModule& m) {
 // Leaving DEPARTURES (or the page it leads to) drops its lists and the choices
 // made there; a later visit marks the route's procedures by name again.
 void ReleaseDepartureLists(FmcModule& m) {
-  if (PageIsOneOf(m.PageId, {PAGE_DEPARTURES, PAGE_CHOOSE_SID_RWYS})) return;
-  const ProcedurePageLists& l = m.pageLists;
-  FmcStateRecord& s = m.fmcState;
-  const bool held = l.sidList || l.departureRunwayList || l.sidTransitionList || l.departureListsLoaded ||
-                    l.sidTransitionsLoaded || s.sidSelected || s.depRunwaySelected || s.sidTransition[0];
-  if (!held) return;
-  FreeDepartureLists(m);
-  s.sidTransition[0] = 0;
-  s.sidSelected = 0;
-  s.depRunwaySelected = 0;
+  if (!PageIsOneOf(m.PageId, {PAGE_DEPARTURES, PAGE_CHOOSE_SID_RWYS})) EndDeparturesVisit(m);
 }
 
 void ReleaseArrivalLists(FmcModule& m) {
-  if (PageIsOneOf(m.PageId, {PAGE_ARRIVALS, PAGE_SAVE_TRANS, PAGE_CHOOSE_STAR_RWYS, PAGE_DELETE_PROCEDURE})) return;
-  const ProcedurePageLists& l = m.pageLists;
-  FmcStateRecord& s = m.fmcState;
-  const bool held = l.starList || l.starTransitionList || l.approachList || l.approachTransitionList ||
-                    l.arrivalListsLoaded || l.starTransitionsLoaded || l.approachTransitionsLoaded ||
-                    s.starSelected || s.approachSelection || s.starTransition[0] || s.approachTransition[0];
-  if (!held) return;
-  FreeArrivalLists(m);
-  s.starTransition[0] = 0;
-  s.approachTransition[0] = 0;
-  s.starSelected = 0;
-  s.approachSelection = 0;
+  if (!PageIsOneOf(m.PageId, {PAGE_ARRIVALS, PAGE_SAVE_TRANS, PAGE_CHOOSE_STAR_RWYS, PAGE_DELETE_PROCEDURE}))
+    EndArrivalsVisit(m);
 }
 
 }  // namespace

@@ -126,10 +126,5 @@ void OnArrivalsLineSelect(FmcModule& m, int row, bool right) {
   if (row != 6) return;
   const int32_t number = s.arrivalsRouteShown;
   if (right) return OpenRoutePage(m, number);
-  if (!EraseOrIndex(m, number)) return;
-  s.starSelected = 0;
-  s.approachSelection = 0;
-  std::memset(s.starTransition, 0, sizeof s.starTransition);
-  std::memset(s.approachTransition, 0, sizeof s.approachTransition);
-  FreeArrivalLists(m);
+  if (EraseOrIndex(m, number)) EndArrivalsVisit(m);
 }

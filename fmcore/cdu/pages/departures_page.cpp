@@ -98,9 +98,5 @@ void OnDeparturesLineSelect(FmcModule& m, int row, bool right) {
   if (row != 6) return;
   const int32_t number = s.departuresRouteShown;
   if (right) return OpenRoutePage(m, number);
-  if (!EraseOrIndex(m, number)) return;
-  s.sidSelected = 0;
-  s.depRunwaySelected = 0;
-  std::memset(s.sidTransition, 0, sizeof s.sidTransition);
-  FreeDepartureLists(m);
+  if (EraseOrIndex(m, number)) EndDeparturesVisit(m);
 }

@@ -7,6 +7,7 @@
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/route/entry_parsing/entry_checks.h"
 #include "fmcore/route/entry_scratchpad.h"
+#include "fmcore/route/procedures/dep_arr_page_lists.h"
 #include "fmcore/route/route_key_actions.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -20,8 +21,12 @@ bool HasOwnDestination(const RouteRecord& r) {
   return HasAirport(r.destination) && std::strncmp(r.origin, r.destination, 4) != 0;
 }
 
+// A visit starts afresh: the page loads its lists for this airport and route,
+// and no choice of an earlier visit is held.
 void Open(FmcModule& m, const char* airport, bool departures, int16_t routeShown) {
   FmcStateRecord& s = m.fmcState;
+  if (departures) EndDeparturesVisit(m);
+  else EndArrivalsVisit(m);
   std::memset(s.depArrAirport, 0, sizeof s.depArrAirport);
   fixedtext::Copy(s.depArrAirport, airport, 4);
   if (departures) {

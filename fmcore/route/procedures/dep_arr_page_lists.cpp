@@ -46,6 +46,23 @@ void FreeArrivalLists(FmcModule& m) {
   l.arrivalListsLoaded = l.starTransitionsLoaded = l.approachTransitionsLoaded = false;
 }
 
+void EndDeparturesVisit(FmcModule& m) {
+  FreeDepartureLists(m);
+  FmcStateRecord& s = m.fmcState;
+  s.sidSelected = 0;
+  s.depRunwaySelected = 0;
+  std::memset(s.sidTransition, 0, sizeof s.sidTransition);
+}
+
+void EndArrivalsVisit(FmcModule& m) {
+  FreeArrivalLists(m);
+  FmcStateRecord& s = m.fmcState;
+  s.starSelected = 0;
+  s.approachSelection = 0;
+  std::memset(s.starTransition, 0, sizeof s.starTransition);
+  std::memset(s.approachTransition, 0, sizeof s.approachTransition);
+}
+
 RouteRecord* DeparturesRoute(FmcModule& m) {
   const int32_t shown = m.fmcState.departuresRouteShown;
   return shown == 1 || shown == 2 ? &m.Route(shown == 1 ? ROUTE_RTE1 : ROUTE_RTE2) : nullptr;

@@ -15,6 +15,11 @@ void FreeDepartureLists(FmcModule& m);
 // Frees STARs, approaches and both transition lists and clears their load flags.
 void FreeArrivalLists(FmcModule& m);
 
+// The end of a visit of the page (leaving it, its ERASE, a new opening): the
+// lists freed and the choices made there cleared.
+void EndDeparturesVisit(FmcModule& m);
+void EndArrivalsVisit(FmcModule& m);
+
 // What a page build loads first: the airport's lists (narrowed by the route
 // when the airport is its origin / destination), then the chosen procedure's
 // transitions.

@@ -14,23 +14,9 @@ namespace {
 // Positions are stored to four places: 0.1 degree apart as written must match.
 constexpr double kMatchDegrees = 0.1 + 1e-9;
 
-RouteLeg* LastOf(RouteLeg* leg) {
-  leg = FirstLeg(leg);
-  while (leg != nullptr && leg->next != nullptr) leg = leg->next;
-  return leg;
-}
-
-bool Fits(int32_t legs) { return legs >= 0 && legs <= MAX_ROUTE_LEGS; }
-
 void EmptyList(RouteRecord& list) {
   list.legs = nullptr;
   list.legCount = 0;
-}
-
-int32_t CountLegs(const RouteRecord& list) {
-  int32_t n = 0;
-  for (const RouteLeg* leg = FirstLeg(list.legs); leg != nullptr; leg = leg->next) ++n;
-  return n;
 }
 
 // The route without legs takes the list's.
@@ -40,10 +26,25 @@ void TakeList(RouteRecord& route, RouteRecord& list) {
   RenumberRouteLegs(route);
 }
 
-// The whole list linked in front of `at` (at the head when `at` is leg 1).
-void LinkBefore(RouteLeg* at, RouteRecord& list) {
+}  // namespace
+
+RouteLeg* LastLegOf(RouteLeg* leg) {
+  leg = FirstLeg(leg);
+  while (leg != nullptr && leg->next != nullptr) leg = leg->next;
+  return leg;
+}
+
+int32_t CountListLegs(const RouteRecord& list) {
+  int32_t n = 0;
+  for (const RouteLeg* leg = FirstLeg(list.legs); leg != nullptr; leg = leg->next) ++n;
+  return n;
+}
+
+bool RouteLegsFit(int32_t legs) { return legs >= 0 && legs <= MAX_ROUTE_LEGS; }
+
+void LinkListBefore(RouteLeg* at, RouteRecord& list) {
   RouteLeg* first = FirstLeg(list.legs);
-  RouteLeg* last = LastOf(first);
+  RouteLeg* last = LastLegOf(first);
   first->prev = at->prev;
   if (at->prev != nullptr) at->prev->next = first;
   last->next = at;
@@ -51,10 +52,9 @@ void LinkBefore(RouteLeg* at, RouteRecord& list) {
   EmptyList(list);
 }
 
-// The whole list linked behind `at`.
-void LinkAfter(RouteLeg* at, RouteRecord& list) {
+void LinkListAfter(RouteLeg* at, RouteRecord& list) {
   RouteLeg* first = FirstLeg(list.legs);
-  RouteLeg* last = LastOf(first);
+  RouteLeg* last = LastLegOf(first);
   last->next = at->next;
   if (at->next != nullptr) at->next->prev = last;
   at->next = first;
@@ -62,11 +62,9 @@ void LinkAfter(RouteLeg* at, RouteRecord& list) {
   EmptyList(list);
 }
 
-RouteLeg* Leg(RouteRecord& route, int32_t n) {
+RouteLeg* RouteLegAt(RouteRecord& route, int32_t n) {
   return n >= 1 && n <= INT16_MAX ? FindLeg(route.legs, static_cast<int16_t>(n)) : nullptr;
 }
-
-}  // namespace
 
 bool RouteLegMatches(const RouteLeg& routeLeg, const RouteLeg& listLeg) {
   if (routeLeg.discontinuity == 1 || routeLeg.isHold != 0) return false;
@@ -91,31 +89,31 @@ RouteLeg* InsertTempDiscontinuity(RouteRecord& route, int32_t n) {
 
 int32_t SpliceLegList(RouteRecord& route, int32_t n, RouteRecord& list) {
   if (list.legs == nullptr) return 0;
-  const int32_t listCount = CountLegs(list);
-  if (!Fits(route.legCount + listCount)) return SPLICE_ROUTE_FULL;
+  const int32_t listCount = CountListLegs(list);
+  if (!RouteLegsFit(route.legCount + listCount)) return SPLICE_ROUTE_FULL;
   if (route.legs == nullptr) {
     TakeList(route, list);
     return 0;
   }
-  if (RouteLeg* at = Leg(route, n)) LinkBefore(at, list);
-  else LinkAfter(LastOf(route.legs), list);
+  if (RouteLeg* at = RouteLegAt(route, n)) LinkListBefore(at, list);
+  else LinkListAfter(LastLegOf(route.legs), list);
   RenumberRouteLegs(route);
   return 0;
 }
 
 int32_t JoinSidAtMatchingFix(RouteRecord& route, RouteRecord& list) {
   if (route.legs == nullptr || list.legs == nullptr) return 0;
-  const RouteLeg* last = LastOf(list.legs);
+  const RouteLeg* last = LastLegOf(list.legs);
   const RouteLeg* match = FirstLeg(route.legs);
   while (match != nullptr && !RouteLegMatches(*match, *last)) match = match->next;
   if (match == nullptr) return 0;
   const int32_t i = match->legNumber;
   const bool discontinuityNext = match->next != nullptr && match->next->discontinuity == 1;
-  if (!Fits(route.legCount - i - (discontinuityNext ? 1 : 0) + CountLegs(list))) return SPLICE_ROUTE_FULL;
+  if (!RouteLegsFit(route.legCount - i - (discontinuityNext ? 1 : 0) + CountListLegs(list))) return SPLICE_ROUTE_FULL;
   for (int32_t k = 0; k < i; ++k) DeleteLeg(route, 1);
   if (RouteLeg* first = FirstLeg(route.legs); first != nullptr && first->discontinuity == 1) DeleteLeg(route, 1);
   if (route.legs == nullptr) TakeList(route, list);
-  else LinkBefore(FirstLeg(route.legs), list);
+  else LinkListBefore(FirstLeg(route.legs), list);
   RenumberRouteLegs(route);
   return 1;
 }
@@ -128,10 +126,10 @@ int32_t PrependSidLegs(RouteRecord& list, RouteRecord& route) {
   }
   const int32_t joined = JoinSidAtMatchingFix(route, list);
   if (joined != 0) return joined < 0 ? SPLICE_ROUTE_FULL : 0;
-  if (!Fits(route.legCount + 1 + CountLegs(list))) return SPLICE_ROUTE_FULL;
+  if (!RouteLegsFit(route.legCount + 1 + CountListLegs(list))) return SPLICE_ROUTE_FULL;
   RouteLeg* disco = InsertTempDiscontinuity(route, 1);
   if (disco == nullptr) return SPLICE_ROUTE_FULL;
-  LinkBefore(disco, list);
+  LinkListBefore(disco, list);
   RenumberRouteLegs(route);
   return 0;
 }
@@ -139,7 +137,7 @@ int32_t PrependSidLegs(RouteRecord& list, RouteRecord& route) {
 int32_t JoinArrivalAtMatchingFix(RouteRecord& route, RouteRecord& list, int32_t a) {
   if (route.legs == nullptr || list.legs == nullptr) return 0;
   const RouteLeg* first = FirstLeg(list.legs);
-  const RouteLeg* match = LastOf(route.legs);
+  const RouteLeg* match = LastLegOf(route.legs);
   for (; match != nullptr; match = match->prev) {
     if (match->legKind == LEG_APPROACH) continue;
     if (a != -1 && match->legNumber >= a) continue;
@@ -150,17 +148,17 @@ int32_t JoinArrivalAtMatchingFix(RouteRecord& route, RouteRecord& list, int32_t 
   const bool endMode = a == -1;
   const int32_t stop = endMode ? route.legCount + 1 : a;
   const int32_t removed = stop - k;
-  int32_t after = route.legCount - removed + CountLegs(list);
+  int32_t after = route.legCount - removed + CountListLegs(list);
   if (endMode) {
     const RouteLeg* before = match->prev;
     if (before != nullptr && before->discontinuity == 1) --after;
   } else {
     ++after;
   }
-  if (!Fits(after)) return SPLICE_ROUTE_FULL;
+  if (!RouteLegsFit(after)) return SPLICE_ROUTE_FULL;
   for (int32_t r = 0; r < removed; ++r) DeleteLeg(route, k);
   if (endMode && route.legs != nullptr) {
-    RouteLeg* last = LastOf(route.legs);
+    RouteLeg* last = LastLegOf(route.legs);
     if (last->discontinuity == 1) DeleteLeg(route, last->legNumber);
   }
   if (route.legs == nullptr) {
@@ -168,11 +166,11 @@ int32_t JoinArrivalAtMatchingFix(RouteRecord& route, RouteRecord& list, int32_t 
     return 1;
   }
   if (endMode) {
-    LinkAfter(LastOf(route.legs), list);
+    LinkListAfter(LastLegOf(route.legs), list);
     RenumberRouteLegs(route);
     return 1;
   }
-  LinkBefore(Leg(route, k), list);
+  LinkListBefore(RouteLegAt(route, k), list);
   RenumberRouteLegs(route);
   int32_t at = FindFirstLegByKind(route, LEG_APPROACH);
   if (at < 1) at = FindFirstLegByKind(route, LEG_RUNWAY);
@@ -192,35 +190,35 @@ int32_t InsertArrivalLegs(RouteRecord& list, RouteRecord& route) {
   if (a < 1) a = -1;
   const int32_t joined = JoinArrivalAtMatchingFix(route, list, a);
   if (joined != 0) return joined < 0 ? SPLICE_ROUTE_FULL : 0;
-  const int32_t listCount = CountLegs(list);
+  const int32_t listCount = CountListLegs(list);
   if (a == -1) {
-    if (!Fits(route.legCount + 1 + listCount)) return SPLICE_ROUTE_FULL;
+    if (!RouteLegsFit(route.legCount + 1 + listCount)) return SPLICE_ROUTE_FULL;
     RouteLeg* disco = AppendLeg(route, 0.0, 0.0, 0.0f, "temp");
     if (disco == nullptr) return SPLICE_ROUTE_FULL;
     disco->discontinuity = 1;
-    LinkAfter(disco, list);
+    LinkListAfter(disco, list);
     RenumberRouteLegs(route);
     return 0;
   }
-  RouteLeg* approach = Leg(route, a);
+  RouteLeg* approach = RouteLegAt(route, a);
   const bool needsFront = a != 1 && !(approach->prev != nullptr && approach->prev->discontinuity == 1);
-  if (!Fits(route.legCount + listCount + 1 + (needsFront ? 1 : 0))) return SPLICE_ROUTE_FULL;
+  if (!RouteLegsFit(route.legCount + listCount + 1 + (needsFront ? 1 : 0))) return SPLICE_ROUTE_FULL;
   if (needsFront) InsertTempDiscontinuity(route, a);
   RouteLeg* behind = InsertTempDiscontinuity(route, approach->legNumber);
-  LinkBefore(behind, list);
+  LinkListBefore(behind, list);
   RenumberRouteLegs(route);
   return 0;
 }
 
 int32_t MergeArrivalAtLastFix(RouteRecord& route, RouteRecord& list) {
   if (route.legs == nullptr || list.legs == nullptr) return 0;
-  RouteLeg* last = LastOf(route.legs);
+  RouteLeg* last = LastLegOf(route.legs);
   if (!RouteLegMatches(*last, *FirstLeg(list.legs))) return 0;
-  if (!Fits(route.legCount - 1 + CountLegs(list))) return SPLICE_ROUTE_FULL;
+  if (!RouteLegsFit(route.legCount - 1 + CountListLegs(list))) return SPLICE_ROUTE_FULL;
   RemoveLeg(route, last->legNumber);
   const AirportRunwayRecord runway = list.destRunway;
   if (route.legs == nullptr) TakeList(route, list);
-  else LinkAfter(LastOf(route.legs), list);
+  else LinkListAfter(LastLegOf(route.legs), list);
   RenumberRouteLegs(route);
   route.destRunway = runway;
   return 1;
@@ -235,12 +233,12 @@ int32_t AppendArrivalLegs(RouteRecord& list, RouteRecord& route) {
   }
   const int32_t merged = MergeArrivalAtLastFix(route, list);
   if (merged != 0) return merged < 0 ? SPLICE_ROUTE_FULL : 0;
-  if (!Fits(route.legCount + 1 + CountLegs(list))) return SPLICE_ROUTE_FULL;
+  if (!RouteLegsFit(route.legCount + 1 + CountListLegs(list))) return SPLICE_ROUTE_FULL;
   RouteLeg* disco = AppendLeg(route, 0.0, 0.0, 0.0f, "temp");
   if (disco == nullptr) return SPLICE_ROUTE_FULL;
   disco->discontinuity = 1;
   route.destRunway = list.destRunway;
-  LinkAfter(disco, list);
+  LinkListAfter(disco, list);
   RenumberRouteLegs(route);
   return 0;
 }

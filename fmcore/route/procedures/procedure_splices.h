@@ -20,6 +20,18 @@ bool RouteLegMatches(const RouteLeg& routeLeg, const RouteLeg& listLeg);
 
 // Leg numbers 1..n along the list, legCount := n, `legs` at leg 1 (null when none).
 void RenumberRouteLegs(RouteRecord& route);
+// The last leg of the list that holds `leg` (null for null).
+RouteLeg* LastLegOf(RouteLeg* leg);
+// Legs of a list, counted along its links.
+int32_t CountListLegs(const RouteRecord& list);
+// 1 when a route of that many legs is within MAX_ROUTE_LEGS.
+bool RouteLegsFit(int32_t legs);
+// The whole list (not empty) linked in front of / behind `at`; the list is left
+// empty. The caller renumbers.
+void LinkListBefore(RouteLeg* at, RouteRecord& list);
+void LinkListAfter(RouteLeg* at, RouteRecord& list);
+// Leg n of the route, or null.
+RouteLeg* RouteLegAt(RouteRecord& route, int32_t n);
 // A "temp" discontinuity (position 0/0) inserted in front of leg n.
 RouteLeg* InsertTempDiscontinuity(RouteRecord& route, int32_t n);
 
