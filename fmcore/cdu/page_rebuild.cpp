@@ -17,7 +17,9 @@ void RebuildCduPage(FmcModule& m) {
   ClearCduCells(screen);
   const PageWriter w{screen, CurrentCduColour(m.cduPainter)};
   if (m.keys.keyboardMode == 1) w.Put(" KA", 0, 0, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
-  if (PageBuilder build = CduPageFor(m.PageId).build) build(m, w);
+  const CduPage& page = CduPageFor(m.PageId);
+  if (page.load) page.load(m);
+  if (page.build) page.build(m, w);
   // A scratchpad restored from a file may lack its terminator: at most 24 characters.
   char scratchpad[SCRATCHPAD_SIZE] = {};
   fixedtext::Copy(scratchpad, m.Scratchpad, SCRATCHPAD_SIZE - 1);

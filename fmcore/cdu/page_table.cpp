@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "fmcore/cdu/pages/arrivals_page.h"
 #include "fmcore/cdu/pages/delete_procedure_page.h"
+#include "fmcore/cdu/pages/dep_arr_index_page.h"
+#include "fmcore/cdu/pages/departures_page.h"
 #include "fmcore/cdu/pages/ident_page.h"
 #include "fmcore/cdu/pages/init_ref_index_page.h"
 #include "fmcore/cdu/pages/legs_page.h"
@@ -13,11 +16,13 @@
 #include "fmcore/cdu/pages/rte_via_to_page.h"
 #include "fmcore/cdu/pages/save_route_page.h"
 #include "fmcore/cdu/pages/select_waypoint_page.h"
+#include "fmcore/route/procedures/dep_arr_page_lists.h"
 
 namespace {
 
-constexpr CduPage Page(CduPageId id, PageBuilder build = nullptr, LineSelectHandler onLineSelect = nullptr) {
-  return {id, build, onLineSelect, kCduPageRules[id]};
+constexpr CduPage Page(CduPageId id, PageBuilder build = nullptr, LineSelectHandler onLineSelect = nullptr,
+                       PageLoader load = nullptr) {
+  return {id, build, onLineSelect, kCduPageRules[id], load};
 }
 
 // Rows with nulls are the pages the later page work builds.
@@ -34,9 +39,9 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_LEGS, BuildLegsPage, OnLegsLineSelect),
     Page(PAGE_SELECT_WPT, BuildSelectWaypointPage, OnSelectWaypointLineSelect),
     Page(PAGE_RTE_DATA),
-    Page(PAGE_DEP_ARR_INDEX),
-    Page(PAGE_DEPARTURES),
-    Page(PAGE_ARRIVALS),
+    Page(PAGE_DEP_ARR_INDEX, BuildDepArrIndexPage, OnDepArrIndexLineSelect),
+    Page(PAGE_DEPARTURES, BuildDeparturesPage, OnDeparturesLineSelect, LoadDeparturesPageLists),
+    Page(PAGE_ARRIVALS, BuildArrivalsPage, OnArrivalsLineSelect, LoadArrivalsPageLists),
     Page(PAGE_SAVE_ROUTE, BuildSaveRoutePage, OnSaveRouteLineSelect),
     Page(PAGE_RTE_VIA_TO, BuildRteViaToPage, OnRteViaToLineSelect),
     Page(PAGE_NAV_RADIO),

@@ -4,7 +4,6 @@
 #include "fmcore/route/lateral_offset.h"
 
 void OnHoldKey(int32_t*, FmcStateRecord&, RouteRecord&, RouteRecord&) {}
-void OnDepArrIndexKey(int32_t) {}
 void StepSelectedLeg(RouteRecord&, RouteRecord&, FmcStateRecord&, int32_t) {}
 int32_t CountHolds(const RouteRecord&) { return 0; }
 // The offset path itself comes with the OFFSET entry on RTE page 1; until then a
