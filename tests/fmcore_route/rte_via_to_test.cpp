@@ -211,3 +211,42 @@ TEST_F(RteViaTo, JoinFixNotOnThePreviousAirwayMeetsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RteViaTo, SubPagesFollowTheRowsOfTheRoute) {
+  // Five rows: SEA, OLM, BTG, UBG and a discontinuity.
+  AppendLeg(Rte(1), 47.4354, -122.3097, 116.8f, "SEA");
+  AppendLeg(Rte(1), 46.9714, -122.9024, 113.4f, "OLM");
+  AppendLeg(Rte(1), 45.7477, -122.5922, 116.6f, "BTG");
+  AppendLeg(Rte(1), 45.3548, -122.9760, 117.4f, "UBG");
+  AppendLeg(Rte(1), 45.3548, -122.9760, 0.0f, "UBG")->discontinuity = 1;
+  EXPECT_EQ(Row(0), "RTE 1 | 2/3    ");
+  // A discontinuity on row 5: THEN and boxes, no discontinuity line after it.
+  EXPECT_EQ(Row(9), "THEN");
+  EXPECT_EQ(Row(10), "  - - - - - | #####");
+  Key(FK_NEXT_PAGE);
+  EXPECT_EQ(Row(0), "RTE 1 | 3/3    ");
+  EXPECT_EQ(Row(1), "  VIA | TO  ");
+  EXPECT_EQ(Row(2), "  - - - - - |   - - - - -");
+  Key(FK_NEXT_PAGE);
+  EXPECT_EQ(M().PageId, PAGE_RTE);
+  EXPECT_EQ(Row(0), "RTE 1 | 1/3    ");
+  Key(FK_PREV_PAGE);
+  EXPECT_EQ(M().PageId, PAGE_RTE_VIA_TO);
+  EXPECT_EQ(S().rtePage, 2);
+
+  // A row past the end row takes no entry; 6R offers ACTIVATE.
+  AppendLeg(Rte(1), 46.5703, -120.4447, 116.0f, "YKM");
+  EXPECT_EQ(Row(0), "RTE 1 | 3/3    ");
+  EXPECT_EQ(Row(2), " DIRECT | YKM  ");
+  EXPECT_EQ(Row(1), "  VIA | TO  ");
+  Type("BTG");
+  Lsk(3, true);
+  EXPECT_EQ(Scratchpad(), "");
+  EXPECT_EQ(Rte(1).legCount, 6);
+  Lsk(6, true);
+  EXPECT_EQ(S().pendingExec, EXEC_ACTIVATE_RTE1);
+}
+
+}  // namespace

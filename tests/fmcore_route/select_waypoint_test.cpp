@@ -6,6 +6,7 @@
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/nav/navdb/nav_database.h"
+#include "fmcore/route/leg_entries/model_variation.h"
 #include "fmcore/route/waypoint_select/waypoint_candidates.h"
 #include "rte_via_to_fixture.h"
 
@@ -134,6 +135,38 @@ TEST_F(SelectWaypoint, PlacesOfPlaceBearingEntriesChosenOneAfterTheOther) {
   EXPECT_FLOAT_EQ(Leg(1, 2).refBearing, 270.0f);
 }
 
+// One place of a place-bearing pair ambiguous, the other not: the point lies on
+// both courses (true = magnetic + the variation at each place) whichever it is.
+TEST_F(SelectWaypoint, PlaceBearingPairWithOneAmbiguousPlace) {
+  const struct {
+    const char* entry;
+    const char* name;
+    const char* first;
+    const char* second;
+  } cases[] = {{"SEA205/BTG295", "SEA01", "SEA", "BTG"}, {"BTG295/SEA205", "BTG01", "BTG", "SEA"}};
+  const double sea[2] = {47.4354, -122.3097}, btg[2] = {45.7477, -122.5922};
+  for (const auto& c : cases) {
+    ClearRoute(Rte(2));
+    Show(PAGE_LEGS);
+    S().legsRouteShown = 2;
+    Between();
+    Type(c.entry);
+    Lsk(1, false);
+    ASSERT_EQ(M().PageId, PAGE_SELECT_WPT) << c.entry;
+    EXPECT_EQ(Row(1), "    SEA | VORTAC") << c.entry;
+    Lsk(1, false);
+    ASSERT_EQ(Names(2), c.name) << c.entry;
+    const RouteLeg& p = Leg(1, 2);
+    EXPECT_STREQ(p.refPlace, c.first);
+    EXPECT_STREQ(p.refPlace + 8, c.second);
+    for (const auto& [place, magnetic] : {std::pair{sea, 205.0}, std::pair{btg, 295.0}}) {
+      float distance = 0.0f, course = 0.0f;
+      DistanceAndCourse(place[0], place[1], p.lat, p.lon, distance, course);
+      EXPECT_NEAR(RadToDeg(course), FoldDegrees(magnetic + ModelVariationDeg(place[0], place[1])), 0.05) << c.entry;
+    }
+  }
+}
+
 TEST_F(SelectWaypoint, AHoldAtFixChoiceWaitsInTheScratchpad) {
   S().holdAtFixEntered = 1;
   S().selectFromRte = 0;
@@ -222,6 +255,14 @@ TEST_F(SevenNavaids, SixToASubPageNearestFirst) {
   EXPECT_EQ(Rte(1).legCount, 0);
   Key(FK_NEXT_PAGE);
   EXPECT_EQ(Row(0), "SELECT DESIRED WAYPOINT | 1/2  ");
+  // Chosen from sub-page 2; the next choice lists afresh from sub-page 1.
+  Key(FK_NEXT_PAGE);
+  Lsk(1, false);
+  ASSERT_EQ(Names(), "TST");
+  EXPECT_DOUBLE_EQ(Leg(1).lat, 48.0);
+  To("TST", 1);
+  EXPECT_EQ(Row(0), "SELECT DESIRED WAYPOINT | 1/2  ");
+  EXPECT_EQ(Row(1), "    TST | VORDME");
 }
 
 TEST_F(SevenNavaids, BothKeysOfARowChooseTheSamePlace) {

@@ -17,8 +17,9 @@
 #include "fmcore/route/leg_entries/entry_classifiers.h"
 #include "fmcore/route/leg_entries/waypoint_placers.h"
 #include "fmcore/route/modification.h"
-#include "fmcore/route/route_key_actions.h"
 #include "fmcore/route/procedures/procedure_removal.h"
+#include "fmcore/route/procedures/runway_parts.h"
+#include "fmcore/route/route_key_actions.h"
 #include "fmcore/route/rte_via_to/airway_splices.h"
 #include "fmcore/route/rte_via_to/route_segments.h"
 #include "fmcore/state/cdu_page_ids.h"
@@ -99,7 +100,24 @@ void RemoveRowPart(RowEdit& e) {
       RemoveAirwaySection(e.route, airway, first);
       break;
     }
+    // A STAR or SID row may end on the procedure's runway part, an approach row
+    // on its runway leg.
+    case LEG_STAR:
+    case LEG_STAR_RUNWAY:
+      StartModificationIfActive(e.m, e.n);
+      RemoveStarLegs(e.route);
+      RemoveStarRunwayTransition(e.route);
+      std::memset(e.route.starName, 0, sizeof e.route.starName);
+      break;
+    case LEG_SID:
+    case LEG_SID_RUNWAY:
+      StartModificationIfActive(e.m, e.n);
+      RemoveSidLegs(e.route);
+      RemoveSidRunwayLegs(e.route);
+      std::memset(e.route.sidName, 0, sizeof e.route.sidName);
+      break;
     case LEG_APPROACH:
+    case LEG_RUNWAY:
       StartModificationIfActive(e.m, e.n);
       RemoveApproachLegs(e.route);
       RemoveRunwayLeg(e.route);
