@@ -359,6 +359,13 @@ const FieldEntry kFields[] = {
   FMC(Name, RouteRecord, via, sidName), FMC(Name, RouteRecord, via, starName), \
       FMC(Name, RouteRecord, via, approachName)
 
+// The runway copy inside ApproachRefRecord ("ApproachRefRecord.runway.icao").
+#define APPROACH_RUNWAY(field)                                                                       \
+  Via(Entry<decltype(AirportRunwayRecord::field)>("ApproachRefRecord.runway." #field, 0,            \
+                                                  offsetof(ApproachRefRecord, runway) +             \
+                                                      offsetof(AirportRunwayRecord, field)),        \
+      kViaApproachRef)
+
 constexpr int kViaRte1 = 0, kViaRte2 = 1, kViaModBackup = 2, kViaFmcState = 3, kViaPageId = 4,
               kViaScratchpad = 8, kViaSavedScratchpad = 9, kViaScratchpadLength = 10, kViaPerfAct = 11,
               kViaFixInfo1 = 12, kViaFixInfo2 = 13, kViaApproachRef = 14;
@@ -458,6 +465,13 @@ const FieldEntry kFmcFields[] = {
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, depLeftCount),
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, arrLeftCount),
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, arrRightCount),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, setIrsLat),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, setIrsLon),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, irsHeadingShown),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, refAirport),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, posPage),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, posRefToggle),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, takeoffRefPage),
     FMC("PerfRecord", PerfRecord, kViaPerfAct, grossWeight),
     FMC("PerfRecord", PerfRecord, kViaPerfAct, fuel),
     FMC("PerfRecord", PerfRecord, kViaPerfAct, fuelSource),
@@ -482,6 +496,36 @@ const FieldEntry kFmcFields[] = {
     FMC("ApproachRefRecord", ApproachRefRecord, kViaApproachRef, vref),
     FIX_INFO("FixInfo1", kViaFixInfo1),
     FIX_INFO("FixInfo2", kViaFixInfo2),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, cg),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, positionShift),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, takeoffGrossWeight),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, refV1),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, refVr),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, refV2),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, stabTrim),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, assumedTempFahrenheit),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, oat),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, oatFahrenheit),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, windDirection),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, windSpeed),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, headwind),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, crosswind),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, accelHeight),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, runwaySlope),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, runwayWet),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, takeoffRunwayIsRouteRunway),
+    FMC("ApproachRefRecord", ApproachRefRecord, kViaApproachRef, grossWeight),
+    FMC("ApproachRefRecord", ApproachRefRecord, kViaApproachRef, weightEntered),
+    FMC("ApproachRefRecord", ApproachRefRecord, kViaApproachRef, vref20),
+    FMC("ApproachRefRecord", ApproachRefRecord, kViaApproachRef, vref25),
+    FMC("ApproachRefRecord", ApproachRefRecord, kViaApproachRef, vref30),
+    FMC("ApproachRefRecord", ApproachRefRecord, kViaApproachRef, selectedFlaps),
+    APPROACH_RUNWAY(icao),
+    APPROACH_RUNWAY(runway),
+    APPROACH_RUNWAY(runwayLength),
+    APPROACH_RUNWAY(runwayHeading),
+    APPROACH_RUNWAY(ilsFrequency),
+    APPROACH_RUNWAY(ilsCourse),
     ROUTE("RTE1", kViaRte1),
     ROUTE("RTE2", kViaRte2),
     ROUTE("MODBACKUP", kViaModBackup),

@@ -318,3 +318,42 @@ TEST_F(RecordFieldsTest, NavRadioIsReachedThroughTheStatusRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reference pages' words as scenarios read and set them.
+class ReferencePageFieldsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::Reset();
+    ASSERT_TRUE(peer_.Start());
+  }
+  void TearDown() override { peer_.Stop(); }
+  systems::SystemsPeer peer_;
+};
+
+TEST_F(ReferencePageFieldsTest, ApproachRunwayCopyTakeoffWordsAndPositionEntries) {
+  ApproachRefRecord approach{};
+  PerfRecord perf{};
+  FmcStateRecord state{};
+  FmcPointerTable& t = *peer_.Block()->fmcPointers();
+  t.approachRef = &approach;
+  t.perfAct = &perf;
+  t.fmcState = &state;
+  std::memcpy(approach.runway.runway, "10R", 4);
+  approach.runway.runwayLength = 11000;
+  approach.vref25 = 144;
+  perf.headwind = -3;
+  std::memcpy(state.refAirport, " KSEA N47", 10);
+  state.setIrsLat = 47.6333;
+  EXPECT_EQ(systems::GetFieldText(*peer_.FindField("ApproachRefRecord.runway.runway")), "10R");
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("ApproachRefRecord.runway.runwayLength")), 11000.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("ApproachRefRecord.vref25")), 144.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("PerfRecord.headwind")), -3.0);
+  EXPECT_EQ(systems::GetFieldText(*peer_.FindField("FmcStateRecord.refAirport")), " KSEA N47");
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("FmcStateRecord.setIrsLat")), 47.6333);
+  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("FmcStateRecord.posRefToggle"), 1));
+  EXPECT_EQ(state.posRefToggle, 1);
+}
+
+}  // namespace
