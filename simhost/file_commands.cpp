@@ -117,15 +117,17 @@ bool Fault(const std::vector<std::string>& a, std::string* e) {
     return true;
   }
   if (a.size() != 3 || a[0] != "deny") {
-    *e = "expected deny PATH create|replace|delete or allow PATH";
+    *e = "expected deny PATH create|replace|delete|write|close or allow PATH";
     return false;
   }
   host::FileFault fault;
   if (a[2] == "create") fault = host::kFileFaultCreate;
   else if (a[2] == "replace") fault = host::kFileFaultReplace;
   else if (a[2] == "delete") fault = host::kFileFaultDelete;
+  else if (a[2] == "write") fault = host::kFileFaultWrite;
+  else if (a[2] == "close") fault = host::kFileFaultClose;
   else {
-    *e = "expected create, replace or delete";
+    *e = "expected create, replace, delete, write or close";
     return false;
   }
   if (!host::DenyFile(a[1], fault)) *e = "no such path in the simulator folder: " + a[1];
@@ -142,9 +144,9 @@ void AddFileCommands(ScenarioRunner& runner) {
                     "kept by file keep)",
                     [r](const auto& a, std::string* e) { return ExpectFile(r, a, e); });
   runner.AddCommand("file",
-                    "truncate PATH N | poke PATH OFFSET BYTE | keep PATH NAME | deny PATH create|replace|delete | allow PATH "
+                    "truncate PATH N | poke PATH OFFSET BYTE | keep PATH NAME | deny PATH create|replace|delete|write|close | allow PATH "
                     "(cut a file to N bytes; set one byte; keep a copy of its bytes under NAME; make opening PATH for writing, moving a file onto "
-                    "it or deleting it fail as a full disk does, for PATH and everything inside it; lift "
+                    "it or deleting it fail as a full disk does, or writing or closing a file opened with fopen, for PATH and everything inside it; lift "
                     "PATH's faults)",
                     [](const auto& a, std::string* e) {
                       if (a.empty()) {

@@ -256,5 +256,9 @@ FILE* host_fopen(const char* winPath, const char* mode) {
     errno = EACCES;
     return nullptr;
   }
-  return std::fopen(p->c_str(), mode);
+  FILE* f = std::fopen(p->c_str(), mode);
+  if (f == nullptr || !write) return f;
+  const bool failWrites = host::detail::FileOperationDenied(*p, host::kFileFaultWrite);
+  const bool failClose = host::detail::FileOperationDenied(*p, host::kFileFaultClose);
+  return failWrites || failClose ? host::detail::FaultyWriteStream(f, failWrites, failClose) : f;
 }

@@ -130,6 +130,11 @@ enum FileFault : unsigned {
   kFileFaultCreate = 1u,   // CreateFileA with write access
   kFileFaultReplace = 2u,  // MoveFileExA onto the path
   kFileFaultDelete = 4u,   // DeleteFileA
+  // host_fopen for writing opens (and creates) the file, but then every write
+  // fails (kFileFaultWrite) or the data is written and fclose reports a failure
+  // (kFileFaultClose), as a disk that fills up while a file is written.
+  kFileFaultWrite = 8u,
+  kFileFaultClose = 16u,
 };
 // False for a path that the path rules refuse.
 bool DenyFile(const std::string& winPath, FileFault fault);

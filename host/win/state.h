@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -157,6 +158,9 @@ void ResetFiles(HostState& s);
 
 // Whether a file fault (host::DenyFile) refuses the operation on this native path.
 bool FileOperationDenied(const std::filesystem::path& nativePath, unsigned fault);
+// A stream on an open file whose writes fail, or whose close reports a failure
+// after closing the file; it owns `file`.
+FILE* FaultyWriteStream(FILE* file, bool failWrites, bool failClose);
 
 // Serve what is queued for the main loop now (posted messages, cross-thread sends).
 void ServeQueue();

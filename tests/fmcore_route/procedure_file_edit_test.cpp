@@ -82,6 +82,8 @@ TEST_F(ProcedureFileEditTest, RemovesTheElementAndDeletesAnEmptiedFile) {
 TEST_F(ProcedureFileEditTest, EachFailingStepLeavesTheFileAsItWas) {
   const struct { const char* what; const char* path; host::FileFault fault; ProcedureFileEdit result; } cases[] = {
       {"create", kTemporary, host::kFileFaultCreate, ProcedureFileEdit::kNoTemporary},
+      {"write", kTemporary, host::kFileFaultWrite, ProcedureFileEdit::kFailed},
+      {"close", kTemporary, host::kFileFaultClose, ProcedureFileEdit::kFailed},
       {"move", kFile, host::kFileFaultReplace, ProcedureFileEdit::kFailed},
   };
   for (const auto& c : cases) {

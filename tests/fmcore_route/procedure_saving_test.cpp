@@ -299,4 +299,54 @@ TEST_F(ProcedureSaveTest, ItemChecksPostTheirMessages) {
   }
 }
 
+TEST_F(ProcedureSaveTest, NameEntryGoesToTheFieldOfTheItemOnItsSubPages) {
+  const struct { int32_t item; int32_t subPage; bool taken; } cases[] = {
+      {SAVE_RTE2, 1, true},           {SAVE_RTE2, 2, false},           {SAVE_LEGS_AS_SID, 1, true},
+      {SAVE_LEGS_AS_SID, 2, false},   {SAVE_LEGS_AS_ARRIVAL, 2, true}, {SAVE_SID_TRANSITION, 1, false},
+      {SAVE_SID_TRANSITION, 2, true}, {SAVE_STAR_RUNWAY_LEGS, 3, true},
+  };
+  for (const auto& c : cases) {
+    Show(PAGE_SAVE_ROUTE);
+    for (char* name : {S().rte2SaveName, S().procSaveName, S().arrivalSaveName, S().transSaveName})
+      std::memset(name, 0, sizeof S().transSaveName);
+    S().pendingSave = c.item;
+    S().saveRoutePage = c.subPage;
+    Type("NAME1");
+    Lsk(5, false);
+    const char* field = c.item == SAVE_RTE2              ? S().rte2SaveName
+                        : c.item == SAVE_LEGS_AS_SID     ? S().procSaveName
+                        : c.item == SAVE_LEGS_AS_ARRIVAL ? S().arrivalSaveName
+                                                         : S().transSaveName;
+    EXPECT_STREQ(field, c.taken ? "NAME1" : "") << c.item << " on " << c.subPage;
+    EXPECT_EQ(Scratchpad(), c.taken ? "" : "NAME1") << c.item << " on " << c.subPage;
+    ClearMessage();
+  }
+}
+
+TEST_F(ProcedureSaveTest, DeleteOnATransitionNameClearsOnlyIt) {
+  Item(SAVE_SID_TRANSITION);
+  ASSERT_EQ(M().PageId, PAGE_SAVE_TRANS);
+  Lsk(2, false);
+  EXPECT_STREQ(S().procSaveName, "SEA4");
+  EXPECT_EQ(Row(4), "SEA4 | <SEL>");
+  Type("TRX");
+  Lsk(6, false);
+  EXPECT_EQ(Row(12), "TRNAME TRX | SAVE TO DISK > ");
+  Key(FK_DEL);
+  Lsk(6, false);
+  EXPECT_STREQ(S().transSaveName, "");
+  EXPECT_STREQ(S().procSaveName, "SEA4");
+  EXPECT_EQ(Row(12), "TRNAME --------");
+}
+
+// KOLM has no procedure file: nothing to pick a transition of.
+TEST_F(ProcedureSaveTest, SaveTransWithoutProceduresStaysOnSaveRoute) {
+  std::memcpy(Rte(1).origin, "KOLM", 5);
+  Item(SAVE_SID_TRANSITION);
+  EXPECT_EQ(Scratchpad(), "NO VALID PROCS");
+  EXPECT_EQ(M().PageId, PAGE_SAVE_ROUTE);
+  EXPECT_EQ(M().pageLists.approachList, nullptr);
+  EXPECT_EQ(S().arrLeftCount, 0);
+}
+
 }  // namespace

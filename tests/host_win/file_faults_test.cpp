@@ -1,5 +1,6 @@
 // The file fault switch: refused writes, replaces and deletes fail as an ordinary
-// Windows failure and leave every file as it was.
+// Windows failure and leave every file as it was; streams of host_fopen can fail
+// their writes or their close.
 #include "host_fixture.h"
 
 #include <cstdio>
@@ -41,6 +42,29 @@ TEST_F(FileFaults, RefusedReplaceAndDeleteKeepTheFiles) {
   // Each fault refuses only its own operation.
   EXPECT_TRUE(DeleteFileA("Trip.FMC"));
   EXPECT_TRUE(MoveFileExA("a.tmp", "b.tmp", 0));
+}
+
+TEST_F(FileFaults, WriteAndCloseFaultsFailTheStreamOfFopen) {
+  ASSERT_TRUE(host::DenyFile("w.tmp", host::kFileFaultWrite));
+  ASSERT_TRUE(host::DenyFile("c.tmp", host::kFileFaultClose));
+  FILE* w = host_fopen("w.tmp", "wb");
+  ASSERT_NE(w, nullptr);
+  std::fputs("data", w);
+  EXPECT_NE(std::fflush(w), 0);
+  std::fclose(w);
+  EXPECT_EQ(FileText("w.tmp"), "");  // created, nothing written
+
+  FILE* c = host_fopen("c.tmp", "wb");
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(std::fwrite("data", 1, 4, c), 4u);
+  EXPECT_EQ(std::fflush(c), 0);
+  EXPECT_NE(std::fclose(c), 0);
+  EXPECT_EQ(FileText("c.tmp"), "data");
+  // Reading is not affected.
+  FILE* r = host_fopen("c.tmp", "rb");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(std::fgetc(r), 'd');
+  EXPECT_EQ(std::fclose(r), 0);
 }
 
 TEST_F(FileFaults, AllowAndResetLiftTheFaults) {
