@@ -241,8 +241,10 @@ class PathBuilder {
       const int i = w_.Put(h_, s, p, length);
       transitionEnd_ = i;
       const double next = std::trunc(h_ - length * p * kFtPerNm);
-      if (machTop && next < crossover_) {
-        w_.Rewind(i);  // this point starts the next stretch instead
+      // This point starts the next stretch instead: the Mach stretch below, or
+      // the descent to a bottom that a steep transition would pass.
+      if ((machTop && next < crossover_) || next <= bottom_) {
+        w_.Rewind(i);
         return;
       }
       h_ = next;

@@ -22,9 +22,11 @@ inline constexpr int32_t kDescentPathTopPoints = 128;
 
 // Builds the path for a weight (thousand lb) from top to bottom (ft) toward
 // targetLeg (null: to the destination elevation with the standard final
-// approach). Outputs: distance (nm), time (hours) and fuel (thousand lb,
-// negative) from the top to the bottom. Without a buffer nothing is built and
-// the outputs are 0.
+// approach). With a target leg and a route, the path below the transition is
+// built back from the target over the route's legs and goes on from it to the
+// runway; without a route the profile from the top is the path. Outputs:
+// distance (nm), time (hours) and fuel (thousand lb, negative) from the top to
+// the bottom. Without a buffer nothing is built and the outputs are 0.
 void BuildDescentPath(const FmcModule& m, double weight, int32_t top, int32_t bottom, double* outDistance,
                       double* outTime, double* outFuel, SystemsRecord* systems, const PerfRecord* perf,
                       const RouteRecord* route, RouteLeg* targetLeg);

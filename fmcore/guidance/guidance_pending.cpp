@@ -1,8 +1,9 @@
 // Empty bodies of guidance's functions that are declared but not built yet; the
-// guidance timer runs on its 500 ms period and each cycle does nothing until
-// its own file replaces it here.
+// guidance cycle calls them in its order and each does nothing until its own
+// file replaces it here.
 #include "fmcore/guidance/conditional_legs.h"
 #include "fmcore/guidance/guidance_tick.h"
 
-void GuidanceTimerTick(HWND, UINT, UINT_PTR, DWORD) {}
+bool FlyLateralGuidance(FmcModule&, RouteRecord&) { return true; }
+void FlyVerticalGuidance(FmcModule&, RouteRecord*) {}
 void UpdateConditionalLegs(RouteRecord&, float) {}

@@ -1,8 +1,26 @@
-// The 500 ms guidance cycle: flies the route flown (lateral guidance with leg
-// sequencing, vertical guidance, hold paths) and publishes the guidance outputs
-// in the systems record. The module life cycle starts and stops its timer.
+// The 500 ms guidance cycle: refreshes the guidance's view of the aircraft,
+// picks the route flown, flies it laterally and vertically and starts the route
+// predictions when they are due, publishing the guidance outputs in the systems
+// record. The module's guidance timer reads the simulator and calls it.
 #pragma once
 
-#include "host/win/windows.h"
+#include "fmcore/nav/wind_and_track.h"
 
-void GuidanceTimerTick(HWND hwnd, UINT msg, UINT_PTR id, DWORD time);
+struct FmcModule;
+struct RouteRecord;
+
+// What the timer reads from the simulator each tick.
+struct GuidanceTickInputs {
+  double altitudeFt = 0.0;
+  double latDeg = 0.0, lonDeg = 0.0;  // simulator position
+  double verticalSpeedFpm = 0.0;
+  WindInputs wind;
+};
+
+void RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in);
+
+// Lateral guidance with leg sequencing and holds over the flown route; false
+// when one of its events ends the tick.
+bool FlyLateralGuidance(FmcModule& m, RouteRecord& route);
+// Vertical guidance over the flown route (null: none active).
+void FlyVerticalGuidance(FmcModule& m, RouteRecord* route);

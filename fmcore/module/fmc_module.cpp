@@ -4,8 +4,8 @@
 
 #include "common/systems/bind_systems_module.h"
 #include "common/systems/key_binding_calls.h"
-#include "fmcore/guidance/guidance_tick.h"
 #include "fmcore/module/approach_weight_timer.h"
+#include "fmcore/module/guidance_timer.h"
 #include "fmcore/module/fmc_records.h"
 #include "fmcore/module/state_file/fmc_state_file.h"
 #include "fmcore/module/keyboard_hook.h"

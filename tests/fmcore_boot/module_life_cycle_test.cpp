@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/systems/key_binding_calls.h"
-#include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/module/guidance_timer.h"
 #include "fmcore/module/main_tick.h"
 #include "fmcore/module/module_reset.h"
 #include "fmcore/module/page_tick.h"

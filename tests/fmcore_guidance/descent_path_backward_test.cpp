@@ -268,4 +268,28 @@ TEST_F(DescentPathBackward, SpeedConstraintsInsideAnExtendedSegmentAreFlown) {
   }
 }
 
+// A drag so high that the transition from level flight would steepen by 0.01
+// for some 140 points used to take the path thousands of feet below the
+// ground before its idle descent began: the transition now stops at the
+// bottom, with and without a target, and the path ends there.
+TEST_F(DescentPathBackward, SteepTransitionStopsAtTheBottom) {
+  model_.cdZeroLift *= 60;
+  ASSERT_GT(-IdleDescentGradient(m_, 300, 25000, &systems_), 1.4);  // below the crossover: no Mach stretch
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
+  RouteLeg& target = b.Leg("TGT", 20);
+  b.Finish();
+  ConstrainAltitude(target, ALT_AT, 6000);
+  for (RouteLeg* to : {static_cast<RouteLeg*>(nullptr), &target}) {
+    SCOPED_TRACE(to == nullptr ? "no target" : "target");
+    const int32_t bottom = to == nullptr ? 400 : 6000;
+    const Out out = Build(25000, bottom, to);
+    const int n = CheckInvariants();
+    EXPECT_EQ(path_.altitude[0], 25000);
+    EXPECT_EQ(path_.altitude[n], bottom);
+    EXPECT_LT(n, 128);
+    EXPECT_TRUE(std::isfinite(out.distance) && std::isfinite(out.time));
+  }
+}
+
 }  // namespace

@@ -1,0 +1,133 @@
+#include "fmcore/guidance/guidance_tick.h"
+
+#include <cstring>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/systems/autoflight_record.h"
+#include "common/systems/systems_record.h"
+#include "common/systems/systems_service_record.h"
+#include "fmcore/guidance/guidance_maths.h"
+#include "fmcore/guidance/route_predictions.h"
+#include "fmcore/route/modification.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+constexpr int32_t kRollModeLnav = 3;
+constexpr int32_t kLnavStatusSteer = 0;
+constexpr int32_t kLnavStatusNoRoute = 4;
+constexpr int32_t kPredictionPeriodTicks = 20;  // every 10 s
+constexpr double kNoFmcPosition = 200.0;
+
+// The FMC position stands in for the simulator's while it holds one.
+void RefreshAircraft(FmcModule& m, const GuidanceTickInputs& in) {
+  GuidanceState& g = m.guidance;
+  g.altitude = static_cast<float>(in.altitudeFt);
+  g.verticalSpeed = in.verticalSpeedFpm;
+  g.lat = in.latDeg;
+  g.lon = in.lonDeg;
+  if (m.fmcState.fmcLat != kNoFmcPosition && m.fmcState.fmcLon != kNoFmcPosition) {
+    g.lat = m.fmcState.fmcLat;
+    g.lon = m.fmcState.fmcLon;
+  }
+}
+
+// Only the guidance's own message goes when LNAV is off: any other message
+// the crew is reading stays.
+void WithdrawInterceptMessage(FmcModule& m) {
+  if (m.fmcState.messageShown != 1) return;
+  const char* text = ScratchpadMessageText(MSG_NOT_ON_INTERCEPT_HDG);
+  if (std::strncmp(m.Scratchpad, text, SCRATCHPAD_SIZE) != 0) return;
+  m.fmcState.messageShown = 0;
+  std::memset(m.Scratchpad, 0, SCRATCHPAD_SIZE);
+  const size_t saved = strnlen(m.savedScratchpad, SCRATCHPAD_SIZE - 1);
+  std::memcpy(m.Scratchpad, m.savedScratchpad, saved);
+  m.scratchpadLength = static_cast<int32_t>(saved);
+}
+
+void WatchLnavArming(FmcModule& m) {
+  GuidanceState& g = m.guidance;
+  const AutoflightRecord& af = *m.autoflight;
+  g.lnavArmedOrEngagedBefore = g.lnavArmedOrEngaged;
+  g.lnavArmedOrEngaged = af.rollModeArmed == kRollModeLnav || af.rollMode == kRollModeLnav ? 1 : 0;
+  if (g.lnavArmedOrEngaged && !g.lnavArmedOrEngagedBefore) g.lnavJustArmed = 1;
+  if (g.lnavArmedOrEngaged) return;
+  g.previousAlongPath = kAlongPathReset;
+  m.systems->lnavValid = 0;
+  g.interceptMessageShown = 0;
+  WithdrawInterceptMessage(m);
+}
+
+// The route flown for an active-route state: while a modification waits for
+// EXEC the backup is flown. Null for a state that names none.
+RouteRecord* FlownRoute(FmcModule& m, int32_t state) {
+  switch (state) {
+    case RTE1_ACTIVE: return &m.Route(ROUTE_RTE1);
+    case RTE2_ACTIVE: return &m.Route(ROUTE_RTE2);
+    case RTE1_MODIFIED:
+    case RTE2_MODIFIED: return &m.Route(ROUTE_MOD_BACKUP);
+    default: return nullptr;
+  }
+}
+
+// Predictions every 10 s, and at once after a change of the active route
+// state or of the VNAV phase; a reset run after EXEC of a modification or on
+// request.
+void TriggerPredictions(FmcModule& m, RouteRecord* flown) {
+  GuidanceState& g = m.guidance;
+  g.firstTick = 0;
+  const int32_t phase = m.fmcState.vnavPhase;
+  if (phase == 0) return;
+  ++g.predictionTicks;
+  const int32_t state = m.fmcState.activeRouteState;
+  const bool stateChanged = state != g.lastRouteState;
+  if (g.predictionTicks % kPredictionPeriodTicks == 0 || stateChanged || phase != g.lastVnavPhase) {
+    int32_t reset = (g.lastRouteState == RTE1_MODIFIED && state == RTE1_ACTIVE) ||
+                    (g.lastRouteState == RTE2_MODIFIED && state == RTE2_ACTIVE);
+    if (m.systems->vnavRecalcRequest != 0) {
+      reset = 1;
+      m.systems->vnavRecalcRequest = 0;
+    }
+    if (stateChanged) g.predictionTicks = -1;
+    ComputeRoutePredictions(m, flown, reset);
+    if (stateChanged) {
+      const bool first = state == RTE1_ACTIVE || state == RTE1_MODIFIED;
+      const bool second = state == RTE2_ACTIVE || state == RTE2_MODIFIED;
+      if (first || second) {
+        ClearPredictedSpeedAltitudes(m.Route(first ? ROUTE_RTE2 : ROUTE_RTE1));
+        ClearPredictedSpeedAltitudes(m.Route(ROUTE_MOD_BACKUP));
+      }
+      g.lastRouteState = state;
+    }
+  }
+  g.lastVnavPhase = phase;
+}
+
+}  // namespace
+
+void RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in) {
+  if (m.systems == nullptr) return;
+  if (m.systems->slewActive != 0 || (m.services != nullptr && m.services->notReady != 0)) return;
+  if (in.latDeg == 0.0 && in.lonDeg == 0.0) return;
+  RefreshAircraft(m, in);
+  UpdateWindAndTrack(m, in.wind);
+  if (m.autoflight == nullptr || m.fmcPointers == nullptr) return;
+  WatchLnavArming(m);
+  RouteRecord* flown = nullptr;
+  const int32_t state = m.fmcState.activeRouteState;
+  if (state == ROUTE_STATE_NONE) {
+    m.systems->lnavStatus = kLnavStatusNoRoute;
+    m.systems->lnavValid = 0;
+    m.guidance.previousAlongPath = kAlongPathReset;
+    m.guidance.passedLeg.legNumber = 0;
+  } else {
+    m.systems->lnavStatus = kLnavStatusSteer;
+    flown = FlownRoute(m, state);
+    if (flown == nullptr) return;
+    if (!FlyLateralGuidance(m, *flown)) return;
+  }
+  FlyVerticalGuidance(m, flown);
+  TriggerPredictions(m, flown);
+}
