@@ -152,6 +152,34 @@ TEST_F(MapModesTest, WithoutIrsPlanKeepsTheRouteAndMapShowsTheFlag) {
   EXPECT_EQ(Text("TRK")->colour, kAmber);
 }
 
+// The autoflight record missing at connect: neither item that reads it is
+// drawn, the frame goes on.
+TEST_F(MapModesTest, WithoutAutoflightNoRangeArcNorPathDeviation) {
+  void* autoflight = w.Block().slot[SLOT_AUTOFLIGHT];
+  w.Block().slot[SLOT_AUTOFLIGHT] = nullptr;
+  Track(0, 300);
+  w.SetToken(74, 10000);
+  w.SetToken(65, -1000 / 0.7689);
+  w.FmcState().vnavPhase = 3;
+  w.Systems().verticalDeviation = 100;
+  Draw();
+  w.Block().slot[SLOT_AUTOFLIGHT] = autoflight;
+  EXPECT_TRUE(InColour(PrimitiveKind::kArc, kGreen).empty());
+  EXPECT_TRUE(w.NearOfKind("EHSI", PrimitiveKind::kPolygon, {0.9 * 276 + 1, 0.725 * 320 + 10}, 0.01).empty());
+  EXPECT_NE(Text("000"), nullptr);
+}
+
+// No NAV radio record: the expanded VOR mode draws its compass without a bar.
+TEST_F(MapModesTest, VorExpandedWithoutTheNavRadioRecord) {
+  w.FmcState().navRadio = nullptr;
+  Mode(EFIS_MODE_VOR_EXPANDED);
+  w.SetStation(0, "SEA", NAVAID_KIND_VOR_DME, 47.5, -122.0, 0.1f, 10);
+  Draw();
+  EXPECT_NE(Text("HDG"), nullptr);
+  EXPECT_NE(Text("000"), nullptr);
+  w.FmcState().navRadio = &w.NavRadio();
+}
+
 TEST_F(MapModesTest, IlsExpandedWithoutTheLocalizerBit) {
   Mode(EFIS_MODE_ILS_EXPANDED);
   w.SetToken(49, 1);
