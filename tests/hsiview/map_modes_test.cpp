@@ -42,6 +42,42 @@ TEST_F(MapModesTest, TrackUpWithTheHeadingPointerBeside) {
   EXPECT_EQ(Count("3"), 0u);
 }
 
+TEST_F(MapModesTest, AdfPointerTurnsWithTheHeadingOffset) {
+  Track(90, 300);
+  w.SetHeading(95);
+  w.Electrical().leftBusPower = ELECTRICAL_POWERED;
+  w.SetCalculator("ADF RADIAL:1", 0);
+  w.SetCalculator("ADF SIGNAL:1", 1);
+  Draw();
+  // Radial 0: the head along the heading, 5 degrees right of the arc top.
+  const double a = 5 * 3.141592654 / 180;
+  const gfx::Point head{kCx + (kR + 8) * std::sin(a), kCy - (kR + 8) * std::cos(a)};
+  bool found = false;
+  for (const gfx::Primitive* p : InColour(PrimitiveKind::kPath, kGreen))
+    for (const gfx::Point& q : p->points) found = found || std::hypot(q.x - head.x, q.y - head.y) < 0.05;
+  EXPECT_TRUE(found);
+  w.SetCalculator("ADF SIGNAL:1", 0);
+  Draw();
+  EXPECT_TRUE(InColour(PrimitiveKind::kPath, kGreen).empty()) << "no signal, no pointer";
+}
+
+TEST_F(MapModesTest, AlignModeCompassWithoutNumerals) {
+  IrsInvalid();
+  w.Irs().irsMode[w.Irs().irsSourceCapt] = 4;
+  Draw();
+  EXPECT_NE(Text("---"), nullptr);
+  ASSERT_NE(Text("TRK"), nullptr);
+  EXPECT_EQ(Text("TRK")->colour, kGreen);
+  EXPECT_NE(Text("TRU"), nullptr);
+  EXPECT_EQ(Count("MAP"), 0u) << "no MAP flag while the IRS aligns";
+  EXPECT_EQ(Count("3"), 0u);
+  EXPECT_EQ(Count("33"), 0u);
+  bool compass = false;
+  for (const gfx::Primitive* p : InColour(PrimitiveKind::kPath, kWhite))
+    for (const auto& op : p->path) compass = compass || (op.kind == gfx::Path::OpKind::kArc && op.box.w == 2 * kR);
+  EXPECT_TRUE(compass);
+}
+
 TEST_F(MapModesTest, HeadingReadoutRoundsToZero) {
   Track(359.6, 300);
   Draw();
