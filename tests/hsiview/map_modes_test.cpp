@@ -216,6 +216,30 @@ TEST_F(MapModesTest, VorExpandedWithoutTheNavRadioRecord) {
   w.FmcState().navRadio = &w.NavRadio();
 }
 
+TEST_F(MapModesTest, VorExpandedToFromAndDeviation) {
+  Mode(EFIS_MODE_VOR_EXPANDED);
+  Track(90, 300);
+  w.SetHeading(90);
+  w.NavRadio().leftCourse = 90;
+  w.NavRadio().leftTuning = 0;
+  w.SetStation(0, "SEA", NAVAID_KIND_VOR_DME, 47.0, -121.7, 85 * 3.141592654 / 180, 12);
+  auto drawn = [&] {
+    size_t triangles = 0, bars = 0;
+    for (const gfx::Primitive* p : Canvas().OfKind(PrimitiveKind::kPolygon)) {
+      if (p->pen && p->pen->argb == kWhite && p->points.size() == 4 &&
+          std::hypot(p->points[0].x - kCx, p->points[0].y - (kCy - 26)) < 0.05)
+        ++triangles;
+      if (p->pen && p->pen->argb == kMagenta && p->points.size() == 5) ++bars;
+    }
+    return std::make_pair(triangles, bars);
+  };
+  Draw();
+  EXPECT_EQ(drawn(), std::make_pair(size_t{1}, size_t{1})) << "TO triangle on the course line, and the bar";
+  w.NavRadio().leftTuning = 1;
+  Draw();
+  EXPECT_EQ(drawn(), std::make_pair(size_t{0}, size_t{0})) << "while the receiver retunes";
+}
+
 TEST_F(MapModesTest, IlsExpandedWithoutTheLocalizerBit) {
   Mode(EFIS_MODE_ILS_EXPANDED);
   w.SetToken(49, 1);
