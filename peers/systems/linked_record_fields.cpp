@@ -40,8 +40,8 @@ const LinkedEntry kLegFields[] = {
     LEG(name), LEG(lat), LEG(lon), LEG(discontinuity), LEG(activeFlag), LEG(navFrequency), LEG(legNumber),
     LEG(speed), LEG(altitude), LEG(altitudeAbove), LEG(legKind), LEG(constraintFlags), LEG(altitudeKind),
     LEG(course), LEG(distance), LEG(via), LEG(refPlace), LEG(refBearing), LEG(refDistance), LEG(isHold),
-    LEG(procLegType), LEG(procHeading), LEG(procCourse), LEG(procValue), LEG(predictedTime), LEG(procTurn),
-    LEG(offsetLat), LEG(offsetLon), LEG(holdInboundCourse), LEG(holdTurnLeft),
+    LEG(procLegType), LEG(procHeading), LEG(procCourse), LEG(procLat), LEG(procLon), LEG(procValue),
+    LEG(predictedTime), LEG(procTurn), LEG(offsetLat), LEG(offsetLon), LEG(holdInboundCourse), LEG(holdTurnLeft),
     Member<int32_t>("kind", offsetof(RouteLeg, legKind)),
     // The two halves of procTurn (little-endian): fly-over, then the forced turn.
     Member<int16_t>("guidanceState", offsetof(RouteLeg, procTurn)),

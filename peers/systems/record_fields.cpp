@@ -354,6 +354,11 @@ const FieldEntry kFields[] = {
           Name ".entries." #field, 0, offsetof(FixInfoRecord, entries) + offsetof(FixInfoEntry, field)), \
       via)
 
+// The procedures a route holds (DEPARTURES and ARRIVALS choices).
+#define ROUTE_PROCEDURES(Name, via)                                              \
+  FMC(Name, RouteRecord, via, sidName), FMC(Name, RouteRecord, via, starName), \
+      FMC(Name, RouteRecord, via, approachName)
+
 constexpr int kViaRte1 = 0, kViaRte2 = 1, kViaModBackup = 2, kViaFmcState = 3, kViaPageId = 4,
               kViaScratchpad = 8, kViaSavedScratchpad = 9, kViaScratchpadLength = 10, kViaPerfAct = 11,
               kViaFixInfo1 = 12, kViaFixInfo2 = 13, kViaApproachRef = 14;
@@ -480,6 +485,21 @@ const FieldEntry kFmcFields[] = {
     ROUTE("RTE1", kViaRte1),
     ROUTE("RTE2", kViaRte2),
     ROUTE("MODBACKUP", kViaModBackup),
+    ROUTE_PROCEDURES("RTE1", kViaRte1),
+    ROUTE_PROCEDURES("RTE2", kViaRte2),
+    ROUTE_PROCEDURES("MODBACKUP", kViaModBackup),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, depArrAirport),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, departuresRouteShown),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, arrivalsRouteShown),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, depRunwayCount),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, sidSelected),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, starSelected),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, depRunwaySelected),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, approachSelection),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, sidTransition),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, starTransition),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, approachTransition),
+    FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, pendingDistance),
     Via(Entry<int32_t>("PageId", 0, 0), kViaPageId),
     Via(Entry<char[25]>("Scratchpad", 0, 0), kViaScratchpad),
     Via(Entry<char[25]>("SavedScratchpad", 0, 0), kViaSavedScratchpad),
