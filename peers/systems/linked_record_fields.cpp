@@ -43,6 +43,9 @@ const LinkedEntry kLegFields[] = {
     LEG(procLegType), LEG(procHeading), LEG(procCourse), LEG(procLat), LEG(procLon), LEG(procValue),
     LEG(predictedTime), LEG(procTurn), LEG(offsetLat), LEG(offsetLon), LEG(holdInboundCourse), LEG(holdTurnLeft),
     Member<int32_t>("kind", offsetof(RouteLeg, legKind)),
+    // The two halves of procTurn (little-endian): fly-over, then the forced turn.
+    Member<int16_t>("guidanceState", offsetof(RouteLeg, procTurn)),
+    Member<int16_t>("turnDirection", offsetof(RouteLeg, procTurn) + 2),
 };
 
 const LinkedEntry kNavRadioFields[] = {

@@ -42,6 +42,42 @@ TEST_F(MapModesTest, TrackUpWithTheHeadingPointerBeside) {
   EXPECT_EQ(Count("3"), 0u);
 }
 
+TEST_F(MapModesTest, AdfPointerTurnsWithTheHeadingOffset) {
+  Track(90, 300);
+  w.SetHeading(95);
+  w.Electrical().leftBusPower = ELECTRICAL_POWERED;
+  w.SetCalculator("ADF RADIAL:1", 0);
+  w.SetCalculator("ADF SIGNAL:1", 1);
+  Draw();
+  // Radial 0: the head along the heading, 5 degrees right of the arc top.
+  const double a = 5 * 3.141592654 / 180;
+  const gfx::Point head{kCx + (kR + 8) * std::sin(a), kCy - (kR + 8) * std::cos(a)};
+  bool found = false;
+  for (const gfx::Primitive* p : InColour(PrimitiveKind::kPath, kGreen))
+    for (const gfx::Point& q : p->points) found = found || std::hypot(q.x - head.x, q.y - head.y) < 0.05;
+  EXPECT_TRUE(found);
+  w.SetCalculator("ADF SIGNAL:1", 0);
+  Draw();
+  EXPECT_TRUE(InColour(PrimitiveKind::kPath, kGreen).empty()) << "no signal, no pointer";
+}
+
+TEST_F(MapModesTest, AlignModeCompassWithoutNumerals) {
+  IrsInvalid();
+  w.Irs().irsMode[w.Irs().irsSourceCapt] = 4;
+  Draw();
+  EXPECT_NE(Text("---"), nullptr);
+  ASSERT_NE(Text("TRK"), nullptr);
+  EXPECT_EQ(Text("TRK")->colour, kGreen);
+  EXPECT_NE(Text("TRU"), nullptr);
+  EXPECT_EQ(Count("MAP"), 0u) << "no MAP flag while the IRS aligns";
+  EXPECT_EQ(Count("3"), 0u);
+  EXPECT_EQ(Count("33"), 0u);
+  bool compass = false;
+  for (const gfx::Primitive* p : InColour(PrimitiveKind::kPath, kWhite))
+    for (const auto& op : p->path) compass = compass || (op.kind == gfx::Path::OpKind::kArc && op.box.w == 2 * kR);
+  EXPECT_TRUE(compass);
+}
+
 TEST_F(MapModesTest, HeadingReadoutRoundsToZero) {
   Track(359.6, 300);
   Draw();
@@ -150,6 +186,58 @@ TEST_F(MapModesTest, WithoutIrsPlanKeepsTheRouteAndMapShowsTheFlag) {
   EXPECT_NE(Text("---nm"), nullptr);
   ASSERT_NE(Text("TRK"), nullptr);
   EXPECT_EQ(Text("TRK")->colour, kAmber);
+}
+
+// The autoflight record missing at connect: neither item that reads it is
+// drawn, the frame goes on.
+TEST_F(MapModesTest, WithoutAutoflightNoRangeArcNorPathDeviation) {
+  void* autoflight = w.Block().slot[SLOT_AUTOFLIGHT];
+  w.Block().slot[SLOT_AUTOFLIGHT] = nullptr;
+  Track(0, 300);
+  w.SetToken(74, 10000);
+  w.SetToken(65, -1000 / 0.7689);
+  w.FmcState().vnavPhase = 3;
+  w.Systems().verticalDeviation = 100;
+  Draw();
+  w.Block().slot[SLOT_AUTOFLIGHT] = autoflight;
+  EXPECT_TRUE(InColour(PrimitiveKind::kArc, kGreen).empty());
+  EXPECT_TRUE(w.NearOfKind("EHSI", PrimitiveKind::kPolygon, {0.9 * 276 + 1, 0.725 * 320 + 10}, 0.01).empty());
+  EXPECT_NE(Text("000"), nullptr);
+}
+
+// No NAV radio record: the expanded VOR mode draws its compass without a bar.
+TEST_F(MapModesTest, VorExpandedWithoutTheNavRadioRecord) {
+  w.FmcState().navRadio = nullptr;
+  Mode(EFIS_MODE_VOR_EXPANDED);
+  w.SetStation(0, "SEA", NAVAID_KIND_VOR_DME, 47.5, -122.0, 0.1f, 10);
+  Draw();
+  EXPECT_NE(Text("HDG"), nullptr);
+  EXPECT_NE(Text("000"), nullptr);
+  w.FmcState().navRadio = &w.NavRadio();
+}
+
+TEST_F(MapModesTest, VorExpandedToFromAndDeviation) {
+  Mode(EFIS_MODE_VOR_EXPANDED);
+  Track(90, 300);
+  w.SetHeading(90);
+  w.NavRadio().leftCourse = 90;
+  w.NavRadio().leftTuning = 0;
+  w.SetStation(0, "SEA", NAVAID_KIND_VOR_DME, 47.0, -121.7, 85 * 3.141592654 / 180, 12);
+  auto drawn = [&] {
+    size_t triangles = 0, bars = 0;
+    for (const gfx::Primitive* p : Canvas().OfKind(PrimitiveKind::kPolygon)) {
+      if (p->pen && p->pen->argb == kWhite && p->points.size() == 4 &&
+          std::hypot(p->points[0].x - kCx, p->points[0].y - (kCy - 26)) < 0.05)
+        ++triangles;
+      if (p->pen && p->pen->argb == kMagenta && p->points.size() == 5) ++bars;
+    }
+    return std::make_pair(triangles, bars);
+  };
+  Draw();
+  EXPECT_EQ(drawn(), std::make_pair(size_t{1}, size_t{1})) << "TO triangle on the course line, and the bar";
+  w.NavRadio().leftTuning = 1;
+  Draw();
+  EXPECT_EQ(drawn(), std::make_pair(size_t{0}, size_t{0})) << "while the receiver retunes";
 }
 
 TEST_F(MapModesTest, IlsExpandedWithoutTheLocalizerBit) {

@@ -249,6 +249,30 @@ TEST_F(RouteMapTest, RunwayOutlineAtFortyAirportCircleAtEighty) {
   EXPECT_FALSE(w.NearOfKind("EHSI", PrimitiveKind::kEllipse, {kCx, kCy - 90}, 0.5).empty());
 }
 
+// A leg without a speed turns at 180 kt calibrated, as true airspeed at its
+// altitude: at sea level 180 kt, higher up a wider turn.
+TEST_F(RouteMapTest, SpeedZeroTurnsAt180KnotsAtTheLegsAltitude) {
+  auto& legs = SetRoute(w.Rte1(), {MakeLeg("W1", NorthOf(5), kMapLon), MakeLeg("W2", NorthOf(10), kMapLon),
+                                   MakeLeg("W3", NorthOf(10), EastOf(10))});
+  legs[1].speed = 0;
+  legs[1].altitude = 0;
+  w.FmcState().activeRouteState = 1;
+  Range(20);
+  auto turnStart = [&]() -> double {
+    for (const gfx::Primitive* p : InColour(PrimitiveKind::kPath, kMagenta))
+      for (size_t i = 1; i < p->path.size(); ++i)
+        if (p->path[i].kind == gfx::Path::OpKind::kArc) return p->path[i - 1].b.y;
+    return NAN;
+  };
+  Draw();
+  const double w2 = kCy - 10 * kR / 20;
+  const double r180 = 180.0 * 180.0 / (std::tan(0.43625) * 11.23) / 6080.0 * kR / 20;
+  EXPECT_NEAR(turnStart() - w2, r180, 0.3);
+  legs[1].altitude = 30000;
+  Draw();
+  EXPECT_GT(turnStart() - w2, 1.4 * r180);
+}
+
 TEST_F(RouteMapTest, TwoHundredLegRouteDrawsWhole) {
   std::vector<RouteLeg> legs;
   for (int i = 1; i <= 200; ++i) legs.push_back(MakeLeg("L" + std::to_string(i), NorthOf(0.1 * i), kMapLon));

@@ -152,6 +152,8 @@ TEST_F(RecordFieldsTest, MapRecordsForTheDisplays) {
       {"PerfRecord.destinationTime", &perf_.destinationTime},
       {"RTE1.offsetStartLat", &rte1_.offsetStartLat},
       {"RTE1.leg[1].procTurn", &leg.procTurn},
+      {"RTE1.leg[1].guidanceState", &leg.procTurn},
+      {"RTE1.leg[1].turnDirection", reinterpret_cast<uint8_t*>(&leg.procTurn) + 2},
       {"RTE1.leg[1].predictedTime", &leg.predictedTime},
   };
   for (const auto& c : cases) {
@@ -159,6 +161,9 @@ TEST_F(RecordFieldsTest, MapRecordsForTheDisplays) {
     ASSERT_TRUE(field.has_value()) << c.name;
     EXPECT_EQ(field->address, c.address) << c.name;
   }
+  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("RTE1.leg[1].turnDirection"), 1));
+  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("RTE1.leg[1].guidanceState"), 1));
+  EXPECT_EQ(leg.procTurn, 0x10001u) << "a fly-over with a forced left turn after it";
   EXPECT_FALSE(peer_.FindField("FixInfo1.entries[3].kind").has_value());
   state_.holdPath = nullptr;
   EXPECT_FALSE(peer_.FindField("FmcStateRecord.holdPath.state").has_value());
