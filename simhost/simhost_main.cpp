@@ -18,6 +18,7 @@
 #include "simhost/aircraft_commands.h"
 #include "simhost/assertion_commands.h"
 #include "simhost/cdu_commands.h"
+#include "simhost/eadi_commands.h"
 #include "simhost/file_commands.h"
 #include "simhost/pinned_fonts.h"
 #include "simhost/ramp_command.h"
@@ -58,6 +59,7 @@ void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, con
   sim::AddSoundCommands(runner, peer);
   sim::AddRampCommand(runner);
   sim::AddTrafficCommands(runner);
+  sim::AddEadiCommands(runner, peer);
 }
 
 }  // namespace

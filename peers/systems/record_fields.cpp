@@ -7,6 +7,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "common/acsys/air_data_record.h"
 #include "common/fmc/approach_ref_record.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/perf_record.h"
@@ -348,6 +349,7 @@ constexpr int SystemsPointerVia(size_t offset) { return static_cast<int>(offset 
 static_assert(offsetof(SystemsRecord, tcasAdvisory) % sizeof(void*) == 0);
 static_assert(offsetof(SystemsRecord, trafficArray) % sizeof(void*) == 0);
 static_assert(offsetof(SystemsRecord, trafficCount) % sizeof(void*) == 0);
+static_assert(offsetof(SystemsRecord, airData) % sizeof(void*) == 0);
 
 template <typename M>
 constexpr FieldEntry Published(const char* name, size_t pointerOffset, size_t offset, size_t count = 1,
@@ -369,7 +371,21 @@ constexpr FieldEntry Published(const char* name, size_t pointerOffset, size_t of
                                            offsetof(SystemsRecord, trafficArray), offsetof(TrafficEntry, field), \
                                            TRAFFIC_ENTRY_COUNT, sizeof(TrafficEntry))
 
+#define AIR_DATA(field)                                                                                   \
+  Published<decltype(AirDataRecord::field)>("AirDataRecord." #field, offsetof(SystemsRecord, airData), \
+                                            offsetof(AirDataRecord, field))
+
 const FieldEntry kPublishedFields[] = {
+    AIR_DATA(mach),
+    AIR_DATA(trueAirspeed),
+    AIR_DATA(calibratedAirspeed),
+    AIR_DATA(altitude),
+    AIR_DATA(angleOfAttack),
+    AIR_DATA(grossWeight),
+    AIR_DATA(radioAltitude),
+    AIR_DATA(onGround),
+    AIR_DATA(gearPosition),
+    AIR_DATA(flapPosition),
     ADVISORY(auralIndex),
     ADVISORY(verticalSpeedLow),
     ADVISORY(verticalSpeedHigh),
@@ -391,6 +407,7 @@ const FieldEntry kPublishedFields[] = {
 
 #undef ADVISORY
 #undef TARGET
+#undef AIR_DATA
 
 const FieldEntry kFmcFields[] = {
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, fmcLat),

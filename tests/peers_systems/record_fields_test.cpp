@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/acsys/air_data_record.h"
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -53,6 +55,10 @@ class RecordFieldsTest : public ::testing::Test {
     s.trafficCount = &trafficCount_;
   }
 
+  // The air data record acsys publishes (stood in by "airdata on").
+  void PublishAirData() { Block().systems()->airData = &airData_; }
+
+  AirDataRecord airData_{};
   TrafficEntry traffic_[TRAFFIC_ENTRY_COUNT]{};
   TcasAdvisory advisory_{};
   int32_t trafficCount_ = 0;
@@ -120,6 +126,7 @@ TEST_F(RecordFieldsTest, RecordsTheBlockDoesNotHoldHaveNoFields) {
 TEST_F(RecordFieldsTest, EveryListedNameIsFound) {
   PublishFmcRecords();
   PublishTrafficRecords();
+  PublishAirData();
   for (std::string name : systems::FieldNames()) {
     const size_t brackets = name.find("[]");
     if (brackets != std::string::npos) name.replace(brackets, 2, "[0]");
@@ -139,6 +146,16 @@ TEST_F(RecordFieldsTest, TrafficRecordsAreReachedThroughTheirPublishedPointers) 
   EXPECT_EQ(systems::GetFieldText(*peer_.FindField("SystemsRecord.trafficArray[3].atcId")), "ABCDEFGHIJKLMNOP");
   EXPECT_FALSE(peer_.FindField("SystemsRecord.trafficArray[100].threatLevel").has_value());
   EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("TrafficCount")), 42.0);
+}
+
+TEST_F(RecordFieldsTest, AirDataIsReachedThroughItsPublishedPointer) {
+  EXPECT_FALSE(peer_.FindField("AirDataRecord.calibratedAirspeed").has_value());  // not published
+  PublishAirData();
+  airData_.calibratedAirspeed = 182.5;
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("AirDataRecord.calibratedAirspeed")), 182.5);
+  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("AirDataRecord.trueAirspeed"), 250.0));
+  EXPECT_EQ(airData_.trueAirspeed, 250.0);
+  Block().systems()->airData = nullptr;
 }
 
 TEST_F(RecordFieldsTest, FmcRecordsAreReachedThroughThePointerTable) {
