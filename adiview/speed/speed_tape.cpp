@@ -50,7 +50,7 @@ void LimitBars(EadiModule& m, gfx::Canvas& c, const Tape& t, const PerfRecord& p
   for (double lower : LimitBarEdges(t.Y(vmax), n, t.yT, t.yB + 1, true))
     c.FillRect({x, lower - n, n, n}, m.paint.redBrush);
   const double vmin = MinimumSpeed(perf.grossWeight, tok.flaps);
-  for (double upper : LimitBarEdges(t.Y(vmin), n, t.yT, t.yB + 1, false))
+  for (double upper : LimitBarEdges(t.Y(vmin), n, t.yT, t.yB, false))
     c.FillRect({x, upper, n, n}, m.paint.redBrush);
   const double yM = t.Y(std::sqrt(1.3) * vmin), yN = t.Y(vmin);
   if (yM < t.yB && yN > t.yT && yN > yM) {

@@ -8,10 +8,10 @@
 #include "host/win/host.h"
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace sim {
 namespace {
@@ -320,17 +320,14 @@ GaugeInstance* Simulator::Open(const std::string& module, const std::string& gau
   g->header = *tmpl;
   // Each element, then its children (depth first): a child has its own place,
   // surface and value callback like any element.
-  std::function<void(ELEMENT_HEADER*, int)> collect = [&](ELEMENT_HEADER* e, int depth) {
-    for (; e != nullptr && g->elements.size() < kMaxElements; e = e->next_element) {
-      g->elements.push_back(*e);
-      if (e->children == nullptr || depth >= kMaxElementDepth) continue;
-      for (ELEMENT_HEADER** child = e->children; *child != nullptr && g->elements.size() < kMaxElements; ++child) {
-        g->elements.push_back(**child);
-        if ((*child)->children != nullptr) collect(*(*child)->children, depth + 1);
-      }
-    }
+  std::function<void(ELEMENT_HEADER*, int)> add = [&](ELEMENT_HEADER* e, int depth) {
+    g->elements.push_back(*e);
+    if (e->children == nullptr || depth >= kMaxElementDepth) return;
+    for (ELEMENT_HEADER** child = e->children; *child != nullptr && g->elements.size() < kMaxElements; ++child)
+      add(*child, depth + 1);
   };
-  collect(gauge_first_element(tmpl), 0);
+  for (ELEMENT_HEADER* e = gauge_first_element(tmpl); e && g->elements.size() < kMaxElements; e = e->next_element)
+    add(e, 0);
   g->elementValues.assign(g->elements.size(), 0.0);
   if (firstElementSize && !g->elements.empty()) {
     g->elements[0].width = firstElementSize->first;

@@ -250,6 +250,18 @@ TEST_F(EadiSpeedTapeTest, LimitBarsInTheAirTenSecondsAfterLiftoff) {
   EXPECT_NEAR(squares[0]->rect.Bottom(), YOf(350, 330), 1e-6);
   EXPECT_NEAR(squares[0]->rect.w, 9, 1e-9);
   EXPECT_NEAR(squares[0]->rect.x, std::trunc(0.155 * W + 1), 1e-9);
+  // Slower, the minimum speed bar hangs below its limit with the manoeuvre marker above.
+  Speed(170);
+  w.Draw();
+  const double vmin = 128 + 74 * (100 / 220.0);
+  const auto low = Fills(w, "EADI", RED);
+  ASSERT_EQ(low.size(), 4u);
+  EXPECT_NEAR(low[0]->rect.y, YOf(vmin, 170), 1e-6);
+  EXPECT_NEAR(low[1]->rect.y, YOf(vmin, 170) + 18, 1e-6);
+  const double yM = YOf(std::sqrt(1.3) * vmin, 170);
+  EXPECT_NE(LineBetween(w, "EADI", YELLOW, {0.155 * W, yM}, {0.175 * W, yM}, 1e-6), nullptr);
+  EXPECT_NE(LineBetween(w, "EADI", YELLOW, {0.175 * W, yM}, {0.175 * W, YOf(vmin, 170)}, 1e-6), nullptr);
+  Speed(330);
   // A garbage gross weight puts the minimum speed far off: a bounded bar.
   w.Perf().grossWeight = 1e30f;
   w.Draw();
