@@ -15,6 +15,7 @@
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/acsys_commands.h"
+#include "simhost/alert_commands.h"
 #include "simhost/aircraft_commands.h"
 #include "simhost/assertion_commands.h"
 #include "simhost/cdu_commands.h"
@@ -60,6 +61,7 @@ void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, con
   sim::AddRampCommand(runner);
   sim::AddTrafficCommands(runner);
   sim::AddEadiCommands(runner, peer);
+  sim::AddAlertCommands(runner, peer);
 }
 
 }  // namespace
