@@ -423,8 +423,6 @@ const FieldEntry kPublishedFields[] = {
     TARGET(threatLevel),
     TARGET(resultFlag),
     Published<int32_t>("TrafficCount", offsetof(SystemsRecord, trafficCount), 0),
-    Published<double>("AirDataRecord.trueAirspeed", offsetof(SystemsRecord, airData),
-                      offsetof(AirDataRecord, trueAirspeed)),
 };
 
 #undef ADVISORY

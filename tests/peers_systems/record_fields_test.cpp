@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/acsys/air_data_record.h"
-
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -68,7 +66,6 @@ class RecordFieldsTest : public ::testing::Test {
   // The air data record acsys publishes (stood in by "airdata on").
   void PublishAirData() { Block().systems()->airData = &airData_; }
 
-  AirDataRecord airData_{};
   TrafficEntry traffic_[TRAFFIC_ENTRY_COUNT]{};
   TcasAdvisory advisory_{};
   int32_t trafficCount_ = 0;
