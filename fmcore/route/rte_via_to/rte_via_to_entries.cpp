@@ -18,7 +18,7 @@
 #include "fmcore/route/leg_entries/waypoint_placers.h"
 #include "fmcore/route/modification.h"
 #include "fmcore/route/route_key_actions.h"
-#include "fmcore/route/rte_page_arrival_removal.h"
+#include "fmcore/route/procedures/procedure_removal.h"
 #include "fmcore/route/rte_via_to/airway_splices.h"
 #include "fmcore/route/rte_via_to/route_segments.h"
 #include "fmcore/state/cdu_page_ids.h"
