@@ -19,6 +19,7 @@
 #include "simhost/aircraft_commands.h"
 #include "simhost/assertion_commands.h"
 #include "simhost/cdu_commands.h"
+#include "simhost/eadi_commands.h"
 #include "simhost/file_commands.h"
 #include "simhost/pinned_fonts.h"
 #include "simhost/ramp_command.h"
@@ -59,6 +60,7 @@ void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, con
   sim::AddSoundCommands(runner, peer);
   sim::AddRampCommand(runner);
   sim::AddTrafficCommands(runner);
+  sim::AddEadiCommands(runner, peer);
   sim::AddAlertCommands(runner, peer);
 }
 

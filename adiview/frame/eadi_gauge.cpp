@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "adiview/attitude/attitude_sphere.h"
-#include "adiview/attitude/attitude_window.h"
-#include "adiview/attitude/vertical_speed_cue.h"
+#include "adiview/frame/eadi_frame.h"
 #include "adiview/frame/eadi_inputs.h"
-#include "adiview/fma/ground_speed_readout.h"
-#include "adiview/fma/radio_altitude.h"
 #include "adiview/frame/derived_air_data.h"
 #include "common/display/clear_display.h"
 #include "common/systems/bind_systems_module.h"
@@ -49,29 +45,6 @@ void OnConnect(EadiModule& m) {
     m.systems->tcasAdvisory->targetVerticalSpeed = NO_ADVISORY_TARGET_VS;
 }
 
-void DrawEadiFrame(EadiModule& m, ELEMENT_HEADER* element) {
-  gfx::Canvas* canvas = element ? element->canvas : nullptr;
-  if (canvas == nullptr) return;
-  gfx::Canvas& c = *canvas;
-  const bool tape = (m.systems->optionBits & OPTION_EADI_TAPE) != 0;
-  if (m.in.irsValid == 1 || m.in.irsMode == IRS_MODE_HEADING_ENTRY) {
-    DrawAttitudeSphere(m, c);
-    if (VerticalSpeedCueShown(m)) DrawVerticalSpeedCue(m, c);
-    if (tape) DrawAttitudeWindowTruncated(m, c);
-    else DrawAttitudeWindowRound(m, c);
-  } else {
-    // Without a usable attitude the whole area is black.
-    c.Clear(gfx::MakeArgb(0, 0, 0));
-  }
-  if (tape) {
-    DrawBankScaleTruncated(m, c);
-  } else {
-    DrawBankScaleRound(m, c);
-    DrawGroundSpeedReadout(m, c);
-  }
-  DrawRadioAltitude(m, c, tape, false);
-}
-
 void OnPreDraw(EadiModule& m, GAUGEHDR* gauge) {
   m.isFirstOfficer = StartsWith(gauge->parameters, "FO") ? 1 : 0;
   m.isVirtualCockpit = IsVirtualCockpit(gauge->parameters) ? 1 : 0;
@@ -98,7 +71,7 @@ void OnPreDraw(EadiModule& m, GAUGEHDR* gauge) {
   // Brushes live for one frame: they are made with what is drawn now.
   m.paint = MakeEadiPaint(side.drawnBrightness, m.layout);
   side.paintBrightness = side.drawnBrightness;
-  DrawEadiFrame(m, element);
+  if (element != nullptr && element->canvas != nullptr) DrawEadiFrame(m, *element->canvas);
 }
 
 }  // namespace

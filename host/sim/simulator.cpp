@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace sim {
 namespace {
@@ -80,6 +81,9 @@ constexpr size_t kMaxBitmaps = 1024;
 constexpr UINT32 kMaxBitmapBytes = 16u << 20;
 // A panel picture is at most this many pixels on a side.
 constexpr int kMaxPanelSide = 8192;
+// A gauge's element tree is walked only this far: a list that loops is no hang.
+constexpr size_t kMaxElements = 256;
+constexpr int kMaxElementDepth = 8;
 
 std::string BitmapName(const std::string& module, ID id) {
   char hex[16];
@@ -314,7 +318,17 @@ GaugeInstance* Simulator::Open(const std::string& module, const std::string& gau
   g->parameters = parameters;
   g->canvasKind = kind;
   g->header = *tmpl;
-  for (ELEMENT_HEADER* e = gauge_first_element(tmpl); e; e = e->next_element) g->elements.push_back(*e);
+  // Each element, then its children (depth first): a child has its own place,
+  // surface and value callback like any element.
+  std::function<void(ELEMENT_HEADER*, int)> add = [&](ELEMENT_HEADER* e, int depth) {
+    g->elements.push_back(*e);
+    if (e->children == nullptr || depth >= kMaxElementDepth) return;
+    for (ELEMENT_HEADER** child = e->children; *child != nullptr && g->elements.size() < kMaxElements; ++child)
+      add(*child, depth + 1);
+  };
+  for (ELEMENT_HEADER* e = gauge_first_element(tmpl); e && g->elements.size() < kMaxElements; e = e->next_element)
+    add(e, 0);
+  g->elementValues.assign(g->elements.size(), 0.0);
   if (firstElementSize && !g->elements.empty()) {
     g->elements[0].width = firstElementSize->first;
     g->elements[0].height = firstElementSize->second;
@@ -390,6 +404,9 @@ void Simulator::DrawFrame() {
     }
     SendService(*g, PANEL_SERVICE_PRE_DRAW);
     SendService(*g, PANEL_SERVICE_POST_DRAW);
+    // The simulator asks each element with a value callback for its value.
+    for (size_t i = 0; i < g->elements.size(); ++i)
+      if (g->elements[i].update_cb != nullptr) g->elementValues[i] = g->elements[i].update_cb(&g->elements[i]);
     ++g->framesDrawn;
   }
 }

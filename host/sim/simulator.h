@@ -41,7 +41,8 @@ struct GaugeInstance {
   std::string gaugeName;   // the header's gauge_name
   std::string parameters;  // "CP", "FO", "VC" or empty
   GAUGEHDR header{};
-  std::vector<ELEMENT_HEADER> elements;   // copies, same order as the module's list
+  std::vector<ELEMENT_HEADER> elements;   // copies, the module's list with each element's children after it
+  std::vector<double> elementValues;      // what each element's value callback gave in the last frame
   std::vector<ELEMENT_HEADER*> elementPtrs;
   std::vector<std::unique_ptr<gfx::Canvas>> canvases;  // one per element
   CanvasKind canvasKind = CanvasKind::kRecording;

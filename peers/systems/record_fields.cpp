@@ -376,6 +376,7 @@ constexpr int SystemsPointerVia(size_t offset) { return static_cast<int>(offset 
 static_assert(offsetof(SystemsRecord, tcasAdvisory) % sizeof(void*) == 0);
 static_assert(offsetof(SystemsRecord, trafficArray) % sizeof(void*) == 0);
 static_assert(offsetof(SystemsRecord, trafficCount) % sizeof(void*) == 0);
+static_assert(offsetof(SystemsRecord, airData) % sizeof(void*) == 0);
 
 template <typename M>
 constexpr FieldEntry Published(const char* name, size_t pointerOffset, size_t offset, size_t count = 1,
@@ -397,7 +398,21 @@ constexpr FieldEntry Published(const char* name, size_t pointerOffset, size_t of
                                            offsetof(SystemsRecord, trafficArray), offsetof(TrafficEntry, field), \
                                            TRAFFIC_ENTRY_COUNT, sizeof(TrafficEntry))
 
+#define AIR_DATA(field)                                                                                   \
+  Published<decltype(AirDataRecord::field)>("AirDataRecord." #field, offsetof(SystemsRecord, airData), \
+                                            offsetof(AirDataRecord, field))
+
 const FieldEntry kPublishedFields[] = {
+    AIR_DATA(mach),
+    AIR_DATA(trueAirspeed),
+    AIR_DATA(calibratedAirspeed),
+    AIR_DATA(altitude),
+    AIR_DATA(angleOfAttack),
+    AIR_DATA(grossWeight),
+    AIR_DATA(radioAltitude),
+    AIR_DATA(onGround),
+    AIR_DATA(gearPosition),
+    AIR_DATA(flapPosition),
     ADVISORY(auralIndex),
     ADVISORY(verticalSpeedLow),
     ADVISORY(verticalSpeedHigh),
@@ -415,12 +430,11 @@ const FieldEntry kPublishedFields[] = {
     TARGET(threatLevel),
     TARGET(resultFlag),
     Published<int32_t>("TrafficCount", offsetof(SystemsRecord, trafficCount), 0),
-    Published<double>("AirDataRecord.trueAirspeed", offsetof(SystemsRecord, airData),
-                      offsetof(AirDataRecord, trueAirspeed)),
 };
 
 #undef ADVISORY
 #undef TARGET
+#undef AIR_DATA
 
 const FieldEntry kFmcFields[] = {
     FMC("FmcStateRecord", FmcStateRecord, kViaFmcState, fmcLat),

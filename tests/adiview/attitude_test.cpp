@@ -8,7 +8,7 @@
 #include "tests/adiview/eadi_primitives.h"
 #include "tests/support/display_world.h"
 
-namespace {
+namespace eadi_attitude_test {
 
 using avtest::DisplayWorld;
 using namespace eaditest;
@@ -19,6 +19,12 @@ constexpr double TAPE_CX = 0.52 * 304, TAPE_CY = 0.52 * 258, TAPE_R = 0.87 * 258
 
 class EadiAttitudeTest : public ::testing::Test {
  protected:
+  // White triangles: the zero index and the bank pointer.
+  size_t Triangles() {
+    size_t n = 0;
+    for (const gfx::Primitive* p : Outlines(w, "EADI", WHITE)) n += p->points.size() == 3;
+    return n;
+  }
   void SetUp() override {
     w.Open("EADI", "EADI", "CP");
     w.Draw(27);  // faded up to full brightness
@@ -177,8 +183,7 @@ TEST_F(EadiVerticalSpeedCueTest, WithdrawnAdvisoryIsNotReadAgain) {
   w.Draw();
   EXPECT_FALSE(Lines(w, "EADI", RED).empty());
   w.Systems().tcasAdvisory = nullptr;
-  advisory.verticalSpeedLow = -10000;  // what the cue would still read through a kept pointer
-  advisory.verticalSpeedLow = std::nanf("");
+  advisory.verticalSpeedLow = 2000;  // a kept pointer would still find a limit and draw
   w.Draw();
   EXPECT_TRUE(Lines(w, "EADI", RED).empty());
   EXPECT_EQ(w.Canvas("EADI").DroppedCalls(), 0);
@@ -228,11 +233,11 @@ TEST_F(EadiAttitudeTest, BankPointerOnlyWithAValidIrs) {
   w.SetToken(79, 20);
   w.Irs().irsHeading[0] = 400;
   w.Draw();
-  EXPECT_EQ(Outlines(w, "EADI", WHITE).size(), 1u) << "only the zero index";
+  EXPECT_EQ(Triangles(), 1u) << "only the zero index";
   EXPECT_TRUE(Fills(w, "EADI", SKY).empty());
   w.Irs().irsHeading[0] = 90;
   w.Draw();
-  EXPECT_EQ(Outlines(w, "EADI", WHITE).size(), 2u);
+  EXPECT_EQ(Triangles(), 2u);
 }
 
 }  // namespace

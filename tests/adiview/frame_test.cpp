@@ -37,6 +37,27 @@ TEST_F(EadiFrameTest, GaugeHasTheDisplayElementAtItsBitmapSize) {
 
 // Install came before the connect that copies the block: a first instance
 // has no record to clamp. Later instances clamp the setting into 0..32.
+// The slider is a child of the display element: the simulator places it, gives
+// it a surface and asks its value callback, which returns token 69 unchanged.
+TEST_F(EadiFrameTest, SliderChildServedWithItsSourceValue) {
+  sim::GaugeInstance* g = w.Open("EADI", "EADI", "CP");
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(g->elements.size(), 2u);
+  const ELEMENT_HEADER& slider = g->elements[1];
+  EXPECT_EQ(slider.x, 148);
+  EXPECT_EQ(slider.y, 281);
+  EXPECT_EQ(slider.width, 15);
+  EXPECT_EQ(slider.height, 15);
+  EXPECT_EQ(slider.image_flags, 3u);
+  EXPECT_NE(slider.canvas, nullptr);
+  for (double v : {0.75, -3.0, 12345.5}) {
+    w.SetToken(69, v);
+    w.Draw();
+    EXPECT_EQ(g->elementValues[1], v);
+  }
+  EXPECT_EQ(g->elementValues[0], 0.0) << "the display element has no value";
+}
+
 TEST_F(EadiFrameTest, InstallClampsTheSettingOnceBound) {
   w.Systems().eadiBrightness = 40;
   w.Open("EADI", "EADI", "CP");
@@ -71,6 +92,29 @@ TEST_F(EadiFrameTest, ConnectClearsThePublishedAdvisoryTarget) {
   w.Sim().CloseGauge("EADI_FO");
   w.Sim().CloseGauge("EADI");
   w.Systems().tcasAdvisory = nullptr;
+}
+
+// The option bits pick the layout and the flight director's style.
+TEST_F(EadiFrameTest, OptionBitsPickLayoutAndFlightDirectorStyle) {
+  w.Open("EADI", "EADI", "CP");
+  auto blackFigures = [&](size_t points) {
+    size_t n = 0;
+    for (const gfx::Primitive& p : w.Canvas("EADI").Primitives())
+      if (p.kind == PrimitiveKind::kPolygon && p.mode == gfx::PaintMode::kFillStroke && p.points.size() == points) ++n;
+    return n;
+  };
+  w.Systems().optionBits = 0x3;
+  w.Draw();
+  EXPECT_NE(w.Text("EADI", "GS"), nullptr) << "the tape's ground speed block";
+  EXPECT_EQ(w.Text("EADI", "S"), nullptr) << "no fast/slow scale";
+  EXPECT_EQ(blackFigures(6), 2u) << "split cue: two wings";
+  EXPECT_EQ(blackFigures(4), 1u) << "and the centre square";
+  w.Systems().optionBits = 0x0;
+  w.Draw();
+  EXPECT_EQ(w.Text("EADI", "GS"), nullptr);
+  EXPECT_NE(w.Text("EADI", "S"), nullptr);
+  EXPECT_EQ(blackFigures(6), 1u) << "single cue: the delta";
+  EXPECT_EQ(blackFigures(4), 0u);
 }
 
 TEST_F(EadiFrameTest, UnpoweredOrFailedSideIsBlack) {

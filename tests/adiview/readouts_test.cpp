@@ -178,3 +178,33 @@ TEST_F(EadiReadoutTest, EachSideFadesOnItsOwn) {
 }
 
 }  // namespace
+
+#include <dlfcn.h>
+
+#include "tests/support/test_paths.h"
+
+namespace {
+
+// The module's state lived on after its end: a module unloaded while its image
+// stays mapped started again with the last run's binding, fade and renderer
+// state. Module end now leaves a fresh module behind.
+TEST(EadiModuleEndTest, StartInTheSameImageFindsAFreshModule) {
+  avtest::DisplayWorld w("adiview");
+  const std::string path = (avtest::ModuleDir() / "adiview.so").string();
+  void* keep = dlopen(path.c_str(), RTLD_NOW);  // the image stays mapped across the unload
+  ASSERT_NE(keep, nullptr);
+  w.Autoflight().radioAltitude = 100;
+  w.Open("EADI", "EADI", "CP");
+  w.Draw(30);
+  EXPECT_EQ(DrawnBrightnessOf(w, "EADI", " 100"), 32);
+  w.Sim().CloseGauge("EADI");
+  ASSERT_TRUE(w.Sim().UnloadModule("adiview"));
+  std::string error;
+  ASSERT_NE(w.Sim().LoadModule(avtest::ModuleDir() / "adiview.so", &error), nullptr) << error;
+  w.Open("EADI", "EADI", "CP");
+  w.Draw();
+  EXPECT_EQ(DrawnBrightnessOf(w, "EADI", " 100"), 6) << "a fresh module fades up from 5";
+  dlclose(keep);
+}
+
+}  // namespace

@@ -63,6 +63,9 @@ class RecordFieldsTest : public ::testing::Test {
     s.airData = &airData_;
   }
 
+  // The air data record acsys publishes (stood in by "airdata on").
+  void PublishAirData() { Block().systems()->airData = &airData_; }
+
   TrafficEntry traffic_[TRAFFIC_ENTRY_COUNT]{};
   TcasAdvisory advisory_{};
   int32_t trafficCount_ = 0;
@@ -175,6 +178,7 @@ TEST_F(RecordFieldsTest, EveryListedNameIsFound) {
   PublishFmcRecords();
   PublishFixInfoRecords();
   PublishTrafficRecords();
+  PublishAirData();
   for (std::string name : systems::FieldNames()) {
     const size_t brackets = name.find("[]");
     if (brackets != std::string::npos) name.replace(brackets, 2, "[0]");
@@ -194,6 +198,16 @@ TEST_F(RecordFieldsTest, TrafficRecordsAreReachedThroughTheirPublishedPointers) 
   EXPECT_EQ(systems::GetFieldText(*peer_.FindField("SystemsRecord.trafficArray[3].atcId")), "ABCDEFGHIJKLMNOP");
   EXPECT_FALSE(peer_.FindField("SystemsRecord.trafficArray[100].threatLevel").has_value());
   EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("TrafficCount")), 42.0);
+}
+
+TEST_F(RecordFieldsTest, AirDataIsReachedThroughItsPublishedPointer) {
+  EXPECT_FALSE(peer_.FindField("AirDataRecord.calibratedAirspeed").has_value());  // not published
+  PublishAirData();
+  airData_.calibratedAirspeed = 182.5;
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("AirDataRecord.calibratedAirspeed")), 182.5);
+  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("AirDataRecord.trueAirspeed"), 250.0));
+  EXPECT_EQ(airData_.trueAirspeed, 250.0);
+  Block().systems()->airData = nullptr;
 }
 
 TEST_F(RecordFieldsTest, FmcRecordsAreReachedThroughThePointerTable) {

@@ -34,7 +34,9 @@ DisplayWorld::DisplayWorld(const std::string& module, DisplayWorldOptions option
       navRadio_(std::make_unique<NavRadioRecord>()),
       rte1_(std::make_unique<RouteRecord>()),
       rte2_(std::make_unique<RouteRecord>()),
-      modBackup_(std::make_unique<RouteRecord>()) {
+      modBackup_(std::make_unique<RouteRecord>()),
+      perf_(std::make_unique<PerfRecord>()),
+      approachRef_(std::make_unique<ApproachRefRecord>()) {
   if (!options.magDecFile.empty()) {
     const auto folder = root_.Path() / "Scenery" / "BASE" / "Scenery";
     std::filesystem::create_directories(folder);
@@ -49,6 +51,7 @@ DisplayWorld::DisplayWorld(const std::string& module, DisplayWorldOptions option
   fmcState_->fmcLat = 200.0;
   fmcState_->navRadio = navRadio_.get();
   navRadio_->leftCourse = navRadio_->rightCourse = 400;
+  approachRef_->vref = 400;
   if (peer_.Running()) {
     PublishFmc();
     // Every IRS valid and the captain's on the left unit, the first officer's on the right.
@@ -78,6 +81,8 @@ void DisplayWorld::PublishFmc() {
   t.modBackup = modBackup_.get();
   t.fmcState = fmcState_.get();
   t.pageId = &pageId_;
+  t.perfAct = perf_.get();
+  t.approachRef = approachRef_.get();
 }
 
 void DisplayWorld::WithdrawFmc() {
@@ -85,6 +90,8 @@ void DisplayWorld::WithdrawFmc() {
   t.rte1 = t.rte2 = t.modBackup = nullptr;
   t.fmcState = nullptr;
   t.pageId = nullptr;
+  t.perfAct = nullptr;
+  t.approachRef = nullptr;
 }
 
 void DisplayWorld::SetPosition(double lat, double lon) {

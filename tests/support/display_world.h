@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "common/acsys/air_data_record.h"
+#include "common/fmc/approach_ref_record.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/nav_radio_record.h"
+#include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_block.h"
 #include "host/gfx/recording_canvas.h"
@@ -65,6 +67,8 @@ class DisplayWorld {
   RouteRecord& Rte1() { return *rte1_; }
   RouteRecord& Rte2() { return *rte2_; }
   RouteRecord& ModBackup() { return *modBackup_; }
+  PerfRecord& Perf() { return *perf_; }
+  ApproachRefRecord& ApproachRef() { return *approachRef_; }
   void PublishFmc();
   void WithdrawFmc();
 
@@ -114,6 +118,8 @@ class DisplayWorld {
   std::unique_ptr<FmcStateRecord> fmcState_;
   std::unique_ptr<NavRadioRecord> navRadio_;
   std::unique_ptr<RouteRecord> rte1_, rte2_, modBackup_;
+  std::unique_ptr<PerfRecord> perf_;
+  std::unique_ptr<ApproachRefRecord> approachRef_;
   int32_t pageId_ = 0;
   AirDataRecord airData_{};
   std::vector<TrafficEntry> traffic_;
