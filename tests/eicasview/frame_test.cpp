@@ -147,6 +147,13 @@ TEST(EicasGaugeTest, EachInstanceClearsOnlyItsOwnUpdateBit) {
   e.w.Open("EICAS", "EICAS_FO", "FO");
   e.w.Draw();
   EXPECT_EQ(e.Alerts().updateBits, 4);
+  // The virtual cockpit's own bit goes once it draws (no panel open then).
+  e.w.Sim().CloseGauge("EICAS_FO");
+  e.w.Sim().CloseGauge("EICAS");
+  e.w.Open("EICAS", "EICAS_VC", "VC");
+  e.Alerts().updateBits = 1 | 2 | 4;
+  e.w.Draw();
+  EXPECT_EQ(e.Alerts().updateBits, 1 | 2);
 }
 
 TEST(EicasGaugeTest, NothingDrawnWithoutTheFmcPointers) {
