@@ -3,6 +3,7 @@
 // may do without, read back from the drawn frames and the shared records.
 #include <gtest/gtest.h>
 
+#include "host/gfx/image.h"
 #include "tests/eicasview/eicas_world.h"
 
 namespace {
@@ -29,6 +30,12 @@ TEST(EicasGaugeTest, OneDisplayElementAtItsDesignSize) {
   EXPECT_EQ(g->elements[0].width, 320);
   EXPECT_EQ(g->elements[0].height, 290);
   EXPECT_EQ(g->elements[0].image_flags & 0xFFFFu, 0x24u);
+  // Its unlit screen is the module's bitmap 1000 at the element's size.
+  sim::LoadedModule* module = e.w.Sim().FindModule("eicasview");
+  ASSERT_NE(module, nullptr);
+  ASSERT_EQ(module->bitmaps.count(1000), 1u);
+  EXPECT_EQ(module->bitmaps.at(1000)->Width(), 320);
+  EXPECT_EQ(module->bitmaps.at(1000)->Height(), 290);
 }
 
 // Install came before the connect that copies the block: the first instance has
