@@ -5,6 +5,7 @@
 
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/procedures/procedure_lists.h"
+#include "fmcore/route/procedures/dep_arr_page_lists.h"
 #include "fmcore/state/cdu_page_ids.h"
 
 namespace {
@@ -41,16 +42,16 @@ void ReleaseSelectCandidates(FmcModule& m) {
   m.fmcState.selectPage = 1;
 }
 
+// Leaving DEPARTURES (or the page it leads to) drops its lists and the choices
+// made there; a later visit marks the route's procedures by name again.
 void ReleaseDepartureLists(FmcModule& m) {
   if (PageIsOneOf(m.PageId, {PAGE_DEPARTURES, PAGE_CHOOSE_SID_RWYS})) return;
-  ProcedurePageLists& l = m.pageLists;
-  if (!l.sidList && !l.departureRunwayList && !l.sidTransitionList) return;
-  FreeProcedureList(l.sidList);
-  FreeRunwayList(l.departureRunwayList);
-  FreeProcedureList(l.sidTransitionList);
-  l.sidList = l.sidTransitionList = nullptr;
-  l.departureRunwayList = nullptr;
+  const ProcedurePageLists& l = m.pageLists;
   FmcStateRecord& s = m.fmcState;
+  const bool held = l.sidList || l.departureRunwayList || l.sidTransitionList || l.departureListsLoaded ||
+                    l.sidTransitionsLoaded || s.sidSelected || s.depRunwaySelected || s.sidTransition[0];
+  if (!held) return;
+  FreeDepartureLists(m);
   s.sidTransition[0] = 0;
   s.sidSelected = 0;
   s.depRunwaySelected = 0;
@@ -58,14 +59,13 @@ void ReleaseDepartureLists(FmcModule& m) {
 
 void ReleaseArrivalLists(FmcModule& m) {
   if (PageIsOneOf(m.PageId, {PAGE_ARRIVALS, PAGE_SAVE_TRANS, PAGE_CHOOSE_STAR_RWYS, PAGE_DELETE_PROCEDURE})) return;
-  ProcedurePageLists& l = m.pageLists;
-  if (!l.starList && !l.starTransitionList && !l.approachList && !l.approachTransitionList) return;
-  FreeProcedureList(l.starList);
-  FreeProcedureList(l.starTransitionList);
-  FreeProcedureList(l.approachList);
-  FreeProcedureList(l.approachTransitionList);
-  l.starList = l.starTransitionList = l.approachList = l.approachTransitionList = nullptr;
+  const ProcedurePageLists& l = m.pageLists;
   FmcStateRecord& s = m.fmcState;
+  const bool held = l.starList || l.starTransitionList || l.approachList || l.approachTransitionList ||
+                    l.arrivalListsLoaded || l.starTransitionsLoaded || l.approachTransitionsLoaded ||
+                    s.starSelected || s.approachSelection || s.starTransition[0] || s.approachTransition[0];
+  if (!held) return;
+  FreeArrivalLists(m);
   s.starTransition[0] = 0;
   s.approachTransition[0] = 0;
   s.starSelected = 0;

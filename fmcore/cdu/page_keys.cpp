@@ -9,6 +9,7 @@
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/perf/alternates.h"
 #include "fmcore/route/flight_queries.h"
+#include "fmcore/route/procedures/dep_arr_page_lists.h"
 #include "fmcore/route/route_key_actions.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -45,19 +46,6 @@ RouteRecord& ShownRoute(FmcModule& m, int32_t shown) {
 
 int32_t ViaToPages(FmcModule& m) {
   return SubPageCount(CountRouteSegments(ShownRoute(m, m.fmcState.rteRouteShown)), 5, true);
-}
-
-int32_t DeparturesItems(const FmcStateRecord& s) {
-  const bool routeRunwayChosen =
-      (s.departuresRouteShown == 1 || s.departuresRouteShown == 2) && s.depRunwaySelected != 0;
-  if (s.depLeftCount >= s.depRunwayCount || routeRunwayChosen) return s.depLeftCount;
-  return s.depRunwayCount;
-}
-
-bool DeparturesStill(const FmcStateRecord& s) {
-  const bool routeRunwayChosen =
-      (s.departuresRouteShown == 1 || s.departuresRouteShown == 2) && s.depRunwaySelected != 0;
-  return s.depLeftCount == 0 && (s.depRunwayCount == 0 || routeRunwayChosen);
 }
 
 void StepFixInfo(FmcModule& m) {
@@ -98,11 +86,10 @@ void StepPage(FmcModule& m, int step) {
       StepCounter(s.selectPage, SubPageCount(m.Route(ROUTE_SELECT_CANDIDATES).legCount, 6, false), step);
       break;
     case PAGE_DEPARTURES:
-      if (!DeparturesStill(s)) StepCounter(s.depPage, SubPageCount(DeparturesItems(s), 5, false), step);
+      if (const int32_t pages = DeparturesPageCount(s); pages > 0) StepCounter(s.depPage, pages, step);
       break;
     case PAGE_ARRIVALS:
-      if (s.arrLeftCount != 0 || s.arrRightCount != 0)
-        StepCounter(s.arrPage, SubPageCount(std::max(s.arrLeftCount, s.arrRightCount), 5, false), step);
+      if (const int32_t pages = ArrivalsPageCount(s); pages > 0) StepCounter(s.arrPage, pages, step);
       break;
     case PAGE_SAVE_TRANS:
     case PAGE_CHOOSE_STAR_RWYS:
@@ -190,5 +177,5 @@ int32_t ChooseDepArrCode(FmcModule& m) {
 void OnDepArrKey(FmcModule& m) {
   const int32_t code = ChooseDepArrCode(m);
   if (code == 0) m.PageId = PAGE_DEP_ARR_INDEX;
-  else OnDepArrIndexKey(code);
+  else OnDepArrIndexKey(m, code);
 }

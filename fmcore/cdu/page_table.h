@@ -16,12 +16,15 @@ struct PageWriter;
 using PageBuilder = void (*)(const FmcModule& m, const PageWriter& w);
 // One page's handler of its line-select keys; row 1-6.
 using LineSelectHandler = void (*)(FmcModule& m, int row, bool right);
+// What a page loads before it is built (lists it shows and keeps until left).
+using PageLoader = void (*)(FmcModule& m);
 
 struct CduPage {
   CduPageId id;
   PageBuilder build;
   LineSelectHandler onLineSelect;
   const CduPageRules& rules;
+  PageLoader load = nullptr;
 };
 
 // The row of a page; a number outside 0-30 gets the blank page's.

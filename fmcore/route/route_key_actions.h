@@ -14,8 +14,9 @@ struct RouteRecord;
 // offered on LEGS when the route has none (*pageId is the page to show).
 void OnHoldKey(int32_t* pageId, FmcStateRecord& fmc, RouteRecord& rte1, RouteRecord& rte2);
 // DEP ARR with a code: 1/4 departures of RTE 1/RTE 2's origin, 2/5 arrivals of
-// its origin, 3/6 arrivals of its destination; the page and its lists.
-void OnDepArrIndexKey(int32_t code);
+// its origin, 3/6 arrivals of its destination, 7/8 departures/arrivals of the
+// airport in the scratchpad; opens the page at its first sub-page.
+void OnDepArrIndexKey(FmcModule& m, int32_t code);
 // LEGS WIND: the next (direction 0) or previous (1) leg.
 void StepSelectedLeg(RouteRecord& rte1, RouteRecord& rte2, FmcStateRecord& fmc, int32_t direction);
 // Number of VIA/TO rows of a route (0 without legs).

@@ -14,8 +14,8 @@
 #include "fmcore/route/entry_parsing/entry_checks.h"
 #include "fmcore/route/modification.h"
 #include "fmcore/route/procedures/procedure_legs.h"
+#include "fmcore/route/procedures/procedure_removal.h"
 #include "fmcore/route/procedures/runway_parts.h"
-#include "fmcore/route/rte_page_arrival_removal.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -68,7 +68,7 @@ void EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t n, RteA
     ClearRoute(route);
   } else {
     RemoveStarRunwayTransition(route);
-    RemoveStarProcedureLegs(route);
+    RemoveStarLegs(route);
     RemoveRunwayLeg(route);
     RemoveApproachLegs(route);
     std::memset(route.starName, 0, sizeof route.starName);

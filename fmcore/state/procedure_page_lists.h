@@ -20,6 +20,13 @@ struct ProcedurePageLists {
   ProcedureListNode* starTransitionList = nullptr;
   ProcedureListNode* approachList = nullptr;
   ProcedureListNode* approachTransitionList = nullptr;
+  // Set once the page has loaded the lists (an airport may have none of a kind,
+  // so a null list alone does not say it was asked for).
+  bool departureListsLoaded = false;
+  bool sidTransitionsLoaded = false;
+  bool arrivalListsLoaded = false;
+  bool starTransitionsLoaded = false;
+  bool approachTransitionsLoaded = false;
 
   bool operator==(const ProcedurePageLists&) const = default;
 };

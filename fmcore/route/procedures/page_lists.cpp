@@ -31,6 +31,8 @@ void FreeAllPageLists(ProcedurePageLists& l) {
     *list = nullptr;
   }
   l.departureRunwayList = nullptr;
+  l.departureListsLoaded = l.sidTransitionsLoaded = false;
+  l.arrivalListsLoaded = l.starTransitionsLoaded = l.approachTransitionsLoaded = false;
 }
 
 void LoadDepartureLists(FmcModule& m, RunwayListNode* runwayList, const RouteRecord& route, FmcStateRecord& state) {

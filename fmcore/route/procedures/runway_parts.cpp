@@ -15,6 +15,7 @@
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_editing/leg_queries.h"
 #include "fmcore/route/procedures/procedure_legs.h"
+#include "fmcore/route/procedures/procedure_removal.h"
 
 namespace {
 
@@ -23,32 +24,6 @@ void Renumber(RouteRecord& route) {
   int32_t count = 0;
   for (RouteLeg* leg = FirstLeg(route.legs); leg != nullptr; leg = leg->next, ++count) leg->legNumber = number++;
   route.legCount = count;
-}
-
-// A discontinuity left first or last goes, then doubled ones.
-void Tidy(RouteRecord& route) {
-  if (route.legs != nullptr) {
-    RouteLeg* first = FirstLeg(route.legs);
-    if (first->discontinuity == 1) DeleteLeg(route, first->legNumber);
-  }
-  if (route.legs != nullptr) {
-    RouteLeg* last = route.legs;
-    while (last->next != nullptr) last = last->next;
-    if (last->discontinuity == 1) DeleteLeg(route, last->legNumber);
-  }
-  RemoveDoubleDiscontinuities(route);
-  if (route.legCount == 0) route.legs = nullptr;
-}
-
-template <typename Drop>
-void RemoveLegsWhere(RouteRecord& route, Drop drop) {
-  RouteLeg* leg = FirstLeg(route.legs);
-  while (leg != nullptr) {
-    RouteLeg* next = leg->next;
-    if (drop(*leg)) DeleteLeg(route, leg->legNumber);
-    leg = next;
-  }
-  Tidy(route);
 }
 
 void FreeWorkLegs(RouteRecord& work) { ClearRoute(work); }
@@ -65,24 +40,6 @@ void DropEmptiedActiveRoute(RouteRecord& route, RouteRecord& backup, FmcStateRec
 }
 
 }  // namespace
-
-void RemoveSidProcedureLegs(RouteRecord& route) {
-  RemoveLegsWhere(route, [](const RouteLeg& l) {
-    return l.legKind == LEG_SID || l.legKind == LEG_SID_RUNWAY ||
-           (l.legKind == LEG_SID_SECOND && l.discontinuity == 0);
-  });
-}
-
-void RemoveSidRunwayPartLegs(RouteRecord& route) {
-  RemoveLegsWhere(route, [](const RouteLeg& l) { return l.legKind == LEG_SID_RUNWAY && l.discontinuity == 0; });
-}
-
-void RemoveStarProcedureLegs(RouteRecord& route) {
-  RemoveLegsWhere(route, [](const RouteLeg& l) {
-    return l.legKind == LEG_STAR || l.legKind == LEG_STAR_RUNWAY ||
-           (l.legKind == LEG_STAR_SECOND && l.discontinuity == 0);
-  });
-}
 
 int32_t LoadStarRunwayTransition(GetXmlFileInfoProc proclib, RouteRecord& route) {
   char runway[8];
@@ -117,10 +74,16 @@ int32_t LoadStarRunwayTransition(GetXmlFileInfoProc proclib, RouteRecord& route)
 }
 
 void RemoveStarRunwayTransition(RouteRecord& route) {
-  RemoveLegsWhere(route, [](const RouteLeg& l) { return l.legKind == LEG_STAR_RUNWAY && l.discontinuity == 0; });
+  RouteLeg* leg = FirstLeg(route.legs);
+  while (leg != nullptr) {
+    RouteLeg* next = leg->next;
+    if (leg->legKind == LEG_STAR_RUNWAY && leg->discontinuity == 0) DeleteLeg(route, leg->legNumber);
+    leg = next;
+  }
+  TidyRouteEnds(route);
 }
 
-int32_t InsertSidRunwayPart(GetXmlFileInfoProc proclib, RouteRecord& route) {
+int32_t InsertSidRunwayLegs(GetXmlFileInfoProc proclib, RouteRecord& route) {
   if (route.sidName[0] == '\0' || route.departureRunway[0] == '\0') return 0;
   char sid[16], origin[8], runway[8];
   fixedtext::Copy(sid, route.sidName, sizeof route.sidName);
@@ -160,13 +123,13 @@ int32_t CheckSidAgainstRunway(FmcModule& m, RouteRecord& route, RouteRecord& bac
   int32_t message = NO_PROCEDURE_MESSAGE;
   if (std::strcmp(served, "All") != 0) {
     if (IsInCommaList(runway, served)) {
-      RemoveSidRunwayPartLegs(route);
-      if (InsertSidRunwayPart(m.getXmlFileInfoEntry, route) < 0) message = PROCEDURE_ROUTE_FULL;
+      RemoveSidRunwayLegs(route);
+      if (InsertSidRunwayLegs(m.getXmlFileInfoEntry, route) < 0) message = PROCEDURE_ROUTE_FULL;
     } else {
       route.sidName[0] = '\0';
       state.sidTransition[0] = '\0';
       state.sidSelected = 0;
-      RemoveSidProcedureLegs(route);
+      RemoveSidLegs(route);
       DropEmptiedActiveRoute(route, backup, state, active);
     }
   }
@@ -191,7 +154,7 @@ int32_t CheckStarAgainstRunway(FmcModule& m, RouteRecord& route, RouteRecord& ba
       route.starName[0] = '\0';
       state.starTransition[0] = '\0';
       state.starSelected = 0;
-      RemoveStarProcedureLegs(route);
+      RemoveStarLegs(route);
       DropEmptiedActiveRoute(route, backup, state, active);
     }
   }

@@ -22,12 +22,7 @@ void RemoveStarRunwayTransition(RouteRecord& route);
 // Puts the runway part of the route's SID in front of its first leg. Returns the
 // number of legs inserted (0: nothing), or -1 when they would take the route past
 // MAX_ROUTE_LEGS (ROUTE FULL; the route unchanged).
-int32_t InsertSidRunwayPart(GetXmlFileInfoProc proclib, RouteRecord& route);
-
-// Procedure legs of one kind family removed, then the discontinuities tidied.
-void RemoveSidProcedureLegs(RouteRecord& route);
-void RemoveSidRunwayPartLegs(RouteRecord& route);
-void RemoveStarProcedureLegs(RouteRecord& route);
+int32_t InsertSidRunwayLegs(GetXmlFileInfoProc proclib, RouteRecord& route);
 
 // After a departure / arrival runway change: the SID (STAR) stays with its runway
 // part reloaded, or goes when it does not serve the new runway. Returns a message

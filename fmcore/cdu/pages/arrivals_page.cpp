@@ -1,0 +1,135 @@
+#include "fmcore/cdu/pages/arrivals_page.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "fmcore/cdu/page_writer.h"
+#include "fmcore/cdu/pages/dep_arr_page_parts.h"
+#include "fmcore/nav/procedures/procedure_lists.h"
+#include "fmcore/route/leg_editing/runway_legs.h"
+#include "fmcore/route/procedures/arrival_selection.h"
+#include "fmcore/route/procedures/dep_arr_page_lists.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+template <size_t N>
+bool SameName(const char* listed, const char (&field)[N]) {
+  return field[0] != '\0' && std::strncmp(listed, field, N) == 0 && std::strlen(listed) <= N;
+}
+
+// Up to four transitions of the sub-page from row 4 down; "-NONE-" when the
+// procedure has none.
+void PutTransitionColumn(const PageWriter& w, const ProcedureListNode* list, int32_t page, int32_t count,
+                         int column, int32_t align) {
+  const int32_t first = (page - 1) * 4 + 1;
+  bool any = false;
+  for (int32_t i = 0; i < 4; ++i) {
+    const ProcedureListNode* entry = ProcedureListItem(const_cast<ProcedureListNode*>(list), first + i);
+    if (entry == nullptr) break;
+    w.PutField(entry->name, column, 4 + 2 * i, align);
+    any = true;
+  }
+  if (!any && count < 2) w.Put("-NONE-", column, 4, CDU_FONT_LARGE, align);
+}
+
+void PutLeftColumn(const FmcModule& m, const PageWriter& w, const RouteRecord* route, const char* mark) {
+  const FmcStateRecord& s = m.fmcState;
+  w.Put("STARS", 0, 1, CDU_FONT_SMALL, CDU_ALIGN_QUARTER_CENTER);
+  if (s.starSelected == 1 && route != nullptr) {
+    w.PutField(route->starName, 0, 2, CDU_ALIGN_LEFT);
+    PutMark(w, mark, 1, 2);
+    w.Put("TRANS", 1, 3, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+    if (s.starTransition[0] != '\0') {
+      w.PutField(s.starTransition, 0, 4, CDU_ALIGN_LEFT);
+      PutMark(w, mark, 1, 4);
+    } else {
+      PutTransitionColumn(w, m.pageLists.starTransitionList, s.arrPage, s.arrLeftCount, 0, CDU_ALIGN_LEFT);
+    }
+  } else {
+    const int32_t first = (s.arrPage - 1) * 5 + 1;
+    for (int32_t i = 0; i < 5; ++i) {
+      const ProcedureListNode* entry = ProcedureListItem(m.pageLists.starList, first + i);
+      if (entry == nullptr) break;
+      w.PutField(entry->name, 0, 2 + 2 * i, CDU_ALIGN_LEFT);
+      if (route != nullptr && SameName(entry->name, route->starName)) PutMark(w, mark, 1, 2 + 2 * i);
+    }
+  }
+  if (m.pageLists.starList == nullptr) w.Put("-NONE-", 0, 2, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+}
+
+void PutRunwayExtension(const FmcStateRecord& s, const PageWriter& w, const RouteRecord* route, const char* mark) {
+  char text[32];
+  if (route != nullptr) {
+    std::snprintf(text, sizeof text, "RW%-3.3s", route->destRunway.runway);
+    w.Put(text, 4, 2, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+    PutMark(w, mark, 3, 2);
+  }
+  w.Put("RWY EXT", 4, 5, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+  if (s.pendingDistance < 0.0f || !(s.pendingDistance <= 99.9f))
+    std::snprintf(text, sizeof text, "- -. - NM");
+  else
+    std::snprintf(text, sizeof text, "%3.1f NM", static_cast<double>(s.pendingDistance));
+  w.Put(text, 4, 6, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+}
+
+void PutRightColumn(const FmcModule& m, const PageWriter& w, const RouteRecord* route, const char* mark) {
+  const FmcStateRecord& s = m.fmcState;
+  w.Put(s.approachSelection == 2 ? "RUNWAYS" : "APPROACHES ", 4, 1, CDU_FONT_SMALL, CDU_ALIGN_QUARTER_CENTER);
+  if (s.approachSelection == 2) return PutRunwayExtension(s, w, route, mark);
+  if (s.approachSelection == 1 && route != nullptr) {
+    w.PutField(route->approachName, 4, 2, CDU_ALIGN_RIGHT);
+    PutMark(w, mark, 3, 2);
+    w.Put("TRANS", 4, 3, CDU_FONT_SMALL, CDU_ALIGN_QUARTER_CENTER);
+    if (s.approachTransition[0] != '\0') {
+      w.PutField(s.approachTransition, 4, 4, CDU_ALIGN_RIGHT);
+      PutMark(w, mark, 3, 4);
+    } else {
+      PutTransitionColumn(w, m.pageLists.approachTransitionList, s.arrPage, s.arrRightCount, 4, CDU_ALIGN_RIGHT);
+    }
+    return;
+  }
+  const ProcedureListNode* list = m.pageLists.approachList;
+  const int32_t k = route != nullptr && route->approachName[0] == '\0' ? FindApproachForRunway(*route, list) : 0;
+  const int32_t first = (s.arrPage - 1) * 5 + 1;
+  for (int32_t i = 0; i < 5; ++i) {
+    const int32_t n = first + i;
+    const ProcedureListNode* entry = ProcedureListItem(const_cast<ProcedureListNode*>(list), n);
+    if (entry == nullptr) break;
+    const bool heading = entry->selected == 0 && std::strcmp(entry->name, "RUNWAYS") == 0;
+    char text[16];
+    std::snprintf(text, sizeof text, "%.11s", entry->name);
+    w.Put(text, 4, 2 + 2 * i, heading ? CDU_FONT_SMALL : CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+    if (route != nullptr && !heading && (n == k || (entry->selected == 1 && SameName(entry->name, route->approachName))))
+      PutMark(w, mark, 3, 2 + 2 * i);
+  }
+}
+
+}  // namespace
+
+void BuildArrivalsPage(const FmcModule& m, const PageWriter& w) {
+  const FmcStateRecord& s = m.fmcState;
+  const int32_t number = s.arrivalsRouteShown == 1 || s.arrivalsRouteShown == 2 ? s.arrivalsRouteShown : 0;
+  const RouteRecord* route = ArrivalsRoute(m);
+  w.PutField(s.depArrAirport, 2, 0, CDU_ALIGN_CENTER, "%4.4s ARRIVALS");
+  PutPageCount(w, s.arrPage, ArrivalsPageCount(s), "   ");
+  if (number != 0) w.Put(number == 1 ? "RTE1" : "RTE2", 2, 1, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  const char* mark = SelectionMark(s, number);
+  PutLeftColumn(m, w, route, mark);
+  PutRightColumn(m, w, route, mark);
+  PutDepArrBottomLine(w, s, number);
+}
+
+void OnArrivalsLineSelect(FmcModule& m, int row, bool right) {
+  FmcStateRecord& s = m.fmcState;
+  if (row >= 1 && row <= 5) return OnArrivalsKey(m, right ? row + 5 : row);
+  if (row != 6) return;
+  const int32_t number = s.arrivalsRouteShown;
+  if (right) return OpenRoutePage(m, number);
+  if (!EraseOrIndex(m, number)) return;
+  s.starSelected = 0;
+  s.approachSelection = 0;
+  std::memset(s.starTransition, 0, sizeof s.starTransition);
+  std::memset(s.approachTransition, 0, sizeof s.approachTransition);
+  FreeArrivalLists(m);
+}

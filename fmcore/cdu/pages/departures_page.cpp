@@ -1,0 +1,106 @@
+#include "fmcore/cdu/pages/departures_page.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "fmcore/cdu/page_writer.h"
+#include "fmcore/cdu/pages/dep_arr_page_parts.h"
+#include "fmcore/nav/procedures/procedure_lists.h"
+#include "fmcore/route/procedures/dep_arr_page_lists.h"
+#include "fmcore/route/procedures/departure_selection.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+template <size_t N>
+bool SameName(const char* listed, const char (&field)[N]) {
+  return field[0] != '\0' && std::strncmp(listed, field, N) == 0 && std::strlen(listed) <= N;
+}
+
+void PutTransitions(const FmcModule& m, const PageWriter& w, const char* mark) {
+  const FmcStateRecord& s = m.fmcState;
+  if (s.sidTransition[0] != '\0') {
+    w.PutField(s.sidTransition, 0, 4, CDU_ALIGN_LEFT);
+    PutMark(w, mark, 1, 4);
+    return;
+  }
+  const int32_t first = (s.depPage - 1) * 4 + 1;
+  bool any = false;
+  for (int32_t i = 0; i < 4; ++i) {
+    const ProcedureListNode* entry = ProcedureListItem(m.pageLists.sidTransitionList, first + i);
+    if (entry == nullptr) break;
+    w.PutField(entry->name, 0, 4 + 2 * i, CDU_ALIGN_LEFT);
+    any = true;
+  }
+  if (!any && s.depLeftCount < 2) w.Put("-NONE-", 0, 4, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+}
+
+void PutLeftColumn(const FmcModule& m, const PageWriter& w, const RouteRecord* route, const char* mark) {
+  const FmcStateRecord& s = m.fmcState;
+  if (s.sidSelected == 1 && route != nullptr) {
+    w.PutField(route->sidName, 0, 2, CDU_ALIGN_LEFT);
+    PutMark(w, mark, 1, 2);
+    w.Put("TRANS", 1, 3, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+    PutTransitions(m, w, mark);
+  } else {
+    const int32_t first = (s.depPage - 1) * 5 + 1;
+    for (int32_t i = 0; i < 5; ++i) {
+      const ProcedureListNode* entry = ProcedureListItem(m.pageLists.sidList, first + i);
+      if (entry == nullptr) break;
+      w.PutField(entry->name, 0, 2 + 2 * i, CDU_ALIGN_LEFT);
+      if (route != nullptr && SameName(entry->name, route->sidName)) PutMark(w, mark, 1, 2 + 2 * i);
+    }
+  }
+  if (m.pageLists.sidList == nullptr) w.Put("-NONE-", 0, 2, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+}
+
+void PutRunways(const FmcModule& m, const PageWriter& w, const RouteRecord* route, const char* mark) {
+  const FmcStateRecord& s = m.fmcState;
+  char routeRunway[8] = {};
+  if (route != nullptr && route->departureRunway[0] != '\0')
+    std::snprintf(routeRunway, sizeof routeRunway, "%.3s", route->departureRunway + 2);
+  if (s.depRunwaySelected == 1 && routeRunway[0] != '\0') {
+    w.Put(routeRunway, 4, 2, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+    PutMark(w, mark, 3, 2);
+    return;
+  }
+  const int32_t first = (s.depPage - 1) * 5 + 1;
+  for (int32_t i = 0; i < 5; ++i) {
+    const char* runway = RunwayListItem(m.pageLists.departureRunwayList, first + i);
+    if (runway == nullptr) break;
+    char text[8];
+    std::snprintf(text, sizeof text, "%.3s", runway);
+    w.Put(text, 4, 2 + 2 * i, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+    if (routeRunway[0] != '\0' && std::strcmp(text, routeRunway) == 0) PutMark(w, mark, 3, 2 + 2 * i);
+  }
+}
+
+}  // namespace
+
+void BuildDeparturesPage(const FmcModule& m, const PageWriter& w) {
+  const FmcStateRecord& s = m.fmcState;
+  const int32_t number = s.departuresRouteShown == 1 || s.departuresRouteShown == 2 ? s.departuresRouteShown : 0;
+  const RouteRecord* route = DeparturesRoute(m);
+  w.PutField(s.depArrAirport, 2, 0, CDU_ALIGN_CENTER, "%4.4s DEPARTURES");
+  PutPageCount(w, s.depPage, DeparturesPageCount(s), "    ");
+  w.Put("SIDS", 1, 1, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+  if (number != 0) w.Put(number == 1 ? "RTE1" : "RTE2", 2, 1, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
+  w.Put("RUNWAYS", 3, 1, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
+  const char* mark = SelectionMark(s, number);
+  PutLeftColumn(m, w, route, mark);
+  PutRunways(m, w, route, mark);
+  PutDepArrBottomLine(w, s, number);
+}
+
+void OnDeparturesLineSelect(FmcModule& m, int row, bool right) {
+  FmcStateRecord& s = m.fmcState;
+  if (row >= 1 && row <= 5) return OnDeparturesKey(m, right ? row + 5 : row);
+  if (row != 6) return;
+  const int32_t number = s.departuresRouteShown;
+  if (right) return OpenRoutePage(m, number);
+  if (!EraseOrIndex(m, number)) return;
+  s.sidSelected = 0;
+  s.depRunwaySelected = 0;
+  std::memset(s.sidTransition, 0, sizeof s.sidTransition);
+  FreeDepartureLists(m);
+}

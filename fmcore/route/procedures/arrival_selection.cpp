@@ -1,0 +1,297 @@
+#include "fmcore/route/procedures/arrival_selection.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/fmc/fixed_text.h"
+#include "common/fmc/route_enums.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/navdb/database_queries.h"
+#include "fmcore/nav/procedures/procedure_lists.h"
+#include "fmcore/route/entry_scratchpad.h"
+#include "fmcore/route/leg_editing/runway_legs.h"
+#include "fmcore/route/leg_editing/leg_queries.h"
+#include "fmcore/route/leg_entries/model_variation.h"
+#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/route/procedures/dep_arr_page_lists.h"
+#include "fmcore/route/procedures/procedure_choice.h"
+#include "fmcore/route/procedures/procedure_legs.h"
+#include "fmcore/route/procedures/procedure_removal.h"
+#include "fmcore/route/procedures/procedure_splices.h"
+#include "fmcore/route/procedures/runway_parts.h"
+#include "fmcore/route/procedures/transition_splices.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+constexpr float kNoExtension = -1.0f;
+
+void PageAirport(const FmcStateRecord& s, char (&airport)[8]) { fixedtext::Copy(airport, s.depArrAirport, 4); }
+
+// The STAR again in front of the approach with its runway part: false when the
+// route would pass its limit; *loaded says whether legs came back.
+bool PutStar(FmcModule& m, RouteRecord& route, const char* airport, bool* loaded) {
+  char star[sizeof route.starName + 1];
+  fixedtext::Copy(star, route.starName, sizeof route.starName);
+  RouteRecord work{};
+  *loaded = LoadStarLegs(m.getXmlFileInfoEntry, work, airport, star, 0) > 0;
+  if (!*loaded) return true;
+  const int32_t spliced = InsertArrivalLegs(work, route);
+  ClearRoute(work);
+  if (spliced == SPLICE_ROUTE_FULL) return false;
+  return LoadStarRunwayTransition(m.getXmlFileInfoEntry, route) != PROCEDURE_ROUTE_FULL;
+}
+
+// The approach again behind the route: false when the route would pass its limit.
+bool PutApproach(FmcModule& m, RouteRecord& route, const char* airport, bool* loaded) {
+  char approach[sizeof route.approachName + 1];
+  fixedtext::Copy(approach, route.approachName, sizeof route.approachName);
+  RouteRecord work{};
+  *loaded = LoadApproachLegs(m.navDb, m.getXmlFileInfoEntry, work, airport, approach, 0) > 0;
+  if (!*loaded) {
+    ClearRoute(work);
+    return true;
+  }
+  const int32_t spliced = AppendArrivalLegs(work, route);
+  ClearRoute(work);
+  return spliced != SPLICE_ROUTE_FULL;
+}
+
+void ChooseStar(FmcModule& m, int32_t routeNumber, int32_t n) {
+  FmcStateRecord& s = m.fmcState;
+  if (n > s.arrLeftCount) return;
+  const ProcedureListNode* entry = ProcedureListItem(m.pageLists.starList, n);
+  if (entry == nullptr) return;
+  ProcedureChoice choice(m, routeNumber);
+  RouteRecord& route = choice.route();
+  choice.StartModification();
+  RemoveStarLegs(route);
+  fixedtext::Copy(route.starName, entry->name, sizeof entry->name);
+  char airport[8];
+  PageAirport(s, airport);
+  bool loaded = false;
+  if (!PutStar(m, route, airport, &loaded)) return choice.RefuseRouteFull();
+  if (!loaded) return;
+  FreeArrivalLists(m);
+  choice.FinishActiveRoute();
+  RecomputeLegGeometry(route, m.offsetPathDirty);
+  s.starSelected = 1;
+  s.arrPage = 1;
+}
+
+void ChooseStarTransition(FmcModule& m, int32_t routeNumber, int32_t n) {
+  FmcStateRecord& s = m.fmcState;
+  if (n < 1 || n > s.arrLeftCount - 1 || s.starTransition[0] != '\0') return;
+  const ProcedureListNode* entry = ProcedureListItem(m.pageLists.starTransitionList, n);
+  if (entry == nullptr) return;
+  char name[sizeof entry->name + 1];
+  fixedtext::Copy(name, entry->name, sizeof entry->name);
+  ProcedureChoice choice(m, routeNumber);
+  RouteRecord& route = choice.route();
+  choice.StartModification();
+  RemoveStarLegs(route);
+  char airport[8];
+  PageAirport(s, airport);
+  bool loaded = false;
+  if (!PutStar(m, route, airport, &loaded)) return choice.RefuseRouteFull();
+  if (!loaded) return;
+  char star[sizeof route.starName + 1];
+  fixedtext::Copy(star, route.starName, sizeof route.starName);
+  RouteRecord work{};
+  const int32_t legs = LoadTransitionLegs(m.getXmlFileInfoEntry, work, airport, star, name, 0, TRANSITION_STAR);
+  fixedtext::Copy(s.starTransition, name, sizeof s.starTransition - 1);
+  if (legs <= 0) return;
+  const int32_t spliced = SpliceStarTransition(work, route);
+  ClearRoute(work);
+  if (spliced == SPLICE_ROUTE_FULL) return choice.RefuseRouteFull();
+  FreeArrivalLists(m);
+  choice.FinishActiveRoute();
+  RecomputeLegGeometry(route, m.offsetPathDirty);
+}
+
+// The route's destination becomes the page's airport.
+void TakePageAirportAsDestination(FmcModule& m, RouteRecord& route) {
+  const FmcStateRecord& s = m.fmcState;
+  if (std::strncmp(route.destination, s.depArrAirport, 4) == 0) return;
+  fixedtext::Copy(route.destination, s.depArrAirport, 4);
+  char airport[8];
+  PageAirport(s, airport);
+  if (const AirportRunwayRecord* first = FindAirport(m.navDb, airport)) {
+    route.destLat = first->lat;
+    route.destLon = first->lon;
+    route.destElevation = first->elevation;
+  }
+}
+
+// A bare runway: its leg at the route's end with an AT constraint at the
+// runway's elevation. False when the route has no room for it.
+bool ChooseBareRunway(FmcModule& m, ProcedureChoice& choice, const ProcedureListNode& entry) {
+  FmcStateRecord& s = m.fmcState;
+  RouteRecord& route = choice.route();
+  std::memset(route.approachName, 0, sizeof route.approachName);
+  RemoveApproachLegs(route);
+  char airport[8], ident[4];
+  PageAirport(s, airport);
+  fixedtext::Copy(ident, entry.name, 3);
+  AirportRunwayRecord rec{};
+  if (const AirportRunwayRecord* found = FindRunway(m.navDb, airport, ident)) rec = *found;
+  char name[8];
+  std::snprintf(name, sizeof name, "RW%-.3s", ident);
+  RouteLeg* leg = AppendLeg(route, rec.lat, rec.lon, 0.0f, name);
+  if (leg == nullptr) return false;
+  leg->legKind = LEG_RUNWAY;
+  leg->altitude = rec.elevation;
+  leg->constraintFlags &= 0xFFFF0000u;
+  if (rec.ilsFrequency != 0.0f && m.navRadio.ilsTuneState != 0 && choice.active()) {
+    m.navRadio.ilsFrequency = rec.ilsFrequency;
+    m.navRadio.ilsCourse = rec.ilsCourse;
+    m.navRadio.ilsTuneState = 1;
+    m.navRadio.ilsRoute = s.activeRouteState;
+  }
+  route.destRunway = rec;
+  RecomputeLegGeometry(route, m.offsetPathDirty);
+  s.pendingDistance = kNoExtension;
+  s.approachSelection = 2;
+  return CheckStarAgainstRunway(m, route, m.Route(ROUTE_MOD_BACKUP), s, choice.active() ? 1 : 0) !=
+         PROCEDURE_ROUTE_FULL;
+}
+
+// An approach: false when the route has no room for it.
+bool ChooseApproach(FmcModule& m, ProcedureChoice& choice, const ProcedureListNode& entry, bool* loaded) {
+  FmcStateRecord& s = m.fmcState;
+  RouteRecord& route = choice.route();
+  RemoveApproachLegs(route);
+  std::memset(route.approachName, 0, sizeof route.approachName);
+  fixedtext::Copy(route.approachName, entry.name, sizeof entry.name);
+  char airport[8];
+  PageAirport(s, airport);
+  if (!PutApproach(m, route, airport, loaded)) return false;
+  if (!*loaded) return true;
+  if (CheckStarAgainstRunway(m, route, m.Route(ROUTE_MOD_BACKUP), s, choice.active() ? 1 : 0) ==
+      PROCEDURE_ROUTE_FULL)
+    return false;
+  RecomputeLegGeometry(route, m.offsetPathDirty);
+  s.approachSelection = 1;
+  s.arrPage = 1;
+  return true;
+}
+
+void ChooseApproachOrRunway(FmcModule& m, int32_t routeNumber, int32_t n) {
+  FmcStateRecord& s = m.fmcState;
+  if (n > s.arrRightCount) return;
+  const ProcedureListNode* listed = ProcedureListItem(m.pageLists.approachList, n);
+  if (listed == nullptr) return;
+  const ProcedureListNode entry = *listed;
+  if (entry.selected == 0 && std::strncmp(entry.name, "RUNWAYS", sizeof entry.name) == 0) return;
+  ProcedureChoice choice(m, routeNumber);
+  RouteRecord& route = choice.route();
+  choice.StartModification();
+  TakePageAirportAsDestination(m, route);
+  bool loaded = true;
+  const bool fits = entry.selected == 0 ? ChooseBareRunway(m, choice, entry) : ChooseApproach(m, choice, entry, &loaded);
+  if (!fits) return choice.RefuseRouteFull();
+  if (!loaded) return;
+  FreeArrivalLists(m);
+  choice.FinishActiveRoute();
+}
+
+void ChooseApproachTransition(FmcModule& m, int32_t routeNumber, int32_t n, int32_t key) {
+  FmcStateRecord& s = m.fmcState;
+  if (n < 1 || n > s.arrRightCount - 1 || s.approachTransition[0] != '\0') return;
+  const ProcedureListNode* entry = ProcedureListItem(m.pageLists.approachTransitionList, n);
+  if (entry == nullptr) return;
+  char name[sizeof entry->name + 1];
+  fixedtext::Copy(name, entry->name, sizeof entry->name);
+  ProcedureChoice choice(m, routeNumber);
+  RouteRecord& route = choice.route();
+  choice.StartModification();
+  RemoveApproachLegs(route);
+  char airport[8];
+  PageAirport(s, airport);
+  bool loaded = false;
+  if (!PutApproach(m, route, airport, &loaded)) return choice.RefuseRouteFull();
+  if (!loaded) return;
+  char approach[sizeof route.approachName + 1];
+  fixedtext::Copy(approach, route.approachName, sizeof route.approachName);
+  RouteRecord work{};
+  const int32_t legs = LoadTransitionLegs(m.getXmlFileInfoEntry, work, airport, approach, name, 0, TRANSITION_APPROACH);
+  // 2R names the transition only when its legs came; 3R-5R also without.
+  if (legs > 0 || key != 7) fixedtext::Copy(s.approachTransition, name, sizeof s.approachTransition - 1);
+  if (legs <= 0) return;
+  const int32_t spliced = SpliceApproachTransition(work, route);
+  ClearRoute(work);
+  if (spliced == SPLICE_ROUTE_FULL) return choice.RefuseRouteFull();
+  if (CheckStarAgainstRunway(m, route, m.Route(ROUTE_MOD_BACKUP), s, choice.active() ? 1 : 0) ==
+      PROCEDURE_ROUTE_FULL)
+    return choice.RefuseRouteFull();
+  FreeArrivalLists(m);
+  choice.FinishActiveRoute();
+  RecomputeLegGeometry(route, m.offsetPathDirty);
+}
+
+// RWY EXT on 3R after a bare runway: a point d nm out on the extended centreline.
+void EnterRunwayExtension(FmcModule& m, int32_t routeNumber) {
+  FmcStateRecord& s = m.fmcState;
+  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
+  if (s.messageShown) return;
+  if (sp.Empty()) {
+    if (s.pendingDistance > 0.0f) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%-3.1f", static_cast<double>(s.pendingDistance));
+      sp.CopyDown(text, sizeof text);
+    }
+    return;
+  }
+  ProcedureChoice choice(m, routeNumber);
+  RouteRecord& route = choice.route();
+  if (sp.IsDelete()) {
+    choice.StartModification();
+    RemovePlaceholderLeg(route);
+    RecomputeLegGeometry(route, m.offsetPathDirty);
+    s.pendingDistance = kNoExtension;
+    return sp.Accept();
+  }
+  const std::string entry(sp.View());
+  const double d = IsDecimalEntry(entry.c_str()) ? std::atof(entry.c_str()) : 0.0;
+  if (d < 1.0 || d > 25.0 || HasRunwayLeg(route) == 0) return sp.Refuse(MSG_INVALID_ENTRY);
+  const AirportRunwayRecord& runway = route.destRunway;
+  float course = static_cast<float>(runway.runwayHeading + 180.0 + ModelVariationDeg(runway.lat, runway.lon));
+  if (course >= 360.0f) course -= 360.0f;
+  else if (course < 0.0f) course += 360.0f;
+  double lat = 0.0, lon = 0.0;
+  ProjectGreatCircle(runway.lat, runway.lon, d, course, lat, lon);
+  choice.StartModification();
+  RemovePlaceholderLeg(route);
+  // Without room for the extension and its discontinuity nothing changes.
+  if (InsertRunwayExtension(route, lat, lon) == 0) return choice.RefuseRouteFull();
+  RecomputeLegGeometry(route, m.offsetPathDirty);
+  s.pendingDistance = static_cast<float>(d);
+  sp.Accept();
+}
+
+}  // namespace
+
+void OnArrivalsKey(FmcModule& m, int32_t key) {
+  FmcStateRecord& s = m.fmcState;
+  const int32_t routeNumber = s.arrivalsRouteShown;
+  if (routeNumber != 1 && routeNumber != 2) return;
+  if (key < 1 || key > 10) return;
+  LoadArrivalsPageLists(m);
+  const int32_t page = s.arrPage < 1 ? 1 : s.arrPage;
+  if (key <= 5) {
+    if (s.starSelected == 0) return ChooseStar(m, routeNumber, (page - 1) * 5 + key);
+    if (key >= 2) return ChooseStarTransition(m, routeNumber, (page - 1) * 4 + (key - 1));
+    return;
+  }
+  if (s.approachSelection == 0) return ChooseApproachOrRunway(m, routeNumber, (page - 1) * 5 + (key - 5));
+  if (s.approachSelection == 1) {
+    if (key >= 7) ChooseApproachTransition(m, routeNumber, (page - 1) * 4 + (key - 6), key);
+    return;
+  }
+  if (key == 8) EnterRunwayExtension(m, routeNumber);
+}

@@ -1,0 +1,133 @@
+#include "fmcore/route/procedures/dep_arr_page_lists.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/fmc/fixed_text.h"
+#include "fmcore/nav/procedures/airport_runway_list.h"
+#include "fmcore/nav/procedures/procedure_lists.h"
+#include "fmcore/nav/procedures/proclib_queries.h"
+#include "fmcore/route/procedures/page_lists.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+int32_t Pages(int32_t items, int32_t perPage) { return items <= 0 ? 0 : (items + perPage - 1) / perPage; }
+
+bool SameAirport(const char* a, const char* b) { return a[0] != '\0' && std::strncmp(a, b, 4) == 0; }
+
+void Airport(const FmcStateRecord& s, char (&airport)[8]) { fixedtext::Copy(airport, s.depArrAirport, 4); }
+
+// The route's procedure name as a terminated copy.
+template <size_t N>
+void Name(const char (&field)[N], char (&out)[32]) {
+  fixedtext::Copy(out, field, N);
+}
+
+}  // namespace
+
+void FreeDepartureLists(FmcModule& m) {
+  ProcedurePageLists& l = m.pageLists;
+  FreeRunwayList(l.departureRunwayList);
+  FreeProcedureList(l.sidList);
+  FreeProcedureList(l.sidTransitionList);
+  l.departureRunwayList = nullptr;
+  l.sidList = l.sidTransitionList = nullptr;
+  l.departureListsLoaded = l.sidTransitionsLoaded = false;
+}
+
+void FreeArrivalLists(FmcModule& m) {
+  ProcedurePageLists& l = m.pageLists;
+  FreeProcedureList(l.starList);
+  FreeProcedureList(l.approachList);
+  FreeProcedureList(l.starTransitionList);
+  FreeProcedureList(l.approachTransitionList);
+  l.starList = l.approachList = l.starTransitionList = l.approachTransitionList = nullptr;
+  l.arrivalListsLoaded = l.starTransitionsLoaded = l.approachTransitionsLoaded = false;
+}
+
+RouteRecord* DeparturesRoute(FmcModule& m) {
+  const int32_t shown = m.fmcState.departuresRouteShown;
+  return shown == 1 || shown == 2 ? &m.Route(shown == 1 ? ROUTE_RTE1 : ROUTE_RTE2) : nullptr;
+}
+const RouteRecord* DeparturesRoute(const FmcModule& m) { return DeparturesRoute(const_cast<FmcModule&>(m)); }
+
+RouteRecord* ArrivalsRoute(FmcModule& m) {
+  const int32_t shown = m.fmcState.arrivalsRouteShown;
+  return shown == 1 || shown == 2 ? &m.Route(shown == 1 ? ROUTE_RTE1 : ROUTE_RTE2) : nullptr;
+}
+const RouteRecord* ArrivalsRoute(const FmcModule& m) { return ArrivalsRoute(const_cast<FmcModule&>(m)); }
+
+void LoadDeparturesPageLists(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  ProcedurePageLists& l = m.pageLists;
+  const RouteRecord* shown = DeparturesRoute(m);
+  const RouteRecord none{};
+  const RouteRecord& route = shown != nullptr ? *shown : none;
+  char airport[8];
+  Airport(s, airport);
+  if (!l.departureListsLoaded) {
+    if (l.departureRunwayList == nullptr) l.departureRunwayList = ListAirportRunways(m.navDb, airport, &s.depRunwayCount);
+    if (l.sidList == nullptr) {
+      s.depLeftCount = 0;
+      LoadDepartureLists(m, l.departureRunwayList, SameAirport(airport, route.origin) ? route : none, s);
+    }
+    l.departureListsLoaded = true;
+  }
+  if (!l.sidTransitionsLoaded && l.sidTransitionList == nullptr && s.sidSelected == 1) {
+    char sid[32];
+    Name(route.sidName, sid);
+    if (m.proclibHandle != nullptr) RefreshXmlFileInfoEntry(m);
+    l.sidTransitionList = GetTransitionList(m.getXmlFileInfoEntry, airport, sid, 1, &s.depLeftCount);
+    l.sidTransitionsLoaded = true;
+  }
+}
+
+void LoadArrivalsPageLists(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  ProcedurePageLists& l = m.pageLists;
+  const RouteRecord* shown = ArrivalsRoute(m);
+  const RouteRecord none{};
+  const RouteRecord& route = shown != nullptr ? *shown : none;
+  char airport[8];
+  Airport(s, airport);
+  if (m.proclibHandle != nullptr) RefreshXmlFileInfoEntry(m);
+  if (!l.arrivalListsLoaded) {
+    ProcedureListNode* approaches = l.approachList;
+    if (approaches == nullptr) approaches = GetRunwayApproachList(m.navDb, m.getXmlFileInfoEntry, airport, &s.arrRightCount);
+    if (l.starList == nullptr) {
+      s.arrLeftCount = 0;
+      LoadArrivalLists(m, approaches, SameAirport(airport, route.destination) ? route : none, s);
+    } else {
+      l.approachList = approaches;
+    }
+    l.arrivalListsLoaded = true;
+  }
+  if (!l.starTransitionsLoaded && l.starTransitionList == nullptr && s.starSelected == 1) {
+    char star[32];
+    Name(route.starName, star);
+    l.starTransitionList = GetTransitionList(m.getXmlFileInfoEntry, airport, star, 2, &s.arrLeftCount);
+    s.arrLeftCount += 1;
+    l.starTransitionsLoaded = true;
+  }
+  if (!l.approachTransitionsLoaded && l.approachTransitionList == nullptr && s.approachSelection != 0) {
+    char approach[32];
+    Name(route.approachName, approach);
+    l.approachTransitionList = GetTransitionList(m.getXmlFileInfoEntry, airport, approach, 3, &s.arrRightCount);
+    s.arrRightCount += 1;
+    l.approachTransitionsLoaded = true;
+  }
+}
+
+int32_t DeparturesPageCount(const FmcStateRecord& s) {
+  const bool pinned = (s.departuresRouteShown == 1 || s.departuresRouteShown == 2) && s.depRunwaySelected == 1;
+  const int32_t left = Pages(s.depLeftCount, s.sidSelected == 1 ? 4 : 5);
+  const int32_t right = pinned ? 0 : Pages(s.depRunwayCount, 5);
+  return std::max(left, right);
+}
+
+int32_t ArrivalsPageCount(const FmcStateRecord& s) {
+  const int32_t left = s.starSelected == 1 ? Pages(s.arrLeftCount - 1, 4) : Pages(s.arrLeftCount, 5);
+  const int32_t right = s.approachSelection == 1 ? Pages(s.arrRightCount - 1, 4) : Pages(s.arrRightCount, 5);
+  return std::max(left, right);
+}

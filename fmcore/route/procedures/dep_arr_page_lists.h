@@ -1,0 +1,35 @@
+// The DEPARTURES and ARRIVALS pages' lists: loaded when a page is built and
+// missing, freed after every choice and when the page is left, and the page
+// counts that the pages and their NEXT/PREV keys share.
+#pragma once
+
+#include <cstdint>
+
+#include "common/fmc/fmc_state_record.h"
+
+struct FmcModule;
+struct RouteRecord;
+
+// Frees runways, SIDs and SID transitions and clears their load flags.
+void FreeDepartureLists(FmcModule& m);
+// Frees STARs, approaches and both transition lists and clears their load flags.
+void FreeArrivalLists(FmcModule& m);
+
+// What a page build loads first: the airport's lists (narrowed by the route
+// when the airport is its origin / destination), then the chosen procedure's
+// transitions.
+void LoadDeparturesPageLists(FmcModule& m);
+void LoadArrivalsPageLists(FmcModule& m);
+
+// The route a DEPARTURES (ARRIVALS) page works on: RTE 1 or RTE 2; null for a
+// page of another airport.
+RouteRecord* DeparturesRoute(FmcModule& m);
+const RouteRecord* DeparturesRoute(const FmcModule& m);
+RouteRecord* ArrivalsRoute(FmcModule& m);
+const RouteRecord* ArrivalsRoute(const FmcModule& m);
+
+// Sub-pages. Procedures and runways are listed five to a sub-page, transitions
+// four (under the chosen procedure); the longer column sets the count. 0 when
+// the page has nothing to page through.
+int32_t DeparturesPageCount(const FmcStateRecord& s);
+int32_t ArrivalsPageCount(const FmcStateRecord& s);

@@ -1,0 +1,11 @@
+// The DEPARTURES page's list keys: a SID, a SID transition or a departure runway
+// for RTE 1 or RTE 2, put into the route at once (a modification of the active
+// route). A page for another airport only shows procedures.
+#pragma once
+
+#include <cstdint>
+
+struct FmcModule;
+
+// key 1-5 = 1L-5L, 6-10 = 1R-5R.
+void OnDeparturesKey(FmcModule& m, int32_t key);
