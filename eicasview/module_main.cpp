@@ -1,6 +1,6 @@
 // The module's exports: Linkage with its one gauge EICAS, and ImportTable, which
 // the simulator fills with its panel services. The module does all its work in
-// the gauge's draw service; its start and end do nothing.
+// the gauge's draw service; its end forgets the run.
 #include "eicasview/frame/eicas_gauge.h"
 #include "host/gauge/gauges.h"
 
@@ -12,10 +12,11 @@ constexpr FLAGS32 kEicasImageFlags = 0x24;
 
 EicasModule g_eicas;
 
-// The EICAS binds to the systems module at its gauges' first connect and keeps
-// nothing that module start or end must set up or free.
+// The EICAS binds to the systems module at its gauges' first connect. Its end
+// drops the binding, the brightness and the REV counters, so a start in the same
+// image begins afresh instead of reading records of a systems module now gone.
 void ModuleInit() {}
-void ModuleDeinit() {}
+void ModuleDeinit() { g_eicas = EicasModule{}; }
 
 void EicasGaugeCallback(GAUGEHDR* gauge, SINT32 service, uintptr_t) { HandleEicasService(g_eicas, gauge, service); }
 

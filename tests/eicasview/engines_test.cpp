@@ -95,6 +95,76 @@ TEST(EicasN1Test, PointerAngleColourAndReadout) {
   EXPECT_EQ(e.w.Canvas("EICAS").DroppedCalls(), 0);
 }
 
+// The faces: N1 scale ticks every 20 percent with "2", "6" and "10", the arc to
+// 210 degrees, the red line at 204 degrees and the amber flight-phase limit; the
+// EGT arcs white to 194 and amber from 196, the red line at the scale's end.
+TEST(EicasN1Test, DialFaces) {
+  EicasWorld e;
+  Running(e);
+  e.w.Draw();
+  for (int engine = 0; engine < 2; ++engine) {
+    SCOPED_TRACE(engine);
+    const gfx::Point c = N1Centre(engine);
+    for (int tick = 0; tick <= 6; ++tick) {
+      const auto lines = e.LinesFrom(OnDial(c, tick * 35.0, 0.4 * D));
+      ASSERT_EQ(lines.size(), 1u) << "tick " << tick;
+      EXPECT_LT(Dist(lines[0]->points[1], OnDial(c, tick * 35.0, 0.5 * D)), 1e-6);
+      EXPECT_EQ(lines[0]->pen->argb, avtest::kWhite);
+    }
+    for (int tens : {2, 6, 10}) {
+      bool found = false;
+      for (const gfx::Primitive* t : e.Texts(std::to_string(tens)))
+        found = found || Dist(t->anchor, OnDial(c, N1Deg(tens * 10.0), 0.3 * D)) < 1e-6;
+      EXPECT_TRUE(found) << tens;
+    }
+    const auto scale = e.ArcsOn(c, D / 2);
+    ASSERT_EQ(scale.size(), 1u);
+    EXPECT_DOUBLE_EQ(scale[0]->startDeg, 0);
+    EXPECT_DOUBLE_EQ(scale[0]->sweepDeg, 210);
+    const gfx::Point red = OnDial(c, 204, D / 2);
+    const auto redLine = e.LinesFrom(red);
+    ASSERT_EQ(redLine.size(), 1u);
+    EXPECT_EQ(redLine[0]->pen->argb, avtest::kRed);
+    EXPECT_LT(Dist(redLine[0]->points[1], {red.x - D / 8, red.y - D / 12}), 1e-9);
+    const auto phase = e.LinesFrom(OnDial(c, N1Deg(97), D / 3));
+    ASSERT_EQ(phase.size(), 1u);
+    EXPECT_EQ(phase[0]->pen->argb, avtest::kAmber);
+    EXPECT_LT(Dist(phase[0]->points[1], OnDial(c, N1Deg(97), D / 2.1)), 1e-9);
+
+    const gfx::Point g = EgtCentre(engine);
+    const auto arcs = e.ArcsOn(g, D / 2);
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_EQ(arcs[0]->pen->argb, avtest::kWhite);
+    EXPECT_DOUBLE_EQ(arcs[0]->sweepDeg, 194);
+    EXPECT_EQ(arcs[1]->pen->argb, avtest::kAmber);
+    EXPECT_DOUBLE_EQ(arcs[1]->startDeg, 196);
+    EXPECT_DOUBLE_EQ(arcs[1]->sweepDeg, 14);
+    const gfx::Point end = OnDial(g, 210, D / 2);
+    const auto endLine = e.LinesFrom(end);
+    ASSERT_EQ(endLine.size(), 1u);
+    EXPECT_EQ(endLine[0]->pen->argb, avtest::kRed);
+    EXPECT_LT(Dist(endLine[0]->points[1], {end.x - D / 8, end.y - D / 12}), 1e-9);
+  }
+  const gfx::Primitive* n1 = e.Text("N1");
+  ASSERT_NE(n1, nullptr);
+  EXPECT_NEAR(n1->anchor.x, (N1Centre(0).x + N1Centre(1).x) / 2, 1e-9);
+  EXPECT_NEAR(n1->anchor.y, N1Centre(0).y + D / 2, 1e-9);
+  EXPECT_EQ(n1->options.v, gfx::VAnchor::kTop);
+}
+
+// A panel that scales the gauge scales the dials with it.
+TEST(EicasN1Test, DialsFollowTheElementsSize) {
+  EicasWorld e(false);
+  Running(e);
+  e.w.Open("EICAS", "EICAS", "CP", 640, 580);
+  e.w.Draw();
+  const gfx::Point c{0.51 * 640, 0.25 * 580};
+  const auto pointer = e.LinesFrom(c);
+  ASSERT_EQ(pointer.size(), 1u);
+  EXPECT_LT(Dist(pointer[0]->points[1], OnDial(c, N1Deg(60), 0.25 * 640 / 1.7)), 1e-6);
+  EXPECT_FLOAT_EQ(e.Text("N1")->font.size, static_cast<float>(15 * 640 / 330.0 * 1.15));
+}
+
 TEST(EicasN1Test, CommandArcOnlyForARealDifferenceOnARunningEngine) {
   EicasWorld e;
   Running(e);

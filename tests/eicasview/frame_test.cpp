@@ -3,6 +3,7 @@
 // may do without, read back from the drawn frames and the shared records.
 #include <gtest/gtest.h>
 
+#include "host/gfx/image.h"
 #include "tests/eicasview/eicas_world.h"
 
 namespace {
@@ -29,6 +30,12 @@ TEST(EicasGaugeTest, OneDisplayElementAtItsDesignSize) {
   EXPECT_EQ(g->elements[0].width, 320);
   EXPECT_EQ(g->elements[0].height, 290);
   EXPECT_EQ(g->elements[0].image_flags & 0xFFFFu, 0x24u);
+  // Its unlit screen is the module's bitmap 1000 at the element's size.
+  sim::LoadedModule* module = e.w.Sim().FindModule("eicasview");
+  ASSERT_NE(module, nullptr);
+  ASSERT_EQ(module->bitmaps.count(1000), 1u);
+  EXPECT_EQ(module->bitmaps.at(1000)->Width(), 320);
+  EXPECT_EQ(module->bitmaps.at(1000)->Height(), 290);
 }
 
 // Install came before the connect that copies the block: the first instance has
@@ -147,6 +154,13 @@ TEST(EicasGaugeTest, EachInstanceClearsOnlyItsOwnUpdateBit) {
   e.w.Open("EICAS", "EICAS_FO", "FO");
   e.w.Draw();
   EXPECT_EQ(e.Alerts().updateBits, 4);
+  // The virtual cockpit's own bit goes once it draws (no panel open then).
+  e.w.Sim().CloseGauge("EICAS_FO");
+  e.w.Sim().CloseGauge("EICAS");
+  e.w.Open("EICAS", "EICAS_VC", "VC");
+  e.Alerts().updateBits = 1 | 2 | 4;
+  e.w.Draw();
+  EXPECT_EQ(e.Alerts().updateBits, 1 | 2);
 }
 
 TEST(EicasGaugeTest, NothingDrawnWithoutTheFmcPointers) {
