@@ -205,6 +205,21 @@ TEST_F(EadiAnnunciationTest, ResetRequestAcknowledgedOnceAndRearmsAbove) {
   EXPECT_EQ(w.Text("EADI", "DH200")->colour, AMBER);
 }
 
+// Both sides draw every frame: the request is taken off by the first, once.
+TEST_F(EadiAnnunciationTest, ResetRequestAcknowledgedOnceWithBothSidesOpen) {
+  w.Open("EADI", "EADI_FO", "FO");
+  for (uint32_t bits : {0x0u, 0x1u}) {
+    w.Systems().optionBits = bits;
+    w.Systems().decisionHeight = 10250;
+    w.Draw();
+    EXPECT_EQ(w.Systems().decisionHeight, 250) << "options " << bits;
+    EXPECT_NE(w.Text("EADI", "DH250"), nullptr);
+    EXPECT_NE(w.Text("EADI_FO", "DH250"), nullptr);
+    w.Draw(3);
+    EXPECT_EQ(w.Systems().decisionHeight, 250);
+  }
+}
+
 TEST_F(EadiAnnunciationTest, AlertBlinksFiveOnFiveOffFor36TicksThenSteady) {
   w.Systems().decisionHeight = 200;
   w.SetToken(65, -700 / FPM_PER_RAW);
