@@ -144,6 +144,28 @@ TEST_F(EadiAnnunciationTest, TapeColumnsWithPaddedWordsAndStrikes) {
   EXPECT_EQ(Lines(w, "EADI", AMBER).size(), 1u) << "the pitch word is not struck";
 }
 
+TEST_F(EadiAnnunciationTest, ClassicStrikeLinesThroughTheActiveWords) {
+  w.Autoflight().fdSwitchCapt = 1;
+  w.Autoflight().pitchMode = 1;
+  w.Autoflight().rollMode = 2;
+  w.Draw();
+  EXPECT_TRUE(Lines(w, "EADI", AMBER).empty());
+  w.Autoflight().pitchModeStrike = 1;
+  w.Autoflight().rollModeStrike = 1;
+  w.Draw();
+  const gfx::Primitive* pitch = w.Text("EADI", "ALT HLD");
+  const gfx::Primitive* roll = w.Text("EADI", "HDG SEL");
+  ASSERT_NE(pitch, nullptr);
+  ASSERT_NE(roll, nullptr);
+  EXPECT_NE(LineBetween(w, "EADI", AMBER, {pitch->rect.x, pitch->rect.Center().y},
+                        {pitch->rect.Right(), pitch->rect.Center().y}),
+            nullptr);
+  // The roll word's line runs on to the display's right edge.
+  EXPECT_NE(LineBetween(w, "EADI", AMBER, {roll->rect.x, roll->rect.Center().y}, {W - 2, roll->rect.Center().y}),
+            nullptr);
+  EXPECT_EQ(Lines(w, "EADI", AMBER).size(), 2u);
+}
+
 // The systems module asks for a reset by adding 10000; the next drawn frame
 // takes it off, once, and (in the air) cancels the alert until the aircraft is
 // again above the decision height plus 75 ft.
@@ -181,6 +203,21 @@ TEST_F(EadiAnnunciationTest, ResetRequestAcknowledgedOnceAndRearmsAbove) {
   w.Autoflight().radioAltitude = 150;
   w.Draw();
   EXPECT_EQ(w.Text("EADI", "DH200")->colour, AMBER);
+}
+
+// Both sides draw every frame: the request is taken off by the first, once.
+TEST_F(EadiAnnunciationTest, ResetRequestAcknowledgedOnceWithBothSidesOpen) {
+  w.Open("EADI", "EADI_FO", "FO");
+  for (uint32_t bits : {0x0u, 0x1u}) {
+    w.Systems().optionBits = bits;
+    w.Systems().decisionHeight = 10250;
+    w.Draw();
+    EXPECT_EQ(w.Systems().decisionHeight, 250) << "options " << bits;
+    EXPECT_NE(w.Text("EADI", "DH250"), nullptr);
+    EXPECT_NE(w.Text("EADI_FO", "DH250"), nullptr);
+    w.Draw(3);
+    EXPECT_EQ(w.Systems().decisionHeight, 250);
+  }
 }
 
 TEST_F(EadiAnnunciationTest, AlertBlinksFiveOnFiveOffFor36TicksThenSteady) {
