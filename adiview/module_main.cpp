@@ -1,6 +1,6 @@
 // The module's exports: Linkage with its one gauge EADI, and ImportTable, which
 // the simulator fills with its panel services. The module does all its work in
-// the gauge's draw service; its start and end do nothing.
+// the gauge's draw service; its end forgets the run.
 #include "adiview/frame/eadi_gauge.h"
 #include "host/gauge/gauges.h"
 
@@ -15,10 +15,11 @@ constexpr GAUGE_TOKEN kSliderSource = static_cast<GAUGE_TOKEN>(69);
 
 EadiModule g_eadi;
 
-// The EADI binds to the systems module at its gauges' first connect and keeps
-// nothing that module start or end must set up or free.
+// The EADI binds to the systems module at its gauges' first connect. A module
+// that is unloaded may stay mapped: its end leaves nothing of the run behind, so
+// a later start finds fresh filters, annunciator and fade state.
 void ModuleInit() {}
-void ModuleDeinit() {}
+void ModuleDeinit() { g_eadi = EadiModule{}; }
 
 void EadiGaugeCallback(GAUGEHDR* gauge, SINT32 service, uintptr_t) { HandleEadiService(g_eadi, gauge, service); }
 

@@ -504,14 +504,14 @@ void ScenarioRunner::AddBuiltins() {
                       "element " + a[1] + " of " + a[0] + " is " + (shown ? "shown" : "hidden"));
                return true;
              });
-  AddCommand("expect text", "GAUGE \"TEXT\" [colour 0xAARRGGBB] [at X Y [within D]] (in its last frame)",
+  AddCommand("expect text", "GAUGE \"TEXT\"|contains \"PART\" [colour 0xAARRGGBB] [at X Y [within D]] (in its last frame)",
              [this, &sim](const auto& a, std::string* e) {
                TextQuery q;
                if (!ParseTextQuery(a, &q, e)) return false;
                Expect(CountDrawnTexts(sim, q) > 0, "gauge " + a[0] + " drew no text " + DescribeTextQuery(q));
                return true;
              });
-  AddCommand("expect no-text", "GAUGE \"TEXT\" [colour 0xAARRGGBB] [at X Y [within D]] (in its last frame)",
+  AddCommand("expect no-text", "GAUGE \"TEXT\"|contains \"PART\" [colour 0xAARRGGBB] [at X Y [within D]] (in its last frame)",
              [this, &sim](const auto& a, std::string* e) {
                TextQuery q;
                if (!ParseTextQuery(a, &q, e)) return false;

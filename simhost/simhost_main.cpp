@@ -15,6 +15,7 @@
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/acsys_commands.h"
+#include "simhost/alert_commands.h"
 #include "simhost/aircraft_commands.h"
 #include "simhost/assertion_commands.h"
 #include "simhost/cdu_commands.h"
@@ -58,6 +59,7 @@ void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, con
   sim::AddSoundCommands(runner, peer);
   sim::AddRampCommand(runner);
   sim::AddTrafficCommands(runner);
+  sim::AddAlertCommands(runner, peer);
 }
 
 }  // namespace

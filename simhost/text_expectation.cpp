@@ -15,8 +15,13 @@ bool ParseTextQuery(const std::vector<std::string>& a, TextQuery* q, std::string
     return false;
   }
   q->gauge = a[0];
-  q->text = a[1];
-  for (size_t i = 2; i < a.size(); ++i) {
+  size_t first = 2;
+  if (a[1] == "contains" && a.size() >= 3) {
+    q->contains = true;
+    first = 3;
+  }
+  q->text = a[first - 1];
+  for (size_t i = first; i < a.size(); ++i) {
     double v = 0, x = 0, y = 0;
     if (a[i] == "colour" && i + 1 < a.size() && ScenarioRunner::ParseNumber(a[i + 1], &v) && v >= 0 &&
         v <= 4294967295.0) {
@@ -45,7 +50,8 @@ int CountDrawnTexts(Simulator& sim, const TextQuery& q) {
   for (auto& c : g->canvases) {
     const gfx::RecordingCanvas* rec = gfx::RecordingOf(c.get());
     if (!rec) continue;
-    for (const gfx::Primitive* t : rec->FindTexts(q.text)) {
+    for (const gfx::Primitive* t : q.contains ? rec->Texts() : rec->FindTexts(q.text)) {
+      if (q.contains && t->text.find(q.text) == std::string::npos) continue;
       if (q.colour && t->colour != *q.colour) continue;
       if (q.x && std::hypot(t->anchor.x - *q.x, t->anchor.y - *q.y) > q.within) continue;
       ++count;
@@ -55,7 +61,7 @@ int CountDrawnTexts(Simulator& sim, const TextQuery& q) {
 }
 
 std::string DescribeTextQuery(const TextQuery& q) {
-  std::string d = "\"" + q.text + "\"";
+  std::string d = (q.contains ? "containing \"" : "\"") + q.text + "\"";
   char buffer[96];
   if (q.colour) {
     std::snprintf(buffer, sizeof buffer, " in 0x%08X", *q.colour);

@@ -14,12 +14,15 @@ class Simulator;
 struct TextQuery {
   std::string gauge;
   std::string text;
+  bool contains = false;           // text is a part of the drawn string, not all of it
   std::optional<uint32_t> colour;  // 0xAARRGGBB
   std::optional<double> x, y;      // anchor, pixels
   double within = 3.0;             // pixels from the anchor
 };
 
-// Parses GAUGE "TEXT" [colour 0xAARRGGBB] [at X Y [within D]]; false with *error.
+// Parses GAUGE ["TEXT" | contains "PART"] [colour 0xAARRGGBB] [at X Y [within D]];
+// false with *error. A multi-line label is one string: match it whole ("A\nB")
+// or by a part of it.
 bool ParseTextQuery(const std::vector<std::string>& args, TextQuery* query, std::string* error);
 
 // How many texts of the gauge's last frame match.

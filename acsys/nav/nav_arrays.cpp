@@ -28,6 +28,15 @@ void Release(T*& pointer) {
   pointer = nullptr;
 }
 
+// One list fills several parallel arrays: either all of them got their room,
+// or none is kept, so a failed load leaves no array half-allocated.
+template <typename... T>
+bool KeepAllOrNone(T*&... arrays) {
+  if ((... && (arrays != nullptr))) return true;
+  (Release(arrays), ...);
+  return false;
+}
+
 // Reads a list file in two passes, as the arrays need their size first: counts
 // the leading comment lines and the data lines, has allocate make room for the
 // data lines (false: out of memory), then hands each data line to fill.
@@ -76,11 +85,7 @@ int32_t LoadAirports(NavDatabaseArrays* a) {
     a->airportLat = Zeroed<float>(n);
     a->airportLon = Zeroed<float>(n);
     a->airportIdent = Zeroed<char>(n * AIRPORT_IDENT_STRIDE);
-    if (a->airportLat && a->airportLon && a->airportIdent) return true;
-    Release(a->airportLat);
-    Release(a->airportLon);
-    Release(a->airportIdent);
-    return false;
+    return KeepAllOrNone(a->airportLat, a->airportLon, a->airportIdent);
   };
   auto fill = [a](size_t k, const NavLine& line) {
     if (line.countedLength <= kShortAirportLine) return;
@@ -100,17 +105,8 @@ int32_t LoadNavaids(NavDatabaseArrays* a) {
     a->navaidKind = Zeroed<int32_t>(n);
     a->navaidIdent = Zeroed<char>(n * NAVAID_IDENT_STRIDE);
     a->navaidClass = Zeroed<char>(n);
-    if (a->navaidLat && a->navaidLon && a->navaidFrequency && a->navaidKind && a->navaidIdent &&
-        a->navaidClass) {
-      return true;
-    }
-    Release(a->navaidLat);
-    Release(a->navaidLon);
-    Release(a->navaidFrequency);
-    Release(a->navaidKind);
-    Release(a->navaidIdent);
-    Release(a->navaidClass);
-    return false;
+    return KeepAllOrNone(a->navaidLat, a->navaidLon, a->navaidFrequency, a->navaidKind, a->navaidIdent,
+                         a->navaidClass);
   };
   auto fill = [a](size_t k, const NavLine& line) {
     if (line.countedLength <= kShortNavaidLine) return;
@@ -134,11 +130,7 @@ int32_t LoadFixes(NavDatabaseArrays* a) {
     a->waypointLat = Zeroed<float>(n);
     a->waypointLon = Zeroed<float>(n);
     a->waypointIdent = Zeroed<char>(n * WAYPOINT_IDENT_STRIDE);
-    if (a->waypointLat && a->waypointLon && a->waypointIdent) return true;
-    Release(a->waypointLat);
-    Release(a->waypointLon);
-    Release(a->waypointIdent);
-    return false;
+    return KeepAllOrNone(a->waypointLat, a->waypointLon, a->waypointIdent);
   };
   auto fill = [a](size_t k, const NavLine& line) {
     if (line.countedLength <= kShortFixLine) return;
@@ -151,18 +143,18 @@ int32_t LoadFixes(NavDatabaseArrays* a) {
 }
 
 void FreeNavDatabaseArrays(NavDatabaseArrays* a) {
-  Release(a->airportLat);
-  Release(a->airportLon);
-  Release(a->airportIdent);
-  Release(a->navaidLat);
-  Release(a->navaidLon);
-  Release(a->navaidFrequency);
-  Release(a->navaidKind);
-  Release(a->navaidIdent);
-  Release(a->navaidClass);
-  Release(a->waypointLat);
-  Release(a->waypointLon);
-  Release(a->waypointIdent);
+  std::free(a->airportLat);
+  std::free(a->airportLon);
+  std::free(a->airportIdent);
+  std::free(a->navaidLat);
+  std::free(a->navaidLon);
+  std::free(a->navaidFrequency);
+  std::free(a->navaidKind);
+  std::free(a->navaidIdent);
+  std::free(a->navaidClass);
+  std::free(a->waypointLat);
+  std::free(a->waypointLon);
+  std::free(a->waypointIdent);
   *a = NavDatabaseArrays{};
 }
 

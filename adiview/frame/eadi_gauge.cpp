@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "adiview/attitude/attitude_sphere.h"
+#include "adiview/attitude/attitude_window.h"
+#include "adiview/attitude/vertical_speed_cue.h"
 #include "adiview/frame/eadi_inputs.h"
 #include "adiview/fma/ground_speed_readout.h"
 #include "adiview/fma/radio_altitude.h"
@@ -47,13 +50,26 @@ void OnConnect(EadiModule& m) {
 }
 
 void DrawEadiFrame(EadiModule& m, ELEMENT_HEADER* element) {
-  // Without a usable attitude the whole area is black.
-  if (!(m.in.irsValid == 1 || m.in.irsMode == IRS_MODE_HEADING_ENTRY)) ClearDisplay(element);
   gfx::Canvas* canvas = element ? element->canvas : nullptr;
   if (canvas == nullptr) return;
-  const bool tape = (m.systems->optionBits & 1u) != 0;
-  if (!tape) DrawGroundSpeedReadout(m, *canvas);
-  DrawRadioAltitude(m, *canvas, tape, false);
+  gfx::Canvas& c = *canvas;
+  const bool tape = (m.systems->optionBits & OPTION_EADI_TAPE) != 0;
+  if (m.in.irsValid == 1 || m.in.irsMode == IRS_MODE_HEADING_ENTRY) {
+    DrawAttitudeSphere(m, c);
+    if (VerticalSpeedCueShown(m)) DrawVerticalSpeedCue(m, c);
+    if (tape) DrawAttitudeWindowTruncated(m, c);
+    else DrawAttitudeWindowRound(m, c);
+  } else {
+    // Without a usable attitude the whole area is black.
+    c.Clear(gfx::MakeArgb(0, 0, 0));
+  }
+  if (tape) {
+    DrawBankScaleTruncated(m, c);
+  } else {
+    DrawBankScaleRound(m, c);
+    DrawGroundSpeedReadout(m, c);
+  }
+  DrawRadioAltitude(m, c, tape, false);
 }
 
 void OnPreDraw(EadiModule& m, GAUGEHDR* gauge) {

@@ -1,5 +1,7 @@
 #include "adiview/frame/eadi_inputs.h"
 
+#include <cmath>
+
 #include "host/gauge/gauges.h"
 
 namespace {
@@ -10,6 +12,18 @@ double ReadToken(GAUGE_TOKEN id) {
   lookup_var(&var);
   return var.var_value.n;
 }
+
+// A variable read as an integer; a value that is no number reads as 0 and one
+// beyond the integer range as its nearest end.
+int32_t ReadIntToken(GAUGE_TOKEN id) {
+  const double v = ReadToken(id);
+  if (!std::isfinite(v)) return 0;
+  if (v >= 2147483647.0) return INT32_MAX;
+  if (v <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(v);
+}
+
+constexpr double PI = 3.141592654;
 
 }  // namespace
 
@@ -35,4 +49,24 @@ void GatherEadiSideInputs(EadiModule& m) {
   if (m.systems != nullptr) in.displayFailed = m.systems->displayFailFlags[fo ? 2 : 0] != 0 ? 1 : 0;
 }
 
-void GatherEadiTokens(EadiModule& m) { m.in.onGround = ReadToken(60) == 1.0; }
+void GatherEadiTokens(EadiModule& m) {
+  m.in.onGround = ReadToken(60) == 1.0;
+  EadiTokens& t = m.in.tok;
+  t.tick = ReadIntToken(1);
+  t.navFrequency = ReadIntToken(24);
+  t.localizerDeviation = ReadToken(40);
+  t.glideslopeDeviation = ReadToken(41);
+  t.glideslopeValid = ReadToken(44);
+  t.navFlags = ReadIntToken(46);
+  t.navSignal = ReadToken(49);
+  t.maxOperatingRaw = ReadToken(63);
+  t.machRaw = ReadToken(64);
+  t.verticalSpeedRaw = ReadToken(65);
+  t.pressureAltitude = ReadToken(74);
+  t.pitch = ReadToken(77);
+  t.bank = ReadToken(79);
+  t.fallbackSpeed = ReadToken(116);
+  t.flaps = ReadToken(329);
+  t.gear = ReadToken(333);
+  t.angleOfAttack = ReadToken(789) * 180.0 / PI;
+}

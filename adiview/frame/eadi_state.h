@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "adiview/fma/decision_height.h"
+#include "adiview/fma/mode_change_box.h"
 #include "adiview/frame/eadi_layout.h"
 #include "adiview/frame/eadi_paint.h"
+#include "adiview/guidance/flight_director_filter.h"
 #include "common/systems/systems_block.h"
 
 constexpr int EADI_SIDE_CAPTAIN = 0;
@@ -22,6 +25,27 @@ struct EadiSideState {
   int32_t paintBrightness = EADI_START_BRIGHTNESS;  // what the pens were made with
 };
 
+// The simulator's variables one drawn frame reads, raw.
+struct EadiTokens {
+  int32_t tick = 0;            // 1: the 18 Hz counter
+  int32_t navFrequency = 0;    // 24: NAV 1, BCD
+  double localizerDeviation = 0;   // 40
+  double glideslopeDeviation = 0;  // 41
+  double glideslopeValid = 0;      // 44
+  int32_t navFlags = 0;            // 46
+  double navSignal = 0;            // 49
+  double maxOperatingRaw = 0;      // 63: knots x 128
+  double machRaw = 0;              // 64: Mach x 20480
+  double verticalSpeedRaw = 0;     // 65: ft/min / 0.7689
+  double pressureAltitude = 0;     // 74
+  double pitch = 0;                // 77: degrees, nose down positive
+  double bank = 0;                 // 79: degrees 0..360
+  double fallbackSpeed = 0;        // 116
+  double flaps = 0;                // 329: 0..16383
+  double gear = 0;                 // 333: 0 up
+  double angleOfAttack = 0;        // degrees, from 789
+};
+
 // The values one drawn frame gathers from the records of its side.
 struct EadiFrameInputs {
   int32_t fdSwitch = 0;      // no autoflight record: the switch is off
@@ -32,6 +56,24 @@ struct EadiFrameInputs {
   int32_t displayFailed = 0;
   bool onGround = false;  // token 60
   std::optional<double> groundSpeed;  // knots; none when it cannot be made
+  EadiTokens tok;
+};
+
+// The annunciator's state of one layout routine.
+struct FmaState {
+  ModeChangeBoxes boxes;
+  DecisionHeightAlert dh;
+};
+
+// What the renderers carry between frames, shared by every instance.
+struct EadiRendererState {
+  SplitCueFilter splitCue;
+  SingleCueFilter singleCue;
+  FmaState classicFma, tapeFma;
+  double displaySpeed = 0;  // the speed window's filtered airspeed
+  int32_t trendShown = 0;   // follows SystemsRecord.speedTrend one knot a frame
+  int32_t localizerExpanded = 0;
+  int32_t lastNavFrequency = 0;
 };
 
 struct EadiModule {
@@ -54,6 +96,7 @@ struct EadiModule {
   EadiFrameInputs in;
   EadiLayout layout;
   EadiPaintSet paint;
+  EadiRendererState renderers;
 
   int Side() const { return isFirstOfficer ? EADI_SIDE_FIRST_OFFICER : EADI_SIDE_CAPTAIN; }
   EadiSideState& SideState() { return sides[Side()]; }

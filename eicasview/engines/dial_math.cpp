@@ -57,6 +57,7 @@ LimitMarker ChooseLimitMarker(const LimitMarkerInputs& in) {
   m.shown = true;
   m.value = in.n1Limit;
   m.colour = DialColour::Green;
+  if (!in.autoflightKnown) return m;
   const bool vnavClimbOrDescent = in.vnavPhase == 1 || in.vnavPhase == 3;
   const bool thrustEngaged = in.autothrottleMode > 1 && in.autothrottleMode != 9;
   // The lever's N1 needs the performance model; without it the limit stays.

@@ -39,6 +39,7 @@ struct LimitMarkerInputs {
   int pitchMode = 0;
   int autothrottleMode = 0;
   bool engineCondition = true;
+  bool autoflightKnown = true;  // false without the autoflight record: no mode rules
 };
 
 struct LimitMarker {

@@ -5,9 +5,13 @@
 #include "fmcore/cdu/cdu_screen_cells.h"
 #include "fmcore/cdu/page_table.h"
 #include "fmcore/cdu/page_writer.h"
+#include "fmcore/route/waypoint_select/waypoint_selection.h"
 #include "fmcore/state/fmc_module_state.h"
 
 void RebuildCduPage(FmcModule& m) {
+  // SELECT DESIRED WAYPOINT builds its list on its first rebuild, and a single
+  // candidate completes the entry at once: the page that follows is drawn.
+  PrepareSelectWaypointList(m);
   CduScreenBuffer* screen = m.cduScreen;
   if (!screen) return;
   ClearCduCells(screen);

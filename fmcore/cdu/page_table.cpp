@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "fmcore/cdu/pages/approach_ref_page.h"
 #include "fmcore/cdu/pages/arrivals_page.h"
+#include "fmcore/cdu/pages/choose_runways_page.h"
 #include "fmcore/cdu/pages/delete_procedure_page.h"
 #include "fmcore/cdu/pages/dep_arr_index_page.h"
 #include "fmcore/cdu/pages/departures_page.h"
@@ -10,10 +12,16 @@
 #include "fmcore/cdu/pages/init_ref_index_page.h"
 #include "fmcore/cdu/pages/legs_page.h"
 #include "fmcore/cdu/pages/menu_page.h"
+#include "fmcore/cdu/pages/nav_radio_page.h"
 #include "fmcore/cdu/pages/perf_init_page.h"
+#include "fmcore/cdu/pages/pos_page.h"
 #include "fmcore/cdu/pages/ref_nav_data_page.h"
 #include "fmcore/cdu/pages/rte_page.h"
+#include "fmcore/cdu/pages/rte_via_to_page.h"
 #include "fmcore/cdu/pages/save_route_page.h"
+#include "fmcore/cdu/pages/save_trans_page.h"
+#include "fmcore/cdu/pages/select_waypoint_page.h"
+#include "fmcore/cdu/pages/takeoff_ref_page.h"
 #include "fmcore/route/procedures/dep_arr_page_lists.h"
 
 namespace {
@@ -27,22 +35,22 @@ constexpr CduPage Page(CduPageId id, PageBuilder build = nullptr, LineSelectHand
 constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_INIT_REF_INDEX, BuildInitRefIndexPage, OnInitRefIndexLineSelect),
     Page(PAGE_IDENT, BuildIdentPage, OnIdentLineSelect),
-    Page(PAGE_POS),
+    Page(PAGE_POS, BuildPosPage, OnPosLineSelect),
     Page(PAGE_PERF_INIT, BuildPerfInitPage, OnPerfInitLineSelect),
     Page(PAGE_BLANK),  // stays empty: the page the screen shows while nothing else is
-    Page(PAGE_TAKEOFF_REF),
-    Page(PAGE_APPROACH_REF),
+    Page(PAGE_TAKEOFF_REF, BuildTakeoffRefPage, OnTakeoffRefLineSelect),
+    Page(PAGE_APPROACH_REF, BuildApproachRefPage, OnApproachRefLineSelect),
     Page(PAGE_MENU, BuildMenuPage, OnMenuLineSelect),
     Page(PAGE_RTE, BuildRtePage, OnRteLineSelect),
     Page(PAGE_LEGS, BuildLegsPage, OnLegsLineSelect),
-    Page(PAGE_SELECT_WPT),
+    Page(PAGE_SELECT_WPT, BuildSelectWaypointPage, OnSelectWaypointLineSelect),
     Page(PAGE_RTE_DATA),
     Page(PAGE_DEP_ARR_INDEX, BuildDepArrIndexPage, OnDepArrIndexLineSelect),
     Page(PAGE_DEPARTURES, BuildDeparturesPage, OnDeparturesLineSelect, LoadDeparturesPageLists),
     Page(PAGE_ARRIVALS, BuildArrivalsPage, OnArrivalsLineSelect, LoadArrivalsPageLists),
     Page(PAGE_SAVE_ROUTE, BuildSaveRoutePage, OnSaveRouteLineSelect),
-    Page(PAGE_RTE_VIA_TO),
-    Page(PAGE_NAV_RADIO),
+    Page(PAGE_RTE_VIA_TO, BuildRteViaToPage, OnRteViaToLineSelect),
+    Page(PAGE_NAV_RADIO, BuildNavRadioPage, OnNavRadioLineSelect),
     Page(PAGE_VNAV),
     Page(PAGE_PROGRESS),
     Page(PAGE_POS_REPORT),
@@ -52,9 +60,9 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_REF_NAV_DATA, BuildRefNavDataPage, OnRefNavDataLineSelect),
     Page(PAGE_ALTN),
     Page(PAGE_ALTN_DETAIL),
-    Page(PAGE_SAVE_TRANS),
-    Page(PAGE_CHOOSE_SID_RWYS),
-    Page(PAGE_CHOOSE_STAR_RWYS),
+    Page(PAGE_SAVE_TRANS, BuildSaveTransPage, OnSaveTransLineSelect),
+    Page(PAGE_CHOOSE_SID_RWYS, BuildChooseSidRunwaysPage, OnChooseSidRunwaysLineSelect),
+    Page(PAGE_CHOOSE_STAR_RWYS, BuildChooseStarRunwaysPage, OnChooseStarRunwaysLineSelect),
     Page(PAGE_DELETE_PROCEDURE, BuildDeleteProcedurePage, OnDeleteProcedureLineSelect),
 }};
 

@@ -10,36 +10,30 @@
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_path_backward.h"
+#include "fmcore/guidance/descent_path_schedule.h"
 #include "fmcore/guidance/segment_predictions.h"
-#include "fmcore/guidance/speed_schedules.h"
-#include "fmcore/route/entry_parsing/entry_checks.h"
 
 namespace {
 
-constexpr double kFtPerNm = 6080.0;
+using descent_path::HasSpeedConstraint;
+using descent_path::IsMach;
+using descent_path::IsRunwayLeg;
+using descent_path::kApproachSpeedKt;
+using descent_path::kDecelerationGradient;
+using descent_path::kFinalGradient;
+using descent_path::kFtPerNm;
+using descent_path::kMachCeilingFt;
+using descent_path::Restriction;
+
 constexpr double kTransitionStep = 0.01;
 constexpr double kTransitionSecondsPerNm = 900.0;  // TAS / 900: 4 seconds of flight
-constexpr double kDecelerationGradient = 0.025;
-constexpr double kFinalGradient = 0.052;
 constexpr double kFinalFtPerNm = 316.16;  // 0.052 x 6080
 constexpr double kFinalHeightFt = 2500.0;
 constexpr double kFinalLengthNm = 7.907388663967612;  // 2500 / 316.16
-constexpr double kApproachSpeedKt = 170.0;
 constexpr double kDecelerationKtPerNm = 6.0;  // slowing on a constrained segment
-constexpr double kMachCeilingFt = 36000.0;
 constexpr double kPathFuelPerHour = 1.1;  // thousand lb
 constexpr double kMinSegmentNm = 1e-6;    // a point never ends the path early for readers
-
-bool IsMach(double speed) { return speed > 0.0 && speed < 1.0; }
-
-bool IsRunwayLeg(const RouteLeg& leg) {
-  return leg.name[0] == 'R' && leg.name[1] == 'W' && IsRunwayNumber(leg.name + 2) != 0;
-}
-
-struct Restriction {
-  double altitude = 0.0, speed = 0.0;
-  bool Present() const { return altitude != 0.0 && speed != 0.0; }
-};
 
 // Writes the points in order, the altitudes never rising, and keeps two places
 // for closing the path when the buffer would overflow.
@@ -47,7 +41,10 @@ class PathWriter {
  public:
   explicit PathWriter(DescentPathBuffer& b) : b_(b) {}
   int Next() const { return next_; }
-  bool Full() const { return next_ > kDescentPathLastPoint - 2; }
+  // The last index the path may use now; the two before it are kept for
+  // closing the path.
+  void Limit(int last) { last_ = last; }
+  bool Full() const { return next_ > last_ - 2; }
   int Put(double altitude, double speed, double gradient, double length) {
     const int i = next_++;
     const int32_t alt = static_cast<int32_t>(std::trunc(altitude));
@@ -73,14 +70,22 @@ class PathWriter {
  private:
   DescentPathBuffer& b_;
   int next_ = 0;
+  int last_ = kDescentPathLastPoint;
 };
 
 class PathBuilder {
  public:
   PathBuilder(const FmcModule& m, double weight, int32_t bottom, SystemsRecord* systems, const PerfRecord* perf,
-              RouteLeg* target)
-      : m_(m), weight_(weight), bottom_(bottom), systems_(systems), target_(target), w_(*systems->descentPath) {
+              const RouteRecord* route, RouteLeg* target)
+      : s_{m, weight, systems},
+        weight_(weight),
+        bottom_(bottom),
+        systems_(systems),
+        route_(route),
+        target_(target),
+        w_(*systems->descentPath) {
     if (perf != nullptr) {
+      descentCas_ = perf->descentCas;
       r1_ = {static_cast<double>(perf->descentRestrictionAltitude), static_cast<double>(perf->descentRestrictionSpeed)};
       r2_ = {static_cast<double>(perf->descentTransitionAltitude), static_cast<double>(perf->descentTransitionSpeed)};
       if (!r1_.Present()) r1_ = {};
@@ -97,6 +102,10 @@ class PathBuilder {
     std::memset(b.gradient, 0, sizeof b.gradient);
     std::memset(b.speed, 0, sizeof b.speed);
     h_ = top;
+    // Built back from a target leg, the path from the top only gives its
+    // length, and keeps below the backward construction's points.
+    const bool backward = target_ != nullptr && route_ != nullptr;
+    w_.Limit(backward ? kDescentPathTopPoints - 1 : kDescentPathLastPoint);
     const bool machTop = IsMach(Dts(top));
     if (machTop) crossover_ = Crossover(top);
     Transition(top, machTop);
@@ -109,8 +118,13 @@ class PathBuilder {
     Restrict(r1_);
     if (bottom_ < h_) ToBottom();
     h_ = bottom_;
+    if (backward) {
+      w_.End(h_, w_.Next() > 0 ? b.speed[w_.Next() - 1] : Dts(h_));
+      FromTarget(top);
+    }
     if (target_ != nullptr && !IsRunwayLeg(*target_)) Onward();
     w_.End(h_, w_.Next() > 0 ? b.speed[w_.Next() - 1] : Dts(h_));
+    ClearAfter(w_.Next() - 1);
   }
 
   void Totals(double* distance, double* time, double* fuel) {
@@ -138,14 +152,70 @@ class PathBuilder {
   }
 
  private:
-  double Dts(double h) const { return DescentTargetSpeed(m_, h); }
-  // The idle gradient as a positive descent, never flatter than the floor.
-  double G(double h) const {
-    const double g = -IdleDescentGradient(m_, weight_, h, systems_);
-    return std::isfinite(g) && g > kMinIdleGradient ? g : kMinIdleGradient;
+  double Dts(double h) const { return s_.Dts(h); }
+  double G(double h) const { return s_.G(h); }
+  double Dec(double h, double s1, double s2, double g) const { return s_.Dec(h, s1, s2, g); }
+
+  // The path from the transition down to the target leg, built back from the
+  // target over the route's legs, replaces the profile from the top; the
+  // profile's length stands in where the legs give none.
+  void FromTarget(int32_t top) {
+    DescentPathBuffer& b = w_.Buffer();
+    double length = 0.0;
+    for (int i = 0; i + 1 < w_.Next(); ++i) length += b.segmentLength[i];
+    const int join = std::max(transitionEnd_ - 1, 0);
+    descent_path::BackwardInput in;
+    in.route = route_;
+    in.target = target_;
+    in.bottom = bottom_;
+    in.top = top;
+    in.cut = b.altitude[join];
+    in.profileLength = length;
+    in.crossover = IsMach(Dts(top)) ? crossover_ : 0.0;
+    in.descentCas = descentCas_;
+    in.r1 = r1_;
+    in.r2 = r2_;
+    const int highest = descent_path::BuildBackwardPath(b, s_, in);
+    Join(join, highest);
   }
-  double Dec(double h, double s1, double s2, double g) const {
-    return DecelerationDistance(weight_, h, s1, s2, g, systems_);
+
+  // The backward points, highest first, from index `join` on: each point
+  // again carries the segment that starts at it. The target's point is the
+  // next one the path writes.
+  void Join(int join, int highest) {
+    DescentPathBuffer& b = w_.Buffer();
+    const int count = highest - descent_path::kBackwardFirstPoint + 1;
+    struct Saved {
+      int32_t altitude;
+      double speed, gradient, length;
+    } saved[DESCENT_PATH_POINTS];
+    for (int k = 0; k < count; ++k) {
+      const int from = highest - k;
+      saved[k] = {b.altitude[from], b.speed[from], b.gradient[from], b.segmentLength[from]};
+    }
+    for (int k = 0; k < count; ++k) {
+      const int to = join + k;
+      const int32_t above = to > 0 ? b.altitude[to - 1] : saved[k].altitude;
+      b.altitude[to] = std::min(saved[k].altitude, above);
+      b.speed[to] = saved[k].speed;
+      b.gradient[to] = saved[k].gradient;
+      b.segmentLength[to] = saved[k].length;
+    }
+    w_.Rewind(join + count - 1);
+    w_.Limit(kDescentPathLastPoint);
+    targetSpeed_ = b.speed[join + count - 1];
+  }
+
+  // Every element after the last point is 0 (the incoming gradients excepted).
+  void ClearAfter(int last) {
+    DescentPathBuffer& b = w_.Buffer();
+    for (int i = last + 1; i < DESCENT_PATH_POINTS; ++i) {
+      b.altitude[i] = 0;
+      b.speed[i] = 0.0;
+      b.gradient[i] = 0.0;
+      b.segmentLength[i] = 0.0;
+      b.distanceAlongPath[i] = 0.0;
+    }
   }
 
   // The highest altitude, to the foot, at which the schedule gives a CAS; the
@@ -169,6 +239,7 @@ class PathBuilder {
       const double s = Dts(h_);
       const double length = GroundSpeedAtAltitude(s, static_cast<int32_t>(h_), nullptr) / kTransitionSecondsPerNm;
       const int i = w_.Put(h_, s, p, length);
+      transitionEnd_ = i;
       const double next = std::trunc(h_ - length * p * kFtPerNm);
       if (machTop && next < crossover_) {
         w_.Rewind(i);  // this point starts the next stretch instead
@@ -259,6 +330,7 @@ class PathBuilder {
   // capped by the speed constraints met, and the final approach at the runway.
   void Onward() {
     double cap = SpeedIsPredicted(target_->constraintFlags) || target_->speed <= 0.0f ? 0.0 : target_->speed;
+    if (cap == 0.0 && targetSpeed_ >= 1.0) cap = targetSpeed_;
     const RouteLeg* leg = target_;
     for (int32_t legs = 0; leg != nullptr && legs <= MAX_ROUTE_LEGS; ++legs) {
       if (w_.Full()) return CloseOnward(*leg, cap);
@@ -267,7 +339,7 @@ class PathBuilder {
       SpeedRecords records;
       double walkCap = cap;
       double distance = leg->distance;
-      const RouteLeg* next = leg->next;
+      RouteLeg* next = leg->next;
       for (; next != nullptr && AltitudeIsPredicted(next->constraintFlags) && legs <= MAX_ROUTE_LEGS;
            next = next->next, ++legs) {
         if (HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap)) {
@@ -277,7 +349,7 @@ class PathBuilder {
         distance += next->distance;
       }
       if (next == nullptr) return;
-      next = Extend(next, distance);
+      next = Extend(next, distance, records, walkCap);
       const double end = std::min(static_cast<double>(next->altitude), h_);
       const double moved = CrossRestrictions(end, cap, distance);
       records.MoveBack(moved);
@@ -301,10 +373,6 @@ class PathBuilder {
       if (HasSpeedConstraint(*next) && (cap == 0.0 || next->speed < cap)) cap = next->speed;
       leg = next;
     }
-  }
-
-  static bool HasSpeedConstraint(const RouteLeg& leg) {
-    return !SpeedIsPredicted(leg.constraintFlags) && leg.speed > 1.0f;
   }
 
   // Speed changes along a straight segment: where each one is reached (nm
@@ -376,8 +444,10 @@ class PathBuilder {
   // The last straight segment ends at the runway: slowed to the runway's speed
   // (170 kt at most) either over the approach leg before it at 6 kt per nm or,
   // where there is room, on 0.025 just before the 0.052 final from 2500 ft.
-  void ToRunway(const RouteLeg& runway, double end, double distance, double speed, const SpeedRecords& records) {
-    const double rs = runway.speed > 0.0f && runway.speed <= kApproachSpeedKt ? runway.speed : kApproachSpeedKt;
+  void ToRunway(RouteLeg& runway, double end, double distance, double speed, const SpeedRecords& records) {
+    // The runway's speed is 170 kt unless it has a lower one.
+    if (!(runway.speed > 0.0f && runway.speed <= kApproachSpeedKt)) runway.speed = static_cast<float>(kApproachSpeedKt);
+    const double rs = runway.speed;
     const bool afterApproach = runway.prev != nullptr && runway.prev->legKind == LEG_APPROACH;
     const double dec = std::max((speed - rs) / kDecelerationKtPerNm, 0.0);
     const double decFt = dec * kFtPerNm * kDecelerationGradient;
@@ -426,12 +496,15 @@ class PathBuilder {
 
   // A constraint other than AT lets the straight segment go on over the next
   // altitude constraints while the line from here still meets them; an AT
-  // constraint ends it. e is reached over eDistance; returns the new end.
-  const RouteLeg* Extend(const RouteLeg* e, double& eDistance) const {
+  // constraint ends it. e is reached over eDistance; returns the new end. The
+  // speed constraints of the legs the segment passes on the way, the passed
+  // altitude-constrained legs' own among them, are recorded as the walk to the
+  // first altitude constraint records them.
+  RouteLeg* Extend(RouteLeg* e, double& eDistance, SpeedRecords& records, double& walkCap) const {
     auto gradient = [&](double altitude, double d) { return d > 0.0 ? (h_ - altitude) / (d * kFtPerNm) : 0.0; };
     for (int32_t legs = 0; legs <= MAX_ROUTE_LEGS; ++legs) {
       if (e->altitudeKind == ALT_AT || IsRunwayLeg(*e)) return e;
-      const RouteLeg* y = e->next;
+      RouteLeg* y = e->next;
       double yDistance = eDistance + e->distance;
       for (; y != nullptr && AltitudeIsPredicted(y->constraintFlags) && legs <= MAX_ROUTE_LEGS; y = y->next, ++legs)
         yDistance += y->distance;
@@ -449,6 +522,14 @@ class PathBuilder {
         }
       }
       if (!accepted) return e;
+      double along = eDistance;
+      for (const RouteLeg* leg = e; leg != y; leg = leg->next) {
+        if (HasSpeedConstraint(*leg) && (walkCap == 0.0 || leg->speed < walkCap)) {
+          walkCap = leg->speed;
+          records.Add(along, walkCap);
+        }
+        along += leg->distance;
+      }
       e = y;
       eDistance = yDistance;
     }
@@ -486,11 +567,15 @@ class PathBuilder {
     h_ = bottom_;
   }
 
-  const FmcModule& m_;
+  descent_path::Schedule s_;
   double weight_;
   double bottom_;
   SystemsRecord* systems_;
+  const RouteRecord* route_;
   RouteLeg* target_;
+  double descentCas_ = 0.0;
+  int transitionEnd_ = 0;    // index of the last transition point
+  double targetSpeed_ = 0.0;  // at the target, as the path built back reaches it
   PathWriter w_;
   Restriction r1_, r2_;
   double h_ = 0.0;
@@ -506,10 +591,10 @@ class PathBuilder {
 
 void BuildDescentPath(const FmcModule& m, double weight, int32_t top, int32_t bottom, double* outDistance,
                       double* outTime, double* outFuel, SystemsRecord* systems, const PerfRecord* perf,
-                      const RouteRecord*, RouteLeg* targetLeg) {
+                      const RouteRecord* route, RouteLeg* targetLeg) {
   double distance = 0.0, time = 0.0, fuel = 0.0;
   if (systems != nullptr && systems->descentPath != nullptr) {
-    PathBuilder builder(m, weight, bottom, systems, perf, targetLeg);
+    PathBuilder builder(m, weight, bottom, systems, perf, route, targetLeg);
     builder.Build(top);
     builder.Totals(&distance, &time, &fuel);
   }

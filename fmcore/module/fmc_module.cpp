@@ -5,6 +5,7 @@
 #include "common/systems/bind_systems_module.h"
 #include "common/systems/key_binding_calls.h"
 #include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/module/approach_weight_timer.h"
 #include "fmcore/module/fmc_records.h"
 #include "fmcore/module/state_file/fmc_state_file.h"
 #include "fmcore/module/keyboard_hook.h"
@@ -204,6 +205,7 @@ void ModuleDeinit() {
 void ShutdownFmc(FmcModule& m) {
   StopTimer(m.tickTimerId);
   StopTimer(m.pageTimerId);
+  StopApproachWeightTimer(m);
   if (m.keyboardHook != nullptr) UnhookWindowsHookEx(m.keyboardHook);
   m.keyboardHook = nullptr;
   if (m.xnavExchange != nullptr && m.xnavExchange->leg != nullptr) {

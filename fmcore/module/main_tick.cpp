@@ -66,6 +66,8 @@ TickTokens ReadTickTokens() {
   const SimPositionDeg position = ReadSimPosition();
   t.latDeg = position.latDeg;
   t.lonDeg = position.lonDeg;
+  t.latRaw = ReadSimToken(kLatitude);
+  t.lonRaw = ReadSimToken(kLongitude);
   t.onGround = ReadSimToken(kOnGround);
   t.second = ReadSimToken(kUtcSecond);
   t.hour = ReadSimToken(kUtcHour);

@@ -7,6 +7,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/cdu/external_keys.h"
+#include "fmcore/module/approach_weight_timer.h"
 #include "fmcore/cdu/key_dispatcher.h"
 #include "fmcore/cdu/page_data.h"
 #include "fmcore/module/flight_state_file.h"
@@ -17,6 +18,7 @@
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/nav_radio_tuning.h"
 #include "fmcore/nav/wind_and_track.h"
+#include "fmcore/perf/approach_ref_speeds.h"
 #include "fmcore/perf/takeoff_speeds.h"
 #include "fmcore/perf/weights_fuel.h"
 #include "fmcore/route/entry_parsing/position_text.h"
@@ -130,7 +132,11 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   UpdateTakeoffSpeeds(m, tok.altitudeM);
   if (!SystemsNotReady(m)) UpdateWeightsAndFuel(m, tok.outsideAirTempC);
   UpdateModState(m);
+  m.referencePages.tokens = EntryTokens{tok.latRaw, tok.lonRaw, tok.magneticHeadingDeg, tok.altitudeM,
+                                        tok.outsideAirTempC};
   DispatchCduKeys(m);
+  ServeApproachWeightTimer(m);
+  if (m.PageId == PAGE_APPROACH_REF) UpdateApproachRef(m, tok.altitudeM);
   m.keys.execLit = s.pendingExec != 0 ? 1 : 0;
   UpdateLegsPageState(m);
   ReleasePageData(m);

@@ -7,6 +7,7 @@
 // The simulator variables one tick works with, read once at its start.
 struct TickTokens {
   double latDeg = 0, lonDeg = 0;
+  double latRaw = 0, lonRaw = 0;  // tokens 71 and 72 as the simulator holds them
   double onGround = 0;
   double second = 0, hour = 0, minute = 0, day = 0;
   double altitudeFt = 0;

@@ -4,8 +4,6 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/state/fmc_module_state.h"
 
-namespace {
-
 const RouteRecord* RouteFlown(const FmcModule& m) {
   switch (m.fmcState.activeRouteState) {
     case RTE1_ACTIVE: return &m.Route(ROUTE_RTE1);
@@ -15,8 +13,6 @@ const RouteRecord* RouteFlown(const FmcModule& m) {
     default: return nullptr;
   }
 }
-
-}  // namespace
 
 int32_t GetPerfInitState(const FmcModule& m) {
   if (!IsRouteFlown(m.fmcState.activeRouteState)) return 0;

@@ -25,6 +25,7 @@
 #include "fmcore/state/ident_texts.h"
 #include "fmcore/state/nav_database_state.h"
 #include "fmcore/state/procedure_page_lists.h"
+#include "fmcore/state/reference_pages_state.h"
 #include "fmcore/state/tick_states.h"
 #include "fmcore/state/wind_track_state.h"
 
@@ -105,6 +106,7 @@ struct FmcModule {
   WeightsTaskState weightsTask{};
   WindAndTrack windTrack{};
   GuidanceState guidance{};
+  ReferencePagesState referencePages{};
 
   // ---- navigation data and procedure lists (owned: freed before a reset) ------------
   NavDatabase navDb{};

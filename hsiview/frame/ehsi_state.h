@@ -9,7 +9,9 @@
 #include "hsiview/frame/ehsi_frame_inputs.h"
 #include "hsiview/frame/ehsi_layout.h"
 #include "hsiview/frame/ehsi_paint.h"
+#include "hsiview/geometry/display_geometry.h"
 #include "hsiview/geometry/mag_var_grid.h"
+#include "hsiview/map/map_state.h"
 
 constexpr int EHSI_SIDE_CAPTAIN = 0;
 constexpr int EHSI_SIDE_FIRST_OFFICER = 1;
@@ -44,11 +46,14 @@ struct EhsiModule {
   FmcPointerTable* fmcPointers = nullptr;
 
   MagVarGrid grid;  // read at connect
+  // Distances and bearings from the map centre: one variation per frame and position.
+  VariationSource variation{grid};
   EhsiSideState sides[EHSI_SIDE_COUNT];
 
   EhsiFrameInputs in;
   EhsiLayout layout;
   EhsiPaintSet paint;
+  EhsiMapState map;
 
   int Side() const { return isFirstOfficer ? EHSI_SIDE_FIRST_OFFICER : EHSI_SIDE_CAPTAIN; }
   EhsiSideState& SideState() { return sides[Side()]; }

@@ -19,6 +19,29 @@ int FirstInLatitudeBand(const float* latitudes, int count, float key, double tol
   return first;
 }
 
+void DrawNavaidSymbol(EhsiModule& m, gfx::Canvas& canvas, gfx::Point p, int kind, const gfx::Pen& pen) {
+  const double s = m.layout.s;
+  auto outline = [&](std::initializer_list<gfx::Point> design, bool closed) {
+    std::vector<gfx::Point> pts;
+    pts.reserve(design.size());
+    for (const gfx::Point& d : design) pts.push_back({p.x + d.x * s, p.y + d.y * s});
+    if (closed) canvas.DrawPolygon(pen, pts);
+    else canvas.Polyline(pen, pts);
+  };
+  if (kind == NAVAID_KIND_VOR) {
+    outline({{-3, -5}, {3, -5}, {6, 0}, {3, 5}, {-3, 5}, {-6, 0}}, true);
+    return;
+  }
+  outline({{-2, -4}, {2, -4}, {6, -7}, {9, -3}, {5, 0}, {2.5, 4}, {2.5, 9}, {-2.5, 9}, {-2.5, 4}, {-5, 0}, {-9, -3},
+           {-6, -7}, {-2, -4}},
+          true);
+  if (kind == NAVAID_KIND_VOR_DME) {
+    outline({{2, -4}, {5, 0}}, false);
+    outline({{2.5, 4}, {-2.5, 4}}, false);
+    outline({{-5, 0}, {-2, -4}}, false);
+  }
+}
+
 namespace {
 
 constexpr gfx::TextOptions kTopLeft{gfx::HAlign::kLeft, gfx::VAnchor::kTop, std::nullopt};
@@ -70,21 +93,7 @@ class SymbolDrawer {
     if (closed) c_.DrawPolygon(pen, pts);
     else c_.Polyline(pen, pts);
   }
-  void Navaid(gfx::Point p, int kind, const gfx::Pen& pen) {
-    if (kind == NAVAID_KIND_VOR) {
-      Outline(p, pen, {{-3, -5}, {3, -5}, {6, 0}, {3, 5}, {-3, 5}, {-6, 0}}, true);
-      return;
-    }
-    Outline(p, pen,
-            {{-2, -4}, {2, -4}, {6, -7}, {9, -3}, {5, 0}, {2.5, 4}, {2.5, 9}, {-2.5, 9}, {-2.5, 4}, {-5, 0},
-             {-9, -3}, {-6, -7}, {-2, -4}},
-            true);
-    if (kind == NAVAID_KIND_VOR_DME) {
-      Outline(p, pen, {{2, -4}, {5, 0}}, false);
-      Outline(p, pen, {{2.5, 4}, {-2.5, 4}}, false);
-      Outline(p, pen, {{-5, 0}, {-2, -4}}, false);
-    }
-  }
+  void Navaid(gfx::Point p, int kind, const gfx::Pen& pen) { DrawNavaidSymbol(m_, c_, p, kind, pen); }
   void Circle(gfx::Point p, const gfx::Pen& pen) {
     const double r = 4 * m_.layout.s;
     c_.DrawEllipse(pen, {p.x - r, p.y - r, 2 * r, 2 * r});

@@ -25,6 +25,10 @@ void DrawNavaids(EhsiModule& m, gfx::Canvas& canvas, VariationSource& variation,
 void DrawAirports(EhsiModule& m, gfx::Canvas& canvas, VariationSource& variation, const SymbolPlacement& at);
 void DrawWaypoints(EhsiModule& m, gfx::Canvas& canvas, VariationSource& variation, const SymbolPlacement& at);
 
+// A navaid's outline centred on p (design units x s): the VOR hexagon, the DME
+// outline, or the DME outline with the VOR/DME's three inner lines.
+void DrawNavaidSymbol(EhsiModule& m, gfx::Canvas& canvas, gfx::Point p, int kind, const gfx::Pen& pen);
+
 // The first index of the latitude band around key (entries within tolerance) in
 // an ascending array, or -1 when no entry lies within it.
 int FirstInLatitudeBand(const float* latitudes, int count, float key, double tolerance);

@@ -23,6 +23,7 @@ struct ProclibState {
   int32_t lastOperation = 0;
   int32_t writes = 0;
   int32_t lastWriteOperation = 0;
+  ProclibWriteObserver writeObserver = nullptr;
 };
 
 ProclibState& State() {
@@ -88,7 +89,9 @@ int32_t GetXMLWrite(const char* icao, const char* name, const char* second, cons
                     const RouteRecord* route) {
   ++State().writes;
   State().lastWriteOperation = op;
-  return proclib::WriteProcedurePart(State().navdataFolder, icao, name, second, runways, op, route);
+  const int32_t result = proclib::WriteProcedurePart(State().navdataFolder, icao, name, second, runways, op, route);
+  if (State().writeObserver != nullptr) State().writeObserver(icao, name, second, runways, op, route != nullptr ? 1 : 0, result);
+  return result;
 }
 
 int32_t ProclibInitCalls() { return State().initCalls; }
@@ -101,6 +104,7 @@ int32_t ProclibQueryCount() { return State().queries; }
 int32_t ProclibLastOperation() { return State().lastOperation; }
 int32_t ProclibWriteCount() { return State().writes; }
 int32_t ProclibLastWriteOperation() { return State().lastWriteOperation; }
+void ProclibSetWriteObserver(ProclibWriteObserver observer) { State().writeObserver = observer; }
 
 const std::string& ProclibNavdataFolder() { return State().navdataFolder; }
 void ProclibNoteQuery(int32_t op) {

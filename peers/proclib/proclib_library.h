@@ -47,6 +47,12 @@ PROCLIB_EXPORT int32_t ProclibLastOperation();
 // GetXMLWrite calls and the operation of the last one (0 before the first).
 PROCLIB_EXPORT int32_t ProclibWriteCount();
 PROCLIB_EXPORT int32_t ProclibLastWriteOperation();
+// Called after each GetXMLWrite call with its arguments (the route as 1 when
+// given, 0 when null) and its result, so that a test reads the calls in order
+// (null: none).
+using ProclibWriteObserver = void (*)(const char* icao, const char* name, const char* second, const char* runways,
+                                      int32_t op, int32_t withRoute, int32_t result);
+PROCLIB_EXPORT void ProclibSetWriteObserver(ProclibWriteObserver observer);
 
 // ---- inside the library ----------------------------------------------------
 // The folder of the procedures database (Windows path ending in '\'), where the

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "common/fmc/fmc_state_record.h"
+#include "common/fmc/hold_path_record.h"
 #include "common/fmc/nav_radio_record.h"
 #include "common/fmc/route_leg.h"
 #include "common/fmc/route_record.h"
@@ -39,7 +40,8 @@ const LinkedEntry kLegFields[] = {
     LEG(name), LEG(lat), LEG(lon), LEG(discontinuity), LEG(activeFlag), LEG(navFrequency), LEG(legNumber),
     LEG(speed), LEG(altitude), LEG(altitudeAbove), LEG(legKind), LEG(constraintFlags), LEG(altitudeKind),
     LEG(course), LEG(distance), LEG(via), LEG(refPlace), LEG(refBearing), LEG(refDistance), LEG(isHold),
-    LEG(procLegType), LEG(procHeading), LEG(procCourse), LEG(procValue),
+    LEG(procLegType), LEG(procHeading), LEG(procCourse), LEG(procLat), LEG(procLon), LEG(procValue),
+    LEG(predictedTime), LEG(procTurn), LEG(offsetLat), LEG(offsetLon), LEG(holdInboundCourse), LEG(holdTurnLeft),
     Member<int32_t>("kind", offsetof(RouteLeg, legKind)),
 };
 
@@ -50,8 +52,23 @@ const LinkedEntry kNavRadioFields[] = {
     RADIO(ilsRoute),     RADIO(preselectLeft), RADIO(preselectRight),
 };
 
+// The hold path the guidance publishes; P0..P5 as pointLat0.. .
+#define HOLD(field) Member<decltype(HoldPathRecord::field)>(#field, offsetof(HoldPathRecord, field))
+const LinkedEntry kHoldPathFields[] = {
+    HOLD(state), HOLD(distanceToFix), HOLD(phase), HOLD(turnDirection),
+    {"pointLat0", offsetof(HoldPathRecord, pointLat) + 0 * sizeof(double), FieldType::Double, 8},
+    {"pointLat1", offsetof(HoldPathRecord, pointLat) + 1 * sizeof(double), FieldType::Double, 8},
+    {"pointLat2", offsetof(HoldPathRecord, pointLat) + 2 * sizeof(double), FieldType::Double, 8},
+    {"pointLat3", offsetof(HoldPathRecord, pointLat) + 3 * sizeof(double), FieldType::Double, 8},
+    {"pointLon0", offsetof(HoldPathRecord, pointLon) + 0 * sizeof(double), FieldType::Double, 8},
+    {"pointLon1", offsetof(HoldPathRecord, pointLon) + 1 * sizeof(double), FieldType::Double, 8},
+    {"pointLon2", offsetof(HoldPathRecord, pointLon) + 2 * sizeof(double), FieldType::Double, 8},
+    {"pointLon3", offsetof(HoldPathRecord, pointLon) + 3 * sizeof(double), FieldType::Double, 8},
+};
+
 #undef LEG
 #undef RADIO
+#undef HOLD
 
 // FmcPointerTable's pointers to the routes whose legs can be named.
 struct RouteName {
@@ -61,6 +78,7 @@ struct RouteName {
 constexpr RouteName kRoutes[] = {{"RTE1.leg.", 0}, {"RTE2.leg.", 1}, {"MODBACKUP.leg.", 2}};
 constexpr int kFmcStatePointer = 3;
 constexpr std::string_view kNavRadioPrefix = "FmcStateRecord.navRadio.";
+constexpr std::string_view kHoldPathPrefix = "FmcStateRecord.holdPath.";
 
 void* FmcPointer(const SystemsBlock& block, int index) {
   auto* table = static_cast<uint8_t*>(block.slot[SLOT_FMC_POINTERS]);
@@ -107,6 +125,13 @@ std::optional<FieldRef> FindLinkedField(const SystemsBlock& block, std::string_v
     if (state == nullptr || state->navRadio == nullptr) return std::nullopt;
     return FieldRef{reinterpret_cast<uint8_t*>(state->navRadio) + entry->offset, entry->type, entry->size};
   }
+  if (key.substr(0, kHoldPathPrefix.size()) == kHoldPathPrefix) {
+    const LinkedEntry* entry = Find(kHoldPathFields, key.substr(kHoldPathPrefix.size()));
+    if (entry == nullptr || index) return std::nullopt;
+    auto* state = static_cast<FmcStateRecord*>(FmcPointer(block, kFmcStatePointer));
+    if (state == nullptr || state->holdPath == nullptr) return std::nullopt;
+    return FieldRef{reinterpret_cast<uint8_t*>(state->holdPath) + entry->offset, entry->type, entry->size};
+  }
   return std::nullopt;
 }
 
@@ -118,6 +143,7 @@ std::vector<std::string> LinkedFieldNames() {
     for (const LinkedEntry& entry : kLegFields) names.push_back(prefix + entry.name);
   }
   for (const LinkedEntry& entry : kNavRadioFields) names.push_back(std::string(kNavRadioPrefix) + entry.name);
+  for (const LinkedEntry& entry : kHoldPathFields) names.push_back(std::string(kHoldPathPrefix) + entry.name);
   return names;
 }
 

@@ -7,7 +7,9 @@
 #include <limits>
 #include <type_traits>
 
+#include "common/acsys/air_data_record.h"
 #include "common/fmc/approach_ref_record.h"
+#include "common/fmc/fix_info_record.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
@@ -336,7 +338,21 @@ const FieldEntry kFields[] = {
       FMC(Name, RouteRecord, via, destLon), FMC(Name, RouteRecord, via, fromLat),         \
       FMC(Name, RouteRecord, via, fromLon), FMC(Name, RouteRecord, via, departureRunway), \
       FMC(Name, RouteRecord, via, coRouteName), FMC(Name, RouteRecord, via, interceptCourse), \
-      FMC(Name, RouteRecord, via, legsChanged)
+      FMC(Name, RouteRecord, via, legsChanged), FMC(Name, RouteRecord, via, offset),            \
+      FMC(Name, RouteRecord, via, offsetStartLat), FMC(Name, RouteRecord, via, offsetStartLon), \
+      FMC(Name, RouteRecord, via, fromMarkLat), FMC(Name, RouteRecord, via, fromMarkLon)
+// A FIX INFO record: the fix, whether one is entered, and its three entries.
+#define FIX_INFO(Name, via)                                                                          \
+  Via(Entry<char[8]>(Name ".fix.name", 0, offsetof(FixInfoRecord, fix) + offsetof(RouteLeg, name)), via), \
+      Via(Entry<double>(Name ".fix.lat", 0, offsetof(FixInfoRecord, fix) + offsetof(RouteLeg, lat)), via), \
+      Via(Entry<double>(Name ".fix.lon", 0, offsetof(FixInfoRecord, fix) + offsetof(RouteLeg, lon)), via), \
+      Via(Entry<int32_t>(Name ".fix.kind", 0, offsetof(FixInfoRecord, fix) + offsetof(RouteLeg, legKind)), via), \
+      FMC(Name, FixInfoRecord, via, fixEntered), FIX_ENTRY(Name, via, radial), FIX_ENTRY(Name, via, distance), \
+      FIX_ENTRY(Name, via, kind)
+#define FIX_ENTRY(Name, via, field)                                                              \
+  Via(SubEntry<decltype(FixInfoRecord::entries), decltype(FixInfoEntry::field)>(                  \
+          Name ".entries." #field, 0, offsetof(FixInfoRecord, entries) + offsetof(FixInfoEntry, field)), \
+      via)
 
 // The procedures a route holds (DEPARTURES and ARRIVALS choices).
 #define ROUTE_PROCEDURES(Name, via)                                              \
@@ -345,7 +361,7 @@ const FieldEntry kFields[] = {
 
 constexpr int kViaRte1 = 0, kViaRte2 = 1, kViaModBackup = 2, kViaFmcState = 3, kViaPageId = 4,
               kViaScratchpad = 8, kViaSavedScratchpad = 9, kViaScratchpadLength = 10, kViaPerfAct = 11,
-              kViaApproachRef = 14;
+              kViaFixInfo1 = 12, kViaFixInfo2 = 13, kViaApproachRef = 14;
 
 // The records acsys publishes through pointers in SystemsRecord: the advisory,
 // the traffic targets (one element per target) and the traffic count.
@@ -392,6 +408,8 @@ const FieldEntry kPublishedFields[] = {
     TARGET(threatLevel),
     TARGET(resultFlag),
     Published<int32_t>("TrafficCount", offsetof(SystemsRecord, trafficCount), 0),
+    Published<double>("AirDataRecord.trueAirspeed", offsetof(SystemsRecord, airData),
+                      offsetof(AirDataRecord, trueAirspeed)),
 };
 
 #undef ADVISORY
@@ -455,7 +473,15 @@ const FieldEntry kFmcFields[] = {
     FMC("PerfRecord", PerfRecord, kViaPerfAct, v2),
     FMC("PerfRecord", PerfRecord, kViaPerfAct, assumedTemp),
     FMC("PerfRecord", PerfRecord, kViaPerfAct, transitionAltitude),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, tocLat),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, tocLon),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, tdLat),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, tdLon),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, todDistance),
+    FMC("PerfRecord", PerfRecord, kViaPerfAct, destinationTime),
     FMC("ApproachRefRecord", ApproachRefRecord, kViaApproachRef, vref),
+    FIX_INFO("FixInfo1", kViaFixInfo1),
+    FIX_INFO("FixInfo2", kViaFixInfo2),
     ROUTE("RTE1", kViaRte1),
     ROUTE("RTE2", kViaRte2),
     ROUTE("MODBACKUP", kViaModBackup),
@@ -516,6 +542,8 @@ const FieldEntry kFmcFields[] = {
 #undef NAVDB
 #undef FMC
 #undef ROUTE
+#undef FIX_INFO
+#undef FIX_ENTRY
 
 struct ParsedName {
   std::string key;  // the name without its index

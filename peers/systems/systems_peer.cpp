@@ -52,6 +52,7 @@ bool SystemsPeer::Start(const PeerOptions& options) {
   keys_.Clear();
   sound_.Clear();
   irsUnits_.Reset();
+  alerts_.Reset();
   state_ = std::make_unique<State>();
   State& s = *state_;
   void** slot = s.block.slot;

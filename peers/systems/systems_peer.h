@@ -15,6 +15,7 @@
 #include "common/systems/systems_block.h"
 #include "host/win/windows.h"
 #include "peers/systems/aircraft_follower.h"
+#include "peers/systems/alert_list.h"
 #include "peers/systems/irs_units.h"
 #include "peers/systems/key_assignments.h"
 #include "peers/systems/record_fields.h"
@@ -93,6 +94,12 @@ class SystemsPeer {
 
   std::optional<FieldRef> FindField(std::string_view name) const;
 
+  // The crew alert list: entry 0..9 with its level and text (none: a null text
+  // pointer), kept in the peer's storage; each change raises every EICAS
+  // instance's update bit. False while stopped or for an entry outside the list.
+  bool SetAlert(int entry, int32_t level, std::optional<std::string_view> text);
+  bool ClearAlerts();
+
   // Called by the simulator stand-in every frame with the time since the last
   // one: the IRS align and report the aircraft. The autopilot that flies the
   // guidance outputs belongs here too.
@@ -114,6 +121,7 @@ class SystemsPeer {
   UINT keyMessage_ = 0;
   KeyAssignments keys_;
   SoundService sound_;
+  AlertList alerts_;
   IrsUnits irsUnits_;
   SimulatorVariables variables_;
   bool followAircraft_ = false;

@@ -2,6 +2,8 @@
 // drawn with: its place in each layout, what hides it, the fade of each side.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/support/display_world.h"
 
 namespace {
@@ -15,6 +17,14 @@ int DrawnBrightnessOf(DisplayWorld& w, const std::string& instance, const std::s
   for (int k = 0; k <= 32; ++k)
     if (p->colour == gfx::MakeArgb(255 * k / 32, 255 * k / 32, 255 * k / 32)) return k;
   return -2;
+}
+
+// The texts anchored at p.
+std::vector<const gfx::Primitive*> TextsAt(DisplayWorld& w, const std::string& instance, gfx::Point p) {
+  std::vector<const gfx::Primitive*> found;
+  for (const gfx::Primitive* t : w.Canvas(instance).Texts())
+    if (std::fabs(t->anchor.x - p.x) < 1e-6 && std::fabs(t->anchor.y - p.y) < 1e-6) found.push_back(t);
+  return found;
 }
 
 class EadiReadoutTest : public ::testing::Test {
@@ -58,9 +68,8 @@ TEST_F(EadiReadoutTest, RadioAltitudeShownOnlyBelowTheRangeAndWhileNotInhibited)
     w.Autoflight().risingRunwayInhibit = c.inhibit;
     w.SetToken(60, c.onGround);
     w.Draw();
-    std::vector<const gfx::Primitive*> texts;
-    for (const gfx::Primitive* t : w.Canvas("EADI").Texts())
-      if (t->text.rfind("GS", 0) != 0) texts.push_back(t);
+    // The readout's place in the classic layout; the rest of the frame has its own texts.
+    const auto texts = TextsAt(w, "EADI", {0.95 * 304, 0.08 * 258});
     SCOPED_TRACE(::testing::Message() << "RA " << c.ra << " inhibit " << c.inhibit << " ground " << c.onGround);
     if (c.shown == nullptr) {
       EXPECT_TRUE(texts.empty());
@@ -110,7 +119,7 @@ TEST_F(EadiReadoutTest, GroundSpeedInTheClassicLayoutWhileTheIrsIsValid) {
     w.Draw();
     SCOPED_TRACE(::testing::Message() << "ground " << c.onGround << " options " << c.optionBits << " irs "
                                       << c.irsHeading);
-    const auto texts = w.Canvas("EADI").Texts();
+    const auto texts = TextsAt(w, "EADI", {0.05 * 304, 0.0});
     if (c.shown == nullptr) {
       EXPECT_TRUE(texts.empty());
       continue;

@@ -11,50 +11,10 @@
 #include "fmcore/guidance/descent_path.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/speed_schedules.h"
-#include "tests/fmcore_guidance/guidance_fixture.h"
+#include "tests/fmcore_guidance/descent_path_fixture.h"
 #include "tests/fmcore_guidance/route_fixture.h"
 
 namespace {
-
-class DescentPath : public GuidanceTest {
- protected:
-  struct Out {
-    double distance = -1, time = -1, fuel = -1;
-  };
-  Out Build(int32_t top, int32_t bottom, RouteLeg* target = nullptr, double weight = 300) {
-    Out o;
-    BuildDescentPath(m_, weight, top, bottom, &o.distance, &o.time, &o.fuel, &systems_, &m_.perfAct, &route_, target);
-    return o;
-  }
-  // What every reader relies on: the end found by the readers' rule, altitudes
-  // not rising, the distances the running sum of the lengths, the incoming
-  // gradients shifted by one, and nothing written past the end.
-  int CheckInvariants() {
-    const int n = DescentPathLastPoint(path_);
-    EXPECT_GE(n, 1);
-    EXPECT_LE(n, kDescentPathLastPoint);
-    double along = 0;
-    for (int i = 0; i < n; ++i) {
-      EXPECT_LE(path_.altitude[i + 1], path_.altitude[i]) << "point " << i;
-      EXPECT_GT(path_.segmentLength[i], 0.0) << "point " << i;
-      EXPECT_TRUE(std::isfinite(path_.gradient[i]) && path_.gradient[i] >= 0.0) << "point " << i;
-      along += path_.segmentLength[i];
-      EXPECT_NEAR(path_.distanceAlongPath[i], along, 1e-9) << "point " << i;
-      EXPECT_EQ(path_.gradientIn[i + 1], path_.gradient[i]) << "point " << i;
-    }
-    EXPECT_EQ(path_.segmentLength[n], 0.0);
-    EXPECT_EQ(path_.gradient[n], 0.0);
-    for (int i = n + 1; i < DESCENT_PATH_POINTS; ++i) {
-      EXPECT_EQ(path_.altitude[i], 0) << i;
-      EXPECT_EQ(path_.segmentLength[i], 0.0) << i;
-      EXPECT_EQ(path_.distanceAlongPath[i], 0.0) << i;
-      EXPECT_EQ(path_.speed[i], 0.0) << i;
-    }
-    return n;
-  }
-  ~DescentPath() override { ClearRoute(route_); }
-  RouteRecord route_{};
-};
 
 TEST_F(DescentPath, WithoutTargetTransitionMachIdleDecelerationAndFinal) {
   m_.perfAct.descentTransitionAltitude = 0;  // no restrictions
@@ -119,6 +79,8 @@ TEST_F(DescentPath, RestrictionDeceleratesToItsSpeedAtItsAltitude) {
   EXPECT_NEAR(path_.altitude[at - 1] - 10000, path_.segmentLength[at - 1] * 6080 * 0.025, 1.0);
 }
 
+// Without a route to build back over, the profile from the top is the path to
+// a runway target.
 TEST_F(DescentPath, RunwayFinalFromTheRxFixOrTheStandardGlidePath) {
   RouteBuilder b(route_, 50.0, 8.0, 270.0);
   b.Leg("ALPHA", 20);
@@ -126,14 +88,14 @@ TEST_F(DescentPath, RunwayFinalFromTheRxFixOrTheStandardGlidePath) {
   RouteLeg& runway = b.Leg("RW27L", 5);
   b.Finish();
   runway.altitude = 400;
-  Build(35000, 400, &runway);
+  Build(35000, 400, &runway, 300, false);
   int n = CheckInvariants();
   EXPECT_EQ(path_.gradient[n - 1], 0.052);
   EXPECT_EQ(path_.segmentLength[n - 1], rx.distance);
   EXPECT_EQ(path_.altitude[n - 1], static_cast<int32_t>(rx.distance * 316.16 + 400));
 
   std::strcpy(rx.name, "ALPHB");
-  Build(35000, 400, &runway);
+  Build(35000, 400, &runway, 300, false);
   n = CheckInvariants();
   EXPECT_EQ(path_.segmentLength[n - 1], 7.907388663967612);
   EXPECT_EQ(path_.altitude[n - 1], 2900);
@@ -153,9 +115,10 @@ TEST_F(DescentPath, TargetSpeedConstraintDeceleratesBeforeTheTarget) {
 }
 
 // 200 legs of 300 nm with an altitude constraint on every leg and speed
-// constraints between, a steep idle descent (a long transition) and a Mach
-// schedule all the way down: more points than the buffer holds. The path stays
-// within its points and closes with one segment to the last constraint.
+// constraints between, and a Mach schedule all the way down (the path from the
+// first leg up to the top in 1.15-nm Mach steps): more points than the buffer
+// holds. The path stays within its points and closes with one segment to the
+// last constraint.
 TEST_F(DescentPath, WorstCaseRouteStaysWithinTheBuffer) {
   RouteBuilder b(route_, 10.0, 8.0, 270.0);
   for (int i = 1; i <= 200; ++i) {
@@ -167,7 +130,6 @@ TEST_F(DescentPath, WorstCaseRouteStaysWithinTheBuffer) {
   RouteLeg* target = FindLeg(route_.legs, 1);
   m_.perfAct.descentCas = 999;
   m_.perfAct.descentTransitionAltitude = 0;
-  model_.cdZeroLift *= 8;
   const Out out = Build(41000, target->altitude, target);
   const int n = CheckInvariants();
   EXPECT_EQ(n, kDescentPathLastPoint);

@@ -6,7 +6,10 @@
 #include <cstring>
 #include <limits>
 
+#include "common/acsys/air_data_record.h"
 #include "common/fmc/approach_ref_record.h"
+#include "common/fmc/fix_info_record.h"
+#include "common/fmc/hold_path_record.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/nav_radio_record.h"
 #include "common/fmc/perf_record.h"
@@ -44,6 +47,12 @@ class RecordFieldsTest : public ::testing::Test {
     t.perfAct = &perf_;
     t.approachRef = &approach_;
   }
+  // The two FIX INFO records the map display reads.
+  void PublishFixInfoRecords() {
+    FmcPointerTable& t = *Block().fmcPointers();
+    t.fixInfo1 = &fix1_;
+    t.fixInfo2 = &fix2_;
+  }
 
   // Publishes traffic records the way acsys does at its start.
   void PublishTrafficRecords() {
@@ -51,6 +60,7 @@ class RecordFieldsTest : public ::testing::Test {
     s.trafficArray = traffic_;
     s.tcasAdvisory = &advisory_;
     s.trafficCount = &trafficCount_;
+    s.airData = &airData_;
   }
 
   TrafficEntry traffic_[TRAFFIC_ENTRY_COUNT]{};
@@ -60,6 +70,9 @@ class RecordFieldsTest : public ::testing::Test {
   FmcStateRecord state_{};
   PerfRecord perf_{};
   ApproachRefRecord approach_{};
+  FixInfoRecord fix1_{}, fix2_{};
+  HoldPathRecord hold_{};
+  AirDataRecord airData_{};
   int32_t pageId_ = 7, length_ = 0;
   char scratchpad_[25] = {}, saved_[25] = {};
 
@@ -117,8 +130,45 @@ TEST_F(RecordFieldsTest, RecordsTheBlockDoesNotHoldHaveNoFields) {
   EXPECT_TRUE(peer_.FindField("ElectricalRecord.leftBusPower").has_value());
 }
 
+TEST_F(RecordFieldsTest, MapRecordsForTheDisplays) {
+  PublishFmcRecords();
+  PublishFixInfoRecords();
+  PublishTrafficRecords();
+  state_.holdPath = &hold_;
+  RouteLeg leg{};
+  rte1_.legs = &leg;
+  rte1_.legCount = 1;
+  const struct {
+    const char* name;
+    void* address;
+  } cases[] = {
+      {"FixInfo2.entries[2].kind", &fix2_.entries[2].kind},
+      {"FixInfo1.fix.lat", &fix1_.fix.lat},
+      {"FixInfo1.fixEntered", &fix1_.fixEntered},
+      {"FmcStateRecord.holdPath.pointLat2", &hold_.pointLat[2]},
+      {"FmcStateRecord.holdPath.state", &hold_.state},
+      {"AirDataRecord.trueAirspeed", &airData_.trueAirspeed},
+      {"PerfRecord.tdLat", &perf_.tdLat},
+      {"PerfRecord.destinationTime", &perf_.destinationTime},
+      {"RTE1.offsetStartLat", &rte1_.offsetStartLat},
+      {"RTE1.leg[1].procTurn", &leg.procTurn},
+      {"RTE1.leg[1].predictedTime", &leg.predictedTime},
+  };
+  for (const auto& c : cases) {
+    const auto field = peer_.FindField(c.name);
+    ASSERT_TRUE(field.has_value()) << c.name;
+    EXPECT_EQ(field->address, c.address) << c.name;
+  }
+  EXPECT_FALSE(peer_.FindField("FixInfo1.entries[3].kind").has_value());
+  state_.holdPath = nullptr;
+  EXPECT_FALSE(peer_.FindField("FmcStateRecord.holdPath.state").has_value());
+  rte1_.legs = nullptr;
+  rte1_.legCount = 0;
+}
+
 TEST_F(RecordFieldsTest, EveryListedNameIsFound) {
   PublishFmcRecords();
+  PublishFixInfoRecords();
   PublishTrafficRecords();
   for (std::string name : systems::FieldNames()) {
     const size_t brackets = name.find("[]");

@@ -42,12 +42,20 @@ void PutTitle(const PageWriter& w, const FmcStateRecord& s, const RouteRecord& r
 void PutLowerRight(const PageWriter& w, const FmcStateRecord& s, const RouteRecord& route, int32_t n) {
   if (!IsRouteActive(s, n)) return w.Put("ACTIVATE > ", 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   if (s.onGround || !OffsetAllowed(route)) return w.Put("PERF INIT > ", 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+  PutOffsetPrompt(w, route);
+}
+
+}  // namespace
+
+void PutOffsetPrompt(const PageWriter& w, const RouteRecord& route) {
   w.Put("OFFSET ", 4, 11, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
   char text[16];
   if (route.offset == 0) std::snprintf(text, sizeof text, "- - - ");
   else std::snprintf(text, sizeof text, route.offset > 0 ? "L%2.2d > " : "R%2.2d > ", std::abs(route.offset) % 100);
   w.Put(text, 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
 }
+
+namespace {
 
 void CopyToOtherRoute(FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
@@ -114,14 +122,21 @@ void OnRteLineSelect(FmcModule& m, int row, bool right) {
     case 7: EnterRteCoRoute(sp, m, n); break;
     case 9: CopyToOtherRoute(m, n); break;
     case 11: m.PageId = PAGE_ALTN; break;
-    case 12:
-      if (s.activeRouteState == ModifiedStateOf(n)) EraseRouteModification(m, n);
-      else s.rteRouteShown = n == 1 ? 2 : 1;
-      break;
-    case 13:
-      if (!IsRouteActive(s, n)) RequestRouteActivation(m, n);
-      else if (s.onGround || !OffsetAllowed(NumberedRoute(m, n))) m.PageId = PAGE_PERF_INIT;
-      break;  // the OFFSET entry comes with the lateral offset work
+    case 12: OnRteBottomKey(m, false); break;
+    case 13: OnRteBottomKey(m, true); break;
     default: break;
   }
+}
+
+void OnRteBottomKey(FmcModule& m, bool right) {
+  FmcStateRecord& s = m.fmcState;
+  const int32_t n = Shown(s);
+  if (!right) {
+    if (s.activeRouteState == ModifiedStateOf(n)) EraseRouteModification(m, n);
+    else s.rteRouteShown = n == 1 ? 2 : 1;
+    return;
+  }
+  if (!IsRouteActive(s, n)) RequestRouteActivation(m, n);
+  else if (s.onGround || !OffsetAllowed(NumberedRoute(m, n))) m.PageId = PAGE_PERF_INIT;
+  // the OFFSET entry comes with the lateral offset work
 }

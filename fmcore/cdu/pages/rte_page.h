@@ -4,7 +4,13 @@
 
 struct FmcModule;
 struct PageWriter;
+struct RouteRecord;
 
 void BuildRtePage(const FmcModule& m, const PageWriter& w);
 // row 1-6.
 void OnRteLineSelect(FmcModule& m, int row, bool right);
+// 6L and 6R, the same on every RTE page: ERASE or the other route; PERF INIT,
+// OFFSET or ACTIVATE.
+void OnRteBottomKey(FmcModule& m, bool right);
+// "OFFSET " over the route's offset, rows 11 and 12 on the right.
+void PutOffsetPrompt(const PageWriter& w, const RouteRecord& route);

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "fmcore/cdu/page_writer.h"
+#include "fmcore/route/leg_editing/leg_queries.h"
+#include "fmcore/route/saving/procedure_saving.h"
 #include "fmcore/route/saving/route_saving.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -19,13 +21,32 @@ constexpr const char* kItems[3][4] = {
 // Route names shorter than two characters are not yet a name.
 bool HasName(const char* field, size_t size) { return strnlen(field, size) >= 2; }
 
-void PutRouteName(const FmcStateRecord& s, const PageWriter& w) {
-  const char* field = s.pendingSave == SAVE_RTE1 ? s.rte1SaveName : s.rte2SaveName;
+// The name line of items 1-4 and, once the name is there, SAVE TO DISK.
+void PutNameLine(const FmcModule& m, const PageWriter& w) {
+  const FmcStateRecord& s = m.fmcState;
+  const RouteRecord& route = ActiveSaveRoute(m);
+  const char* field = s.rte1SaveName;
+  char label[40] = {};
+  switch (s.pendingSave) {
+    case SAVE_RTE2: field = s.rte2SaveName; break;
+    case SAVE_LEGS_AS_SID:
+      field = s.procSaveName;
+      std::snprintf(label, sizeof label, "%4.4s- SID NAME ", route.origin);
+      break;
+    case SAVE_LEGS_AS_ARRIVAL:
+      field = s.arrivalSaveName;
+      std::snprintf(label, sizeof label, HasRunwayLeg(route) ? "%4.4s- APPROACH NAME " : "%4.4s- STAR NAME ",
+                    route.destination);
+      break;
+    default: break;
+  }
   const size_t size = sizeof s.rte1SaveName;
   char name[sizeof s.rte1SaveName + 1] = {};
   std::memcpy(name, field, size);
-  char text[40];
-  std::snprintf(text, sizeof text, "\\FLIGHTPLANS\\%s.RTE", HasName(field, size) ? name : "--------");
+  const char* shown = HasName(field, size) ? name : "--------";
+  char text[64];
+  if (s.pendingSave <= SAVE_RTE2) std::snprintf(text, sizeof text, "\\FLIGHTPLANS\\%s.RTE", shown);
+  else std::snprintf(text, sizeof text, "%s%s", label, shown);
   w.Put(text, 0, 10, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
   if (HasName(field, size)) w.Put(" < SAVE TO DISK ", 0, 12, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
 }
@@ -44,7 +65,7 @@ void BuildSaveRoutePage(const FmcModule& m, const PageWriter& w) {
     w.Put(kItems[page - 1][i], 0, 2 + 2 * i, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
     if (s.pendingSave == (page - 1) * 4 + i + 1) w.Put("<SEL>", 4, 2 + 2 * i, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
   }
-  if (page == 1 && (s.pendingSave == SAVE_RTE1 || s.pendingSave == SAVE_RTE2)) PutRouteName(s, w);
+  if (page == 1 && s.pendingSave >= SAVE_RTE1 && s.pendingSave <= SAVE_LEGS_AS_ARRIVAL) PutNameLine(m, w);
   w.Put("MENU > ", 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
 }
 
@@ -53,7 +74,8 @@ void OnSaveRouteLineSelect(FmcModule& m, int row, bool right) {
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
   if (row == 6) {
     if (right) m.PageId = PAGE_MENU;
-    else if (!s.messageShown) PerformRouteSave(sp, m);
+    else if (!s.messageShown && s.pendingSave <= SAVE_RTE2) PerformRouteSave(sp, m);
+    else if (!s.messageShown) PerformProcedureSave(sp, m, nullptr);
     return;
   }
   if (s.messageShown) return;

@@ -1,5 +1,6 @@
 // SAVE ROUTE: three sub-pages of items; RTE 1 and RTE 2 are saved as company
-// routes from here under the name entered on 5L.
+// routes from here under the name entered on 5L, and the active route's legs as
+// a SID, STAR or approach; the other procedure items open their own pages.
 #pragma once
 
 struct FmcModule;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/navdb/blank_ident.h"
 #include "fmcore/nav/navdb/nav_database.h"
 #include "fmcore/nav/navdb/nav_ident_index.h"
@@ -114,6 +115,22 @@ const NavaidRecord* FindNavaid(const NavDatabase& db, const char* ident) {
 const NavFixRecord* FindFix(const NavDatabase& db, const char* ident) {
   if (IsBlankIdent(ident, 5)) return nullptr;
   return VisitFixes(db, PaddedIdent(ident).IdentKey(), Any);
+}
+
+const NavaidRecord* FindNearestVor(const NavDatabase& db, const char* ident, double latDeg, double lonDeg) {
+  if (IsBlankIdent(ident, 5)) return nullptr;
+  const NavaidRecord* best = nullptr;
+  double bestDistance = 45000.0;
+  VisitNavaids(db, PaddedIdent(ident).IdentKey(), [&](NavaidRecord* n) {
+    if (strncasecmp(n->type, "NDB", 3) == 0) return false;
+    const double d = GreatCircleDistance(latDeg, lonDeg, n->lat, n->lon);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = n;
+    }
+    return false;
+  });
+  return best;
 }
 
 int IsIdentInDatabase(const NavDatabase& db, const char* ident) {

@@ -21,6 +21,10 @@ int RunwayExists(const NavDatabase& db, const char* icao, const char* runway);
 // (ABC matches ABC, not ABCD), or null.
 const NavaidRecord* FindNavaid(const NavDatabase& db, const char* ident);
 const NavFixRecord* FindFix(const NavDatabase& db, const char* ident);
+// The navaid of that ident nearest to the position that is not an NDB (its type
+// code does not begin with NDB), every record examined; among equal distances
+// the first in list order. Null when there is none.
+const NavaidRecord* FindNearestVor(const NavDatabase& db, const char* ident, double latDeg, double lonDeg);
 
 // 1 when a navaid, an airport (idents of at most four characters) or a fix has
 // the ident.

@@ -6,6 +6,7 @@
 #include "common/fmc/fixed_text.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/route_files/route_file_access.h"
+#include "fmcore/route/saving/procedure_saving.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -17,13 +18,24 @@ char* NameField(FmcStateRecord& s, int32_t item) {
   switch (item) {
     case SAVE_RTE1: return s.rte1SaveName;
     case SAVE_RTE2: return s.rte2SaveName;
+    case SAVE_LEGS_AS_SID: return s.procSaveName;
+    case SAVE_LEGS_AS_ARRIVAL: return s.arrivalSaveName;
+    case SAVE_SID_TRANSITION:
+    case SAVE_STAR_TRANSITION:
+    case SAVE_APPROACH_TRANSITION:
+    case SAVE_SID_RUNWAY_LEGS:
+    case SAVE_STAR_RUNWAY_LEGS: return s.transSaveName;
     default: return nullptr;
   }
 }
 
-// The route items take their name on sub-page 1 only.
+// The items of sub-page 1 take no name on sub-page 2, the transition and runway
+// items none on sub-page 1.
 bool NameEntryOpen(const FmcStateRecord& s) {
-  return s.saveRoutePage == 1 && (s.pendingSave == SAVE_RTE1 || s.pendingSave == SAVE_RTE2);
+  const int32_t item = s.pendingSave;
+  if (item < SAVE_RTE1 || item > SAVE_STAR_RUNWAY_LEGS) return false;
+  if (item <= SAVE_LEGS_AS_SID && s.saveRoutePage == 2) return false;
+  return !(item >= SAVE_SID_TRANSITION && s.saveRoutePage == 1);
 }
 
 }  // namespace
@@ -42,7 +54,9 @@ int IsValidSaveName(const char* text) {
 
 void OnSaveRouteKey(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
   FmcStateRecord& s = m.fmcState;
-  if (s.saveRoutePage != 1 || (row != 1 && row != 2)) return;
+  if (row < 1 || row > 4 || s.saveRoutePage < 1 || s.saveRoutePage > 3) return;
+  const int32_t item = (s.saveRoutePage - 1) * 4 + row;
+  if (item > SAVE_RTE2) return OnProcedureSaveKey(sp, m, item);
   const RouteRecord& route = m.Route(row == 1 ? ROUTE_RTE1 : ROUTE_RTE2);
   if (!RouteHasLegs(route)) return sp.Refuse(MSG_LEGS_REQD);
   if (route.origin[0] == '\0' || route.destination[0] == '\0') return sp.Refuse(MSG_ORIGIN_AND_DEST_REQD);
@@ -69,8 +83,8 @@ void EnterSaveRouteName(const EntryScratchpad& sp, FmcModule& m) {
 
 void PerformRouteSave(const EntryScratchpad& sp, FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
+  if (s.pendingSave != SAVE_RTE1 && s.pendingSave != SAVE_RTE2) return;
   char* field = NameField(s, s.pendingSave);
-  if (field == nullptr) return;
   const std::string name(field, strnlen(field, kNameChars));
   const int32_t message =
       LoadSaveRouteFile(m.navDb, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, 1, s.pendingSave, name.c_str(), 0);

@@ -1,0 +1,126 @@
+#include "eicasview/frame/eicas_gauge.h"
+
+#include <cstring>
+
+#include "common/display/clear_display.h"
+#include "common/systems/bind_systems_module.h"
+#include "eicasview/alerts/draw_alert_messages.h"
+#include "eicasview/engines/draw_engines.h"
+
+namespace {
+
+constexpr int kDesignWidth = 320;
+constexpr int kDesignHeight = 290;
+constexpr GAUGE_TOKEN kTemperatureToken = static_cast<GAUGE_TOKEN>(350);
+constexpr GAUGE_TOKEN kMachToken = static_cast<GAUGE_TOKEN>(64);
+constexpr GAUGE_TOKEN kAltitudeToken = static_cast<GAUGE_TOKEN>(74);
+constexpr double kMachTokenScale = 20480.0;
+constexpr double kTemperatureTokenScale = 256.0;
+
+bool StartsWith(const char* text, const char* prefix) {
+  return text != nullptr && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+double ReadToken(GAUGE_TOKEN id) {
+  MODULE_VAR var{};
+  var.id = id;
+  lookup_var(&var);
+  return var.var_value.n;
+}
+
+void OnConnect(EicasModule& m) {
+  BindSystemsModule(&m.block, SYSTEMS_MIN_VERSION, "");
+  m.autoflight = m.block.autoflight();
+  m.electrical = m.block.electrical();
+  m.alerts = m.block.alerts();
+  m.autothrottleArm = m.block.autothrottleArm();
+  m.antiIce = m.block.antiIce();
+  m.irs = m.block.irs();
+  m.systems = m.block.systems();
+  m.fmcPointers = m.block.fmcPointers();
+}
+
+void ChooseInstance(EicasModule& m, const char* parameters) {
+  m.isFirstOfficer = StartsWith(parameters, "FO") ? 1 : 0;
+  m.isVirtualCockpit = StartsWith(parameters, "VC") ? 1 : 0;
+  m.instanceBit = m.isFirstOfficer    ? EICAS_INSTANCE_FIRST_OFFICER
+                  : m.isVirtualCockpit ? EICAS_INSTANCE_VIRTUAL_COCKPIT
+                                       : EICAS_INSTANCE_CAPTAIN;
+}
+
+void ReadFrameTokens(EicasModule& m) {
+  m.in.celsius = ReadToken(kTemperatureToken) * kTemperatureTokenScale;
+  m.in.mach = ReadToken(kMachToken) / kMachTokenScale;
+  m.in.altitudeFt = ReadToken(kAltitudeToken);
+}
+
+void OnPreDraw(EicasModule& m, GAUGEHDR* gauge) {
+  ChooseInstance(m, gauge->parameters);
+  if (m.isVirtualCockpit && (m.captainPanelOpen || m.firstOfficerPanelOpen)) return;
+  ELEMENT_HEADER* element = gauge_first_element(gauge);
+  m.layout = LayoutEicas(element ? element->width : kDesignWidth, element ? element->height : kDesignHeight);
+  m.fullRedraw = true;
+  ReadFrameTokens(m);
+  if (m.systems == nullptr || m.fmcPointers == nullptr) return;
+  m.in.markShown = m.systems->eicasMarkShown;
+  m.in.markValue = m.systems->eicasMarkValue;
+  if (element != nullptr) element->image_flags &= ~IMAGE_ON_SCREEN;
+  // Every instance follows the captain's display power and one brightness state.
+  if (!StepBrightness(m.brightness, *m.systems, m.electrical)) {
+    ClearDisplay(element);
+    return;
+  }
+  gfx::Canvas* canvas = element ? element->canvas : nullptr;
+  if (canvas == nullptr) return;
+  // Pens and brushes live for one frame: made with what is drawn now.
+  m.paint = MakeEicasPaint(m.brightness.drawn, m.layout.s);
+  DrawEicasFrame(m, *canvas);
+}
+
+}  // namespace
+
+void DrawEicasFrame(EicasModule& m, gfx::Canvas& canvas) {
+  canvas.ResetState();
+  canvas.FillRect({0, 0, static_cast<double>(m.layout.width), static_cast<double>(m.layout.height)},
+                  m.paint.blackBrush);
+  if (m.alerts != nullptr) {
+    DrawAlertMessages(m, *m.alerts, canvas);
+    m.alerts->updateBits &= ~m.instanceBit;
+  }
+  const EnginesFrame engines = GatherEngines(m);
+  DrawN1AndThrustReference(m, engines, canvas);
+  DrawTat(m, canvas);
+  DrawEgtDials(m, engines, canvas);
+  if (m.in.markShown != m.vRowState[0] || m.in.markValue != m.vRowState[1] || m.fullRedraw) {
+    if (m.in.markShown == 1)
+      canvas.DrawText("V V V V V V V", {0.02 * m.layout.width, 0.98 * m.layout.height}, m.paint.textFont,
+                      m.paint.cyanBrush.argb, {gfx::HAlign::kLeft, gfx::VAnchor::kBottom, std::nullopt});
+    m.vRowState[0] = m.in.markShown;
+    m.vRowState[1] = m.in.markValue;
+  }
+}
+
+void HandleEicasService(EicasModule& m, GAUGEHDR* gauge, SINT32 service) {
+  if (gauge == nullptr) return;
+  switch (service) {
+    case PANEL_SERVICE_POST_INSTALL:
+      // Before the first connect there is no record: the state keeps its start.
+      ClampBrightnessAtInstall(m.systems, m.brightness);
+      break;
+    case PANEL_SERVICE_CONNECT_TO_WINDOW:
+      OnConnect(m);
+      break;
+    case PANEL_SERVICE_PANEL_OPEN:
+    case PANEL_SERVICE_PANEL_CLOSE: {
+      const int32_t open = service == PANEL_SERVICE_PANEL_OPEN ? 1 : 0;
+      if (StartsWith(gauge->parameters, "FO")) m.firstOfficerPanelOpen = open;
+      else if (StartsWith(gauge->parameters, "CP")) m.captainPanelOpen = open;
+      break;
+    }
+    case PANEL_SERVICE_PRE_DRAW:
+      OnPreDraw(m, gauge);
+      break;
+    default:
+      break;
+  }
+}

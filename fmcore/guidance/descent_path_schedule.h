@@ -1,0 +1,66 @@
+// What the constructions of the descent path fly by: the descent speed
+// schedule, the idle gradients (floored, so a light aircraft still descends),
+// the deceleration distance and the two speed restrictions of the descent page.
+// Shared by the path from the top and the path built back from a target leg.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "common/fmc/route_enums.h"
+#include "common/perf/speed_conversions.h"
+#include "common/fmc/route_leg.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_schedules.h"
+#include "fmcore/route/entry_parsing/entry_checks.h"
+
+namespace descent_path {
+
+inline constexpr double kFtPerNm = 6080.0;
+inline constexpr double kDecelerationGradient = 0.025;
+inline constexpr double kFinalGradient = 0.052;
+inline constexpr double kApproachSpeedKt = 170.0;
+inline constexpr double kMachCeilingFt = 36000.0;
+
+inline bool IsMach(double speed) { return speed > 0.0 && speed < 1.0; }
+
+inline bool IsRunwayLeg(const RouteLeg& leg) {
+  return leg.name[0] == 'R' && leg.name[1] == 'W' && IsRunwayNumber(leg.name + 2) != 0;
+}
+
+inline bool HasSpeedConstraint(const RouteLeg& leg) {
+  return !SpeedIsPredicted(leg.constraintFlags) && leg.speed > 1.0f;
+}
+
+// A speed lowered to a limit in knots; a Mach is compared through its CAS at
+// that altitude.
+inline double LowerTo(double speed, double limitKt, double altitudeFt) {
+  if (!(limitKt > 0.0)) return speed;
+  const double kt = IsMach(speed) ? MachToCas(speed, PressureRatio(altitudeFt)) : speed;
+  return limitKt < kt ? limitKt : speed;
+}
+
+struct Restriction {
+  double altitude = 0.0, speed = 0.0;
+  bool Present() const { return altitude != 0.0 && speed != 0.0; }
+};
+
+struct Schedule {
+  const FmcModule& m;
+  double weight;
+  const SystemsRecord* systems;
+
+  double Dts(double h) const { return DescentTargetSpeed(m, h); }
+  // The idle gradient on the schedule as a positive descent, never flatter
+  // than the floor.
+  double G(double h) const { return Floor(-IdleDescentGradient(m, weight, h, systems)); }
+  // The same at a given speed.
+  double G(double h, double speed) const { return Floor(-IdleDescentGradientAtSpeed(weight, h, speed, systems)); }
+  double Dec(double h, double s1, double s2, double gradient) const {
+    return DecelerationDistance(weight, h, s1, s2, gradient, systems);
+  }
+  static double Floor(double g) { return std::isfinite(g) && g > kMinIdleGradient ? g : kMinIdleGradient; }
+};
+
+}  // namespace descent_path

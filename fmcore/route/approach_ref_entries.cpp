@@ -1,0 +1,130 @@
+#include "fmcore/route/approach_ref_entries.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/route_enums.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/navdb/nav_database.h"
+#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+constexpr double kDestinationAfterNm = 400.0;
+constexpr float kLowestWeight = 179.0f, kHighestWeight = 409.0f;
+
+std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+
+// The runway named after the "RW" prefix of a leg or departure runway.
+AirportRunwayRecord RunwayAt(const NavDatabase& db, const char (&icao)[5], const char* name, size_t size) {
+  const std::string full = Field(name, size);
+  if (full.size() <= 2) return AirportRunwayRecord{};
+  return FindRunwayRecord(db, Field(icao, sizeof icao).c_str(), full.substr(2).c_str());
+}
+
+AirportRunwayRecord OriginRunway(const RouteRecord& r, const NavDatabase& db) {
+  if (r.departureRunway[0] == 0) return AirportRunwayRecord{};
+  return RunwayAt(db, r.origin, r.departureRunway, sizeof r.departureRunway);
+}
+
+AirportRunwayRecord DestinationRunway(const RouteRecord& r, const NavDatabase& db) {
+  for (const RouteLeg* leg = r.legs ? FirstLeg(r.legs) : nullptr; leg != nullptr; leg = leg->next) {
+    if (leg->legKind == LEG_RUNWAY && leg->discontinuity == 0)
+      return RunwayAt(db, r.destination, leg->name, sizeof leg->name);
+  }
+  return AirportRunwayRecord{};
+}
+
+void Put(const EntryScratchpad& sp, const char* format, auto... args) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, args...);
+  sp.CopyDown(text, std::strlen(text));
+}
+
+}  // namespace
+
+void SelectApproachRefRunway(ApproachRefRecord& rec, const FmcStateRecord& s, const RouteRecord* route,
+                             const NavDatabase& db) {
+  if (reinterpret_cast<const uint8_t*>(&rec.runway)[0] != 0 || route == nullptr) return;
+  const bool hasOrigin = route->origin[0] != 0, hasDestination = route->destination[0] != 0;
+  bool destination = false;
+  if (hasOrigin && hasDestination) {
+    const double total = GreatCircleDistance(route->originLat, route->originLon, route->destLat, route->destLon);
+    const double flown = GreatCircleDistance(route->originLat, route->originLon, s.fmcLat, s.fmcLon);
+    destination = flown > kDestinationAfterNm || flown >= total / 2;
+  } else if (hasDestination) {
+    destination = true;
+  } else if (!hasOrigin) {
+    return;
+  }
+  rec.runway = destination ? DestinationRunway(*route, db) : OriginRunway(*route, db);
+}
+
+void CopyFlapVrefToScratchpad(int32_t index, const ApproachRefRecord& rec, const EntryScratchpad& sp) {
+  if (!sp.Empty() || rec.vref20 == VREF_NONE) return;
+  if (index == 1) Put(sp, "20/%03d", rec.vref20);
+  else if (index == 2) Put(sp, "25/%03d", rec.vref25);
+  else if (index == 3) Put(sp, "30/%03d", rec.vref30);
+}
+
+void EnterApproachFlapSpeed(ApproachRefRecord& rec, const EntryScratchpad& sp) {
+  if (sp.Empty()) {
+    if (rec.vref != VREF_NONE) Put(sp, "%2.2d/%3.3d", rec.selectedFlaps, rec.vref);
+    return;
+  }
+  if (sp.IsDelete()) {
+    rec.vref = VREF_NONE;
+    return sp.Accept();
+  }
+  const std::string text(sp.View());
+  int flaps = -1, speed = 0;
+  if (text.size() == 5 && text[1] == '/') {
+    flaps = std::atoi(text.substr(0, 1).c_str());
+    if (flaps != 0 && flaps != 1 && flaps != 5) flaps = -1;
+    speed = std::atoi(text.substr(2).c_str());
+  } else if (text.size() == 6 && text[2] == '/') {
+    flaps = std::atoi(text.substr(0, 2).c_str());
+    if (flaps != 0 && flaps != 1 && flaps != 5 && flaps != 15 && flaps != 20 && flaps != 25 && flaps != 30)
+      flaps = -1;
+    speed = std::atoi(text.substr(3).c_str());
+  }
+  if (flaps < 0 || speed < 100 || speed > 250) return sp.Refuse(MSG_INVALID_ENTRY);
+  rec.selectedFlaps = flaps;
+  rec.vref = speed;
+  sp.Accept();
+}
+
+bool EnterApproachGrossWeight(ApproachRefRecord& rec, const EntryScratchpad& sp, int32_t weightInKg) {
+  if (sp.Empty()) {
+    if (rec.grossWeight != 0.0f)
+      Put(sp, "%-5.1f", weightInKg ? rec.grossWeight * KG_PER_LB : static_cast<double>(rec.grossWeight));
+    return false;
+  }
+  if (sp.IsDelete()) {
+    rec.grossWeight = 0.0f;
+    rec.weightEntered = 0;
+    sp.Accept();
+    return false;
+  }
+  const std::string text(sp.View());
+  if (!IsDecimalEntry(text.c_str())) {
+    sp.Refuse(MSG_INVALID_ENTRY);
+    return false;
+  }
+  double value = std::atof(text.c_str());
+  if (weightInKg) value /= KG_PER_LB;
+  if (value < kLowestWeight || value > kHighestWeight) {
+    sp.Refuse(MSG_INVALID_ENTRY);
+    return false;
+  }
+  rec.grossWeight = static_cast<float>(value);
+  rec.weightEntered = 1;
+  rec.vref20 = VREF_NONE;
+  sp.Accept();
+  return true;
+}

@@ -1,0 +1,320 @@
+#include "fmcore/route/rte_via_to/rte_via_to_entries.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/fmc/fixed_text.h"
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/nav/navdb/database_queries.h"
+#include "fmcore/nav/route_files/airway_file.h"
+#include "fmcore/route/entry_parsing/position_text.h"
+#include "fmcore/route/leg_editing/leg_creation.h"
+#include "fmcore/route/leg_editing/leg_queries.h"
+#include "fmcore/route/leg_entries/entry_classifiers.h"
+#include "fmcore/route/leg_entries/waypoint_placers.h"
+#include "fmcore/route/modification.h"
+#include "fmcore/route/route_key_actions.h"
+#include "fmcore/route/procedures/procedure_removal.h"
+#include "fmcore/route/rte_via_to/airway_splices.h"
+#include "fmcore/route/rte_via_to/route_segments.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+// One VIA or TO entry: the shown route, the row's segment and the segment
+// before it.
+struct RowEdit {
+  const EntryScratchpad& sp;
+  FmcModule& m;
+  int32_t n;  // route shown, 1 or 2
+  RouteRecord& route;
+  int32_t segment;  // the row's segment number
+  int32_t segments;  // CountRouteSegments
+  RouteSegment row;
+  std::string entry;
+
+  bool Active() const { return IsRouteActive(m.fmcState, n); }
+  bool PastEndRow() const { return segment > segments + 1; }
+  RouteSegment Previous() const {
+    RouteSegment previous;
+    GetRouteSegment(route.legs, segment - 1, route, previous);
+    return previous;
+  }
+  // A successful edit: on the flown route the offset path is asked for afresh and
+  // a waypoint on row 1 becomes the active leg with a direct-to to it.
+  void Done() {
+    if (Active()) {
+      m.offsetPathDirty = 1;
+      if (segment == 1) {
+        if (RouteLeg* first = FirstLeg(route.legs)) {
+          first->activeFlag = 1;
+          first->isHold = 0;
+        }
+        m.fromPointRequest = 1;
+      }
+    }
+    RecomputeLegGeometry(route, m.offsetPathDirty);
+    sp.Accept();
+  }
+};
+
+RowEdit MakeEdit(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
+  const FmcStateRecord& s = m.fmcState;
+  const int32_t n = s.rteRouteShown == 2 ? 2 : 1;
+  RouteRecord& route = NumberedRoute(m, n);
+  const int32_t segment = 5 * ((s.rtePage < 1 ? 1 : s.rtePage) - 1) + row;
+  RowEdit e{sp, m, n, route, segment, CountRouteSegments(route), {}, std::string(sp.View())};
+  GetRouteSegment(route.legs, segment, route, e.row);
+  return e;
+}
+
+bool IsAirwayName(const std::string& text) {
+  if (text.empty() || text.size() > 5) return false;
+  for (const char c : text)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+// VIA DELETE or DIRECT: the airway section or procedure the row's VIA leg
+// belongs to goes.
+void RemoveRowPart(RowEdit& e) {
+  RouteLeg* via = e.row.viaLeg;
+  if (via == nullptr) return e.sp.Accept();
+  switch (via->legKind) {
+    case LEG_AIRWAY_JOIN: return e.sp.Refuse(MSG_INVALID_DELETE);
+    case LEG_AIRWAY: {
+      StartModificationIfActive(e.m, e.n);
+      RouteLeg* first = via;
+      while (first->prev != nullptr && first->prev->discontinuity == 0 && first->prev->legKind == LEG_AIRWAY &&
+             std::strncmp(first->prev->via, via->via, sizeof via->via) == 0 && first->prev->procLat == via->procLat)
+        first = first->prev;
+      char airway[16] = {};
+      fixedtext::Copy(airway, fixedtext::View(via->via));
+      RemoveAirwaySection(e.route, airway, first);
+      break;
+    }
+    case LEG_APPROACH:
+      StartModificationIfActive(e.m, e.n);
+      RemoveApproachLegs(e.route);
+      RemoveRunwayLeg(e.route);
+      std::memset(e.route.approachName, 0, sizeof e.route.approachName);
+      break;
+    default: return e.sp.Accept();
+  }
+  if (e.Active()) e.m.offsetPathDirty = 1;
+  RecomputeLegGeometry(e.route, e.m.offsetPathDirty);
+  e.sp.Accept();
+}
+
+// VIA of an airway after a fix: an airway-join leg behind the fix waits for the
+// airway's end.
+void JoinAtFix(RowEdit& e, const RouteLeg& fix, RouteRecord& airway) {
+  const RouteLeg* onAirway = nullptr;
+  for (const RouteLeg* leg = FirstLeg(airway.legs); leg != nullptr && onAirway == nullptr; leg = leg->next)
+    if (SameFix(fix, *leg)) onAirway = leg;
+  if (onAirway == nullptr) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  if (!RouteHasRoomFor(e.route, 1)) return e.sp.Refuse(MSG_ROUTE_FULL);
+  StartModificationIfActive(e.m, e.n);
+  RouteLeg* join = NewLeg(e.route, fix.lat, fix.lon, LEG_AIRWAY_JOIN, fix.name, fix.legNumber + 1);
+  if (join != nullptr) fixedtext::Copy(join->via, std::string_view(e.entry));
+  if (e.Active()) e.m.offsetPathDirty = 1;
+  RecomputeLegGeometry(e.route, e.m.offsetPathDirty);
+  e.sp.Accept();
+}
+
+// VIA of an airway on the row after one awaiting its end: the two joined where
+// they meet, the previous airway read forward and then backward.
+void JoinAirways(RowEdit& e, RouteLeg& join, RouteRecord& airway) {
+  const int32_t started = StartModificationIfActive(e.m, e.n);
+  int32_t result = InsertAirwayToIntersection(e.m.navDb, e.route, &join, airway, 0);
+  if (result == AIRWAY_NOT_DONE) result = InsertAirwayToIntersection(e.m.navDb, e.route, &join, airway, 1);
+  if (result != AIRWAY_DONE) {
+    if (started) WithdrawRouteModification(e.m, e.n);
+    return e.sp.Refuse(result == AIRWAY_NO_ROOM ? MSG_ROUTE_FULL : MSG_INVALID_ENTRY);
+  }
+  if (e.Active()) e.m.offsetPathDirty = 1;
+  RecomputeLegGeometry(e.route, e.m.offsetPathDirty);
+  e.sp.Accept();
+}
+
+// ---- TO ---------------------------------------------------------------------------
+
+bool CopiedLegWaiting(const FmcStateRecord& s) { return s.copiedLegFromRte1 != 0 || s.copiedLegFromRte2 != 0; }
+
+// The text a copied-down TO leg leaves in the scratchpad.
+std::string CopyDownText(const RouteLeg& leg) {
+  char text[64] = {};
+  if (leg.legKind == LEG_LATLON || IsAirwayCrossing(leg)) {
+    char latDeg[8], latMin[8], lonDeg[8], lonMin[8];
+    FormatLatitude(latDeg, latMin, leg.lat, sizeof latDeg, sizeof latMin);
+    FormatLongitude(lonDeg, lonMin, leg.lon, sizeof lonDeg, sizeof lonMin);
+    std::snprintf(text, sizeof text, "%3.3s%4s%4.4s%4s", latDeg, latMin, lonDeg, lonMin);
+  } else if (leg.legKind == LEG_PLACE_BEARING_DISTANCE || leg.legKind == LEG_PLACE_BEARING_PLACE_BEARING) {
+    // Read within the field: a leg from a file need not be terminated.
+    const std::string_view field = fixedtext::View(leg.refPlace);
+    const std::string place(field.substr(0, field.find(' ')));
+    std::snprintf(text, sizeof text, "%s%05.1f/%05.1f", place.c_str(), static_cast<double>(leg.refBearing),
+                  static_cast<double>(leg.refDistance));
+  } else {
+    fixedtext::Copy(text, fixedtext::View(leg.name), sizeof leg.name - 1);
+  }
+  return text;
+}
+
+void CopyDown(RowEdit& e, const RouteLeg& leg) {
+  FmcStateRecord& s = e.m.fmcState;
+  s.copiedLegFromRte1 = e.n == 1 ? 1 : 0;
+  s.copiedLegFromRte2 = e.n == 2 ? 1 : 0;
+  s.copiedLegLat = leg.lat;
+  s.copiedLegLon = leg.lon;
+  s.copiedLegFrequency = leg.navFrequency;
+  s.copiedLegKind = leg.legKind;
+  std::memcpy(s.copiedLegName, leg.name, sizeof s.copiedLegName);
+  s.copiedLegBearing = leg.refBearing;
+  s.copiedLegDistance = leg.refDistance;
+  s.copiedLegNumber = leg.legNumber;
+  const std::string text = CopyDownText(leg);
+  e.sp.CopyDown(text.c_str(), text.size());
+}
+
+int32_t ReferenceNumber(const RouteLeg* leg) { return leg != nullptr ? leg->legNumber : 0; }
+
+void PutCopiedLeg(RowEdit& e, RouteLeg* reference) {
+  FmcStateRecord& s = e.m.fmcState;
+  // In front of a TO leg it comes with a discontinuity behind it.
+  if (!RouteHasRoomFor(e.route, reference != nullptr ? 2 : 1)) return e.sp.Refuse(MSG_ROUTE_FULL);
+  StartModificationIfActive(e.m, e.n);
+  if (RteToCopiedLeg(e.m, e.route, reference, CopiedLegOf(e.m)) != PLACE_DONE) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  s.copiedLegFromRte1 = s.copiedLegFromRte2 = 0;
+  e.Done();
+}
+
+bool RunwayAtDestination(const FmcModule& m, const RouteRecord& route, const std::string& entry) {
+  const std::string designator = entry.size() >= 4 ? entry.substr(2) : entry;
+  char destination[5] = {};
+  fixedtext::Copy(destination, fixedtext::View(route.destination));
+  return RunwayExists(m.navDb, destination, designator.c_str()) != 0;
+}
+
+bool IsDotEntry(int32_t code) { return code > 200; }
+
+// A waypoint typed on a TO row, put in front of the row's TO leg (the end row:
+// behind the last leg).
+void PutWaypoint(RowEdit& e, RouteLeg* reference) {
+  FmcModule& m = e.m;
+  int32_t code = 0;
+  if (!ClassifyWaypointEntry(m.navDb, e.entry.c_str(), &code, e.route) || code == WPT_ENTRY_ALONG_TRACK)
+    return e.sp.Refuse(MSG_INVALID_ENTRY);
+  if (IsDotEntry(code)) return;  // stays in the scratchpad
+  // A waypoint and the discontinuity that may follow it.
+  if (!RouteHasRoomFor(e.route, 2)) return e.sp.Refuse(MSG_ROUTE_FULL);
+  const int32_t position = ReferenceNumber(reference);
+  const char* entry = e.entry.c_str();
+  switch (code) {
+    case WPT_ENTRY_IDENT: {
+      const int32_t matches = CountIdentMatches(m.navDb, entry, &m.identMatches[0]);
+      if (matches == 0) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
+      if (matches > 1) {
+        m.PageId = PAGE_SELECT_WPT;
+        e.sp.Accept();
+        m.identMatches[0].pendingPosition = position;
+        m.fmcState.selectPurpose = 0;
+        return;
+      }
+      StartModificationIfActive(m, e.n);
+      const int32_t result = RteToIdentWaypoint(m, e.route, reference, entry);
+      if (result == PLACE_NO_ROOM) return e.sp.Refuse(MSG_ROUTE_FULL);
+      return e.Done();
+    }
+    case WPT_ENTRY_LATLON:
+      StartModificationIfActive(m, e.n);
+      if (RteToLatLonWaypoint(m, e.route, reference, entry) == PLACE_NO_ROOM) return e.sp.Refuse(MSG_ROUTE_FULL);
+      return e.Done();
+    case WPT_ENTRY_PLACE_BEARING_DISTANCE: {
+      StartModificationIfActive(m, e.n);
+      const int32_t result = RteToPlaceBearingDistance(m, e.route, reference, entry);
+      if (result == PLACE_DONE) return e.Done();
+      if (result == PLACE_NOT_IN_DATABASE) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
+      if (result == PLACE_NO_ROOM) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (m.PageId == PAGE_SELECT_WPT) m.identMatches[1].pendingPosition = position;
+      return e.sp.Accept();
+    }
+    case WPT_ENTRY_PLACE_BEARING_PAIR: {
+      StartModificationIfActive(m, e.n);
+      const int32_t result = RteToPlaceBearingPlaceBearing(m, e.route, reference, entry);
+      if (result == PLACE_DONE) return e.Done();
+      if (result == PLACE_NO_CROSSING) return e.sp.Refuse(MSG_INVALID_ENTRY);
+      if (result == PLACE_NOT_IN_DATABASE) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
+      if (result == PLACE_NO_ROOM) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (m.PageId == PAGE_SELECT_WPT) m.identMatches[1].pendingPosition = m.identMatches[2].pendingPosition = position;
+      return e.sp.Accept();
+    }
+    case WPT_ENTRY_RUNWAY: {
+      if (!RunwayAtDestination(m, e.route, e.entry)) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
+      StartModificationIfActive(m, e.n);
+      const bool append = e.segment >= e.segments;
+      if (!InsertRunwayLeg(m, e.route, append ? nullptr : reference, entry, 0, append ? 1 : 0))
+        return e.sp.Refuse(MSG_INVALID_ENTRY);
+      return e.Done();
+    }
+    default: return e.sp.Refuse(MSG_INVALID_ENTRY);
+  }
+}
+
+}  // namespace
+
+void EnterRteVia(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
+  if (m.fmcState.messageShown || row < 1 || row > 5) return;
+  RowEdit e = MakeEdit(sp, m, row);
+  if (e.PastEndRow()) {
+    if (!sp.Empty()) sp.Accept();
+    return;
+  }
+  if (sp.Empty()) return;  // a VIA is not copied down
+  if (e.entry == "DELETE" || e.entry.rfind("DIRECT", 0) == 0) return RemoveRowPart(e);
+  if (!IsAirwayName(e.entry)) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (FindAirwayLine(m.navDb, e.entry.c_str()) == 0) return sp.Refuse(MSG_NOT_IN_DATABASE);
+  if (e.row.viaLeg != nullptr || (e.row.toLeg != nullptr && e.row.toLeg->discontinuity != 0)) return sp.Accept();
+  RouteRecord airway{};
+  ReadAirway(m.navDb, e.entry.c_str(), airway, FindAirwayLine(m.navDb, e.entry.c_str()));
+  const RouteSegment previous = e.Previous();
+  if (previous.toLeg != nullptr && previous.toLeg->discontinuity == 0) JoinAtFix(e, *previous.toLeg, airway);
+  else if (previous.viaLeg != nullptr && previous.toLeg == nullptr) JoinAirways(e, *previous.viaLeg, airway);
+  else sp.Refuse(MSG_INVALID_ENTRY);
+  ClearRoute(airway);
+}
+
+void EnterRteTo(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
+  FmcStateRecord& s = m.fmcState;
+  s.selectFromRte = 1;
+  if (s.messageShown || row < 1 || row > 5) return;
+  RowEdit e = MakeEdit(sp, m, row);
+  if (e.PastEndRow()) {
+    if (!sp.Empty()) sp.Accept();
+    return;
+  }
+  RouteLeg* to = e.row.toLeg;
+  if (sp.Empty() && to != nullptr && to->discontinuity == 0) return CopyDown(e, *to);
+  if (sp.IsDelete()) {
+    if (to == nullptr) return sp.Accept();
+    return sp.Refuse(MSG_INVALID_DELETE);
+  }
+  if (e.row.viaLeg != nullptr) {
+    const int32_t result =
+        sp.Empty() ? AIRWAY_NOT_DONE
+                   : InsertAirwaySegment(m, e.n, e.route, to, e.row.viaLeg, e.entry.c_str(), e.row.viaText);
+    if (result == AIRWAY_DONE) {
+      if (e.Active()) m.offsetPathDirty = 1;
+      return sp.Accept();
+    }
+    return sp.Refuse(result == AIRWAY_NO_ROOM ? MSG_ROUTE_FULL : MSG_INVALID_ENTRY);
+  }
+  if (CopiedLegWaiting(s)) return PutCopiedLeg(e, to);
+  PutWaypoint(e, to);
+}

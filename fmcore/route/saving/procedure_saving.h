@@ -1,0 +1,31 @@
+// Saving the active route's legs into the airport's procedure file through the
+// procedures library's GetXMLWrite: as a SID, a STAR or approach, a transition
+// of one, or a SID's or STAR's legs for the route's runway. A save the library
+// refuses says so and keeps the name and the item to try again.
+#pragma once
+
+#include <cstdint>
+
+#include "common/procedures/proclib_interface.h"
+#include "fmcore/route/entry_scratchpad.h"
+#include "fmcore/state/fmc_module_state.h"
+
+enum class ProcedureSaveResult {
+  kNotSaved,  // no library or no save entry: nothing written, nothing cleared, no message
+  kSaved,     // both calls written; the names and the item are cleared
+  kRefused,   // PROBLEM WITH DB FILE posted; the names and the item stay
+};
+
+// The route items 3-9 work on: RTE 1 while RTE 1 is active, else RTE 2.
+const RouteRecord& ActiveSaveRoute(const FmcModule& m);
+
+// An item key for items 3-9 (SAVE ROUTE sub-page and row as item number): its
+// checks, then the item pending and, for most, the page of its choices with its
+// list loaded.
+void OnProcedureSaveKey(const EntryScratchpad& sp, FmcModule& m, int32_t item);
+
+// Carries out pending items 3-9 with the runway choice list (null: "All").
+ProcedureSaveResult PerformProcedureSave(const EntryScratchpad& sp, FmcModule& m, ProcedureListNode* runwayChoices);
+
+// SAVE TRANS row 1-5: the procedure whose transition or runway legs are saved.
+void SelectSaveTransItem(const EntryScratchpad& sp, FmcModule& m, int32_t row);

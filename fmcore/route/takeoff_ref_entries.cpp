@@ -1,0 +1,262 @@
+#include "fmcore/route/takeoff_ref_entries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/perf/n1_limits.h"
+#include "common/perf/takeoff_stab_trim.h"
+#include "fmcore/nav/navdb/database_queries.h"
+#include "fmcore/route/entry_parsing/takeoff_entry_checks.h"
+#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+constexpr int32_t kAccelHeightDefault = 1000;
+constexpr double kFeetPerMetre = 1.0 / 0.3048;
+constexpr float kLowestTogw = 179.0f, kHighestTogw = 408.0f;
+
+bool AnySpeedSet(const PerfRecord& p) { return p.v1 != 0 || p.vr != 0 || p.v2 != 0; }
+
+void ClearSpeeds(PerfRecord& p) { p.v1 = p.vr = p.v2 = p.refV1 = p.refVr = p.refV2 = 0; }
+
+// The speeds go; a crew speed lost on the ground is reported in place of the entry.
+void ClearSpeedsWithMessage(const EntryScratchpad& sp, PerfRecord& p) {
+  const bool hadSpeeds = AnySpeedSet(p);
+  ClearSpeeds(p);
+  if (hadSpeeds && sp.fmc != nullptr && sp.fmc->onGround != 0) return sp.Refuse(MSG_TAKEOFF_SPEEDS_DELETED);
+  sp.Accept();
+}
+
+void Put(const EntryScratchpad& sp, const char* format, auto... args) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, args...);
+  sp.CopyDown(text, std::strlen(text));
+}
+
+bool IsDigits(const std::string& s, size_t min, size_t max) {
+  if (s.size() < min || s.size() > max) return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int32_t* SpeedOf(PerfRecord& p, int32_t which) {
+  return which == TAKEOFF_VR ? &p.vr : which == TAKEOFF_V2 ? &p.v2 : &p.v1;
+}
+int32_t RefSpeedOf(const PerfRecord& p, int32_t which) {
+  return which == TAKEOFF_VR ? p.refVr : which == TAKEOFF_V2 ? p.refV2 : p.refV1;
+}
+
+}  // namespace
+
+void RouteDepartureDesignator(const RouteRecord& route, char (&designator)[4]) {
+  std::memset(designator, 0, sizeof designator);
+  const size_t n = strnlen(route.departureRunway, sizeof route.departureRunway);
+  if (n > 2) std::memcpy(designator, route.departureRunway + 2, std::min<size_t>(n - 2, sizeof designator - 1));
+}
+
+bool IsRouteDepartureRunway(const RouteRecord& route, const char (&runway)[4]) {
+  char designator[4];
+  RouteDepartureDesignator(route, designator);
+  return designator[0] != 0 && std::strncmp(designator, runway, sizeof runway) == 0;
+}
+
+void EnterTakeoffFlaps(const EntryScratchpad& sp, PerfRecord& p) {
+  if (sp.Empty()) {
+    if (p.takeoffFlaps != 0) Put(sp, "%d", p.takeoffFlaps);
+    return;
+  }
+  if (sp.IsDelete()) {
+    p.takeoffFlaps = 0;
+    return ClearSpeedsWithMessage(sp, p);
+  }
+  const std::string text(sp.View());
+  const int value = IsDigits(text, 1, 2) ? std::atoi(text.c_str()) : -1;
+  if (value != 1 && value != 5 && value != 15 && value != 20) return sp.Refuse(MSG_INVALID_ENTRY);
+  p.takeoffFlaps = value;
+  ClearSpeedsWithMessage(sp, p);
+}
+
+void EnterTakeoffVSpeed(const EntryScratchpad& sp, PerfRecord& p, int32_t which) {
+  int32_t& speed = *SpeedOf(p, which);
+  if (sp.Empty()) {
+    const int32_t shown = speed != 0 ? speed : RefSpeedOf(p, which);
+    if (shown != 0) Put(sp, "%d", shown);
+    return;
+  }
+  if (sp.IsDelete()) {
+    speed = 0;
+    return sp.Accept();
+  }
+  const std::string text(sp.View());
+  if (!IsVSpeedEntry(text.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  speed = std::atoi(text.c_str());
+  sp.Accept();
+}
+
+void EnterTakeoffSelectedTemp(const EntryScratchpad& sp, PerfRecord& p, const SelectedTempInputs& in) {
+  if (sp.Empty()) return;
+  if (sp.IsDelete()) {
+    p.assumedTemp = SELECTED_TEMP_NONE;
+    p.assumedTempFahrenheit = 0;
+    ClearSpeeds(p);
+    return sp.Accept();
+  }
+  const std::string text(sp.View());
+  if (ClassifySelectedTempEntry(text.c_str()) != 1) return sp.Refuse(MSG_INVALID_ENTRY);
+  const int selected = std::atoi(text.c_str());
+  const double limit = TakeoffN1Limit(in.altitudeFt, in.outsideAirTempC, in.wingAntiIce, in.engineAntiIce,
+                                      in.secondBleed, in.firstBleed);
+  const double reduced = AssumedTemperatureN1(in.altitudeFt, in.outsideAirTempC, selected, in.wingAntiIce,
+                                              in.engineAntiIce, in.secondBleed, in.firstBleed, in.model);
+  // A temperature that would not reduce the thrust is no selected temperature.
+  p.assumedTemp = reduced < limit ? selected : SELECTED_TEMP_NONE;
+  p.assumedTempFahrenheit = 0;
+  ClearSpeeds(p);
+  sp.Accept();
+}
+
+void EnterTakeoffCg(const EntryScratchpad& sp, PerfRecord& p) {
+  if (sp.Empty()) {
+    if (p.cg == 0.0f) return;
+    // The CG goes down and in again, so the trim follows the current weight.
+    Put(sp, "%2.0f", static_cast<double>(p.cg));
+  }
+  if (sp.IsDelete()) {
+    p.cg = 0.0f;
+    return sp.Accept();
+  }
+  if (p.grossWeight == 0.0f || p.zfw == 0.0f) return;
+  const std::string text(sp.View());
+  if (!IsCgEntry(text.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  p.cg = static_cast<float>(std::atoi(text.c_str()));
+  p.stabTrim = static_cast<float>(TakeoffStabTrim(p.cg, p.grossWeight));
+  sp.Accept();
+}
+
+void EnterTakeoffRunwayPosition(const EntryScratchpad& sp, PerfRecord& p, const RouteRecord* route,
+                                const NavDatabase& db, int32_t weightInKg) {
+  if (route == nullptr) return;
+  if (sp.Empty()) {
+    if (p.takeoffRunway[0] == 0) return;
+    const std::string runway(p.takeoffRunway, strnlen(p.takeoffRunway, sizeof p.takeoffRunway));
+    if (p.positionShift != POSITION_SHIFT_NONE) Put(sp, "%s/%d", runway.c_str(), p.positionShift);
+    else Put(sp, "%s", runway.c_str());
+    return;
+  }
+  if (sp.IsDelete()) {
+    if (IsRouteDepartureRunway(*route, p.takeoffRunway)) return sp.Refuse(MSG_INVALID_DELETE);
+    std::memset(p.takeoffRunway, 0, sizeof p.takeoffRunway);
+    p.positionShift = POSITION_SHIFT_NONE;
+    p.headwind = p.crosswind = COURSE_NONE;
+    return ClearSpeedsWithMessage(sp, p);
+  }
+  if (route->origin[0] == 0) return sp.Refuse(MSG_INVALID_ENTRY);
+  const std::string text(sp.View());
+  char runway[4];
+  int shift = 0;
+  const int kind = ParseRunwayPositionEntry(text.c_str(), runway, &shift);
+  if (kind == 0) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (kind != 2) {
+    const std::string origin(route->origin, strnlen(route->origin, sizeof route->origin));
+    if (!RunwayExists(db, origin.c_str(), runway)) return sp.Refuse(MSG_NOT_IN_DATABASE);
+    std::memcpy(p.takeoffRunway, runway, sizeof p.takeoffRunway);
+    p.headwind = p.crosswind = COURSE_NONE;
+  }
+  if (kind == 1) return sp.Accept();
+  p.positionShift = weightInKg ? static_cast<int32_t>(shift * kFeetPerMetre) : shift;
+  ClearSpeedsWithMessage(sp, p);
+}
+
+void EnterTakeoffGrossWeight(const EntryScratchpad& sp, PerfRecord& p, int32_t weightInKg) {
+  if (sp.Empty()) {
+    if (p.takeoffGrossWeight != 0.0f)
+      Put(sp, "%-5.1f", weightInKg ? p.takeoffGrossWeight * KG_PER_LB : static_cast<double>(p.takeoffGrossWeight));
+    return;
+  }
+  if (sp.IsDelete()) {
+    p.takeoffGrossWeight = 0.0f;
+    return ClearSpeedsWithMessage(sp, p);
+  }
+  const std::string text(sp.View());
+  if (!IsDecimalEntry(text.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  double value = std::atof(text.c_str());
+  if (weightInKg) value /= KG_PER_LB;
+  if (value < kLowestTogw || value > kHighestTogw) return sp.Refuse(MSG_INVALID_ENTRY);
+  p.takeoffGrossWeight = static_cast<float>(value);
+  ClearSpeedsWithMessage(sp, p);
+}
+
+void EnterTakeoffAccelHeight(const EntryScratchpad& sp, PerfRecord& p) {
+  if (sp.Empty()) return Put(sp, "%d", p.accelHeight);
+  if (sp.IsDelete()) {
+    p.accelHeight = kAccelHeightDefault;
+    return sp.Accept();
+  }
+  const std::string text(sp.View());
+  if (!IsAccelHeightEntry(text.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  p.accelHeight = std::atoi(text.c_str());
+  sp.Accept();
+}
+
+void EnterTakeoffWind(const EntryScratchpad& sp, PerfRecord& p) {
+  if (sp.Empty()) {
+    if (p.windDirection != COURSE_NONE && p.windSpeed != COURSE_NONE)
+      Put(sp, "%3.3d/%2.2d", p.windDirection, p.windSpeed);
+    return;
+  }
+  if (sp.IsDelete()) {
+    p.windDirection = p.windSpeed = p.headwind = p.crosswind = COURSE_NONE;
+    return sp.Accept();
+  }
+  const std::string text(sp.View());
+  int direction = 0, speed = 0;
+  if (!ParseWindEntry(text.c_str(), &direction, &speed)) return sp.Refuse(MSG_INVALID_ENTRY);
+  p.windDirection = direction;
+  p.windSpeed = speed;
+  p.headwind = p.crosswind = COURSE_NONE;  // worked out again on the next tick
+  sp.Accept();
+}
+
+void EnterTakeoffSlopeCondition(const EntryScratchpad& sp, PerfRecord& p) {
+  if (sp.Empty()) {
+    return Put(sp, p.runwaySlope < 0 ? "D%03.1f%s" : "U%03.1f%s", std::fabs(static_cast<double>(p.runwaySlope)),
+               p.runwayWet ? "/WET" : "/DRY");
+  }
+  if (sp.IsDelete()) {
+    p.runwaySlope = 0.0f;
+    p.runwayWet = 0;
+    return sp.Accept();
+  }
+  const std::string text(sp.View());
+  float slope = 0.0f;
+  int wet = 0;
+  const int kind = ParseSlopeConditionEntry(text.c_str(), &slope, &wet);
+  if (kind == 0) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (kind & 1) p.runwaySlope = slope;
+  if (kind & 2) p.runwayWet = wet;
+  sp.Accept();
+}
+
+void EnterTakeoffRefOat(const EntryScratchpad& sp, PerfRecord& p) {
+  if (sp.Empty()) {
+    if (p.oat != REF_OAT_NONE) Put(sp, p.oatFahrenheit == 1 ? "%2.2dF" : "%2.2d", p.oat);
+    return;
+  }
+  if (sp.IsDelete()) {
+    p.oat = REF_OAT_NONE;
+    p.oatFahrenheit = 0;
+    return ClearSpeedsWithMessage(sp, p);
+  }
+  const std::string text(sp.View());
+  int value = 0;
+  if (ParseRefOatEntry(text.c_str(), &value) != 1) return sp.Refuse(MSG_INVALID_ENTRY);
+  p.oat = value;
+  p.oatFahrenheit = 0;
+  ClearSpeedsWithMessage(sp, p);
+}

@@ -1,0 +1,133 @@
+#include <cmath>
+
+#include "common/fmc/route_enums.h"
+#include "hsiview/route/route_path.h"
+#include "hsiview/route/route_path_geometry.h"
+
+namespace {
+
+constexpr double kMinimumArcTurn = 0.08;  // radians; smaller turns are chords
+
+class PathBuilder {
+ public:
+  PathBuilder(gfx::Canvas& c, const gfx::Pen& pen) : c_(c), pen_(pen) {}
+  void Line(gfx::Point a, gfx::Point b) { path_.AddLine(a, b); }
+  void Arc(const TurnArc& t, double rpx, double rpy) {
+    path_.AddArc({t.centre.x - rpx, t.centre.y - rpy, 2 * rpx, 2 * rpy}, t.startDeg, t.sweepDeg);
+  }
+  // Draws what was built and starts a new piece.
+  void Break() {
+    if (!path_.Empty()) c_.DrawPath(pen_, path_);
+    path_.Reset();
+  }
+
+ private:
+  gfx::Canvas& c_;
+  const gfx::Pen& pen_;
+  gfx::Path path_;
+};
+
+// A course without an end point: five ranges along it (beyond the picture), then a break.
+void Ray(PathBuilder& path, gfx::Point from, double courseDeg, const RoutePathInputs& in) {
+  const double c = courseDeg * ROUTE_PI / 180.0 - in.q;
+  path.Line(from, {from.x + 5 * in.rx * std::cos(c), from.y + 5 * in.ry * std::sin(c)});
+  path.Break();
+}
+
+double Distance(gfx::Point a, gfx::Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+void DrawRoutePath(gfx::Canvas& canvas, const RouteLegCache& cache, RoutePathPass pass, const gfx::Pen& pen,
+                   const RoutePathInputs& in) {
+  const bool offset = pass == ROUTE_PATH_OFFSET;
+  int n = cache.count < ROUTE_LEG_CACHE_SIZE ? cache.count : ROUTE_LEG_CACHE_SIZE - 1;
+  if (offset)
+    for (int i = 0; i <= n; ++i)
+      if (cache.offsetX[i] == NO_OFFSET_POINT) {
+        n = i - 1;
+        break;
+      }
+  if (n < 1 || !(in.range > 0)) return;
+  auto point = [&](int i) -> gfx::Point {
+    return offset ? gfx::Point{cache.offsetX[i], cache.offsetY[i]} : gfx::Point{cache.x[i], cache.y[i]};
+  };
+  const auto& disc = cache.discontinuity;
+  PathBuilder path(canvas, pen);
+
+  if (in.range > 160) {
+    for (int i = 1; i <= n; ++i) {
+      if ((in.plan && i == 1) || disc[i - 1] || disc[i]) path.Break();
+      else path.Line(point(i - 1), point(i));
+    }
+    path.Break();
+    return;
+  }
+
+  gfx::Point P = point(0);
+  const int first = in.fromPresentTrack ? 0 : 1;
+  double inbound = first == 0 ? ROUTE_UP : ScreenDirection(point(0), point(1));
+  for (int i = first; i <= n; ++i) {
+    const gfx::Point W = point(i);
+    if (i == n) {
+      // The last point: a ray for a course without an end, else the line to it.
+      if (cache.procLegType[i] == PROC_VECTORS) Ray(path, P, cache.course[i], in);
+      else if (!disc[n]) path.Line(P, W);
+      break;
+    }
+    const gfx::Point N = point(i + 1);
+    const double tas = cache.tas[i == 0 ? 1 : i];
+    const double r = TurnRadiusNm(tas);
+    const double rpx = r * in.rx / in.range, rpy = r * in.ry / in.range;
+    const bool flyOver = cache.flyOver[i] != 0;
+
+    TurnArc turn;
+    gfx::Point corner = W;
+    bool forced = false, rollOut = true;
+    double outbound = ScreenDirection(W, N);
+    if (flyOver) {
+      const double target = cache.procLegType[i + 1] != 0 ? cache.course[i + 1] * ROUTE_PI / 180.0 - in.q : outbound;
+      const bool right = FlyOverTurnsRight(inbound, target, cache.turnDirection[i + 1], &forced);
+      const FlyOverTurn f = FlyOverTurnTo(W, inbound, N, right, rpx, rpy);
+      rollOut = f.exists;
+      if (f.exists) {
+        turn = f.arc;
+        corner = f.corner;
+        outbound = f.arc.outbound;
+      }
+    } else {
+      turn = FlyByTurn(W, inbound, outbound, rpx, rpy);
+    }
+    inbound = outbound;
+
+    if (cache.procLegType[i] == PROC_VECTORS) {
+      Ray(path, P, cache.course[i], in);
+      continue;
+    }
+    if (disc[i + 1] && !disc[i]) {
+      path.Line(P, W);
+      P = W;  // a ray that follows starts at the line's end
+      path.Break();
+      continue;
+    }
+    if (disc[i]) continue;
+    if (i > 0 && disc[i - 1]) {
+      P = W;
+      continue;
+    }
+    const double a = turn.anticipationX;
+    const bool tooShort = !forced && ((i > 0 && Distance(point(i - 1), corner) < a) || Distance(corner, N) < a);
+    if (tooShort || cache.holdFlag[i] || (flyOver && !rollOut)) {
+      if (!flyOver) {
+        path.Line(P, W);
+        P = W;
+      }
+      continue;
+    }
+    path.Line(P, turn.a);
+    if (std::fabs(turn.turn) > kMinimumArcTurn && in.range < 160) path.Arc(turn, rpx, rpy);
+    else path.Line(turn.a, turn.b);
+    P = turn.b;
+  }
+  path.Break();
+}

@@ -1,0 +1,271 @@
+// The descent path toward a target leg: built back from the target over the
+// route's legs up to the transition from level flight, then on from the target
+// to the runway; and the bounds that keep both within the buffer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/fmc/route_enums.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_schedules.h"
+#include "tests/fmcore_guidance/descent_path_fixture.h"
+#include "tests/fmcore_guidance/route_fixture.h"
+
+namespace {
+
+class DescentPathBackward : public DescentPath {
+ protected:
+  // Distance from point i to the last point.
+  double ToEnd(int i, int n) const {
+    return path_.distanceAlongPath[n - 1] - (i > 0 ? path_.distanceAlongPath[i - 1] : 0.0);
+  }
+  // The point that lies `nm` before the last point, or -1.
+  int PointAt(double nm, int n) const {
+    for (int i = 0; i < n; ++i)
+      if (std::fabs(ToEnd(i, n) - nm) < 1e-6) return i;
+    return -1;
+  }
+};
+
+// Eight legs of 25 nm, a 250 kt constraint 20 nm before an AT 6000 target,
+// 240 kt below 10000 ft, 300 kt / M.80 above: the path from the target up
+// meets every leg at a point, slows into the restriction and into the
+// constraint on 0.025, climbs to the crossover in 1000-ft steps at the descent
+// CAS and goes on in 1.15-nm Mach steps to the transition.
+TEST_F(DescentPathBackward, BuiltBackOverTheLegsFromTheTarget) {
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  for (int i = 0; i < 8; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
+  RouteLeg& slow = b.Leg("SLOW", 20);
+  RouteLeg& target = b.Leg("TGT", 20);
+  b.Leg("AFTER", 10);
+  b.Finish();
+  ConstrainSpeed(slow, 250);
+  ConstrainAltitude(target, ALT_AT, 6000);
+  const Out out = Build(35000, 6000, &target);
+  const int n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[0], 35000);
+  EXPECT_EQ(path_.altitude[n], 6000);
+  EXPECT_NEAR(out.distance, path_.distanceAlongPath[n - 1], 1e-9);
+
+  // Every leg passed on the way down is a point at its distance from the target.
+  double fromTarget = 0.0;
+  int legsOnPath = 0;
+  for (const RouteLeg* leg = target.prev; leg != nullptr; leg = leg->prev) {
+    fromTarget += leg->distance;
+    if (fromTarget > out.distance - 10.0) break;
+    EXPECT_GE(PointAt(fromTarget, n), 0) << leg->name;
+    ++legsOnPath;
+  }
+  EXPECT_GE(legsOnPath, 3);
+
+  // Below 10000 ft at 240 kt; from 10000 ft up a 0.025 deceleration from the
+  // 250 kt that holds after SLOW.
+  EXPECT_EQ(path_.altitude[n - 1], 10000);
+  EXPECT_EQ(path_.speed[n - 1], 240.0);
+  EXPECT_EQ(path_.speed[n - 2], 240.0);
+  EXPECT_EQ(path_.gradient[n - 2], 0.025);
+  EXPECT_NEAR(path_.segmentLength[n - 2], DecelerationDistance(300, 10000, 250, 240, 0.025, &systems_), 1e-9);
+  EXPECT_EQ(path_.speed[n - 3], 250.0);
+
+  // At SLOW the path has slowed from the schedule's 300 kt to 250 on 0.025.
+  const int atSlow = PointAt(slow.distance, n);
+  ASSERT_GT(atSlow, 1);
+  EXPECT_EQ(path_.speed[atSlow - 1], 250.0);
+  EXPECT_EQ(path_.gradient[atSlow - 1], 0.025);
+  EXPECT_NEAR(path_.segmentLength[atSlow - 1],
+              DecelerationDistance(300, path_.altitude[atSlow], 300, 250, 0.025, &systems_), 1e-9);
+  EXPECT_EQ(path_.speed[atSlow - 2], 300.0);
+  // Idle steps of 2.15 nm on the schedule between the legs.
+  int steps = 0;
+  for (int i = 1; i < atSlow - 1; ++i)
+    if (path_.speed[i] == 300.0 && std::fabs(path_.segmentLength[i] - 2.15) < 1e-9) {
+      ++steps;
+      EXPECT_NEAR(path_.gradient[i], -IdleDescentGradientAtSpeed(300, path_.altitude[i + 1], 300, &systems_), 1e-9);
+    }
+  EXPECT_GE(steps, 5);
+
+  // Up to the crossover in 1000-ft steps at the descent CAS, then 1.15-nm
+  // steps at the schedule's Mach.
+  int cas = 0, mach = 0;
+  for (int i = 1; i < n; ++i) {
+    if (path_.speed[i] == 300.0 && path_.speed[i - 1] == 300.0 && path_.altitude[i - 1] - path_.altitude[i] == 1000) ++cas;
+    if (path_.speed[i] == m_.perfAct.descentMach && std::fabs(path_.segmentLength[i] - 1.15) < 1e-9) ++mach;
+  }
+  EXPECT_GE(cas, 3);
+  EXPECT_GE(mach, 3);
+  int crossover = -1;
+  for (int i = 0; i < n; ++i)
+    if (path_.speed[i] < 1.0 && path_.speed[i + 1] >= 1.0) crossover = path_.altitude[i + 1];
+  EXPECT_GE(DescentTargetSpeed(m_, crossover), 1.0);
+  EXPECT_LT(DescentTargetSpeed(m_, crossover + 1), 1.0);
+
+  // The transition keeps its 4-second segments from 0.01 up to the point
+  // where the path from the target meets it.
+  EXPECT_EQ(path_.gradient[0], 0.01);
+  EXPECT_EQ(path_.gradient[1], 0.02);
+}
+
+// A runway target: a runway leg without a speed of its own gets 170 kt as a
+// constraint, and the path ends on a 0.052 final of 8 nm at that speed, over
+// the last legs; a lower speed of its own is kept and flown.
+TEST_F(DescentPathBackward, RunwayTargetEndsOnAnEightMileFinal) {
+  struct Case {
+    float ownSpeed;  // 0: none
+    double finalSpeed;
+  };
+  for (const Case c : {Case{0.0f, 170.0}, Case{150.0f, 150.0}}) {
+    SCOPED_TRACE(c.ownSpeed);
+    ClearRoute(route_);
+    RouteBuilder b(route_, 50.0, 8.0, 270.0);
+    for (int i = 0; i < 6; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
+    b.Leg("FAF", 5);
+    RouteLeg& runway = b.Leg("RW27L", 5);
+    b.Finish();
+    ConstrainAltitude(runway, ALT_AT, 400);
+    runway.constraintFlags = NO_CONSTRAINT & 0xFFFF0000u;  // altitude constrained, speed predicted
+    runway.speed = 0.0f;
+    if (c.ownSpeed > 0.0f) ConstrainSpeed(runway, c.ownSpeed);
+    Build(35000, 400, &runway);
+    const int n = CheckInvariants();
+    EXPECT_EQ(runway.speed, c.ownSpeed > 0.0f ? c.ownSpeed : 170.0f);
+    if (c.ownSpeed == 0.0f) EXPECT_EQ(runway.constraintFlags, 0u);
+    EXPECT_EQ(path_.altitude[n], 400);
+    double onFinal = 0.0;
+    int i = n - 1;
+    for (; i >= 0 && path_.gradient[i] == 0.052; --i) {
+      EXPECT_EQ(path_.speed[i], c.finalSpeed);
+      onFinal += path_.segmentLength[i];
+    }
+    EXPECT_NEAR(onFinal, 8.0, 1e-9);
+    EXPECT_NEAR(path_.altitude[i + 1], 400 + 8.0 * 316.16, 2.0);  // each point's altitude truncated
+    EXPECT_EQ(path_.speed[i], 240.0);
+  }
+}
+
+// A target at the first leg with no leg before it: the path goes on up over
+// the length of the profile from the top until it meets the transition.
+TEST_F(DescentPathBackward, WithoutLegsBeforeTheTargetTheProfileLengthCarriesOn) {
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  RouteLeg& target = b.Leg("TGT", 20);
+  b.Leg("AFTER", 20);
+  b.Finish();
+  ConstrainAltitude(target, ALT_AT, 8000);
+  const Out out = Build(35000, 8000, &target);
+  const int n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[0], 35000);
+  EXPECT_EQ(path_.altitude[n], 8000);
+  EXPECT_GT(out.distance, 60.0);  // some 27000 ft at 2-4 nm per 1000 ft
+  EXPECT_LT(out.distance, 110.0);
+  // Up to the crossover in 1000-ft steps at the descent CAS, above it in
+  // 1.15-nm Mach steps, meeting the transition's 0.01 steps.
+  int cas = 0, mach = 0;
+  for (int i = 0; i < n; ++i) {
+    cas += path_.speed[i] == 300.0 && path_.altitude[i] - path_.altitude[i + 1] == 1000;
+    mach += path_.speed[i] < 1.0 && std::fabs(path_.segmentLength[i] - 1.15) < 1e-9;
+  }
+  EXPECT_GE(cas, 10);
+  EXPECT_GE(mach, 3);
+  EXPECT_EQ(path_.gradient[0], 0.01);
+}
+
+// Idle thrust beating drag floors the gradient: built back in 2.15-nm steps the
+// path would need some 500 points. The backward part closes with one idle
+// segment to the transition, the path stays within the buffer, element 250
+// stays a terminator, and it still ends at the target.
+TEST_F(DescentPathBackward, PathBuiltBackThatWouldOverflowClosesWithOneSegment) {
+  model_.staticThrust *= 20;
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  for (int i = 0; i < 20; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 100, LEG_AIRWAY);
+  RouteLeg& target = b.Leg("TGT", 20);
+  b.Finish();
+  ConstrainAltitude(target, ALT_AT, 2000);
+  const Out out = Build(35000, 2000, &target);
+  const int n = CheckInvariants();
+  EXPECT_LE(n, kDescentPathLastPoint);
+  EXPECT_EQ(path_.distanceAlongPath[250], 0.0);
+  EXPECT_EQ(path_.altitude[250], 0);
+  EXPECT_EQ(path_.altitude[0], 35000);
+  EXPECT_EQ(path_.altitude[n], 2000);
+  EXPECT_TRUE(std::isfinite(out.distance) && std::isfinite(out.time));
+  // The closing segment at the floored gradient reaches the top of the path.
+  EXPECT_EQ(path_.gradient[0], kMinIdleGradient);
+  EXPECT_GT(path_.segmentLength[0], 50.0);
+  EXPECT_NEAR(path_.segmentLength[0], (path_.altitude[0] - path_.altitude[1]) / (kMinIdleGradient * 6080), 1e-6);
+}
+
+// The runway reached after the target used to keep whatever speed it had: a
+// runway leg without a speed, or one above 170 kt, now gets 170 kt; a lower
+// one is kept.
+TEST_F(DescentPathBackward, RunwayAfterTheTargetGets170) {
+  struct Case {
+    float speed;
+    bool constrained;
+    float expected;
+  };
+  const Case cases[] = {{0.0f, false, 170.0f}, {200.0f, true, 170.0f}, {150.0f, true, 150.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.speed);
+    ClearRoute(route_);
+    RouteBuilder b(route_, 50.0, 8.0, 270.0);
+    b.Leg("L0", 30);
+    RouteLeg& target = b.Leg("TGT", 40);
+    RouteLeg& runway = b.Leg("RW27L", 5);
+    b.Finish();
+    ConstrainAltitude(target, ALT_AT, 8000);
+    ConstrainAltitude(runway, ALT_AT, 400);
+    runway.speed = c.speed;
+    if (c.constrained) ConstrainSpeed(runway, c.speed);
+    Build(35000, 8000, &target);
+    const int n = CheckInvariants();
+    EXPECT_EQ(runway.speed, c.expected);
+    EXPECT_EQ(path_.altitude[n], 400);
+    EXPECT_EQ(path_.speed[n - 1], c.expected);
+  }
+}
+
+// A straight segment after the target extended over an ABOVE constraint used
+// to drop the speed constraints of the legs it passed (the ABOVE leg's own and
+// those beyond it): each now slows the path so it is reached at its leg.
+TEST_F(DescentPathBackward, SpeedConstraintsInsideAnExtendedSegmentAreFlown) {
+  m_.perfAct.descentTransitionAltitude = 0;  // 300 kt all the way down
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  b.Leg("L0", 30);
+  RouteLeg& target = b.Leg("TGT", 30);
+  RouteLeg& above = b.Leg("ABV", 20);
+  RouteLeg& between = b.Leg("BTW", 20);
+  RouteLeg& low = b.Leg("LOW", 20);
+  b.Finish();
+  ConstrainAltitude(target, ALT_AT, 14000);
+  ConstrainAltitude(above, ALT_ABOVE, 9000);
+  ConstrainSpeed(above, 260);
+  ConstrainSpeed(between, 240);
+  ConstrainAltitude(low, ALT_AT, 6000);
+  Build(35000, 14000, &target);
+  const int n = CheckInvariants();
+  int t = 1;
+  while (t < n && path_.altitude[t] != 14000) ++t;
+  ASSERT_LT(t, n);
+  const double total = target.distance + above.distance + between.distance;
+  const double w = 8000.0 / (total * 6080.0);
+  EXPECT_EQ(path_.altitude[n], 6000);
+  EXPECT_NEAR(path_.distanceAlongPath[n - 1] - path_.distanceAlongPath[t - 1], total, 1e-6);
+  struct Change {
+    double speed, reachedAt;  // nm from the target
+  };
+  const Change changes[] = {{260, target.distance}, {240, target.distance + above.distance}};
+  ASSERT_EQ(n - t, 3);
+  double from = 300;
+  for (int k = 0; k < 2; ++k) {
+    const int i = t + 1 + k;
+    SCOPED_TRACE(i);
+    EXPECT_EQ(path_.speed[i], changes[k].speed);
+    EXPECT_NEAR(path_.gradient[i], w, 1e-9);
+    const double place = changes[k].reachedAt;
+    const double dec = DecelerationDistance(300, 14000 - w * place * 6080, from, changes[k].speed, w, &systems_);
+    EXPECT_NEAR(path_.distanceAlongPath[i - 1] - path_.distanceAlongPath[t - 1], place - dec, 1e-6);
+    from = changes[k].speed;
+  }
+}
+
+}  // namespace
