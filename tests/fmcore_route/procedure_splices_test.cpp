@@ -11,20 +11,24 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
 #include "fmcore/nav/leg_list.h"
+#include "fmcore/route/procedures/procedure_removal.h"
 #include "fmcore/route/procedures/procedure_splices.h"
 #include "fmcore/route/procedures/transition_splices.h"
 
 namespace {
 
 // Legs written "NAME[:KIND][@DLAT][!]": KIND the leg kind (0 by default), DLAT
-// degrees added to the name's own latitude, "!" a hold; "----" a discontinuity.
+// degrees added to the name's own latitude, "!" a hold; "----[:KIND]" a
+// discontinuity.
 // Equal names stand at equal positions.
 void Build(RouteRecord& route, const std::string& legs) {
   std::istringstream in(legs);
   std::string token;
   while (in >> token) {
-    if (token == "----") {
-      AppendLeg(route, 0.0, 0.0, 0.0f, "temp")->discontinuity = 1;
+    if (token.rfind("----", 0) == 0) {
+      RouteLeg* disco = AppendLeg(route, 0.0, 0.0, 0.0f, "temp");
+      disco->discontinuity = 1;
+      if (token.size() > 5) disco->legKind = std::atoi(token.c_str() + 5);
       continue;
     }
     const bool hold = token.back() == '!';
@@ -185,6 +189,58 @@ INSTANTIATE_TEST_SUITE_P(
                    "S:11 B:11 B:21 ---- C"},
         // A list in place of a leg just removed.
         SpliceCase{"ListInPlaceOfLegThree", Op::kSpliceAt3, "A B D", "C:30 E:30", "A B C:30 E:30 D"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class Removal { kStar, kSid, kSidRunway, kRunway, kApproach };
+
+struct RemovalCase {
+  const char* name;
+  Removal op;
+  const char* route;
+  const char* expected;
+};
+
+class RemovalTest : public ::testing::TestWithParam<RemovalCase> {
+ protected:
+  void TearDown() override { ClearRoute(route_); }
+  RouteRecord route_{};
+};
+
+TEST_P(RemovalTest, RemovesItsKindsAndTidies) {
+  const RemovalCase& c = GetParam();
+  Build(route_, c.route);
+  switch (c.op) {
+    case Removal::kStar: RemoveStarLegs(route_); break;
+    case Removal::kSid: RemoveSidLegs(route_); break;
+    case Removal::kSidRunway: RemoveSidRunwayLegs(route_); break;
+    case Removal::kRunway: RemoveRunwayLeg(route_); break;
+    case Removal::kApproach: RemoveApproachLegs(route_); break;
+  }
+  EXPECT_EQ(Describe(route_), c.expected);
+  int16_t number = 0;
+  for (const RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next) EXPECT_EQ(leg->legNumber, ++number);
+  EXPECT_EQ(route_.legCount, number);
+  if (number == 0) {
+    EXPECT_EQ(route_.legs, nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Procedures, RemovalTest,
+    ::testing::Values(
+        RemovalCase{"StarAtTheEndTakesItsDiscontinuity", Removal::kStar, "A B ---- S:10 T:26", "A B"},
+        RemovalCase{"StarAtTheStartTakesItsDiscontinuity", Removal::kStar, "S:10 T:10 ---- A B", "A B"},
+        RemovalCase{"AdjacentSecondLegsAllGo", Removal::kStar, "A X:20 Y:20 B", "A B"},
+        // A discontinuity of kind 20 is not a STAR leg: it stays until tidying.
+        RemovalCase{"SecondKindDiscontinuityStays", Removal::kStar, "A ----:20 B", "A ---- B"},
+        RemovalCase{"SecondKindDiscontinuityLastIsTidied", Removal::kStar, "A S:10 ----:20", "A"},
+        RemovalCase{"OnlyStarLegs", Removal::kStar, "S:10 T:10", ""},
+        RemovalCase{"SidWithRunwayPartAndSecondLegs", Removal::kSid, "R:25 S:11 Z:21 ---- A", "A"},
+        RemovalCase{"SidRunwayPartOnly", Removal::kSidRunway, "R:25 S:11 ---- A", "S:11 ---- A"},
+        // The runway leg with its extension; the discontinuity before them stays.
+        RemovalCase{"RunwayLegAndExtension", Removal::kRunway, "A ---- RX:50 RW:15", "A ----"},
+        RemovalCase{"ApproachWithRunwayAndMissedApproach", Removal::kApproach, "A ---- R:12 F:12 RW:15 M:22", "A"},
+        RemovalCase{"ApproachLeavesTheStar", Removal::kApproach, "A S:10 ---- R:12 RW:15", "A S:10"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Room: a splice that would pass the leg limit changes nothing; a "temp"
