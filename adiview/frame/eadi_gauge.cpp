@@ -1,26 +1,17 @@
 #include "adiview/frame/eadi_gauge.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "adiview/frame/eadi_frame.h"
 #include "adiview/frame/eadi_inputs.h"
 #include "adiview/frame/derived_air_data.h"
 #include "common/display/clear_display.h"
+#include "common/display/gauge_parameters.h"
 #include "common/systems/bind_systems_module.h"
 
 namespace {
 
 constexpr float NO_ADVISORY_TARGET_VS = 10000.0f;
-
-bool StartsWith(const char* text, const char* prefix) {
-  return text != nullptr && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
-
-// Characters 3 and 4 of the parameter string, only when the string has them.
-bool IsVirtualCockpit(const char* parameters) {
-  return parameters != nullptr && strnlen(parameters, 4) == 4 && parameters[2] == 'V' && parameters[3] == 'C';
-}
 
 void OnInstall(EadiModule& m) {
   EadiSideState& side = m.SideState();
@@ -46,8 +37,8 @@ void OnConnect(EadiModule& m) {
 }
 
 void OnPreDraw(EadiModule& m, GAUGEHDR* gauge) {
-  m.isFirstOfficer = StartsWith(gauge->parameters, "FO") ? 1 : 0;
-  m.isVirtualCockpit = IsVirtualCockpit(gauge->parameters) ? 1 : 0;
+  m.isFirstOfficer = GaugeParametersStartWith(gauge->parameters, "FO") ? 1 : 0;
+  m.isVirtualCockpit = GaugeParametersNameVirtualCockpit(gauge->parameters) ? 1 : 0;
   if (m.isVirtualCockpit && (m.captainPanelOpen || m.firstOfficerPanelOpen)) return;
   ELEMENT_HEADER* element = gauge_first_element(gauge);
   const bool tape = m.systems != nullptr && (m.systems->optionBits & 1u) != 0;
@@ -80,19 +71,17 @@ void HandleEadiService(EadiModule& m, GAUGEHDR* gauge, SINT32 service) {
   if (gauge == nullptr) return;
   switch (service) {
     case PANEL_SERVICE_POST_INSTALL:
-      m.isFirstOfficer = StartsWith(gauge->parameters, "FO") ? 1 : 0;
+      m.isFirstOfficer = GaugeParametersStartWith(gauge->parameters, "FO") ? 1 : 0;
       OnInstall(m);
       break;
     case PANEL_SERVICE_CONNECT_TO_WINDOW:
       OnConnect(m);
       break;
     case PANEL_SERVICE_PANEL_OPEN:
-    case PANEL_SERVICE_PANEL_CLOSE: {
-      const int32_t open = service == PANEL_SERVICE_PANEL_OPEN ? 1 : 0;
-      if (StartsWith(gauge->parameters, "FO")) m.firstOfficerPanelOpen = open;
-      else if (StartsWith(gauge->parameters, "CP")) m.captainPanelOpen = open;
+    case PANEL_SERVICE_PANEL_CLOSE:
+      NotePanelWindow(gauge->parameters, service == PANEL_SERVICE_PANEL_OPEN, m.captainPanelOpen,
+                      m.firstOfficerPanelOpen);
       break;
-    }
     case PANEL_SERVICE_PRE_DRAW:
       OnPreDraw(m, gauge);
       break;

@@ -1,8 +1,8 @@
 #include "eicasview/frame/eicas_gauge.h"
 
-#include <cstring>
 
 #include "common/display/clear_display.h"
+#include "common/display/gauge_parameters.h"
 #include "common/systems/bind_systems_module.h"
 #include "eicasview/alerts/draw_alert_messages.h"
 #include "eicasview/engines/draw_engines.h"
@@ -16,10 +16,6 @@ constexpr GAUGE_TOKEN kMachToken = static_cast<GAUGE_TOKEN>(64);
 constexpr GAUGE_TOKEN kAltitudeToken = static_cast<GAUGE_TOKEN>(74);
 constexpr double kMachTokenScale = 20480.0;
 constexpr double kTemperatureTokenScale = 256.0;
-
-bool StartsWith(const char* text, const char* prefix) {
-  return text != nullptr && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
 
 double ReadToken(GAUGE_TOKEN id) {
   MODULE_VAR var{};
@@ -41,8 +37,8 @@ void OnConnect(EicasModule& m) {
 }
 
 void ChooseInstance(EicasModule& m, const char* parameters) {
-  m.isFirstOfficer = StartsWith(parameters, "FO") ? 1 : 0;
-  m.isVirtualCockpit = StartsWith(parameters, "VC") ? 1 : 0;
+  m.isFirstOfficer = GaugeParametersStartWith(parameters, "FO") ? 1 : 0;
+  m.isVirtualCockpit = GaugeParametersStartWith(parameters, "VC") ? 1 : 0;
   m.instanceBit = m.isFirstOfficer    ? EICAS_INSTANCE_FIRST_OFFICER
                   : m.isVirtualCockpit ? EICAS_INSTANCE_VIRTUAL_COCKPIT
                                        : EICAS_INSTANCE_CAPTAIN;
@@ -111,12 +107,10 @@ void HandleEicasService(EicasModule& m, GAUGEHDR* gauge, SINT32 service) {
       OnConnect(m);
       break;
     case PANEL_SERVICE_PANEL_OPEN:
-    case PANEL_SERVICE_PANEL_CLOSE: {
-      const int32_t open = service == PANEL_SERVICE_PANEL_OPEN ? 1 : 0;
-      if (StartsWith(gauge->parameters, "FO")) m.firstOfficerPanelOpen = open;
-      else if (StartsWith(gauge->parameters, "CP")) m.captainPanelOpen = open;
+    case PANEL_SERVICE_PANEL_CLOSE:
+      NotePanelWindow(gauge->parameters, service == PANEL_SERVICE_PANEL_OPEN, m.captainPanelOpen,
+                      m.firstOfficerPanelOpen);
       break;
-    }
     case PANEL_SERVICE_PRE_DRAW:
       OnPreDraw(m, gauge);
       break;

@@ -1,23 +1,14 @@
 #include "hsiview/frame/ehsi_gauge.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "common/display/clear_display.h"
+#include "common/display/gauge_parameters.h"
 #include "common/systems/bind_systems_module.h"
 #include "hsiview/frame/ehsi_inputs.h"
 #include "host/gfx/canvas.h"
 
 namespace {
-
-bool StartsWith(const char* text, const char* prefix) {
-  return text != nullptr && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
-
-// Characters 3 and 4 of the parameter string, only when the string has them.
-bool IsVirtualCockpit(const char* parameters) {
-  return parameters != nullptr && strnlen(parameters, 4) == 4 && parameters[2] == 'V' && parameters[3] == 'C';
-}
 
 void KeepSlots(EhsiModule& m) {
   m.autoflight = m.block.autoflight();
@@ -45,8 +36,8 @@ void OnConnect(EhsiModule& m) {
 }
 
 void OnPreDraw(EhsiModule& m, GAUGEHDR* gauge) {
-  m.isFirstOfficer = StartsWith(gauge->parameters, "FO") ? 1 : 0;
-  m.isVirtualCockpit = IsVirtualCockpit(gauge->parameters) ? 1 : 0;
+  m.isFirstOfficer = GaugeParametersStartWith(gauge->parameters, "FO") ? 1 : 0;
+  m.isVirtualCockpit = GaugeParametersNameVirtualCockpit(gauge->parameters) ? 1 : 0;
   if (m.isVirtualCockpit && (m.captainPanelOpen || m.firstOfficerPanelOpen)) return;
   if (m.systems == nullptr || m.electrical == nullptr || m.fmcPointers == nullptr) return;
   ELEMENT_HEADER* element = gauge_first_element(gauge);
@@ -66,19 +57,17 @@ void HandleEhsiService(EhsiModule& m, GAUGEHDR* gauge, SINT32 service) {
   if (gauge == nullptr) return;
   switch (service) {
     case PANEL_SERVICE_POST_INSTALL:
-      m.isFirstOfficer = StartsWith(gauge->parameters, "FO") ? 1 : 0;
+      m.isFirstOfficer = GaugeParametersStartWith(gauge->parameters, "FO") ? 1 : 0;
       OnInstall(m);
       break;
     case PANEL_SERVICE_CONNECT_TO_WINDOW:
       OnConnect(m);
       break;
     case PANEL_SERVICE_PANEL_OPEN:
-    case PANEL_SERVICE_PANEL_CLOSE: {
-      const int32_t open = service == PANEL_SERVICE_PANEL_OPEN ? 1 : 0;
-      if (StartsWith(gauge->parameters, "FO")) m.firstOfficerPanelOpen = open;
-      else if (StartsWith(gauge->parameters, "CP")) m.captainPanelOpen = open;
+    case PANEL_SERVICE_PANEL_CLOSE:
+      NotePanelWindow(gauge->parameters, service == PANEL_SERVICE_PANEL_OPEN, m.captainPanelOpen,
+                      m.firstOfficerPanelOpen);
       break;
-    }
     case PANEL_SERVICE_PRE_DRAW:
       OnPreDraw(m, gauge);
       break;
