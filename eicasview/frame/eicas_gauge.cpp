@@ -1,6 +1,5 @@
 #include "eicasview/frame/eicas_gauge.h"
 
-
 #include "common/display/clear_display.h"
 #include "common/display/gauge_parameters.h"
 #include "common/systems/bind_systems_module.h"
