@@ -4,6 +4,5 @@
 #include "fmcore/guidance/conditional_legs.h"
 #include "fmcore/guidance/guidance_tick.h"
 
-bool FlyLateralGuidance(FmcModule&, RouteRecord&) { return true; }
 void FlyVerticalGuidance(FmcModule&, RouteRecord*) {}
 void UpdateConditionalLegs(RouteRecord&, float) {}
