@@ -29,6 +29,7 @@ class ConditionalLegsTest : public GuidanceTest {
     m_.fmcState.fmcLon = kSidLon;
     m_.fmcState.onGround = 0;
   }
+  ~ConditionalLegsTest() override { ClearRoute(route_); }
   RouteLeg& ProcLeg(RouteLeg& leg, int32_t type, int32_t course, float value) {
     leg.legKind = LEG_SID;
     leg.procLegType = type;

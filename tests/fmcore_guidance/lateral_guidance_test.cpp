@@ -33,6 +33,7 @@ class LateralGuidance : public GuidanceTest {
     m_.fmcState.fmcLat = m_.fmcState.fmcLon = 200.0;
     ClearRoute(Route());
   }
+  ~LateralGuidance() override { ClearRoute(Route()); }
 
   RouteRecord& Route() { return m_.Route(ROUTE_RTE1); }
 
