@@ -354,9 +354,12 @@ class LateralStep {
     if (route_.offset != 0) from = from_;
     const Point present = Present();
     float fromDistance = 0.0f, fromCourse = 0.0f, lineDistance = 0.0f, lineCourse = 0.0f;
-    DistanceAndCourse(from.lat, from.lon, present.lat, present.lon, fromDistance, fromCourse);
-    DistanceAndCourse(from.lat, from.lon, to_.lat, to_.lon, lineDistance, lineCourse);
-    const float crossTrack = static_cast<float>(CrossTrackDistance(fromCourse, lineCourse, fromDistance));
+    float crossTrack = 0.0f;  // no FROM point: straight to TO
+    if (from.Valid()) {
+      DistanceAndCourse(from.lat, from.lon, present.lat, present.lon, fromDistance, fromCourse);
+      DistanceAndCourse(from.lat, from.lon, to_.lat, to_.lon, lineDistance, lineCourse);
+      crossTrack = static_cast<float>(CrossTrackDistance(fromCourse, lineCourse, fromDistance));
+    }
     const double trueCourseToTo = CourseDeg(present, to_);
     const double courseToTo = Wrap360(trueCourseToTo - m_.fmcState.magneticVariation);
     const int32_t direction = LegTurnDirection(leg1);
