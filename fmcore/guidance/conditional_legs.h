@@ -3,8 +3,17 @@
 // again each main tick from the aircraft's present state.
 #pragma once
 
+struct FmcModule;
 struct RouteRecord;
 
-// The altitude and true airspeed it needs are the guidance tick's and the wind
-// task's own; trueHeading in degrees, 0-360.
-void UpdateConditionalLegs(RouteRecord& route, float trueHeading);
+// The module gives the systems record, the ACT performance record and the FMC
+// state; altitudeFt is the altitude the guidance tick last sampled and
+// trueHeading the true heading in degrees, 0-360.
+void UpdateConditionalLegs(FmcModule& m, RouteRecord& route, float altitudeFt, float trueHeading);
+
+// Where the great circle through P1 and P2 meets the circle of radiusNm about
+// the centre: 1 with the point ahead of P1 first (both the same at a tangent),
+// or 0 when they do not meet.
+int CourseCircleIntersection(double lat1, double lon1, double lat2, double lon2, double centreLat,
+                             double centreLon, double radiusNm, double& outLat1, double& outLon1,
+                             double& outLat2, double& outLon2);

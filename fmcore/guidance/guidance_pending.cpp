@@ -1,9 +1,6 @@
 // Empty bodies of guidance's functions that are declared but not built yet; the
 // guidance cycle calls them in its order and each does nothing until its own
 // file replaces it here.
-#include "fmcore/guidance/conditional_legs.h"
 #include "fmcore/guidance/guidance_tick.h"
 
-bool FlyLateralGuidance(FmcModule&, RouteRecord&) { return true; }
 void FlyVerticalGuidance(FmcModule&, RouteRecord*) {}
-void UpdateConditionalLegs(RouteRecord&, float) {}

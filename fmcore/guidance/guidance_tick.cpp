@@ -28,14 +28,18 @@ void RefreshAircraft(FmcModule& m, const GuidanceTickInputs& in) {
   g.verticalSpeed = in.verticalSpeedFpm;
   g.lat = in.latDeg;
   g.lon = in.lonDeg;
+  g.trueHeading = in.wind.trueHeadingDeg;
+  g.simVariation = in.wind.magneticVariationDeg;
   if (m.fmcState.fmcLat != kNoFmcPosition && m.fmcState.fmcLon != kNoFmcPosition) {
     g.lat = m.fmcState.fmcLat;
     g.lon = m.fmcState.fmcLon;
   }
 }
 
-// Only the guidance's own message goes when LNAV is off: any other message
-// the crew is reading stays.
+}  // namespace
+
+// Only the guidance's own message goes: any other message the crew is reading
+// stays.
 void WithdrawInterceptMessage(FmcModule& m) {
   if (m.fmcState.messageShown != 1) return;
   const char* text = ScratchpadMessageText(MSG_NOT_ON_INTERCEPT_HDG);
@@ -46,6 +50,8 @@ void WithdrawInterceptMessage(FmcModule& m) {
   std::memcpy(m.Scratchpad, m.savedScratchpad, saved);
   m.scratchpadLength = static_cast<int32_t>(saved);
 }
+
+namespace {
 
 void WatchLnavArming(FmcModule& m) {
   GuidanceState& g = m.guidance;

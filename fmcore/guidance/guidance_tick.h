@@ -22,5 +22,7 @@ void RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in);
 // Lateral guidance with leg sequencing and holds over the flown route; false
 // when one of its events ends the tick.
 bool FlyLateralGuidance(FmcModule& m, RouteRecord& route);
+// Takes NOT ON INTERCEPT HDG off the scratchpad when it is what shows there.
+void WithdrawInterceptMessage(FmcModule& m);
 // Vertical guidance over the flown route (null: none active).
 void FlyVerticalGuidance(FmcModule& m, RouteRecord* route);

@@ -120,8 +120,8 @@ void FmcTimerTick(HWND, UINT, UINT_PTR, DWORD) {
   else UnpoweredTick(m, t, nowMs);
 
   const float headingDeg = TrueHeadingDeg(tok);
-  UpdateConditionalLegs(m.Route(ROUTE_RTE1), headingDeg);
-  UpdateConditionalLegs(m.Route(ROUTE_RTE2), headingDeg);
+  UpdateConditionalLegs(m, m.Route(ROUTE_RTE1), m.guidance.altitude, headingDeg);
+  UpdateConditionalLegs(m, m.Route(ROUTE_RTE2), m.guidance.altitude, headingDeg);
   WatchEngineShutdown(m, t, tok, nowMs);
   if (IsRouteFlown(m.fmcState.activeRouteState)) {
     RefreshAlternates(nowMs);

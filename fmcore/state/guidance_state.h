@@ -8,6 +8,11 @@
 
 #include "common/fmc/route_leg.h"
 
+struct SequencingMemory {
+  float lastDistanceToGo = 9999.0f;  // 9999 = none seen since the last reset
+  void Reset() { lastDistanceToGo = 9999.0f; }
+};
+
 struct RouteRecord;
 
 inline constexpr float kNoFixDistance = 9999.0f;      // previous fix/DME distance: none
@@ -23,6 +28,8 @@ struct GuidanceState {
   double windDirection = 0.0;   // degrees magnetic, where the wind blows from
   double groundSpeed = 0.0;     // kt
   double track = 0.0;           // degrees magnetic
+  double trueHeading = 0.0;     // degrees
+  double simVariation = 0.0;    // simulator's magnetic variation, degrees east
 
   // ---- lateral ------------------------------------------------------------------------
   int32_t lnavArmedOrEngaged = 0;
@@ -36,6 +43,11 @@ struct GuidanceState {
   float previousFixDistance = kNoFixDistance;
   float holdBank = 0.0f;  // degrees; 0 = no pattern set up
   float turnRadius = 0.0f;
+  // The distance to go each turn-anticipation caller saw last: leg sequencing
+  // and the capture check keep their own, so one cannot make the other's next
+  // leg look as if it were already growing.
+  SequencingMemory sequencing;
+  SequencingMemory capture;
 
   // ---- vertical -----------------------------------------------------------------------
   const RouteRecord* previousFlownRoute = nullptr;  // compared, never read through

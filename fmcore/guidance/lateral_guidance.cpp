@@ -1,0 +1,430 @@
+// Lateral guidance over the flown route, once per guidance tick: the restart
+// after a route change, the legs that end the route or meet a discontinuity,
+// the termination of the flight-dependent procedure legs, leg sequencing with
+// turn anticipation, and the heading command the autopilot steers.
+#include <cmath>
+#include <cstring>
+
+#include "common/acsys/air_data_record.h"
+#include "common/fmc/route_enums.h"
+#include "common/systems/autoflight_record.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/guidance/guidance_maths.h"
+#include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/guidance/leg_path_geometry.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/route/leg_editing/leg_creation.h"
+#include "fmcore/route/leg_entries/model_variation.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+constexpr double kNoPoint = 200.0;
+constexpr int32_t kNoInterceptCourse = 400;
+constexpr float kSequencingRadioAltitudeFt = 50.0f;
+constexpr float kTouchdownRadioAltitudeFt = 20.0f;
+constexpr float kFlyOverPassNm = 0.3f;
+constexpr float kCaptureLimitNm = 2.5f;
+
+double Deg(float rad) { return static_cast<double>(rad) * 180.0 / kPi; }
+
+double Wrap360(double a) {
+  a = std::fmod(a, 360.0);
+  return a < 0.0 ? a + 360.0 : a;
+}
+
+double Wrap180(double a) {
+  a = Wrap360(a);
+  return a > 180.0 ? a - 360.0 : a;
+}
+
+struct Point {
+  double lat = kNoPoint, lon = kNoPoint;
+  bool Valid() const { return !(lat == kNoPoint && lon == kNoPoint); }
+};
+
+double CourseDeg(const Point& a, const Point& b) {
+  float d = 0.0f, c = 0.0f;
+  DistanceAndCourse(a.lat, a.lon, b.lat, b.lon, d, c);
+  return Deg(c);
+}
+
+double DistanceNm(const Point& a, const Point& b) { return GreatCircleDistance(a.lat, a.lon, b.lat, b.lon); }
+
+// A copy of a leg that stands on its own: its links would point at legs the
+// route frees.
+RouteLeg DetachedCopy(const RouteLeg& leg) {
+  RouteLeg copy = leg;
+  copy.next = nullptr;
+  copy.prev = nullptr;
+  return copy;
+}
+
+class LateralStep {
+ public:
+  LateralStep(FmcModule& m, RouteRecord& route) : m_(m), g_(m.guidance), route_(route) {}
+
+  bool Run() {
+    if (route_.legsChanged != 0) Restart();
+    RouteLeg* leg1 = FindLeg(route_.legs, 1);
+    if (leg1 == nullptr) return false;
+    if (leg1->discontinuity != 0) {
+      m_.systems->lnavValid = 0;
+      g_.previousAlongPath = kAlongPathReset;
+      return false;
+    }
+    if (leg1->isHold != 0) return true;  // the hold pattern flies it
+    LoadGeometry(*leg1);
+    if (!DiscontinuityAhead(*leg1)) return false;
+    const bool terminated = Terminated(*leg1);
+    if (!EndOfRoute(*leg1, terminated)) return false;
+    if (!RunwayReached(*leg1)) return false;
+    if (!Sequence(leg1, terminated)) return false;
+    Steer(*leg1);
+    return true;
+  }
+
+ private:
+  double RadioAltitude() const { return m_.autoflight->radioAltitude; }
+  float TrueAirspeed() const { return g_.trueAirspeed; }
+  Point Present() const { return {g_.lat, g_.lon}; }
+
+  void Post(int32_t id) { ShowScratchpadMessage(id, m_.Scratchpad, m_.savedScratchpad, &m_.fmcState); }
+
+  // The heading that keeps the present track, for the autopilot once the
+  // route has run out.
+  void HoldPresentTrack() { m_.autoflight->lnavCommand = WindCorrectedHeading(m_, g_.track); }
+
+  // The roll-out point of the turn from `course` at `start` toward `target`.
+  Point RolloutPoint(const Point& from, const Point& turnAt, int32_t turnDirection, double inboundCourse,
+                     const Point& target, const RouteLeg& leg, double difference) {
+    double cLat = 0.0, cLon = 0.0, radius = inboundCourse;
+    TurnCentre(from.lat, from.lon, turnAt.lat, turnAt.lon, turnDirection, TrueAirspeed(),
+               CourseDeg(turnAt, target), cLat, cLon, radius, leg, m_.autoflight);
+    const Point centre{cLat, cLon};
+    const double d = DistanceNm(centre, target);
+    const double c = CourseDeg(centre, target);
+    const double a = radius < d ? std::acos(radius / d) * 180.0 / kPi : 0.0;
+    Point out;
+    ProjectGreatCircle(cLat, cLon, radius, Wrap360(difference <= 0.0 ? c + a : c - a), out.lat, out.lon);
+    return out;
+  }
+
+  // A route change: guidance starts afresh from a FROM point where the turn
+  // from the present heading toward leg 1 rolls out.
+  void Restart() {
+    route_.legsChanged = 0;
+    route_.fromLeg.legNumber = 0;
+    g_.previousAlongPath = kAlongPathReset;
+    g_.sequencing.Reset();
+    g_.capture.Reset();
+    if (route_.interceptCourse != kNoInterceptCourse) return;
+    g_.passedLeg.legNumber = 0;
+    RouteLeg* leg1 = FindLeg(route_.legs, 1);
+    if (leg1 == nullptr) return;
+    const Point present = Present();
+    Point p1;
+    ProjectGreatCircle(present.lat, present.lon, 0.5, g_.trueHeading, p1.lat, p1.lon);
+    const Point to{leg1->lat, leg1->lon};
+    const double difference = SignedCourseDifference(g_.trueHeading, CourseDeg(p1, to), 0);
+    const Point rollout = RolloutPoint(Point{0.0, 0.0}, p1, kLegTurnAny, g_.trueHeading, to, *leg1, difference);
+    g_.rolloutLat = rollout.lat;
+    g_.rolloutLon = rollout.lon;
+    route_.fromLat = rollout.lat;
+    route_.fromLon = rollout.lon;
+    route_.fromMarkLat = present.lat;
+    route_.fromMarkLon = present.lon;
+    if (DistanceNm(rollout, p1) <= 0.5) return;
+    RouteLeg& from = route_.fromLeg;
+    from = RouteLeg{};
+    from.lat = p1.lat;
+    from.lon = p1.lon;
+    from.speed = m_.systems->airData != nullptr ? static_cast<float>(m_.systems->airData->calibratedAirspeed) : 0.0f;
+    from.altitude = static_cast<int32_t>(g_.altitude);
+    from.course = static_cast<float>(g_.trueHeading * kPi / 180.0);
+    from.procTurn = 1;
+    from.legNumber = 1;
+    std::memcpy(from.name, "DTOXX", 6);
+  }
+
+  // FROM, TO and NEXT of this tick: the offset path's points while one is
+  // flown and leg 1 has its offset position.
+  void LoadGeometry(const RouteLeg& leg1) {
+    const RouteLeg* leg2 = leg1.next;
+    if (route_.offset != 0 && leg1.offsetLat == kNoPoint && leg1.offsetLon == kNoPoint) {
+      route_.offset = 0;
+      route_.fromLeg.legNumber = 0;
+    }
+    if (route_.offset != 0) {
+      from_ = {route_.offsetStartLat, route_.offsetStartLon};
+      to_ = {leg1.offsetLat, leg1.offsetLon};
+      if (leg2 != nullptr) next_ = {leg2->offsetLat, leg2->offsetLon};
+    } else {
+      from_ = {route_.fromLat, route_.fromLon};
+      to_ = {leg1.lat, leg1.lon};
+      if (leg2 != nullptr) next_ = {leg2->lat, leg2->lon};
+    }
+    distanceToGo_ = static_cast<float>(DistanceNm(Present(), to_));
+  }
+
+  // Leg 1 gives way to the discontinuity after it (or to the end of the
+  // route when an airway join is the last leg).
+  bool DiscontinuityAhead(const RouteLeg& leg1) {
+    const RouteLeg* leg2 = leg1.next;
+    if (leg2 == nullptr || distanceToGo_ >= 1.0f) return true;
+    const bool join = leg2->legKind == LEG_AIRWAY_JOIN;
+    if (join && leg2->discontinuity == 0) {
+      g_.previousAlongPath = kAlongPathReset;
+      if (leg2->next == nullptr) {
+        route_.offset = 0;
+        Post(MSG_END_OF_ROUTE);
+        HoldPresentTrack();
+        return false;
+      }
+      return SequenceIntoDiscontinuity();
+    }
+    if ((leg2->discontinuity != 0 || join) && RadioAltitude() > kSequencingRadioAltitudeFt) {
+      g_.previousAlongPath = kAlongPathReset;
+      return SequenceIntoDiscontinuity();
+    }
+    return true;
+  }
+
+  bool SequenceIntoDiscontinuity() {
+    Post(MSG_DISCONTINUITY);
+    g_.passedLeg.legNumber = 0;
+    route_.offset = 0;
+    RemoveLeg(route_, 1);
+    if (RouteLeg* leg1 = FindLeg(route_.legs, 1)) leg1->activeFlag = 1;
+    return false;
+  }
+
+  // Whether a procedure leg's flight-dependent end has been reached.
+  bool Terminated(const RouteLeg& leg1) {
+    const RouteLeg* leg2 = leg1.next;
+    const Point ref{leg1.procLat, leg1.procLon};
+    switch (leg1.procLegType) {
+      case PROC_FIX_DME: {
+        const float d = distanceToGo_;
+        const bool done = (g_.previousFixDistance < d && d <= 5.0f) || distanceToGo_ < kFlyOverPassNm;
+        g_.previousFixDistance = done ? kNoFixDistance : d;
+        return done;
+      }
+      case PROC_FIX_RADIAL: {
+        double bearing = Wrap180(CourseDeg(ref, Present()) - g_.simVariation);
+        if (leg2 == nullptr || leg2->discontinuity != 0) bearing = leg1.procValue;
+        return std::fabs(SignedCourseDifference(bearing, leg1.procValue, 0)) < 0.55;
+      }
+      case PROC_INTERCEPT: {
+        const double bearing = Wrap180(CourseDeg(ref, Present()));
+        const double radial = Wrap360(leg1.procValue + ModelVariationDeg(ref.lat, ref.lon));
+        return std::fabs(SignedCourseDifference(bearing, radial, 0)) < 0.55;
+      }
+      case PROC_ALTITUDE:
+        return m_.fmcState.onGround == 0 && g_.altitude > static_cast<float>(leg1.altitude);
+      default:
+        return false;
+    }
+  }
+
+  bool EndOfRoute(const RouteLeg& leg1, bool terminated) {
+    if (leg1.next != nullptr) return true;
+    const bool ordinaryReached =
+        leg1.procLegType == PROC_NONE && leg1.legKind != LEG_RUNWAY && distanceToGo_ < 1.0f;
+    if (!(terminated || ordinaryReached) || RadioAltitude() <= kSequencingRadioAltitudeFt) return true;
+    g_.previousAlongPath = kAlongPathReset;
+    RemoveLeg(route_, 1);
+    route_.offset = 0;
+    if (g_.lnavArmedOrEngaged != 0) Post(MSG_END_OF_ROUTE);
+    HoldPresentTrack();
+    return false;
+  }
+
+  // What a passed leg records: the fuel, time and altitude it was passed at.
+  void StampPassedLeg() {
+    g_.passedLeg.predictedFuel = static_cast<float>(m_.perfAct.fuel);
+    g_.passedLeg.predictedTime = static_cast<float>(std::fmod(m_.fmcState.utcHours, 24.0));
+    g_.passedLeg.altitude = static_cast<int32_t>(std::lround(g_.altitude));
+  }
+
+  // Landing on the destination runway makes the destination the origin.
+  bool RunwayReached(const RouteLeg& leg1) {
+    if (leg1.legKind != LEG_RUNWAY) return true;
+    const bool reached = distanceToGo_ < 0.1f ||
+                         (distanceToGo_ < 2.0f && RadioAltitude() < kTouchdownRadioAltitudeFt);
+    if (!reached) return true;
+    RemoveLeg(route_, 1);
+    std::memcpy(route_.origin, route_.destination, sizeof(route_.origin));
+    route_.originLat = route_.destLat;
+    route_.originLon = route_.destLon;
+    RouteLeg* next = FindLeg(route_.legs, 1);
+    if (next == nullptr) return false;
+    next->activeFlag = 1;
+    StampPassedLeg();
+    route_.fromLeg = DetachedCopy(g_.passedLeg);
+    return false;
+  }
+
+  // Whether leg 1 is passed this tick, by its termination or the turn
+  // anticipation before the next leg.
+  bool LegPassed(const RouteLeg& leg1, const RouteLeg& leg2, bool terminated, float courseChange) {
+    const bool flyOver = LegFlyOver(leg1) != 0;
+    if (leg2.isHold != 0) return terminated || (leg1.procLegType == PROC_NONE && distanceToGo_ <= kFlyOverPassNm);
+    const auto anticipate = [&] {
+      return SequencingTest(g_.sequencing, g_.turnRadius, courseChange, distanceToGo_,
+                            static_cast<float>(g_.groundSpeed), g_.lnavArmedOrEngaged) != 0;
+    };
+    if (leg1.procLegType == PROC_INTERCEPT) return terminated || (anticipate() && !flyOver);
+    if (leg1.procLegType != PROC_NONE) return terminated;
+    return flyOver ? distanceToGo_ <= kFlyOverPassNm : anticipate();
+  }
+
+  // Leg sequencing; false when it ends the tick. leg1 moves on to the new
+  // leg 1 when one is passed.
+  bool Sequence(RouteLeg*& leg1, bool terminated) {
+    RouteLeg* leg2 = leg1->next;
+    if (leg2 == nullptr || leg2->discontinuity != 0 || leg1->legKind == LEG_RUNWAY) return true;
+    const Point from = from_.Valid() ? from_ : Present();
+    const double courseIn = CourseDeg(from, to_);
+    const double courseOut = CourseDeg(to_, next_);
+    const float change = static_cast<float>(std::fabs(courseIn - courseOut));
+    const double bank = BankLimit(m_, TrueAirspeed()) * kPi / 180.0;
+    const double v = TrueAirspeed() * 1.6878;
+    g_.turnRadius = static_cast<float>(v * v / (std::tan(bank) * 32.2) / 6080.0);
+    if (std::strncmp(leg1->name, g_.previousToName, sizeof(g_.previousToName)) != 0 ||
+        leg1->lat != g_.previousToLat || leg1->lon != g_.previousToLon) {
+      std::memcpy(g_.previousToName, leg1->name, sizeof(g_.previousToName));
+      g_.previousToLat = leg1->lat;
+      g_.previousToLon = leg1->lon;
+      g_.previousAlongPath = kAlongPathReset;
+      g_.sequencing.Reset();  // a new TO leg starts with no distance seen
+    }
+    if (!LegPassed(*leg1, *leg2, terminated, change)) return true;
+    if (RadioAltitude() <= kSequencingRadioAltitudeFt) return true;
+    if (leg1->procTurn != 0) {
+      double difference = SignedCourseDifference(courseIn, courseOut, 0);
+      const int32_t direction = LegTurnDirection(*leg2);
+      if (direction == kLegTurnLeft) difference = -std::fabs(difference);
+      if (direction == kLegTurnRight) difference = std::fabs(difference);
+      const Point rollout = RolloutPoint(from, to_, direction, courseIn, next_, *leg1, difference);
+      g_.rolloutLat = rollout.lat;
+      g_.rolloutLon = rollout.lon;
+    }
+    if (m_.xnavExchange != nullptr) {
+      const bool turned = route_.fromLeg.procTurn != 0;
+      route_.fromMarkLat = turned ? g_.rolloutLat : route_.fromLat;
+      route_.fromMarkLon = turned ? g_.rolloutLon : route_.fromLon;
+    }
+    g_.passedLeg = DetachedCopy(*leg1);
+    route_.fromLat = leg1->lat;
+    route_.fromLon = leg1->lon;
+    route_.offsetStartLat = leg1->offsetLat;
+    route_.offsetStartLon = leg1->offsetLon;
+    DeleteLeg(route_, 1);
+    leg1 = FindLeg(route_.legs, 1);
+    if (leg1 == nullptr) return false;
+    leg1->activeFlag = 1;
+    StampPassedLeg();
+    route_.fromLeg = g_.passedLeg;
+    LoadGeometry(*leg1);
+    return true;
+  }
+
+  static float WithTurn(double heading, int32_t direction) {
+    const double h = Wrap360(heading);
+    if (direction == kLegTurnLeft) return static_cast<float>(h + 1000.0);
+    if (direction == kLegTurnRight) return static_cast<float>(h + 2000.0);
+    return static_cast<float>(h);
+  }
+
+  void Command(float course) {
+    m_.systems->lnavCourse = course;
+    m_.systems->lnavValid = 1;
+    m_.systems->lnavStatus = 0;
+  }
+
+  // The heading command for leg 1.
+  void Steer(const RouteLeg& leg1) {
+    if (m_.fmcState.activeRouteState == 0 || g_.lnavArmedOrEngaged == 0 || leg1.isHold != 0) return;
+    Point from{route_.fromLat, route_.fromLon};
+    if (g_.passedLeg.name[0] != 0 && g_.passedLeg.procTurn != 0) from = {g_.rolloutLat, g_.rolloutLon};
+    if (route_.offset != 0) from = from_;
+    const Point present = Present();
+    float fromDistance = 0.0f, fromCourse = 0.0f, lineDistance = 0.0f, lineCourse = 0.0f;
+    float crossTrack = 0.0f;  // no FROM point: straight to TO
+    if (from.Valid()) {
+      DistanceAndCourse(from.lat, from.lon, present.lat, present.lon, fromDistance, fromCourse);
+      DistanceAndCourse(from.lat, from.lon, to_.lat, to_.lon, lineDistance, lineCourse);
+      crossTrack = static_cast<float>(CrossTrackDistance(fromCourse, lineCourse, fromDistance));
+    }
+    const double trueCourseToTo = CourseDeg(present, to_);
+    const double courseToTo = Wrap360(trueCourseToTo - m_.fmcState.magneticVariation);
+    const int32_t direction = LegTurnDirection(leg1);
+    const bool airborne = RadioAltitude() > kSequencingRadioAltitudeFt;
+
+    if (leg1.activeFlag == 1 && leg1.procLegType > 0) {
+      const double course = leg1.procHeading == 0 ? WindCorrectedHeading(m_, leg1.procCourse) : leg1.procCourse;
+      Command(WithTurn(course, direction));
+      return;
+    }
+    if (g_.passedLeg.legNumber == 0 && route_.interceptCourse == kNoInterceptCourse) {
+      g_.lnavJustArmed = 0;
+      g_.interceptMessageShown = 0;
+      if (leg1.activeFlag != 1 || !airborne) return;
+      const float corrected = static_cast<float>(WindCorrectedHeading(m_, courseToTo));
+      if (!from.Valid()) {
+        Command(static_cast<float>(Wrap360(corrected)));
+        return;
+      }
+      const float heading = route_.offset != 0 ? OffsetInterceptHeading(corrected, crossTrack)
+                                               : InterceptHeading(corrected, crossTrack);
+      Command(WithTurn(heading, direction));
+      return;
+    }
+    if (leg1.activeFlag != 1 || !airborne) return;
+    if (g_.lnavJustArmed != 0 && std::fabs(crossTrack) > kCaptureLimitNm && !Captures(from, crossTrack, fromDistance))
+      return;
+    g_.lnavJustArmed = 0;
+    g_.interceptMessageShown = 0;
+    const float heading =
+        InterceptHeading(static_cast<float>(WindCorrectedHeading(m_, courseToTo)), crossTrack);
+    const bool turnFirst = std::fabs(trueCourseToTo - g_.trueHeading) > 20.0;
+    Command(turnFirst ? WithTurn(heading, direction) : static_cast<float>(Wrap360(heading)));
+  }
+
+  // LNAV armed far off the leg: captures when the turn onto the leg is due;
+  // otherwise waits while the heading crosses the leg, and says so when it
+  // does not.
+  bool Captures(const Point& from, float crossTrack, float fromDistance) {
+    const double bank = BankLimit(m_, TrueAirspeed()) * kPi / 180.0;
+    const double v = TrueAirspeed() * 1.6878;
+    const float radius = static_cast<float>(v * v / (std::tan(bank) * 32.2) / 6080.0);
+    const float change = static_cast<float>(std::fabs(CourseDeg(from, to_) - g_.trueHeading));
+    if (SequencingTest(g_.capture, radius, change, std::fabs(crossTrack), static_cast<float>(g_.groundSpeed), 1) != 0)
+      return true;
+    if (InterceptTest(from.lat, from.lon, to_.lat, to_.lon, g_.lat, g_.lon, g_.trueHeading, fromDistance) != 0) {
+      WithdrawInterceptMessage(m_);
+      g_.interceptMessageShown = 0;
+      return false;
+    }
+    if (g_.interceptMessageShown == 0) {
+      Post(MSG_NOT_ON_INTERCEPT_HDG);
+      g_.interceptMessageShown = 1;
+    }
+    m_.systems->lnavValid = 0;
+    return false;
+  }
+
+  FmcModule& m_;
+  GuidanceState& g_;
+  RouteRecord& route_;
+  Point from_, to_, next_;
+  float distanceToGo_ = 0.0f;
+};
+
+}  // namespace
+
+bool FlyLateralGuidance(FmcModule& m, RouteRecord& route) { return LateralStep(m, route).Run(); }
