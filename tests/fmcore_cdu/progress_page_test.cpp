@@ -163,6 +163,26 @@ TEST_F(ProgressPageTest, SecondPageOnTheGroundAndInTheAir) {
   EXPECT_EQ(cdu.Cell(0, 4), "1/2    ");
 }
 
+TEST_F(ProgressPageTest, SecondPageInTheAirShowsWindAndTas) {
+  cdu.Sim().SetToken(60, 0);
+  cdu.Sim().SetToken(81, 90);
+  cdu.Sim().SetToken(345, 45.0 / 1.9394);  // blowing east at 45 kt: from 270
+  cdu.Sim().SetToken(347, 0);
+  cdu.AirData().trueAirspeed = 250;
+  cdu.Press("NEXT_PAGE");
+  cdu.Tick(2);
+  EXPECT_EQ(cdu.Cell(2, 2), "270\xB0/45") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(1, 0), "  T/WIND");
+  EXPECT_EQ(cdu.Cell(2, 0), "  45 KT");
+  EXPECT_EQ(cdu.Cell(2, 4), "R 0 KT  ");
+  EXPECT_EQ(cdu.Cell(6, 0), "250 KT");
+  // With the fuel source MANUAL the totalizer goes; the calculated fuel stays.
+  cdu.PerfAct().fuelSource = 3;
+  cdu.Tick();
+  EXPECT_EQ(cdu.Cell(12, 0), "");
+  EXPECT_NE(cdu.Cell(12, 4), "");
+}
+
 TEST_F(ProgressPageTest, KeysBetweenProgressPosReportAndPosRef) {
   cdu.Press("6L");
   cdu.Tick();

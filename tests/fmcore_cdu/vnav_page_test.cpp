@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "cdu_harness.h"
+#include "common/aircraft/build_performance_model.h"
+#include "common/acsys/air_data_record.h"
+#include "common/acsys/performance_model.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
@@ -308,6 +312,65 @@ TEST_F(VnavPageTest, StepWithoutAPerformanceModelShowsNoValue) {
   EXPECT_EQ(cdu.Cell(1, 4), "STEP TO") << cdu.Screen();
   EXPECT_EQ(cdu.Cell(2, 4), "FL390");
   EXPECT_EQ(cdu.Cell(3, 4), "");
+}
+
+// The sample aircraft's model as acsys builds it from the simulator's folder.
+class VnavStepTest : public VnavPageTest {
+ protected:
+  void SetUp() override {
+    VnavPageTest::SetUp();
+    std::memset(&model, 0, sizeof model);
+    acsys::BuildPerformanceModel(&model);
+    Systems().performanceData = &model;
+    cdu.Sim().SetToken(60, 0);
+    cdu.AirData().trueAirspeed = 470;
+    cdu.Press("NEXT_PAGE");
+    cdu.PerfAct().todDistance = 500;
+    cdu.PerfAct().destinationDistance = 2000;
+  }
+  void TearDown() override { Systems().performanceData = nullptr; }
+
+  PerformanceModel model;
+};
+
+TEST_F(VnavStepTest, StepPointByWeightAndAltitude) {
+  struct Case {
+    int32_t cruiseAltitude;
+    float grossWeight;
+    const char* altitude;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {41000, 300.0f, "FL450", "NONE"},  // above the highest step
+      {35000, 280.0f, "FL390", "NOW"},
+      {35000, 300.0f, "FL390", "AT"},
+  };
+  for (const Case& c : cases) {
+    cdu.PerfAct().cruiseAltitude = c.cruiseAltitude;
+    // the weights task keeps GR WT at ZFW plus the 100.0 in the tanks
+    cdu.PerfAct().zfw = c.grossWeight - 100.0f;
+    cdu.PerfAct().grossWeight = c.grossWeight;
+    Phase(VNAV_CRUISE);
+    ASSERT_FLOAT_EQ(cdu.PerfAct().grossWeight, c.grossWeight);
+    EXPECT_EQ(cdu.Cell(1, 4), "STEP TO") << c.grossWeight << "\n" << cdu.Screen();
+    EXPECT_EQ(cdu.Cell(2, 4), c.altitude);
+    EXPECT_EQ(cdu.Cell(3, 4), c.verdict) << c.cruiseAltitude << " " << c.grossWeight;
+  }
+  const std::string at = cdu.Cell(4, 4);
+  ASSERT_EQ(at.size(), std::string("hhmm z/dddd" "NM").size()) << at;
+  EXPECT_EQ(at.substr(4, 3), " z/") << at;
+  EXPECT_EQ(at.substr(at.size() - 2), "NM") << at;
+}
+
+// The step point is a distance over the ground speed: with none yet, the value
+// cell stays empty (and the label stays) rather than dividing by zero.
+TEST_F(VnavStepTest, NoGroundSpeedShowsNoStepValue) {
+  cdu.PerfAct().grossWeight = 300.0f;
+  cdu.AirData().trueAirspeed = 0;
+  Phase(VNAV_CRUISE);
+  EXPECT_EQ(cdu.Cell(1, 4), "STEP TO") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(3, 4), "");
+  EXPECT_EQ(cdu.Cell(4, 4), "");
 }
 
 TEST_F(VnavPageTest, DescentPhaseShowsThePathValues) {
