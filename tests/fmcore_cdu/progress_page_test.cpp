@@ -9,6 +9,8 @@
 #include <string>
 
 #include "cdu_harness.h"
+#include "common/acsys/performance_model.h"
+#include "common/aircraft/build_performance_model.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_leg.h"
@@ -16,6 +18,8 @@
 #include "common/systems/autoflight_record.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_record.h"
+
+#include <regex>
 
 namespace {
 
@@ -224,6 +228,39 @@ TEST_F(ProgressPageTest, PosReportShowsTheLastWaypointPassed) {
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(2, 0), "ABCDEFGH");
   from.legNumber = 0;
+}
+
+// The route predictions of the guidance on SEAPDX1 at FL350 with the sample
+// aircraft's model: the times and fuel they give the legs appear in the TO and
+// NEXT cells.
+TEST_F(ProgressPageTest, RealPredictionsFillTheWaypointCells) {
+  static PerformanceModel model;
+  std::memset(&model, 0, sizeof model);
+  acsys::BuildPerformanceModel(&model);
+  cdu.Block().systems()->performanceData = &model;
+  cdu.Press("INIT_REF");
+  ASSERT_EQ(cdu.PageId(), 3) << cdu.Screen();
+  cdu.Enter("300", "1L");
+  cdu.Enter("20", "4L");
+  cdu.Enter("100", "2R");
+  cdu.Enter("FL350", "1R");
+  ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
+  cdu.State().vnavPhase = VNAV_CLIMB;  // a new phase starts a run at once
+  cdu.AdvanceMs(1000);
+  cdu.Press("PROG");
+  cdu.Tick();
+  ASSERT_GT(cdu.PerfAct().tocDistance, 0.0f) << "the predictions ran";
+  const std::regex eta("[0-9]{4} z");
+  for (int n : {1, 2}) {
+    const int row = 2 * n;
+    ASSERT_NE(Leg(n).predictedTime, 0.0f) << "leg " << n;
+    ASSERT_GT(Leg(n).predictedFuel, 0.0f) << "leg " << n;
+    EXPECT_TRUE(std::regex_match(cdu.Cell(row, 3), eta)) << "leg " << n << "\n" << cdu.Screen();
+    char fuel[16];
+    std::snprintf(fuel, sizeof fuel, "%4.1f ", static_cast<double>(Leg(n).predictedFuel));
+    EXPECT_EQ(cdu.Cell(row, 4), fuel) << "leg " << n;
+  }
+  cdu.Block().systems()->performanceData = nullptr;
 }
 
 }  // namespace
