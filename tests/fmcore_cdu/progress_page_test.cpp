@@ -142,6 +142,13 @@ TEST_F(ProgressPageTest, NextEventByPhase) {
   EXPECT_EQ(cdu.Cell(8, 4), "") << "same name at another altitude";
 }
 
+// A flight number from a state file may fill its array without a terminator.
+TEST_F(ProgressPageTest, AFlightNumberThatFillsItsArray) {
+  std::memcpy(cdu.State().flightNumber, "ABCDEFGHIJK", sizeof cdu.State().flightNumber);
+  cdu.Tick();
+  EXPECT_EQ(cdu.Cell(0, 2), "ABCDEFGHIJK PROGRESS") << cdu.Screen();
+}
+
 TEST_F(ProgressPageTest, AVectorsLegShowsItsNameOnly) {
   Leg(1).procLegType = PROC_VECTORS;
   Leg(1).predictedTime = 12.5f;

@@ -373,6 +373,35 @@ TEST_F(VnavStepTest, NoGroundSpeedShowsNoStepValue) {
   EXPECT_EQ(cdu.Cell(4, 4), "");
 }
 
+// Fix names may come from a state file that fills their arrays: they are read
+// within the array, never past it.
+TEST_F(VnavPageTest, ConstraintAndEndOfDescentNamesThatFillTheirArrays) {
+  PerfRecord& p = cdu.PerfAct();
+  std::memcpy(p.climbConstraintFix, "ABCDEFGH", 8);
+  p.climbConstraintAltitude = 12000;
+  Phase(VNAV_CLIMB);
+  EXPECT_EQ(cdu.Cell(1, 4), "AT ABCDEFGH") << cdu.Screen();
+  cdu.Press("PREV_PAGE");
+  std::memcpy(p.endOfDescentFix, "IJKLMNOP", 8);
+  std::memcpy(p.descentConstraintFix, "QRSTUVWX", 8);
+  p.descentConstraintAltitude = 9000;
+  Phase(VNAV_DESCENT);
+  EXPECT_EQ(cdu.Cell(1, 0), " E / D AT") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(2, 0), "IJKLMNOP");
+  EXPECT_EQ(cdu.Cell(1, 4), "AT QRSTUVWX");
+  EXPECT_EQ(cdu.Cell(2, 4), "9000");
+  EXPECT_EQ(cdu.Cell(12, 4), "DES DIR >");
+  // DELETE on 1R in the descent with a descent constraint.
+  cdu.Press("DEL");
+  cdu.Press("1R");
+  cdu.Press("EXEC");
+  EXPECT_EQ(p.descentConstraintAction, 2);
+  p.descentConstraintAction = 0;
+  cdu.Press("6R");
+  cdu.Press("EXEC");
+  EXPECT_EQ(p.descentConstraintAction, 1) << "DES DIR";
+}
+
 TEST_F(VnavPageTest, DescentPhaseShowsThePathValues) {
   cdu.Press("PREV_PAGE");
   Systems().descentPathAngle = static_cast<float>(-3.0 * 3.141592654 / 180.0);
