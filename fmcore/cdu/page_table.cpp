@@ -15,6 +15,7 @@
 #include "fmcore/cdu/pages/nav_radio_page.h"
 #include "fmcore/cdu/pages/perf_init_page.h"
 #include "fmcore/cdu/pages/pos_page.h"
+#include "fmcore/cdu/pages/progress_page.h"
 #include "fmcore/cdu/pages/ref_nav_data_page.h"
 #include "fmcore/cdu/pages/rte_page.h"
 #include "fmcore/cdu/pages/rte_via_to_page.h"
@@ -22,6 +23,7 @@
 #include "fmcore/cdu/pages/save_trans_page.h"
 #include "fmcore/cdu/pages/select_waypoint_page.h"
 #include "fmcore/cdu/pages/takeoff_ref_page.h"
+#include "fmcore/cdu/pages/vnav_page.h"
 #include "fmcore/route/procedures/dep_arr_page_lists.h"
 
 namespace {
@@ -51,9 +53,9 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_SAVE_ROUTE, BuildSaveRoutePage, OnSaveRouteLineSelect),
     Page(PAGE_RTE_VIA_TO, BuildRteViaToPage, OnRteViaToLineSelect),
     Page(PAGE_NAV_RADIO, BuildNavRadioPage, OnNavRadioLineSelect),
-    Page(PAGE_VNAV),
-    Page(PAGE_PROGRESS),
-    Page(PAGE_POS_REPORT),
+    Page(PAGE_VNAV, BuildVnavPage, OnVnavLineSelect),
+    Page(PAGE_PROGRESS, BuildProgressPage, OnProgressLineSelect),
+    Page(PAGE_POS_REPORT, BuildPosReportPage, OnPosReportLineSelect),
     Page(PAGE_HOLD),
     Page(PAGE_FIX_INFO),
     Page(PAGE_LEG_WIND),

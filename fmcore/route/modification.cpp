@@ -173,6 +173,14 @@ void EraseRouteModification(FmcModule& m, int32_t n) {
   EndDivertModification(m);
 }
 
+void EndPerfModification(FmcModule& m) {
+  FmcStateRecord& s = m.fmcState;
+  s.perfModPending = 0;
+  if (s.pendingExec == EXEC_PERF_MOD) s.pendingExec = EXEC_NONE;
+  m.keys.execLit = 0;
+  ReturnExecToRouteModification(m);
+}
+
 void RequestRouteActivation(FmcModule& m, int32_t n) {
   if (!RouteCanBeActivated(m, n)) return;
   m.fmcState.pendingExec = n == 2 ? EXEC_ACTIVATE_RTE2 : EXEC_ACTIVATE_RTE1;
@@ -181,12 +189,7 @@ void RequestRouteActivation(FmcModule& m, int32_t n) {
 void UpdateModState(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   if (m.PageId == PAGE_SELECT_WPT) return;
-  if (s.pendingExec == EXEC_PERF_MOD && m.PageId != PAGE_VNAV && s.perfModPending) {
-    s.perfModPending = 0;
-    s.pendingExec = EXEC_NONE;
-    m.keys.execLit = 0;
-    ReturnExecToRouteModification(m);
-  }
+  if (s.pendingExec == EXEC_PERF_MOD && m.PageId != PAGE_VNAV && s.perfModPending) EndPerfModification(m);
   if (ActivationPending(s) && (!PageKeepsActivation(m, s.pendingExec) || !RouteCanBeActivated(m, s.pendingExec)))
     WithdrawActivation(m);
   if (s.pendingExec == EXEC_MOD_RTE1 || s.pendingExec == EXEC_MOD_RTE2) {

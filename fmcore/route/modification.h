@@ -32,6 +32,9 @@ void WithdrawRouteModification(FmcModule& m, int32_t n);
 void ExecuteModification(FmcModule& m);
 // ERASE of route n's modification: the route is the backup again, byte for byte.
 void EraseRouteModification(FmcModule& m, int32_t n);
+// ERASE of the VNAV performance modification, and its drop when the page is
+// left: EXEC goes dark, or back to a route modification still pending.
+void EndPerfModification(FmcModule& m);
 // ACTIVATE of route n: EXEC will make it the active route; a route without legs
 // offers nothing.
 void RequestRouteActivation(FmcModule& m, int32_t n);

@@ -10,6 +10,7 @@
 #include "common/fmc/fmc_state_record.h"
 #include "fmcore/route/entry_parsing/altitude_entry.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
+#include "fmcore/route/vnav_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -137,12 +138,7 @@ void EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntrySc
   FmcStateRecord& fmc = *sp.fmc;
   PerfRecord* target = &perfAct;
   if (pageId == PAGE_VNAV) {
-    if (!fmc.perfModPending) {
-      fmc.perfModPending = 1;
-      fmc.pendingExec = EXEC_PERF_MOD;
-      perfMod = perfAct;
-    }
-    target = &perfMod;
+    target = &StartPerfModification(fmc, perfAct, perfMod);
   }
   target->cruiseAltitude = feet;
   sp.Accept();
