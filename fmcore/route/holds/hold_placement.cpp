@@ -90,10 +90,12 @@ bool SamePlace(const RouteLeg& a, const RouteLeg& b) {
          std::fabs(a.lon - b.lon) < 0.1;
 }
 
-// The first leg that is the fix itself (not a discontinuity, same kind).
+// The first leg that is the fix itself (not a discontinuity). The kind is not
+// compared: a fix loaded with a company route or a procedure is the same place as
+// the one typed, whatever kind of leg carries it.
 RouteLeg* FixInRoute(const RouteRecord& route, const RouteLeg& fix) {
   for (RouteLeg* leg = FirstLeg(route.legs); leg != nullptr; leg = leg->next)
-    if (leg->discontinuity == 0 && leg->legKind == fix.legKind && SamePlace(*leg, fix)) return leg;
+    if (leg->discontinuity == 0 && SamePlace(*leg, fix)) return leg;
   return nullptr;
 }
 
@@ -196,8 +198,7 @@ void PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
   const EntryScratchpad sp = Pad(m);
   if (RouteLeg* same = FixInRoute(route, fix)) {
     const RouteLeg* after = same->next;
-    if (after != nullptr && after->isHold != 0 && after->discontinuity == 0 && after->legKind == fix.legKind &&
-        SamePlace(*after, fix))
+    if (after != nullptr && after->isHold != 0 && after->discontinuity == 0 && SamePlace(*after, fix))
       return sp.Refuse(MSG_INVALID_ENTRY);
     if (!RouteHasRoomFor(route, 1)) return sp.Refuse(MSG_ROUTE_FULL);
     StartModificationIfActive(m, n);
