@@ -17,6 +17,7 @@
 #include "fmcore/cdu/pages/perf_init_page.h"
 #include "fmcore/cdu/pages/pos_page.h"
 #include "fmcore/cdu/pages/ref_nav_data_page.h"
+#include "fmcore/cdu/pages/rte_data_page.h"
 #include "fmcore/cdu/pages/rte_page.h"
 #include "fmcore/cdu/pages/rte_via_to_page.h"
 #include "fmcore/cdu/pages/save_route_page.h"
@@ -45,7 +46,7 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_RTE, BuildRtePage, OnRteLineSelect),
     Page(PAGE_LEGS, BuildLegsPage, OnLegsLineSelect),
     Page(PAGE_SELECT_WPT, BuildSelectWaypointPage, OnSelectWaypointLineSelect),
-    Page(PAGE_RTE_DATA),
+    Page(PAGE_RTE_DATA, BuildRteDataPage, OnRteDataLineSelect),
     Page(PAGE_DEP_ARR_INDEX, BuildDepArrIndexPage, OnDepArrIndexLineSelect),
     Page(PAGE_DEPARTURES, BuildDeparturesPage, OnDeparturesLineSelect, LoadDeparturesPageLists),
     Page(PAGE_ARRIVALS, BuildArrivalsPage, OnArrivalsLineSelect, LoadArrivalsPageLists),
