@@ -264,3 +264,45 @@ TEST_F(Holds, AFullRouteRefusesEveryHoldWithRouteFull) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Holds, PresentPositionNameRoundsItsDegrees) {
+  Airborne(5000.0);
+  S().fmcLat = 47.5;
+  S().fmcLon = -122.5;
+  OfferHoldAt();
+  Lsk(6, true);
+  // Halves go to the odd neighbour: 47.5 reads 47, 122.5 reads 123.
+  EXPECT_EQ(std::string(Leg(1).name), "N47W123");
+}
+
+TEST_F(Holds, AFixWithSeveralMatchesGoesThroughSelectAndComesBackAsHoldAt) {
+  OfferHoldAt();
+  Enter("SEA", 6);
+  ASSERT_EQ(M().PageId, PAGE_SELECT_WPT);
+  EXPECT_EQ(S().holdAtFixEntered, 1);
+  RebuildCduPage(M());
+  Lsk(1, false);
+  EXPECT_EQ(M().PageId, PAGE_LEGS);
+  EXPECT_EQ(Scratchpad(), "HOLD AT SEA");
+  Lsk(4, false);  // the end of the route: SEA is there already, as leg 1
+  EXPECT_EQ(M().PageId, PAGE_HOLD);
+  EXPECT_EQ(CountHolds(Rte(1)), 1);
+}
+
+TEST_F(Holds, TheHoldKeyOnTheRtePageOfRte2ShowsRte2sHolds) {
+  procstest::MakeRoute(Rte(2), {"SEA", "OLM", "BTG"});
+  Show(PAGE_RTE);
+  S().rteRouteShown = 2;
+  Key(FK_HOLD);
+  ASSERT_EQ(M().PageId, PAGE_LEGS);
+  EXPECT_EQ(S().legsRouteShown, 2);
+  Enter("SUMMA", 6);
+  Lsk(2, false);
+  EXPECT_EQ(Names(2), "SEA SUMMA SUMMA ---- OLM BTG");
+  EXPECT_EQ(S().pendingExec, EXEC_NONE);  // the inactive route: no modification
+  EXPECT_EQ(Row(0), "RTE 2 HOLD | 1/1    ");
+}
+
+}  // namespace
