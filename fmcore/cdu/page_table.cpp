@@ -8,6 +8,7 @@
 #include "fmcore/cdu/pages/delete_procedure_page.h"
 #include "fmcore/cdu/pages/dep_arr_index_page.h"
 #include "fmcore/cdu/pages/departures_page.h"
+#include "fmcore/cdu/pages/hold_page.h"
 #include "fmcore/cdu/pages/ident_page.h"
 #include "fmcore/cdu/pages/init_ref_index_page.h"
 #include "fmcore/cdu/pages/legs_page.h"
@@ -17,6 +18,7 @@
 #include "fmcore/cdu/pages/pos_page.h"
 #include "fmcore/cdu/pages/progress_page.h"
 #include "fmcore/cdu/pages/ref_nav_data_page.h"
+#include "fmcore/cdu/pages/rte_data_page.h"
 #include "fmcore/cdu/pages/rte_page.h"
 #include "fmcore/cdu/pages/rte_via_to_page.h"
 #include "fmcore/cdu/pages/save_route_page.h"
@@ -46,7 +48,7 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_RTE, BuildRtePage, OnRteLineSelect),
     Page(PAGE_LEGS, BuildLegsPage, OnLegsLineSelect),
     Page(PAGE_SELECT_WPT, BuildSelectWaypointPage, OnSelectWaypointLineSelect),
-    Page(PAGE_RTE_DATA),
+    Page(PAGE_RTE_DATA, BuildRteDataPage, OnRteDataLineSelect),
     Page(PAGE_DEP_ARR_INDEX, BuildDepArrIndexPage, OnDepArrIndexLineSelect),
     Page(PAGE_DEPARTURES, BuildDeparturesPage, OnDeparturesLineSelect, LoadDeparturesPageLists),
     Page(PAGE_ARRIVALS, BuildArrivalsPage, OnArrivalsLineSelect, LoadArrivalsPageLists),
@@ -56,7 +58,7 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_VNAV, BuildVnavPage, OnVnavLineSelect),
     Page(PAGE_PROGRESS, BuildProgressPage, OnProgressLineSelect),
     Page(PAGE_POS_REPORT, BuildPosReportPage, OnPosReportLineSelect),
-    Page(PAGE_HOLD),
+    Page(PAGE_HOLD, BuildHoldPage, OnHoldLineSelect, LoadHoldPage),
     Page(PAGE_FIX_INFO),
     Page(PAGE_LEG_WIND),
     Page(PAGE_REF_NAV_DATA, BuildRefNavDataPage, OnRefNavDataLineSelect),

@@ -103,6 +103,8 @@ void FmcTimerTick(HWND, UINT, UINT_PTR, DWORD) {
   const TickTokens tok = ReadTickTokens();
   if (tok.latDeg == 0.0 && tok.lonDeg == 0.0) return;
   if (!m.systems || !m.systems->airData) return;
+  m.aircraftPosition.altitudeM = tok.altitudeM;
+  m.aircraftPosition.trueHeadingDeg = tok.trueHeadingDeg;
   WatchMcpAltitude(m, t);
   if (is_panel_window_visible_ident(KEYBOARD_ENTRY_PANEL_WINDOW) == 0) m.keys.keyboardMode = 0;
   const DWORD nowMs = GetTickCount();

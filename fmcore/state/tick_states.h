@@ -23,6 +23,7 @@ struct MainTickState {
 // The aircraft position as the page tick last read it, for the guidance.
 struct AircraftPosition {
   double latDeg = 0.0, lonDeg = 0.0;  // from the simulator
+  double altitudeM = 0.0, trueHeadingDeg = 0.0;  // as the main tick last read them
 
   bool operator==(const AircraftPosition&) const = default;
 };

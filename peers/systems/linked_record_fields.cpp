@@ -42,6 +42,8 @@ const LinkedEntry kLegFields[] = {
     LEG(course), LEG(distance), LEG(via), LEG(refPlace), LEG(refBearing), LEG(refDistance), LEG(isHold),
     LEG(procLegType), LEG(procHeading), LEG(procCourse), LEG(procLat), LEG(procLon), LEG(procValue),
     LEG(predictedTime), LEG(procTurn), LEG(offsetLat), LEG(offsetLon), LEG(holdInboundCourse), LEG(holdTurnLeft),
+    LEG(holdQuadrant), LEG(holdRadial), LEG(holdLegTime), LEG(holdLegDistance), LEG(holdEfcTime),
+    LEG(holdBestSpeed), LEG(holdExitArmed),
     Member<int32_t>("kind", offsetof(RouteLeg, legKind)),
     // The two halves of procTurn (little-endian): fly-over, then the forced turn.
     Member<int16_t>("guidanceState", offsetof(RouteLeg, procTurn)),

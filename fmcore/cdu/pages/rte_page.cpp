@@ -12,6 +12,7 @@
 #include "fmcore/route/modification.h"
 #include "fmcore/route/route_key_actions.h"
 #include "fmcore/route/rte_page_entries.h"
+#include "fmcore/route/rte_offset_entry.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 
@@ -138,5 +139,5 @@ void OnRteBottomKey(FmcModule& m, bool right) {
   }
   if (!IsRouteActive(s, n)) RequestRouteActivation(m, n);
   else if (s.onGround || !OffsetAllowed(NumberedRoute(m, n))) m.PageId = PAGE_PERF_INIT;
-  // the OFFSET entry comes with the lateral offset work
+  else EnterRteOffset(m, n);
 }

@@ -112,10 +112,7 @@ void EnterAtEnd(LegsEdit& e) {
     if (result == PLACE_DONE) ClearCopiedLeg(s);
     return e.Placed(result == PLACE_NOTHING ? PLACE_NO_CROSSING : result, false);
   }
-  if (s.holdAtFixEntered) {
-    if (!RouteHasRoomFor(e.route, 2)) return e.sp.Refuse(MSG_ROUTE_FULL);  // the fix and its hold
-    return PlaceHoldAt(m, e.route, nullptr);
-  }
+  if (s.holdAtFixEntered) return PlaceHoldAt(m, e.route, nullptr);  // tests its own room
   int32_t code = 0;
   if (!ClassifyWaypointEntry(m.navDb, e.entry.c_str(), &code, e.route)) return e.sp.Refuse(MSG_INVALID_ENTRY);
   switch (code) {
@@ -244,11 +241,7 @@ void EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
     if (result == PLACE_DONE) ClearCopiedLeg(s);
     return e.Placed(result == PLACE_NOTHING ? PLACE_NO_CROSSING : result, one);
   }
-  if (s.holdAtFixEntered) {
-    // The fix, its hold and the discontinuity behind them.
-    if (!RouteHasRoomFor(e.route, 3)) return e.sp.Refuse(MSG_ROUTE_FULL);
-    return PlaceHoldAt(m, e.route, &leg);
-  }
+  if (s.holdAtFixEntered) return PlaceHoldAt(m, e.route, &leg);  // tests its own room
   int32_t code = 0;
   if (!ClassifyWaypointEntry(m.navDb, e.entry.c_str(), &code, e.route) &&
       !ClassifyAlongTrackEntry(e.entry.c_str(), leg, &code, e.route))

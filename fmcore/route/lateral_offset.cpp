@@ -1,0 +1,59 @@
+#include "fmcore/route/lateral_offset.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/fmc/route_enums.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+
+namespace {
+
+constexpr double kNone = 200.0;
+constexpr double kPi = 3.14159265359;
+
+double Fold(double degrees) {
+  while (degrees >= 360.0) degrees -= 360.0;
+  while (degrees < 0.0) degrees += 360.0;
+  return degrees;
+}
+
+double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
+  float distance = 0.0f, course = 0.0f;
+  DistanceAndCourse(lat1, lon1, lat2, lon2, distance, course);
+  return Fold(course * 180.0 / kPi);
+}
+
+// Where the path ends: a discontinuity, a STAR leg or a hold behind the leg.
+bool EndsThePath(const RouteLeg& next) { return next.discontinuity != 0 || next.legKind == LEG_STAR || next.isHold != 0; }
+
+}  // namespace
+
+void ComputeOffsetPath(RouteRecord& route, const RouteLeg*, double fmcLat, double fmcLon, float) {
+  RouteLeg* first = FirstLeg(route.legs);
+  if (first == nullptr) return;
+  for (RouteLeg* leg = first; leg != nullptr; leg = leg->next) leg->offsetLat = leg->offsetLon = kNone;
+  if (first->next == nullptr) return;
+  const double d = std::abs(route.offset);
+  const double side = route.offset > 0 ? -90.0 : 90.0;
+  // The path starts abeam the FROM point (the FMC position when there is none).
+  const bool hasFrom = route.fromLat != kNone || route.fromLon != kNone;
+  const double fromLat = hasFrom ? route.fromLat : fmcLat;
+  const double fromLon = hasFrom ? route.fromLon : fmcLon;
+  double c = CourseDeg(fromLat, fromLon, first->lat, first->lon);
+  ProjectGreatCircle(fromLat, fromLon, d, Fold(c + side), route.offsetStartLat, route.offsetStartLon);
+  for (RouteLeg* q = first; q->next != nullptr; q = q->next) {
+    const RouteLeg& n = *q->next;
+    if (EndsThePath(n)) return;
+    const double c1 = CourseDeg(q->lat, q->lon, n.lat, n.lon);
+    // The turn at Q, the short way round (350 to 010 is a turn of 20 degrees).
+    double turn = c1 - c;
+    if (turn > 180.0) turn -= 360.0;
+    else if (turn < -180.0) turn += 360.0;
+    if (std::fabs(turn) > 90.0) return;
+    const double half = turn / 2.0;
+    ProjectGreatCircle(q->lat, q->lon, d / std::cos(half * kPi / 180.0), Fold(c + half + side), q->offsetLat,
+                       q->offsetLon);
+    c = c1;
+  }
+}

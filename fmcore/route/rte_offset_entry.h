@@ -1,0 +1,8 @@
+// RTE page 1's OFFSET: a lateral offset of the flown route, "L" or "R" and two
+// digits in nm, as a modification.
+#pragma once
+
+struct FmcModule;
+
+// 6R OFFSET on RTE page 1 of route n (1 or 2).
+void EnterRteOffset(FmcModule& m, int n);

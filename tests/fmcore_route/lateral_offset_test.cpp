@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/function_key_codes.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/route/lateral_offset.h"
+#include "fmcore/state/cdu_page_ids.h"
+#include "route_fixture.h"
+
+namespace {
+
+// RTE 1 KSEA-KPDX (SEA, OLM, BTG) active and airborne, RTE page 1 shown.
+class RteOffset : public RouteTest {
+ protected:
+  void SetUp() override {
+    RouteTest::SetUp();
+    BuildActiveRoute(1);
+    S().onGround = 0;
+    S().fmcLat = 47.6;
+    S().fmcLon = -122.3;
+    Show(PAGE_RTE);
+    S().rteRouteShown = 1;
+  }
+  void Enter(const std::string& text) {
+    Type(text);
+    Lsk(6, true);
+  }
+};
+
+TEST_F(RteOffset, LeftAndRightOffsetsAreAModificationThatExecKeeps) {
+  // Coming from the north-east, in line with SEA-OLM.
+  Rte(1).fromLat = 47.80;
+  Rte(1).fromLon = -121.84;
+  Enter("L05");
+  EXPECT_EQ(Rte(1).offset, 5);
+  EXPECT_EQ(S().activeRouteState, RTE1_MODIFIED);
+  EXPECT_EQ(Cell(12, 4), "L05 > ");
+  EXPECT_NE(Rte(1).offsetStartLat, 200.0);
+  // 5 nm left of the straight SEA-OLM leg at SEA.
+  const RouteLeg& sea = *FindLeg(Rte(1).legs, 1);
+  EXPECT_NEAR(GreatCircleDistance(sea.lat, sea.lon, sea.offsetLat, sea.offsetLon), 5.0, 0.3);
+  Enter("R15");
+  EXPECT_EQ(Rte(1).offset, -15);
+  Key(FK_EXEC);
+  EXPECT_EQ(S().activeRouteState, RTE1_ACTIVE);
+  EXPECT_EQ(Rte(1).offset, -15);
+  EXPECT_EQ(Cell(12, 4), "R15 > ");
+  Lsk(6, true);  // copy-down
+  EXPECT_EQ(Scratchpad(), "R15");
+}
+
+TEST_F(RteOffset, WrongFormsAreRefused) {
+  for (const char* entry : {"X05", "L5", "L005", "R1A", "5"}) {
+    SCOPED_TRACE(entry);
+    Enter(entry);
+    EXPECT_EQ(Scratchpad(), "INVALID ENTRY");
+    Key(FK_CLR_ALL);  // the message, then the refused text
+    Key(FK_CLR_ALL);
+    EXPECT_EQ(Rte(1).offset, 0);
+    EXPECT_EQ(S().activeRouteState, RTE1_ACTIVE);
+  }
+  Enter("DELETE");  // no offset set: still a modification
+  EXPECT_EQ(S().activeRouteState, RTE1_MODIFIED);
+  EXPECT_EQ(Scratchpad(), "");
+}
+
+// Offset path on hand-made legs from a FROM point due south of leg 1.
+class OffsetPath : public RouteTest {
+ protected:
+  // Legs along the courses (true degrees), 60 nm apart, from 40N 100W.
+  void Build(const std::vector<double>& courses) {
+    ClearRoute(route_);
+    double lat = 40.0, lon = -100.0;
+    AppendLeg(route_, lat, lon, 0.0f, "P1");
+    int i = 2;
+    for (double c : courses) {
+      ProjectGreatCircle(lat, lon, 60.0, c, lat, lon);
+      AppendLeg(route_, lat, lon, 0.0f, ("P" + std::to_string(i++)).c_str());
+    }
+    ProjectGreatCircle(40.0, -100.0, 60.0, courses.front() + 180.0, route_.fromLat, route_.fromLon);
+    route_.offset = 5;
+  }
+  RouteLeg& L(int i) { return *FindLeg(route_.legs, static_cast<int16_t>(i)); }
+  bool HasPoint(int i) { return L(i).offsetLat != 200.0; }
+  void TearDown() override {
+    ClearRoute(route_);
+    RouteTest::TearDown();
+  }
+  RouteRecord route_{};
+};
+
+TEST_F(OffsetPath, ASixtyDegreeTurnPutsThePointOnTheBisector) {
+  Build({90.0, 150.0});
+  ComputeOffsetPath(route_, nullptr, 0.0, 0.0, 0.0f);
+  EXPECT_NEAR(GreatCircleDistance(L(1).lat, L(1).lon, L(1).offsetLat, L(1).offsetLon), 5.0, 0.05);
+  EXPECT_NEAR(GreatCircleDistance(L(2).lat, L(2).lon, L(2).offsetLat, L(2).offsetLon), 5.0 / std::cos(M_PI / 6), 0.05);
+  EXPECT_FALSE(HasPoint(3));  // the last leg has none
+}
+
+TEST_F(OffsetPath, ATurnOfMoreThanNinetyDegreesEndsThePath) {
+  Build({90.0, 90.0, 190.0, 190.0});
+  ComputeOffsetPath(route_, nullptr, 0.0, 0.0, 0.0f);
+  EXPECT_TRUE(HasPoint(1));
+  EXPECT_TRUE(HasPoint(2));
+  EXPECT_FALSE(HasPoint(3));
+  EXPECT_FALSE(HasPoint(4));
+}
+
+// A turn across north (350 to 010) is a 20 degree turn, not one of 340: the
+// path goes on.
+TEST_F(OffsetPath, ATurnAcrossNorthContinues) {
+  Build({350.0, 10.0, 10.0});
+  ComputeOffsetPath(route_, nullptr, 0.0, 0.0, 0.0f);
+  EXPECT_TRUE(HasPoint(2));
+  EXPECT_TRUE(HasPoint(3));
+  EXPECT_NEAR(GreatCircleDistance(L(2).lat, L(2).lon, L(2).offsetLat, L(2).offsetLon), 5.0 / std::cos(M_PI / 18), 0.05);
+}
+
+TEST_F(OffsetPath, OldPointsBeyondANewStopAreCleared) {
+  Build({90.0, 90.0, 90.0, 90.0});
+  ComputeOffsetPath(route_, nullptr, 0.0, 0.0, 0.0f);
+  ASSERT_TRUE(HasPoint(4));
+  L(3).isHold = 1;
+  ComputeOffsetPath(route_, nullptr, 0.0, 0.0, 0.0f);
+  EXPECT_TRUE(HasPoint(1));
+  EXPECT_FALSE(HasPoint(2));
+  EXPECT_FALSE(HasPoint(4));
+}
+
+}  // namespace
