@@ -358,18 +358,37 @@ bool CairoCanvas::SelectFont(const Font& font) {
   return true;
 }
 
+// Advance of one line as cairo_text_extents gives it: measured from the current point.
+double CairoCanvas::LineAdvance(std::string_view line) {
+  double x0 = 0, y0 = 0;
+  cairo_get_current_point(cr_, &x0, &y0);
+  double end = 0;
+  if (glyphs_.Place(cairo_get_scaled_font(cr_), line, x0, y0, &placed_, &end)) return end - x0;
+  cairo_text_extents_t te;
+  cairo_text_extents(cr_, Latin1ToUtf8(line).c_str(), &te);
+  return te.x_advance;
+}
+
+// Draws like cairo_show_text from (x, y), which starts at the current point as
+// the path stores it.
+void CairoCanvas::ShowLine(std::string_view line, double x, double y) {
+  cairo_move_to(cr_, x, y);
+  cairo_get_current_point(cr_, &x, &y);
+  double end = 0;
+  if (glyphs_.Place(cairo_get_scaled_font(cr_), line, x, y, &placed_, &end)) {
+    cairo_show_glyphs(cr_, reinterpret_cast<const cairo_glyph_t*>(placed_.data()), static_cast<int>(placed_.size()));
+  } else {
+    cairo_show_text(cr_, Latin1ToUtf8(line).c_str());
+  }
+}
+
 void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
                          const TextOptions& opts) {
   if (!SelectFont(font)) return;
   cairo_font_extents_t fe;
   cairo_font_extents(cr_, &fe);
-  std::vector<std::string> utf8;  // one per line, in order
-  const TextBlock block = LayoutText(text, at, rect, opts, {fe.ascent, fe.descent}, [&](std::string_view line) {
-    utf8.push_back(Latin1ToUtf8(line));
-    cairo_text_extents_t te;
-    cairo_text_extents(cr_, utf8.back().c_str(), &te);
-    return te.x_advance;
-  });
+  const TextBlock block = LayoutText(text, at, rect, opts, {fe.ascent, fe.descent},
+                                     [&](std::string_view line) { return LineAdvance(line); });
   cairo_new_path(cr_);
   if (opts.background) {
     SetSource(*opts.background);
@@ -378,10 +397,7 @@ void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, cons
     cairo_fill(cr_);
   }
   SetSource(colour);
-  for (size_t i = 0; i < block.lines.size(); ++i) {
-    cairo_move_to(cr_, block.lines[i].origin.x, block.lines[i].origin.y);
-    cairo_show_text(cr_, utf8[i].c_str());
-  }
+  for (const LaidLine& line : block.lines) ShowLine(line.text, line.origin.x, line.origin.y);
   cairo_new_path(cr_);
   Check();
 }
@@ -392,11 +408,7 @@ TextSize CairoCanvas::DoMeasure(std::string_view text, const Font& font) {
   cairo_font_extents(cr_, &fe);
   const std::vector<std::string_view> lines = SplitLines(text);
   double w = 0;
-  for (std::string_view line : lines) {
-    cairo_text_extents_t te;
-    cairo_text_extents(cr_, Latin1ToUtf8(line).c_str(), &te);
-    w = std::max(w, te.x_advance);
-  }
+  for (std::string_view line : lines) w = std::max(w, LineAdvance(line));
   Check();
   return {w, (fe.ascent + fe.descent) * static_cast<double>(lines.size())};
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/gfx/canvas.h"
+#include "host/gfx/glyph_cache.h"
 #include "host/gfx/image.h"
 
 typedef struct _cairo cairo_t;
@@ -61,6 +62,8 @@ class CairoCanvas : public Canvas {
   void Paint(const Pen* pen, const Brush* brush);
   void ClipCurrentPath(bool exclude);
   bool SelectFont(const Font& font);
+  double LineAdvance(std::string_view line);
+  void ShowLine(std::string_view line, double x, double y);
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
@@ -68,6 +71,8 @@ class CairoCanvas : public Canvas {
   const FontFace* lastFace_ = nullptr;
   std::string lastFamily_;
   bool lastBold_ = false;
+  GlyphCache glyphs_;
+  std::vector<PlacedGlyph> placed_;  // reused for every line
 };
 
 }  // namespace gfx
