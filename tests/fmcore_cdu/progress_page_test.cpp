@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cdu_harness.h"
+#include "common/acsys/descent_path_buffer.h"
 #include "common/acsys/performance_model.h"
 #include "common/aircraft/build_performance_model.h"
 #include "common/fmc/fmc_state_enums.h"
@@ -267,6 +268,54 @@ TEST_F(ProgressPageTest, RealPredictionsFillTheWaypointCells) {
     std::snprintf(fuel, sizeof fuel, "%4.1f ", static_cast<double>(Leg(n).predictedFuel));
     EXPECT_EQ(cdu.Cell(row, 4), fuel) << "leg " << n;
   }
+  cdu.Block().systems()->performanceData = nullptr;
+}
+
+// The destination ETA and fuel come from the descent part of the predictions,
+// which builds its path in the buffer the systems module publishes: with that
+// buffer given, a climb-phase run from the ground on SEAPDX1 at FL350 reaches
+// the destination and the KPDX row shows its time and fuel.
+TEST_F(ProgressPageTest, RealPredictionsGiveTheDestinationEtaAndFuel) {
+  static PerformanceModel model;
+  std::memset(&model, 0, sizeof model);
+  acsys::BuildPerformanceModel(&model);
+  static DescentPathBuffer path;
+  std::memset(&path, 0, sizeof path);
+  cdu.Block().systems()->performanceData = &model;
+  cdu.Block().systems()->descentPath = &path;
+  cdu.Press("INIT_REF");
+  ASSERT_EQ(cdu.PageId(), 3) << cdu.Screen();
+  cdu.Enter("300", "1L");
+  cdu.Enter("20", "4L");
+  cdu.Enter("100", "2R");
+  cdu.Enter("FL350", "1R");
+  ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
+  cdu.State().vnavPhase = VNAV_CLIMB;
+  cdu.AdvanceMs(1000);
+  cdu.Press("PROG");
+  cdu.Tick();
+  const PerfRecord& p = cdu.PerfAct();
+  ASSERT_GT(p.tocDistance, 0.0f) << "the predictions ran";
+  EXPECT_EQ(std::string(p.endOfDescentFix), "BTG");
+  const RouteLeg& last = Leg(3);
+  ASSERT_NE(last.predictedTime, 0.0f) << "the descent placed the E/D";
+  // KPDX lies beyond the E/D: later, with less fuel, farther than the legs.
+  EXPECT_GT(p.destinationTime, last.predictedTime);
+  EXPECT_GT(p.destinationFuel, 0.0f);
+  EXPECT_LT(p.destinationFuel, last.predictedFuel);
+  EXPECT_LT(p.destinationFuel, p.fuel);
+  EXPECT_GT(p.destinationDistance, Leg(1).distance + Leg(2).distance);
+
+  const int minutes = static_cast<int>(std::floor(static_cast<double>(p.destinationTime) * 60.0));
+  char eta[16], fuel[16], distance[16];
+  std::snprintf(eta, sizeof eta, "%02d%02d z", minutes / 60 % 24, minutes % 60);
+  std::snprintf(fuel, sizeof fuel, "%4.1f ", static_cast<double>(p.destinationFuel));
+  std::snprintf(distance, sizeof distance, "%d", static_cast<int>(std::floor(p.destinationDistance + 0.5)));
+  EXPECT_EQ(cdu.Cell(6, 0), "KPDX") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(6, 1), distance);
+  EXPECT_EQ(cdu.Cell(6, 3), eta);
+  EXPECT_EQ(cdu.Cell(6, 4), fuel);
+  cdu.Block().systems()->descentPath = nullptr;
   cdu.Block().systems()->performanceData = nullptr;
 }
 
