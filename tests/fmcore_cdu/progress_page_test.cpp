@@ -315,6 +315,21 @@ TEST_F(ProgressPageTest, RealPredictionsGiveTheDestinationEtaAndFuel) {
   EXPECT_EQ(cdu.Cell(6, 1), distance);
   EXPECT_EQ(cdu.Cell(6, 3), eta);
   EXPECT_EQ(cdu.Cell(6, 4), fuel);
+
+  // In cruise the VNAV CRZ page gives the same run's destination line.
+  cdu.Press("VNAV");
+  cdu.Press("NEXT_PAGE");
+  cdu.State().vnavPhase = VNAV_CRUISE;  // a new phase runs the predictions again
+  cdu.AdvanceMs(1000);
+  cdu.Tick();
+  ASSERT_NE(p.destinationTime, 0.0f);
+  ASSERT_GT(p.destinationFuel, 0.0f);
+  const int crzMinutes = static_cast<int>(std::floor(static_cast<double>(p.destinationTime) * 60.0));
+  char line[32];
+  std::snprintf(line, sizeof line, "%02d%02d z / %4.1f ", crzMinutes / 60 % 24, crzMinutes % 60,
+                static_cast<double>(p.destinationFuel));
+  EXPECT_EQ(cdu.Cell(5, 4), "KPDX ETA/FUEL") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(6, 4), line);
   cdu.Block().systems()->descentPath = nullptr;
   cdu.Block().systems()->performanceData = nullptr;
 }
