@@ -2,7 +2,7 @@
 
 #include "fmcore/route/leg_entries/constraint_entries.h"
 #include "fmcore/route/leg_entries/entry_classifiers.h"
-#include "fmcore/route/leg_entries/special_leg_entries.h"
+#include "fmcore/route/leg_entries/dot_leg_entries.h"
 #include "legs_fixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "fmcore/route/entry_parsing/entry_checks.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
 #include "fmcore/route/entry_parsing/position_entries.h"
-#include "fmcore/route/leg_entries/special_leg_entries.h"
+#include "fmcore/route/leg_entries/dot_leg_entries.h"
 
-int32_t ClassifySpecialEntry(const char* entry) {
+int32_t ClassifyDotEntry(const char* entry) {
   const std::string_view s = EntryView(entry);
   if (s.find('/') != 4) return WPT_ENTRY_NONE;
   const std::string_view tag = s.substr(0, 4);
@@ -30,7 +30,7 @@ int32_t ClassifyWaypointEntry(const NavDatabase& db, const char* entry, int32_t*
   else if (IsLatLonEntry(entry)) *code = WPT_ENTRY_LATLON;
   else if (IsPlaceBearingDistance(db, entry)) *code = WPT_ENTRY_PLACE_BEARING_DISTANCE;
   else if (IsPlaceBearingPair(db, entry)) *code = WPT_ENTRY_PLACE_BEARING_PAIR;
-  else *code = ClassifySpecialEntry(entry);
+  else *code = ClassifyDotEntry(entry);
   return *code != WPT_ENTRY_NONE ? 1 : 0;
 }
 

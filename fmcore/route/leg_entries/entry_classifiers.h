@@ -29,7 +29,7 @@ enum WaypointEntryCode : int32_t {
 // distance, place-bearing pair, then the dot entries. 1 when *code is not 0.
 int32_t ClassifyWaypointEntry(const NavDatabase& db, const char* entry, int32_t* code, const RouteRecord& route);
 // The dot entry's code, 0 for none.
-int32_t ClassifySpecialEntry(const char* entry);
+int32_t ClassifyDotEntry(const char* entry);
 // A HOLD AT fix: 1 ident, 2 lat/lon, 3 place/bearing/distance, 4 place-bearing pair.
 int32_t ClassifyFixEntry(const NavDatabase& db, const char* entry, int32_t* code);
 // "IDENT/distance" on the line of the leg with that name: a point that far along

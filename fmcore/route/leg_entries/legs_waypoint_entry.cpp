@@ -14,7 +14,7 @@
 #include "fmcore/route/leg_editing/leg_wind_propagation.h"
 #include "fmcore/route/leg_entries/entry_classifiers.h"
 #include "fmcore/route/leg_entries/legs_entries.h"
-#include "fmcore/route/leg_entries/special_leg_entries.h"
+#include "fmcore/route/leg_entries/dot_leg_entries.h"
 #include "fmcore/route/leg_entries/waypoint_placers.h"
 #include "fmcore/route/modification.h"
 #include "fmcore/route/route_key_actions.h"
@@ -87,7 +87,7 @@ bool RunwayAtDestination(const FmcModule& m, const RouteRecord& route, const std
   return RunwayExists(m.navDb, destination, designator.c_str()) != 0;
 }
 
-bool IsWaypointSpecial(int32_t code) {
+bool IsDotEntryCode(int32_t code) {
   return code == WPT_ENTRY_DMI || code == WPT_ENTRY_VRI || code == WPT_ENTRY_INT || code == WPT_ENTRY_DAR ||
          code == WPT_ENTRY_WPT;
 }
@@ -121,7 +121,7 @@ void EnterAtEnd(LegsEdit& e) {
       if (!s.onGround) return e.sp.Refuse(MSG_INVALID_ENTRY);
       if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
       e.Start();
-      if (ApplySpecialLegEntry(e.route, nullptr, e.entry.c_str(), code - 200, true) == nullptr)
+      if (ApplyDotLegEntry(e.route, nullptr, e.entry.c_str(), code - 200, true) == nullptr)
         return e.Refuse(MSG_ROUTE_FULL);
       return e.Done(false);
     case WPT_ENTRY_IDENT: {
@@ -246,7 +246,7 @@ void EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
   if (!ClassifyWaypointEntry(m.navDb, e.entry.c_str(), &code, e.route) &&
       !ClassifyAlongTrackEntry(e.entry.c_str(), leg, &code, e.route))
     return e.sp.Refuse(MSG_INVALID_ENTRY);
-  if (IsWaypointSpecial(code) && leg.legKind != LEG_WAYPOINT) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  if (IsDotEntryCode(code) && leg.legKind != LEG_WAYPOINT) return e.sp.Refuse(MSG_INVALID_ENTRY);
   switch (code) {
     case WPT_ENTRY_DMI:
     case WPT_ENTRY_VRI:
@@ -258,7 +258,7 @@ void EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
       if (!s.onGround) return e.sp.Refuse(MSG_INVALID_ENTRY);
       if (!RouteHasRoomFor(e.route, 1)) return e.sp.Refuse(MSG_ROUTE_FULL);
       e.Start();
-      if (ApplySpecialLegEntry(e.route, &leg, e.entry.c_str(), code - 200, false) == nullptr)
+      if (ApplyDotLegEntry(e.route, &leg, e.entry.c_str(), code - 200, false) == nullptr)
         return e.Refuse(MSG_INVALID_ENTRY);
       return e.Done(one);
     case WPT_ENTRY_IDENT: {

@@ -1,4 +1,4 @@
-#include "fmcore/route/leg_entries/special_leg_entries.h"
+#include "fmcore/route/leg_entries/dot_leg_entries.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -131,9 +131,9 @@ int IsWptEntry(const char* text) {
   return IsTurnLetter(s[5]) && (s[7] == 'O' || s[7] == 'B') ? 1 : 0;
 }
 
-RouteLeg* ApplySpecialLegEntry(RouteRecord& route, RouteLeg* leg, const char* text, int32_t type, bool append) {
+RouteLeg* ApplyDotLegEntry(RouteRecord& route, RouteLeg* leg, const char* text, int32_t type, bool append) {
   const std::string s = Text(text);
-  if (type == SPECIAL_CHA || type == SPECIAL_VEC) {
+  if (type == DOT_CHA || type == DOT_VEC) {
     leg = append ? AppendLeg(route, 0.0, 0.0, 0.0f, "XXXX")
                  : (leg != nullptr ? InsertLegBefore(route, 0.0, 0.0, 0.0f, "XXXX", leg->legNumber) : nullptr);
   }
@@ -141,7 +141,7 @@ RouteLeg* ApplySpecialLegEntry(RouteRecord& route, RouteLeg* leg, const char* te
   char tag[8] = {};
   char turn = 'A', kind = 'T';
   switch (type) {
-    case SPECIAL_DMI: {
+    case DOT_DMI: {
       float distance = 0;
       int course = 0;
       std::sscanf(s.c_str(), "%4s/%f/%d/%c/%c", tag, &distance, &course, &turn, &kind);
@@ -153,20 +153,20 @@ RouteLeg* ApplySpecialLegEntry(RouteRecord& route, RouteLeg* leg, const char* te
       leg->procLegType = PROC_FIX_DME;
       break;
     }
-    case SPECIAL_VRI:
-    case SPECIAL_INT: {
+    case DOT_VRI:
+    case DOT_INT: {
       int radial = 0, course = 0;
       ScanTwoNumbers(s, &radial, &course, &turn, &kind);
-      if (type == SPECIAL_VRI) SetName(*leg, "%3s%03d", LegName(*leg).c_str(), radial);
+      if (type == DOT_VRI) SetName(*leg, "%3s%03d", LegName(*leg).c_str(), radial);
       else SetName(*leg, "%s", "(INTC)");
       SetFixPosition(*leg);
       leg->procValue = static_cast<float>(radial);
       SetCourseFields(*leg, course, turn, kind);
-      if (type == SPECIAL_VRI) leg->procTurn |= 1u;
-      leg->procLegType = type == SPECIAL_VRI ? PROC_FIX_RADIAL : PROC_INTERCEPT;
+      if (type == DOT_VRI) leg->procTurn |= 1u;
+      leg->procLegType = type == DOT_VRI ? PROC_FIX_RADIAL : PROC_INTERCEPT;
       break;
     }
-    case SPECIAL_CHA: {
+    case DOT_CHA: {
       const size_t second = s.find('/', 5);
       int32_t feet = 0;
       ParseAltitude(s.substr(5, second - 5).c_str(), &feet);
@@ -182,7 +182,7 @@ RouteLeg* ApplySpecialLegEntry(RouteRecord& route, RouteLeg* leg, const char* te
       leg->procLegType = PROC_ALTITUDE;
       break;
     }
-    case SPECIAL_VEC: {
+    case DOT_VEC: {
       int course = 0;
       std::sscanf(s.c_str(), "%4s/%d/%c/%c", tag, &course, &turn, &kind);
       SetName(*leg, "%s", "VECTORS");
@@ -190,7 +190,7 @@ RouteLeg* ApplySpecialLegEntry(RouteRecord& route, RouteLeg* leg, const char* te
       leg->procLegType = PROC_VECTORS;
       break;
     }
-    case SPECIAL_DAR: {
+    case DOT_DAR: {
       int first = 0, second = 0;
       std::sscanf(s.c_str(), "%4s/%d/%d", tag, &first, &second);
       SetName(*leg, "%s", ".DAR");
@@ -200,7 +200,7 @@ RouteLeg* ApplySpecialLegEntry(RouteRecord& route, RouteLeg* leg, const char* te
       leg->procLegType = PROC_DAR;
       break;
     }
-    case SPECIAL_WPT:
+    case DOT_WPT:
       if (s[7] == 'O') leg->procTurn |= 1u;
       else leg->procTurn &= 0xFFFF0000u;
       SetTurn(*leg, s[5]);

@@ -7,15 +7,15 @@
 #include "common/fmc/route_leg.h"
 #include "common/fmc/route_record.h"
 
-// Type codes of ApplySpecialLegEntry (the classifier's code minus 200; .WPT 201).
-enum SpecialLegType : int32_t {
-  SPECIAL_DMI = 1,
-  SPECIAL_VRI = 2,
-  SPECIAL_INT = 3,
-  SPECIAL_CHA = 4,
-  SPECIAL_VEC = 5,
-  SPECIAL_DAR = 7,
-  SPECIAL_WPT = 201,
+// Type codes of ApplyDotLegEntry (the classifier's code minus 200; .WPT 201).
+enum DotLegType : int32_t {
+  DOT_DMI = 1,
+  DOT_VRI = 2,
+  DOT_INT = 3,
+  DOT_CHA = 4,
+  DOT_VEC = 5,
+  DOT_DAR = 7,
+  DOT_WPT = 201,
 };
 
 // 1 when 0 < distance < 99.
@@ -35,4 +35,4 @@ int IsWptEntry(const char* text);               // .WPT/T/O
 // Changes `leg` (types 1, 2, 3, 7, 201) or makes a leg first (types 4, 5): at the
 // end when `append`, else in front of `leg`. The caller has checked the form and
 // the room. Returns the leg changed or made, or null when nothing was done.
-RouteLeg* ApplySpecialLegEntry(RouteRecord& route, RouteLeg* leg, const char* text, int32_t type, bool append);
+RouteLeg* ApplyDotLegEntry(RouteRecord& route, RouteLeg* leg, const char* text, int32_t type, bool append);
