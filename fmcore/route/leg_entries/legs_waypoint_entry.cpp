@@ -11,6 +11,7 @@
 #include "fmcore/route/entry_parsing/position_text.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_editing/leg_queries.h"
+#include "fmcore/route/leg_editing/leg_scratchpad_text.h"
 #include "fmcore/route/leg_editing/leg_wind_propagation.h"
 #include "fmcore/route/leg_entries/entry_classifiers.h"
 #include "fmcore/route/leg_entries/legs_entries.h"
@@ -154,27 +155,6 @@ void EnterAtEnd(LegsEdit& e) {
   }
 }
 
-// The text a picked-up leg leaves in the scratchpad.
-std::string PickUpText(const RouteLeg& leg) {
-  char text[64] = {};
-  if (leg.legKind == LEG_LATLON || (leg.legKind == LEG_AIRWAY && leg.procLon == 300.0)) {
-    char latDeg[8], latMin[8], lonDeg[8], lonMin[8];
-    FormatLatitude(latDeg, latMin, leg.lat, sizeof latDeg, sizeof latMin);
-    FormatLongitude(lonDeg, lonMin, leg.lon, sizeof lonDeg, sizeof lonMin);
-    std::snprintf(text, sizeof text, "%3.3s%4s%4.4s%4s", latDeg, latMin, lonDeg, lonMin);
-  } else if (leg.legKind == LEG_PLACE_BEARING_DISTANCE || leg.legKind == LEG_PLACE_BEARING_PLACE_BEARING) {
-    // The place is read within its field and up to its first blank: a record
-    // loaded from a file need not be terminated.
-    const std::string_view field = fixedtext::View(leg.refPlace);
-    const std::string place(field.substr(0, field.find(' ')));
-    std::snprintf(text, sizeof text, "%s%05.1f/%05.1f", place.c_str(), static_cast<double>(leg.refBearing),
-                  static_cast<double>(leg.refDistance));
-  } else {
-    fixedtext::Copy(text, fixedtext::View(leg.name), sizeof leg.name - 1);
-  }
-  return text;
-}
-
 void PickUp(LegsEdit& e, RouteLeg& leg) {
   FmcStateRecord& s = e.m.fmcState;
   if (leg.discontinuity != 0) {
@@ -191,7 +171,7 @@ void PickUp(LegsEdit& e, RouteLeg& leg) {
   s.copiedLegBearing = leg.refBearing;
   s.copiedLegDistance = leg.refDistance;
   s.copiedLegNumber = e.p;
-  const std::string text = PickUpText(leg);
+  const std::string text = LegScratchpadText(leg);
   e.sp.CopyDown(text.c_str(), text.size());
 }
 

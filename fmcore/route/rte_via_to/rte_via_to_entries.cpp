@@ -14,6 +14,7 @@
 #include "fmcore/route/entry_parsing/position_text.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_editing/leg_queries.h"
+#include "fmcore/route/leg_editing/leg_scratchpad_text.h"
 #include "fmcore/route/leg_entries/entry_classifiers.h"
 #include "fmcore/route/leg_entries/waypoint_placers.h"
 #include "fmcore/route/modification.h"
@@ -165,26 +166,6 @@ void JoinAirways(RowEdit& e, RouteLeg& join, RouteRecord& airway) {
 
 bool CopiedLegWaiting(const FmcStateRecord& s) { return s.copiedLegFromRte1 != 0 || s.copiedLegFromRte2 != 0; }
 
-// The text a copied-down TO leg leaves in the scratchpad.
-std::string CopyDownText(const RouteLeg& leg) {
-  char text[64] = {};
-  if (leg.legKind == LEG_LATLON || IsAirwayCrossing(leg)) {
-    char latDeg[8], latMin[8], lonDeg[8], lonMin[8];
-    FormatLatitude(latDeg, latMin, leg.lat, sizeof latDeg, sizeof latMin);
-    FormatLongitude(lonDeg, lonMin, leg.lon, sizeof lonDeg, sizeof lonMin);
-    std::snprintf(text, sizeof text, "%3.3s%4s%4.4s%4s", latDeg, latMin, lonDeg, lonMin);
-  } else if (leg.legKind == LEG_PLACE_BEARING_DISTANCE || leg.legKind == LEG_PLACE_BEARING_PLACE_BEARING) {
-    // Read within the field: a leg from a file need not be terminated.
-    const std::string_view field = fixedtext::View(leg.refPlace);
-    const std::string place(field.substr(0, field.find(' ')));
-    std::snprintf(text, sizeof text, "%s%05.1f/%05.1f", place.c_str(), static_cast<double>(leg.refBearing),
-                  static_cast<double>(leg.refDistance));
-  } else {
-    fixedtext::Copy(text, fixedtext::View(leg.name), sizeof leg.name - 1);
-  }
-  return text;
-}
-
 void CopyDown(RowEdit& e, const RouteLeg& leg) {
   FmcStateRecord& s = e.m.fmcState;
   s.copiedLegFromRte1 = e.n == 1 ? 1 : 0;
@@ -197,7 +178,7 @@ void CopyDown(RowEdit& e, const RouteLeg& leg) {
   s.copiedLegBearing = leg.refBearing;
   s.copiedLegDistance = leg.refDistance;
   s.copiedLegNumber = leg.legNumber;
-  const std::string text = CopyDownText(leg);
+  const std::string text = LegScratchpadText(leg);
   e.sp.CopyDown(text.c_str(), text.size());
 }
 
