@@ -9,6 +9,7 @@
 #include "common/fmc/route_leg.h"
 #include "common/perf/speed_conversions.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/distance_steps.h"
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/segment_step.h"
@@ -152,24 +153,8 @@ void IntegrateDescentDistance(const FmcModule& m, double weight, double start, d
     return s;
   };
 
-  double h = start, flown = 0.0, minutes = 0.0, fuelSum = 0.0;
-  Sample a, b;
-  for (int steps = 0; distance > flown && steps < kMaxIntegratorSteps; ++steps) {
-    a = sample(h);
-    b = sample(h + a.climb);
-    fuelSum += (a.fuel + b.fuel) / 2.0;
-    flown += (a.gs + b.gs) / 2.0 / kStepsPerHour;
-    minutes += 0.25;
-    h += (a.climb + b.climb) / 2.0;
-  }
-  double end = h;
-  if (flown > distance) {
-    const double k = kStepsPerHour * (flown - distance) / ((a.gs + b.gs) / 2.0);
-    end = h - k * (a.climb + b.climb) / 2.0;
-    fuelSum -= k * (a.fuel + b.fuel) / 2.0;
-    minutes -= k * 0.25;
-  }
-  if (endAltitude != nullptr) *endAltitude = end;
-  if (time != nullptr) *time = minutes / 60.0;
-  if (fuel != nullptr) *fuel = fuelSum;
+  const DistanceRun run = FlyDistanceInSteps(sample, start, distance);
+  if (endAltitude != nullptr) *endAltitude = run.endAltitude;
+  if (time != nullptr) *time = run.hours;
+  if (fuel != nullptr) *fuel = run.fuel;
 }
