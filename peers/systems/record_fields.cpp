@@ -699,6 +699,7 @@ std::vector<FieldEntry> AllFields() {
 }  // namespace
 
 std::optional<FieldRef> FindField(const SystemsBlock& block, std::string_view name) {
+  if (auto wind = FindLegWindField(block, name)) return wind;
   const ParsedName parsed = ParseName(name);
   if (!parsed.valid) return std::nullopt;
   if (auto linked = FindLinkedField(block, parsed.key, parsed.index)) return linked;

@@ -319,6 +319,39 @@ TEST_F(RecordFieldsTest, LegsAreNamedByTheirPlaceInTheList) {
   }
 }
 
+// Winds need a second index: the leg's (1 first), then the entry's (0-3).
+TEST_F(RecordFieldsTest, LegWindsAreNamedByLegAndEntry) {
+  PublishFmcRecords();
+  RouteLeg legs[3]{};
+  for (int i = 0; i < 3; ++i) {
+    legs[i].legNumber = static_cast<int16_t>(i + 1);
+    legs[i].next = i < 2 ? &legs[i + 1] : nullptr;
+    legs[i].prev = i > 0 ? &legs[i - 1] : nullptr;
+  }
+  legs[2].windCount = 2;
+  legs[2].enteredWindCount = 1;
+  legs[2].winds[1] = LegWind{35000, 45, 270, -2000, 0};
+  legs[2].temperature = -50;
+  rte1_.legs = &legs[0];
+  rte1_.legCount = 3;
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].winds[1].speed")), 45.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].winds[1].direction")), 270.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].winds[1].altitude")), 35000.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].winds[1].propagated")), 0.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].windCount")), 2.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].enteredWindCount")), 1.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].temperature")), -50.0);
+  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("RTE1.leg[2].winds[3].temperature"), -45));
+  EXPECT_EQ(legs[1].winds[3].temperature, -45);
+  for (const char* missing : {"RTE1.leg[3].winds[4].speed", "RTE1.leg[4].winds[0].speed", "RTE1.leg[0].winds[0].speed",
+                              "RTE1.leg[3].winds.speed", "RTE1.leg[3].winds[1].nothing", "RTE1.leg[3].winds[1]",
+                              "RTE1.leg[3].winds[x].speed", "RTE2.leg[1].winds[0].speed", "RTE1.leg[3].winds[1]speed"}) {
+    EXPECT_FALSE(peer_.FindField(missing).has_value()) << missing;
+  }
+  rte1_.legs = nullptr;
+  rte1_.legCount = 0;
+}
+
 TEST_F(RecordFieldsTest, NavRadioIsReachedThroughTheStatusRecord) {
   EXPECT_FALSE(peer_.FindField("FmcStateRecord.navRadio.ilsFrequency").has_value());
   PublishFmcRecords();
