@@ -4,12 +4,14 @@
 // runway leg reached low.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/fmc/route_enums.h"
 #include "flight_fixture.h"
 #include "flight_geometry.h"
+#include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "host/sim/aircraft/aircraft.h"
@@ -89,6 +91,43 @@ TEST_F(RouteEventsFlightTest, ShortLegAfterADirectToIsFlownNotSkipped) {
     EXPECT_LT(OracleDistanceNm(f.lat, f.lon, route[1].lat, route[1].lon), 0.7);
   }
   EXPECT_TRUE(seen);
+}
+
+// Landing: with the destination's runway as leg 1 and the aircraft held about
+// 10 ft above the flat terrain (the stand-in has no touchdown), the runway is
+// reached inside 2 nm and the destination becomes the origin.
+TEST(RunwayFlightTest, RunwayReachedLowMakesTheDestinationTheOrigin) {
+  constexpr double kFoxtrLat = 45.60, kFoxtrLon = -122.75, kRunwayLat = 45.5887, kRunwayLon = -122.6180;
+  constexpr double kElevationFt = 31.0;
+  FlightHarness h;
+  AirStart s;
+  const double course = OracleCourseDeg(kFoxtrLat, kFoxtrLon, kRunwayLat, kRunwayLon);
+  ProjectGreatCircle(kFoxtrLat, kFoxtrLon, 2.0, std::fmod(course + 180.0, 360.0), s.lat, s.lon);
+  s.altitudeFt = kElevationFt + 1000.0;
+  s.casKt = 180.0;
+  s.trueHeadingDeg = course;
+  s.terrainFt = kElevationFt;
+  h.StartInAir(s);
+  HarnessRoutes routes(h.Fmc());
+  ASSERT_TRUE(routes.EnterOrigin("KSEA"));
+  ASSERT_TRUE(routes.EnterDestination("KPDX"));
+  ASSERT_EQ(routes.LoadApproach("KPDX", "ILS10R"), 5);
+  ASSERT_EQ(DeleteLeg(routes.Route(1), 1), 4);  // RIVRS, behind the aircraft
+  ASSERT_EQ(FlightRecord::Join(RouteLegLabels(routes.Route(1))), "FOXTR RW10R 1000 BTG");
+  ASSERT_TRUE(routes.ActivateAndExecute());
+  h.Record().Clear();
+  h.ArmLnav();
+  ASSERT_TRUE(h.FlyUntil([&] { return h.Leg1() == "RW10R"; }, 2 * 60.0));
+  h.Run("aircraft vs -2000 until " + std::to_string(kElevationFt + 10.0));
+  ASSERT_TRUE(h.FlyUntil([&] { return h.Leg1() != "RW10R"; }, 3 * 60.0));
+  EXPECT_EQ(FlightRecord::Join(h.Record().PassedLegs()), "FOXTR RW10R");
+  EXPECT_EQ(h.Leg1(), "(1000)");
+  EXPECT_STREQ(h.FlownRoute()->origin, "KPDX");
+  EXPECT_NEAR(h.Autoflight().radioAltitude, 10.0, 1.0);
+  const FlightFrame& at = h.Record().Frames()[h.Record().Changes().back().frame];
+  const double toGo = OracleDistanceNm(at.lat, at.lon, kRunwayLat, kRunwayLon);
+  EXPECT_GT(toGo, 1.5);  // the low rule, long before the threshold itself
+  EXPECT_LT(toGo, 2.0);
 }
 
 }  // namespace
