@@ -1,6 +1,6 @@
 // Cost of the lateral guidance on 200-leg routes: one guidance tick while
 // tracking a leg, one that sequences a leg (the route kept at 200 legs between
-// iterations, outside the timing), and the main tick's recomputation of the
+// iterations, outside the timing), one flying a hold, and the main tick's recomputation of the
 // flight-dependent procedure legs on two routes: procedure legs at both ends of
 // an airway route, and procedure legs throughout (an altitude leg every fifth
 // leg, each integrating its climb). Each reports its share of the 100 ms tick.
@@ -51,15 +51,17 @@ struct LateralSetup {
   double lastLat = kStartLat, lastLon = kStartLon;
   int legsMade = 0;
 
-  LateralSetup() {
+  explicit LateralSetup(int legs = kRouteLegs) {
     systems.performanceData = &SampleModel();
     systems.airData = &airData;
     systems.descentPath = &path;
     m.systems = &systems;
     m.autoflight = &autoflight;
     m.fmcPointers = &pointers;
+    m.fmcState.holdPath = &m.holdPath;
     SetPerfDefaults(m.perfAct);
     SetPerfDefaults(m.perfMod);
+    m.perfAct.grossWeight = 320.0f;
     airData.trueAirspeed = 250.0;
     airData.calibratedAirspeed = 230.0;
     autoflight.rollMode = 3;
@@ -67,7 +69,7 @@ struct LateralSetup {
     m.fmcState.activeRouteState = RTE1_ACTIVE;
     m.fmcState.fmcLat = m.fmcState.fmcLon = 200.0;
     RouteRecord& route = Route();
-    for (int i = 0; i < kRouteLegs; ++i) AppendZigzagLeg();
+    for (int i = 0; i < legs; ++i) AppendZigzagLeg();
     route.fromLat = kStartLat;
     route.fromLon = kStartLon;
     route.legsChanged = 0;
@@ -144,6 +146,41 @@ void BM_GuidanceTickSequencing(benchmark::State& state) {
   state.counters["sequenced"] = static_cast<double>(sequenced) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GuidanceTickSequencing)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// A hold at leg 1's fix (inbound on the course into it, right turns, one-minute
+// legs) entered as leg 1 is passed; each tick then flies the racetrack from a
+// point 1 nm out along the inbound course.
+void BM_GuidanceTickHold(benchmark::State& state) {
+  LateralSetup s(kRouteLegs - 1);  // the hold makes 200
+  RouteRecord& route = s.Route();
+  const RouteLeg& fix = *FindLeg(route.legs, 1);
+  const double inboundTrue = CourseDeg(route.fromLat, route.fromLon, fix.lat, fix.lon);
+  RouteLeg* made = NewLeg(route, fix.lat, fix.lon, LEG_WAYPOINT, fix.name, 2);
+  if (made == nullptr) return state.SkipWithError("no room for the hold");
+  RouteLeg& hold = *made;
+  hold.isHold = 1;
+  hold.holdInboundCourse =
+      static_cast<int32_t>(std::lround(std::fmod(inboundTrue - ModelVariationDeg(fix.lat, fix.lon) + 360.0, 360.0)));
+  hold.holdLegTime = 1.0f;
+  int32_t dirty = 0;
+  RecomputeLegGeometry(route, dirty);
+  RunGuidanceTick(s.m, s.BeforeLeg1(0.2));  // the fix is passed: the hold is leg 1
+  GuidanceTickInputs in;
+  ProjectGreatCircle(fix.lat, fix.lon, 1.0, std::fmod(inboundTrue + 180.0, 360.0), in.latDeg, in.lonDeg);
+  in.altitudeFt = 5000.0;
+  in.wind.trueHeadingDeg = in.wind.magneticHeadingDeg = inboundTrue;
+  RunGuidanceTick(s.m, in);
+  TickShare share(state);
+  share.Start();
+  for (auto _ : state) {
+    RunGuidanceTick(s.m, in);
+    benchmark::DoNotOptimize(s.systems.lnavCourse);
+  }
+  share.Stop();
+  state.counters["hold_is_leg1"] = FindLeg(route.legs, 1)->isHold;
+  state.counters["legs"] = route.legCount;
+}
+BENCHMARK(BM_GuidanceTickHold)->Unit(benchmark::kMicrosecond);
 
 // Procedure legs of 200-leg routes, their reference navaids placed so that
 // each leg's end falls on the nominal zigzag fix: a DME circle 5 nm ahead on

@@ -112,6 +112,19 @@ int32_t HarnessRoutes::LoadSid(const std::string& airport, const std::string& si
   return count;
 }
 
+int32_t HarnessRoutes::LoadApproach(const std::string& airport, const std::string& approach, int32_t n) {
+  RouteRecord work{};
+  const int32_t count =
+      LoadApproachLegs(m_.navDb, m_.getXmlFileInfoEntry, work, airport.c_str(), approach.c_str(), 0);
+  RouteRecord& route = Route(n);
+  if (count > 0 && AppendArrivalLegs(work, route) == 0) {
+    std::strncpy(route.approachName, approach.c_str(), sizeof route.approachName - 1);
+    Recompute(n);
+  }
+  ClearRoute(work);
+  return count;
+}
+
 bool HarnessRoutes::HoldAt(int32_t legNumber, int32_t n) {
   RouteRecord& route = Route(n);
   const RouteLeg* fix = FindLeg(route.legs, legNumber);

@@ -44,6 +44,10 @@ class HarnessRoutes {
   // The legs of a SID of the sample procedures in front of route n, as the
   // DEPARTURES page puts them there; the number of legs loaded.
   int32_t LoadSid(const std::string& airport, const std::string& sid, int32_t n = 1);
+  // An approach of the sample procedures behind route n, as the ARRIVALS page
+  // puts it there (its runway becomes the destination runway); the number of
+  // legs loaded.
+  int32_t LoadApproach(const std::string& airport, const std::string& approach, int32_t n = 1);
   // HOLD AT the fix leg `legNumber` of route n, as the LEGS page's HOLD AT
   // makes it (a modification when the route is active); false when refused.
   bool HoldAt(int32_t legNumber, int32_t n = 1);

@@ -10,82 +10,43 @@
 #include <vector>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "flight_fixture.h"
 #include "flight_geometry.h"
-#include "fmcore/nav/leg_list.h"
 #include "host/sim/aircraft/aircraft.h"
-#include "tests/flight_harness/flight_harness.h"
-#include "tests/flight_harness/harness_routes.h"
 
 namespace flight {
 namespace {
 
-constexpr double kStartLat = 47.0, kStartLon = -122.3, kCourse = 160.0;
+constexpr double kStraightCourse = 160.0;
 
-struct RoutePoint {
-  std::string label;
-  double lat, lon;
-};
-
-std::vector<RoutePoint> Points(const RouteRecord& route) {
-  std::vector<RoutePoint> points;
-  for (const RouteLeg* leg = FindLeg(route.legs, 1); leg != nullptr; leg = leg->next)
-    points.push_back({LegLabel(*leg), leg->lat, leg->lon});
-  return points;
-}
-
-class StraightFlightTest : public ::testing::Test {
+class StraightFlightTest : public FlownRouteTest {
  protected:
-  void SetUp() override {
-    AirStart start;
-    start.lat = kStartLat;
-    start.lon = kStartLon;
-    start.trueHeadingDeg = kCourse;
-    start.windFromTrueDeg = kCourse + 180.0;
-    start.windKt = 40.0;
-    h.StartInAir(start);
-  }
-
-  FlightHarness h;
+  void SetUp() override { Start(kStraightCourse, kStraightCourse + 180.0); }
 };
 
 TEST_F(StraightFlightTest, LegsOnTheCoursePassedInOrderToTheEndOfTheRoute) {
-  HarnessRoutes routes(h.Fmc());
   ASSERT_TRUE(routes.EnterOrigin("KSEA"));
   ASSERT_TRUE(routes.EnterDestination("KPDX"));
-  const char* names[] = {"ST01", "ST02", "ST03", "ST04"};
   double nm = 3.0;
-  for (const char* name : names) {
-    ASSERT_NE(routes.AppendWaypointAlong(name, kStartLat, kStartLon, kCourse, nm), nullptr);
+  for (const char* name : {"ST01", "ST02", "ST03", "ST04"}) {
+    ASSERT_NE(routes.AppendWaypointAlong(name, kStartLat, kStartLon, kStraightCourse, nm), nullptr);
     nm = 6.0;
   }
-  ASSERT_TRUE(routes.ActivateAndExecute());
+  const std::vector<RoutePoint> route = Activate();
   ASSERT_EQ(h.State().activeRouteState, RTE1_ACTIVE);
-  const std::vector<RoutePoint> route = Points(routes.Route(1));
-  std::vector<std::string> labels;
-  for (const RoutePoint& p : route) labels.push_back(p.label);
-  ASSERT_EQ(FlightRecord::Join(labels), "ST01 ST02 ST03 ST04");
+  ASSERT_EQ(FlightRecord::Join(Labels(route)), "ST01 ST02 ST03 ST04");
 
-  h.Record().Clear();
   h.ArmLnav();
-  ASSERT_TRUE(h.FlyUntil([&] { return h.Leg1().empty(); }, 10 * 60.0)) << FlightRecord::Join(h.Record().PassedLegs());
+  ASSERT_TRUE(FlyToTheEnd(10 * 60.0)) << Passed();
   h.FlySeconds(1.0);
 
-  EXPECT_EQ(FlightRecord::Join(h.Record().PassedLegs()), FlightRecord::Join(labels));
+  EXPECT_EQ(Passed(), FlightRecord::Join(Labels(route)));
   EXPECT_EQ(h.Scratchpad(), "END OF ROUTE");
   // On each leg the aircraft stays on the great circle from the leg before
   // (from the start point for the first) to its TO fix.
-  double worst = 0.0;
+  EXPECT_LT(WorstCrossTrack(h.Record(), route, start_, [](size_t) { return true; }), 0.3);
   size_t steered = 0;
-  for (const FlightFrame& f : h.Record().Frames()) {
-    size_t k = 0;
-    while (k < route.size() && route[k].label != f.leg1) ++k;
-    if (k == route.size()) continue;
-    const double fromLat = k == 0 ? kStartLat : route[k - 1].lat;
-    const double fromLon = k == 0 ? kStartLon : route[k - 1].lon;
-    worst = std::max(worst, std::fabs(OracleCrossTrackNm(fromLat, fromLon, route[k].lat, route[k].lon, f.lat, f.lon)));
-    if (f.lnavValid == 1 && f.lnavStatus == 0) ++steered;
-  }
-  EXPECT_LT(worst, 0.3);
+  for (const FlightFrame& f : h.Record().Frames()) steered += f.lnavValid == 1 && f.lnavStatus == 0;
   // The guidance steered on every frame of the route but those before its first tick.
   EXPECT_GT(steered, h.Record().Frames().size() * 9 / 10);
   // The last leg was reached over its fix: within 1 nm.
