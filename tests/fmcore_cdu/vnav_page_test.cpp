@@ -285,8 +285,17 @@ TEST_F(VnavPageTest, OptimumAndMaximumAltitudesInClimbAndCruise) {
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(8, 2), "") << "not shown before the climb";
   cdu.Sim().SetToken(60, 0);
-  Phase(VNAV_CLIMB);
-  EXPECT_EQ(cdu.Cell(8, 2), "FL362    FL413") << cdu.Screen();
+  struct Case {
+    int32_t phase;
+    const char* text;
+  };
+  const Case cases[] = {
+      {VNAV_CLIMB, "FL362    FL413"}, {VNAV_CRUISE, "FL362    FL413"}, {VNAV_DESCENT, ""}, {0, ""}};
+  for (const Case& c : cases) {
+    Phase(c.phase);
+    EXPECT_EQ(cdu.Cell(8, 2), c.text) << "phase " << c.phase << "\n" << cdu.Screen();
+    EXPECT_EQ(cdu.Cell(7, 2), "OPT     MAX") << "the label stays";
+  }
 }
 
 TEST_F(VnavPageTest, CruiseWithinTwoHundredMilesOfTopOfDescent) {
