@@ -219,7 +219,12 @@ TEST_F(ProgressPageTest, StepClimbNoneNowAndAt) {
   cdu.Tick(2);
   EXPECT_EQ(cdu.Cell(7, 4), "TO STEP CLIMB ") << cdu.Screen();
   EXPECT_EQ(cdu.Cell(8, 4), "");
+  // Without a performance model (acsys not loaded) no fuel flow: no value either.
+  cdu.AirData().trueAirspeed = 470;
   cdu.Block().systems()->performanceData = nullptr;
+  cdu.Tick(2);
+  EXPECT_EQ(cdu.Cell(7, 4), "TO STEP CLIMB ") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(8, 4), "");
 }
 
 // A flight number from a state file may fill its array without a terminator.
