@@ -413,6 +413,10 @@ TEST_F(ProgressPageTest, RealPredictionsFillTheWaypointCells) {
   cdu.Press("PROG");
   cdu.Tick();
   ASSERT_GT(cdu.PerfAct().tocDistance, 0.0f) << "the predictions ran";
+  // Without the descent-path buffer no destination fuel is predicted, so the
+  // reserves of 20.0 are not reported as above it (INSUFFICIENT FUEL used to show).
+  EXPECT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(6, 4), "") << "no destination fuel";
   const std::regex eta("[0-9]{4} z");
   for (int n : {1, 2}) {
     const int row = 2 * n;
