@@ -18,6 +18,7 @@
 #include "simhost/alert_commands.h"
 #include "simhost/aircraft_commands.h"
 #include "simhost/assertion_commands.h"
+#include "simhost/autopilot_commands.h"
 #include "simhost/cdu_commands.h"
 #include "simhost/eadi_commands.h"
 #include "simhost/file_commands.h"
@@ -62,6 +63,7 @@ void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, con
   sim::AddTrafficCommands(runner);
   sim::AddEadiCommands(runner, peer);
   sim::AddAlertCommands(runner, peer);
+  sim::AddAutopilotCommands(runner, peer);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "fmcore/cdu/pages/delete_procedure_page.h"
 #include "fmcore/cdu/pages/dep_arr_index_page.h"
 #include "fmcore/cdu/pages/departures_page.h"
+#include "fmcore/cdu/pages/fix_info_page.h"
 #include "fmcore/cdu/pages/hold_page.h"
 #include "fmcore/cdu/pages/ident_page.h"
 #include "fmcore/cdu/pages/init_ref_index_page.h"
@@ -60,7 +61,7 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_PROGRESS, BuildProgressPage, OnProgressLineSelect),
     Page(PAGE_POS_REPORT, BuildPosReportPage, OnPosReportLineSelect),
     Page(PAGE_HOLD, BuildHoldPage, OnHoldLineSelect, LoadHoldPage),
-    Page(PAGE_FIX_INFO),
+    Page(PAGE_FIX_INFO, BuildFixInfoPage, OnFixInfoLineSelect, LoadFixInfoPage),
     Page(PAGE_LEG_WIND, BuildLegWindPage, OnLegWindLineSelect, LoadLegWindPage),
     Page(PAGE_REF_NAV_DATA, BuildRefNavDataPage, OnRefNavDataLineSelect),
     Page(PAGE_ALTN),
