@@ -109,6 +109,23 @@ TEST_F(RollAutopilotTest, NoRollModeFliesWingsLevel) {
   EXPECT_EQ(Frame(), 0.0);
 }
 
+TEST_F(RollAutopilotTest, AHeadingOrCourseThatIsNotFiniteRollsWingsLevelOrHolds) {
+  ASSERT_TRUE(peer_.PressHeadingSelect());
+  ASSERT_TRUE(peer_.SetMcpHeading(180.0));
+  SetHeading(NAN);
+  EXPECT_EQ(Frame(), 0.0);
+  // LNAV with a course that is no number holds the heading it has.
+  SetHeading(100.0);
+  ASSERT_TRUE(peer_.PressLnav());
+  Guidance(1, 0, 120.0f);
+  EXPECT_NEAR(Frame(), 25.0, 1e-9);
+  Guidance(1, 0, NAN);
+  EXPECT_EQ(Frame(), 0.0);
+  SetHeading(102.0);
+  EXPECT_NEAR(Frame(), -4.0, 1e-9);
+  EXPECT_EQ(autoflight().rollMode, systems::kRollModeLnav);
+}
+
 TEST_F(RollAutopilotTest, ArmedLnavEngagesOnTheFirstValidFrameAbove50Feet) {
   ASSERT_TRUE(peer_.PressHeadingSelect());
   ASSERT_TRUE(peer_.SetMcpHeading(90.0));
