@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "fmcore/cdu/pages/altn_detail_page.h"
+#include "fmcore/cdu/pages/altn_list_page.h"
 #include "fmcore/cdu/pages/approach_ref_page.h"
 #include "fmcore/cdu/pages/arrivals_page.h"
 #include "fmcore/cdu/pages/choose_runways_page.h"
@@ -64,8 +66,8 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_FIX_INFO, BuildFixInfoPage, OnFixInfoLineSelect, LoadFixInfoPage),
     Page(PAGE_LEG_WIND, BuildLegWindPage, OnLegWindLineSelect, LoadLegWindPage),
     Page(PAGE_REF_NAV_DATA, BuildRefNavDataPage, OnRefNavDataLineSelect),
-    Page(PAGE_ALTN),
-    Page(PAGE_ALTN_DETAIL),
+    Page(PAGE_ALTN, BuildAltnListPage, OnAltnListLineSelect),
+    Page(PAGE_ALTN_DETAIL, BuildAltnDetailPage, OnAltnDetailLineSelect),
     Page(PAGE_SAVE_TRANS, BuildSaveTransPage, OnSaveTransLineSelect),
     Page(PAGE_CHOOSE_SID_RWYS, BuildChooseSidRunwaysPage, OnChooseSidRunwaysLineSelect),
     Page(PAGE_CHOOSE_STAR_RWYS, BuildChooseStarRunwaysPage, OnChooseStarRunwaysLineSelect),

@@ -366,6 +366,14 @@ const FieldEntry kFields[] = {
                                            offsetof(FixInfoRecord, abeam) + offsetof(FixInfoEntry, field)), \
       via)
 
+// The FROM leg a route keeps in place ("RTE1.fromLeg.name"): the leg last passed.
+#define FROM_LEG(Name, via, type, field)                                                                  \
+  Via(Entry<type>(Name ".fromLeg." #field, 0, offsetof(RouteRecord, fromLeg) + offsetof(RouteLeg, field)), via)
+#define FROM_LEG_FIELDS(Name, via)                                                                        \
+  FROM_LEG(Name, via, char[8], name), FROM_LEG(Name, via, double, lat), FROM_LEG(Name, via, double, lon), \
+      FROM_LEG(Name, via, int16_t, legNumber), FROM_LEG(Name, via, float, predictedTime),                \
+      FROM_LEG(Name, via, float, predictedFuel), FROM_LEG(Name, via, int32_t, altitude)
+
 // The procedures a route holds (DEPARTURES and ARRIVALS choices).
 #define ROUTE_PROCEDURES(Name, via)                                              \
   FMC(Name, RouteRecord, via, sidName), FMC(Name, RouteRecord, via, starName), \
@@ -598,6 +606,8 @@ const FieldEntry kFmcFields[] = {
     ROUTE("RTE1", kViaRte1),
     ROUTE("RTE2", kViaRte2),
     ROUTE("MODBACKUP", kViaModBackup),
+    FROM_LEG_FIELDS("RTE1", kViaRte1),
+    FROM_LEG_FIELDS("RTE2", kViaRte2),
     ROUTE_PROCEDURES("RTE1", kViaRte1),
     ROUTE_PROCEDURES("RTE2", kViaRte2),
     ROUTE_PROCEDURES("MODBACKUP", kViaModBackup),

@@ -13,6 +13,7 @@
 #include "host/sim/aircraft/aircraft_frame.h"
 #include "host/sim/sim_root.h"
 #include "simhost/aircraft_commands.h"
+#include "simhost/autopilot_commands.h"
 #include "simhost/systems_commands.h"
 #include "tests/flight_harness/harness_routes.h"
 #include "tests/support/test_paths.h"
@@ -21,7 +22,6 @@ namespace flight {
 
 namespace {
 
-constexpr int32_t kRollModeLnav = 3;
 constexpr int32_t kAutothrottleSpeed = 4;
 
 }  // namespace
@@ -40,6 +40,7 @@ FlightHarness::FlightHarness() {
   // after every frame and senses the aircraft through the tokens.
   sim::AddSystemsCommands(*runner_, peer_);
   values_ = sim::AddAircraftCommands(*runner_, peer_);
+  sim::AddAutopilotCommands(*runner_, peer_);
   Run("load acsys");
   Run("open acsys AT as AT_CAPT");
   // The FMC linked in: its panel services are the simulator's.
@@ -85,13 +86,7 @@ void FlightHarness::StartInAir(const AirStart& s) {
   Fly(3000);
 }
 
-void FlightHarness::ArmLnav() { Autoflight().rollModeArmed = kRollModeLnav; }
-
-void FlightHarness::DisengageLnav() {
-  AutoflightRecord& af = Autoflight();
-  if (af.rollModeArmed == kRollModeLnav) af.rollModeArmed = 0;
-  if (af.rollMode == kRollModeLnav) af.rollMode = 1;  // HDG HLD
-}
+void FlightHarness::ArmLnav() { Run("mcp lnav"); }
 
 FmcModule& FlightHarness::Fmc() { return ::Fmc(); }
 
@@ -137,6 +132,13 @@ void FlightHarness::RecordFrame(uint64_t nowMs) {
     f.leg1 = LegLabel(*leg);
     f.leg1Lat = leg->lat;
     f.leg1Lon = leg->lon;
+    f.leg1Node = leg;
+    // The guidance steers from the roll-out point of the turn after a passed
+    // fly-over fix, else from the route's FROM point.
+    const GuidanceState& g = Fmc().guidance;
+    const bool afterFlyOver = g.passedLeg.name[0] != 0 && g.passedLeg.procTurn != 0;
+    f.fromLat = afterFlyOver ? g.rolloutLat : route->fromLat;
+    f.fromLon = afterFlyOver ? g.rolloutLon : route->fromLon;
   }
   const SystemsRecord& s = Systems();
   f.lnavValid = s.lnavValid;
@@ -144,6 +146,7 @@ void FlightHarness::RecordFrame(uint64_t nowMs) {
   f.lnavCourse = s.lnavCourse;
   f.rollMode = Autoflight().rollMode;
   f.rollModeArmed = Autoflight().rollModeArmed;
+  f.scratchpad = Scratchpad();
   record_.Add(std::move(f));
 }
 

@@ -73,9 +73,9 @@ class FlightHarness {
     return true;
   }
 
-  // The autopilot's roll modes as the pilot sets them.
+  // The LNAV button on the MCP (arms LNAV; the autopilot engages it once the
+  // guidance is valid). Other MCP settings: Run("mcp heading 160") ...
   void ArmLnav();
-  void DisengageLnav();
 
   sim::Simulator& Sim() { return sim_; }
   systems::SystemsPeer& Peer() { return peer_; }

@@ -6,7 +6,7 @@ namespace flight {
 
 void FlightRecord::Add(FlightFrame frame) {
   const auto differs = [](const FlightFrame& a, const FlightFrame& b) {
-    return a.leg1 != b.leg1 || a.leg1Lat != b.leg1Lat || a.leg1Lon != b.leg1Lon;
+    return a.leg1 != b.leg1 || a.leg1Node != b.leg1Node;
   };
   if (!frames_.empty() && differs(frames_.back(), frame))
     changes_.push_back({frame.timeMs, frames_.size(), frames_.back().leg1, frame.leg1});
@@ -23,6 +23,13 @@ std::vector<std::string> FlightRecord::PassedLegs() const {
   for (const LegChange& c : changes_)
     if (!c.from.empty()) passed.push_back(c.from);
   return passed;
+}
+
+int FlightRecord::CountShown(const std::string& text) const {
+  int count = 0;
+  for (size_t i = 0; i < frames_.size(); ++i)
+    count += frames_[i].scratchpad == text && (i == 0 || frames_[i - 1].scratchpad != text);
+  return count;
 }
 
 std::string FlightRecord::Join(const std::vector<std::string>& names) {

@@ -19,12 +19,18 @@ struct FlightFrame {
   double groundSpeedKt = 0.0;
   double bankDeg = 0.0;  // right positive
   std::string leg1;      // its label (LegLabel); "" when no route is flown or it has no leg
-  double leg1Lat = 0.0, leg1Lon = 0.0;
+  double leg1Lat = 0.0, leg1Lon = 0.0;  // where it is now (a procedure leg's end moves)
+  const void* leg1Node = nullptr;       // which leg of the list it is
+  // The point the guidance steers from toward leg 1: the fix last passed, the
+  // roll-out point of the turn after a fly-over fix or a route change (200:
+  // none).
+  double fromLat = 0.0, fromLon = 0.0;
   int32_t lnavValid = 0;
   int32_t lnavStatus = 0;
   float lnavCourse = 0.0f;
   int32_t rollMode = 0;
   int32_t rollModeArmed = 0;
+  std::string scratchpad;
 };
 
 struct LegChange {
@@ -43,6 +49,8 @@ class FlightRecord {
   // The legs that left leg 1, in order (a leg passed, or removed at a
   // discontinuity or the end of the route).
   std::vector<std::string> PassedLegs() const;
+  // How many times `text` came onto the scratchpad.
+  int CountShown(const std::string& text) const;
   // "A B C" for assertion messages.
   static std::string Join(const std::vector<std::string>& names);
 

@@ -1,11 +1,21 @@
 #include "flight_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "flight_geometry.h"
 #include "fmcore/nav/leg_list.h"
 
 namespace flight {
+
+namespace {
+
+constexpr double kNoPoint = 200.0;
+constexpr int32_t kRollModeLnav = 3;
+
+bool HasLine(const FlightFrame& f) { return !f.leg1.empty() && f.leg1 != "----" && f.fromLat != kNoPoint; }
+
+}  // namespace
 
 std::vector<RoutePoint> CaptureRoute(const RouteRecord& route) {
   std::vector<RoutePoint> points;
@@ -20,15 +30,50 @@ std::vector<std::string> Labels(const std::vector<RoutePoint>& points) {
   return labels;
 }
 
-double CrossTrackOfFrame(const FlightFrame& f, const std::vector<RoutePoint>& route, const RoutePoint& start,
-                         bool* known) {
-  size_t k = 0;
-  while (k < route.size() && !(route[k].label == f.leg1 && route[k].lat == f.leg1Lat && route[k].lon == f.leg1Lon))
-    ++k;
-  *known = k < route.size() && route[k].label != "----";
-  if (!*known) return 0.0;
-  const RoutePoint& from = k == 0 ? start : route[k - 1];
-  return OracleCrossTrackNm(from.lat, from.lon, route[k].lat, route[k].lon, f.lat, f.lon);
+bool FrameCrossTrack(const FlightFrame& f, double* nm) {
+  if (!HasLine(f)) return false;
+  *nm = OracleCrossTrackNm(f.fromLat, f.fromLon, f.leg1Lat, f.leg1Lon, f.lat, f.lon);
+  return true;
+}
+
+std::vector<TurnError> TurnErrors(const FlightRecord& record) {
+  const std::vector<FlightFrame>& frames = record.Frames();
+  std::vector<TurnError> turns;
+  for (const LegChange& c : record.Changes()) {
+    if (c.frame == 0 || !HasLine(frames[c.frame - 1]) || !HasLine(frames[c.frame])) continue;
+    const FlightFrame& before = frames[c.frame - 1];
+    const FlightFrame& after = frames[c.frame];
+    const double oldCourse = OracleCourseDeg(before.fromLat, before.fromLon, before.leg1Lat, before.leg1Lon);
+    const double newCourse = OracleCourseDeg(after.fromLat, after.fromLon, after.leg1Lat, after.leg1Lon);
+    TurnError t;
+    t.from = c.from;
+    t.to = c.to;
+    t.courseChangeDeg = std::remainder(newCourse - oldCourse, 360.0);
+    t.firstFrame = c.frame;
+    size_t i = c.frame;
+    for (; i < frames.size() && frames[i].leg1 == c.to; ++i) {
+      const FlightFrame& f = frames[i];
+      if (std::fabs(std::remainder(f.trackDeg - newCourse, 360.0)) < 5.0) break;
+      const double toOld =
+          OracleCrossTrackNm(before.fromLat, before.fromLon, before.leg1Lat, before.leg1Lon, f.lat, f.lon);
+      const double toNew = OracleCrossTrackNm(after.fromLat, after.fromLon, f.leg1Lat, f.leg1Lon, f.lat, f.lon);
+      t.worstNm = std::max(t.worstNm, std::min(std::fabs(toOld), std::fabs(toNew)));
+    }
+    t.endFrame = i;
+    turns.push_back(t);
+  }
+  return turns;
+}
+
+double WorstStraightCrossTrack(const FlightRecord& record, const std::vector<TurnError>& turns, size_t firstFrame) {
+  std::vector<bool> turning(record.Frames().size(), false);
+  for (const TurnError& t : turns) std::fill(turning.begin() + t.firstFrame, turning.begin() + t.endFrame, true);
+  double worst = 0.0;
+  for (size_t i = firstFrame; i < record.Frames().size(); ++i) {
+    double xtk = 0.0;
+    if (!turning[i] && FrameCrossTrack(record.Frames()[i], &xtk)) worst = std::max(worst, std::fabs(xtk));
+  }
+  return worst;
 }
 
 void FlownRouteTest::Start(double headingDeg, double windFromDeg, double windKt) {
@@ -39,7 +84,6 @@ void FlownRouteTest::Start(double headingDeg, double windFromDeg, double windKt)
   s.windFromTrueDeg = windFromDeg;
   s.windKt = windKt;
   h.StartInAir(s);
-  start_ = {"START", kStartLat, kStartLon};
 }
 
 std::vector<RoutePoint> FlownRouteTest::Activate() {
@@ -49,8 +93,28 @@ std::vector<RoutePoint> FlownRouteTest::Activate() {
   return h.FlownRoute() != nullptr ? CaptureRoute(*h.FlownRoute()) : std::vector<RoutePoint>{};
 }
 
+void FlownRouteTest::StartOnTheFirstLeg() {
+  const RouteRecord* route = h.FlownRoute();
+  ASSERT_NE(route, nullptr);
+  const RouteLeg* leg1 = FindLeg(route->legs, 1);
+  ASSERT_NE(leg1, nullptr);
+  ASSERT_NE(route->fromLat, kNoPoint);
+  const double course = OracleCourseDeg(route->fromLat, route->fromLon, leg1->lat, leg1->lon);
+  const auto text = [](double v) { return std::to_string(v); };
+  h.Run("aircraft air " + text(route->fromLat) + " " + text(route->fromLon) + " 5000 250 " + text(course));
+  h.Fly(3000);
+  h.Record().Clear();
+}
+
 bool FlownRouteTest::FlyToTheEnd(double maxSeconds) {
   return h.FlyUntil([&] { return h.Leg1().empty(); }, maxSeconds);
+}
+
+size_t FlownRouteTest::FirstEngagedFrame() const {
+  const std::vector<FlightFrame>& frames = h.Record().Frames();
+  size_t i = 0;
+  while (i < frames.size() && frames[i].rollMode != kRollModeLnav) ++i;
+  return i;
 }
 
 }  // namespace flight

@@ -33,6 +33,7 @@ TEST_F(StraightFlightTest, LegsOnTheCoursePassedInOrderToTheEndOfTheRoute) {
     nm = 6.0;
   }
   const std::vector<RoutePoint> route = Activate();
+  StartOnTheFirstLeg();
   ASSERT_EQ(h.State().activeRouteState, RTE1_ACTIVE);
   ASSERT_EQ(FlightRecord::Join(Labels(route)), "ST01 ST02 ST03 ST04");
 
@@ -44,7 +45,7 @@ TEST_F(StraightFlightTest, LegsOnTheCoursePassedInOrderToTheEndOfTheRoute) {
   EXPECT_EQ(h.Scratchpad(), "END OF ROUTE");
   // On each leg the aircraft stays on the great circle from the leg before
   // (from the start point for the first) to its TO fix.
-  EXPECT_LT(WorstCrossTrack(h.Record(), route, start_, [](size_t) { return true; }), 0.3);
+  EXPECT_LT(WorstStraightCrossTrack(h.Record(), TurnErrors(h.Record()), FirstEngagedFrame()), 0.3);
   size_t steered = 0;
   for (const FlightFrame& f : h.Record().Frames()) steered += f.lnavValid == 1 && f.lnavStatus == 0;
   // The guidance steered on every frame of the route but those before its first tick.
@@ -52,9 +53,11 @@ TEST_F(StraightFlightTest, LegsOnTheCoursePassedInOrderToTheEndOfTheRoute) {
   // The last leg was reached over its fix: within 1 nm.
   const FlightFrame& end = h.Record().Frames()[h.Record().Changes().back().frame];
   EXPECT_LT(OracleDistanceNm(end.lat, end.lon, route.back().lat, route.back().lon), 1.0);
-  // Past the end the autopilot's heading command holds the present track (magnetic).
-  EXPECT_NEAR(h.Autoflight().lnavCommand,
-              std::fmod(h.Aircraft().State().trackDeg - h.State().magneticVariation + 360.0, 360.0), 1.0);
+  // Past the end the autopilot holds the heading the guidance gave it, the
+  // one that keeps the track.
+  EXPECT_EQ(h.Autoflight().rollMode, 1);
+  h.FlySeconds(60.0);
+  EXPECT_NEAR(std::remainder(h.Aircraft().State().trackDeg - end.trackDeg, 360.0), 0.0, 1.0);
 }
 
 }  // namespace

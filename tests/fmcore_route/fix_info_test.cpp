@@ -161,8 +161,13 @@ TEST_F(FixInfo, EachSubPageHasItsOwnRecordAndEraseDropsTheFix) {
   EXPECT_EQ(M().fixInfoShown, 2);
   EXPECT_EQ(Row(0), "FIX INFO | 2/2    ");
   EXPECT_EQ(Row(2), "#####");
+  // OLM has a VORTAC near and a VOR far away: the near one is chosen at once,
+  // and the far VOR, left off the list, no longer counts for the kind.
   Enter("OLM", 1);
+  EXPECT_EQ(M().PageId, PAGE_FIX_INFO);
   EXPECT_EQ(std::string(Record(2).fix.name), "OLM");
+  EXPECT_NEAR(Record(2).fix.lat, 46.9714, 1e-6);
+  EXPECT_EQ(Record(2).fix.legKind, FIX_KIND_VORTAC);
   EXPECT_EQ(std::string(Record(1).fix.name), "HQM");
   Key(FK_PREV_PAGE);
   EXPECT_EQ(Cell(2, 0), "HQM");
