@@ -44,6 +44,8 @@ TEST(LegPathGeometry, TurnBankLimitBySelectorModeAndHeight) {
       {0, 1, 5000, 25}, {2, 1, 5000, 10}, {5, 1, 5000, 25}, {2, 3, 5000, 25},  // LNAV flies AUTO
       {2, 8, 5000, 30}, {2, 8, 100, 30},  {0, 1, 150, 5},
       {9, 1, 5000, 25}, {-1, 1, 5000, 25},  // out-of-range selectors fly AUTO
+      {1, 1, 5000, 5},  {4, 1, 5000, 20},  {2, 4, 5000, 25},  // LOC flies AUTO too
+      {3, 3, 150, 5},                                          // LNAV below 200 ft
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "selector " << c.selector << " mode " << c.rollMode);
@@ -70,6 +72,9 @@ TEST(LegPathGeometry, BankForCourseChange) {
       {25, 140, 0, 20, 1, -13},    // forced left: not folded
       // A limit of 0 (a selector that gave none) used to give 0/0: it flies AUTO.
       {0, 140, 0, 20, 0, -13},
+      {-5, 140, 0, 20, 0, -13},
+      {25, 140, 10, 350, 0, 13},   // left across north
+      {25, 275, 0, 20, 0, -18},    // halfway: threshold 37.5 - trunc(10.4) = 27.5, 25 x 20 / 27.5
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.limit << " " << c.speed << " " << c.a << "->" << c.b);
