@@ -22,6 +22,7 @@
 #include "simhost/cdu_commands.h"
 #include "simhost/eadi_commands.h"
 #include "simhost/file_commands.h"
+#include "simhost/flown_legs_commands.h"
 #include "simhost/pinned_fonts.h"
 #include "simhost/ramp_command.h"
 #include "simhost/route_commands.h"
@@ -64,6 +65,7 @@ void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, con
   sim::AddEadiCommands(runner, peer);
   sim::AddAlertCommands(runner, peer);
   sim::AddAutopilotCommands(runner, peer);
+  sim::AddFlownLegCommands(runner, peer);
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ void RefreshAircraft(FmcModule& m, const GuidanceTickInputs& in) {
   GuidanceState& g = m.guidance;
   g.altitude = static_cast<float>(in.altitudeFt);
   g.verticalSpeed = in.verticalSpeedFpm;
+  g.mach = in.mach;
+  g.flapHandle = in.flapHandle;
+  g.gearHandle = in.gearHandle;
+  g.simOnGround = in.wind.onGround;
   g.lat = in.latDeg;
   g.lon = in.lonDeg;
   g.trueHeading = in.wind.trueHeadingDeg;

@@ -23,6 +23,7 @@ constexpr double kTrackCapturedDeg = 13.5;   // a turn ends with the track this 
 constexpr double kLapStartNm = 0.25;         // a new lap starts this close to the fix
 constexpr double kPointReachedNm = 0.4;      // entry points, and the fix when the hold is left
 constexpr double kOutboundEndNm = 0.25;
+constexpr int32_t kHoldWordMax = 32767;
 
 // lnavStatus of a command: a heading, or a bank held to the left or right.
 constexpr int32_t kLnavStatusHeading = 0;
@@ -91,7 +92,9 @@ class HoldStep {
   HoldOutcome Fly(RouteRecord& route) {
     if (g_.holdBank == 0.0f) SetUpAtFix();
     DistanceToHoldFix(p_, g_.lat, g_.lon);
-    hold_.predictedTime = static_cast<float>(p_.distanceToFix / g_.groundSpeed + TimeOfDay());
+    // Without ground speed there is no time to the fix: the last one stands.
+    if (g_.groundSpeed > 0.0)
+      hold_.predictedTime = static_cast<float>(p_.distanceToFix / g_.groundSpeed + TimeOfDay());
     if (p_.state == HOLD_STATE_PATTERN && hold_.holdExitArmed != 0) ArmExit();
     if (p_.state == HOLD_STATE_ENTRY) {
       FlyEntryPath();
@@ -140,7 +143,11 @@ class HoldStep {
   void LayOutParallel(double o, double t) {
     const double r = Radius25();
     const bool left = HoldTurnsLeft(hold_);
-    const double x = r * std::tan(std::fabs(o - t) / 2.0 * kPi / 180.0);
+    // The angle between outbound course and track, folded: past 180 degrees
+    // the tangent would turn negative and put P0 on the holding side.
+    double apart = std::fabs(o - t);
+    if (apart > 180.0) apart = 360.0 - apart;
+    const double x = r * std::tan(apart / 2.0 * kPi / 180.0);
     const auto whole = [&](double magnetic) { return std::trunc(TrueCourse(magnetic)); };
     ProjectRhumbLine(hold_.lat, hold_.lon, x, whole(left ? o - 90.0 : o + 90.0), p_.pointLat[kHoldP0],
                      p_.pointLon[kHoldP0]);
@@ -232,7 +239,9 @@ class HoldStep {
     }
     switch (p_.phase) {
       case 1: {
-        SetHoldWord(hold_, HoldWord(hold_) + 1);
+        // Counted up to its largest value and held there: wrapped round it
+        // would come back to 1 and look like a fresh direct entry.
+        if (HoldWord(hold_) < kHoldWordMax) SetHoldWord(hold_, HoldWord(hold_) + 1);
         const double toFix = DistanceTo(kHoldP0);
         if (p_.state == HOLD_STATE_PATTERN && toFix <= kLapStartNm) StartLap();
         else if (p_.state == HOLD_STATE_EXIT && toFix <= kPointReachedNm) return true;
@@ -273,11 +282,13 @@ class HoldStep {
   // Back at the fix with EXIT HOLD armed: the hold leg goes and its next leg
   // becomes active, or the route ends.
   HoldOutcome Leave(RouteRecord& route) {
-    const RouteLeg& passed = g_.passedLeg;
-    route.fromLat = passed.lat;
-    route.fromLon = passed.lon;
-    route.offsetStartLat = passed.offsetLat;
-    route.offsetStartLon = passed.offsetLon;
+    // FROM is the leg passed before the hold, or the hold's own fix when it
+    // became leg 1 without one (a route change, a hold at present position).
+    const RouteLeg& from = g_.passedLeg.legNumber != 0 ? g_.passedLeg : hold_;
+    route.fromLat = from.lat;
+    route.fromLon = from.lon;
+    route.offsetStartLat = from.offsetLat;
+    route.offsetStartLon = from.offsetLon;
     DeleteLeg(route, 1);
     RouteLeg* next = FindLeg(route.legs, 1);
     if (next == nullptr) {

@@ -112,8 +112,9 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset) {
   g.firstPredictionRun = 0;
   if (reset == 1) g.insufficientFuelShown = 0;
   else if (g.insufficientFuelShown != 0) return;
-  // Without a descent path (no buffer published) the E/D is never placed and
-  // the destination fuel is not this run's: the reserves have nothing to meet.
+  // A run that wrote no destination values (no descent-path buffer published
+  // to place the E/D on) leaves an older or zero destination fuel: the
+  // reserves have nothing of this run's to be compared with.
   if (!destinationPredicted) return;
   if (m.perfAct.reserves > m.perfAct.destinationFuel) {
     g.insufficientFuelShown = 1;

@@ -30,6 +30,10 @@ struct GuidanceState {
   double track = 0.0;           // degrees magnetic
   double trueHeading = 0.0;     // degrees
   double simVariation = 0.0;    // simulator's magnetic variation, degrees east
+  double mach = 0.0;
+  double flapHandle = 0.0;      // 0..16384
+  double gearHandle = 0.0;      // 0..16384
+  double simOnGround = 0.0;     // 1 on the ground
 
   // ---- lateral ------------------------------------------------------------------------
   int32_t lnavArmedOrEngaged = 0;

@@ -44,7 +44,8 @@ const LinkedEntry kLegFields[] = {
     LEG(predictedTime), LEG(procTurn), LEG(offsetLat), LEG(offsetLon), LEG(holdInboundCourse), LEG(holdTurnLeft),
     LEG(holdQuadrant), LEG(holdRadial), LEG(holdLegTime), LEG(holdLegDistance), LEG(holdEfcTime),
     LEG(holdBestSpeed), LEG(holdExitArmed), LEG(windCount), LEG(enteredWindCount), LEG(temperatureEntered),
-    LEG(temperature), LEG(temperatureAltitude),
+    LEG(temperature), LEG(temperatureAltitude), LEG(predictedFuel), LEG(holdGroundSpeed), LEG(holdGuidanceState),
+    LEG(bankLimit),
     Member<int32_t>("kind", offsetof(RouteLeg, legKind)),
     // The two halves of procTurn (little-endian): fly-over, then the forced turn.
     Member<int16_t>("guidanceState", offsetof(RouteLeg, procTurn)),
@@ -76,6 +77,11 @@ const LinkedEntry kHoldPathFields[] = {
     {"pointLon1", offsetof(HoldPathRecord, pointLon) + 1 * sizeof(double), FieldType::Double, 8},
     {"pointLon2", offsetof(HoldPathRecord, pointLon) + 2 * sizeof(double), FieldType::Double, 8},
     {"pointLon3", offsetof(HoldPathRecord, pointLon) + 3 * sizeof(double), FieldType::Double, 8},
+    {"pointLat4", offsetof(HoldPathRecord, pointLat) + 4 * sizeof(double), FieldType::Double, 8},
+    {"pointLat5", offsetof(HoldPathRecord, pointLat) + 5 * sizeof(double), FieldType::Double, 8},
+    {"pointLon4", offsetof(HoldPathRecord, pointLon) + 4 * sizeof(double), FieldType::Double, 8},
+    {"pointLon5", offsetof(HoldPathRecord, pointLon) + 5 * sizeof(double), FieldType::Double, 8},
+    HOLD(legLength), HOLD(turnLength),
 };
 
 #undef LEG

@@ -219,7 +219,12 @@ TEST_F(ProgressPageTest, StepClimbNoneNowAndAt) {
   cdu.Tick(2);
   EXPECT_EQ(cdu.Cell(7, 4), "TO STEP CLIMB ") << cdu.Screen();
   EXPECT_EQ(cdu.Cell(8, 4), "");
+  // Without a performance model (acsys not loaded) no fuel flow: no value either.
+  cdu.AirData().trueAirspeed = 470;
   cdu.Block().systems()->performanceData = nullptr;
+  cdu.Tick(2);
+  EXPECT_EQ(cdu.Cell(7, 4), "TO STEP CLIMB ") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(8, 4), "");
 }
 
 // A flight number from a state file may fill its array without a terminator.
@@ -403,11 +408,15 @@ TEST_F(ProgressPageTest, RealPredictionsFillTheWaypointCells) {
   cdu.Enter("100", "2R");
   cdu.Enter("FL350", "1R");
   ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
-  cdu.State().vnavPhase = VNAV_CLIMB;  // a new phase starts a run at once
-  cdu.AdvanceMs(1000);
+  cdu.AdvanceMs(1000);  // the guidance starts the climb, and the new phase a run
+  ASSERT_EQ(cdu.State().vnavPhase, VNAV_CLIMB);
   cdu.Press("PROG");
   cdu.Tick();
   ASSERT_GT(cdu.PerfAct().tocDistance, 0.0f) << "the predictions ran";
+  // Without the descent-path buffer no destination fuel is predicted, so the
+  // reserves of 20.0 are not reported as above it (INSUFFICIENT FUEL used to show).
+  EXPECT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(6, 4), "") << "no destination fuel";
   const std::regex eta("[0-9]{4} z");
   for (int n : {1, 2}) {
     const int row = 2 * n;
@@ -424,7 +433,8 @@ TEST_F(ProgressPageTest, RealPredictionsFillTheWaypointCells) {
 // The destination ETA and fuel come from the descent part of the predictions,
 // which builds its path in the buffer the systems module publishes: with that
 // buffer given, a climb-phase run from the ground on SEAPDX1 at FL350 reaches
-// the destination and the KPDX row shows its time and fuel.
+// the destination and the KPDX row shows its time and fuel. Cost index 0: the
+// ECON climb of a higher one would top out beyond KPDX.
 TEST_F(ProgressPageTest, RealPredictionsGiveTheDestinationEtaAndFuel) {
   static PerformanceModel model;
   std::memset(&model, 0, sizeof model);
@@ -437,11 +447,11 @@ TEST_F(ProgressPageTest, RealPredictionsGiveTheDestinationEtaAndFuel) {
   ASSERT_EQ(cdu.PageId(), 3) << cdu.Screen();
   cdu.Enter("300", "1L");
   cdu.Enter("20", "4L");
-  cdu.Enter("100", "2R");
+  cdu.Enter("0", "2R");
   cdu.Enter("FL350", "1R");
   ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
-  cdu.State().vnavPhase = VNAV_CLIMB;
-  cdu.AdvanceMs(1000);
+  cdu.AdvanceMs(1000);  // the guidance starts the climb, and the new phase a run
+  ASSERT_EQ(cdu.State().vnavPhase, VNAV_CLIMB);
   cdu.Press("PROG");
   cdu.Tick();
   const PerfRecord& p = cdu.PerfAct();

@@ -421,4 +421,105 @@ TEST_F(HoldGuidance, NoPatternRecordLeavesTheHoldAlone) {
   EXPECT_EQ(Leg1()->isHold, 0);
 }
 
+// Fault pinned: the parallel entry's offset R tan(|O - T| / 2) took the plain
+// difference, which past 180 degrees (a track and outbound course either side
+// of north) gave a negative tangent and put P0 on the holding side.
+TEST_F(HoldGuidance, ParallelEntryPathLiesOnTheNonHoldingSideAcrossNorth) {
+  struct Case {
+    double track;
+    int32_t inbound, left;
+    double apart;  // outbound course from the track, folded to 0..180
+  };
+  const Case cases[] = {
+      {10.0, 120, 0, 70.0},   // outbound 300, track 010: across north
+      {100.0, 220, 0, 60.0},  // outbound 040, track 100: no wrap
+      {300.0, 200, 1, 80.0},  // left turns: outbound 020, track 300
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.track);
+    ClearRoute(Route());
+    m_.guidance.holdBank = 0.0f;
+    RouteWithHold(c.inbound, c.left);
+    TickFromFix(10.5, 180.0, 0.0);
+    TickFromFix(0.2, Wrap(c.track + 180.0), c.track);
+    ASSERT_EQ(Leg1()->isHold, 1);
+    ASSERT_EQ(Leg1()->holdGuidanceState, HOLD_ENTRY_PARALLEL);
+    const double outbound = c.inbound + 180.0;
+    const double r = Radius25();
+    // P0 abeam the fix away from the hold, P1 on down the outbound course,
+    // P2 back across toward the hold.
+    EXPECT_NEAR(DistanceFromFix(0), r * std::tan(c.apart / 2.0 * kPi / 180.0), 0.01);
+    const double away = Wrap(outbound + (c.left ? -90.0 : 90.0));
+    EXPECT_NEAR(std::remainder(CourseDeg(fixLat_, fixLon_, Path().pointLat[0], Path().pointLon[0]) - away, 360.0),
+                0.0, 0.5);
+    const auto apart = [&](int a, int b) {
+      return GreatCircleDistance(Path().pointLat[a], Path().pointLon[a], Path().pointLat[b], Path().pointLon[b]);
+    };
+    EXPECT_NEAR(apart(0, 1), 2.41 * r, 0.01);
+    EXPECT_NEAR(apart(1, 2), 2.1 * r, 0.01);
+    EXPECT_NEAR(DistanceFromFix(3), 0.0, 1e-9);
+    // The turn of the entry goes toward the hold: left for right-turn holds.
+    TickFromPoint(1, 0.2, Wrap(outbound + 180.0), Wrap(outbound));
+    EXPECT_EQ(Path().phase, 3);
+    EXPECT_EQ(systems_.lnavStatus, c.left ? 3 : 2);
+  }
+}
+
+// Fault pinned: the inbound leg counted its ticks in the hold's 16-bit word,
+// which wrapped to negative after 32767 ticks and after 65535 came back to 1,
+// the mark of the first turn after a direct entry.
+TEST_F(HoldGuidance, InboundTickCountStopsAtItsLargestValue) {
+  HoldIsLegOne(360, 0);
+  TickFromFix(0.0, 0.0, 0.0);
+  FlyFirstTurnToQ();
+  TickFromPoint(2, 0.2, 0.0, 180.0);
+  TickFromPoint(3, 0.1, 90.0, 5.0);
+  ASSERT_EQ(Path().phase, 1);
+  Leg1()->procTurn = (Leg1()->procTurn & 0xFFFF0000u) | 32760u;
+  for (int i = 0; i < 10; ++i) TickFromFix(2.0, 180.0, 0.0);
+  EXPECT_EQ(HoldWord(), 32767);
+  EXPECT_EQ(Leg1()->procTurn >> 16, 0u);  // the leg's turn direction is left alone
+  TickFromFix(0.2, 180.0, 0.0);
+  TickFromFix(0.3, 90.0, 90.0);
+  EXPECT_EQ(Path().phase, 2);
+  EXPECT_EQ(systems_.lnavStatus, 3);  // a banked turn, not the first turn's steering to Q
+}
+
+// Fault pinned: leaving a hold took its FROM point from the leg passed before
+// it, which a hold that became leg 1 without a sequencing does not have (FROM
+// went to 0N 0E).
+TEST_F(HoldGuidance, HoldLeftWithoutALegPassedBeforeItIsFlownFromItsFix) {
+  HoldIsLegOne(360, 0);
+  TickFromFix(0.0, 0.0, 0.0);
+  ASSERT_EQ(m_.guidance.passedLeg.legNumber, 0);
+  Leg1()->holdExitArmed = 1;
+  TickFromFix(0.3, 90.0, 90.0);
+  ASSERT_EQ(Path().state, HOLD_STATE_EXIT);
+  TickFromPoint(1, 0.1, 0.0, 178.0);
+  TickFromPoint(1, 0.1, 180.0, 180.0);
+  TickFromFix(1.0, 180.0, 5.0);
+  ASSERT_EQ(Path().phase, 1);
+  TickFromFix(0.3, 180.0, 0.0);
+  ASSERT_STREQ(Leg1()->name, "NEXT");
+  EXPECT_EQ(Route().fromLat, fixLat_);
+  EXPECT_EQ(Route().fromLon, fixLon_);
+  EXPECT_NEAR(systems_.lnavCourse, 0.0, 0.5);  // on along the line from the fix to NEXT
+}
+
+// Fault pinned: the fix's predicted time divided the distance by the ground
+// speed, infinite or negative once the ground speed was 0.
+TEST_F(HoldGuidance, PredictedTimeAtTheFixKeptWithoutGroundSpeed) {
+  HoldIsLegOne(360, 0);
+  TickFromFix(0.5, 90.0, 90.0);
+  const float before = Leg1()->predictedTime;
+  ASSERT_GT(before, 10.0f);
+  airData_.trueAirspeed = 0.0;
+  m_.fmcState.utcHours = 10.5;
+  TickFromFix(0.6, 90.0, 90.0);
+  EXPECT_EQ(Leg1()->predictedTime, before);
+  airData_.trueAirspeed = 250.0;
+  TickFromFix(0.6, 90.0, 90.0);
+  EXPECT_GT(Leg1()->predictedTime, 10.5f);
+}
+
 }  // namespace hold_guidance_test

@@ -148,6 +148,16 @@ TEST_F(RecordFieldsTest, MapRecordsForTheDisplays) {
       {"FixInfo2.entries[2].kind", &fix2_.entries[2].kind},
       {"FixInfo1.fix.lat", &fix1_.fix.lat},
       {"FixInfo1.fixEntered", &fix1_.fixEntered},
+      {"FixInfo2.recomputeFixInfo", &fix2_.recomputeFixInfo},
+      {"FixInfo1.fix.course", &fix1_.fix.course},
+      {"FixInfo1.entries[1].eta", &fix1_.entries[1].eta},
+      {"FixInfo2.entries[0].dtg", &fix2_.entries[0].dtg},
+      {"FixInfo1.entries[2].altitude", &fix1_.entries[2].altitude},
+      {"FixInfo1.entries[0].lat", &fix1_.entries[0].lat},
+      {"FixInfo1.entries[0].lon", &fix1_.entries[0].lon},
+      {"FixInfo2.abeam.lat", &fix2_.abeam.lat},
+      {"FixInfo2.abeam.kind", &fix2_.abeam.kind},
+      {"FixInfo1.abeam.dtg", &fix1_.abeam.dtg},
       {"FmcStateRecord.holdPath.pointLat2", &hold_.pointLat[2]},
       {"FmcStateRecord.holdPath.state", &hold_.state},
       {"AirDataRecord.trueAirspeed", &airData_.trueAirspeed},
@@ -158,6 +168,20 @@ TEST_F(RecordFieldsTest, MapRecordsForTheDisplays) {
       {"RTE1.leg[1].guidanceState", &leg.procTurn},
       {"RTE1.leg[1].turnDirection", reinterpret_cast<uint8_t*>(&leg.procTurn) + 2},
       {"RTE1.leg[1].predictedTime", &leg.predictedTime},
+      // What the flown-route scenarios assert: predictions, the hold's guidance
+      // words and pattern, and the FROM leg the route keeps.
+      {"RTE1.leg[1].predictedFuel", &leg.predictedFuel},
+      {"RTE1.leg[1].holdGroundSpeed", &leg.holdGroundSpeed},
+      {"RTE1.leg[1].holdGuidanceState", &leg.holdGuidanceState},
+      {"RTE1.leg[1].bankLimit", &leg.bankLimit},
+      {"FmcStateRecord.holdPath.pointLat5", &hold_.pointLat[5]},
+      {"FmcStateRecord.holdPath.pointLon4", &hold_.pointLon[4]},
+      {"FmcStateRecord.holdPath.legLength", &hold_.legLength},
+      {"FmcStateRecord.holdPath.turnLength", &hold_.turnLength},
+      {"RTE1.fromLeg.name", &rte1_.fromLeg.name},
+      {"RTE1.fromLeg.legNumber", &rte1_.fromLeg.legNumber},
+      {"RTE2.fromLeg.lon", &rte2_.fromLeg.lon},
+      {"RTE1.fromLeg.predictedTime", &rte1_.fromLeg.predictedTime},
   };
   for (const auto& c : cases) {
     const auto field = peer_.FindField(c.name);

@@ -69,9 +69,8 @@ void PutAltOat(const PageWriter& w, const RouteLeg& leg, int32_t transition) {
 }  // namespace
 
 void LoadLegWindPage(FmcModule& m) {
-  RouteRecord* route = LegWindRoute(m);
-  RouteLeg* leg = const_cast<RouteLeg*>(ShownWindLeg(m));
-  if (route != nullptr && leg != nullptr && leg->windCount == 0) leg->temperatureAltitude = TEMPERATURE_NONE;
+  RouteLeg* leg = ShownWindLeg(m);
+  if (leg != nullptr && leg->windCount == 0) leg->temperatureAltitude = TEMPERATURE_NONE;
 }
 
 void BuildLegWindPage(const FmcModule& m, const PageWriter& w) {

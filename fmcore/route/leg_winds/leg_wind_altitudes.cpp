@@ -1,14 +1,11 @@
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "common/fmc/fmc_constants.h"
 #include "fmcore/route/entry_parsing/altitude_entry.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
-#include "fmcore/route/leg_editing/leg_wind_propagation.h"
 #include "fmcore/route/leg_winds/leg_wind_edit.h"
 #include "fmcore/route/leg_winds/leg_wind_entries.h"
-#include "fmcore/route/modification.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -59,23 +56,6 @@ void AddWindAltitude(RouteRecord& route, int32_t feet, int32_t count) {
 }
 
 }  // namespace
-
-LegWindEdit::LegWindEdit(FmcModule& module)
-    : m(module),
-      sp{module.Scratchpad, module.savedScratchpad, &module.scratchpadLength, &module.fmcState},
-      route(LegWindRoute(module)),
-      leg(const_cast<RouteLeg*>(ShownWindLeg(module))) {}
-
-void LegWindEdit::StartModification() const {
-  if (route != nullptr) StartRouteModification(*route, m.Route(ROUTE_MOD_BACKUP), m.fmcState);
-}
-
-void SortLegWinds(RouteLeg& leg) {
-  std::stable_sort(std::begin(leg.winds), std::end(leg.winds),
-                   [](const LegWind& a, const LegWind& b) { return CompareWindAltitude(a, b) < 0; });
-  for (int32_t i = std::clamp<int32_t>(leg.windCount, 0, kMaxWinds); i < kMaxWinds; ++i)
-    leg.winds[i].altitude = WIND_ALTITUDE_NONE;
-}
 
 int32_t ParseWindAltitude(const char* text) {
   const std::string digits(EntryView(text));

@@ -17,6 +17,7 @@ struct RouteRecord;
 RouteRecord* LegWindRoute(FmcModule& m);
 const RouteRecord* LegWindRoute(const FmcModule& m);
 // The leg windLegNumber names, null when that leg is no longer in the route.
+RouteLeg* ShownWindLeg(FmcModule& m);
 const RouteLeg* ShownWindLeg(const FmcModule& m);
 
 // A wind or ALT/OAT altitude in feet: 350 and FL350 are 35000, 12345 is 12340;

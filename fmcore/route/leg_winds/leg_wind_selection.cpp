@@ -33,6 +33,11 @@ const RouteRecord* LegWindRoute(const FmcModule& m) {
   return &m.Route(n == 2 ? ROUTE_RTE2 : ROUTE_RTE1);
 }
 
+RouteLeg* ShownWindLeg(FmcModule& m) {
+  RouteRecord* route = LegWindRoute(m);
+  return route == nullptr ? nullptr : LegOf(*route, m.fmcState.windLegNumber);
+}
+
 const RouteLeg* ShownWindLeg(const FmcModule& m) {
   const RouteRecord* route = LegWindRoute(m);
   return route == nullptr ? nullptr : LegOf(*route, m.fmcState.windLegNumber);
