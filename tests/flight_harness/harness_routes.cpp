@@ -6,6 +6,7 @@
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/entry_scratchpad.h"
+#include "fmcore/route/holds/hold_entries.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/modification.h"
 #include "fmcore/route/procedures/procedure_legs.h"
@@ -32,11 +33,11 @@ std::vector<std::string> RouteLegLabels(const RouteRecord& route) {
 RouteRecord& HarnessRoutes::Route(int32_t n) { return NumberedRoute(m_, n); }
 
 bool HarnessRoutes::Entry(const std::string& text, void (*enter)(FmcModule&, const std::string&, int32_t),
-                          int32_t n) {
+                          int32_t n, int32_t page) {
   std::memset(m_.Scratchpad, 0, sizeof m_.Scratchpad);
   std::strncpy(m_.Scratchpad, text.c_str(), sizeof m_.Scratchpad - 1);
   m_.scratchpadLength = static_cast<int32_t>(strnlen(m_.Scratchpad, sizeof m_.Scratchpad));
-  m_.PageId = PAGE_RTE;
+  m_.PageId = page;
   m_.fmcState.messageShown = 0;
   enter(m_, text, n);
   // An accepted entry empties the scratchpad; a refusal shows its message there.
@@ -140,6 +141,10 @@ bool HarnessRoutes::HoldAt(int32_t legNumber, int32_t n) {
   PlaceHoldAt(m_, route, nullptr);
   ClearRoute(work);
   return route.legCount > before;
+}
+
+bool HarnessRoutes::EnterHoldInbound(const std::string& text) {
+  return Entry(text, [](FmcModule& m, const std::string&, int32_t) { EnterHoldInboundCourse(m); }, 1, PAGE_HOLD);
 }
 
 bool HarnessRoutes::ActivateAndExecute(int32_t n) {

@@ -10,6 +10,7 @@
 
 #include "common/fmc/route_leg.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/state/cdu_page_ids.h"
 
 struct FmcModule;
 
@@ -52,6 +53,10 @@ class HarnessRoutes {
   // makes it (a modification when the route is active); false when refused.
   bool HoldAt(int32_t legNumber, int32_t n = 1);
 
+  // The HOLD page's INBD CRS/DIR entry ("210/R", "L" ...) on the hold the
+  // page shows (the one HoldAt made); false when refused.
+  bool EnterHoldInbound(const std::string& text);
+
   // ACTIVATE of route n and EXEC (or EXEC of a modification waiting).
   bool ActivateAndExecute(int32_t n = 1);
   bool Execute();
@@ -59,7 +64,8 @@ class HarnessRoutes {
   RouteRecord& Route(int32_t n);
 
  private:
-  bool Entry(const std::string& text, void (*enter)(FmcModule&, const std::string&, int32_t), int32_t n);
+  bool Entry(const std::string& text, void (*enter)(FmcModule&, const std::string&, int32_t), int32_t n,
+             int32_t page = PAGE_RTE);
   void Recompute(int32_t n);
 
   FmcModule& m_;
