@@ -9,7 +9,7 @@
 #include "fmcore/cdu/line_select_keys.h"
 #include "fmcore/cdu/page_keys.h"
 #include "fmcore/cdu/scratchpad_edit.h"
-#include "fmcore/perf/alternates.h"
+#include "fmcore/perf/alternates/altn_records.h"
 #include "fmcore/route/modification.h"
 #include "fmcore/route/route_key_actions.h"
 #include "fmcore/state/cdu_page_ids.h"
@@ -76,7 +76,7 @@ void RunFunctionKey(FmcModule& m, int32_t code) {
     case FK_CLR: ClearScratchpadChar(m); break;
     case FK_EXEC:
       ExecuteModification(m);
-      RequestAlternatesRecompute();
+      RequestAlternatesRecompute(m);
       break;
     case FK_MENU: m.PageId = PAGE_MENU; break;
     case FK_PREV_PAGE: OnPrevPageKey(m); break;

@@ -7,7 +7,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/nav/geodesy.h"
-#include "fmcore/perf/alternates.h"
+#include "fmcore/perf/alternates/altn_records.h"
 #include "fmcore/route/flight_queries.h"
 #include "fmcore/route/procedures/dep_arr_page_lists.h"
 #include "fmcore/route/route_key_actions.h"
@@ -113,7 +113,7 @@ void StepPage(FmcModule& m, int step) {
     case PAGE_LEG_WIND:
       StepSelectedLeg(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, step > 0 ? 0 : 1);
       break;
-    case PAGE_ALTN_DETAIL: StepShownAlternate(step); break;
+    case PAGE_ALTN_DETAIL: StepShownAlternate(m, step); break;
     default: break;  // pages without sub-pages
   }
 }

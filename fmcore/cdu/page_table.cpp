@@ -2,15 +2,19 @@
 
 #include <array>
 
+#include "fmcore/cdu/pages/altn_detail_page.h"
+#include "fmcore/cdu/pages/altn_list_page.h"
 #include "fmcore/cdu/pages/approach_ref_page.h"
 #include "fmcore/cdu/pages/arrivals_page.h"
 #include "fmcore/cdu/pages/choose_runways_page.h"
 #include "fmcore/cdu/pages/delete_procedure_page.h"
 #include "fmcore/cdu/pages/dep_arr_index_page.h"
 #include "fmcore/cdu/pages/departures_page.h"
+#include "fmcore/cdu/pages/fix_info_page.h"
 #include "fmcore/cdu/pages/hold_page.h"
 #include "fmcore/cdu/pages/ident_page.h"
 #include "fmcore/cdu/pages/init_ref_index_page.h"
+#include "fmcore/cdu/pages/leg_wind_page.h"
 #include "fmcore/cdu/pages/legs_page.h"
 #include "fmcore/cdu/pages/menu_page.h"
 #include "fmcore/cdu/pages/nav_radio_page.h"
@@ -59,11 +63,11 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_PROGRESS, BuildProgressPage, OnProgressLineSelect),
     Page(PAGE_POS_REPORT, BuildPosReportPage, OnPosReportLineSelect),
     Page(PAGE_HOLD, BuildHoldPage, OnHoldLineSelect, LoadHoldPage),
-    Page(PAGE_FIX_INFO),
-    Page(PAGE_LEG_WIND),
+    Page(PAGE_FIX_INFO, BuildFixInfoPage, OnFixInfoLineSelect, LoadFixInfoPage),
+    Page(PAGE_LEG_WIND, BuildLegWindPage, OnLegWindLineSelect, LoadLegWindPage),
     Page(PAGE_REF_NAV_DATA, BuildRefNavDataPage, OnRefNavDataLineSelect),
-    Page(PAGE_ALTN),
-    Page(PAGE_ALTN_DETAIL),
+    Page(PAGE_ALTN, BuildAltnListPage, OnAltnListLineSelect),
+    Page(PAGE_ALTN_DETAIL, BuildAltnDetailPage, OnAltnDetailLineSelect),
     Page(PAGE_SAVE_TRANS, BuildSaveTransPage, OnSaveTransLineSelect),
     Page(PAGE_CHOOSE_SID_RWYS, BuildChooseSidRunwaysPage, OnChooseSidRunwaysLineSelect),
     Page(PAGE_CHOOSE_STAR_RWYS, BuildChooseStarRunwaysPage, OnChooseStarRunwaysLineSelect),

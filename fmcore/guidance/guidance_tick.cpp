@@ -132,6 +132,7 @@ void RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in) {
     m.systems->lnavValid = 0;
     m.guidance.previousAlongPath = kAlongPathReset;
     m.guidance.passedLeg.legNumber = 0;
+    m.guidance.holdBank = 0.0f;
   } else {
     m.systems->lnavStatus = kLnavStatusSteer;
     flown = FlownRoute(m, state);

@@ -5,6 +5,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/nav/leg_list.h"
+#include "fmcore/perf/alternates/altn_records.h"
 #include "fmcore/route/procedures/page_lists.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/record_defaults.h"
@@ -83,4 +84,5 @@ void ClearFmc(FmcModule& m, double simLatDeg, double simLonDeg) {
   m.fmcState.holdShown = 1;
   m.fmcState.holdAtPending = 0;
   m.xnavLegSaved.legNumber = 0;
+  ClearAlternates(m.alternates);
 }

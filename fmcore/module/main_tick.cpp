@@ -9,7 +9,7 @@
 #include "fmcore/module/flight_state_file.h"
 #include "fmcore/module/main_tick_steps.h"
 #include "fmcore/module/sim_token_reader.h"
-#include "fmcore/perf/alternates.h"
+#include "fmcore/guidance/alternate_predictions.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "host/gauge/gauges.h"
@@ -126,7 +126,7 @@ void FmcTimerTick(HWND, UINT, UINT_PTR, DWORD) {
   UpdateConditionalLegs(m, m.Route(ROUTE_RTE2), m.guidance.altitude, headingDeg);
   WatchEngineShutdown(m, t, tok, nowMs);
   if (IsRouteFlown(m.fmcState.activeRouteState)) {
-    RefreshAlternates(nowMs);
+    RefreshAlternates(m, nowMs);
   } else if (m.PageId == PAGE_ALTN || m.PageId == PAGE_ALTN_DETAIL) {
     m.PageId = PAGE_RTE;
   }

@@ -98,9 +98,9 @@ void ExecuteRouteModification(FmcModule& m, int32_t n) {
   if (!RouteHasLegs(route)) s.activeRouteState = ROUTE_STATE_NONE;
   s.pendingExec = EXEC_NONE;
   s.interceptEntered = 0;
-  if (m.altnMode == ALTN_DIVERT_MOD) {
+  if (m.alternates.altnMode == ALTN_DIVERT_MOD) {
     if (m.autoflight) m.autoflight->divertExecuted = 1;
-    m.altnMode = ALTN_DIVERT_ACT;
+    m.alternates.altnMode = ALTN_DIVERT_ACT;
   }
 }
 

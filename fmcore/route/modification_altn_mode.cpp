@@ -1,5 +1,5 @@
 #include "fmcore/route/modification_altn_mode.h"
 
 void EndDivertModification(FmcModule& m) {
-  if (m.altnMode == ALTN_DIVERT_MOD) m.altnMode = ALTN_AUTO;
+  if (m.alternates.altnMode == ALTN_DIVERT_MOD) m.alternates.altnMode = ALTN_AUTO;
 }

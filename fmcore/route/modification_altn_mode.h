@@ -1,4 +1,4 @@
-// How a route modification's end touches the ALTN mode word (FmcModule::altnMode).
+// How a route modification's end touches the ALTN mode word (FmcModule::alternates.altnMode).
 #pragma once
 
 #include "fmcore/state/altn_mode.h"

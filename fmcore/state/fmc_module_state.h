@@ -16,7 +16,7 @@
 #include "common/fmc/route_record.h"
 #include "common/procedures/proclib_interface.h"
 #include "common/systems/systems_block.h"
-#include "fmcore/state/altn_mode.h"
+#include "fmcore/state/altn_block.h"
 #include "fmcore/state/cdu_key_state.h"
 #include "fmcore/state/cdu_painter_state.h"
 #include "fmcore/state/fmc_records_fuel.h"
@@ -93,6 +93,7 @@ struct FmcModule {
   HoldPathRecord holdPath{};
   FixInfoRecord fixInfo[2]{};
   int32_t fixInfoShown = 1;  // FIX INFO sub-page, 1 or 2
+  int32_t fixInfoBuildCount = 0;  // FIX INFO builds with a fix since its last recompute
   RouteRecord routes[ROUTE_SLOT_COUNT]{};  // indexed by RouteSlot
   FuelInputs fuelInputs{};
   FuelBurnState fuelBurn{};
@@ -100,7 +101,7 @@ struct FmcModule {
   uint8_t stateWorkArea[FMC_STATE_WORK_AREA_BYTES]{};  // carried by the state file
   int32_t fromPointRequest = 0;
   int32_t offsetPathDirty = 0;
-  int32_t altnMode = ALTN_AUTO;  // the ALTN mode word as the modification cycle sees it
+  AltnBlock alternates{};  // zeroed at start; its altnMode is the one ALTN mode word
   IdentTexts identTexts{};
   FmcPositionState fmcPosition{};
   WeightsTaskState weightsTask{};

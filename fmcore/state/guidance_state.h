@@ -52,6 +52,7 @@ struct GuidanceState {
   // leg look as if it were already growing.
   SequencingMemory sequencing;
   SequencingMemory capture;
+  SequencingMemory holdTurn;  // the first turn of a hold after a direct entry
 
   // ---- vertical -----------------------------------------------------------------------
   const RouteRecord* previousFlownRoute = nullptr;  // compared, never read through

@@ -72,7 +72,7 @@ class ModuleResetTest : public ::testing::Test {
     CduGaugeCallback(&g_cduGaugeHeader, PANEL_SERVICE_POST_INSTALL, 0);
     CduGaugeCallback(&g_cduGaugeHeader, PANEL_SERVICE_PRE_DRAW, 0);
     FmcModule& m = Fmc();
-    m.altnMode = ALTN_DIVERT_ACT;
+    m.alternates.altnMode = ALTN_DIVERT_ACT;
     int32_t count = 0;
     m.pageLists.departureRunwayList = ListAirportRunways(m.navDb, "KSEA", &count);
   }
@@ -95,7 +95,7 @@ TEST_F(ModuleResetTest, EveryPartReturnsToItsStartValue) {
   EXPECT_NE(m.aircraftPosition, fresh->aircraftPosition);
   EXPECT_NE(m.cduPainter, fresh->cduPainter);
   EXPECT_NE(m.weightsTask, fresh->weightsTask);
-  EXPECT_NE(m.altnMode, fresh->altnMode);
+  EXPECT_NE(m.alternates.altnMode, fresh->alternates.altnMode);
   EXPECT_FALSE(SameBytes(m.fmcState, fresh->fmcState));
   EXPECT_FALSE(SameBytes(m.perfAct, fresh->perfAct));
 
@@ -111,7 +111,7 @@ TEST_F(ModuleResetTest, EveryPartReturnsToItsStartValue) {
   EXPECT_EQ(m.navDb, fresh->navDb);
   EXPECT_EQ(m.pageLists, fresh->pageLists);
   EXPECT_EQ(m.cduPainter, fresh->cduPainter);
-  EXPECT_EQ(m.altnMode, fresh->altnMode);
+  EXPECT_EQ(m.alternates.altnMode, fresh->alternates.altnMode);
   // The records, the binding and the CDU's own words.
   EXPECT_TRUE(SameBytes(m.fmcState, fresh->fmcState));
   EXPECT_TRUE(SameBytes(m.perfAct, fresh->perfAct));

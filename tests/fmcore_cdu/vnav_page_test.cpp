@@ -289,8 +289,17 @@ TEST_F(VnavPageTest, OptimumAndMaximumAltitudesInClimbAndCruise) {
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(8, 2), "") << "not shown before the climb";
   cdu.Sim().SetToken(60, 0);
-  Phase(VNAV_CLIMB);
-  EXPECT_EQ(cdu.Cell(8, 2), "FL362    FL413") << cdu.Screen();
+  struct Case {
+    int32_t phase;
+    const char* text;
+  };
+  const Case cases[] = {
+      {VNAV_CLIMB, "FL362    FL413"}, {VNAV_CRUISE, "FL362    FL413"}, {VNAV_DESCENT, ""}, {0, ""}};
+  for (const Case& c : cases) {
+    Phase(c.phase);
+    EXPECT_EQ(cdu.Cell(8, 2), c.text) << "phase " << c.phase << "\n" << cdu.Screen();
+    EXPECT_EQ(cdu.Cell(7, 2), "OPT     MAX") << "the label stays";
+  }
 }
 
 TEST_F(VnavPageTest, CruiseWithinTwoHundredMilesOfTopOfDescent) {
@@ -373,6 +382,36 @@ TEST_F(VnavStepTest, NoGroundSpeedShowsNoStepValue) {
   cdu.AirData().trueAirspeed = 0;
   Phase(VNAV_CRUISE);
   EXPECT_EQ(cdu.Cell(1, 4), "STEP TO") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(3, 4), "");
+  EXPECT_EQ(cdu.Cell(4, 4), "");
+}
+
+// In the climb the step point lies beyond the T/C, reached at the TAS with the
+// T/C weight; a record shown with no cruise speed (a modification copied from
+// an active record that has none) gives no TAS, so no value, and the label stays.
+TEST_F(VnavStepTest, ClimbPhaseStepBeyondTheTopOfClimb) {
+  PerfRecord& p = cdu.PerfAct();
+  p.grossWeight = 310.0f;
+  p.zfw = 210.0f;
+  p.tocFuel = 90.0f;  // 300.0 at the T/C
+  p.tocDistance = 120.0f;
+  p.tocTime = 1.0f;
+  Phase(VNAV_CLIMB);
+  EXPECT_EQ(cdu.Cell(1, 4), "STEP TO") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(2, 4), "FL390");
+  ASSERT_EQ(cdu.Cell(3, 4), "AT") << cdu.Screen();
+  const std::string at = cdu.Cell(4, 4);
+  ASSERT_EQ(at.size(), std::string("hhmm z/dddd" "NM").size()) << at;
+  EXPECT_GT(std::stoi(at.substr(7, 4)), 120) << "counted from the present position, past the T/C: " << at;
+  EXPECT_GT(std::stoi(at.substr(0, 4)), 100) << "after the T/C time of 0100 z: " << at;
+
+  p.cruiseSpeed = 0.0f;
+  cdu.Enter("FL370", "1L");  // starts the modification, a copy of the active record
+  ASSERT_EQ(cdu.State().perfModPending, 1);
+  cdu.Tick();
+  EXPECT_EQ(cdu.Cell(2, 0), "FL370") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(1, 4), "STEP TO");
+  EXPECT_EQ(cdu.Cell(2, 4), "FL410");
   EXPECT_EQ(cdu.Cell(3, 4), "");
   EXPECT_EQ(cdu.Cell(4, 4), "");
 }

@@ -16,7 +16,7 @@ class Modification : public RouteTest {
     RouteTest::SetUp();
     M().autoflight = &autoflight_;
     BuildActiveRoute();
-    Fmc().altnMode = ALTN_AUTO;
+    Fmc().alternates.altnMode = ALTN_AUTO;
   }
   void TearDown() override {
     M().autoflight = nullptr;
@@ -121,28 +121,28 @@ TEST_F(Modification, ExecRefusesAnActivationWhoseRouteLostItsLegs) {
 
 TEST_F(Modification, DivertIsReportedOnlyByTheExecOfADivert) {
   Modify();
-  Fmc().altnMode = ALTN_DIVERT_MOD;
+  Fmc().alternates.altnMode = ALTN_DIVERT_MOD;
   Lsk(6, false);  // ERASE ends the divert
-  EXPECT_EQ(Fmc().altnMode, ALTN_AUTO);
+  EXPECT_EQ(Fmc().alternates.altnMode, ALTN_AUTO);
   Type("KPDX");
   Lsk(1, true);
   Key(FK_EXEC);
   EXPECT_EQ(autoflight_.divertExecuted, 0);
   Type("KPDX");
   Lsk(1, true);
-  Fmc().altnMode = ALTN_DIVERT_MOD;
+  Fmc().alternates.altnMode = ALTN_DIVERT_MOD;
   Key(FK_EXEC);
   EXPECT_EQ(autoflight_.divertExecuted, 1);
-  EXPECT_EQ(Fmc().altnMode, ALTN_DIVERT_ACT);
+  EXPECT_EQ(Fmc().alternates.altnMode, ALTN_DIVERT_ACT);
 }
 
 TEST_F(Modification, ThePilotsAlternateSelectionSurvivesACancelledModification) {
-  Fmc().altnMode = ALTN_SELECTED;
+  Fmc().alternates.altnMode = ALTN_SELECTED;
   Modify();
   Show(PAGE_MENU);
   Tick();
   EXPECT_EQ(S().activeRouteState, RTE1_ACTIVE);
-  EXPECT_EQ(Fmc().altnMode, ALTN_SELECTED);
+  EXPECT_EQ(Fmc().alternates.altnMode, ALTN_SELECTED);
 }
 
 TEST_F(Modification, AVnavModificationHandsExecBackToTheRouteModification) {

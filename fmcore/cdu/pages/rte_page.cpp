@@ -8,7 +8,7 @@
 #include "fmcore/cdu/page_keys.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/leg_list.h"
-#include "fmcore/perf/alternates.h"
+#include "fmcore/perf/alternates/altn_records.h"
 #include "fmcore/route/modification.h"
 #include "fmcore/route/route_key_actions.h"
 #include "fmcore/route/rte_page_entries.h"
@@ -114,7 +114,7 @@ void OnRteLineSelect(FmcModule& m, int row, bool right) {
     case 2: EnterRteOriginDest(sp, m, n, RTE_ORIGIN); break;
     case 3:
       EnterRteOriginDest(sp, m, n, RTE_DESTINATION);
-      RequestAlternatesRecompute();
+      RequestAlternatesRecompute(m);
       break;
     case 4:
       if (NumberedRoute(m, n).origin[0]) EnterRteRunway(sp, m, n);

@@ -8,7 +8,7 @@
 #include "fmcore/module/state_file/state_file_content.h"
 #include "fmcore/module/state_file/state_file_io.h"
 #include "fmcore/module/state_file/state_file_paths.h"
-#include "fmcore/perf/alternates.h"
+#include "fmcore/perf/alternates/altn_records.h"
 #include "fmcore/route/procedures/page_lists.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -77,5 +77,5 @@ void LoadFmcState(FmcModule& m, StateFileKind kind) {
   ClearAllRoutes(m);
   FreeAllPageLists(m.pageLists);
   PutStateFileContent(m, content);
-  if (content.version < kFirstLayoutWithAlternates) InitializeAlternates();
+  if (content.version < kFirstLayoutWithAlternates) InitializeAlternates(m.alternates);
 }
