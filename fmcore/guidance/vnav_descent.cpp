@@ -42,7 +42,8 @@ int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
 bool NameIs(const RouteLeg& leg, const char* name) { return std::strncmp(leg.name, name, sizeof leg.name) == 0; }
 
 bool InApproachArea(const RouteLeg& leg1, const PerfRecord& p) {
-  return leg1.legKind == LEG_APPROACH || leg1.legKind == LEG_RUNWAY || p.destinationDistance < kOverrideMinDestinationNm;
+  return leg1.legKind == LEG_APPROACH || leg1.legKind == LEG_RUNWAY ||
+         p.destinationDistance < kOverrideMinDestinationNm;
 }
 
 void IdleUnlessHeld(SystemsRecord& s) {

@@ -1,0 +1,224 @@
+// VNAV in the running module on SEAPDX1 with PERF INIT by keys (300.0, cost
+// index 100, FL150) and the sample aircraft's model: the climb starts on the
+// ground, the cruise follows at FL150, and moving the aircraft down the OLM-BTG
+// leg at FL150 with the MCP altitude left there brings the T/D alert, RESET
+// MCP ALT once, the descent at the top of the published path, and DRAG
+// REQUIRED when the aircraft stays up; far below the path without
+// autothrottle, THRUST REQUIRED.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "cdu_harness.h"
+#include "common/acsys/descent_path_buffer.h"
+#include "common/acsys/performance_model.h"
+#include "common/aircraft/build_performance_model.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_record.h"
+#include "common/systems/autoflight_record.h"
+#include "common/systems/fmc_pointer_table.h"
+#include "common/systems/systems_record.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kEarthNm = 3440.065;
+
+double Rad(double d) { return d * kPi / 180.0; }
+double Deg(double r) { return r * 180.0 / kPi; }
+
+double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
+  const double a = std::sin(Rad(lat2 - lat1) / 2);
+  const double b = std::sin(Rad(lon2 - lon1) / 2);
+  const double h = a * a + std::cos(Rad(lat1)) * std::cos(Rad(lat2)) * b * b;
+  return 2.0 * kEarthNm * std::asin(std::sqrt(h));
+}
+
+// The point a fraction of the way from one position to another (great circle).
+void Between(double lat1, double lon1, double lat2, double lon2, double f, double& lat, double& lon) {
+  const double d = DistanceNm(lat1, lon1, lat2, lon2) / kEarthNm;
+  const double a = std::sin((1 - f) * d) / std::sin(d), b = std::sin(f * d) / std::sin(d);
+  const double x = a * std::cos(Rad(lat1)) * std::cos(Rad(lon1)) + b * std::cos(Rad(lat2)) * std::cos(Rad(lon2));
+  const double y = a * std::cos(Rad(lat1)) * std::sin(Rad(lon1)) + b * std::cos(Rad(lat2)) * std::sin(Rad(lon2));
+  const double z = a * std::sin(Rad(lat1)) + b * std::sin(Rad(lat2));
+  lat = Deg(std::atan2(z, std::sqrt(x * x + y * y)));
+  lon = Deg(std::atan2(y, x));
+}
+
+class VnavGuidanceModuleTest : public ::testing::Test {
+ protected:
+  VnavGuidanceModuleTest() : cdu(CduWorld::kSample) {}
+
+  void SetUp() override {
+    std::memset(&model_, 0, sizeof model_);
+    acsys::BuildPerformanceModel(&model_);
+    std::memset(&path_, 0, sizeof path_);
+    Systems().performanceData = &model_;
+    Systems().descentPath = &path_;
+    cdu.Sim().SetToken(341, 15);
+    for (int token : {303, 304, 305}) cdu.Sim().SetToken(token, token == 303 ? 6000 : 2000);
+    cdu.Sim().SetToken(306, 10);
+    cdu.Press("RTE");
+    cdu.Enter("SEAPDX1", "3R");
+    cdu.Press("6R");
+    cdu.Press("EXEC");
+    ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE) << cdu.Screen();
+    cdu.Press("INIT_REF");
+    cdu.Enter("300", "1L");
+    cdu.Enter("20", "4L");
+    cdu.Enter("100", "2R");
+    cdu.Enter("FL150", "1R");
+    ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
+  }
+  void TearDown() override {
+    Systems().performanceData = nullptr;
+    Systems().descentPath = nullptr;
+  }
+
+  SystemsRecord& Systems() { return *cdu.Block().systems(); }
+  // Length of the descent path the predictions published (nm): the T/D lies
+  // that far before its end, BTG.
+  double PathLength() const {
+    int n = 1;
+    while (n < DESCENT_PATH_POINTS - 1 && path_.distanceAlongPath[n] != 0.0) ++n;
+    return path_.distanceAlongPath[n - 1];
+  }
+  AutoflightRecord& Autoflight() { return *cdu.Block().autoflight(); }
+  RouteRecord& Rte1() { return *cdu.Block().fmcPointers()->rte1; }
+  std::string Leg1() {
+    const RouteLeg* leg = Rte1().legs;
+    while (leg != nullptr && leg->prev != nullptr) leg = leg->prev;
+    return leg == nullptr ? std::string("(none)") : std::string(leg->name);
+  }
+  const RouteLeg* Leg(const std::string& name) {
+    const RouteLeg* leg = Rte1().legs;
+    while (leg != nullptr && leg->prev != nullptr) leg = leg->prev;
+    for (; leg != nullptr; leg = leg->next)
+      if (name == leg->name) return leg;
+    return nullptr;
+  }
+  // Airborne at FL150 with LNAV and VNAV engaged and the MCP at FL150, leg 1
+  // BTG after passing SEA and OLM.
+  void CruiseTowardBtg() {
+    cdu.Sim().SetToken(60, 0);
+    cdu.Sim().SetToken(74, 15000);
+    Autoflight().rollMode = 3;
+    Autoflight().pitchMode = 4;
+    Autoflight().autothrottleMode = 6;
+    Autoflight().selectedAltitude = 15000.0;
+    Autoflight().radioAltitude = 15000.0;
+    const RouteLeg* olm = Leg("OLM");
+    ASSERT_NE(olm, nullptr);
+    olm_ = {olm->lat, olm->lon};
+    for (const char* name : {"SEA", "OLM"}) {
+      const RouteLeg* leg = Leg(name);
+      ASSERT_NE(leg, nullptr) << name;
+      cdu.SetPosition(leg->lat, leg->lon);
+      cdu.AdvanceMs(1000);
+    }
+    ASSERT_EQ(Leg1(), "BTG");
+  }
+
+  struct Place {
+    double lat = 0, lon = 0;
+  };
+  Place olm_;  // where leg 1 BTG is flown from
+  CduHarness cdu;
+  static PerformanceModel model_;
+  static DescentPathBuffer path_;
+};
+
+PerformanceModel VnavGuidanceModuleTest::model_;
+DescentPathBuffer VnavGuidanceModuleTest::path_;
+
+// On the ground the climb starts at once with the takeoff speed (no V2
+// entered: 170 kt), VNAV SPD and N1; the VNAV page shows the active climb.
+TEST_F(VnavGuidanceModuleTest, ClimbStartsOnTheGround) {
+  cdu.AdvanceMs(1000);
+  EXPECT_EQ(cdu.State().vnavPhase, VNAV_CLIMB);
+  EXPECT_EQ(cdu.State().vnavPageShown, VNAV_CLIMB);
+  EXPECT_EQ(Systems().vnavPhaseCode, 1);
+  EXPECT_EQ(Systems().pitchSubmode, 1);
+  EXPECT_EQ(Systems().autothrottleSubmode, 4);
+  EXPECT_EQ(Systems().vnavTargetSpeed, 170);
+  EXPECT_EQ(Systems().commandedSpeed, 170);
+  EXPECT_EQ(Systems().vnavTargetAltitude, 15000);
+  cdu.Press("VNAV");
+  cdu.Tick();
+  EXPECT_EQ(cdu.Cell(0, 2), "ACT ECON CLB") << cdu.Screen();
+}
+
+// Down the OLM-BTG leg at FL150: the cruise, the alert 15-17 nm before the
+// T/D of the published path, RESET MCP ALT once inside 15 nm, the descent
+// there, and DRAG REQUIRED once the aircraft, still at FL150, is 500 ft above
+// the path.
+TEST_F(VnavGuidanceModuleTest, CruiseToTheTopOfDescentWithTheMcpLeftUp) {
+  CruiseTowardBtg();
+  EXPECT_EQ(cdu.State().vnavPhase, VNAV_CRUISE);
+  EXPECT_EQ(Systems().pitchSubmode, 2);
+  cdu.Press("VNAV");  // opens on the page of the phase
+  cdu.Tick();
+  EXPECT_EQ(cdu.Cell(0, 2), "ACT ECON CRZ") << cdu.Screen();
+
+  const Place* olm = &olm_;
+  const RouteLeg* btg = Leg("BTG");
+  ASSERT_NE(btg, nullptr);
+  const double legNm = DistanceNm(olm->lat, olm->lon, btg->lat, btg->lon);
+  double alertToTd = -1, resetToTd = -1, descentToTd = -99, flownAtDescent = 0;
+  int resetCount = 0;
+  const double stepNm = 0.25;
+  for (double flown = 0; flown < legNm - 1.0 && cdu.State().vnavPhase != VNAV_DESCENT; flown += stepNm) {
+    double lat = 0, lon = 0;
+    Between(olm->lat, olm->lon, btg->lat, btg->lon, flown / legNm, lat, lon);
+    cdu.SetPosition(lat, lon);
+    cdu.AdvanceMs(500);
+    const double toTd = DistanceNm(lat, lon, btg->lat, btg->lon) - PathLength();
+    if (alertToTd < 0 && Autoflight().topOfDescentAlert == 1) alertToTd = toTd;
+    if (cdu.Scratchpad() == "RESET MCP ALT") {
+      if (resetToTd < 0) resetToTd = toTd;
+      ++resetCount;
+      cdu.Press("CLR");
+    }
+    if (cdu.State().vnavPhase == VNAV_DESCENT) {
+      descentToTd = toTd;
+      flownAtDescent = flown;
+    }
+  }
+  EXPECT_GE(alertToTd, 15.0 - stepNm);
+  EXPECT_LE(alertToTd, 17.0);
+  EXPECT_GT(resetToTd, 14.0 - stepNm);
+  EXPECT_LE(resetToTd, 15.0);
+  EXPECT_EQ(resetCount, 1);
+  ASSERT_EQ(cdu.State().vnavPhase, VNAV_DESCENT);
+  EXPECT_NEAR(descentToTd, 0.0, stepNm) << "the descent starts at the top of the published path";
+  EXPECT_EQ(Systems().vnavTargetAltitude, 8000);
+  EXPECT_EQ(cdu.State().vnavPageShown, VNAV_DESCENT);
+
+  // Still at FL150, 3 nm on: far above the path. Ten ticks later DRAG REQUIRED.
+  double lat = 0, lon = 0;
+  Between(olm->lat, olm->lon, btg->lat, btg->lon, (flownAtDescent + 3.0) / legNm, lat, lon);
+  cdu.SetPosition(lat, lon);
+  cdu.AdvanceMs(500);
+  EXPECT_GT(Systems().verticalDeviation, 500);
+  EXPECT_EQ(Systems().pitchSubmode, 1);
+  EXPECT_EQ(cdu.Scratchpad(), "");
+  cdu.AdvanceMs(500 * 9);
+  EXPECT_EQ(cdu.Scratchpad(), "DRAG REQUIRED") << cdu.Screen();
+
+  // Far below the path with the autothrottle off: THRUST REQUIRED, once.
+  cdu.Press("CLR");
+  Autoflight().autothrottleMode = 0;
+  cdu.Sim().SetToken(74, 15000 - Systems().verticalDeviation - 800);
+  cdu.AdvanceMs(500);
+  EXPECT_LT(Systems().verticalDeviation, -500);
+  EXPECT_EQ(Systems().pitchSubmode, 1);
+  EXPECT_EQ(Systems().vnavVerticalSpeed, -1250);
+  EXPECT_EQ(cdu.Scratchpad(), "THRUST REQUIRED");
+  cdu.Press("CLR");
+  cdu.AdvanceMs(500 * 4);
+  EXPECT_EQ(cdu.Scratchpad(), "");
+}
+
+}  // namespace
