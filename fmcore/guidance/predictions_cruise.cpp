@@ -186,6 +186,10 @@ bool PredictCruise(PredictionRun& r) {
   if (r.target != nullptr) return true;
 
   // No descent target: the destination from a path to its elevation; no T/D published.
+  p.tdLat = p.tdLon = 0.0;
+  // Without the buffer no path is built, so nothing is known of the descent and
+  // the destination values are left alone (as the descent walk leaves them).
+  if (m.systems == nullptr || m.systems->descentPath == nullptr) return false;
   const int32_t pathTop = g.stepAltitudeAtTd != 0 ? g.stepAltitudeAtTd : p.cruiseAltitude;
   BuildDescentPath(m, p.zfw + p.tdFuel, pathTop, r.route.destElevation, &length, &t, &f, m.systems, &p, &r.route,
                    nullptr);
@@ -193,6 +197,5 @@ bool PredictCruise(PredictionRun& r) {
   p.destinationFuel = static_cast<float>(p.tdFuel + f);
   p.destinationDistance = static_cast<float>(p.todDistance + length);
   r.destinationPredicted = true;
-  p.tdLat = p.tdLon = 0.0;
   return false;
 }

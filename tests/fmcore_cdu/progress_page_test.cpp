@@ -108,6 +108,7 @@ TEST_F(ProgressPageTest, PredictedValuesFillTheEtaAndFuelCells) {
   cdu.PerfAct().destinationDistance = 123.4f;
   cdu.PerfAct().destinationTime = 13.25f;
   cdu.PerfAct().destinationFuel = 80.0f;
+  cdu.Block().systems()->slewActive = 1;  // the guidance held: the phase is the test's
   cdu.State().vnavPhase = VNAV_CLIMB;
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(2, 3), "1230 z") << cdu.Screen();
@@ -143,6 +144,7 @@ TEST_F(ProgressPageTest, NextEventByPhase) {
       {VNAV_DESCENT, 150, 1, "TO E/D  ", ""},  // no leg with the E/D name
       {0, 150, 1, "", ""},
   };
+  cdu.Block().systems()->slewActive = 1;  // the guidance held: the phase is the test's
   for (const Case& c : cases) {
     p.todDistance = c.todDistance;
     p.stepSize = c.stepSize;
@@ -178,8 +180,9 @@ TEST_F(ProgressPageTest, StepClimbNoneNowAndAt) {
   PerfRecord& p = cdu.PerfAct();
   p.cruiseSpeed = 0.8f;
   p.stepSize = 1;  // ICAO
+  cdu.Block().systems()->slewActive = 1;  // the guidance held: the phase is the test's
   cdu.State().vnavPhase = VNAV_CRUISE;
-  cdu.AdvanceMs(1000);  // the run the new phase starts is over
+  cdu.Tick();
   struct Case {
     int32_t cruiseAltitude;
     float grossWeight;
@@ -237,6 +240,7 @@ TEST_F(ProgressPageTest, AFlightNumberThatFillsItsArray) {
 TEST_F(ProgressPageTest, AVectorsLegShowsItsNameOnly) {
   Leg(1).procLegType = PROC_VECTORS;
   Leg(1).predictedTime = 12.5f;
+  cdu.Block().systems()->slewActive = 1;  // the guidance held: the phase is the test's
   cdu.State().vnavPhase = VNAV_CLIMB;
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(2, 0), "SEA") << cdu.Screen();
@@ -261,6 +265,7 @@ TEST_F(ProgressPageTest, SecondPageOnTheGroundAndInTheAir) {
   for (const auto& [at, text] : labels) EXPECT_EQ(cdu.Cell(at.first, at.second), text) << at.first << "/" << at.second;
   // Even in the descent with a deviation, the ground page shows no errors.
   cdu.Block().systems()->verticalDeviation = 300;
+  cdu.Block().systems()->slewActive = 1;  // the guidance held: the phase is the test's
   cdu.State().vnavPhase = VNAV_DESCENT;
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(2, 2), "") << "no wind on the ground";
@@ -359,6 +364,7 @@ TEST_F(ProgressPageTest, SecondPageTrackAndPathErrors) {
       {VNAV_DESCENT, 240, "+ 240 FT"}, {VNAV_DESCENT, 0, "+ 0 FT"},
       {VNAV_DESCENT, -85, "- 85 FT"},  {VNAV_CRUISE, -85, ""},  // only in the descent
   };
+  cdu.Block().systems()->slewActive = 1;  // the guidance held: the phase is the test's
   for (const Vertical& v : vertical) {
     cdu.State().vnavPhase = v.phase;
     cdu.Block().systems()->verticalDeviation = v.deviation;

@@ -350,15 +350,31 @@ TEST_F(RoutePredictions, InsufficientFuelPostedOnceUntilAResetRun) {
 // fuel is predicted: the reserves check used to compare them with the 0 left
 // in the record and post INSUFFICIENT FUEL in every phase.
 TEST_F(RoutePredictions, NoDescentPathBufferPostsNoInsufficientFuel) {
-  BuildStandardRoute();
+  // A route without a descent target (no AT constraint below the cruise) too:
+  // its destination would come from a path to the airport, which is not built.
+  RouteBuilder b(route_, kOriginLat, kOriginLon, 270.0);
+  for (int i = 1; i <= 6; ++i) b.Leg(("W" + std::to_string(i)).c_str(), 80);
+  b.Finish();
+  ProjectGreatCircle(Leg("W6").lat, Leg("W6").lon, 30.0, 270.0, route_.destLat, route_.destLon);
   systems_.descentPath = nullptr;
-  for (int32_t phase : {VNAV_CLIMB, VNAV_CRUISE, VNAV_DESCENT}) {
-    m_.fmcState.vnavPhase = phase;
-    m_.perfAct.destinationFuel = 0.0f;
-    Run(1);
-    EXPECT_EQ(Scratchpad(), "") << "phase " << phase;
-    EXPECT_EQ(m_.perfAct.destinationFuel, 0.0f) << "phase " << phase << ": nothing predicted";
-    EXPECT_EQ(m_.guidance.insufficientFuelShown, 0) << "phase " << phase;
+  for (bool targeted : {false, true}) {
+    if (targeted) {
+      ClearRoute(route_);
+      BuildStandardRoute();
+    }
+    for (int32_t phase : {VNAV_CLIMB, VNAV_CRUISE, VNAV_DESCENT}) {
+      SCOPED_TRACE(std::string(targeted ? "descent target" : "no descent target") + ", phase " +
+                   std::to_string(phase));
+      m_.fmcState.vnavPhase = phase;
+      m_.perfAct.destinationFuel = 0.0f;
+      m_.perfAct.destinationTime = 0.0f;
+      Run(1);
+      EXPECT_EQ(Scratchpad(), "");
+      EXPECT_EQ(m_.perfAct.destinationFuel, 0.0f) << "nothing predicted";
+      EXPECT_EQ(m_.perfAct.destinationTime, 0.0f) << "nothing predicted";
+      EXPECT_EQ(m_.guidance.insufficientFuelShown, 0);
+      if (!targeted) EXPECT_EQ(m_.perfAct.tdLat, 0.0) << "no T/D published without a target";
+    }
   }
   // With the buffer back the same reserves are met by a predicted destination
   // fuel, and reserves above it are reported.
