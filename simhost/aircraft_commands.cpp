@@ -137,6 +137,10 @@ ScenarioValues AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer&
   s->peer = &peer;
   s->runner = &runner;
   s->sim->AddFrameHook([s](uint64_t now) { s->AfterFrame(now); });
+  // The systems module's autopilot rolls the aircraft (once it flies).
+  peer.SetFlightControls({[w = std::weak_ptr<AircraftSession>(s)](double bankDeg) {
+    if (auto session = w.lock(); session && session->aircraft) session->aircraft->CommandBank(bankDeg);
+  }});
 
   runner.AddCommand(
       "aircraft",

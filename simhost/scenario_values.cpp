@@ -22,6 +22,8 @@ const AircraftValue kAircraftValues[] = {
     {"aircraft.longitude", [](const aircraft::Aircraft& a) { return a.State().position.longitudeDeg; }},
     {"aircraft.altitude", [](const aircraft::Aircraft& a) { return a.State().altitudeFt; }},
     {"aircraft.heading", [](const aircraft::Aircraft& a) { return a.State().trueHeadingDeg; }},
+    {"aircraft.bank", [](const aircraft::Aircraft& a) { return a.State().bankDeg; }},
+    {"aircraft.commandedbank", [](const aircraft::Aircraft& a) { return a.CommandedBankDeg(); }},
     {"aircraft.tas", [](const aircraft::Aircraft& a) { return a.State().trueAirspeedKt; }},
     {"aircraft.cas", [](const aircraft::Aircraft& a) { return a.State().calibratedAirspeedKt; }},
     {"aircraft.mach", [](const aircraft::Aircraft& a) { return a.State().mach; }},

@@ -18,9 +18,11 @@
 #include "simhost/alert_commands.h"
 #include "simhost/aircraft_commands.h"
 #include "simhost/assertion_commands.h"
+#include "simhost/autopilot_commands.h"
 #include "simhost/cdu_commands.h"
 #include "simhost/eadi_commands.h"
 #include "simhost/file_commands.h"
+#include "simhost/flown_legs_commands.h"
 #include "simhost/pinned_fonts.h"
 #include "simhost/ramp_command.h"
 #include "simhost/route_commands.h"
@@ -62,6 +64,8 @@ void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, con
   sim::AddTrafficCommands(runner);
   sim::AddEadiCommands(runner, peer);
   sim::AddAlertCommands(runner, peer);
+  sim::AddAutopilotCommands(runner, peer);
+  sim::AddFlownLegCommands(runner, peer);
 }
 
 }  // namespace

@@ -27,51 +27,11 @@
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/record_defaults.h"
 #include "host/win/host.h"
+#include "bench_support.h"
 #include "world_places.h"
 #include "world_rng.h"
 
 namespace {
-
-constexpr double kTickSeconds = 0.1;
-
-// Times the loop body of a benchmark over the same iterations it reports and
-// stores the mean time per call as a fraction of the tick.
-class TickShare {
- public:
-  explicit TickShare(benchmark::State& state) : state_(state) {}
-  void Start() { start_ = std::chrono::steady_clock::now(); }
-  void Stop() { elapsed_ += std::chrono::steady_clock::now() - start_; }
-  ~TickShare() {
-    const double perCall = std::chrono::duration<double>(elapsed_).count() /
-                           static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1));
-    state_.counters["tick_share"] = perCall / kTickSeconds;
-  }
-
- private:
-  benchmark::State& state_;
-  std::chrono::steady_clock::time_point start_;
-  std::chrono::steady_clock::duration elapsed_{};
-};
-
-PerformanceModel& SampleModel() {
-  static PerformanceModel model = [] {
-    PerformanceModel m;
-    std::memset(&m, 0, sizeof m);
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "guidance_bench_sim";
-    const std::filesystem::path aircraft = root / "SimObjects" / "Airplanes" / "MRVN_B763";
-    std::filesystem::create_directories(aircraft);
-    for (const char* name : {"Aircraft.cfg", "MRVN_B763.air"})
-      std::filesystem::copy_file(std::filesystem::path(AV_SOURCE_DIR) / "data" / "aircraft" / name, aircraft / name,
-                                 std::filesystem::copy_options::overwrite_existing);
-    host::Reset();
-    host::SetSimRoot(root);
-    acsys::BuildPerformanceModel(&m);
-    host::Reset();
-    std::filesystem::remove_all(root);
-    return m;
-  }();
-  return model;
-}
 
 void Constrain(RouteLeg& leg, int16_t kind, int32_t altitude, int32_t above = 0) {
   leg.constraintFlags &= 0xFFFF0000u;

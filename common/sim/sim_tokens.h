@@ -25,6 +25,8 @@ inline constexpr TokenInfo kUtcDay{8, "UTC day of year", "days"};
 inline constexpr TokenInfo kAdfFrequency{16, "ADF frequency", "BCD kHz"};
 inline constexpr TokenInfo kAdfExtension{18, "ADF frequency extension", "tenths of a kHz, +256 above 1000 kHz"};
 inline constexpr TokenInfo kOnGround{60, "on ground", "1 on the ground"};
+inline constexpr TokenInfo kMach{64, "Mach number", "Mach x 20480"};
+inline constexpr TokenInfo kVerticalSpeed{65, "vertical speed", "ft/min / 0.7689"};
 inline constexpr TokenInfo kLatitude{71, "latitude", "raw latitude units"};
 inline constexpr TokenInfo kLongitude{72, "longitude", "raw longitude units"};
 inline constexpr TokenInfo kAltitudeM{73, "altitude", "m"};
@@ -39,6 +41,8 @@ inline constexpr TokenInfo kFuelTank1{303, "fuel quantity, first tank", "gal"};
 inline constexpr TokenInfo kFuelTank2{305, "fuel quantity, second tank", "gal"};
 inline constexpr TokenInfo kFuelTank3{304, "fuel quantity, third tank", "gal"};
 inline constexpr TokenInfo kFuelDensity{306, "fuel weight per quantity unit", "lb/gal"};
+inline constexpr TokenInfo kFlapHandle{329, "flap handle", "0..16384"};
+inline constexpr TokenInfo kGearHandle{333, "landing gear", "0..16384"};
 inline constexpr TokenInfo kWeightUnit{335, "weight unit", "non-zero = kilograms"};
 inline constexpr TokenInfo kOutsideAirTemperature{341, "outside air temperature", "deg C"};
 // The wind velocity, pointing where the wind blows to.
@@ -49,6 +53,10 @@ inline constexpr TokenInfo kEngine1Running{406, "engine 1 running", "state"};
 inline constexpr TokenInfo kEngine2Running{445, "engine 2 running", "state"};
 inline constexpr TokenInfo kEngine1FuelFlow{638, "engine 1 fuel flow", "lb/h"};
 inline constexpr TokenInfo kEngine2FuelFlow{657, "engine 2 fuel flow", "lb/h"};
+
+// Tokens 64 and 65 in Mach and ft/min.
+inline constexpr double kMachRawPerMach = 20480.0;
+inline constexpr double kVerticalSpeedFpmPerRaw = 0.7689;
 
 // Raw position units per degree, as the main tick, the IRS and the displays convert.
 inline constexpr double kLatitudeRawPerDeg = 111130.40236;

@@ -10,9 +10,11 @@
 #include "fmcore/cdu/pages/delete_procedure_page.h"
 #include "fmcore/cdu/pages/dep_arr_index_page.h"
 #include "fmcore/cdu/pages/departures_page.h"
+#include "fmcore/cdu/pages/fix_info_page.h"
 #include "fmcore/cdu/pages/hold_page.h"
 #include "fmcore/cdu/pages/ident_page.h"
 #include "fmcore/cdu/pages/init_ref_index_page.h"
+#include "fmcore/cdu/pages/leg_wind_page.h"
 #include "fmcore/cdu/pages/legs_page.h"
 #include "fmcore/cdu/pages/menu_page.h"
 #include "fmcore/cdu/pages/nav_radio_page.h"
@@ -61,8 +63,8 @@ constexpr std::array<CduPage, CDU_PAGE_COUNT> kCduPages{{
     Page(PAGE_PROGRESS, BuildProgressPage, OnProgressLineSelect),
     Page(PAGE_POS_REPORT, BuildPosReportPage, OnPosReportLineSelect),
     Page(PAGE_HOLD, BuildHoldPage, OnHoldLineSelect, LoadHoldPage),
-    Page(PAGE_FIX_INFO),
-    Page(PAGE_LEG_WIND),
+    Page(PAGE_FIX_INFO, BuildFixInfoPage, OnFixInfoLineSelect, LoadFixInfoPage),
+    Page(PAGE_LEG_WIND, BuildLegWindPage, OnLegWindLineSelect, LoadLegWindPage),
     Page(PAGE_REF_NAV_DATA, BuildRefNavDataPage, OnRefNavDataLineSelect),
     Page(PAGE_ALTN, BuildAltnListPage, OnAltnListLineSelect),
     Page(PAGE_ALTN_DETAIL, BuildAltnDetailPage, OnAltnDetailLineSelect),

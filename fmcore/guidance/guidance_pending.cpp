@@ -2,5 +2,3 @@
 // guidance cycle calls them in its order and each does nothing until its own
 // file replaces it here.
 #include "fmcore/guidance/guidance_tick.h"
-
-void FlyVerticalGuidance(FmcModule&, RouteRecord*) {}

@@ -26,6 +26,10 @@ void RefreshAircraft(FmcModule& m, const GuidanceTickInputs& in) {
   GuidanceState& g = m.guidance;
   g.altitude = static_cast<float>(in.altitudeFt);
   g.verticalSpeed = in.verticalSpeedFpm;
+  g.mach = in.mach;
+  g.flapHandle = in.flapHandle;
+  g.gearHandle = in.gearHandle;
+  g.simOnGround = in.wind.onGround;
   g.lat = in.latDeg;
   g.lon = in.lonDeg;
   g.trueHeading = in.wind.trueHeadingDeg;
@@ -128,6 +132,7 @@ void RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in) {
     m.systems->lnavValid = 0;
     m.guidance.previousAlongPath = kAlongPathReset;
     m.guidance.passedLeg.legNumber = 0;
+    m.guidance.holdBank = 0.0f;
   } else {
     m.systems->lnavStatus = kLnavStatusSteer;
     flown = FlownRoute(m, state);

@@ -14,6 +14,9 @@ struct GuidanceTickInputs {
   double altitudeFt = 0.0;
   double latDeg = 0.0, lonDeg = 0.0;  // simulator position
   double verticalSpeedFpm = 0.0;
+  double mach = 0.0;
+  double flapHandle = 0.0;  // 0..16384
+  double gearHandle = 0.0;  // 0..16384
   WindInputs wind;
 };
 

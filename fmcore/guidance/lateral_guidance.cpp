@@ -11,6 +11,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/guidance_maths.h"
 #include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/guidance/hold_guidance.h"
 #include "fmcore/guidance/leg_path_geometry.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
@@ -70,13 +71,14 @@ class LateralStep {
   bool Run() {
     if (route_.legsChanged != 0) Restart();
     RouteLeg* leg1 = FindLeg(route_.legs, 1);
+    if (leg1 == nullptr || leg1->isHold == 0) g_.holdBank = 0.0f;  // a later hold starts afresh
     if (leg1 == nullptr) return false;
     if (leg1->discontinuity != 0) {
       m_.systems->lnavValid = 0;
       g_.previousAlongPath = kAlongPathReset;
       return false;
     }
-    if (leg1->isHold != 0) return true;  // the hold pattern flies it
+    if (leg1->isHold != 0) return FlyHoldLeg(leg1);
     LoadGeometry(*leg1);
     if (!DiscontinuityAhead(*leg1)) return false;
     const bool terminated = Terminated(*leg1);
@@ -88,6 +90,21 @@ class LateralStep {
   }
 
  private:
+  // The hold that is leg 1 flies and steers itself; once it is left, its next
+  // leg is steered in the same tick.
+  bool FlyHoldLeg(RouteLeg*& leg1) {
+    const HoldOutcome outcome = FlyHold(m_, route_, *leg1);
+    if (outcome == HoldOutcome::kRouteEnded) return false;
+    if (outcome == HoldOutcome::kLeft) {
+      leg1 = FindLeg(route_.legs, 1);
+      if (leg1 != nullptr && leg1->discontinuity == 0) {
+        LoadGeometry(*leg1);
+        Steer(*leg1);
+      }
+    }
+    return true;
+  }
+
   double RadioAltitude() const { return m_.autoflight->radioAltitude; }
   float TrueAirspeed() const { return g_.trueAirspeed; }
   Point Present() const { return {g_.lat, g_.lon}; }
@@ -121,6 +138,7 @@ class LateralStep {
     g_.previousAlongPath = kAlongPathReset;
     g_.sequencing.Reset();
     g_.capture.Reset();
+    g_.holdTurn.Reset();
     if (route_.interceptCourse != kNoInterceptCourse) return;
     g_.passedLeg.legNumber = 0;
     RouteLeg* leg1 = FindLeg(route_.legs, 1);
@@ -304,6 +322,7 @@ class LateralStep {
     }
     if (!LegPassed(*leg1, *leg2, terminated, change)) return true;
     if (RadioAltitude() <= kSequencingRadioAltitudeFt) return true;
+    if (leg2->isHold != 0 && !SetUpHoldEntry(m_, *leg2)) return false;
     if (leg1->procTurn != 0) {
       double difference = SignedCourseDifference(courseIn, courseOut, 0);
       const int32_t direction = LegTurnDirection(*leg2);

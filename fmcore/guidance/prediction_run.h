@@ -34,6 +34,9 @@ struct PredictionRun {
   RouteLeg* tdLeg = nullptr;       // last leg before the T/D
   double cruiseTas = 0.0;
   float cruiseV = 0.0f;
+  // Whether this pass wrote the destination distance, time and fuel (a pass
+  // without a descent path to place the E/D on leaves them as they were).
+  bool destinationPredicted = false;
 
   double W() const;
 };

@@ -192,6 +192,7 @@ bool PredictCruise(PredictionRun& r) {
   p.destinationTime = static_cast<float>(p.todTime + t);
   p.destinationFuel = static_cast<float>(p.tdFuel + f);
   p.destinationDistance = static_cast<float>(p.todDistance + length);
+  r.destinationPredicted = true;
   p.tdLat = p.tdLon = 0.0;
   return false;
 }

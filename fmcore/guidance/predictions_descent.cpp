@@ -196,6 +196,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
     p.destinationTime = static_cast<float>(ed->predictedTime + d / kLastStretchKt);
     p.destinationFuel = static_cast<float>(ed->predictedFuel - d / kLastStretchKt * kLastStretchFuelPerHour);
   }
+  r.destinationPredicted = true;
   for (RouteLeg* leg = ed->next; leg != nullptr; leg = leg->next) {
     SetPredictedAltitude(*leg, 0);
     SetPredictedSpeed(*leg, 0);

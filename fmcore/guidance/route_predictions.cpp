@@ -21,6 +21,7 @@ constexpr int32_t kNoAltitude = -9999;
 struct Pass {
   bool ran = false;       // false: no route, no legs or no VNAV phase
   RouteLeg* target = nullptr;  // the descent target leg it used
+  bool destinationPredicted = false;
 };
 
 Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset) {
@@ -56,11 +57,11 @@ Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset) {
   run.segment = run.d1;
   if (m.fmcState.vnavPhase == VNAV_DESCENT) {
     PredictDescent(run, false);
-    return {true, run.target};
+    return {true, run.target, run.destinationPredicted};
   }
   if (m.fmcState.vnavPhase == VNAV_CLIMB) PredictClimb(run);
   if (PredictCruise(run)) PredictDescent(run, true);
-  return {true, run.target};
+  return {true, run.target, run.destinationPredicted};
 }
 
 int32_t ConstrainedLegCount(const RouteRecord& route) {
@@ -96,9 +97,11 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset) {
   // target of a repeated run; each repetition is bounded by the constrained legs.
   const int32_t cap = route != nullptr ? ConstrainedLegCount(*route) : 0;
   int32_t runReset = reset;
+  bool destinationPredicted = false;
   for (int32_t repetition = 0;; ++repetition) {
     const Pass pass = PredictOnce(m, route, runReset);
     if (!pass.ran) return;
+    destinationPredicted = pass.destinationPredicted;
     const RouteLeg* left = g.descentConstraintLeg;
     const bool again = (runReset == 1 || g.firstPredictionRun != 0) && left != nullptr &&
                        (pass.target == nullptr || left->legNumber != pass.target->legNumber);
@@ -109,6 +112,10 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset) {
   g.firstPredictionRun = 0;
   if (reset == 1) g.insufficientFuelShown = 0;
   else if (g.insufficientFuelShown != 0) return;
+  // A run that wrote no destination values (no descent-path buffer published
+  // to place the E/D on) leaves an older or zero destination fuel: the
+  // reserves have nothing of this run's to be compared with.
+  if (!destinationPredicted) return;
   if (m.perfAct.reserves > m.perfAct.destinationFuel) {
     g.insufficientFuelShown = 1;
     ShowScratchpadMessage(MSG_INSUFFICIENT_FUEL, m.Scratchpad, m.savedScratchpad, &m.fmcState);

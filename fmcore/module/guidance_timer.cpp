@@ -13,6 +13,10 @@ void GuidanceTimerTick(HWND, UINT, UINT_PTR, DWORD) {
   in.latDeg = position.latDeg;
   in.lonDeg = position.lonDeg;
   in.altitudeFt = ReadSimToken(kAltitudeFt);
+  in.verticalSpeedFpm = ReadSimToken(kVerticalSpeed) * kVerticalSpeedFpmPerRaw;
+  in.mach = ReadSimToken(kMach) / kMachRawPerMach;
+  in.flapHandle = ReadSimToken(kFlapHandle);
+  in.gearHandle = ReadSimToken(kGearHandle);
   in.wind = WindInputs{ReadSimToken(kTrueHeading), ReadSimToken(kMagneticHeading), ReadSimToken(kMagneticVariation),
                        ReadSimToken(kWindEast),    ReadSimToken(kWindNorth),       ReadSimToken(kOnGround)};
   RunGuidanceTick(m, in);

@@ -93,6 +93,7 @@ struct FmcModule {
   HoldPathRecord holdPath{};
   FixInfoRecord fixInfo[2]{};
   int32_t fixInfoShown = 1;  // FIX INFO sub-page, 1 or 2
+  int32_t fixInfoBuildCount = 0;  // FIX INFO builds with a fix since its last recompute
   RouteRecord routes[ROUTE_SLOT_COUNT]{};  // indexed by RouteSlot
   FuelInputs fuelInputs{};
   FuelBurnState fuelBurn{};

@@ -30,6 +30,10 @@ struct GuidanceState {
   double track = 0.0;           // degrees magnetic
   double trueHeading = 0.0;     // degrees
   double simVariation = 0.0;    // simulator's magnetic variation, degrees east
+  double mach = 0.0;
+  double flapHandle = 0.0;      // 0..16384
+  double gearHandle = 0.0;      // 0..16384
+  double simOnGround = 0.0;     // 1 on the ground
 
   // ---- lateral ------------------------------------------------------------------------
   int32_t lnavArmedOrEngaged = 0;
@@ -48,6 +52,7 @@ struct GuidanceState {
   // leg look as if it were already growing.
   SequencingMemory sequencing;
   SequencingMemory capture;
+  SequencingMemory holdTurn;  // the first turn of a hold after a direct entry
 
   // ---- vertical -----------------------------------------------------------------------
   const RouteRecord* previousFlownRoute = nullptr;  // compared, never read through

@@ -43,12 +43,20 @@ const LinkedEntry kLegFields[] = {
     LEG(procLegType), LEG(procHeading), LEG(procCourse), LEG(procLat), LEG(procLon), LEG(procValue),
     LEG(predictedTime), LEG(procTurn), LEG(offsetLat), LEG(offsetLon), LEG(holdInboundCourse), LEG(holdTurnLeft),
     LEG(holdQuadrant), LEG(holdRadial), LEG(holdLegTime), LEG(holdLegDistance), LEG(holdEfcTime),
-    LEG(holdBestSpeed), LEG(holdExitArmed),
+    LEG(holdBestSpeed), LEG(holdExitArmed), LEG(windCount), LEG(enteredWindCount), LEG(temperatureEntered),
+    LEG(temperature), LEG(temperatureAltitude), LEG(predictedFuel), LEG(holdGroundSpeed), LEG(holdGuidanceState),
+    LEG(bankLimit),
     Member<int32_t>("kind", offsetof(RouteLeg, legKind)),
     // The two halves of procTurn (little-endian): fly-over, then the forced turn.
     Member<int16_t>("guidanceState", offsetof(RouteLeg, procTurn)),
     Member<int16_t>("turnDirection", offsetof(RouteLeg, procTurn) + 2),
 };
+
+// A leg's forecast winds: "RTE1.leg[3].winds[1].speed" (entry 0 the lowest).
+#define WIND(field) Member<decltype(LegWind::field)>(#field, offsetof(LegWind, field))
+const LinkedEntry kLegWindFields[] = {WIND(altitude), WIND(speed), WIND(direction), WIND(temperature), WIND(propagated)};
+#undef WIND
+constexpr std::string_view kWindsPart = ".winds";
 
 const LinkedEntry kNavRadioFields[] = {
     RADIO(adfFrequency), RADIO(leftFrequency), RADIO(leftTuning),    RADIO(leftCourse),
@@ -69,6 +77,11 @@ const LinkedEntry kHoldPathFields[] = {
     {"pointLon1", offsetof(HoldPathRecord, pointLon) + 1 * sizeof(double), FieldType::Double, 8},
     {"pointLon2", offsetof(HoldPathRecord, pointLon) + 2 * sizeof(double), FieldType::Double, 8},
     {"pointLon3", offsetof(HoldPathRecord, pointLon) + 3 * sizeof(double), FieldType::Double, 8},
+    {"pointLat4", offsetof(HoldPathRecord, pointLat) + 4 * sizeof(double), FieldType::Double, 8},
+    {"pointLat5", offsetof(HoldPathRecord, pointLat) + 5 * sizeof(double), FieldType::Double, 8},
+    {"pointLon4", offsetof(HoldPathRecord, pointLon) + 4 * sizeof(double), FieldType::Double, 8},
+    {"pointLon5", offsetof(HoldPathRecord, pointLon) + 5 * sizeof(double), FieldType::Double, 8},
+    HOLD(legLength), HOLD(turnLength),
 };
 
 #undef LEG
@@ -109,7 +122,42 @@ RouteLeg* NthLeg(RouteLeg* any, size_t n) {
   return leg;
 }
 
+// The number of "[digits]" at the front of text (1-3 digits), and what follows.
+std::optional<size_t> TakeIndex(std::string_view& text) {
+  if (text.empty() || text[0] != '[') return std::nullopt;
+  const size_t close = text.find(']');
+  if (close == std::string_view::npos || close < 2 || close > 4) return std::nullopt;
+  size_t value = 0;
+  for (size_t i = 1; i < close; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + static_cast<size_t>(text[i] - '0');
+  }
+  text.remove_prefix(close + 1);
+  return value;
+}
+
 }  // namespace
+
+std::optional<FieldRef> FindLegWindField(const SystemsBlock& block, std::string_view name) {
+  for (const RouteName& route : kRoutes) {
+    // "RTE1.leg." less its dot, then "[n]".
+    const std::string_view prefix = std::string_view(route.prefix).substr(0, std::strlen(route.prefix) - 1);
+    if (name.substr(0, prefix.size()) != prefix) continue;
+    std::string_view rest = name.substr(prefix.size());
+    const std::optional<size_t> legIndex = TakeIndex(rest);
+    if (!legIndex || rest.substr(0, kWindsPart.size()) != kWindsPart) return std::nullopt;
+    rest.remove_prefix(kWindsPart.size());
+    const std::optional<size_t> k = TakeIndex(rest);
+    if (!k || *k >= 4 || rest.empty() || rest[0] != '.') return std::nullopt;
+    const LinkedEntry* entry = Find(kLegWindFields, rest.substr(1));
+    if (entry == nullptr) return std::nullopt;
+    auto* record = static_cast<RouteRecord*>(FmcPointer(block, route.pointer));
+    RouteLeg* leg = record != nullptr ? NthLeg(record->legs, *legIndex) : nullptr;
+    if (leg == nullptr) return std::nullopt;
+    return FieldRef{reinterpret_cast<uint8_t*>(&leg->winds[*k]) + entry->offset, entry->type, entry->size};
+  }
+  return std::nullopt;
+}
 
 std::optional<FieldRef> FindLinkedField(const SystemsBlock& block, std::string_view key,
                                         std::optional<size_t> index) {
@@ -146,6 +194,7 @@ std::vector<std::string> LinkedFieldNames() {
     std::string prefix = route.prefix;
     prefix.insert(prefix.size() - 1, "[]");
     for (const LinkedEntry& entry : kLegFields) names.push_back(prefix + entry.name);
+    for (const LinkedEntry& entry : kLegWindFields) names.push_back(prefix + "winds[]." + entry.name);
   }
   for (const LinkedEntry& entry : kNavRadioFields) names.push_back(std::string(kNavRadioPrefix) + entry.name);
   for (const LinkedEntry& entry : kHoldPathFields) names.push_back(std::string(kHoldPathPrefix) + entry.name);

@@ -20,6 +20,11 @@ namespace systems {
 std::optional<FieldRef> FindLinkedField(const SystemsBlock& block, std::string_view key,
                                         std::optional<size_t> index);
 
+// A wind entry of a leg, with the leg's and the entry's index in the name
+// ("RTE1.leg[3].winds[1].speed", entries 0-3); nullopt for any other name, a
+// missing leg or an entry index past the four.
+std::optional<FieldRef> FindLegWindField(const SystemsBlock& block, std::string_view name);
+
 // The names the lookup knows, as FieldNames lists them.
 std::vector<std::string> LinkedFieldNames();
 

@@ -341,18 +341,38 @@ const FieldEntry kFields[] = {
       FMC(Name, RouteRecord, via, legsChanged), FMC(Name, RouteRecord, via, offset),            \
       FMC(Name, RouteRecord, via, offsetStartLat), FMC(Name, RouteRecord, via, offsetStartLon), \
       FMC(Name, RouteRecord, via, fromMarkLat), FMC(Name, RouteRecord, via, fromMarkLon)
-// A FIX INFO record: the fix, whether one is entered, and its three entries.
+// A FIX INFO record: the fix (with the page's bearing and distance of the
+// aircraft from it), whether one is entered, the recompute request, its three
+// entries ("FixInfo1.entries[0].lat") and the abeam line ("FixInfo1.abeam.lat").
 #define FIX_INFO(Name, via)                                                                          \
   Via(Entry<char[8]>(Name ".fix.name", 0, offsetof(FixInfoRecord, fix) + offsetof(RouteLeg, name)), via), \
       Via(Entry<double>(Name ".fix.lat", 0, offsetof(FixInfoRecord, fix) + offsetof(RouteLeg, lat)), via), \
       Via(Entry<double>(Name ".fix.lon", 0, offsetof(FixInfoRecord, fix) + offsetof(RouteLeg, lon)), via), \
       Via(Entry<int32_t>(Name ".fix.kind", 0, offsetof(FixInfoRecord, fix) + offsetof(RouteLeg, legKind)), via), \
-      FMC(Name, FixInfoRecord, via, fixEntered), FIX_ENTRY(Name, via, radial), FIX_ENTRY(Name, via, distance), \
-      FIX_ENTRY(Name, via, kind)
+      Via(Entry<float>(Name ".fix.course", 0, offsetof(FixInfoRecord, fix) + offsetof(RouteLeg, course)), via), \
+      Via(Entry<float>(Name ".fix.distance", 0, offsetof(FixInfoRecord, fix) + offsetof(RouteLeg, distance)), via), \
+      FMC(Name, FixInfoRecord, via, fixEntered), FMC(Name, FixInfoRecord, via, recomputeFixInfo),         \
+      FIX_ENTRY(Name, via, radial), FIX_ENTRY(Name, via, distance), FIX_ENTRY(Name, via, eta),            \
+      FIX_ENTRY(Name, via, dtg), FIX_ENTRY(Name, via, altitude), FIX_ENTRY(Name, via, lat),               \
+      FIX_ENTRY(Name, via, lon), FIX_ENTRY(Name, via, kind), FIX_ABEAM(Name, via, eta),                   \
+      FIX_ABEAM(Name, via, dtg), FIX_ABEAM(Name, via, altitude), FIX_ABEAM(Name, via, lat),               \
+      FIX_ABEAM(Name, via, lon), FIX_ABEAM(Name, via, kind)
 #define FIX_ENTRY(Name, via, field)                                                              \
   Via(SubEntry<decltype(FixInfoRecord::entries), decltype(FixInfoEntry::field)>(                  \
           Name ".entries." #field, 0, offsetof(FixInfoRecord, entries) + offsetof(FixInfoEntry, field)), \
       via)
+#define FIX_ABEAM(Name, via, field)                                                                  \
+  Via(Entry<decltype(FixInfoEntry::field)>(Name ".abeam." #field, 0,                                  \
+                                           offsetof(FixInfoRecord, abeam) + offsetof(FixInfoEntry, field)), \
+      via)
+
+// The FROM leg a route keeps in place ("RTE1.fromLeg.name"): the leg last passed.
+#define FROM_LEG(Name, via, type, field)                                                                  \
+  Via(Entry<type>(Name ".fromLeg." #field, 0, offsetof(RouteRecord, fromLeg) + offsetof(RouteLeg, field)), via)
+#define FROM_LEG_FIELDS(Name, via)                                                                        \
+  FROM_LEG(Name, via, char[8], name), FROM_LEG(Name, via, double, lat), FROM_LEG(Name, via, double, lon), \
+      FROM_LEG(Name, via, int16_t, legNumber), FROM_LEG(Name, via, float, predictedTime),                \
+      FROM_LEG(Name, via, float, predictedFuel), FROM_LEG(Name, via, int32_t, altitude)
 
 // The procedures a route holds (DEPARTURES and ARRIVALS choices).
 #define ROUTE_PROCEDURES(Name, via)                                              \
@@ -586,6 +606,8 @@ const FieldEntry kFmcFields[] = {
     ROUTE("RTE1", kViaRte1),
     ROUTE("RTE2", kViaRte2),
     ROUTE("MODBACKUP", kViaModBackup),
+    FROM_LEG_FIELDS("RTE1", kViaRte1),
+    FROM_LEG_FIELDS("RTE2", kViaRte2),
     ROUTE_PROCEDURES("RTE1", kViaRte1),
     ROUTE_PROCEDURES("RTE2", kViaRte2),
     ROUTE_PROCEDURES("MODBACKUP", kViaModBackup),
@@ -644,6 +666,7 @@ const FieldEntry kFmcFields[] = {
 #undef FMC
 #undef ROUTE
 #undef FIX_INFO
+#undef FIX_ABEAM
 #undef FIX_ENTRY
 
 struct ParsedName {
@@ -699,6 +722,7 @@ std::vector<FieldEntry> AllFields() {
 }  // namespace
 
 std::optional<FieldRef> FindField(const SystemsBlock& block, std::string_view name) {
+  if (auto wind = FindLegWindField(block, name)) return wind;
   const ParsedName parsed = ParseName(name);
   if (!parsed.valid) return std::nullopt;
   if (auto linked = FindLinkedField(block, parsed.key, parsed.index)) return linked;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "common/systems/systems_block.h"
+#include "peers/systems/roll_autopilot.h"
 
 namespace systems {
 
@@ -60,6 +61,7 @@ void ApplyStartingValues(const SystemsBlock& block) {
   if (AutoflightRecord* autoflight = block.autoflight()) {
     autoflight->vorTuneModeLeft = kVorAutoTuning;
     autoflight->vorTuneModeRight = kVorAutoTuning;
+    autoflight->lnavCommand = kLnavCommandNone;
   }
   if (SystemsServiceRecord* services = block.services()) services->notReady = 0;
 }

@@ -53,6 +53,7 @@ bool SystemsPeer::Start(const PeerOptions& options) {
   sound_.Clear();
   irsUnits_.Reset();
   alerts_.Reset();
+  rollAutopilot_.Reset();
   state_ = std::make_unique<State>();
   State& s = *state_;
   void** slot = s.block.slot;
@@ -194,10 +195,34 @@ std::optional<FieldRef> SystemsPeer::FindField(std::string_view name) const {
   return systems::FindField(state_->block, name);
 }
 
+bool SystemsPeer::SetMcpHeading(double magneticDeg) { return state_ && rollAutopilot_.SetMcpHeading(magneticDeg); }
+
+bool SystemsPeer::PressHeadingSelect() {
+  if (!state_) return false;
+  rollAutopilot_.PressHeadingSelect(state_->autoflight);
+  return true;
+}
+
+bool SystemsPeer::PressHeadingHold() {
+  if (!state_) return false;
+  rollAutopilot_.PressHeadingHold(state_->autoflight);
+  return true;
+}
+
+bool SystemsPeer::PressLnav() {
+  if (!state_) return false;
+  rollAutopilot_.PressLnav(state_->autoflight);
+  return true;
+}
+
 void SystemsPeer::Tick(uint64_t elapsedMs) {
   if (!state_) return;
   irsUnits_.Tick(state_->irs, elapsedMs, ReadAircraft(variables_));
-  if (followAircraft_) FollowAircraft(variables_, state_->autoflight, state_->antiIce, state_->irs);
+  if (!followAircraft_ || !variables_) return;
+  FollowAircraft(variables_, state_->autoflight, state_->antiIce, state_->irs);
+  // Token 81: the magnetic heading, as the MCP and the guidance count it.
+  const double bank = rollAutopilot_.Tick(state_->autoflight, state_->systems, variables_(81));
+  if (controls_.commandBank) controls_.commandBank(bank);
 }
 
 LRESULT SystemsPeer::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM /*lParam*/) {

@@ -16,9 +16,11 @@
 #include "host/win/windows.h"
 #include "peers/systems/aircraft_follower.h"
 #include "peers/systems/alert_list.h"
+#include "peers/systems/flight_controls.h"
 #include "peers/systems/irs_units.h"
 #include "peers/systems/key_assignments.h"
 #include "peers/systems/record_fields.h"
+#include "peers/systems/roll_autopilot.h"
 #include "peers/systems/sound_service.h"
 
 namespace systems {
@@ -68,6 +70,17 @@ class SystemsPeer {
   // Kept across Stop and Start.
   void SetFollowAircraft(bool follow) { followAircraft_ = follow; }
   bool FollowsAircraft() const { return followAircraft_; }
+  // What the autopilot flies while following the aircraft. Kept across Stop
+  // and Start.
+  void SetFlightControls(FlightControls controls) { controls_ = std::move(controls); }
+
+  // The MCP as the pilot sets it: the heading window (magnetic) and the roll
+  // mode buttons. False while stopped (or for a heading that is not finite).
+  bool SetMcpHeading(double magneticDeg);
+  bool PressHeadingSelect();
+  bool PressHeadingHold();
+  bool PressLnav();
+  const RollAutopilot& Autopilot() const { return rollAutopilot_; }
   // IRS unit 0 left, 1 centre, 2 right; false for another unit or while stopped.
   // The units start in NAV. An alignment puts the unit in NAV after alignMs of
   // ticks (at once for 0), following the aircraft again.
@@ -101,8 +114,8 @@ class SystemsPeer {
   bool ClearAlerts();
 
   // Called by the simulator stand-in every frame with the time since the last
-  // one: the IRS align and report the aircraft. The autopilot that flies the
-  // guidance outputs belongs here too.
+  // one: the IRS align and report the aircraft; while following the aircraft
+  // the autopilot's roll modes run and command the bank.
   void Tick(uint64_t elapsedMs);
 
  private:
@@ -125,6 +138,8 @@ class SystemsPeer {
   IrsUnits irsUnits_;
   SimulatorVariables variables_;
   bool followAircraft_ = false;
+  FlightControls controls_;
+  RollAutopilot rollAutopilot_;
 };
 
 }  // namespace systems

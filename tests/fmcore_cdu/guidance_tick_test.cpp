@@ -119,16 +119,40 @@ TEST_F(GuidanceTickTest, OtherMessagesOutliveLnavOff) {
   EXPECT_EQ(cdu.State().messageShown, 1);
 }
 
-// No predictions while the VNAV phase is 0; at once when it changes; then
-// every 10 s; a recalculation request waits for the next run.
+// No predictions while VNAV is unavailable (phase 0): neither without an
+// active route nor with one while the cost index is missing. The cost index
+// completes the data, the guidance starts the climb and the new phase starts a
+// run at once; then every 10 s; a recalculation request waits for the next
+// run; a modification of the active route starts one at once.
 TEST_F(GuidanceTickTest, PredictionsRunWhenDue) {
-  cdu.State().vnavPhase = VNAV_PHASE_NONE;
+  for (int token : {303, 304, 305}) cdu.Sim().SetToken(token, token == 303 ? 6000 : 2000);
+  cdu.Sim().SetToken(306, 10);
   MarkPredictions();
   Period(30);
   EXPECT_FALSE(PredictionsRan());
+  EXPECT_EQ(cdu.State().vnavPhase, VNAV_PHASE_NONE);
 
-  cdu.State().vnavPhase = VNAV_CLIMB;
+  cdu.Press("RTE");
+  cdu.Enter("SEAPDX1", "3R");
+  cdu.Press("6R");
+  cdu.Press("EXEC");
+  ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE);
+  cdu.Press("INIT_REF");
+  cdu.Enter("300", "1L");
+  cdu.Enter("20", "4L");
+  cdu.Enter("FL250", "1R");
+  ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
+  MarkPredictions();
+  Period(30);
+  EXPECT_FALSE(PredictionsRan());
+  EXPECT_EQ(cdu.State().vnavPhase, VNAV_PHASE_NONE);
+  EXPECT_EQ(Systems().pitchSubmode, 0);
+
+  cdu.Enter("100", "2R");
   Period();
+  EXPECT_EQ(cdu.State().vnavPhase, VNAV_CLIMB);
+  EXPECT_EQ(cdu.State().vnavPageShown, VNAV_CLIMB);
+  EXPECT_EQ(Systems().vnavPhaseCode, 1);
   EXPECT_TRUE(PredictionsRan());
 
   // Back in step with the 10-s period.
@@ -149,13 +173,12 @@ TEST_F(GuidanceTickTest, PredictionsRunWhenDue) {
   EXPECT_EQ(Systems().vnavRecalcRequest, 0);
 
   // A change of the active route state starts a run at once.
-  cdu.Press("RTE");
-  cdu.Enter("SEAPDX1", "3R");
-  cdu.Press("6R");
+  cdu.Press("LEGS");
+  cdu.Press("DEL");
+  cdu.Press("2L");
   MarkPredictions();
-  cdu.Press("EXEC");
-  ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE);
   Period();
+  ASSERT_EQ(cdu.State().activeRouteState, RTE1_MODIFIED) << cdu.Screen();
   EXPECT_TRUE(PredictionsRan());
 }
 

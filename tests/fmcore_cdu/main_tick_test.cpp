@@ -136,6 +136,9 @@ TEST_F(MainTickTest, PageIsRebuiltEveryTickWhileTheFlagIsSet) {
 }
 
 TEST_F(MainTickTest, McpAltitudeAboveCruiseIsOfferedInTheScratchpad) {
+  // VNAV climbing as the guidance would say; the guidance itself is held (slew),
+  // since without a route it would report VNAV unavailable.
+  cdu.Block().systems()->slewActive = 1;
   cdu.Block().systems()->vnavPhaseCode = 1;
   cdu.PerfAct().cruiseAltitude = 31000;
   cdu.Block().autoflight()->selectedAltitude = 25000;

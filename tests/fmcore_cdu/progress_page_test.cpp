@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cdu_harness.h"
 #include "common/acsys/descent_path_buffer.h"
@@ -54,6 +56,19 @@ class ProgressPageTest : public ::testing::Test {
     return *leg;
   }
   static std::string Rounded(double v) { return std::to_string(static_cast<int>(std::floor(v + 0.5))); }
+  // Great-circle distance and destination point on a sphere of 3440.065 nm.
+  static constexpr double kEarthNm = 3440.065, kRad = 3.14159265358979 / 180.0;
+  static double NmBetween(double lat1, double lon1, double lat2, double lon2) {
+    const double a = std::sin((lat2 - lat1) * kRad / 2), b = std::sin((lon2 - lon1) * kRad / 2);
+    const double h = a * a + std::cos(lat1 * kRad) * std::cos(lat2 * kRad) * b * b;
+    return 2 * kEarthNm * std::asin(std::sqrt(h));
+  }
+  static void Project(double lat, double lon, double nm, double courseDeg, double& outLat, double& outLon) {
+    const double d = nm / kEarthNm, c = courseDeg * kRad, p = lat * kRad;
+    const double q = std::asin(std::sin(p) * std::cos(d) + std::cos(p) * std::sin(d) * std::cos(c));
+    outLat = q / kRad;
+    outLon = lon + std::atan2(std::sin(c) * std::sin(d) * std::cos(p), std::cos(d) - std::sin(p) * std::sin(q)) / kRad;
+  }
 
   CduHarness cdu;
 };
@@ -66,7 +81,14 @@ TEST_F(ProgressPageTest, WaypointsAndDestinationWithoutPredictions) {
   EXPECT_EQ(cdu.Cell(4, 0), "OLM");
   EXPECT_EQ(cdu.Cell(4, 1), Rounded(Leg(1).distance + cdu.State().distanceToActive));
   EXPECT_EQ(cdu.Cell(6, 0), "KPDX");
-  EXPECT_NE(cdu.Cell(6, 1), "");
+  // Before any prediction the destination's DTG is the distance along the
+  // route: to SEA, the legs, and from the last leg to KPDX.
+  double route = cdu.State().distanceToActive;
+  const RouteLeg* last = &Leg(1);
+  for (; last->next != nullptr; last = last->next) route += last->distance;
+  route += NmBetween(last->lat, last->lon, Rte1().destLat, Rte1().destLon);
+  ASSERT_FALSE(cdu.Cell(6, 1).empty()) << cdu.Screen();
+  EXPECT_NEAR(std::stod(cdu.Cell(6, 1)), route, 1.0);
   for (int row : {2, 4, 6}) {
     EXPECT_EQ(cdu.Cell(row, 3), "") << "no ETA before the first prediction, row " << row;
     EXPECT_EQ(cdu.Cell(row, 4), "") << "no fuel before the first prediction, row " << row;
@@ -143,6 +165,68 @@ TEST_F(ProgressPageTest, NextEventByPhase) {
   EXPECT_EQ(cdu.Cell(8, 4), "") << "same name at another altitude";
 }
 
+// STEP CLIMB in the cruise, more than 200 nm before the T/D, from the sample
+// aircraft's model: NONE above the highest step, NOW when light enough, else
+// the point the VNAV CRZ page gives too, and no value without a ground speed.
+TEST_F(ProgressPageTest, StepClimbNoneNowAndAt) {
+  static PerformanceModel model;
+  std::memset(&model, 0, sizeof model);
+  acsys::BuildPerformanceModel(&model);
+  cdu.Block().systems()->performanceData = &model;
+  cdu.Sim().SetToken(60, 0);
+  cdu.AirData().trueAirspeed = 470;  // no wind: the ground speed is the TAS
+  PerfRecord& p = cdu.PerfAct();
+  p.cruiseSpeed = 0.8f;
+  p.stepSize = 1;  // ICAO
+  cdu.State().vnavPhase = VNAV_CRUISE;
+  cdu.AdvanceMs(1000);  // the run the new phase starts is over
+  struct Case {
+    int32_t cruiseAltitude;
+    float grossWeight;
+    const char* verdict;  // null: a time and distance
+  };
+  const Case cases[] = {
+      {41000, 300.0f, "NONE"},  // the step to 45000 ft is above the highest
+      {35000, 280.0f, "NOW"},
+      {35000, 300.0f, nullptr},
+  };
+  const std::regex at("[0-9]{4} z/ {0,3}[0-9]{1,4} NM");
+  for (const Case& c : cases) {
+    p.cruiseAltitude = c.cruiseAltitude;
+    p.zfw = c.grossWeight - 100.0f;  // the weights task keeps GR WT at ZFW plus the tanks
+    p.grossWeight = c.grossWeight;
+    p.todDistance = 500;
+    p.destinationDistance = 2000;
+    cdu.Tick();
+    ASSERT_FLOAT_EQ(p.todDistance, 500.0f) << "no predictions run in between";
+    EXPECT_EQ(cdu.Cell(7, 4), "TO STEP CLIMB ") << c.cruiseAltitude << "\n" << cdu.Screen();
+    if (c.verdict != nullptr) {
+      EXPECT_EQ(cdu.Cell(8, 4), c.verdict) << c.cruiseAltitude << " " << c.grossWeight;
+      continue;
+    }
+    const std::string progress = cdu.Cell(8, 4);
+    EXPECT_TRUE(std::regex_match(progress, at)) << progress;
+    // The same point on VNAV CRZ, written there without the blank before NM.
+    cdu.Press("VNAV");
+    cdu.Tick();
+    ASSERT_EQ(cdu.Cell(3, 4), "AT") << cdu.Screen();
+    EXPECT_EQ(cdu.Cell(4, 4), progress.substr(0, progress.size() - 3) + "NM");
+    cdu.Press("PROG");
+    cdu.Tick();
+  }
+  // Before the wind task has a ground speed there is no point: the label stays.
+  cdu.AirData().trueAirspeed = 0;
+  cdu.Tick(2);
+  EXPECT_EQ(cdu.Cell(7, 4), "TO STEP CLIMB ") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(8, 4), "");
+  // Without a performance model (acsys not loaded) no fuel flow: no value either.
+  cdu.AirData().trueAirspeed = 470;
+  cdu.Block().systems()->performanceData = nullptr;
+  cdu.Tick(2);
+  EXPECT_EQ(cdu.Cell(7, 4), "TO STEP CLIMB ") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(8, 4), "");
+}
+
 // A flight number from a state file may fill its array without a terminator.
 TEST_F(ProgressPageTest, AFlightNumberThatFillsItsArray) {
   std::memcpy(cdu.State().flightNumber, "ABCDEFGHIJK", sizeof cdu.State().flightNumber);
@@ -168,8 +252,22 @@ TEST_F(ProgressPageTest, SecondPageOnTheGroundAndInTheAir) {
   EXPECT_EQ(cdu.Cell(8, 0), "  L 0.0  ");
   EXPECT_EQ(cdu.Cell(8, 2), "TOT 0.0  ");
   EXPECT_EQ(cdu.Cell(12, 0), "  100.0");
+  EXPECT_EQ(cdu.Cell(12, 4), "100.0  ");
+  const std::vector<std::pair<std::pair<int, int>, std::string>> labels = {
+      {{1, 2}, "WIND"},      {{1, 4}, "X/WIND  "},   {{3, 0}, "  XTK ERROR"}, {{3, 4}, "VTK ERROR  "},
+      {{5, 0}, "  TAS"},     {{5, 4}, "SAT  "},      {{7, 0}, "  LEFT"},      {{7, 2}, "FUEL USED"},
+      {{7, 4}, "RIGHT  "},   {{10, 2}, "FUEL QTY"},  {{11, 0}, " TOTALIZER"}, {{11, 4}, "CALCULATED "},
+  };
+  for (const auto& [at, text] : labels) EXPECT_EQ(cdu.Cell(at.first, at.second), text) << at.first << "/" << at.second;
+  // Even in the descent with a deviation, the ground page shows no errors.
+  cdu.Block().systems()->verticalDeviation = 300;
+  cdu.State().vnavPhase = VNAV_DESCENT;
+  cdu.Tick();
   EXPECT_EQ(cdu.Cell(2, 2), "") << "no wind on the ground";
+  EXPECT_EQ(cdu.Cell(4, 0), "") << "no cross-track error on the ground";
+  EXPECT_EQ(cdu.Cell(4, 4), "") << "no vertical error on the ground";
   EXPECT_EQ(cdu.Cell(6, 0), "") << "no TAS on the ground";
+  cdu.State().vnavPhase = 0;
   cdu.Press("NEXT_PAGE");
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(0, 4), "1/2    ");
@@ -211,6 +309,63 @@ TEST_F(ProgressPageTest, KeysBetweenProgressPosReportAndPosRef) {
   cdu.Tick();
   EXPECT_EQ(cdu.PageId(), 2);
   EXPECT_EQ(cdu.State().posPage, 2);
+  EXPECT_EQ(cdu.Cell(0, 4).substr(0, 3), "2/3") << cdu.Screen();
+}
+
+// In the air 2/2 gives the cross-track error from the line FROM point - TO
+// waypoint, and in the descent the vertical error the guidance keeps.
+TEST_F(ProgressPageTest, SecondPageTrackAndPathErrors) {
+  cdu.Sim().SetToken(60, 0);
+  cdu.Press("NEXT_PAGE");
+  cdu.Tick(2);
+  ASSERT_EQ(cdu.State().onGround, 0);
+  // A FROM point 40 nm south of SEA: the leg runs north.
+  RouteLeg& sea = Leg(1);
+  double fromLat = 0, fromLon = 0;
+  Project(sea.lat, sea.lon, 40.0, 180.0, fromLat, fromLon);
+  Rte1().fromLat = fromLat;
+  Rte1().fromLon = fromLon;
+  struct Case {
+    double nm, bearing;  // the aircraft from the FROM point
+    const char* text;
+  };
+  const Case cases[] = {
+      {3.0, 90.0, "R 3.0    NM"},   // abeam, right of the leg
+      {3.0, 270.0, "L 3.0    NM"},  // abeam, left
+      {4.0, 30.0, "R 2.0    NM"},   // 4 nm out, 30 degrees off: 2 nm across
+      {10.0, 0.0, "R 0.0    NM"},   // on the leg
+  };
+  for (const Case& c : cases) {
+    double lat = 0, lon = 0;
+    Project(fromLat, fromLon, c.nm, c.bearing, lat, lon);
+    cdu.SetPosition(lat, lon);
+    for (int unit = 0; unit < 3; ++unit) ASSERT_TRUE(cdu.Peer().SetIrsPosition(unit, lat, lon));
+    cdu.Tick(3);
+    ASSERT_NEAR(cdu.State().fmcLat, lat, 1e-6) << "the FMC position follows the IRS";
+    ASSERT_DOUBLE_EQ(Rte1().fromLat, fromLat) << "FROM point kept";
+    EXPECT_EQ(cdu.Cell(4, 0), c.text) << c.nm << " nm at " << c.bearing << "\n" << cdu.Screen();
+  }
+  // A hold as the TO leg has no cross-track line.
+  sea.isHold = 1;
+  cdu.Tick();
+  EXPECT_EQ(cdu.Cell(4, 0), "");
+  sea.isHold = 0;
+
+  struct Vertical {
+    int32_t phase, deviation;
+    const char* text;
+  };
+  const Vertical vertical[] = {
+      {VNAV_DESCENT, 240, "+ 240 FT"}, {VNAV_DESCENT, 0, "+ 0 FT"},
+      {VNAV_DESCENT, -85, "- 85 FT"},  {VNAV_CRUISE, -85, ""},  // only in the descent
+  };
+  for (const Vertical& v : vertical) {
+    cdu.State().vnavPhase = v.phase;
+    cdu.Block().systems()->verticalDeviation = v.deviation;
+    cdu.Tick();
+    EXPECT_EQ(cdu.Cell(4, 4), v.text) << v.phase << " " << v.deviation << "\n" << cdu.Screen();
+  }
+  cdu.State().vnavPhase = 0;
 }
 
 TEST_F(ProgressPageTest, PosReportShowsTheLastWaypointPassed) {
@@ -253,11 +408,15 @@ TEST_F(ProgressPageTest, RealPredictionsFillTheWaypointCells) {
   cdu.Enter("100", "2R");
   cdu.Enter("FL350", "1R");
   ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
-  cdu.State().vnavPhase = VNAV_CLIMB;  // a new phase starts a run at once
-  cdu.AdvanceMs(1000);
+  cdu.AdvanceMs(1000);  // the guidance starts the climb, and the new phase a run
+  ASSERT_EQ(cdu.State().vnavPhase, VNAV_CLIMB);
   cdu.Press("PROG");
   cdu.Tick();
   ASSERT_GT(cdu.PerfAct().tocDistance, 0.0f) << "the predictions ran";
+  // Without the descent-path buffer no destination fuel is predicted, so the
+  // reserves of 20.0 are not reported as above it (INSUFFICIENT FUEL used to show).
+  EXPECT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(6, 4), "") << "no destination fuel";
   const std::regex eta("[0-9]{4} z");
   for (int n : {1, 2}) {
     const int row = 2 * n;
@@ -274,7 +433,8 @@ TEST_F(ProgressPageTest, RealPredictionsFillTheWaypointCells) {
 // The destination ETA and fuel come from the descent part of the predictions,
 // which builds its path in the buffer the systems module publishes: with that
 // buffer given, a climb-phase run from the ground on SEAPDX1 at FL350 reaches
-// the destination and the KPDX row shows its time and fuel.
+// the destination and the KPDX row shows its time and fuel. Cost index 0: the
+// ECON climb of a higher one would top out beyond KPDX.
 TEST_F(ProgressPageTest, RealPredictionsGiveTheDestinationEtaAndFuel) {
   static PerformanceModel model;
   std::memset(&model, 0, sizeof model);
@@ -287,11 +447,11 @@ TEST_F(ProgressPageTest, RealPredictionsGiveTheDestinationEtaAndFuel) {
   ASSERT_EQ(cdu.PageId(), 3) << cdu.Screen();
   cdu.Enter("300", "1L");
   cdu.Enter("20", "4L");
-  cdu.Enter("100", "2R");
+  cdu.Enter("0", "2R");
   cdu.Enter("FL350", "1R");
   ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
-  cdu.State().vnavPhase = VNAV_CLIMB;
-  cdu.AdvanceMs(1000);
+  cdu.AdvanceMs(1000);  // the guidance starts the climb, and the new phase a run
+  ASSERT_EQ(cdu.State().vnavPhase, VNAV_CLIMB);
   cdu.Press("PROG");
   cdu.Tick();
   const PerfRecord& p = cdu.PerfAct();

@@ -1,7 +1,9 @@
 // VNAV CLB, CRZ and DES by keys on the sample world at KSEA: PERF INIT with
-// GR WT 300.0, reserves, cost index and FL350, no route, so the guidance leaves
-// the VNAV phase at 0. Phase-dependent cells are checked with the phase and the
-// guidance outputs set by the test between two of its runs.
+// GR WT 300.0, reserves, cost index 100 and FL350, no route, so the guidance
+// reports VNAV unavailable (phase 0) and keeps the ECON speeds of that weight
+// and cost index: climb 326/.823, cruise .823, descent .823/322. Phase-dependent
+// cells are checked with the phase and the guidance outputs set by the test
+// while the guidance is held (slew).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,6 +38,7 @@ class VnavPageTest : public ::testing::Test {
     cdu.Enter("FL350", "1R");
     ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
     ASSERT_EQ(cdu.PerfAct().cruiseAltitude, 35000);
+    cdu.AdvanceMs(500);  // a guidance run keeps the ECON speeds
     cdu.Press("VNAV");
     cdu.Tick();
     ASSERT_EQ(cdu.PageId(), 18) << cdu.Screen();
@@ -46,6 +49,7 @@ class VnavPageTest : public ::testing::Test {
   }
   // The phase and the guidance outputs as the guidance would write them.
   void Phase(int32_t phase) {
+    Systems().slewActive = 1;
     cdu.State().vnavPhase = phase;
     cdu.Tick();
   }
@@ -59,7 +63,7 @@ TEST_F(VnavPageTest, ClimbPageShowsTheActiveValues) {
   EXPECT_EQ(cdu.Cell(0, 4), "1/3    ");
   EXPECT_EQ(cdu.Cell(2, 0), "FL350");
   EXPECT_EQ(cdu.Cell(3, 0), " ECON SPD");
-  EXPECT_EQ(cdu.Cell(4, 0), "300/.800");
+  EXPECT_EQ(cdu.Cell(4, 0), "326/.823");
   EXPECT_EQ(cdu.Cell(6, 0), "250/10000");
   EXPECT_EQ(cdu.Cell(5, 4), "TRANS ALT ");
   EXPECT_EQ(cdu.Cell(6, 4), "18000");
@@ -71,19 +75,19 @@ TEST_F(VnavPageTest, ClimbPageShowsTheActiveValues) {
 TEST_F(VnavPageTest, AClimbSpeedMakesAModificationThatExecMakesActive) {
   cdu.Enter("250", "2L");
   cdu.Tick();
-  EXPECT_EQ(cdu.Cell(0, 2), "MOD 250/.800 CLB") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(0, 2), "MOD 250/.823 CLB") << cdu.Screen();
   EXPECT_EQ(cdu.Cell(12, 0), " < ERASE");
   EXPECT_EQ(cdu.Cell(3, 0), " SEL SPD");
   EXPECT_EQ(cdu.State().pendingExec, EXEC_PERF_MOD);
   EXPECT_EQ(cdu.State().perfModPending, 1);
-  EXPECT_EQ(cdu.PerfAct().climbCas, 300) << "the active record waits for EXEC";
+  EXPECT_EQ(cdu.PerfAct().climbCas, 326) << "the active record waits for EXEC";
   cdu.Press("EXEC");
   cdu.Tick();
   EXPECT_EQ(cdu.PerfAct().climbCas, 250);
   EXPECT_EQ(cdu.PerfAct().climbEcon, 0);
   EXPECT_EQ(cdu.State().perfModPending, 0);
   EXPECT_EQ(cdu.State().pendingExec, EXEC_NONE);
-  EXPECT_EQ(cdu.Cell(0, 2), "250/.800 CLB") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(0, 2), "250/.823 CLB") << cdu.Screen();
   EXPECT_EQ(cdu.Cell(12, 0), "");
 }
 
@@ -129,7 +133,7 @@ TEST_F(VnavPageTest, SpeedTransitionRestrictionAndTransitionAltitude) {
   const std::vector<Case> cases = {
       {"250/FL100", "3L", "250/10000", 0, 6}, {"250/100", "3L", "250/10000", 0, 6},
       {"99/10000", "3L", nullptr, 0, 6},      {"360/10000", "3L", nullptr, 0, 6},
-      {"240/8000", "4L", "240/8000", 0, 8},   {"310/8000", "4L", nullptr, 0, 8},
+      {"240/8000", "4L", "240/8000", 0, 8},   {"330/8000", "4L", nullptr, 0, 8},
       {"240/36000", "4L", nullptr, 0, 8},     {"FL180", "3R", "18000", 4, 6},
       {"17000", "3R", "17000", 4, 6},         {"DELETE", "3R", nullptr, 4, 6},
   };
@@ -163,17 +167,17 @@ TEST_F(VnavPageTest, EraseAndLeavingThePageDropTheModification) {
   EXPECT_EQ(cdu.State().perfModPending, 0);
   EXPECT_EQ(cdu.State().pendingExec, EXEC_NONE);
   EXPECT_EQ(cdu.Cell(0, 2), "ECON  CLB") << cdu.Screen();
-  EXPECT_EQ(cdu.Cell(4, 0), "300/.800");
+  EXPECT_EQ(cdu.Cell(4, 0), "326/.823");
   cdu.Enter(".780", "2L");
   cdu.Tick();
-  EXPECT_EQ(cdu.Cell(4, 0), "300/.780") << "a new start copies the active record afresh";
+  EXPECT_EQ(cdu.Cell(4, 0), "326/.780") << "a new start copies the active record afresh";
   cdu.Press("INIT_REF");
   cdu.Tick();
   EXPECT_EQ(cdu.State().perfModPending, 0);
   EXPECT_EQ(cdu.State().pendingExec, EXEC_NONE);
   cdu.Press("VNAV");
   cdu.Tick();
-  EXPECT_EQ(cdu.Cell(4, 0), "300/.800") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(4, 0), "326/.823") << cdu.Screen();
 }
 
 TEST_F(VnavPageTest, CruisePageEntriesAndPrompts) {
@@ -181,11 +185,11 @@ TEST_F(VnavPageTest, CruisePageEntriesAndPrompts) {
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(0, 4), "2/3    ") << cdu.Screen();
   EXPECT_EQ(cdu.Cell(0, 2), "ECON  CRZ");
-  EXPECT_EQ(cdu.Cell(4, 0), ".800");
+  EXPECT_EQ(cdu.Cell(4, 0), ".823");
   EXPECT_EQ(cdu.Cell(8, 0), "ICAO");
   EXPECT_EQ(cdu.Cell(7, 0), " STEP");
   cdu.Press("2L");
-  EXPECT_EQ(cdu.Scratchpad(), ".800");
+  EXPECT_EQ(cdu.Scratchpad(), ".823");
   Clear();
   cdu.Enter("461", "2L");
   EXPECT_EQ(cdu.Scratchpad(), "INVALID ENTRY");
@@ -216,7 +220,7 @@ TEST_F(VnavPageTest, DescentPageEntries) {
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(0, 4), "3/3    ") << cdu.Screen();
   EXPECT_EQ(cdu.Cell(0, 2), "ECON  DES");
-  EXPECT_EQ(cdu.Cell(4, 0), ".800/300");
+  EXPECT_EQ(cdu.Cell(4, 0), ".823/322");
   EXPECT_EQ(cdu.Cell(12, 4), "DES NOW >");
   for (const char* refused : {"290/.780", "149", ".87/300"}) {
     cdu.Enter(refused, "2L");
@@ -285,8 +289,17 @@ TEST_F(VnavPageTest, OptimumAndMaximumAltitudesInClimbAndCruise) {
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(8, 2), "") << "not shown before the climb";
   cdu.Sim().SetToken(60, 0);
-  Phase(VNAV_CLIMB);
-  EXPECT_EQ(cdu.Cell(8, 2), "FL362    FL413") << cdu.Screen();
+  struct Case {
+    int32_t phase;
+    const char* text;
+  };
+  const Case cases[] = {
+      {VNAV_CLIMB, "FL362    FL413"}, {VNAV_CRUISE, "FL362    FL413"}, {VNAV_DESCENT, ""}, {0, ""}};
+  for (const Case& c : cases) {
+    Phase(c.phase);
+    EXPECT_EQ(cdu.Cell(8, 2), c.text) << "phase " << c.phase << "\n" << cdu.Screen();
+    EXPECT_EQ(cdu.Cell(7, 2), "OPT     MAX") << "the label stays";
+  }
 }
 
 TEST_F(VnavPageTest, CruiseWithinTwoHundredMilesOfTopOfDescent) {
@@ -369,6 +382,36 @@ TEST_F(VnavStepTest, NoGroundSpeedShowsNoStepValue) {
   cdu.AirData().trueAirspeed = 0;
   Phase(VNAV_CRUISE);
   EXPECT_EQ(cdu.Cell(1, 4), "STEP TO") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(3, 4), "");
+  EXPECT_EQ(cdu.Cell(4, 4), "");
+}
+
+// In the climb the step point lies beyond the T/C, reached at the TAS with the
+// T/C weight; a record shown with no cruise speed (a modification copied from
+// an active record that has none) gives no TAS, so no value, and the label stays.
+TEST_F(VnavStepTest, ClimbPhaseStepBeyondTheTopOfClimb) {
+  PerfRecord& p = cdu.PerfAct();
+  p.grossWeight = 310.0f;
+  p.zfw = 210.0f;
+  p.tocFuel = 90.0f;  // 300.0 at the T/C
+  p.tocDistance = 120.0f;
+  p.tocTime = 1.0f;
+  Phase(VNAV_CLIMB);
+  EXPECT_EQ(cdu.Cell(1, 4), "STEP TO") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(2, 4), "FL390");
+  ASSERT_EQ(cdu.Cell(3, 4), "AT") << cdu.Screen();
+  const std::string at = cdu.Cell(4, 4);
+  ASSERT_EQ(at.size(), std::string("hhmm z/dddd" "NM").size()) << at;
+  EXPECT_GT(std::stoi(at.substr(7, 4)), 120) << "counted from the present position, past the T/C: " << at;
+  EXPECT_GT(std::stoi(at.substr(0, 4)), 100) << "after the T/C time of 0100 z: " << at;
+
+  p.cruiseSpeed = 0.0f;
+  cdu.Enter("FL370", "1L");  // starts the modification, a copy of the active record
+  ASSERT_EQ(cdu.State().perfModPending, 1);
+  cdu.Tick();
+  EXPECT_EQ(cdu.Cell(2, 0), "FL370") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(1, 4), "STEP TO");
+  EXPECT_EQ(cdu.Cell(2, 4), "FL410");
   EXPECT_EQ(cdu.Cell(3, 4), "");
   EXPECT_EQ(cdu.Cell(4, 4), "");
 }

@@ -346,6 +346,32 @@ TEST_F(RoutePredictions, InsufficientFuelPostedOnceUntilAResetRun) {
   EXPECT_EQ(Scratchpad(), "INSUFFICIENT FUEL");
 }
 
+// Without the descent-path buffer the E/D is never placed, so no destination
+// fuel is predicted: the reserves check used to compare them with the 0 left
+// in the record and post INSUFFICIENT FUEL in every phase.
+TEST_F(RoutePredictions, NoDescentPathBufferPostsNoInsufficientFuel) {
+  BuildStandardRoute();
+  systems_.descentPath = nullptr;
+  for (int32_t phase : {VNAV_CLIMB, VNAV_CRUISE, VNAV_DESCENT}) {
+    m_.fmcState.vnavPhase = phase;
+    m_.perfAct.destinationFuel = 0.0f;
+    Run(1);
+    EXPECT_EQ(Scratchpad(), "") << "phase " << phase;
+    EXPECT_EQ(m_.perfAct.destinationFuel, 0.0f) << "phase " << phase << ": nothing predicted";
+    EXPECT_EQ(m_.guidance.insufficientFuelShown, 0) << "phase " << phase;
+  }
+  // With the buffer back the same reserves are met by a predicted destination
+  // fuel, and reserves above it are reported.
+  systems_.descentPath = &path_;
+  m_.fmcState.vnavPhase = VNAV_CLIMB;
+  Run(1);
+  EXPECT_GT(m_.perfAct.destinationFuel, m_.perfAct.reserves);
+  EXPECT_EQ(Scratchpad(), "");
+  m_.perfAct.reserves = m_.perfAct.destinationFuel + 1.0f;
+  Run(1);
+  EXPECT_EQ(Scratchpad(), "INSUFFICIENT FUEL");
+}
+
 // The remembered violated constraint points into the leg list; a leg the
 // guidance deletes between runs is never read again (the sanitizer build
 // would report the read of freed memory).

@@ -11,6 +11,7 @@
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/procedures/procedure_legs.h"
+#include "fmcore/route/leg_entries/model_variation.h"
 #include "fmcore/route/procedures/runway_parts.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "procs_fixture.h"
@@ -136,6 +137,35 @@ TEST_F(ProcedureLegTest, SidLegsAreNamedAndTagged) {
   EXPECT_EQ(LoadTransitionLegs(Fmc().getXmlFileInfoEntry, work_, "KSEA", "SUMMA1", "16L", 0, 9), 0);
   EXPECT_EQ(LoadSidLegs(Fmc().getXmlFileInfoEntry, work_, "KSEA", "SEA4", 1), 0);
   EXPECT_EQ(LoadSidLegs(Fmc().getXmlFileInfoEntry, work_, "KSEA", "NOLEG1", 0), 0);
+}
+
+// The sample SID's intercept leg, flown on its course from the radial/distance
+// fix before it, meets its radial within 30 nm: the bearing from the reference
+// navaid sweeps across the radial instead of away from it.
+TEST_F(ProcedureLegTest, SidInterceptRadialIsReachedFromTheFixBeforeIt) {
+  ASSERT_EQ(LoadSidLegs(Fmc().getXmlFileInfoEntry, work_, "KSEA", "SEA4", 0), 5);
+  const RouteLeg* fix = FindLeg(work_.legs, 4);
+  const RouteLeg* intercept = FindLeg(work_.legs, 5);
+  ASSERT_STREQ(fix->name, "SEA 20");
+  ASSERT_EQ(intercept->procLegType, PROC_INTERCEPT);
+  EXPECT_EQ(intercept->procCourse, 250);
+  EXPECT_EQ(intercept->procValue, 220.0f);
+  const double variation = ModelVariationDeg(intercept->procLat, intercept->procLon);
+  const double radial = intercept->procValue + variation;
+  const double course = intercept->procCourse + variation;
+  double crossedAtNm = -1.0;
+  double previous = 0.0;
+  for (double nm = 0.0; nm <= 30.0 && crossedAtNm < 0.0; nm += 0.1) {
+    double lat = 0.0, lon = 0.0;
+    ProjectGreatCircle(fix->lat, fix->lon, nm, course, lat, lon);
+    float distance = 0.0f, bearing = 0.0f;
+    DistanceAndCourse(intercept->procLat, intercept->procLon, lat, lon, distance, bearing);
+    const double offRadial = std::remainder(bearing * 180.0 / M_PI - radial, 360.0);
+    if (nm > 0.0 && previous < 0.0 && offRadial >= 0.0) crossedAtNm = nm;
+    previous = offRadial;
+  }
+  EXPECT_GT(crossedAtNm, 5.0);
+  EXPECT_LT(crossedAtNm, 30.0);
 }
 
 TEST_F(ProcedureLegTest, ApproachLegsAttachTheArrivalRunway) {

@@ -181,4 +181,110 @@ TEST_F(HoldPage, ExitHoldIsOfferedOnTheFlownHoldOnly) {
   EXPECT_EQ(Row(12), " < ERASE | EXIT ARMED ");
 }
 
+
+TEST_F(HoldPage, AHoldNumberBeyondThreeHoldsShowsTheFirstOfThree) {
+  // SUMMA on line 2 and UBG at the end of the route join BTG's hold.
+  OpenLegs();
+  S().holdAtPending = 1;
+  Enter("SUMMA", 6);
+  Lsk(2, false);
+  OpenLegs();
+  S().holdAtPending = 1;
+  Enter("UBG", 6);
+  S().legsPage = Rte(1).legCount / 5 + 1;
+  Lsk(Rte(1).legCount % 5 + 1, false);
+  ASSERT_EQ(Names(), "SEA SUMMA SUMMA ---- OLM BTG BTG UBG UBG");
+  ASSERT_EQ(CountHolds(Rte(1)), 3);
+  S().holdShown = 5;
+  RebuildCduPage(M());
+  EXPECT_EQ(Row(0), "MOD RTE 1 HOLD | 1/3    ");
+  EXPECT_EQ(S().holdShown, 1);
+  EXPECT_EQ(Row(2), "SUMMA | ---/-----");
+}
+
+// SPD/TGT ALT (1R) on the executed hold: entries build the constraint up, the
+// first one starts the modification, an empty scratchpad copies the
+// constraint down as it would be typed, and DELETE takes it away.
+TEST_F(HoldPage, SpeedAndAltitudeEntriesAndTheirCopyDown) {
+  Key(FK_EXEC);
+  ASSERT_EQ(S().activeRouteState, RTE1_ACTIVE);
+  // Nothing to copy down yet, nothing to delete: no modification either.
+  Lsk(1, true);
+  EXPECT_EQ(Scratchpad(), "");
+  EXPECT_EQ(M().scratchpadLength, 0);
+  Enter("DELETE", 1, true);
+  EXPECT_EQ(Scratchpad(), "");
+  EXPECT_EQ(S().activeRouteState, RTE1_ACTIVE);
+  Enter("ABC", 1, true);
+  EXPECT_EQ(MessageThenClear(), "INVALID ENTRY");
+  Clear();
+  EXPECT_EQ(S().activeRouteState, RTE1_ACTIVE);
+
+  struct Case {
+    const char* entry;
+    const char* copyDown;  // what an empty 1R then writes (transition altitude 18000)
+  };
+  const Case cases[] = {
+      {"250/", "250/"},
+      {"12000", "250/12000"},  // the speed stays
+      {"FL200A", "250/FL200A"},
+      {"240B120A", "250/240B12000A"},
+      {"230/9000B", "230/9000B"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    Enter(c.entry, 1, true);
+    EXPECT_EQ(Scratchpad(), "");
+    EXPECT_EQ(S().activeRouteState, RTE1_MODIFIED);
+    EXPECT_NE(Row(2), "BTG | ---/-----");
+    Lsk(1, true);
+    EXPECT_EQ(Scratchpad(), c.copyDown);
+    EXPECT_EQ(M().scratchpadLength, static_cast<int32_t>(std::string(c.copyDown).size()));
+    Clear();
+  }
+  Enter("DELETE", 1, true);
+  EXPECT_EQ(Scratchpad(), "");
+  EXPECT_EQ(H().constraintFlags, NO_CONSTRAINT);
+  EXPECT_EQ(Row(2), "BTG | ---/-----");
+  Lsk(1, true);
+  EXPECT_EQ(Scratchpad(), "");
+  EXPECT_EQ(M().scratchpadLength, 0);
+}
+
+// On an active route already modified EXIT HOLD only arms the exit: the
+// backup keeps the route from before the first change, and ERASE takes both
+// the change and the armed exit away.
+TEST_F(HoldPage, ExitHoldOnARouteAlreadyModifiedOnlyArmsTheExit) {
+  Key(FK_EXEC);
+  S().onGround = 0;
+  S().fmcLat = 47.4;
+  S().fmcLon = -122.3;
+  Key(FK_HOLD);
+  Lsk(6, false);  // NEXT HOLD: HOLD AT again
+  Lsk(6, true);   // PPOS
+  Key(FK_EXEC);
+  RebuildCduPage(M());
+  ASSERT_EQ(Row(2), "N47W122 | ---/-----");
+  ASSERT_EQ(H().activeFlag, 1);
+  ASSERT_FLOAT_EQ(H().holdLegTime, 1.0f);
+
+  Enter("2.5", 4);  // the first change: the route becomes MOD
+  ASSERT_EQ(S().activeRouteState, RTE1_MODIFIED);
+  const auto backup = RouteImage(M().Route(ROUTE_MOD_BACKUP));
+  EXPECT_EQ(Row(12), " < ERASE | EXIT HOLD > ") << "offered on the modified route too";
+  Lsk(6, true);
+  EXPECT_EQ(H().holdExitArmed, 1);
+  EXPECT_EQ(S().activeRouteState, RTE1_MODIFIED);
+  EXPECT_EQ(S().pendingExec, EXEC_MOD_RTE1);
+  EXPECT_EQ(RouteImage(M().Route(ROUTE_MOD_BACKUP)), backup) << "no second start";
+  EXPECT_EQ(Row(12), " < ERASE | EXIT ARMED ");
+
+  Lsk(6, false);  // ERASE
+  RebuildCduPage(M());
+  EXPECT_EQ(S().activeRouteState, RTE1_ACTIVE);
+  EXPECT_EQ(H().holdExitArmed, 0);
+  EXPECT_FLOAT_EQ(H().holdLegTime, 1.0f);
+  EXPECT_EQ(Row(12), " < NEXT HOLD | EXIT HOLD > ");
+}
+
 }  // namespace

@@ -148,6 +148,16 @@ TEST_F(RecordFieldsTest, MapRecordsForTheDisplays) {
       {"FixInfo2.entries[2].kind", &fix2_.entries[2].kind},
       {"FixInfo1.fix.lat", &fix1_.fix.lat},
       {"FixInfo1.fixEntered", &fix1_.fixEntered},
+      {"FixInfo2.recomputeFixInfo", &fix2_.recomputeFixInfo},
+      {"FixInfo1.fix.course", &fix1_.fix.course},
+      {"FixInfo1.entries[1].eta", &fix1_.entries[1].eta},
+      {"FixInfo2.entries[0].dtg", &fix2_.entries[0].dtg},
+      {"FixInfo1.entries[2].altitude", &fix1_.entries[2].altitude},
+      {"FixInfo1.entries[0].lat", &fix1_.entries[0].lat},
+      {"FixInfo1.entries[0].lon", &fix1_.entries[0].lon},
+      {"FixInfo2.abeam.lat", &fix2_.abeam.lat},
+      {"FixInfo2.abeam.kind", &fix2_.abeam.kind},
+      {"FixInfo1.abeam.dtg", &fix1_.abeam.dtg},
       {"FmcStateRecord.holdPath.pointLat2", &hold_.pointLat[2]},
       {"FmcStateRecord.holdPath.state", &hold_.state},
       {"AirDataRecord.trueAirspeed", &airData_.trueAirspeed},
@@ -158,6 +168,20 @@ TEST_F(RecordFieldsTest, MapRecordsForTheDisplays) {
       {"RTE1.leg[1].guidanceState", &leg.procTurn},
       {"RTE1.leg[1].turnDirection", reinterpret_cast<uint8_t*>(&leg.procTurn) + 2},
       {"RTE1.leg[1].predictedTime", &leg.predictedTime},
+      // What the flown-route scenarios assert: predictions, the hold's guidance
+      // words and pattern, and the FROM leg the route keeps.
+      {"RTE1.leg[1].predictedFuel", &leg.predictedFuel},
+      {"RTE1.leg[1].holdGroundSpeed", &leg.holdGroundSpeed},
+      {"RTE1.leg[1].holdGuidanceState", &leg.holdGuidanceState},
+      {"RTE1.leg[1].bankLimit", &leg.bankLimit},
+      {"FmcStateRecord.holdPath.pointLat5", &hold_.pointLat[5]},
+      {"FmcStateRecord.holdPath.pointLon4", &hold_.pointLon[4]},
+      {"FmcStateRecord.holdPath.legLength", &hold_.legLength},
+      {"FmcStateRecord.holdPath.turnLength", &hold_.turnLength},
+      {"RTE1.fromLeg.name", &rte1_.fromLeg.name},
+      {"RTE1.fromLeg.legNumber", &rte1_.fromLeg.legNumber},
+      {"RTE2.fromLeg.lon", &rte2_.fromLeg.lon},
+      {"RTE1.fromLeg.predictedTime", &rte1_.fromLeg.predictedTime},
   };
   for (const auto& c : cases) {
     const auto field = peer_.FindField(c.name);
@@ -317,6 +341,39 @@ TEST_F(RecordFieldsTest, LegsAreNamedByTheirPlaceInTheList) {
                               "RTE2.leg[1].name"}) {
     EXPECT_FALSE(peer_.FindField(missing).has_value()) << missing;
   }
+}
+
+// Winds need a second index: the leg's (1 first), then the entry's (0-3).
+TEST_F(RecordFieldsTest, LegWindsAreNamedByLegAndEntry) {
+  PublishFmcRecords();
+  RouteLeg legs[3]{};
+  for (int i = 0; i < 3; ++i) {
+    legs[i].legNumber = static_cast<int16_t>(i + 1);
+    legs[i].next = i < 2 ? &legs[i + 1] : nullptr;
+    legs[i].prev = i > 0 ? &legs[i - 1] : nullptr;
+  }
+  legs[2].windCount = 2;
+  legs[2].enteredWindCount = 1;
+  legs[2].winds[1] = LegWind{35000, 45, 270, -2000, 0};
+  legs[2].temperature = -50;
+  rte1_.legs = &legs[0];
+  rte1_.legCount = 3;
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].winds[1].speed")), 45.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].winds[1].direction")), 270.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].winds[1].altitude")), 35000.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].winds[1].propagated")), 0.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].windCount")), 2.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].enteredWindCount")), 1.0);
+  EXPECT_EQ(systems::GetFieldNumber(*peer_.FindField("RTE1.leg[3].temperature")), -50.0);
+  ASSERT_TRUE(systems::SetFieldNumber(*peer_.FindField("RTE1.leg[2].winds[3].temperature"), -45));
+  EXPECT_EQ(legs[1].winds[3].temperature, -45);
+  for (const char* missing : {"RTE1.leg[3].winds[4].speed", "RTE1.leg[4].winds[0].speed", "RTE1.leg[0].winds[0].speed",
+                              "RTE1.leg[3].winds.speed", "RTE1.leg[3].winds[1].nothing", "RTE1.leg[3].winds[1]",
+                              "RTE1.leg[3].winds[x].speed", "RTE2.leg[1].winds[0].speed", "RTE1.leg[3].winds[1]speed"}) {
+    EXPECT_FALSE(peer_.FindField(missing).has_value()) << missing;
+  }
+  rte1_.legs = nullptr;
+  rte1_.legCount = 0;
 }
 
 TEST_F(RecordFieldsTest, NavRadioIsReachedThroughTheStatusRecord) {

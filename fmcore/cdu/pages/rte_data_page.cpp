@@ -7,6 +7,7 @@
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/numeric_helpers.h"
+#include "fmcore/route/leg_winds/leg_wind_entries.h"
 #include "fmcore/route/modification.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -80,7 +81,10 @@ void BuildRteDataPage(const FmcModule& m, const PageWriter& w) {
 
 void OnRteDataLineSelect(FmcModule& m, int row, bool right) {
   FmcStateRecord& s = m.fmcState;
-  if (row != 6) return;  // the lines' winds come with the LEGS WIND page
+  if (row != 6) {
+    if (right) SelectLegForWind(m, row);
+    return;
+  }
   if (right) {
     m.PageId = PAGE_LEGS;
     return;

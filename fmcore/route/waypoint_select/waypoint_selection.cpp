@@ -12,6 +12,7 @@
 #include "common/fmc/route_enums.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
+#include "fmcore/route/fix_info/fix_info_entries.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_editing/leg_queries.h"
 #include "fmcore/route/leg_entries/model_variation.h"
@@ -207,6 +208,15 @@ void ChoosePlaceBearingPair(const Choice& k, int32_t purpose) {
   k.Finish(*leg, q, record);
 }
 
+// The FIX INFO fix of sub-page 1 (purpose 9) or 2 (10): the whole candidate leg,
+// its kind from the ident's counts. No route changes.
+void ChooseFixInfoFix(const Choice& k, int32_t purpose) {
+  RouteLeg fix = k.c;
+  fix.legKind = FixKindOfMatches(k.m.identMatches[0]);
+  SetUpFixInfoFix(k.m, k.m.fixInfo[purpose == 9 ? 0 : 1], fix);
+  k.m.PageId = PAGE_FIX_INFO;
+}
+
 }  // namespace
 
 int32_t SelectMatchRecord(int32_t purpose) {
@@ -274,6 +284,8 @@ void OnSelectWaypointKey(FmcModule& m, RouteRecord& target, int32_t row) {
       s.selectPurpose = 5;
       m.PageId = PAGE_SELECT_WPT;
       return;
-    default: return;  // 9 and 10 complete the FIX INFO entries
+    case 9:
+    case 10: return ChooseFixInfoFix(k, purpose);
+    default: return;
   }
 }

@@ -49,6 +49,23 @@ void Aircraft::CommandVerticalSpeed(double feetPerMinute, std::optional<double> 
   targetAltitudeFt_ = untilAltitudeFt;
 }
 
+void Aircraft::CommandBank(double bankDeg) {
+  if (!std::isfinite(bankDeg)) return;
+  commandedBankDeg_ = std::clamp(bankDeg, -kMaxBankDeg, kMaxBankDeg);
+}
+
+// The bank moves toward the command at the roll rate; the heading then turns at
+// the rate of a level coordinated turn, g tan(bank) / V, with the new bank.
+void Aircraft::Roll(double dtSec) {
+  AircraftState& s = state_;
+  const double maxChange = kRollRateDegPerSec * dtSec;
+  s.bankDeg += std::clamp(commandedBankDeg_ - s.bankDeg, -maxChange, maxChange);
+  const double tasFps = s.trueAirspeedKt * kFtPerSecPerKt;
+  if (tasFps < 1.0) return;
+  const double turnRadPerSec = kGravityFtPerSec2 * std::tan(s.bankDeg * kRad) / tasFps;
+  s.trueHeadingDeg = Fold360(s.trueHeadingDeg + turnRadPerSec * dtSec / kRad);
+}
+
 void Aircraft::ClockNow(int* day, int* hour, int* minute, int* second) const {
   const uint64_t seconds = static_cast<uint64_t>(clock_.secondOfDay) + state_.elapsedMs / 1000;
   const uint64_t days = seconds / 86400;
@@ -111,6 +128,8 @@ void Aircraft::StartInAir(const AirStart& start) {
   state_.position = start.position;
   state_.altitudeFt = start.altitudeFt;
   state_.trueHeadingDeg = Fold360(start.trueHeadingDeg);
+  state_.bankDeg = 0.0;
+  commandedBankDeg_ = 0.0;
   state_.onGround = false;
   state_.verticalSpeedFpm = 0.0;
   state_.elapsedMs = 0;
@@ -138,6 +157,8 @@ void Aircraft::StartParked(const GroundStart& start) {
   state_.position = start.position;
   state_.altitudeFt = terrainFt_;
   state_.trueHeadingDeg = Fold360(start.trueHeadingDeg);
+  state_.bankDeg = 0.0;
+  commandedBankDeg_ = 0.0;
   state_.onGround = true;
   state_.trueAirspeedKt = 0.0;
   state_.verticalSpeedFpm = 0.0;
@@ -202,6 +223,7 @@ void Aircraft::Step(uint32_t stepMs, const Handles& handles) {
     } else {
       s.verticalSpeedFpm = 0.0;
     }
+    Roll(dt);
   }
   BurnFuel(dt);
   s.elapsedMs += stepMs;

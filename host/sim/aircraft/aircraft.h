@@ -22,6 +22,10 @@ inline constexpr double kFuelLbPerGal = 6.7;
 // Lift curve of the angle-of-attack reading: CL = kLiftAtZeroAlpha + slope x alpha.
 inline constexpr double kLiftSlopePerRad = 5.5;
 inline constexpr double kLiftAtZeroAlpha = 0.25;
+// Roll: the bank moves toward the commanded bank at this rate, and no command
+// banks the aircraft beyond the limit (degrees, degrees per second).
+inline constexpr double kRollRateDegPerSec = 5.0;
+inline constexpr double kMaxBankDeg = 35.0;
 
 struct AirStart {
   GeoPosition position;
@@ -52,6 +56,7 @@ struct AircraftState {
   GeoPosition position;
   double altitudeFt = 0.0;
   double trueHeadingDeg = 0.0;
+  double bankDeg = 0.0;  // right wing down positive
   double trueAirspeedKt = 0.0;
   double verticalSpeedFpm = 0.0;
   bool onGround = false;
@@ -95,6 +100,10 @@ class Aircraft {
   // the target altitude (then hold it).
   void HoldAltitude();
   void CommandVerticalSpeed(double feetPerMinute, std::optional<double> untilAltitudeFt);
+  // Roll toward this bank (degrees, right wing down positive), held within
+  // kMaxBankDeg; a value that is not finite changes nothing. A start commands 0.
+  void CommandBank(double bankDeg);
+  double CommandedBankDeg() const { return commandedBankDeg_; }
 
   // One fixed step; the frame period in milliseconds.
   void Step(uint32_t stepMs, const Handles& handles);
@@ -114,6 +123,7 @@ class Aircraft {
   double DragLbf(const AirState& air, double tasFps, double flightPathRad, const Handles& handles) const;
   void UpdateAirData(const Handles& handles);
   void BurnFuel(double dtSec);
+  void Roll(double dtSec);
 
   const AircraftModel& model_;
   AircraftState state_;
@@ -125,6 +135,7 @@ class Aircraft {
   bool climbing_ = false;
   double commandedFpm_ = 0.0;
   std::optional<double> targetAltitudeFt_;
+  double commandedBankDeg_ = 0.0;
   double magneticVariationDeg_ = 0.0;
 };
 

@@ -45,7 +45,8 @@ void WriteAircraftTokens(const Aircraft& aircraft, const TokenWriter& write) {
   write(72, lon * kLongitudeRawPerDeg);
   write(73, s.altitudeFt * 0.3048);
   write(74, s.altitudeFt);
-  write(79, 0.0);  // wings level
+  // Token 79 counts the bank left wing down positive, 0..360 (20 right is 340).
+  write(79, Fold360(0.0 - s.bankDeg));
   const double variation = aircraft.MagneticVariationDeg();
   write(81, Fold360(s.trueHeadingDeg - variation));
   write(82, variation);

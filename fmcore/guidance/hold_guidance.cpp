@@ -1,0 +1,390 @@
+#include "fmcore/guidance/hold_guidance.h"
+
+#include <cmath>
+
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/hold_path_record.h"
+#include "common/systems/autoflight_record.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/guidance/guidance_maths.h"
+#include "fmcore/guidance/hold_pattern.h"
+#include "fmcore/guidance/leg_path_geometry.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/route/leg_editing/leg_creation.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265359;
+constexpr float kEntryBankDeg = 25.0f;       // entry paths and the pattern radius
+constexpr double kTrackCapturedDeg = 13.5;   // a turn ends with the track this close to its course
+constexpr double kLapStartNm = 0.25;         // a new lap starts this close to the fix
+constexpr double kPointReachedNm = 0.4;      // entry points, and the fix when the hold is left
+constexpr double kOutboundEndNm = 0.25;
+constexpr int32_t kHoldWordMax = 32767;
+
+// lnavStatus of a command: a heading, or a bank held to the left or right.
+constexpr int32_t kLnavStatusHeading = 0;
+constexpr int32_t kLnavStatusBankLeft = 2;
+constexpr int32_t kLnavStatusBankRight = 3;
+
+// The hold leg's guidance word (the low half of the word at +300): 1 after a
+// direct entry, 2 after a teardrop or parallel one, counted up on the inbound leg.
+int32_t HoldWord(const RouteLeg& hold) { return static_cast<int16_t>(hold.procTurn & 0xFFFFu); }
+void SetHoldWord(RouteLeg& hold, int32_t value) {
+  hold.procTurn = (hold.procTurn & 0xFFFF0000u) | (static_cast<uint32_t>(value) & 0xFFFFu);
+}
+
+double Wrap360(double a) {
+  a = std::fmod(a, 360.0);
+  return a < 0.0 ? a + 360.0 : a;
+}
+
+double Outbound(const RouteLeg& hold) { return Wrap360(hold.holdInboundCourse + 180.0); }
+
+// |a - b| folded to 0..180.
+double Apart(double a, double b) { return std::fabs(SignedCourseDifference(a, b, 0)); }
+
+struct Point {
+  double lat = 0.0, lon = 0.0;
+};
+
+Point At(const HoldPathRecord& p, int i) { return {p.pointLat[i], p.pointLon[i]}; }
+
+class HoldStep {
+ public:
+  HoldStep(FmcModule& m, HoldPathRecord& path, RouteLeg& hold) : m_(m), g_(m.guidance), p_(path), hold_(hold) {}
+
+  void SetUpEntry() {
+    const double o = Outbound(hold_);
+    const double t = g_.track;
+    if (g_.lnavArmedOrEngaged == 0) {
+      p_.state = HOLD_STATE_PATTERN;
+      Racetrack();
+      p_.phase = 1;
+      g_.holdBank = kEntryBankDeg;
+    } else {
+      const HoldEntry entry = ChooseHoldEntry(o, t, HoldTurnsLeft(hold_));
+      hold_.holdGuidanceState = entry;
+      if (entry == HOLD_ENTRY_DIRECT) {
+        p_.state = HOLD_STATE_PATTERN;
+        Racetrack();
+        SetHoldingSpeed();
+        p_.phase = std::fabs(o - t) <= 90.0 ? 3 : 2;  // plain difference, as the entry sectors see it
+        g_.holdBank = HoldTurnBank(m_, p_, hold_, 1);
+        SetHoldWord(hold_, 1);
+      } else {
+        if (entry == HOLD_ENTRY_TEARDROP) LayOutTeardrop(o);
+        else LayOutParallel(o, t);
+        p_.state = HOLD_STATE_ENTRY;
+        p_.phase = 2;
+        g_.holdBank = kEntryBankDeg;
+        SetHoldWord(hold_, 2);
+      }
+    }
+    p_.turnDirection = TurnDirection();
+    hold_.holdGroundSpeed = static_cast<int32_t>(g_.groundSpeed);
+    g_.holdTurn.Reset();
+  }
+
+  HoldOutcome Fly(RouteRecord& route) {
+    if (g_.holdBank == 0.0f) SetUpAtFix();
+    DistanceToHoldFix(p_, g_.lat, g_.lon);
+    // Without ground speed there is no time to the fix: the last one stands.
+    if (g_.groundSpeed > 0.0)
+      hold_.predictedTime = static_cast<float>(p_.distanceToFix / g_.groundSpeed + TimeOfDay());
+    if (p_.state == HOLD_STATE_PATTERN && hold_.holdExitArmed != 0) ArmExit();
+    if (p_.state == HOLD_STATE_ENTRY) {
+      FlyEntryPath();
+    } else if (FlyRacetrack()) {
+      return Leave(route);
+    }
+    Steer();
+    return HoldOutcome::kFlying;
+  }
+
+ private:
+  double TimeOfDay() const { return std::fmod(m_.fmcState.utcHours, 24.0); }
+  bool Lnav() const { return g_.lnavArmedOrEngaged != 0; }
+  Point Present() const { return {g_.lat, g_.lon}; }
+  double DistanceTo(int i) const { return GreatCircleDistance(p_.pointLat[i], p_.pointLon[i], g_.lat, g_.lon); }
+  int32_t TurnDirection() const { return HoldTurnsLeft(hold_) ? kHoldPathTurnLeft : kHoldPathTurnRight; }
+
+  // The turn radius at the pattern's 25 degrees of bank.
+  double Radius25() const {
+    const double v = g_.trueAirspeed * 1.6878;
+    return v * v / (std::tan(kEntryBankDeg * kPi / 180.0) * 32.2) / 6080.0;
+  }
+
+  void Racetrack() {
+    BuildHoldPattern(hold_, p_, Radius25(), g_.groundSpeed, g_.windSpeed, g_.windDirection, g_.simVariation);
+  }
+
+  void SetHoldingSpeed() {
+    hold_.holdBestSpeed = RoundToNearest(HoldingSpeed(g_.altitude, m_.perfAct.grossWeight));
+  }
+
+  // A magnetic course of the entry made true for the projection.
+  double TrueCourse(double magnetic) const { return Wrap360(magnetic + g_.simVariation); }
+
+  void LayOutTeardrop(double o) {
+    const double r = Radius25();
+    const bool left = HoldTurnsLeft(hold_);
+    p_.pointLat[kHoldP0] = p_.pointLat[kHoldP3] = hold_.lat;
+    p_.pointLon[kHoldP0] = p_.pointLon[kHoldP3] = hold_.lon;
+    ProjectRhumbLine(hold_.lat, hold_.lon, 2.75 * r, TrueCourse(left ? o + 40.0 : o - 40.0), p_.pointLat[kHoldP1],
+                     p_.pointLon[kHoldP1]);
+    ProjectRhumbLine(p_.pointLat[kHoldP1], p_.pointLon[kHoldP1], 1.57 * r, TrueCourse(left ? o - 90.0 : o + 90.0),
+                     p_.pointLat[kHoldP2], p_.pointLon[kHoldP2]);
+  }
+
+  void LayOutParallel(double o, double t) {
+    const double r = Radius25();
+    const bool left = HoldTurnsLeft(hold_);
+    // The angle between outbound course and track, folded: past 180 degrees
+    // the tangent would turn negative and put P0 on the holding side.
+    double apart = std::fabs(o - t);
+    if (apart > 180.0) apart = 360.0 - apart;
+    const double x = r * std::tan(apart / 2.0 * kPi / 180.0);
+    const auto whole = [&](double magnetic) { return std::trunc(TrueCourse(magnetic)); };
+    ProjectRhumbLine(hold_.lat, hold_.lon, x, whole(left ? o - 90.0 : o + 90.0), p_.pointLat[kHoldP0],
+                     p_.pointLon[kHoldP0]);
+    ProjectRhumbLine(p_.pointLat[kHoldP0], p_.pointLon[kHoldP0], 2.41 * r, whole(o), p_.pointLat[kHoldP1],
+                     p_.pointLon[kHoldP1]);
+    ProjectRhumbLine(p_.pointLat[kHoldP1], p_.pointLon[kHoldP1], 2.1 * r, whole(left ? o + 90.0 : o - 90.0),
+                     p_.pointLat[kHoldP2], p_.pointLon[kHoldP2]);
+    p_.pointLat[kHoldP3] = hold_.lat;
+    p_.pointLon[kHoldP3] = hold_.lon;
+  }
+
+  // A new lap at the fix: the racetrack drawn afresh for the present speed.
+  void StartLap() {
+    Racetrack();
+    SetHoldingSpeed();
+    p_.turnDirection = TurnDirection();
+    p_.phase = 2;
+    g_.holdBank = HoldTurnBank(m_, p_, hold_, 1);
+    hold_.holdGroundSpeed = static_cast<int32_t>(g_.groundSpeed);
+  }
+
+  // The hold became leg 1 with no entry set up: flown as a direct entry from
+  // the fix.
+  void SetUpAtFix() {
+    p_.state = HOLD_STATE_PATTERN;
+    StartLap();
+    SetHoldWord(hold_, 1);
+    g_.holdTurn.Reset();
+  }
+
+  void ArmExit() {
+    p_.state = HOLD_STATE_EXIT;
+    if (p_.phase == 2) {  // the pattern collapses onto the fix and its abeam point
+      p_.pointLat[kHoldP2] = p_.pointLat[kHoldP1];
+      p_.pointLon[kHoldP2] = p_.pointLon[kHoldP1];
+      p_.pointLat[kHoldP3] = p_.pointLat[kHoldP0];
+      p_.pointLon[kHoldP3] = p_.pointLon[kHoldP0];
+      p_.legLength = 0.0f;
+    } else if (p_.phase == 3) {
+      LayOutHoldExit(p_, g_.lat, g_.lon);
+      p_.phase = 4;
+    }
+  }
+
+  void FlyEntryPath() {
+    if (!Lnav()) {
+      p_.state = HOLD_STATE_PATTERN;
+      return;
+    }
+    switch (p_.phase) {
+      case 2:
+        if (DistanceTo(kHoldP1) <= kPointReachedNm) p_.phase = 3;
+        break;
+      case 3:
+        if (Apart(g_.track, hold_.holdInboundCourse) <= kTrackCapturedDeg) p_.phase = 4;
+        break;
+      case 4:
+        if (DistanceTo(kHoldP3) <= kPointReachedNm) {
+          p_.phase = 2;
+          Racetrack();
+          SetHoldingSpeed();
+          p_.turnDirection = TurnDirection();
+          p_.state = HOLD_STATE_PATTERN;
+        }
+        break;
+      default: break;
+    }
+  }
+
+  // The point a quarter of the way down the outbound leg that the first turn
+  // after a direct entry steers to.
+  Point QuarterPoint() const {
+    float d = 0.0f, c = 0.0f;
+    DistanceAndCourse(p_.pointLat[kHoldP1], p_.pointLon[kHoldP1], p_.pointLat[kHoldP2], p_.pointLon[kHoldP2], d, c);
+    Point q;
+    ProjectGreatCircle(p_.pointLat[kHoldP1], p_.pointLon[kHoldP1], d / 4.0, c * 180.0 / kPi, q.lat, q.lon);
+    return q;
+  }
+  bool FirstTurnAfterDirectEntry() const {
+    return p_.phase == 2 && p_.state == HOLD_STATE_PATTERN && HoldWord(hold_) == 1;
+  }
+
+  // The racetrack's phases; true when the aircraft is back at the fix with
+  // EXIT HOLD armed and the hold is to be left.
+  bool FlyRacetrack() {
+    if (std::fabs(g_.groundSpeed - hold_.holdGroundSpeed) > 10.0) {
+      Racetrack();
+      hold_.holdGroundSpeed = static_cast<int32_t>(g_.groundSpeed);
+    }
+    switch (p_.phase) {
+      case 1: {
+        // Counted up to its largest value and held there: wrapped round it
+        // would come back to 1 and look like a fresh direct entry.
+        if (HoldWord(hold_) < kHoldWordMax) SetHoldWord(hold_, HoldWord(hold_) + 1);
+        const double toFix = DistanceTo(kHoldP0);
+        if (p_.state == HOLD_STATE_PATTERN && toFix <= kLapStartNm) StartLap();
+        else if (p_.state == HOLD_STATE_EXIT && toFix <= kPointReachedNm) return true;
+        break;
+      }
+      case 2:
+        if (!Lnav()) {
+          p_.phase = 3;
+        } else if (FirstTurnAfterDirectEntry()) {
+          const Point q = QuarterPoint();
+          float d = 0.0f, c = 0.0f;
+          DistanceAndCourse(g_.lat, g_.lon, q.lat, q.lon, d, c);
+          const float change = static_cast<float>(std::fabs(g_.trueHeading - c * 180.0 / kPi));
+          if (SequencingTest(g_.holdTurn, static_cast<float>(Radius25()), change, d,
+                             static_cast<float>(g_.groundSpeed), g_.lnavArmedOrEngaged) != 0)
+            p_.phase = 3;
+        } else if (Apart(g_.track, Outbound(hold_)) <= kTrackCapturedDeg) {
+          p_.phase = 3;
+        }
+        break;
+      case 3:
+        if (p_.state == HOLD_STATE_EXIT && p_.pointLat[kHoldP2] == p_.pointLat[kHoldP1] &&
+            p_.pointLon[kHoldP2] == p_.pointLon[kHoldP1]) {
+          p_.phase = 4;
+        } else if (DistanceTo(kHoldP2) <= kOutboundEndNm) {
+          p_.phase = 4;
+          g_.holdBank = HoldTurnBank(m_, p_, hold_, 2);
+        }
+        break;
+      case 4:
+        if (!Lnav() || Apart(g_.track, hold_.holdInboundCourse) <= kTrackCapturedDeg) p_.phase = 1;
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+  // Back at the fix with EXIT HOLD armed: the hold leg goes and its next leg
+  // becomes active, or the route ends.
+  HoldOutcome Leave(RouteRecord& route) {
+    // FROM is the leg passed before the hold, or the hold's own fix when it
+    // became leg 1 without one (a route change, a hold at present position).
+    const RouteLeg& from = g_.passedLeg.legNumber != 0 ? g_.passedLeg : hold_;
+    route.fromLat = from.lat;
+    route.fromLon = from.lon;
+    route.offsetStartLat = from.offsetLat;
+    route.offsetStartLon = from.offsetLon;
+    DeleteLeg(route, 1);
+    RouteLeg* next = FindLeg(route.legs, 1);
+    if (next == nullptr) {
+      m_.fmcState.activeRouteState = 0;
+      ClearRoute(route);
+      g_.passedLeg.legNumber = 0;
+      ShowScratchpadMessage(MSG_END_OF_ROUTE, m_.Scratchpad, m_.savedScratchpad, &m_.fmcState);
+      m_.autoflight->lnavCommand = WindCorrectedHeading(m_, g_.track);
+      return HoldOutcome::kRouteEnded;
+    }
+    next->activeFlag = 1;
+    g_.passedLeg.predictedFuel = static_cast<float>(m_.perfAct.fuel);
+    g_.passedLeg.predictedTime = static_cast<float>(TimeOfDay());
+    g_.passedLeg.altitude = static_cast<int32_t>(std::lround(g_.altitude));
+    route.fromLeg = g_.passedLeg;
+    route.fromLeg.next = route.fromLeg.prev = nullptr;
+    return HoldOutcome::kLeft;
+  }
+
+  void Command(double course, int32_t status) {
+    m_.systems->lnavCourse = static_cast<float>(course);
+    m_.systems->lnavStatus = status;
+    m_.systems->lnavValid = 1;
+  }
+
+  // The magnetic course from the present position to pattern point `to`.
+  double CourseTo(const Point& to) const {
+    float d = 0.0f, c = 0.0f;
+    DistanceAndCourse(g_.lat, g_.lon, to.lat, to.lon, d, c);
+    return Wrap360(c * 180.0 / kPi - m_.fmcState.magneticVariation);
+  }
+
+  // Cross-track distance (positive right) from the line `from` -> `to`; a line
+  // that collapsed into a point keeps the course `fallbackTrue`.
+  double CrossTrack(const Point& from, const Point& to, double fallbackTrue) const {
+    float fromDistance = 0.0f, fromCourse = 0.0f, lineLength = 0.0f, lineCourse = 0.0f;
+    DistanceAndCourse(from.lat, from.lon, g_.lat, g_.lon, fromDistance, fromCourse);
+    DistanceAndCourse(from.lat, from.lon, to.lat, to.lon, lineLength, lineCourse);
+    if (lineLength < 0.01f) lineCourse = static_cast<float>(fallbackTrue * kPi / 180.0);
+    return CrossTrackDistance(fromCourse, lineCourse, fromDistance);
+  }
+
+  void Steer() {
+    if (m_.fmcState.activeRouteState == 0 || !Lnav()) return;
+    const bool left = HoldTurnsLeft(hold_);
+    if (p_.state == HOLD_STATE_ENTRY) {
+      if (p_.phase == 3) {
+        const int32_t entry = hold_.holdGuidanceState;
+        int32_t status = kLnavStatusHeading;
+        if (entry == HOLD_ENTRY_PARALLEL) status = left ? kLnavStatusBankRight : kLnavStatusBankLeft;
+        if (entry == HOLD_ENTRY_TEARDROP) status = left ? kLnavStatusBankLeft : kLnavStatusBankRight;
+        Command(kEntryBankDeg, status);
+        return;
+      }
+      const bool outbound = p_.phase == 2;
+      const Point from = At(p_, outbound ? kHoldP0 : kHoldP2), to = At(p_, outbound ? kHoldP1 : kHoldP3);
+      const double x = CrossTrack(from, to, TrueCourse(hold_.holdInboundCourse));
+      Command(Wrap360(InterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
+                                       static_cast<float>(x))),
+              kLnavStatusHeading);
+      return;
+    }
+    if (p_.phase == 1 || p_.phase == 3) {
+      const bool inbound = p_.phase == 1;
+      const double legCourse = inbound ? hold_.holdInboundCourse : Outbound(hold_);
+      const Point from = At(p_, inbound ? kHoldP3 : kHoldP1), to = At(p_, inbound ? kHoldP0 : kHoldP2);
+      const double x = CrossTrack(from, to, TrueCourse(legCourse));
+      Command(Wrap360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
+                                           static_cast<float>(x), static_cast<float>(legCourse))),
+              kLnavStatusHeading);
+      return;
+    }
+    if (FirstTurnAfterDirectEntry()) {
+      Command(WindCorrectedHeading(m_, CourseTo(QuarterPoint())), kLnavStatusHeading);
+      return;
+    }
+    Command(g_.holdBank, left ? kLnavStatusBankLeft : kLnavStatusBankRight);
+  }
+
+  FmcModule& m_;
+  GuidanceState& g_;
+  HoldPathRecord& p_;
+  RouteLeg& hold_;
+};
+
+}  // namespace
+
+bool SetUpHoldEntry(FmcModule& m, RouteLeg& hold) {
+  HoldPathRecord* path = m.fmcState.holdPath;
+  if (path == nullptr) return false;
+  HoldStep(m, *path, hold).SetUpEntry();
+  return true;
+}
+
+HoldOutcome FlyHold(FmcModule& m, RouteRecord& route, RouteLeg& hold) {
+  HoldPathRecord* path = m.fmcState.holdPath;
+  if (path == nullptr) return HoldOutcome::kFlying;
+  return HoldStep(m, *path, hold).Fly(route);
+}

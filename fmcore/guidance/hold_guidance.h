@@ -1,0 +1,21 @@
+// Holds in the guidance cycle: the entry chosen and laid out as the leg before
+// a hold is passed, and the pattern flown lap after lap while the hold is leg 1,
+// until EXIT HOLD brings the aircraft back to the fix and the hold is left.
+#pragma once
+
+struct FmcModule;
+struct RouteLeg;
+struct RouteRecord;
+
+// The entry into `hold`, the leg after the one being passed; false when the
+// module publishes no pattern record (the tick ends).
+bool SetUpHoldEntry(FmcModule& m, RouteLeg& hold);
+
+enum class HoldOutcome {
+  kFlying,      // still in the hold; the hold steered the autopilot itself
+  kLeft,        // the hold was left and its next leg is leg 1
+  kRouteEnded,  // the hold was the last leg: END OF ROUTE, the tick ends
+};
+
+// One guidance tick of the hold that is leg 1 of the flown route.
+HoldOutcome FlyHold(FmcModule& m, RouteRecord& route, RouteLeg& hold);

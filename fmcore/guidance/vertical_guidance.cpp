@@ -1,0 +1,85 @@
+#include "fmcore/guidance/vertical_guidance.h"
+
+#include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/guidance/prediction_run.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+constexpr int32_t kCostIndexUnset = 10000;
+
+bool VnavDataComplete(const FmcModule& m, const RouteRecord* route) {
+  const PerfRecord& p = m.perfAct;
+  return route != nullptr && p.grossWeight != 0.0f && p.costIndex != kCostIndexUnset && p.cruiseAltitude != 0 &&
+         route->destination[0] != '\0';
+}
+
+// The violated descent constraint the predictions remember is a leg of the
+// route they last ran on: it is let go when another route is flown or when the
+// leg has left the route (sequenced or deleted). Only addresses are compared:
+// a leg that left may be freed.
+void ForgetStaleDescentConstraint(FmcModule& m, const RouteRecord* route) {
+  GuidanceState& g = m.guidance;
+  if (g.descentConstraintLeg != nullptr &&
+      (route == nullptr || route != g.previousFlownRoute || !IsLiveLeg(*route, g.descentConstraintLeg)))
+    g.descentConstraintLeg = nullptr;
+  g.previousFlownRoute = route;
+}
+
+}  // namespace
+
+void DeleteLegConstraint(RouteLeg& leg) {
+  leg.speed = 0.0f;
+  leg.altitude = 0;
+  leg.altitudeKind = ALT_AT;
+  leg.constraintFlags = NO_CONSTRAINT;
+}
+
+bool TakeDescentDeleteRequest(FmcModule& m) {
+  PerfRecord& p = m.perfAct;
+  if (p.descentConstraintAction == 0) return false;
+  p.descentConstraintAction = 0;
+  if (p.todDistance > 0.0f) {
+    m.fmcState.vnavPhase = VNAV_DESCENT;
+    m.fmcState.vnavPageShown = VNAV_DESCENT;
+  }
+  return true;
+}
+
+void FlyVerticalGuidance(FmcModule& m, RouteRecord* route) {
+  if (m.systems == nullptr || m.autoflight == nullptr) return;
+  SystemsRecord& s = *m.systems;
+  GuidanceState& g = m.guidance;
+  UpdateVnavSpeedSchedules(m);
+  ForgetStaleDescentConstraint(m, route);
+
+  if (!VnavDataComplete(m, route)) {
+    s.vnavPhaseCode = 0;
+    s.pitchSubmode = 0;
+    m.fmcState.vnavPhase = VNAV_PHASE_NONE;
+  } else if (g.firstTick == 0 && s.vnavPhaseCode == 0) {
+    m.fmcState.vnavPhase = VNAV_CLIMB;
+    m.fmcState.vnavPageShown = VNAV_CLIMB;
+  }
+
+  const int32_t phase = m.fmcState.vnavPhase;
+  if (phase < VNAV_DESCENT) {
+    g.alongPathOffset = 0.0f;
+    g.previousLeg1Name[0] = '\0';
+  }
+  s.todDistance = 0.0;
+  RouteLeg* leg1 = route != nullptr ? FindLeg(route->legs, 1) : nullptr;
+  if (phase < VNAV_CLIMB || phase > VNAV_DESCENT || leg1 == nullptr) {
+    s.commandedSpeed = s.vnavTargetSpeed;
+    return;
+  }
+  VnavTick t{m, *route, *leg1, GreatCircleDistance(g.lat, g.lon, leg1->lat, leg1->lon)};
+  if (phase == VNAV_CLIMB) FlyVnavClimb(t);
+  else if (phase == VNAV_CRUISE) FlyVnavCruise(t);
+  else FlyVnavDescent(t);
+}

@@ -1,0 +1,143 @@
+// VNAV climb: the top of climb, the altitude constraint the climb levels at
+// (with the CLB delete request), the pitch and thrust sub-modes and the climb
+// target speed with its configuration limits.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
+#include "common/systems/autoflight_record.h"
+#include "common/systems/systems_record.h"
+#include "common/acsys/air_data_record.h"
+#include "fmcore/guidance/descent_path_reader.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/vertical_guidance.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+constexpr int32_t kLevelBandFt = 20;
+constexpr int32_t kNoConstraintAltitude = -9999;
+constexpr int32_t kDeleteOneConstraint = 2;
+constexpr int32_t kV2Unusable = 100;  // a V2 of this or less is no takeoff speed
+constexpr int32_t kSpeedWithoutV2 = 170;
+
+bool IsSidLeg(const RouteLeg& leg) { return leg.legKind == LEG_SID || leg.legKind == LEG_SID_RUNWAY; }
+
+void TakeSpeedCap(PerfRecord& p, const RouteLeg& leg) {
+  if (SpeedIsPredicted(leg.constraintFlags) || leg.speed <= 0.0f || p.climbSpeedCapActive != 0) return;
+  p.climbSpeedCap = static_cast<int32_t>(leg.speed);
+  p.climbSpeedCapActive = 1;
+}
+
+// The first constraint within the climb (AT, BELOW or WINDOW) becomes the
+// level-off target; ABOVE constraints are climbed through.
+void FindClimbTarget(VnavTick& t, double climbDistance) {
+  FmcModule& m = t.m;
+  PerfRecord& p = m.perfAct;
+  SystemsRecord& s = *m.systems;
+  const double mcp = m.autoflight->selectedAltitude;
+  p.climbSpeedCapActive = 0;
+  const RouteLeg* target = nullptr;
+  double d = t.toLeg1;
+  int32_t n = 0;
+  for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && (d < climbDistance || IsSidLeg(*leg));
+       leg = leg->next, ++n) {
+    const double legDistance = leg->distance;
+    if (!AltitudeIsPredicted(leg->constraintFlags) && p.climbConstraintAction >= 1 && leg->altitude < mcp) {
+      DeleteLegConstraint(*leg);
+      if (p.climbConstraintAction == kDeleteOneConstraint) p.climbConstraintAction = 0;
+    }
+    if (!AltitudeIsPredicted(leg->constraintFlags)) {
+      TakeSpeedCap(p, *leg);
+      if (leg->altitudeKind != ALT_ABOVE) {
+        target = leg;
+        break;
+      }
+    }
+    d += legDistance;
+  }
+  if (target != nullptr) {
+    s.vnavTargetAltitude = target->altitude;
+    std::snprintf(p.climbConstraintFix, sizeof p.climbConstraintFix, "%.7s", target->name);
+    p.climbConstraintAltitude = target->altitude;
+  } else {
+    p.climbConstraintAltitude = kNoConstraintAltitude;
+    p.climbConstraintFix[0] = '\0';
+    p.climbSpeedCapActive = 0;
+  }
+  p.climbConstraintAction = 0;
+}
+
+int32_t ClimbTargetSpeedWord(const FmcModule& m, const RouteRecord& route) {
+  const PerfRecord& p = m.perfAct;
+  const GuidanceState& g = m.guidance;
+  const double altitude = g.altitude;
+  int32_t target = 0;
+  const double accelerationAltitude = static_cast<double>(route.originRunway.elevation) + p.accelHeight;
+  if (m.fmcState.onGround != 0 || altitude < accelerationAltitude) {
+    target = p.v2 <= kV2Unusable ? kSpeedWithoutV2 : p.v2 + 15;
+  } else if (p.climbRestrictionAltitude > 0 && p.climbRestrictionSpeed > 0 && p.climbRestrictionAltitude > altitude) {
+    target = p.climbRestrictionSpeed;
+  } else if (p.climbTransitionAltitude > 0 && p.climbTransitionSpeed > 0 && p.climbTransitionAltitude > altitude) {
+    target = p.climbTransitionSpeed;
+  } else {
+    // Before the air data have a speed the switch cannot be judged: climb CAS.
+    const AirDataRecord* air = m.systems->airData;
+    const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
+    const bool machNow = cas > 0.0 && p.climbMach > 0.0f && p.climbMach <= p.climbCas * g.mach / cas;
+    target = machNow ? PathSpeedWord(p.climbMach) : p.climbCas;
+  }
+  if (p.climbSpeedCapActive != 0) target = std::min(target, p.climbSpeedCap);
+  if (g.gearHandle > 10.0) target = std::min(target, 265);
+  if (g.flapHandle > 3958.0) target = std::min(target, 205);
+  else if (g.flapHandle > 1648.0) target = std::min(target, 225);
+  else if (g.flapHandle > 10.0) target = std::min(target, 245);
+  return target;
+}
+
+}  // namespace
+
+void FlyVnavClimb(VnavTick& t) {
+  FmcModule& m = t.m;
+  PerfRecord& p = m.perfAct;
+  SystemsRecord& s = *m.systems;
+  const double altitude = m.guidance.altitude;
+  if (TakeDescentDeleteRequest(m)) return;
+
+  if (p.cruiseAltitude <= altitude + kLevelBandFt) {
+    m.fmcState.vnavPhase = VNAV_CRUISE;
+    m.fmcState.vnavPageShown = VNAV_CRUISE;
+    s.vnavPhaseCode = 2;
+    s.pitchSubmode = 2;
+    s.autothrottleSubmode = 3;
+    p.climbConstraintFix[0] = '\0';
+    p.climbConstraintAltitude = kNoConstraintAltitude;
+    return;
+  }
+
+  s.vnavTargetAltitude = p.cruiseAltitude;
+  double distance = 0.0, time = 0.0, fuel = 0.0;
+  IntegrateClimb(m, p.grossWeight, altitude, p.cruiseAltitude, &distance, &time, &fuel, m.systems, &t.leg1, &t.route);
+  FindClimbTarget(t, distance);
+
+  if (altitude >= s.vnavTargetAltitude - kLevelBandFt) {
+    s.vnavPhaseCode = 2;
+    s.pitchSubmode = 2;
+    s.autothrottleSubmode = 3;
+  } else {
+    s.vnavPhaseCode = 1;
+    s.pitchSubmode = 1;
+    s.autothrottleSubmode = 4;
+  }
+
+  if (p.climbTransitionAltitude < altitude) p.climbTransitionAltitude = -1;
+  if (p.climbRestrictionAltitude < altitude) {
+    p.climbRestrictionAltitude = 0;
+    p.climbRestrictionSpeed = 0;
+  }
+  s.vnavTargetSpeed = ClimbTargetSpeedWord(m, t.route);
+  s.commandedSpeed = s.vnavTargetSpeed;
+}

@@ -1,0 +1,121 @@
+// VNAV cruise: level at the cruise altitude (climbing or descending to it when
+// it changed), the distance to the top of descent, the alerts before it and the
+// switch to the descent there.
+#include <cmath>
+#include <cstdio>
+
+#include "common/acsys/descent_path_buffer.h"
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
+#include "common/systems/autoflight_record.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_path_reader.h"
+#include "fmcore/guidance/vertical_guidance.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+constexpr int32_t kLevelBandFt = 20;
+constexpr int32_t kCruiseDescentFpm = -1250;
+constexpr int32_t kNoDescentConstraint = 99999;
+constexpr int32_t kPitchModeVnav = 4;
+constexpr double kResetMcpAltNm = 15.0;
+constexpr double kAlertEndNm = 17.0;
+constexpr double kAnticipationNm = 4.0;
+
+int32_t CruiseTargetSpeed(const PerfRecord& p, double altitude) {
+  if (p.climbTransitionAltitude > 0 && p.climbTransitionSpeed > 0 && p.climbTransitionAltitude > altitude)
+    return p.climbTransitionSpeed;
+  return PathSpeedWord(p.cruiseSpeed);
+}
+
+// The first AT constraint below the cruise altitude, with the distance to it.
+RouteLeg* FirstDescentConstraint(VnavTick& t, int32_t cruise, double& d) {
+  d = t.toLeg1;
+  int32_t n = 0;
+  for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    if (!AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT && leg->altitude < cruise)
+      return leg;
+    d += leg->distance;
+  }
+  return nullptr;
+}
+
+// The path's speed where it passes the present altitude.
+int32_t AnticipatedSpeed(const DescentPathBuffer& b, double altitude) {
+  int32_t j = DESCENT_PATH_POINTS - 1;
+  for (int32_t i = 0; i < DESCENT_PATH_POINTS; ++i) {
+    if (b.altitude[i] < altitude) {
+      j = i;
+      break;
+    }
+  }
+  return PathSpeedWord(b.speed[j > 0 ? j - 1 : 0]);
+}
+
+}  // namespace
+
+void FlyVnavCruise(VnavTick& t) {
+  FmcModule& m = t.m;
+  PerfRecord& p = m.perfAct;
+  SystemsRecord& s = *m.systems;
+  GuidanceState& g = m.guidance;
+  const AutoflightRecord& af = *m.autoflight;
+  const double altitude = g.altitude;
+  if (TakeDescentDeleteRequest(m)) return;
+
+  s.vnavVerticalSpeed = 0;
+  int32_t target = CruiseTargetSpeed(p, altitude);
+  if (altitude + kLevelBandFt <= p.cruiseAltitude) {
+    s.vnavPhaseCode = 1;
+    s.pitchSubmode = 1;
+    s.autothrottleSubmode = 4;
+    s.vnavTargetAltitude = p.cruiseAltitude;
+  } else {
+    s.vnavPhaseCode = 2;
+    s.pitchSubmode = 2;
+    s.autothrottleSubmode = 3;
+    if (altitude >= p.cruiseAltitude + kLevelBandFt) {
+      s.vnavTargetAltitude = p.cruiseAltitude;
+      s.vnavVerticalSpeed = kCruiseDescentFpm;
+    }
+  }
+
+  double d = 0.0;
+  const RouteLeg* constraint = FirstDescentConstraint(t, p.cruiseAltitude, d);
+  if (constraint == nullptr || s.descentPath == nullptr) {
+    s.constraintAltitude = kNoDescentConstraint;
+    s.todDistance = 0.0;
+    s.vnavTargetSpeed = target;
+    s.commandedSpeed = target;
+    return;
+  }
+  const DescentPathBuffer& path = *s.descentPath;
+  const int32_t a = constraint->altitude;
+  const double pathLength = PathLengthAbove(path, ReadDescentPathExtent(path), a);
+  const RouteLeg* named = g.descentConstraintLeg != nullptr ? g.descentConstraintLeg : constraint;
+  std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", named->name);
+  p.descentConstraintAltitude = named->altitude;
+  s.constraintAltitude = a;
+
+  if (d < pathLength) {
+    m.fmcState.vnavPhase = VNAV_DESCENT;
+    m.fmcState.vnavPageShown = VNAV_DESCENT;
+    s.vnavTargetAltitude = a;
+  } else if (af.pitchMode == kPitchModeVnav && af.selectedAltitude >= p.cruiseAltitude) {
+    if (d < pathLength + kResetMcpAltNm) {
+      if (g.resetMcpAltShown == 0) {
+        g.resetMcpAltShown = 1;
+        ShowScratchpadMessage(MSG_RESET_MCP_ALT, m.Scratchpad, m.savedScratchpad, &m.fmcState);
+      }
+    } else if (d < pathLength + kAlertEndNm && g.resetMcpAltShown == 0) {
+      m.autoflight->topOfDescentAlert = 1;
+    }
+  }
+  if (af.pitchMode == kPitchModeVnav && d < pathLength + kAnticipationNm) target = AnticipatedSpeed(path, altitude);
+  s.todDistance = p.todDistance;
+  s.vnavTargetSpeed = target;
+  s.commandedSpeed = target;
+}

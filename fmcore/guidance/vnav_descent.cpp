@@ -1,0 +1,378 @@
+// VNAV descent: the DES delete request, the path angles to the descent
+// constraint, the level-off altitude (with the step down past a constraint),
+// the position along the descent path and the deviation from it, the speed
+// band around the path speed with its pitch and thrust sub-modes, the MCP
+// speed override and the minimum speed of the flap setting.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/acsys/air_data_record.h"
+#include "common/acsys/descent_path_buffer.h"
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/route_enums.h"
+#include "common/perf/ref_speeds.h"
+#include "common/perf/speed_conversions.h"
+#include "common/systems/autoflight_record.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_path_reader.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/vertical_guidance.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+namespace {
+
+constexpr float kNoPathAngle = -9999.0f;
+constexpr double kFtPerNm = 6080.0;
+constexpr int32_t kPitchModeVnav = 4;
+constexpr int32_t kNoAltitude = -9999;
+constexpr int32_t kOnPathBandFt = 500;
+constexpr int32_t kBelowPathFpm = -1250;
+constexpr int32_t kOverspeedTicks = 10;
+constexpr double kOverrideMinDestinationNm = 25.0;
+constexpr float kSmoothingDecayNm = 0.05f;
+
+enum AutothrottleSubmode : int32_t { AT_IDLE = 1, AT_THR_HLD = 2, AT_SPD = 3, AT_N1 = 4 };
+
+int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
+
+bool NameIs(const RouteLeg& leg, const char* name) { return std::strncmp(leg.name, name, sizeof leg.name) == 0; }
+
+bool InApproachArea(const RouteLeg& leg1, const PerfRecord& p) {
+  return leg1.legKind == LEG_APPROACH || leg1.legKind == LEG_RUNWAY || p.destinationDistance < kOverrideMinDestinationNm;
+}
+
+void IdleUnlessHeld(SystemsRecord& s) {
+  if (s.autothrottleSubmode != AT_THR_HLD) s.autothrottleSubmode = AT_IDLE;
+}
+
+// The DES delete request: every constraint above the MCP altitude but the end
+// of descent goes, and the predictions are asked for a reset run.
+void DeleteConstraintsAboveMcp(VnavTick& t) {
+  FmcModule& m = t.m;
+  PerfRecord& p = m.perfAct;
+  const double mcp = m.autoflight->selectedAltitude;
+  int32_t n = 0;
+  for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    if (leg->altitude > mcp && !NameIs(*leg, p.endOfDescentFix)) {
+      DeleteLegConstraint(*leg);
+      leg->altitudeAbove = 0;
+    }
+  }
+  p.descentConstraintAction = 0;
+  m.systems->vnavRecalcRequest = 1;
+}
+
+// Distance to a leg from the present position along the route; negative when
+// the leg is not ahead.
+double DistanceAlongRouteTo(const VnavTick& t, const RouteLeg* target) {
+  double d = t.toLeg1;
+  int32_t n = 0;
+  for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    if (leg == target) return d;
+    d += leg->distance;
+  }
+  return -1.0;
+}
+
+const RouteLeg* LegNamed(const VnavTick& t, const char* name) {
+  if (name[0] == '\0') return nullptr;
+  int32_t n = 0;
+  for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
+    if (NameIs(*leg, name)) return leg;
+  return nullptr;
+}
+
+void UpdatePathAngles(const VnavTick& t, const RouteLeg& c) {
+  const FmcModule& m = t.m;
+  SystemsRecord& s = *m.systems;
+  const GuidanceState& g = m.guidance;
+  if (c.isHold != 0) {
+    s.currentPathAngle = kNoPathAngle;
+    s.requiredPathAngle = 0.0f;
+    s.requiredVerticalSpeed = 0.0f;
+    return;
+  }
+  const double h = g.altitude - m.perfAct.descentConstraintAltitude - 50.0;
+  const double gsFtPerMin = g.groundSpeed * kFtPerNm / 60.0;
+  if (h < 10.0) s.currentPathAngle = kNoPathAngle;
+  else if (g.groundSpeed < 1.0) s.currentPathAngle = 0.0f;
+  else s.currentPathAngle = static_cast<float>(-std::atan(g.verticalSpeed / gsFtPerMin));
+  const double e = DistanceAlongRouteTo(t, &c);
+  s.requiredPathAngle = e < 0.01 ? 0.0f : static_cast<float>(std::atan(h / (e * kFtPerNm)));
+  s.requiredVerticalSpeed = std::fabs(s.requiredPathAngle) < 0.0001f
+                                ? 0.0f
+                                : static_cast<float>(std::tan(s.requiredPathAngle) * gsFtPerMin);
+}
+
+// The first AT constraint below the present altitude + 500 ft: the one VNAV
+// levels at next.
+RouteLeg* NextLevelOff(VnavTick& t, double altitude) {
+  int32_t n = 0;
+  for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
+    if (!AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT && leg->altitude < altitude + 500.0)
+      return leg;
+  return nullptr;
+}
+
+// Along the route to the end of descent; 0 when there is none on the route.
+double DistanceToEndOfDescent(const VnavTick& t) {
+  const PerfRecord& p = t.m.perfAct;
+  if (p.endOfDescentFix[0] == '\0' || p.endOfDescentAltitude == kNoAltitude) return 0.0;
+  const RouteLeg* end = LegNamed(t, p.endOfDescentFix);
+  if (end == nullptr) return 0.0;
+  double d = t.toLeg1;
+  for (const RouteLeg* leg = &t.leg1; leg != nullptr && leg != end; leg = leg->next) d += leg->distance;
+  return d;
+}
+
+// With a constraint just passed above it and a lower one after it, VNAV may go
+// on down to the next one. A last leg has no next one to step down to.
+void StepDownPast(const VnavTick& t, const RouteLeg& l) {
+  SystemsRecord& s = *t.m.systems;
+  if (l.isHold != 0 || l.next == nullptr) return;
+  const RouteLeg* previous = l.prev;
+  if (previous == nullptr && t.route.fromLeg.legNumber != 0) previous = &t.route.fromLeg;
+  if (previous == nullptr || previous->altitude == l.altitude) return;
+  if (t.m.guidance.altitude >= l.altitude + 1000.0) return;
+  if (l.next->altitude < l.altitude && l.next->altitude < s.vnavTargetAltitude) s.vnavTargetAltitude = l.next->altitude;
+}
+
+// After a leg is sequenced the descent target follows the path (the first leg
+// whose constraint the path meets), and a jump of the along-path position is
+// taken out over the following ticks.
+double SmoothAlongPath(VnavTick& t, const RouteLeg& l, const DescentPathBuffer& b, const DescentPathExtent& e,
+                       double pos) {
+  GuidanceState& g = t.m.guidance;
+  PerfRecord& p = t.m.perfAct;
+  if (l.isHold == 0 && g.previousLeg1Name[0] != '\0' && !NameIs(t.leg1, g.previousLeg1Name)) {
+    int32_t n = 0;
+    for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+      int32_t found = -1;
+      for (int32_t i = 0; i <= e.lastPoint && i < DESCENT_PATH_POINTS; ++i) {
+        if (b.altitude[i] == leg->altitude || b.altitude[i] == leg->altitudeAbove) {
+          found = i;
+          break;
+        }
+      }
+      if (found >= 0 && b.altitude[found] != 0) {
+        std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", leg->name);
+        p.descentConstraintAltitude = b.altitude[found];
+        break;
+      }
+    }
+    g.alongPathOffset = static_cast<float>(pos - g.previousAlongPath);
+  }
+  if (g.alongPathOffset > 0.0f) {
+    pos -= g.alongPathOffset;
+    g.alongPathOffset -= kSmoothingDecayNm;
+  }
+  g.previousAlongPath = static_cast<float>(pos);
+  std::snprintf(g.previousLeg1Name, sizeof g.previousLeg1Name, "%.7s", t.leg1.name);
+  return pos;
+}
+
+void PostOnce(FmcModule& m, int32_t message) {
+  ShowScratchpadMessage(message, m.Scratchpad, m.savedScratchpad, &m.fmcState);
+}
+
+// With VNAV engaged and the autothrottle off, the crew must add thrust.
+void CheckThrust(FmcModule& m) {
+  const AutoflightRecord& af = *m.autoflight;
+  const bool autothrottleOff = af.autothrottleMode < 2 || af.autothrottleMode == 9;
+  if (af.pitchMode != kPitchModeVnav || !autothrottleOff || m.guidance.thrustRequiredShown != 0) return;
+  m.guidance.thrustRequiredShown = 1;
+  PostOnce(m, MSG_THRUST_REQUIRED);
+}
+
+void CountOverspeed(FmcModule& m) {
+  GuidanceState& g = m.guidance;
+  ++g.speedBandTicks;
+  if (g.speedBandTicks == kOverspeedTicks && m.autoflight->pitchMode == kPitchModeVnav) {
+    g.dragRequiredShown = 1;
+    PostOnce(m, MSG_DRAG_REQUIRED);
+  }
+}
+
+struct SpeedBand {
+  double lower = 0.0, upper = 0.0;
+  double available = 0.0;  // vertical speed at the upper speed, ft/min
+  double targetCas = 0.0;
+  bool targetIsMach = false;
+  double delta = 1.0;  // pressure ratio at the present altitude
+};
+
+SpeedBand ComputeSpeedBand(const FmcModule& m, const DescentPathBuffer& b, const PathPlace& at, int32_t target) {
+  SpeedBand band;
+  const AirDataRecord* air = m.systems->airData;
+  const double inverse = air != nullptr && air->inversePressureRatio > 0.0 ? air->inversePressureRatio : 1.0;
+  const double delta = 1.0 / inverse;
+  band.delta = delta;
+  band.targetIsMach = target > 400;
+  band.targetCas = band.targetIsMach ? MachToCas(target / 1000.0, delta) : target;
+  auto cas = [&](double v) { return v <= 1.0 ? MachToCas(v, delta) : v; };
+  const double vmo = std::min(360.0, MachToCas(0.86, delta)) - 11.0;
+  double pathSpeed = band.targetCas;
+  if (at.segment >= 1) {
+    const double a = cas(b.speed[at.segment - 1]);
+    const double c = cas(b.speed[at.segment]);
+    if (a > c) pathSpeed = a + (c - a) * SegmentFraction(b, at);
+  }
+  band.lower = band.targetCas - 10.0;
+  band.upper = std::min(pathSpeed + 15.0, vmo);
+  const double upperAsFlown = band.targetIsMach ? CasToMach(band.upper, delta) : band.upper;
+  band.available = AvailableVerticalSpeed(upperAsFlown, m.systems);
+  return band;
+}
+
+// Pitch and thrust by the deviation from the path and the speed band.
+void FlyTheBand(FmcModule& m, const SpeedBand& band, int32_t& target) {
+  SystemsRecord& s = *m.systems;
+  GuidanceState& g = m.guidance;
+  const AirDataRecord* air = s.airData;
+  const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
+  const int32_t deviation = s.verticalDeviation;
+  if (deviation > kOnPathBandFt) {
+    CountOverspeed(m);
+    s.pitchSubmode = 1;
+    s.vnavVerticalSpeed = Trunc(band.available - (band.upper - cas) * 50.0);
+    IdleUnlessHeld(s);
+    return;
+  }
+  if (deviation < -kOnPathBandFt) {
+    s.vnavPhaseCode = 2;
+    s.pitchSubmode = 1;
+    s.vnavVerticalSpeed = kBelowPathFpm;
+    s.autothrottleSubmode = AT_SPD;
+    s.commandedSpeed = target;
+    CheckThrust(m);
+    return;
+  }
+  if (s.constraintAltitude < g.altitude) IdleUnlessHeld(s);
+  else s.autothrottleSubmode = AT_SPD;
+  if (cas > band.upper) {
+    CountOverspeed(m);
+    if (g.speedBandTicks >= kOverspeedTicks) {
+      s.vnavVerticalSpeed = std::max(s.vnavVerticalSpeed, Trunc(band.available));
+      s.pitchSubmode = 1;
+      IdleUnlessHeld(s);
+    }
+  } else if (cas < band.lower) {
+    s.commandedSpeed = target;
+    target = band.targetIsMach ? Trunc(CasToMach(band.lower, band.delta) * 1000.0) : Trunc(band.lower);
+    s.autothrottleSubmode = AT_SPD;
+    CheckThrust(m);
+  } else {
+    g.speedBandTicks = 0;
+    g.dragRequiredShown = 0;
+    g.thrustRequiredShown = 0;
+  }
+}
+
+// IDLE holds once the levers are at idle; near the level-off altitude the
+// autothrottle holds speed.
+void SettleAutothrottle(FmcModule& m) {
+  SystemsRecord& s = *m.systems;
+  const AirDataRecord* air = s.airData;
+  if (s.autothrottleSubmode == AT_IDLE && air != nullptr) {
+    const double idle = air->idleLeverPosition + 10.0;
+    if (s.throttleReference[0] * 163.84 <= idle && s.throttleReference[1] * 163.84 <= idle)
+      s.autothrottleSubmode = AT_THR_HLD;
+  }
+  const double x = m.guidance.altitude - std::max<double>(s.vnavTargetAltitude, m.autoflight->selectedAltitude);
+  if (Trunc(x) < 900) s.autothrottleSubmode = AT_SPD;
+}
+
+// Never slower than the flap setting allows.
+void RaiseToMinimumSpeed(FmcModule& m) {
+  SystemsRecord& s = *m.systems;
+  const GuidanceState& g = m.guidance;
+  const PerfRecord& p = m.perfAct;
+  if (p.grossWeight == 0.0f || g.simOnGround == 1.0) return;
+  const int32_t vref30 = LookupRefSpeeds(30, static_cast<int32_t>(p.grossWeight * 1000.0f)).vref30;
+  int32_t minimum = 0;
+  if (g.flapHandle == 0.0) minimum = vref30 + 60;
+  else if (g.flapHandle <= 1648.0) minimum = vref30 + 40;
+  else if (g.flapHandle <= 3958.0) minimum = vref30 + 20;
+  s.vnavTargetSpeed = std::max(s.vnavTargetSpeed, minimum);
+  s.commandedSpeed = std::max(s.commandedSpeed, minimum);
+}
+
+}  // namespace
+
+void FlyVnavDescent(VnavTick& t) {
+  FmcModule& m = t.m;
+  PerfRecord& p = m.perfAct;
+  SystemsRecord& s = *m.systems;
+  GuidanceState& g = m.guidance;
+  const AutoflightRecord& af = *m.autoflight;
+  const double altitude = g.altitude;
+  s.commandedSpeed = s.vnavTargetSpeed;
+  g.resetMcpAltShown = 0;
+  if (p.descentConstraintAction >= 1) {
+    DeleteConstraintsAboveMcp(t);
+    return;
+  }
+
+  const RouteLeg* c = LegNamed(t, p.descentConstraintFix);
+  if (c != nullptr) UpdatePathAngles(t, *c);
+  RouteLeg* l = NextLevelOff(t, altitude);
+  if (l == nullptr || s.descentPath == nullptr) {
+    s.currentPathAngle = kNoPathAngle;
+    RaiseToMinimumSpeed(m);
+    return;
+  }
+  s.vnavTargetAltitude = l->altitude;
+  const DescentPathBuffer& b = *s.descentPath;
+  const DescentPathExtent extent = ReadDescentPathExtent(b);
+  const double toGo = DistanceToEndOfDescent(t);
+
+  int32_t k = DESCENT_PATH_POINTS;
+  for (int32_t i = 0; i < DESCENT_PATH_POINTS; ++i) {
+    if (extent.length - b.distanceAlongPath[i] < toGo) {
+      k = i;
+      break;
+    }
+  }
+  int32_t target = PathSpeedWord(b.speed[k > 0 ? k - 1 : 0]);
+
+  StepDownPast(t, *l);
+  double pos = SmoothAlongPath(t, *l, b, extent, extent.length - toGo);
+  const PathPlace at = LocateOnPath(b, extent, pos);
+  const double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
+  s.verticalDeviation = Trunc(altitude) - Trunc(pathAltitude);
+  s.commandedSpeed = target;
+
+  const bool approachArea = InApproachArea(t.leg1, p);
+  if (af.mcpSpeedOverride != 0 && !approachArea) {
+    if (s.vnavPhaseCode == 1 || s.vnavPhaseCode == 2) {
+      s.vnavPhaseCode = 1;
+      s.pitchSubmode = 1;
+      IdleUnlessHeld(s);
+      s.vnavVerticalSpeed = 0;
+    }
+    g.speedBandTicks = 0;
+    g.dragRequiredShown = 0;
+    g.thrustRequiredShown = 0;
+    target = af.selectedSpeed;
+    s.commandedSpeed = target;
+  } else {
+    const SpeedBand band = ComputeSpeedBand(m, b, at, target);
+    s.vnavPhaseCode = 2;
+    s.pitchSubmode = 2;
+    s.vnavVerticalSpeed = Trunc(-(b.gradient[at.segment] * g.groundSpeed * kFtPerNm / 60.0)) - 2 * s.verticalDeviation;
+    FlyTheBand(m, band, target);
+    if (af.mcpSpeedOverride != 0) {
+      s.autothrottleSubmode = AT_SPD;
+      target = af.selectedSpeed;
+      s.commandedSpeed = target;
+    }
+    if (approachArea && s.vnavPhaseCode == 2) s.vnavPhaseCode = 4;
+  }
+  SettleAutothrottle(m);
+  s.vnavTargetSpeed = target;
+  RaiseToMinimumSpeed(m);
+}

@@ -1,0 +1,47 @@
+#include <algorithm>
+#include <cmath>
+
+#include "common/perf/speed_conversions.h"
+#include "fmcore/guidance/econ_cruise_mach.h"
+#include "fmcore/guidance/vertical_guidance.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+constexpr int32_t kMaxClimbCas = 350;
+
+int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
+
+int32_t MaxAngleSpeed(double w) {
+  return w <= 330.0 ? Trunc((w - 180.0) / 150.0 * 42.0 + 188.0) : Trunc((w - 330.0) / 90.0 * 32.0 + 230.0);
+}
+
+int32_t EconDescentCas(int32_t costIndex) {
+  if (costIndex <= 34) return 250;
+  if (costIndex >= 124) return 349;
+  return Trunc((costIndex - 34) / 90.0 * 99.0 + 250.0);
+}
+
+}  // namespace
+
+void UpdateVnavSpeedSchedules(FmcModule& m) {
+  PerfRecord& p = m.perfAct;
+  const double w = p.grossWeight;
+  p.maxAngleSpeed = MaxAngleSpeed(w);
+  if (p.climbEcon != 0) {
+    p.climbCas = Trunc(p.costIndex * 0.31 + 275.5);
+    p.climbCas = std::min(Trunc((w - 200.0) / 220.0 * 46.0 + p.climbCas), kMaxClimbCas);
+    p.climbMach = p.cruiseSpeed;
+  }
+  if (p.cruiseEcon != 0 || p.cruiseLrc != 0) {
+    p.cruiseSpeed = EconCruiseMach(p.grossWeight, p.costIndex, p.cruiseAltitude, p.cruiseLrc);
+    if (p.climbEcon != 0) {
+      p.climbMach = p.cruiseSpeed;
+      p.climbCas = std::max(p.climbCas, Trunc(MachToCas(p.cruiseSpeed, PressureRatio(p.cruiseAltitude))));
+    }
+  }
+  if (p.descentEcon != 0) {
+    p.descentCas = EconDescentCas(p.costIndex);
+    p.descentMach = p.cruiseSpeed;
+  }
+}

@@ -1,0 +1,131 @@
+#include "peers/systems/roll_autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace systems {
+namespace {
+
+double Fold360(double deg) {
+  double d = std::fmod(deg, 360.0);
+  if (d < 0.0) d += 360.0;
+  return d;
+}
+
+// b - a folded into -180..180.
+double ShortChange(double a, double b) {
+  const double d = Fold360(b - a);
+  return d > 180.0 ? d - 360.0 : d;
+}
+
+enum class Turn { kShorter, kLeft, kRight };
+
+// Bank proportional to the heading error, within the limit; a forced direction
+// turns the long way round when the short way is the other one.
+double Steer(double target, double heading, Turn turn, double limit) {
+  double error = ShortChange(heading, target);
+  if (turn == Turn::kRight) {
+    const double right = Fold360(target - heading);
+    if (right <= 360.0 - kForcedTurnOvershootDeg) error = right;
+  } else if (turn == Turn::kLeft) {
+    const double left = Fold360(heading - target);
+    if (left <= 360.0 - kForcedTurnOvershootDeg) error = -left;
+  }
+  return std::clamp(kBankPerDegreeOfHeadingError * error, -limit, limit);
+}
+
+}  // namespace
+
+double SelectedBankLimitDeg(int32_t selector) {
+  return selector >= 1 && selector <= 5 ? 5.0 * selector : kAutoBankLimitDeg;
+}
+
+void RollAutopilot::Reset() { *this = RollAutopilot{}; }
+
+bool RollAutopilot::SetMcpHeading(double magneticDeg) {
+  if (!std::isfinite(magneticDeg)) return false;
+  mcpHeadingDeg_ = Fold360(magneticDeg);
+  return true;
+}
+
+void RollAutopilot::PressHeadingSelect(AutoflightRecord& autoflight) { autoflight.rollMode = kRollModeHeadingSelect; }
+
+void RollAutopilot::PressHeadingHold(AutoflightRecord& autoflight) {
+  autoflight.rollMode = kRollModeHeadingHold;
+  holding_ = false;  // hold the heading of the moment
+}
+
+void RollAutopilot::PressLnav(AutoflightRecord& autoflight) {
+  if (autoflight.rollMode != kRollModeLnav) autoflight.rollModeArmed = kRollModeLnav;
+}
+
+double RollAutopilot::Tick(AutoflightRecord& autoflight, const SystemsRecord& systems, double magneticHeadingDeg) {
+  if (!std::isfinite(magneticHeadingDeg)) return 0.0;
+  const double heading = Fold360(magneticHeadingDeg);
+  // A mode changed by hand since the last frame starts a hold afresh.
+  if (autoflight.rollMode != lastRollMode_) holding_ = false;
+  // The route ran out: the guidance left the heading that keeps the track.
+  if (autoflight.lnavCommand != kLnavCommandNone) {
+    const double command = autoflight.lnavCommand;
+    const bool lnavInUse = autoflight.rollMode == kRollModeLnav || autoflight.rollModeArmed == kRollModeLnav;
+    if (lnavInUse && std::isfinite(command)) {
+      autoflight.rollMode = kRollModeHeadingHold;
+      if (autoflight.rollModeArmed == kRollModeLnav) autoflight.rollModeArmed = kRollModeNone;
+      heldHeadingDeg_ = Fold360(command);
+      holding_ = true;
+    }
+    autoflight.lnavCommand = kLnavCommandNone;
+  }
+  if (autoflight.rollModeArmed == kRollModeLnav && systems.lnavValid == 1 &&
+      autoflight.radioAltitude > kLnavEngageRadioAltitudeFt) {
+    autoflight.rollMode = kRollModeLnav;
+    autoflight.rollModeArmed = kRollModeNone;
+    holding_ = false;
+  }
+  lastRollMode_ = autoflight.rollMode;
+
+  switch (autoflight.rollMode) {
+    case kRollModeHeadingHold:
+      return HoldHeading(autoflight, heading);
+    case kRollModeHeadingSelect:
+      holding_ = false;
+      return Steer(mcpHeadingDeg_, heading, Turn::kShorter, SelectedBankLimitDeg(autoflight.bankLimit));
+    case kRollModeLnav:
+      return Lnav(autoflight, systems, heading);
+    default:
+      holding_ = false;
+      return 0.0;
+  }
+}
+
+double RollAutopilot::HoldHeading(const AutoflightRecord& autoflight, double heading) {
+  if (!holding_) {
+    heldHeadingDeg_ = heading;
+    holding_ = true;
+  }
+  return Steer(heldHeadingDeg_, heading, Turn::kShorter, SelectedBankLimitDeg(autoflight.bankLimit));
+}
+
+double RollAutopilot::Lnav(const AutoflightRecord& autoflight, const SystemsRecord& systems, double heading) {
+  const double course = systems.lnavCourse;
+  if (systems.lnavValid != 1 || !std::isfinite(course) || course < 0.0) return HoldHeading(autoflight, heading);
+  switch (systems.lnavStatus) {
+    case kLnavStatusSteer: {
+      holding_ = false;
+      const Turn turn = course >= kLnavCourseRightTurn  ? Turn::kRight
+                        : course >= kLnavCourseLeftTurn ? Turn::kLeft
+                                                        : Turn::kShorter;
+      return Steer(std::fmod(course, 1000.0), heading, turn, SelectedBankLimitDeg(autoflight.bankLimit));
+    }
+    case kLnavStatusBankLeft:
+      holding_ = false;
+      return -course;
+    case kLnavStatusBankRight:
+      holding_ = false;
+      return course;
+    default:  // no active route, or a status it does not know
+      return HoldHeading(autoflight, heading);
+  }
+}
+
+}  // namespace systems

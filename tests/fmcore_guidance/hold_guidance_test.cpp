@@ -1,0 +1,525 @@
+// Holds flown by the guidance tick: the entry chosen as the leg before the hold
+// is passed, the racetrack's phases lap after lap with the commands the
+// autopilot flies, the redraw for a new ground speed, EXIT HOLD back to the
+// fix, and the end of the route after a last hold.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/systems/fmc_pointer_table.h"
+#include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "tests/fmcore_guidance/guidance_fixture.h"
+#include "tests/fmcore_guidance/route_fixture.h"
+
+namespace hold_guidance_test {
+
+constexpr double kBaseLat = 47.0, kBaseLon = -122.0;
+constexpr double kPi = 3.14159265359;
+
+double Wrap(double a) { return std::fmod(std::fmod(a, 360.0) + 360.0, 360.0); }
+
+// Turn radius at 25 degrees of bank for 250 kt true airspeed.
+double Radius25(double tas = 250.0) {
+  const double v = tas * 1.6878;
+  return v * v / (std::tan(25.0 * kPi / 180.0) * 32.2) / 6080.0;
+}
+
+double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
+  float d = 0.0f, c = 0.0f;
+  DistanceAndCourse(lat1, lon1, lat2, lon2, d, c);
+  return Wrap(c * 180.0 / kPi);
+}
+
+class HoldGuidance : public GuidanceTest {
+ protected:
+  HoldGuidance() {
+    m_.fmcPointers = &pointers_;
+    m_.fmcState.holdPath = &m_.holdPath;
+    airData_.trueAirspeed = 250.0;
+    airData_.calibratedAirspeed = 230.0;
+    autoflight_.rollMode = 3;  // LNAV engaged
+    autoflight_.radioAltitude = 5000.0;
+    m_.fmcState.activeRouteState = RTE1_ACTIVE;
+    m_.fmcState.fmcLat = m_.fmcState.fmcLon = 200.0;
+    m_.fmcState.utcHours = 10.0;
+    m_.perfAct.grossWeight = 320.0f;
+    ClearRoute(Route());
+  }
+  ~HoldGuidance() override { ClearRoute(Route()); }
+
+  RouteRecord& Route() { return m_.Route(ROUTE_RTE1); }
+  HoldPathRecord& Path() { return m_.holdPath; }
+  RouteLeg* Leg1() { return FindLeg(Route().legs, 1); }
+
+  // START 10 nm north of the base point, FIX 10 nm further, the hold at FIX
+  // and, unless the hold is last, NEXT 20 nm beyond.
+  void RouteWithHold(int32_t inbound, int32_t left, bool holdLast = false) {
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    b.Leg("START", 10);
+    const RouteLeg& fix = b.Leg("FIX", 10);
+    fixLat_ = fix.lat;
+    fixLon_ = fix.lon;
+    RouteLeg* hold = NewLeg(Route(), fix.lat, fix.lon, LEG_WAYPOINT, "FIX", Route().legCount + 1);
+    hold->isHold = 1;
+    hold->holdInboundCourse = inbound;
+    hold->holdTurnLeft = left;
+    hold->holdLegTime = 1.0f;
+    if (!holdLast) b.Leg("NEXT", 20);
+    b.Finish();
+    Route().fromLat = kBaseLat;
+    Route().fromLon = kBaseLon;
+    Route().legsChanged = 0;
+    Leg1()->activeFlag = 1;
+  }
+
+  // The hold as leg 1 from the start, as HOLD AT present position makes it.
+  void HoldIsLegOne(int32_t inbound, int32_t left) {
+    RouteWithHold(inbound, left);
+    DeleteLeg(Route(), 1);
+    DeleteLeg(Route(), 1);
+    Leg1()->activeFlag = 1;
+  }
+
+  void TickAtPoint(double lat, double lon, double heading) {
+    GuidanceTickInputs in;
+    in.latDeg = lat;
+    in.lonDeg = lon;
+    in.altitudeFt = 5000.0;
+    in.wind.trueHeadingDeg = heading;
+    in.wind.magneticHeadingDeg = heading;
+    RunGuidanceTick(m_, in);
+  }
+  // A tick `nm` from the fix along a true course.
+  void TickFromFix(double nm, double course, double heading) {
+    double lat = fixLat_, lon = fixLon_;
+    if (nm > 0.0) ProjectGreatCircle(fixLat_, fixLon_, nm, course, lat, lon);
+    TickAtPoint(lat, lon, heading);
+  }
+  // A tick `nm` from pattern point i along a true course.
+  void TickFromPoint(int i, double nm, double course, double heading) {
+    double lat = Path().pointLat[i], lon = Path().pointLon[i];
+    if (nm > 0.0) ProjectGreatCircle(lat, lon, nm, course, lat, lon);
+    TickAtPoint(lat, lon, heading);
+  }
+  // Flies START and then FIX on a track due north: the hold becomes leg 1.
+  void ArriveAtHold() {
+    TickFromFix(10.5, 180.0, 0.0);
+    ASSERT_STREQ(Leg1()->name, "FIX");
+    TickFromFix(0.2, 180.0, 0.0);
+    ASSERT_EQ(Leg1()->isHold, 1);
+  }
+  // Q, a quarter of the way down the outbound leg.
+  void QuarterPoint(double& lat, double& lon) {
+    const double c = CourseDeg(Path().pointLat[1], Path().pointLon[1], Path().pointLat[2], Path().pointLon[2]);
+    const double d = GreatCircleDistance(Path().pointLat[1], Path().pointLon[1], Path().pointLat[2], Path().pointLon[2]);
+    ProjectGreatCircle(Path().pointLat[1], Path().pointLon[1], d / 4.0, c, lat, lon);
+  }
+  // The first turn after a direct entry ends heading for Q, 0.5 nm short of it.
+  void FlyFirstTurnToQ() {
+    double qLat = 0.0, qLon = 0.0, lat = 0.0, lon = 0.0;
+    QuarterPoint(qLat, qLon);
+    const double toQ = CourseDeg(fixLat_, fixLon_, qLat, qLon);
+    ProjectGreatCircle(qLat, qLon, 0.5, Wrap(toQ + 180.0), lat, lon);
+    TickAtPoint(lat, lon, toQ);
+  }
+  int32_t HoldWord() { return static_cast<int16_t>(Leg1()->procTurn & 0xFFFF); }
+  double DistanceFromFix(int i) {
+    return GreatCircleDistance(fixLat_, fixLon_, Path().pointLat[i], Path().pointLon[i]);
+  }
+  std::string Scratchpad() const { return std::string(m_.Scratchpad, strnlen(m_.Scratchpad, SCRATCHPAD_SIZE)); }
+
+  FmcPointerTable pointers_{};
+  double fixLat_ = 0.0, fixLon_ = 0.0;
+};
+
+TEST_F(HoldGuidance, EntryChosenBySectorAsTheFixBeforeTheHoldIsPassed) {
+  struct Case {
+    int32_t inbound, left;  // the outbound course is inbound + 180; the track is 000
+    int32_t entry, state, phase, word;
+  };
+  const Case cases[] = {
+      {210, 0, HOLD_ENTRY_TEARDROP, HOLD_STATE_ENTRY, 2, 2},    // outbound 30 right of the track
+      {280, 0, HOLD_ENTRY_DIRECT, HOLD_STATE_PATTERN, 2, 1},    // 100: turns at the fix
+      {260, 0, HOLD_ENTRY_DIRECT, HOLD_STATE_PATTERN, 3, 1},    // 80: straight out
+      {120, 0, HOLD_ENTRY_PARALLEL, HOLD_STATE_ENTRY, 2, 2},    // 300
+      {210, 1, HOLD_ENTRY_PARALLEL, HOLD_STATE_ENTRY, 2, 2},    // left turns, 30
+      {60, 1, HOLD_ENTRY_DIRECT, HOLD_STATE_PATTERN, 2, 1},     // left turns, 240
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.inbound << (c.left ? " left" : " right"));
+    ClearRoute(Route());
+    m_.guidance.holdBank = 0.0f;
+    Path() = HoldPathRecord{};
+    RouteWithHold(c.inbound, c.left);
+    ArriveAtHold();
+    const RouteLeg& hold = *Leg1();
+    EXPECT_EQ(hold.activeFlag, 1);
+    EXPECT_STREQ(m_.guidance.passedLeg.name, "FIX");
+    EXPECT_EQ(hold.holdGuidanceState, c.entry);
+    EXPECT_EQ(Path().state, c.state);
+    EXPECT_EQ(Path().phase, c.phase);
+    EXPECT_EQ(HoldWord(), c.word);
+    EXPECT_EQ(Path().turnDirection, c.left);
+    EXPECT_EQ(hold.holdGroundSpeed, 250);
+    if (c.entry == HOLD_ENTRY_DIRECT) {
+      EXPECT_EQ(hold.holdBestSpeed, 225);  // 5000 ft, 320,000 lb
+      EXPECT_GT(m_.guidance.holdBank, 0.0f);
+      EXPECT_LE(m_.guidance.holdBank, 25.0f);
+      // The racetrack: P1 a turn's width across, on the side the hold turns to.
+      const double across = Wrap(c.inbound + (c.left ? -90.0 : 90.0));
+      EXPECT_NEAR(DistanceFromFix(1), 2.1 * Radius25(), 0.01);
+      EXPECT_NEAR(std::remainder(CourseDeg(fixLat_, fixLon_, Path().pointLat[1], Path().pointLon[1]) - across, 360.0),
+                  0.0, 0.5);
+    } else {
+      EXPECT_EQ(hold.holdBestSpeed, 0);
+      EXPECT_EQ(m_.guidance.holdBank, 25.0f);
+      EXPECT_NEAR(DistanceFromFix(3), 0.0, 1e-9);  // the entry path ends at the fix
+    }
+  }
+}
+
+TEST_F(HoldGuidance, TeardropEntryPathAndItsTurnFlownToTheFix) {
+  RouteWithHold(210, 0);  // right turns, outbound 030
+  ArriveAtHold();
+  const double r = Radius25();
+  // P1 2.75 R along the outbound course less 40, P2 1.57 R on toward the hold side.
+  EXPECT_NEAR(DistanceFromFix(1), 2.75 * r, 0.01);
+  EXPECT_NEAR(CourseDeg(fixLat_, fixLon_, Path().pointLat[1], Path().pointLon[1]), 350.0, 0.2);
+  EXPECT_NEAR(GreatCircleDistance(Path().pointLat[1], Path().pointLon[1], Path().pointLat[2], Path().pointLon[2]),
+              1.57 * r, 0.01);
+  // Phase 2 steers out along P0-P1 (the heading to P1 on the line, no wind).
+  TickFromPoint(1, 2.0, 170.0, 350.0);
+  EXPECT_EQ(Path().phase, 2);
+  EXPECT_EQ(systems_.lnavStatus, 0);
+  EXPECT_EQ(systems_.lnavValid, 1);
+  EXPECT_NEAR(systems_.lnavCourse, 350.0, 0.5);
+  // Within 0.4 nm of P1 the turn begins: 25 degrees of right bank.
+  TickFromPoint(1, 0.3, 170.0, 350.0);
+  EXPECT_EQ(Path().phase, 3);
+  EXPECT_EQ(systems_.lnavStatus, 3);
+  EXPECT_EQ(systems_.lnavCourse, 25.0f);
+  // Still turning 20 degrees off the inbound course; within 13.5 it ends.
+  TickFromPoint(2, 0.5, 0.0, 230.0);
+  EXPECT_EQ(Path().phase, 3);
+  TickFromPoint(2, 0.5, 0.0, 220.0);
+  EXPECT_EQ(Path().phase, 4);
+  EXPECT_EQ(systems_.lnavStatus, 0);
+  // Within 0.4 nm of the fix the racetrack starts with the turn at the fix.
+  TickFromFix(0.3, 30.0, 210.0);
+  EXPECT_EQ(Path().state, HOLD_STATE_PATTERN);
+  EXPECT_EQ(Path().phase, 2);
+  EXPECT_EQ(Leg1()->holdBestSpeed, 225);
+  EXPECT_NEAR(DistanceFromFix(1), 2.1 * r, 0.01);
+}
+
+TEST_F(HoldGuidance, DirectEntryFirstTurnSteersToTheQuarterPointThenLapsFollow) {
+  HoldIsLegOne(360, 0);
+  TickFromFix(0.0, 0.0, 0.0);  // no entry set up: a direct entry at the fix
+  ASSERT_EQ(Path().state, HOLD_STATE_PATTERN);
+  ASSERT_EQ(Path().phase, 2);
+  ASSERT_EQ(HoldWord(), 1);
+  // Q, a quarter of the way down the outbound leg.
+  const double r = Radius25();
+  const double leg = Path().legLength;
+  EXPECT_NEAR(leg, 250.0 / 60.0, 1e-3);
+  double qLat = 0.0, qLon = 0.0;
+  ProjectGreatCircle(Path().pointLat[1], Path().pointLon[1], leg / 4.0, 180.0, qLat, qLon);
+  TickFromFix(0.0, 0.0, 0.0);
+  EXPECT_EQ(systems_.lnavStatus, 0);
+  EXPECT_NEAR(systems_.lnavCourse, CourseDeg(fixLat_, fixLon_, qLat, qLon), 0.2);
+  // The track alone does not end this turn.
+  TickFromPoint(1, 0.2, 0.0, 180.0);
+  EXPECT_EQ(Path().phase, 2);
+  // Heading for Q and 0.5 nm short of it: the turn anticipation passes.
+  FlyFirstTurnToQ();
+  EXPECT_EQ(Path().phase, 3);
+  // Outbound on the line: the outbound course itself.
+  TickFromPoint(2, 2.0, 0.0, 180.0);
+  EXPECT_EQ(systems_.lnavStatus, 0);
+  EXPECT_NEAR(systems_.lnavCourse, 180.0, 0.01);
+  // At P2 the far turn: the bank held to the right.
+  TickFromPoint(2, 0.2, 0.0, 180.0);
+  EXPECT_EQ(Path().phase, 4);
+  EXPECT_EQ(systems_.lnavStatus, 3);
+  EXPECT_GT(systems_.lnavCourse, 0.0f);
+  EXPECT_LE(systems_.lnavCourse, 25.0f);
+  TickFromPoint(3, 0.2, 90.0, 10.0);
+  EXPECT_EQ(Path().phase, 1);
+  // Each inbound tick counts in the hold's word.
+  TickFromFix(2.0, 180.0, 0.0);
+  TickFromFix(1.0, 180.0, 0.0);
+  EXPECT_EQ(HoldWord(), 3);
+  EXPECT_NEAR(systems_.lnavCourse, 0.0, 0.01);  // on the inbound line
+  // A new lap at the fix; its first turn is a bank, not a turn to Q.
+  TickFromFix(0.2, 180.0, 0.0);
+  EXPECT_EQ(Path().phase, 2);
+  TickFromFix(0.3, 90.0, 90.0);
+  EXPECT_EQ(systems_.lnavStatus, 3);
+  EXPECT_EQ(systems_.lnavCourse, m_.guidance.holdBank);
+  TickFromPoint(1, 0.0, 0.0, 170.0);
+  EXPECT_EQ(Path().phase, 3);
+  EXPECT_NEAR(DistanceFromFix(1), 2.1 * r, 0.01);
+}
+
+TEST_F(HoldGuidance, WithoutLnavThePatternStartsInboundAndTurnsCompleteAtOnce) {
+  RouteWithHold(360, 1);
+  autoflight_.rollMode = 1;  // heading hold
+  ArriveAtHold();
+  EXPECT_EQ(Path().state, HOLD_STATE_PATTERN);
+  EXPECT_EQ(Path().phase, 1);
+  EXPECT_EQ(Path().turnDirection, 1);
+  EXPECT_EQ(m_.guidance.holdBank, 25.0f);
+  EXPECT_EQ(systems_.lnavValid, 0);
+  TickFromFix(0.2, 180.0, 0.0);  // at the fix: the lap begins with its turn
+  EXPECT_EQ(Path().phase, 2);
+  TickFromFix(0.5, 270.0, 270.0);
+  EXPECT_EQ(Path().phase, 3);  // the turn is over at once
+  TickFromPoint(2, 0.1, 0.0, 180.0);
+  EXPECT_EQ(Path().phase, 4);
+  TickFromPoint(2, 0.5, 90.0, 90.0);
+  EXPECT_EQ(Path().phase, 1);
+  EXPECT_EQ(systems_.lnavValid, 0);  // nothing commanded without LNAV
+}
+
+TEST_F(HoldGuidance, GroundSpeedChangeAboveTenKnotsRedrawsTheRacetrack) {
+  HoldIsLegOne(360, 0);
+  TickFromFix(0.0, 0.0, 0.0);
+  FlyFirstTurnToQ();  // outbound: phase 3
+  ASSERT_EQ(Path().phase, 3);
+  const HoldPathRecord before = Path();
+  airData_.trueAirspeed = 258.0;  // ground speed 258: 8 kt more
+  TickFromPoint(1, 0.5, 180.0, 180.0);
+  EXPECT_EQ(Path().pointLat[2], before.pointLat[2]);
+  EXPECT_EQ(Leg1()->holdGroundSpeed, 250);
+  airData_.trueAirspeed = 262.0;  // 12 kt more: drawn for 262 kt
+  TickFromPoint(1, 0.6, 180.0, 180.0);
+  EXPECT_EQ(Leg1()->holdGroundSpeed, 262);
+  EXPECT_NEAR(Path().legLength, 262.0 / 60.0, 1e-3);
+  EXPECT_NEAR(DistanceFromFix(1), 2.1 * Radius25(262.0), 0.01);
+  EXPECT_EQ(Path().phase, 3);
+}
+
+TEST_F(HoldGuidance, PredictedTimeAtTheFixGrowsAsTheLapLeadsAway) {
+  HoldIsLegOne(360, 0);
+  TickFromFix(0.0, 0.0, 0.0);
+  FlyFirstTurnToQ();
+  TickFromPoint(2, 0.2, 0.0, 180.0);
+  TickFromPoint(3, 0.1, 90.0, 5.0);
+  ASSERT_EQ(Path().phase, 1);
+  TickFromFix(1.0, 180.0, 0.0);
+  EXPECT_NEAR(Path().distanceToFix, 1.0, 1e-3);
+  EXPECT_NEAR(Leg1()->predictedTime, 10.0 + 1.0 / 250.0, 1e-5);
+  TickFromFix(0.2, 180.0, 0.0);  // the new lap starts
+  ASSERT_EQ(Path().phase, 2);
+  TickFromFix(0.1, 90.0, 90.0);
+  // A whole lap ahead: to P1, both legs and the far turn.
+  const double lap = GreatCircleDistance(Path().pointLat[1], Path().pointLon[1], m_.guidance.lat, m_.guidance.lon) +
+                     2.0 * Path().legLength + Path().turnLength;
+  EXPECT_NEAR(Path().distanceToFix, lap, 1e-3);
+  EXPECT_NEAR(Leg1()->predictedTime, 10.0 + lap / 250.0, 1e-5);
+  EXPECT_GT(Leg1()->predictedTime, 10.0 + 10.0 / 250.0);
+}
+
+TEST_F(HoldGuidance, ExitHoldInTheOutboundTurnCollapsesThePatternAndLeavesAtTheFix) {
+  RouteWithHold(360, 0);
+  ArriveAtHold();  // direct entry, turning at the fix
+  TickFromFix(0.2, 0.0, 10.0);
+  ASSERT_EQ(Path().phase, 2);
+  Leg1()->holdExitArmed = 1;
+  TickFromFix(0.5, 45.0, 90.0);
+  EXPECT_EQ(Path().state, HOLD_STATE_EXIT);
+  EXPECT_EQ(Path().legLength, 0.0f);
+  EXPECT_EQ(Path().pointLat[2], Path().pointLat[1]);
+  EXPECT_EQ(Path().pointLon[2], Path().pointLon[1]);
+  EXPECT_EQ(Path().pointLat[3], Path().pointLat[0]);
+  EXPECT_EQ(Path().pointLon[3], Path().pointLon[0]);
+  // Exiting, the turn ends on the track; the collapsed pattern has no
+  // outbound leg and goes straight into the turn back.
+  TickFromPoint(1, 0.2, 0.0, 150.0);
+  EXPECT_EQ(Path().phase, 2);
+  TickFromPoint(1, 0.1, 0.0, 178.0);
+  EXPECT_EQ(Path().phase, 3);
+  TickFromPoint(1, 0.1, 180.0, 180.0);
+  EXPECT_EQ(Path().phase, 4);
+  EXPECT_EQ(systems_.lnavStatus, 3);
+  TickFromFix(1.0, 180.0, 5.0);
+  EXPECT_EQ(Path().phase, 1);
+  TickFromFix(0.5, 180.0, 0.0);
+  EXPECT_EQ(Leg1()->isHold, 1);
+  TickFromFix(0.35, 180.0, 0.0);
+  // Left within 0.4 nm: NEXT is active, flown from FIX (the leg passed before the hold).
+  ASSERT_NE(Leg1(), nullptr);
+  EXPECT_STREQ(Leg1()->name, "NEXT");
+  EXPECT_EQ(Leg1()->activeFlag, 1);
+  EXPECT_EQ(Leg1()->legNumber, 1);
+  EXPECT_EQ(Route().fromLat, fixLat_);
+  EXPECT_EQ(Route().fromLon, fixLon_);
+  EXPECT_STREQ(Route().fromLeg.name, "FIX");
+  EXPECT_EQ(Route().fromLeg.next, nullptr);
+  EXPECT_EQ(systems_.lnavValid, 1);
+  EXPECT_EQ(systems_.lnavStatus, 0);
+  EXPECT_NEAR(systems_.lnavCourse, 0.0, 0.5);  // steered on toward NEXT at once
+  // The pattern is still published, and the next tick sets no hold up.
+  EXPECT_EQ(Path().state, HOLD_STATE_EXIT);
+  TickFromFix(0.5, 0.0, 0.0);
+  EXPECT_EQ(m_.guidance.holdBank, 0.0f);
+}
+
+TEST_F(HoldGuidance, ExitHoldOnTheOutboundLegTurnsBackAtOnce) {
+  HoldIsLegOne(360, 0);
+  TickFromFix(0.0, 0.0, 0.0);
+  FlyFirstTurnToQ();
+  ASSERT_EQ(Path().phase, 3);
+  Leg1()->holdExitArmed = 1;
+  TickFromPoint(1, 1.5, 180.0, 180.0);
+  EXPECT_EQ(Path().state, HOLD_STATE_EXIT);
+  EXPECT_EQ(Path().phase, 4);
+  EXPECT_NEAR(Path().legLength, 1.5, 0.01);
+  EXPECT_NEAR(GreatCircleDistance(Path().pointLat[3], Path().pointLon[3], fixLat_, fixLon_), 1.5, 0.02);
+  EXPECT_EQ(systems_.lnavStatus, 3);
+}
+
+TEST_F(HoldGuidance, HoldAtTheEndOfTheRouteEndsInEndOfRouteWithTheRouteCleared) {
+  RouteWithHold(360, 0, true);
+  ArriveAtHold();
+  Leg1()->holdExitArmed = 1;
+  TickFromFix(0.5, 45.0, 90.0);  // in the turn at the fix: collapsed
+  ASSERT_EQ(Path().state, HOLD_STATE_EXIT);
+  TickFromPoint(1, 0.05, 0.0, 180.0);
+  TickFromPoint(1, 0.05, 180.0, 180.0);
+  ASSERT_EQ(Path().phase, 4);
+  TickFromFix(1.0, 180.0, 5.0);
+  ASSERT_EQ(Path().phase, 1);
+  autoflight_.lnavCommand = -1.0;
+  TickFromFix(0.3, 180.0, 10.0);
+  EXPECT_EQ(Scratchpad(), "END OF ROUTE");
+  EXPECT_EQ(m_.fmcState.activeRouteState, 0);
+  EXPECT_EQ(Route().legs, nullptr);
+  EXPECT_EQ(Route().legCount, 0);
+  EXPECT_EQ(Route().fromLat, 200.0);
+  EXPECT_EQ(Route().fromLon, 200.0);
+  EXPECT_EQ(m_.guidance.passedLeg.legNumber, 0);
+  EXPECT_NEAR(autoflight_.lnavCommand, 10.0, 0.01);  // the present track, no wind
+  TickFromFix(0.5, 0.0, 10.0);
+  EXPECT_EQ(systems_.lnavStatus, 4);  // no route any more
+  EXPECT_EQ(m_.guidance.holdBank, 0.0f);
+}
+
+TEST_F(HoldGuidance, NoPatternRecordLeavesTheHoldAlone) {
+  RouteWithHold(360, 0);
+  m_.fmcState.holdPath = nullptr;
+  TickFromFix(10.5, 180.0, 0.0);
+  TickFromFix(0.2, 180.0, 0.0);
+  // The sequencing into the hold ends the tick: FIX stays leg 1.
+  EXPECT_STREQ(Leg1()->name, "FIX");
+  EXPECT_EQ(Leg1()->isHold, 0);
+}
+
+// Fault pinned: the parallel entry's offset R tan(|O - T| / 2) took the plain
+// difference, which past 180 degrees (a track and outbound course either side
+// of north) gave a negative tangent and put P0 on the holding side.
+TEST_F(HoldGuidance, ParallelEntryPathLiesOnTheNonHoldingSideAcrossNorth) {
+  struct Case {
+    double track;
+    int32_t inbound, left;
+    double apart;  // outbound course from the track, folded to 0..180
+  };
+  const Case cases[] = {
+      {10.0, 120, 0, 70.0},   // outbound 300, track 010: across north
+      {100.0, 220, 0, 60.0},  // outbound 040, track 100: no wrap
+      {300.0, 200, 1, 80.0},  // left turns: outbound 020, track 300
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.track);
+    ClearRoute(Route());
+    m_.guidance.holdBank = 0.0f;
+    RouteWithHold(c.inbound, c.left);
+    TickFromFix(10.5, 180.0, 0.0);
+    TickFromFix(0.2, Wrap(c.track + 180.0), c.track);
+    ASSERT_EQ(Leg1()->isHold, 1);
+    ASSERT_EQ(Leg1()->holdGuidanceState, HOLD_ENTRY_PARALLEL);
+    const double outbound = c.inbound + 180.0;
+    const double r = Radius25();
+    // P0 abeam the fix away from the hold, P1 on down the outbound course,
+    // P2 back across toward the hold.
+    EXPECT_NEAR(DistanceFromFix(0), r * std::tan(c.apart / 2.0 * kPi / 180.0), 0.01);
+    const double away = Wrap(outbound + (c.left ? -90.0 : 90.0));
+    EXPECT_NEAR(std::remainder(CourseDeg(fixLat_, fixLon_, Path().pointLat[0], Path().pointLon[0]) - away, 360.0),
+                0.0, 0.5);
+    const auto apart = [&](int a, int b) {
+      return GreatCircleDistance(Path().pointLat[a], Path().pointLon[a], Path().pointLat[b], Path().pointLon[b]);
+    };
+    EXPECT_NEAR(apart(0, 1), 2.41 * r, 0.01);
+    EXPECT_NEAR(apart(1, 2), 2.1 * r, 0.01);
+    EXPECT_NEAR(DistanceFromFix(3), 0.0, 1e-9);
+    // The turn of the entry goes toward the hold: left for right-turn holds.
+    TickFromPoint(1, 0.2, Wrap(outbound + 180.0), Wrap(outbound));
+    EXPECT_EQ(Path().phase, 3);
+    EXPECT_EQ(systems_.lnavStatus, c.left ? 3 : 2);
+  }
+}
+
+// Fault pinned: the inbound leg counted its ticks in the hold's 16-bit word,
+// which wrapped to negative after 32767 ticks and after 65535 came back to 1,
+// the mark of the first turn after a direct entry.
+TEST_F(HoldGuidance, InboundTickCountStopsAtItsLargestValue) {
+  HoldIsLegOne(360, 0);
+  TickFromFix(0.0, 0.0, 0.0);
+  FlyFirstTurnToQ();
+  TickFromPoint(2, 0.2, 0.0, 180.0);
+  TickFromPoint(3, 0.1, 90.0, 5.0);
+  ASSERT_EQ(Path().phase, 1);
+  Leg1()->procTurn = (Leg1()->procTurn & 0xFFFF0000u) | 32760u;
+  for (int i = 0; i < 10; ++i) TickFromFix(2.0, 180.0, 0.0);
+  EXPECT_EQ(HoldWord(), 32767);
+  EXPECT_EQ(Leg1()->procTurn >> 16, 0u);  // the leg's turn direction is left alone
+  TickFromFix(0.2, 180.0, 0.0);
+  TickFromFix(0.3, 90.0, 90.0);
+  EXPECT_EQ(Path().phase, 2);
+  EXPECT_EQ(systems_.lnavStatus, 3);  // a banked turn, not the first turn's steering to Q
+}
+
+// Fault pinned: leaving a hold took its FROM point from the leg passed before
+// it, which a hold that became leg 1 without a sequencing does not have (FROM
+// went to 0N 0E).
+TEST_F(HoldGuidance, HoldLeftWithoutALegPassedBeforeItIsFlownFromItsFix) {
+  HoldIsLegOne(360, 0);
+  TickFromFix(0.0, 0.0, 0.0);
+  ASSERT_EQ(m_.guidance.passedLeg.legNumber, 0);
+  Leg1()->holdExitArmed = 1;
+  TickFromFix(0.3, 90.0, 90.0);
+  ASSERT_EQ(Path().state, HOLD_STATE_EXIT);
+  TickFromPoint(1, 0.1, 0.0, 178.0);
+  TickFromPoint(1, 0.1, 180.0, 180.0);
+  TickFromFix(1.0, 180.0, 5.0);
+  ASSERT_EQ(Path().phase, 1);
+  TickFromFix(0.3, 180.0, 0.0);
+  ASSERT_STREQ(Leg1()->name, "NEXT");
+  EXPECT_EQ(Route().fromLat, fixLat_);
+  EXPECT_EQ(Route().fromLon, fixLon_);
+  EXPECT_NEAR(systems_.lnavCourse, 0.0, 0.5);  // on along the line from the fix to NEXT
+}
+
+// Fault pinned: the fix's predicted time divided the distance by the ground
+// speed, infinite or negative once the ground speed was 0.
+TEST_F(HoldGuidance, PredictedTimeAtTheFixKeptWithoutGroundSpeed) {
+  HoldIsLegOne(360, 0);
+  TickFromFix(0.5, 90.0, 90.0);
+  const float before = Leg1()->predictedTime;
+  ASSERT_GT(before, 10.0f);
+  airData_.trueAirspeed = 0.0;
+  m_.fmcState.utcHours = 10.5;
+  TickFromFix(0.6, 90.0, 90.0);
+  EXPECT_EQ(Leg1()->predictedTime, before);
+  airData_.trueAirspeed = 250.0;
+  TickFromFix(0.6, 90.0, 90.0);
+  EXPECT_GT(Leg1()->predictedTime, 10.5f);
+}
+
+}  // namespace hold_guidance_test

@@ -1,0 +1,124 @@
+// The vertical step on a route due north of a base point and a descent path
+// the test lays out itself: a straight 0.05 path from 15,000 ft through 10,000
+// ft to 5,000 ft at the fix DESC, so the path altitude at any distance to go is
+// 5,000 ft + 304 ft per nm. The aircraft's air data are those of a standard
+// day at its altitude.
+#pragma once
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/perf/speed_conversions.h"
+#include "common/systems/fmc_pointer_table.h"
+#include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
+#include "tests/fmcore_guidance/guidance_fixture.h"
+#include "tests/fmcore_guidance/route_fixture.h"
+
+class VerticalGuidanceTest : public GuidanceTest {
+ protected:
+  static constexpr double kBaseLat = 47.0, kBaseLon = -122.0;
+  static constexpr double kPathSlope = 0.05;
+  static constexpr double kFtPerNm = 6080.0;
+  static constexpr double kDescAt = 50.0;  // nm north of the base point
+
+  VerticalGuidanceTest() {
+    m_.fmcPointers = &pointers_;
+    m_.fmcState.activeRouteState = RTE1_ACTIVE;
+    m_.fmcState.fmcLat = m_.fmcState.fmcLon = 200.0;
+    m_.guidance.firstTick = 0;
+    PerfRecord& p = m_.perfAct;
+    p.grossWeight = 300;
+    p.zfw = 240;
+    p.fuel = 60;
+    p.costIndex = 100;
+    p.cruiseAltitude = 15000;
+    p.destinationDistance = 100;
+    autoflight_.pitchMode = 4;
+    autoflight_.autothrottleMode = 6;
+    autoflight_.selectedAltitude = 15000;
+    systems_.throttleReference[0] = systems_.throttleReference[1] = 50.0f;
+    ResetRoute();
+  }
+  ~VerticalGuidanceTest() override { ClearRoute(Route()); }
+
+  RouteRecord& Route() { return m_.Route(ROUTE_RTE1); }
+  // An empty route to KDST.
+  void ResetRoute() {
+    ClearRoute(Route());
+    std::strcpy(Route().destination, "KDST");
+  }
+
+  RouteLeg& LegNamed(const char* name) {
+    for (RouteLeg* l = FirstLeg(Route().legs); l != nullptr; l = l->next)
+      if (std::strcmp(l->name, name) == 0) return *l;
+    ADD_FAILURE() << name;
+    return *Route().legs;
+  }
+
+  // DESC (AT 5,000 ft) 50 nm north, LAST (AT 3,000 ft) 20 nm further.
+  void DescentRoute() {
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    ConstrainAltitude(b.Leg("DESC", kDescAt, LEG_STAR), ALT_AT, 5000);
+    ConstrainAltitude(b.Leg("LAST", 20, LEG_STAR), ALT_AT, 3000);
+    b.Finish();
+  }
+
+  // The straight path down to DESC, with its end of descent and target, at
+  // one speed all along.
+  void StraightPath(double speed = 250.0) {
+    const double segment = 5000.0 / (kPathSlope * kFtPerNm);
+    const int32_t altitudes[3] = {15000, 10000, 5000};
+    for (int i = 0; i < 3; ++i) {
+      path_.altitude[i] = altitudes[i];
+      path_.segmentLength[i] = i < 2 ? segment : 0.0;
+      path_.distanceAlongPath[i] = i < 2 ? segment * (i + 1) : 0.0;
+      path_.gradient[i] = i < 2 ? kPathSlope : 0.0;
+      path_.speed[i] = speed;
+    }
+    PerfRecord& p = m_.perfAct;
+    std::strcpy(p.endOfDescentFix, "DESC");
+    p.endOfDescentAltitude = 5000;
+    std::strcpy(p.descentConstraintFix, "DESC");
+    p.descentConstraintAltitude = 5000;
+    systems_.constraintAltitude = 5000;
+  }
+  double PathLength() const { return path_.distanceAlongPath[1]; }
+  static double PathAltitude(double toGo) { return 5000.0 + toGo * kFtPerNm * kPathSlope; }
+
+  // The air data of a standard day at an altitude, at a calibrated airspeed.
+  void AirDataAt(double altitude, double cas) {
+    const double delta = PressureRatio(altitude);
+    const double theta = 1.0 - 6.8756e-6 * altitude;
+    airData_.altitude = altitude;
+    airData_.inversePressureRatio = 1.0 / delta;
+    airData_.outsideAirTemperature = theta * 288.15 - 273.15;
+    airData_.density = 0.0023769 * delta / theta;
+    airData_.grossWeight = m_.perfAct.grossWeight;
+    airData_.calibratedAirspeed = cas;
+    airData_.totalThrust = 6000.0;
+  }
+
+  // One vertical step with the aircraft `along` nm north of the base point.
+  void Step(double along, double altitude, double cas = 250.0) {
+    ProjectGreatCircle(kBaseLat, kBaseLon, along, 0.0, m_.guidance.lat, m_.guidance.lon);
+    m_.guidance.altitude = static_cast<float>(altitude);
+    m_.guidance.groundSpeed = 300.0;
+    AirDataAt(altitude, cas);
+    FlyVerticalGuidance(m_, m_.fmcState.activeRouteState != 0 ? &Route() : nullptr);
+  }
+  // The same with the aircraft `toGo` nm before DESC.
+  void StepBeforeDesc(double toGo, double altitude, double cas = 250.0) { Step(kDescAt - toGo, altitude, cas); }
+
+  std::string Scratchpad() const { return std::string(m_.Scratchpad, strnlen(m_.Scratchpad, SCRATCHPAD_SIZE)); }
+  void ClearScratchpad() {
+    std::memset(m_.Scratchpad, 0, SCRATCHPAD_SIZE);
+    m_.fmcState.messageShown = 0;
+  }
+
+  FmcPointerTable pointers_{};
+};

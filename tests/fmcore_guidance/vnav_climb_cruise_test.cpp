@@ -1,0 +1,279 @@
+// VNAV availability, the climb (top of climb, the constraint it levels at and
+// the CLB delete request, the climb target speed) and the cruise (the alerts
+// before the top of descent and the descent start), tick by tick.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fmcore/guidance/segment_predictions.h"
+#include "tests/fmcore_guidance/vertical_guidance_fixture.h"
+
+namespace {
+
+using VnavAvailability = VerticalGuidanceTest;
+
+// Each piece of missing data leaves VNAV unavailable with no pitch sub-mode;
+// with all of them the climb starts once a tick has reached the predictions.
+TEST_F(VnavAvailability, NeedsWeightCostIndexCruiseAltitudeAndDestination) {
+  struct Case {
+    const char* what;
+    void (*spoil)(FmcModule&);
+    int32_t phase;
+  };
+  const std::vector<Case> cases = {
+      {"all data", [](FmcModule&) {}, VNAV_CLIMB},
+      {"cost index unset", [](FmcModule& m) { m.perfAct.costIndex = 10000; }, VNAV_PHASE_NONE},
+      {"no cruise altitude", [](FmcModule& m) { m.perfAct.cruiseAltitude = 0; }, VNAV_PHASE_NONE},
+      {"no gross weight", [](FmcModule& m) { m.perfAct.grossWeight = 0; }, VNAV_PHASE_NONE},
+      {"no destination", [](FmcModule& m) { m.Route(ROUTE_RTE1).destination[0] = '\0'; }, VNAV_PHASE_NONE},
+      {"no active route", [](FmcModule& m) { m.fmcState.activeRouteState = 0; }, VNAV_PHASE_NONE},
+  };
+  DescentRoute();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_.perfAct.costIndex = 100;
+    m_.perfAct.cruiseAltitude = 15000;
+    m_.perfAct.grossWeight = 300;
+    std::strcpy(Route().destination, "KDST");
+    m_.fmcState.activeRouteState = RTE1_ACTIVE;
+    c.spoil(m_);
+    m_.fmcState.vnavPhase = VNAV_PHASE_NONE;
+    systems_.vnavPhaseCode = 0;
+    systems_.pitchSubmode = 2;
+    m_.guidance.firstTick = 0;
+    Step(1.0, 400.0);
+    EXPECT_EQ(m_.fmcState.vnavPhase, c.phase);
+    if (c.phase == VNAV_PHASE_NONE) {
+      EXPECT_EQ(systems_.vnavPhaseCode, 0);
+      EXPECT_EQ(systems_.pitchSubmode, 0);
+    } else {
+      EXPECT_EQ(m_.fmcState.vnavPageShown, VNAV_CLIMB);
+      EXPECT_EQ(systems_.vnavPhaseCode, 1);
+      EXPECT_EQ(systems_.pitchSubmode, 1);
+    }
+  }
+}
+
+// The phase waits for a first tick to have reached the predictions step.
+TEST_F(VnavAvailability, StartsAfterTheFirstTick) {
+  DescentRoute();
+  m_.guidance.firstTick = 1;
+  Step(1.0, 400.0);
+  EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_PHASE_NONE);
+  m_.guidance.firstTick = 0;
+  Step(1.0, 400.0);
+  EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CLIMB);
+}
+
+class VnavClimb : public VerticalGuidanceTest {
+ protected:
+  VnavClimb() {
+    m_.fmcState.vnavPhase = VNAV_CLIMB;
+    systems_.vnavPhaseCode = 1;
+    Route().originRunway.runwayLength = 10000;
+    Route().originRunway.elevation = 400;
+  }
+  // SID legs with AT constraints at 6,000, 8,000 and 12,000 ft, then DESC.
+  void ConstrainedSid() {
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    ConstrainAltitude(b.Leg("LOW1", 5, LEG_SID), ALT_AT, 6000);
+    ConstrainAltitude(b.Leg("LOW2", 5, LEG_SID), ALT_AT, 8000);
+    ConstrainAltitude(b.Leg("HIGH", 5, LEG_SID), ALT_AT, 12000);
+    ConstrainAltitude(b.Leg("DESC", 40, LEG_STAR), ALT_AT, 5000);
+    b.Finish();
+    std::strcpy(Route().destination, "KDST");
+  }
+};
+
+// Within 20 ft of the cruise altitude the climb ends: cruise, VNAV PTH, SPD.
+TEST_F(VnavClimb, TwentyFeetBelowCruiseIsTheTopOfClimb) {
+  DescentRoute();
+  Step(1.0, 14979.0);
+  EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CLIMB);
+  EXPECT_EQ(systems_.pitchSubmode, 1);
+  EXPECT_EQ(systems_.autothrottleSubmode, 4);
+  Step(1.0, 14980.0);
+  EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CRUISE);
+  EXPECT_EQ(m_.fmcState.vnavPageShown, VNAV_CRUISE);
+  EXPECT_EQ(systems_.vnavPhaseCode, 2);
+  EXPECT_EQ(systems_.pitchSubmode, 2);
+  EXPECT_EQ(systems_.autothrottleSubmode, 3);
+  EXPECT_STREQ(m_.perfAct.climbConstraintFix, "");
+  EXPECT_EQ(m_.perfAct.climbConstraintAltitude, -9999);
+}
+
+// The CLB delete request takes the constraints below the MCP altitude (all of
+// them, or one for a request of 2); the one above it stays and is the target.
+TEST_F(VnavClimb, DeleteRequestTakesConstraintsBelowTheMcpAltitude) {
+  struct Case {
+    int32_t request;
+    const char* target;
+    int32_t targetAltitude;
+    bool low1Kept, low2Kept;
+  };
+  for (const Case& c : {Case{0, "LOW1", 6000, true, true}, Case{2, "LOW2", 8000, false, true},
+                        Case{1, "HIGH", 12000, false, false}}) {
+    SCOPED_TRACE(c.request);
+    ResetRoute();
+    ConstrainedSid();
+    autoflight_.selectedAltitude = 10000;
+    m_.perfAct.climbConstraintAction = c.request;
+    Step(0.0, 3000.0);
+    EXPECT_EQ(m_.perfAct.climbConstraintAction, 0);
+    EXPECT_STREQ(m_.perfAct.climbConstraintFix, c.target);
+    EXPECT_EQ(m_.perfAct.climbConstraintAltitude, c.targetAltitude);
+    EXPECT_EQ(systems_.vnavTargetAltitude, c.targetAltitude);
+    EXPECT_EQ(!AltitudeIsPredicted(LegNamed("LOW1").constraintFlags), c.low1Kept);
+    EXPECT_EQ(!AltitudeIsPredicted(LegNamed("LOW2").constraintFlags), c.low2Kept);
+    EXPECT_EQ(LegNamed("HIGH").altitude, 12000);
+    EXPECT_FALSE(AltitudeIsPredicted(LegNamed("HIGH").constraintFlags));
+  }
+}
+
+// At the constraint's altitude VNAV holds it with PTH and SPD.
+TEST_F(VnavClimb, LevelsAtTheClimbConstraint) {
+  ConstrainedSid();
+  Step(0.0, 5985.0);
+  EXPECT_EQ(systems_.vnavTargetAltitude, 6000);
+  EXPECT_EQ(systems_.vnavPhaseCode, 2);
+  EXPECT_EQ(systems_.pitchSubmode, 2);
+  EXPECT_EQ(systems_.autothrottleSubmode, 3);
+}
+
+// Below the acceleration height the target is V2 + 15; no usable V2 (100 or
+// less, 0 when none was entered) gives 170 instead of a speed near 15 kt.
+TEST_F(VnavClimb, TakeoffSpeedBelowTheAccelerationHeight) {
+  DescentRoute();
+  m_.perfAct.accelHeight = 1000;
+  for (const auto& [v2, speed] : std::vector<std::pair<int32_t, int32_t>>{{0, 170}, {100, 170}, {150, 165}}) {
+    SCOPED_TRACE(v2);
+    m_.perfAct.v2 = v2;
+    Step(1.0, 1300.0);
+    EXPECT_EQ(systems_.vnavTargetSpeed, speed);
+    EXPECT_EQ(systems_.commandedSpeed, speed);
+  }
+}
+
+// Above the transition the climb Mach takes over once it is the slower; while
+// the air data have no calibrated airspeed yet (0) the climb CAS is flown.
+TEST_F(VnavClimb, MachOrCasSwitch) {
+  DescentRoute();
+  m_.perfAct.climbEcon = 0;
+  m_.perfAct.climbCas = 300;
+  m_.perfAct.climbMach = 0.78f;
+  struct Case {
+    double mach, cas;
+    int32_t target;
+  };
+  for (const Case& c : {Case{0.6, 0.0, 300}, Case{0.6, 250.0, 300}, Case{0.7, 250.0, 780}}) {
+    SCOPED_TRACE(c.cas);
+    m_.guidance.mach = c.mach;
+    Step(1.0, 12000.0, c.cas);
+    EXPECT_EQ(systems_.vnavTargetSpeed, c.target);
+  }
+}
+
+// Gear and flap limits on the climb speed.
+TEST_F(VnavClimb, ConfigurationLimits) {
+  DescentRoute();
+  m_.perfAct.climbEcon = 0;
+  m_.perfAct.climbCas = 300;
+  struct Case {
+    double gear, flaps;
+    int32_t target;
+  };
+  for (const Case& c : {Case{0, 0, 300}, Case{16384, 0, 265}, Case{0, 100, 245}, Case{0, 2000, 225},
+                        Case{0, 5000, 205}}) {
+    SCOPED_TRACE(c.flaps);
+    m_.guidance.gearHandle = c.gear;
+    m_.guidance.flapHandle = c.flaps;
+    Step(1.0, 12000.0, 280.0);
+    EXPECT_EQ(systems_.vnavTargetSpeed, c.target);
+  }
+}
+
+class VnavCruise : public VerticalGuidanceTest {
+ protected:
+  VnavCruise() {
+    m_.fmcState.vnavPhase = VNAV_CRUISE;
+    systems_.vnavPhaseCode = 2;
+    DescentRoute();
+    StraightPath();
+    m_.perfAct.todDistance = 100.0f;
+  }
+  // One step with the aircraft `beforeTd` nm before the top of descent.
+  void StepBeforeTd(double beforeTd) { StepBeforeDesc(PathLength() + beforeTd, 15000.0); }
+};
+
+// With the MCP altitude left at cruise level: the alert 15-17 nm before T/D,
+// RESET MCP ALT once inside 15 nm, and the descent at T/D.
+TEST_F(VnavCruise, AlertsBeforeTheTopOfDescentThenDescends) {
+  StepBeforeTd(18.0);
+  EXPECT_EQ(autoflight_.topOfDescentAlert, 0);
+  EXPECT_EQ(systems_.constraintAltitude, 5000);
+  EXPECT_STREQ(m_.perfAct.descentConstraintFix, "DESC");
+  EXPECT_DOUBLE_EQ(systems_.todDistance, 100.0);
+  StepBeforeTd(16.0);
+  EXPECT_EQ(autoflight_.topOfDescentAlert, 1);
+  EXPECT_EQ(Scratchpad(), "");
+  StepBeforeTd(14.0);
+  EXPECT_EQ(Scratchpad(), "RESET MCP ALT");
+  ClearScratchpad();
+  StepBeforeTd(13.0);
+  EXPECT_EQ(Scratchpad(), "") << "posted once per cruise";
+  EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CRUISE);
+  StepBeforeTd(-0.1);
+  EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_DESCENT);
+  EXPECT_EQ(m_.fmcState.vnavPageShown, VNAV_DESCENT);
+  EXPECT_EQ(systems_.vnavTargetAltitude, 5000);
+}
+
+// An MCP altitude already set below the cruise altitude needs no reminder.
+TEST_F(VnavCruise, NoAlertWithTheMcpAltitudeLowered) {
+  autoflight_.selectedAltitude = 5000;
+  for (double before : {16.0, 14.0, 1.0}) StepBeforeTd(before);
+  EXPECT_EQ(autoflight_.topOfDescentAlert, 0);
+  EXPECT_EQ(Scratchpad(), "");
+}
+
+// Cruise level, cruise climb and cruise descent toward a changed cruise altitude.
+TEST_F(VnavCruise, HoldsTheCruiseAltitude) {
+  struct Case {
+    double altitude;
+    int32_t code, pitch, thrust, verticalSpeed;
+  };
+  m_.perfAct.cruiseEcon = m_.perfAct.cruiseLrc = 0;
+  m_.perfAct.cruiseSpeed = 0.8f;
+  for (const Case& c : {Case{15000, 2, 2, 3, 0}, Case{14000, 1, 1, 4, 0}, Case{16000, 2, 2, 3, -1250}}) {
+    SCOPED_TRACE(c.altitude);
+    StepBeforeDesc(80.0, c.altitude);
+    EXPECT_EQ(systems_.vnavPhaseCode, c.code);
+    EXPECT_EQ(systems_.pitchSubmode, c.pitch);
+    EXPECT_EQ(systems_.autothrottleSubmode, c.thrust);
+    EXPECT_EQ(systems_.vnavVerticalSpeed, c.verticalSpeed);
+    EXPECT_EQ(systems_.commandedSpeed, 800);
+  }
+}
+
+// The DES NOW request starts the descent at once when a T/D exists.
+TEST_F(VnavCruise, DescentRequestStartsTheDescent) {
+  m_.perfAct.descentConstraintAction = 1;
+  StepBeforeTd(40.0);
+  EXPECT_EQ(m_.perfAct.descentConstraintAction, 0);
+  EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_DESCENT);
+}
+
+// Within 4 nm of T/D with VNAV engaged the target is the path's first speed
+// below the present altitude.
+TEST_F(VnavCruise, SpeedAnticipatedBeforeTheTopOfDescent) {
+  m_.perfAct.cruiseEcon = m_.perfAct.cruiseLrc = 0;
+  m_.perfAct.cruiseSpeed = 0.8f;
+  path_.speed[0] = 0.7;
+  StepBeforeTd(3.0);
+  EXPECT_EQ(systems_.vnavTargetSpeed, 700);
+  StepBeforeTd(5.0);
+  EXPECT_EQ(systems_.vnavTargetSpeed, 800);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// VNAV descent tick by tick on the straight fixture path: the deviation from
+// the path, the pitch and thrust sub-modes by deviation and speed band, DRAG
+// REQUIRED and THRUST REQUIRED, the MCP speed override, the minimum speed of the
+// flap setting and the path angles to the descent constraint.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "common/perf/ref_speeds.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "tests/fmcore_guidance/vertical_guidance_fixture.h"
+
+namespace {
+
+class VnavDescent : public VerticalGuidanceTest {
+ protected:
+  VnavDescent() {
+    m_.fmcState.vnavPhase = VNAV_DESCENT;
+    systems_.vnavPhaseCode = 2;
+    autoflight_.selectedAltitude = 3000;
+    DescentRoute();
+    StraightPath();
+  }
+  static constexpr double kToGo = 20.0;  // nm before DESC
+  // Path band for a path flown at 250 kt: 240..265.
+  static constexpr double kUpper = 265.0;
+};
+
+// On the path: PTH with the path's vertical speed, idle above the constraint.
+TEST_F(VnavDescent, OnThePathFollowsItsGradient) {
+  const double onPath = PathAltitude(kToGo);
+  StepBeforeDesc(kToGo, onPath + 100.0);
+  EXPECT_NEAR(systems_.verticalDeviation, 100, 1);
+  EXPECT_EQ(systems_.vnavPhaseCode, 2);
+  EXPECT_EQ(systems_.pitchSubmode, 2);
+  EXPECT_EQ(systems_.vnavVerticalSpeed,
+            static_cast<int32_t>(std::trunc(-(0.05 * 300.0 * 6080.0 / 60.0))) - 2 * systems_.verticalDeviation);
+  EXPECT_EQ(systems_.autothrottleSubmode, 1);
+  EXPECT_EQ(systems_.vnavTargetAltitude, 5000);
+  EXPECT_EQ(systems_.vnavTargetSpeed, 250);
+  EXPECT_EQ(systems_.commandedSpeed, 250);
+  // Levers at idle: the autothrottle holds them there.
+  systems_.throttleReference[0] = systems_.throttleReference[1] = 0.0f;
+  airData_.idleLeverPosition = 100.0;
+  StepBeforeDesc(kToGo, onPath + 100.0);
+  EXPECT_EQ(systems_.autothrottleSubmode, 2);
+}
+
+// The deviation and sub-modes along the path and above the first point.
+TEST_F(VnavDescent, DeviationFromThePath) {
+  struct Case {
+    double toGo, offset;
+    int32_t pitch, verticalSpeed;
+  };
+  // More than 500 ft below: VNAV SPD down at 1250 ft/min with SPD thrust.
+  for (const Case& c : {Case{20.0, 0.0, 2, 0}, Case{10.0, -50.0, 2, 0}, Case{5.0, -600.0, 1, -1250}}) {
+    SCOPED_TRACE(c.toGo);
+    StepBeforeDesc(c.toGo, PathAltitude(c.toGo) + c.offset);
+    EXPECT_NEAR(systems_.verticalDeviation, c.offset, 1.0);
+    EXPECT_EQ(systems_.pitchSubmode, c.pitch);
+    if (c.pitch == 1) {
+      EXPECT_EQ(systems_.vnavVerticalSpeed, c.verticalSpeed);
+      EXPECT_EQ(systems_.autothrottleSubmode, 3);
+    }
+  }
+  // Before the first point the path goes on up at the 0.05 slope.
+  StepBeforeDesc(PathLength() + 5.0, 16000.0);
+  EXPECT_NEAR(systems_.verticalDeviation, 16000 - (15000 + 5.0 * 6080 * 0.05), 1.0);
+}
+
+// 600 ft above the path: VNAV SPD at the available vertical speed less 50
+// ft/min per knot below the upper speed; DRAG REQUIRED on the tenth tick with
+// VNAV engaged, never without it.
+TEST_F(VnavDescent, AboveThePathAsksForDragAfterTenTicks) {
+  for (int32_t pitchMode : {4, 0}) {
+    SCOPED_TRACE(pitchMode);
+    autoflight_.pitchMode = pitchMode;
+    m_.guidance.speedBandTicks = 0;
+    ClearScratchpad();
+    const double altitude = PathAltitude(kToGo) + 600.0;
+    for (int tick = 1; tick <= 10; ++tick) {
+      StepBeforeDesc(kToGo, altitude, 255.0);
+      EXPECT_NEAR(systems_.verticalDeviation, 600, 1);
+      EXPECT_EQ(systems_.pitchSubmode, 1);
+      EXPECT_EQ(systems_.autothrottleSubmode, 1);
+      const double available = AvailableVerticalSpeed(kUpper, &systems_);
+      EXPECT_LT(available, 0.0);
+      EXPECT_EQ(systems_.vnavVerticalSpeed, static_cast<int32_t>(std::trunc(available - (kUpper - 255.0) * 50.0)));
+      if (tick < 10) EXPECT_EQ(Scratchpad(), "") << tick;
+    }
+    EXPECT_EQ(Scratchpad(), pitchMode == 4 ? "DRAG REQUIRED" : "");
+    ClearScratchpad();
+    StepBeforeDesc(kToGo, altitude, 255.0);
+    EXPECT_EQ(Scratchpad(), "") << "once per occasion";
+  }
+}
+
+// On the path but faster than the band: ten ticks later VNAV SPD with at
+// least the available vertical speed, and DRAG REQUIRED.
+TEST_F(VnavDescent, OverspeedOnThePath) {
+  const double altitude = PathAltitude(kToGo);
+  for (int tick = 1; tick <= 9; ++tick) StepBeforeDesc(kToGo, altitude, 270.0);
+  EXPECT_EQ(systems_.pitchSubmode, 2);
+  EXPECT_EQ(Scratchpad(), "");
+  StepBeforeDesc(kToGo, altitude, 270.0);
+  EXPECT_EQ(systems_.pitchSubmode, 1);
+  EXPECT_GE(systems_.vnavVerticalSpeed, static_cast<int32_t>(std::trunc(AvailableVerticalSpeed(kUpper, &systems_))));
+  EXPECT_EQ(Scratchpad(), "DRAG REQUIRED");
+}
+
+// Slower than the band with the autothrottle off: THRUST REQUIRED once, again
+// only after the band has been regained; with the autothrottle on, never.
+TEST_F(VnavDescent, ThrustRequiredBelowTheBand) {
+  const double altitude = PathAltitude(kToGo);
+  struct Case {
+    int32_t autothrottleMode;
+    const char* message;
+  };
+  for (const Case& c : {Case{0, "THRUST REQUIRED"}, Case{9, "THRUST REQUIRED"}, Case{6, ""}}) {
+    SCOPED_TRACE(c.autothrottleMode);
+    autoflight_.autothrottleMode = c.autothrottleMode;
+    m_.guidance.thrustRequiredShown = 0;
+    ClearScratchpad();
+    StepBeforeDesc(kToGo, altitude, 230.0);
+    EXPECT_EQ(Scratchpad(), c.message);
+    EXPECT_EQ(systems_.autothrottleSubmode, 3);
+    EXPECT_EQ(systems_.vnavTargetSpeed, 240) << "the lower edge of the band";
+    ClearScratchpad();
+    StepBeforeDesc(kToGo, altitude, 230.0);
+    EXPECT_EQ(Scratchpad(), "");
+    StepBeforeDesc(kToGo, altitude, 250.0);
+    StepBeforeDesc(kToGo, altitude, 230.0);
+    EXPECT_EQ(Scratchpad(), c.message) << "again after the band was regained";
+  }
+}
+
+// The MCP speed override flies the MCP speed on VNAV SPD, outside the approach
+// area; inside it the path is kept with SPD thrust and phase code 4.
+TEST_F(VnavDescent, McpSpeedOverride) {
+  autoflight_.mcpSpeedOverride = 1;
+  autoflight_.selectedSpeed = 230;
+  StepBeforeDesc(kToGo, PathAltitude(kToGo));
+  EXPECT_EQ(systems_.vnavPhaseCode, 1);
+  EXPECT_EQ(systems_.pitchSubmode, 1);
+  EXPECT_EQ(systems_.vnavVerticalSpeed, 0);
+  EXPECT_EQ(systems_.commandedSpeed, 230);
+  EXPECT_EQ(systems_.vnavTargetSpeed, 230);
+
+  systems_.vnavPhaseCode = 2;
+  m_.perfAct.destinationDistance = 20.0f;
+  StepBeforeDesc(kToGo, PathAltitude(kToGo));
+  EXPECT_EQ(systems_.vnavPhaseCode, 4);
+  EXPECT_EQ(systems_.pitchSubmode, 2);
+  EXPECT_EQ(systems_.autothrottleSubmode, 3);
+  EXPECT_EQ(systems_.commandedSpeed, 230);
+}
+
+// The target never falls below the flaps-30 reference speed plus a margin for
+// the flap handle: 60 clean, 40 up to 1648, 20 up to 3958; nothing on the ground.
+TEST_F(VnavDescent, MinimumSpeedOfTheFlapSetting) {
+  StraightPath(130.0);
+  const int32_t vref30 = LookupRefSpeeds(30, 300000).vref30;
+  ASSERT_GT(vref30, 100);
+  struct Case {
+    double flaps, onGround;
+    int32_t minimum;
+  };
+  for (const Case& c : {Case{0, 0, vref30 + 60}, Case{1000, 0, vref30 + 40}, Case{1648, 0, vref30 + 40},
+                        Case{3000, 0, vref30 + 20}, Case{5000, 0, 130}, Case{1000, 1, 130}}) {
+    SCOPED_TRACE(c.flaps);
+    m_.guidance.flapHandle = c.flaps;
+    m_.guidance.simOnGround = c.onGround;
+    StepBeforeDesc(kToGo, PathAltitude(kToGo), 135.0);
+    EXPECT_EQ(systems_.vnavTargetSpeed, c.minimum);
+    EXPECT_GE(systems_.vnavTargetSpeed, 130);
+  }
+}
+
+// Path angles toward the descent constraint for the VNAV DES page.
+TEST_F(VnavDescent, PathAnglesToTheConstraint) {
+  m_.guidance.verticalSpeed = -1500.0;
+  StepBeforeDesc(kToGo, 10000.0);
+  const double h = 10000.0 - 5000.0 - 50.0;
+  const double gsFtPerMin = 300.0 * 6080.0 / 60.0;
+  EXPECT_NEAR(systems_.currentPathAngle, -std::atan(-1500.0 / gsFtPerMin), 1e-6);
+  EXPECT_NEAR(systems_.requiredPathAngle, std::atan(h / (kToGo * 6080.0)), 1e-4);
+  EXPECT_NEAR(systems_.requiredVerticalSpeed, std::tan(systems_.requiredPathAngle) * gsFtPerMin, 1.0);
+  // Within 60 ft of the constraint no present angle is shown.
+  StepBeforeDesc(1.0, 5050.0);
+  EXPECT_EQ(systems_.currentPathAngle, -9999.0f);
+}
+
+// The DES delete request clears the constraints above the MCP altitude but the
+// end of descent, and asks for a reset prediction run.
+TEST_F(VnavDescent, DeleteRequestClearsConstraintsAboveTheMcpAltitude) {
+  ResetRoute();
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  ConstrainAltitude(b.Leg("HIGH", 30, LEG_STAR), ALT_AT, 9000);
+  ConstrainAltitude(b.Leg("DESC", 20, LEG_STAR), ALT_AT, 5000);
+  ConstrainAltitude(b.Leg("LOW", 20, LEG_STAR), ALT_AT, 2000);
+  b.Finish();
+  autoflight_.selectedAltitude = 4000;
+  m_.perfAct.descentConstraintAction = 1;
+  Step(0.0, 12000.0);
+  EXPECT_EQ(m_.perfAct.descentConstraintAction, 0);
+  EXPECT_EQ(systems_.vnavRecalcRequest, 1);
+  EXPECT_TRUE(AltitudeIsPredicted(LegNamed("HIGH").constraintFlags));
+  EXPECT_EQ(LegNamed("HIGH").altitude, 0);
+  EXPECT_FALSE(AltitudeIsPredicted(LegNamed("DESC").constraintFlags)) << "the end of descent stays";
+  EXPECT_FALSE(AltitudeIsPredicted(LegNamed("LOW").constraintFlags));
+}
+
+}  // namespace
