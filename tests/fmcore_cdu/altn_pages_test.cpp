@@ -272,3 +272,19 @@ TEST_F(AltnPagesTest, DivertViaWaypointThenExec) {
   EXPECT_EQ(cdu.Cell(12, 4), "DIVERT NOW > ") << "automatic again\n" << cdu.Screen();
 }
 }  // namespace
+
+namespace {
+
+TEST_F(AltnPagesTest, WithoutActiveRouteTheAltnPagesGiveWayToRtePage) {
+  for (const int page : {kPageAltn, kPageAltnDetail}) {
+    OpenList();
+    if (page == kPageAltnDetail) cdu.Press("1R");
+    ASSERT_EQ(cdu.PageId(), page);
+    cdu.State().activeRouteState = ROUTE_STATE_NONE;
+    cdu.Tick();
+    EXPECT_EQ(cdu.PageId(), kPageRte) << page;
+    cdu.State().activeRouteState = RTE1_ACTIVE;
+  }
+}
+
+}  // namespace

@@ -240,3 +240,50 @@ TEST_F(StateFileTest, ALoadedFlightIsReadAtStartAndWhileRunningAndPublishesItsLe
 }
 
 }  // namespace
+
+namespace {
+
+// Files of layouts that kept no alternates start them afresh (the shown one the
+// first, no entries); a file of today's layout leaves them as they are. KBFI is
+// entered (slot 4) with a wind, then a flight of the layout is loaded.
+class StateFileAlternatesTest : public StateFileTest {
+ protected:
+  // The title's sub-page after the load, and alternate 4's wind.
+  void LoadWithWindEntered(uint32_t version, std::string* shown, std::string* wind) {
+    BuildRoute();
+    cdu.Press("SP");
+    cdu.Press("5R");
+    cdu.Enter("KBFI", "1L");
+    cdu.Press("4R");
+    ASSERT_EQ(cdu.PageId(), 26) << cdu.Screen();
+    cdu.Enter("270/45", "3R");
+    ASSERT_EQ(cdu.Cell(6, 4), "270/45") << cdu.Screen();
+    avtest::TestStateFile f;
+    f.version = version;
+    f.pageId = 26;
+    f.legs[0] = {avtest::TestLeg("SEA", 47.4, -122.3), avtest::TestLeg("OLM", 46.9, -122.9)};
+    f.state.activeRouteState = 1;
+    LoadFlight(f);
+    cdu.Tick();
+    ASSERT_EQ(cdu.PageId(), 26) << cdu.Screen();
+    *shown = cdu.Cell(0, 4);
+    while (cdu.Cell(0, 4) != "4/4    ") cdu.Press("NEXT_PAGE");
+    *wind = cdu.Cell(6, 4);
+  }
+};
+
+TEST_F(StateFileAlternatesTest, TodaysLayoutKeepsThem) {
+  std::string shown, wind;
+  LoadWithWindEntered(0xEE200029u, &shown, &wind);
+  EXPECT_EQ(shown, "4/4    ");
+  EXPECT_EQ(wind, "270/45");
+}
+
+TEST_F(StateFileAlternatesTest, AnOlderLayoutStartsThemAfresh) {
+  std::string shown, wind;
+  LoadWithWindEntered(0xEE200026u, &shown, &wind);
+  EXPECT_EQ(shown, "1/4    ");
+  EXPECT_EQ(wind, "- - - / - -");
+}
+
+}  // namespace
