@@ -142,7 +142,9 @@ TEST_F(FixInfo, RadialAndDistanceEntries) {
     }
     EXPECT_EQ(Scratchpad(), "") << c.entry;
     EXPECT_EQ(Line(1).kind, c.kind) << c.entry;
-    if (c.line != nullptr) EXPECT_EQ(Cell(4, 0), c.line) << c.entry;
+    if (c.line != nullptr) {
+      EXPECT_EQ(Cell(4, 0), c.line) << c.entry;
+    }
   }
   // A distance that cuts the route: magnetic bearing in small, distance large.
   Enter("/60", 3);
