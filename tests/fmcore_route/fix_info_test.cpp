@@ -82,6 +82,16 @@ TEST_F(FixInfo, AVortacFixShowsTheAircraftFromItAndEmptyLines) {
   EXPECT_EQ(M().scratchpadLength, 3);
 }
 
+TEST_F(FixInfo, TheAircraftReadsFromTheFixInTheSimulatorsVariation) {
+  Enter("OLM", 1);
+  // OLM 30 nm due east of the aircraft: the aircraft bears 270 from it.
+  ProjectRhumbLine(Record().fix.lat, Record().fix.lon, 30.0, 270.0, S().fmcLat, S().fmcLon);
+  EXPECT_EQ(Cell(2, 2), "270/30");
+  // The simulator's variation (10 E) turns it magnetic.
+  S().magneticVariation = 10.0f;
+  EXPECT_EQ(Cell(2, 2), "260/30");
+}
+
 TEST_F(FixInfo, ARadialFindsItsCrossingOnTheFlownRoute) {
   HqmRadial090();
   EXPECT_EQ(Line(1).kind, FIX_ENTRY_RADIAL);
@@ -142,7 +152,9 @@ TEST_F(FixInfo, RadialAndDistanceEntries) {
     }
     EXPECT_EQ(Scratchpad(), "") << c.entry;
     EXPECT_EQ(Line(1).kind, c.kind) << c.entry;
-    if (c.line != nullptr) EXPECT_EQ(Cell(4, 0), c.line) << c.entry;
+    if (c.line != nullptr) {
+      EXPECT_EQ(Cell(4, 0), c.line) << c.entry;
+    }
   }
   // A distance that cuts the route: magnetic bearing in small, distance large.
   Enter("/60", 3);
@@ -169,7 +181,11 @@ TEST_F(FixInfo, EachSubPageHasItsOwnRecordAndEraseDropsTheFix) {
   EXPECT_NEAR(Record(2).fix.lat, 46.9714, 1e-6);
   EXPECT_EQ(Record(2).fix.legKind, FIX_KIND_VORTAC);
   EXPECT_EQ(std::string(Record(1).fix.name), "HQM");
-  Key(FK_PREV_PAGE);
+  // The FIX key from another page always opens the first record.
+  Key(FK_LEGS);
+  Key(FK_FIX);
+  EXPECT_EQ(M().fixInfoShown, 1);
+  EXPECT_EQ(Row(0), "FIX INFO | 1/2    ");
   EXPECT_EQ(Cell(2, 0), "HQM");
   Lsk(6, false);
   EXPECT_EQ(Record(1).fixEntered, 0);
