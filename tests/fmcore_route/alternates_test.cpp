@@ -333,7 +333,6 @@ TEST_F(AlternatesTest, DivertDirectLeavesOneAirportLeg) {
   Refresh();
   Show(PAGE_ALTN);
   Lsk(6, true);
-  const AltnRecord& altn = Altn().altn[Altn().selectedAltn];
   const std::string code = Code(Altn().selectedAltn);
   EXPECT_EQ(M().PageId, PAGE_ALTN_DETAIL);
   EXPECT_EQ(Altn().altnMode, ALTN_DIVERT_MOD);
@@ -348,7 +347,6 @@ TEST_F(AlternatesTest, DivertDirectLeavesOneAirportLeg) {
   EXPECT_EQ(Rte(1).destElevation, Rte(1).destRunway.elevation);
   EXPECT_EQ(M().fromPointRequest, 1);
   EXPECT_EQ(Rte(1).sidName[0], 0);
-  (void)altn;
   Key(FK_EXEC);
   EXPECT_EQ(Altn().altnMode, ALTN_DIVERT_ACT);
   EXPECT_EQ(autoflight_.divertExecuted, 1);

@@ -14,9 +14,9 @@
 
 namespace {
 
-const RouteLeg* LastLegNamed(const RouteRecord& route, const char* name) {
-  const RouteLeg* found = nullptr;
-  for (const RouteLeg* leg = FirstLeg(route.legs); leg != nullptr; leg = leg->next)
+RouteLeg* LastLegNamed(RouteRecord& route, const char* name) {
+  RouteLeg* found = nullptr;
+  for (RouteLeg* leg = FirstLeg(route.legs); leg != nullptr; leg = leg->next)
     if (name[0] != 0 && std::strncmp(leg->name, name, sizeof leg->name) == 0) found = leg;
   return found;
 }
@@ -52,7 +52,7 @@ void FreeAllLegs(RouteRecord& route) {
 }
 
 int TruncateRouteAfterLeg(RouteRecord& route, const char* name) {
-  RouteLeg* keep = const_cast<RouteLeg*>(LastLegNamed(route, name));
+  RouteLeg* keep = LastLegNamed(route, name);
   if (keep == nullptr) return 0;
   while (keep->next != nullptr) UnlinkLeg(keep->next);
   route.legs = keep;
