@@ -178,8 +178,11 @@ TEST_F(ProgressPageTest, StepClimbNoneNowAndAt) {
   PerfRecord& p = cdu.PerfAct();
   p.cruiseSpeed = 0.8f;
   p.stepSize = 1;  // ICAO
+  // The cruise as the guidance would report it, the guidance itself held
+  // (slew): without a cost index it would report VNAV unavailable.
+  cdu.Block().systems()->slewActive = 1;
   cdu.State().vnavPhase = VNAV_CRUISE;
-  cdu.AdvanceMs(1000);  // the run the new phase starts is over
+  cdu.AdvanceMs(1000);
   struct Case {
     int32_t cruiseAltitude;
     float grossWeight;
@@ -395,7 +398,8 @@ TEST_F(ProgressPageTest, PosReportShowsTheLastWaypointPassed) {
 
 // The route predictions of the guidance on SEAPDX1 at FL350 with the sample
 // aircraft's model: the times and fuel they give the legs appear in the TO and
-// NEXT cells.
+// NEXT cells. Cost index 0: the ECON climb of a higher one would top out
+// beyond the route, and the cruise would then predict the destination itself.
 TEST_F(ProgressPageTest, RealPredictionsFillTheWaypointCells) {
   static PerformanceModel model;
   std::memset(&model, 0, sizeof model);
@@ -405,7 +409,7 @@ TEST_F(ProgressPageTest, RealPredictionsFillTheWaypointCells) {
   ASSERT_EQ(cdu.PageId(), 3) << cdu.Screen();
   cdu.Enter("300", "1L");
   cdu.Enter("20", "4L");
-  cdu.Enter("100", "2R");
+  cdu.Enter("0", "2R");
   cdu.Enter("FL350", "1R");
   ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
   cdu.AdvanceMs(1000);  // the guidance starts the climb, and the new phase a run
