@@ -332,14 +332,17 @@ class LateralStep {
       g_.rolloutLat = rollout.lat;
       g_.rolloutLon = rollout.lon;
     }
-    if (m_.xnavExchange != nullptr) {
-      const bool turned = route_.fromLeg.procTurn != 0;
-      route_.fromMarkLat = turned ? g_.rolloutLat : route_.fromLat;
-      route_.fromMarkLon = turned ? g_.rolloutLon : route_.fromLon;
-    }
     g_.passedLeg = DetachedCopy(*leg1);
     route_.fromLat = leg1->lat;
     route_.fromLon = leg1->lon;
+    // The displays draw the new leg from the fix just passed, or from the
+    // roll-out point when it was a fly-over or forced turn: where steering
+    // now starts from.
+    if (m_.xnavExchange != nullptr) {
+      const bool turned = g_.passedLeg.procTurn != 0;
+      route_.fromMarkLat = turned ? g_.rolloutLat : route_.fromLat;
+      route_.fromMarkLon = turned ? g_.rolloutLon : route_.fromLon;
+    }
     route_.offsetStartLat = leg1->offsetLat;
     route_.offsetStartLon = leg1->offsetLon;
     DeleteLeg(route_, 1);
