@@ -13,6 +13,7 @@
 #include "fmcore/guidance/guidance_maths.h"
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/prediction_run.h"
+#include "fmcore/guidance/route_point_ahead.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr double kStepSegmentNm = 400.0;
 constexpr double kStepTdDistanceNm = 200.0;
 constexpr double kDegPerRad = 180.0 / 3.141592654;
-constexpr double kNoFromPoint = 200.0;
 
 double TasOf(double v, double altitude) { return v >= 1.0 ? IsaCasToTas(v, altitude) : IsaMachToTas(v, altitude); }
 
@@ -156,21 +156,9 @@ bool PredictCruise(PredictionRun& r) {
     tdFuel = beyond->predictedFuel -
              CruiseFuelFlow(legTas, beyond->altitude, p.zfw + beyond->predictedFuel, r.model) * rest / gs;
   } else {
-    const double rest = p.todDistance - p.tocDistance;
-    if (r.lastCruise != nullptr) {
-      ProjectGreatCircle(r.lastCruise->lat, r.lastCruise->lon, rest, r.lastCruise->course * kDegPerRad, p.tdLat,
-                         p.tdLon);
-    } else if (p.tocDistance > 0.0f && r.route.fromLat != kNoFromPoint) {
-      float d = 0.0f, course = 0.0f;
-      DistanceAndCourse(r.route.fromLat, r.route.fromLon, r.leg1->lat, r.leg1->lon, d, course);
-      ProjectGreatCircle(p.tocLat, p.tocLon, rest, course * kDegPerRad, p.tdLat, p.tdLon);
-    } else {
-      // No T/C or no FROM point: along the way from the present position to leg 1.
-      float d = 0.0f, course = 0.0f;
-      DistanceAndCourse(r.lat, r.lon, r.leg1->lat, r.leg1->lon, d, course);
-      const double from = p.tocDistance > 0.0f ? p.tocDistance : 0.0;
-      ProjectGreatCircle(r.lat, r.lon, from + rest, course * kDegPerRad, p.tdLat, p.tdLon);
-    }
+    // The T/D comes before leg 1, or lies behind the aircraft: it is placed
+    // its distance ahead along the route, and none is published once passed.
+    if (!PointAheadOnRoute(r, p.todDistance, p.tdLat, p.tdLon)) p.tdLat = p.tdLon = 0.0;
     const double t0 = p.tocDistance > 0.0f ? p.tocTime : r.t;
     const double f0 = p.tocDistance > 0.0f ? p.tocFuel : r.f;
     const double cruiseTas = TasOf(p.cruiseSpeed, p.cruiseAltitude);

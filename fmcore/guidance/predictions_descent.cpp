@@ -125,7 +125,10 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
     r.f = p.tdFuel;
     cur = r.tdLeg != nullptr ? r.tdLeg->next : r.leg1;
     if (cur == nullptr) return;
-    startSegment = GreatCircleDistance(p.tdLat, p.tdLon, cur->lat, cur->lon);
+    // A T/D before leg 1 is on the way to it, its distance ahead (behind the
+    // aircraft once passed, when no position is published).
+    startSegment = r.tdLeg != nullptr ? GreatCircleDistance(p.tdLat, p.tdLon, cur->lat, cur->lon)
+                                      : r.d1 - p.todDistance;
   }
 
   RouteLeg* ed = EndOfDescentLeg(r.route);

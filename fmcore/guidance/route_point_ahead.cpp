@@ -1,0 +1,27 @@
+#include "fmcore/guidance/route_point_ahead.h"
+
+#include "fmcore/guidance/prediction_run.h"
+#include "fmcore/nav/geodesy.h"
+
+namespace {
+constexpr double kDegPerRad = 180.0 / 3.141592654;
+}  // namespace
+
+bool PointAheadOnRoute(const PredictionRun& r, double nm, double& lat, double& lon) {
+  if (!(nm >= 0.0) || r.leg1 == nullptr) return false;
+  if (nm <= r.d1) {
+    float d = 0.0f, course = 0.0f;
+    DistanceAndCourse(r.lat, r.lon, r.leg1->lat, r.leg1->lon, d, course);
+    ProjectGreatCircle(r.lat, r.lon, nm, course * kDegPerRad, lat, lon);
+    return true;
+  }
+  double rest = nm - r.d1;
+  for (const RouteLeg* leg = r.leg1; leg->next != nullptr; leg = leg->next) {
+    if (rest <= leg->distance) {
+      ProjectGreatCircle(leg->lat, leg->lon, rest, leg->course * kDegPerRad, lat, lon);
+      return true;
+    }
+    rest -= leg->distance;
+  }
+  return false;
+}
