@@ -129,6 +129,19 @@ bool ParseTimeOfDay(const std::string& s, int* seconds) {
   return true;
 }
 
+// The autopilot's vertical path as the aircraft flies it.
+aircraft::VerticalLaw ToVerticalLaw(const systems::PitchCommand& c) {
+  aircraft::VerticalLaw law;
+  law.kind = c.kind == systems::PitchCommand::Kind::kSpeed ? aircraft::VerticalLaw::Kind::kSpeed
+                                                           : aircraft::VerticalLaw::Kind::kRate;
+  law.feetPerMinute = c.feetPerMinute;
+  law.casKt = c.casKt;
+  law.mach = c.mach;
+  law.holdMach = c.holdMach;
+  law.levelOffFt = c.levelOffFt;
+  return law;
+}
+
 }  // namespace
 
 ScenarioValues AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
@@ -139,13 +152,21 @@ ScenarioValues AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer&
   s->sim->AddFrameHook([s](uint64_t now) { s->AfterFrame(now); });
   // The systems module's autopilot rolls the aircraft (once it flies).
   peer.SetFlightControls({[w = std::weak_ptr<AircraftSession>(s)](double bankDeg) {
-    if (auto session = w.lock(); session && session->aircraft) session->aircraft->CommandBank(bankDeg);
-  }});
+                             if (auto session = w.lock(); session && session->aircraft) {
+                               session->aircraft->CommandBank(bankDeg);
+                             }
+                           },
+                           [w = std::weak_ptr<AircraftSession>(s)](const systems::PitchCommand& c) {
+                             if (auto session = w.lock(); session && session->aircraft) {
+                               session->aircraft->CommandVerticalLaw(ToVerticalLaw(c));
+                             }
+                           }});
 
   runner.AddCommand(
       "aircraft",
       "air LAT LON ALT_FT CAS_KT HDG_TRUE | ground LAT LON HDG_TRUE (parked at the terrain elevation) | "
-      "fuel GAL_303 GAL_304 GAL_305 (set it first: with empty tanks the engines stop) | vs FPM [until ALT_FT] | hold (the altitude) | lever PERCENT",
+      "fuel GAL_303 GAL_304 GAL_305 (set it first: with empty tanks the engines stop) | vs FPM [until ALT_FT] | hold (the altitude) | lever PERCENT | "
+      "takeoff VR_KT (release the brakes; lift off at this CAS)",
       [s](const std::vector<std::string>& a, std::string* e) {
         if (a.empty()) {
           *e = "missing sub-command";
@@ -197,6 +218,19 @@ ScenarioValues AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer&
             return false;
           }
           s->Get().CommandVerticalSpeed(n[0], until);
+          return true;
+        }
+        if (sub == "takeoff") {
+          if (!Numbers(a, 1, 1, &n, e)) return false;
+          if (n[0] < 60.0 || n[0] > 250.0) {
+            *e = "rotation speed out of 60..250";
+            return false;
+          }
+          if (!s->Get().State().onGround) {
+            *e = "the aircraft is not on the ground";
+            return false;
+          }
+          s->Get().BeginTakeoffRoll(n[0]);
           return true;
         }
         if (sub == "hold") {

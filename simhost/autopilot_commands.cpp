@@ -13,7 +13,8 @@ void AddAutopilotCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
   runner.AddCommand(
       "mcp",
       "heading DEG (the heading window, magnetic 0..360) | hdg-sel | hdg-hold | lnav (arms LNAV) | "
-      "bank-limit auto|5|10|15|20|25",
+      "bank-limit auto|5|10|15|20|25 | altitude FT (the altitude window) | speed KT|MACH (the speed window: "
+      "100..399 kt, or a Mach as 0.78) | toga (on the ground) | vnav (arms VNAV)",
       [&peer](const std::vector<std::string>& a, std::string* e) {
         if (a.empty()) {
           *e = "missing sub-command";
@@ -33,6 +34,28 @@ void AddAutopilotCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
           ok = peer.PressHeadingHold();
         } else if (a.size() == 1 && a[0] == "lnav") {
           ok = peer.PressLnav();
+        } else if (a[0] == "altitude" && a.size() == 2) {
+          double feet = 0;
+          if (!ScenarioRunner::ParseNumber(a[1], &feet) || feet < 0.0 || feet > 50000.0) {
+            *e = "expected an altitude of 0..50000";
+            return false;
+          }
+          ok = peer.SetMcpAltitude(feet);
+        } else if (a[0] == "speed" && a.size() == 2) {
+          double v = 0;
+          if (!ScenarioRunner::ParseNumber(a[1], &v) || !((v >= 100.0 && v < 400.0) || (v >= 0.4 && v < 1.0))) {
+            *e = "expected a speed of 100..399 kt or a Mach of 0.40..0.99";
+            return false;
+          }
+          ok = peer.SetMcpSpeed(static_cast<int32_t>(std::lround(v < 1.0 ? v * 1000.0 : v)));
+        } else if (a.size() == 1 && a[0] == "toga") {
+          if (!peer.PressToga()) {
+            *e = "TO/GA: the systems module is not running or the aircraft is not on the ground";
+            return false;
+          }
+          return true;
+        } else if (a.size() == 1 && a[0] == "vnav") {
+          ok = peer.PressVnav();
         } else if (a[0] == "bank-limit" && a.size() == 2) {
           // The selector's positions: AUTO, then 5 degrees a click.
           double deg = 0;

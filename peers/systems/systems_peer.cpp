@@ -215,6 +215,21 @@ bool SystemsPeer::PressLnav() {
   return true;
 }
 
+bool SystemsPeer::PressToga() {
+  // Token 60: on the ground.
+  return state_ && pitchAutopilot_.PressToga(state_->autoflight, variables_ && variables_(60) != 0.0);
+}
+
+bool SystemsPeer::PressVnav() {
+  if (!state_) return false;
+  pitchAutopilot_.PressVnav(state_->autoflight);
+  return true;
+}
+
+bool SystemsPeer::SetMcpAltitude(double feet) { return state_ && pitchAutopilot_.SetMcpAltitude(state_->autoflight, feet); }
+
+bool SystemsPeer::SetMcpSpeed(int32_t speed) { return state_ && pitchAutopilot_.SetMcpSpeed(state_->autoflight, speed); }
+
 void SystemsPeer::Tick(uint64_t elapsedMs) {
   if (!state_) return;
   irsUnits_.Tick(state_->irs, elapsedMs, ReadAircraft(variables_));
@@ -223,6 +238,10 @@ void SystemsPeer::Tick(uint64_t elapsedMs) {
   // Token 81: the magnetic heading, as the MCP and the guidance count it.
   const double bank = rollAutopilot_.Tick(state_->autoflight, state_->systems, variables_(81));
   if (controls_.commandBank) controls_.commandBank(bank);
+  // Tokens 60 and 74: on the ground, altitude (ft).
+  const PitchSense sense{variables_(60) != 0.0, variables_(74), state_->autoflight.radioAltitude};
+  const auto pitch = pitchAutopilot_.Tick(state_->autoflight, state_->systems, sense);
+  if (pitch && controls_.commandPitch) controls_.commandPitch(*pitch);
 }
 
 LRESULT SystemsPeer::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM /*lParam*/) {

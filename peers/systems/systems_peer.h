@@ -20,6 +20,7 @@
 #include "peers/systems/irs_units.h"
 #include "peers/systems/key_assignments.h"
 #include "peers/systems/record_fields.h"
+#include "peers/systems/pitch_autopilot.h"
 #include "peers/systems/roll_autopilot.h"
 #include "peers/systems/sound_service.h"
 
@@ -80,6 +81,13 @@ class SystemsPeer {
   bool PressHeadingSelect();
   bool PressHeadingHold();
   bool PressLnav();
+  // The pitch and thrust side of the MCP: TO/GA (on the ground only: token 60),
+  // VNAV, the altitude window (ft) and the speed window (kt, or Mach x 1000
+  // from 400 up). False while stopped or for a value out of range.
+  bool PressToga();
+  bool PressVnav();
+  bool SetMcpAltitude(double feet);
+  bool SetMcpSpeed(int32_t speed);
   const RollAutopilot& Autopilot() const { return rollAutopilot_; }
   // IRS unit 0 left, 1 centre, 2 right; false for another unit or while stopped.
   // The units start in NAV. An alignment puts the unit in NAV after alignMs of
@@ -140,6 +148,7 @@ class SystemsPeer {
   bool followAircraft_ = false;
   FlightControls controls_;
   RollAutopilot rollAutopilot_;
+  PitchAutopilot pitchAutopilot_;
 };
 
 }  // namespace systems

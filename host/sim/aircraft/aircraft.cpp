@@ -41,9 +41,11 @@ void Aircraft::HoldAltitude() {
   climbing_ = false;
   commandedFpm_ = 0.0;
   targetAltitudeFt_.reset();
+  law_.reset();
 }
 
 void Aircraft::CommandVerticalSpeed(double feetPerMinute, std::optional<double> untilAltitudeFt) {
+  law_.reset();
   climbing_ = feetPerMinute != 0.0;
   commandedFpm_ = feetPerMinute;
   targetAltitudeFt_ = untilAltitudeFt;
@@ -104,12 +106,12 @@ void Aircraft::UpdateAirData(const Handles& handles) {
   AircraftState& s = state_;
   s.air = AirAt(s.altitudeFt, isaDeviationC_);
   s.mach = s.trueAirspeedKt / s.air.speedOfSoundKt;
-  s.calibratedAirspeedKt = s.onGround ? 0.0 : CasFromMach(s.mach, s.air.delta);
+  s.calibratedAirspeedKt = (s.onGround && s.trueAirspeedKt <= 0.0) ? 0.0 : CasFromMach(s.mach, s.air.delta);
   s.totalTemperatureC = TotalTemperatureC(s.air, s.mach);
   s.wind = wind_.At(s.altitudeFt);
   const double tasFps = s.trueAirspeedKt * kFtPerSecPerKt;
   const double gamma = tasFps > 1.0 ? std::asin(std::clamp(s.verticalSpeedFpm / 60.0 / tasFps, -1.0, 1.0)) : 0.0;
-  s.dragLbf = s.onGround ? 0.0 : DragLbf(s.air, tasFps, gamma, handles);
+  s.dragLbf = s.onGround ? GroundDragLbf(s.air, tasFps, handles) : DragLbf(s.air, tasFps, gamma, handles);
   const double q = 0.5 * s.air.densitySlugFt3 * tasFps * tasFps;
   const double area = model_.WingAreaSqFt();
   s.angleOfAttackRad = (s.onGround || q * area < 1e-6)
@@ -117,8 +119,9 @@ void Aircraft::UpdateAirData(const Handles& handles) {
                            : (GrossWeightLb() * std::cos(gamma) / (q * area) - kLiftAtZeroAlpha) / kLiftSlopePerRad;
   // Ground velocity: the air vector along the heading plus the wind.
   const double horizontal = s.trueAirspeedKt * std::cos(gamma);
-  const double east = s.onGround ? 0.0 : horizontal * std::sin(s.trueHeadingDeg * kRad) + s.wind.eastKt;
-  const double north = s.onGround ? 0.0 : horizontal * std::cos(s.trueHeadingDeg * kRad) + s.wind.northKt;
+  // On the runway the wheels carry it along the heading (wind not counted).
+  const double east = horizontal * std::sin(s.trueHeadingDeg * kRad) + (s.onGround ? 0.0 : s.wind.eastKt);
+  const double north = horizontal * std::cos(s.trueHeadingDeg * kRad) + (s.onGround ? 0.0 : s.wind.northKt);
   s.groundSpeedKt = std::hypot(east, north);
   s.trackDeg = s.groundSpeedKt > 0.0 ? Fold360(std::atan2(east, north) / kRad) : s.trueHeadingDeg;
   magneticVariationDeg_ = model_.MagneticVariationDeg(s.position.latitudeDeg, s.position.longitudeDeg);
@@ -134,6 +137,7 @@ void Aircraft::StartInAir(const AirStart& start) {
   state_.verticalSpeedFpm = 0.0;
   state_.elapsedMs = 0;
   state_.distanceFlownNm = 0.0;
+  rotationKt_.reset();
   const AirState air = AirAt(start.altitudeFt, isaDeviationC_);
   state_.trueAirspeedKt = MachFromCas(start.casKt, air.delta) * air.speedOfSoundKt;
   HoldAltitude();
@@ -164,6 +168,7 @@ void Aircraft::StartParked(const GroundStart& start) {
   state_.verticalSpeedFpm = 0.0;
   state_.elapsedMs = 0;
   state_.distanceFlownNm = 0.0;
+  rotationKt_.reset();
   HoldAltitude();
   SetLevers(0.0);
   for (int i = 0; i < EngineCount(); ++i) state_.engines[i].running = true;
@@ -209,8 +214,10 @@ void Aircraft::Step(uint32_t stepMs, const Handles& handles) {
     s.distanceFlownNm += s.groundSpeedKt * dt / 3600.0;
     s.position = next;
     s.trueAirspeedKt = std::max(0.0, (tasFps + accel * dt) / kFtPerSecPerKt);
-    // Vertical: the commanded rate until the target altitude, which then holds.
-    if (climbing_) {
+    if (law_) {
+      FlyVerticalLaw(dt, kGravityFtPerSec2 * (thrust - s.dragLbf) / GrossWeightLb());
+    } else if (climbing_) {
+      // Vertical: the commanded rate until the target altitude, which then holds.
       double next = s.altitudeFt + commandedFpm_ * dt / 60.0;
       const bool reached = targetAltitudeFt_ && ((commandedFpm_ > 0 && next >= *targetAltitudeFt_) ||
                                                  (commandedFpm_ < 0 && next <= *targetAltitudeFt_));
@@ -224,6 +231,8 @@ void Aircraft::Step(uint32_t stepMs, const Handles& handles) {
       s.verticalSpeedFpm = 0.0;
     }
     Roll(dt);
+  } else if (rotationKt_) {
+    RollOnRunway(dt, thrust, handles);
   }
   BurnFuel(dt);
   s.elapsedMs += stepMs;

@@ -26,6 +26,20 @@ inline constexpr double kLiftAtZeroAlpha = 0.25;
 // banks the aircraft beyond the limit (degrees, degrees per second).
 inline constexpr double kRollRateDegPerSec = 5.0;
 inline constexpr double kMaxBankDeg = 35.0;
+// Vertical laws the autopilot chooses: the vertical speed moves toward the
+// law's rate by at most this much per second (ft/min per s, about 0.1 g).
+inline constexpr double kVerticalAccelFpmPerSec = 200.0;
+// Altitude capture: the vertical speed is at most this fraction of the distance
+// to the level-off altitude per second (1/s), but not less than kCaptureMinFpm;
+// a step that would pass the altitude ends on it, level.
+inline constexpr double kCaptureGainPerSec = 0.05;
+inline constexpr double kCaptureMinFpm = 100.0;
+// Speed on pitch: the flight path that brings the speed to its target with this
+// time constant (s), the acceleration along the path held within kSpeedAccelLimitG.
+inline constexpr double kSpeedOnPitchTimeConstantSec = 5.0;
+inline constexpr double kSpeedAccelLimitG = 0.05;
+// Takeoff roll: rolling friction coefficient (of the weight less the lift).
+inline constexpr double kRollingFriction = 0.02;
 
 struct AirStart {
   GeoPosition position;
@@ -50,6 +64,19 @@ struct Handles {
 struct ClockStart {
   int dayOfYear = 1;
   int secondOfDay = 12 * 3600;
+};
+
+// What the autopilot asks of the vertical path. kRate: reach `feetPerMinute`
+// with a limited vertical acceleration. kSpeed: the path that holds the CAS (or
+// the Mach when `holdMach`) with the present thrust. Either way the aircraft
+// never passes `levelOffFt` (altitude capture) and then holds it.
+struct VerticalLaw {
+  enum class Kind { kRate, kSpeed } kind = Kind::kRate;
+  double feetPerMinute = 0.0;
+  double casKt = 0.0;
+  double mach = 0.0;
+  bool holdMach = false;
+  std::optional<double> levelOffFt;
 };
 
 struct AircraftState {
@@ -104,6 +131,14 @@ class Aircraft {
   // kMaxBankDeg; a value that is not finite changes nothing. A start commands 0.
   void CommandBank(double bankDeg);
   double CommandedBankDeg() const { return commandedBankDeg_; }
+  // The autopilot's vertical law (replaces HoldAltitude / CommandVerticalSpeed
+  // until one of those is called); the vertical speed changes smoothly.
+  void CommandVerticalLaw(const VerticalLaw& law);
+  bool FlyingVerticalLaw() const { return law_.has_value(); }
+  // On the ground: roll along the heading with the thrust, lifting off at this
+  // calibrated airspeed (kt). Parked otherwise. A start ends the roll.
+  void BeginTakeoffRoll(double rotationKt);
+  bool TakeoffRolling() const { return rotationKt_.has_value(); }
 
   // One fixed step; the frame period in milliseconds.
   void Step(uint32_t stepMs, const Handles& handles);
@@ -121,9 +156,15 @@ class Aircraft {
  private:
   EngineAir AirForEngines() const;
   double DragLbf(const AirState& air, double tasFps, double flightPathRad, const Handles& handles) const;
+  double GroundDragLbf(const AirState& air, double tasFps, const Handles& handles) const;
   void UpdateAirData(const Handles& handles);
   void BurnFuel(double dtSec);
   void Roll(double dtSec);
+  // Vertical step of the autopilot's law; the along-path acceleration without
+  // the slope term, (T - D) / W x g, in ft/s^2.
+  void FlyVerticalLaw(double dtSec, double thrustAccelFps2);
+  // One step of the takeoff roll (on the ground).
+  void RollOnRunway(double dtSec, double thrustLbf, const Handles& handles);
 
   const AircraftModel& model_;
   AircraftState state_;
@@ -137,6 +178,8 @@ class Aircraft {
   std::optional<double> targetAltitudeFt_;
   double commandedBankDeg_ = 0.0;
   double magneticVariationDeg_ = 0.0;
+  std::optional<VerticalLaw> law_;
+  std::optional<double> rotationKt_;
 };
 
 }  // namespace sim::aircraft

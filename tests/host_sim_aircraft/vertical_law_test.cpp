@@ -1,0 +1,181 @@
+// The autopilot's vertical laws on the stand-in aircraft (a rate reached with a
+// limited vertical acceleration, speed on pitch, altitude capture) and the
+// takeoff roll, seen through the aircraft state and its tokens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "aircraft_fixture.h"
+
+namespace {
+
+using sim::aircraft::VerticalLaw;
+
+VerticalLaw Rate(double fpm, double levelOffFt) {
+  VerticalLaw law;
+  law.kind = VerticalLaw::Kind::kRate;
+  law.feetPerMinute = fpm;
+  law.levelOffFt = levelOffFt;
+  return law;
+}
+
+VerticalLaw Speed(double casKt, double levelOffFt) {
+  VerticalLaw law;
+  law.kind = VerticalLaw::Kind::kSpeed;
+  law.casKt = casKt;
+  law.levelOffFt = levelOffFt;
+  return law;
+}
+
+TEST_F(AircraftTest, RateIsReachedWithLimitedAccelerationAndTheLevelOffIsCapturedWithoutOvershoot) {
+  struct Case {
+    double startFt, fpm, levelOffFt;
+  };
+  const Case cases[] = {{5000.0, 2000.0, 9000.0}, {12000.0, -1500.0, 8000.0}, {5000.0, 3000.0, 5600.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fpm);
+    StartInAir(47.0, -122.0, c.startFt, 250.0, 90.0);
+    aircraft_->CommandVerticalLaw(Rate(c.fpm, c.levelOffFt));
+    const double dt = sim_.FramePeriodMs() / 1000.0;
+    double maxStep = 0.0, peakRate = 0.0, beyond = 0.0;
+    double last = State().verticalSpeedFpm;
+    for (int i = 0; i < 6000 && State().altitudeFt != c.levelOffFt; ++i) {
+      sim_.AdvanceToNextFrame();
+      const double vs = State().verticalSpeedFpm;
+      if (State().altitudeFt != c.levelOffFt) maxStep = std::max(maxStep, std::fabs(vs - last) / dt);
+      peakRate = std::max(peakRate, std::fabs(vs));
+      beyond = std::max(beyond, (State().altitudeFt - c.levelOffFt) * (c.fpm > 0 ? 1.0 : -1.0));
+      last = vs;
+      // The vertical speed token shows the law's rate.
+      EXPECT_NEAR(Token(65) * 0.7689, vs, 1.0);
+    }
+    EXPECT_LE(maxStep, 200.0 + 1e-6);  // ft/min per second, accelerating and capturing alike
+    EXPECT_LE(peakRate, std::fabs(c.fpm) + 1e-9);
+    EXPECT_LE(beyond, 0.0);  // never past the level-off altitude
+    EXPECT_EQ(State().altitudeFt, c.levelOffFt);
+    // Level, and it stays there.
+    Fly(20000);
+    EXPECT_EQ(State().altitudeFt, c.levelOffFt);
+    EXPECT_EQ(State().verticalSpeedFpm, 0.0);
+  }
+}
+
+TEST_F(AircraftTest, FullRateIsFlownAwayFromTheLevelOffAltitude) {
+  StartInAir(47.0, -122.0, 5000.0, 250.0, 90.0);
+  aircraft_->CommandVerticalLaw(Rate(1800.0, 20000.0));
+  Fly(20000);
+  EXPECT_DOUBLE_EQ(State().verticalSpeedFpm, 1800.0);
+  // After 9 s at 200 ft/min per second the rate is reached; the climb so far is
+  // the ramp (9 s x 900 ft/min average) and the rest at the full rate.
+  EXPECT_NEAR(State().altitudeFt - 5000.0, (9.0 * 900.0 + (State().elapsedMs / 1000.0 - 9.0) * 1800.0) / 60.0, 5.0);
+}
+
+TEST_F(AircraftTest, SpeedOnPitchHoldsTheCalibratedAirspeedWithThePresentThrust) {
+  struct Case {
+    double lever, casKt;
+    bool climbs;
+  };
+  const Case cases[] = {{1.0, 250.0, true}, {0.0, 250.0, false}, {1.0, 230.0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lever);
+    StartInAir(47.0, -122.0, 10000.0, 250.0, 90.0);
+    aircraft_->SetLevers(c.lever);
+    sim_.SetToken(static_cast<GAUGE_TOKEN>(558), c.lever);
+    sim_.SetToken(static_cast<GAUGE_TOKEN>(568), c.lever);
+    aircraft_->CommandVerticalLaw(Speed(c.casKt, c.climbs ? 30000.0 : 2000.0));
+    Fly(90000);
+    EXPECT_NEAR(State().calibratedAirspeedKt, c.casKt, 2.0);
+    if (c.climbs) {
+      EXPECT_GT(State().verticalSpeedFpm, 1000.0);
+    } else {
+      EXPECT_LT(State().verticalSpeedFpm, -500.0);
+    }
+  }
+}
+
+TEST_F(AircraftTest, SpeedOnPitchHoldsTheMach) {
+  StartInAir(47.0, -122.0, 30000.0, 270.0, 90.0);
+  aircraft_->SetLevers(1.0);
+  sim_.SetToken(static_cast<GAUGE_TOKEN>(558), 1.0);
+  sim_.SetToken(static_cast<GAUGE_TOKEN>(568), 1.0);
+  VerticalLaw law = Speed(0.0, 37000.0);
+  law.holdMach = true;
+  law.mach = 0.78;
+  aircraft_->CommandVerticalLaw(law);
+  Fly(60000);
+  EXPECT_NEAR(State().mach, 0.78, 0.005);
+  EXPECT_NEAR(Token(64) / 20480.0, State().mach, 1e-9);
+  EXPECT_GT(State().verticalSpeedFpm, 0.0);
+}
+
+TEST_F(AircraftTest, TakeoffRollRunsAlongTheHeadingAndLiftsOffAtTheRotationSpeed) {
+  aircraft_->SetTerrainElevation(430.0);
+  aircraft_->StartParked({{47.46, -122.31}, 163.0});
+  Attach();
+  aircraft_->SetLevers(1.0);
+  sim_.SetToken(static_cast<GAUGE_TOKEN>(558), 1.0);
+  sim_.SetToken(static_cast<GAUGE_TOKEN>(568), 1.0);
+  // Full thrust without a takeoff roll: the brakes hold it.
+  Fly(5000);
+  EXPECT_EQ(State().position.latitudeDeg, 47.46);
+  EXPECT_EQ(State().trueAirspeedKt, 0.0);
+  aircraft_->BeginTakeoffRoll(150.0);
+  aircraft_->CommandVerticalLaw(Speed(165.0, 3000.0));
+  double lastCas = 0.0;
+  int frames = 0;
+  while (State().onGround && frames < 3000) {
+    sim_.AdvanceToNextFrame();
+    ++frames;
+    if (State().onGround) {
+      EXPECT_GE(State().calibratedAirspeedKt, lastCas);
+      EXPECT_LT(State().calibratedAirspeedKt, 150.0);
+      EXPECT_EQ(State().altitudeFt, 430.0);
+      EXPECT_EQ(Token(60), 1.0);
+    }
+    lastCas = State().calibratedAirspeedKt;
+  }
+  ASSERT_FALSE(State().onGround);
+  const double rollSec = frames * sim_.FramePeriodMs() / 1000.0;
+  EXPECT_GT(rollSec, 20.0);
+  EXPECT_LT(rollSec, 60.0);
+  EXPECT_GE(State().calibratedAirspeedKt, 150.0);
+  EXPECT_LT(State().calibratedAirspeedKt, 152.0);
+  // Along the runway heading: heading and track unchanged, the position moved
+  // south-south-east by the distance rolled.
+  EXPECT_EQ(State().trueHeadingDeg, 163.0);
+  EXPECT_NEAR(State().trackDeg, 163.0, 1e-6);
+  EXPECT_LT(State().position.latitudeDeg, 47.46);
+  EXPECT_GT(State().position.longitudeDeg, -122.31);
+  EXPECT_GT(State().distanceFlownNm, 0.3);
+  // Then it climbs away on the law.
+  Fly(30000);
+  EXPECT_EQ(Token(60), 0.0);
+  EXPECT_GT(State().altitudeFt, 430.0 + 300.0);
+  EXPECT_GT(State().verticalSpeedFpm, 500.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A hold begun a little off its altitude (ALT HLD taken within a foot of the
+// MCP altitude) used to stay off it: rate 0 was flown as is.
+TEST_F(AircraftTest, RateZeroWithALevelOffAltitudeComesBackOntoIt) {
+  for (double offsetFt : {0.6, -0.8, 40.0}) {
+    SCOPED_TRACE(offsetFt);
+    StartInAir(47.0, -122.0, 5000.0, 250.0, 90.0);
+    const double target = 5000.0 + offsetFt;
+    aircraft_->CommandVerticalLaw(Rate(0.0, target));
+    double beyond = 0.0;
+    for (int i = 0; i < 2000; ++i) {
+      sim_.AdvanceToNextFrame();
+      beyond = std::max(beyond, (State().altitudeFt - target) * (offsetFt > 0 ? 1.0 : -1.0));
+    }
+    EXPECT_EQ(State().altitudeFt, target);
+    EXPECT_EQ(State().verticalSpeedFpm, 0.0);
+    EXPECT_LE(beyond, 0.0);
+  }
+}
+
+}  // namespace
