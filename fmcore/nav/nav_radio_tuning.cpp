@@ -6,6 +6,7 @@
 #include "common/systems/efis_settings.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/nav_radio_events.h"
+#include "fmcore/state/routes_of_state.h"
 
 namespace {
 
@@ -33,17 +34,6 @@ void FollowVorMode(int32_t& tuning, const int32_t* mode) {
   if (mode == nullptr || *mode == kVorModeManual) tuning = TUNE_MANUAL;
   else if (*mode == 0 || *mode == 3) tuning = TUNE_INHIBITED;
   else if (*mode == kVorModeAuto && tuning == TUNE_MANUAL) tuning = TUNE_AUTO;
-}
-
-// The route flown: RTE 1, RTE 2, or the backup while a modification is pending.
-const RouteRecord* RouteFlown(const FmcModule& m) {
-  switch (m.fmcState.activeRouteState) {
-    case RTE1_ACTIVE: return &m.Route(ROUTE_RTE1);
-    case RTE2_ACTIVE: return &m.Route(ROUTE_RTE2);
-    case RTE1_MODIFIED:
-    case RTE2_MODIFIED: return &m.Route(ROUTE_MOD_BACKUP);
-    default: return nullptr;
-  }
 }
 
 // The ILS armed by an arrival choice is tuned once, near the destination in

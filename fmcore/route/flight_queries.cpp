@@ -4,16 +4,6 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/state/fmc_module_state.h"
 
-const RouteRecord* RouteFlown(const FmcModule& m) {
-  switch (m.fmcState.activeRouteState) {
-    case RTE1_ACTIVE: return &m.Route(ROUTE_RTE1);
-    case RTE2_ACTIVE: return &m.Route(ROUTE_RTE2);
-    case RTE1_MODIFIED:
-    case RTE2_MODIFIED: return &m.Route(ROUTE_MOD_BACKUP);
-    default: return nullptr;
-  }
-}
-
 int32_t GetPerfInitState(const FmcModule& m) {
   if (!IsRouteFlown(m.fmcState.activeRouteState)) return 0;
   const PerfRecord& p = m.perfAct;

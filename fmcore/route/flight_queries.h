@@ -4,13 +4,11 @@
 #include <cstdint>
 
 #include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/routes_of_state.h"
 
 // 0 without an active route; 1 while gross weight, reserves, cost index or cruise
 // altitude is missing; else 2.
 int32_t GetPerfInitState(const FmcModule& m);
-// The route flown: RTE 1, RTE 2, or the backup while a modification is pending;
-// null without an active route.
-const RouteRecord* RouteFlown(const FmcModule& m);
 // Whether the route flown (RTE 1, RTE 2, or the backup during a modification)
 // has an origin / a destination.
 int32_t ActiveRouteHasOrigin(const FmcModule& m);

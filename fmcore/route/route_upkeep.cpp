@@ -10,18 +10,13 @@
 #include "fmcore/nav/navdb/nav_database.h"
 #include "common/systems/xnav_exchange_record.h"
 #include "fmcore/route/lateral_offset.h"
+#include "fmcore/state/routes_of_state.h"
 
 namespace {
 
 struct Position {
   double lat, lon;
 };
-
-// RTE 1 for states 1 and 3, RTE 2 for 2 and 4, else null.
-RouteRecord* FlownRoute(FmcModule& m) {
-  const int32_t n = RouteOfState(m.fmcState.activeRouteState);
-  return n == 1 ? &m.Route(ROUTE_RTE1) : n == 2 ? &m.Route(ROUTE_RTE2) : nullptr;
-}
 
 // Where a newly started route begins: the aircraft when airborne, else the far
 // end of the departure runway, or the origin airport, or the aircraft.
@@ -53,7 +48,7 @@ void SetFrom(RouteRecord& route, Position p) {
 }
 
 void ServeFromPointRequest(FmcModule& m, Position fmc) {
-  RouteRecord* route = FlownRoute(m);
+  RouteRecord* route = NumberedActiveRoute(m);
   if (route != nullptr) {
     FmcStateRecord& s = m.fmcState;
     route->legsChanged = 1;
@@ -85,7 +80,7 @@ void UpdateActivatedRoute(FmcModule& m, double fmcLat, double fmcLon) {
   // While a modification is made, its route starts at the aircraft until an
   // intercept course is entered.
   if (IsModifiedState(s.activeRouteState) && s.interceptEntered == 0) {
-    RouteRecord& modified = *FlownRoute(m);
+    RouteRecord& modified = *NumberedActiveRoute(m);
     if (modified.legsChanged != 0) SetFrom(modified, fmc);
   }
 }
@@ -103,7 +98,7 @@ void UpdateRouteOffsets(FmcModule& m) {
   if (flown != 2) rte2.offset = 0;
   if (m.offsetPathDirty != 0 && flown != 0) {
     const RouteLeg* exchangeLeg = m.xnavExchange != nullptr ? m.xnavExchange->leg : nullptr;
-    ComputeOffsetPath(*FlownRoute(m), exchangeLeg, s.fmcLat, s.fmcLon, s.courseToActive);
+    ComputeOffsetPath(*NumberedActiveRoute(m), exchangeLeg, s.fmcLat, s.fmcLon, s.courseToActive);
     m.offsetPathDirty = 0;
   }
   for (RouteRecord* route : {&rte1, &rte2}) {

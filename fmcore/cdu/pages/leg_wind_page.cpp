@@ -74,7 +74,7 @@ void LoadLegWindPage(FmcModule& m) {
 }
 
 void BuildLegWindPage(const FmcModule& m, const PageWriter& w) {
-  const RouteRecord* route = LegWindRoute(m);
+  const RouteRecord* route = NumberedActiveRoute(m);
   if (route == nullptr) return;
   const RouteLeg* leg = ShownWindLeg(m);
   PutTitle(m, w, *route, leg);

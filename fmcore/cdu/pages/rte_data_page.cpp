@@ -11,16 +11,11 @@
 #include "fmcore/route/modification.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/routes_of_state.h"
 
 namespace {
 
 constexpr double kKgPerLb = 0.45359237;
-
-const RouteRecord* FlownRoute(const FmcModule& m) {
-  const int32_t n = RouteOfState(m.fmcState.activeRouteState);
-  if (n == 0) return nullptr;
-  return &m.Route(n == 2 ? ROUTE_RTE2 : ROUTE_RTE1);
-}
 
 void PutTitle(const FmcModule& m, const PageWriter& w) {
   const FmcStateRecord& s = m.fmcState;
@@ -68,7 +63,7 @@ void PutLeg(const FmcModule& m, const PageWriter& w, const RouteLeg& leg, int ro
 
 void BuildRteDataPage(const FmcModule& m, const PageWriter& w) {
   PutTitle(m, w);
-  const RouteRecord* route = FlownRoute(m);
+  const RouteRecord* route = NumberedActiveRoute(m);
   if (route == nullptr) return;
   const int32_t page = m.fmcState.legsPage < 1 ? 1 : m.fmcState.legsPage;
   for (int k = 1; k <= 5; ++k) {

@@ -9,6 +9,7 @@
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_entries/model_variation.h"
 #include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/routes_of_state.h"
 
 namespace {
 
@@ -118,16 +119,6 @@ void InterpolateAlongSegment(float startTime, float startAltitude, float endTime
   altitude = static_cast<float>(startAltitude + f * (endAltitude - startAltitude));
 }
 
-const RouteRecord* FixInfoRoute(const FmcModule& m) {
-  switch (m.fmcState.activeRouteState) {
-    case RTE1_ACTIVE: return &m.Route(ROUTE_RTE1);
-    case RTE2_ACTIVE: return &m.Route(ROUTE_RTE2);
-    case RTE1_MODIFIED:
-    case RTE2_MODIFIED: return &m.Route(ROUTE_MOD_BACKUP);
-    default: return nullptr;
-  }
-}
-
 void ComputeAbeamPoint(const FmcModule& m, const RouteRecord& route, FixInfoRecord& record) {
   const double fixLat = record.fix.lat, fixLon = record.fix.lon;
   WalkSegments(m, route, [&](const Segment& seg) {
@@ -148,7 +139,7 @@ void ComputeAbeamPoint(const FmcModule& m, const RouteRecord& route, FixInfoReco
 void ComputeFixInfo(const FmcModule& m, FixInfoRecord& record) {
   for (FixInfoEntry& e : record.entries) Reset(e);
   Reset(record.abeam);
-  const RouteRecord* route = FixInfoRoute(m);
+  const RouteRecord* route = RouteFlown(m);
   if (route == nullptr) return;
   if (record.abeam.kind == 1) ComputeAbeamPoint(m, *route, record);
   const auto settled = [](const FixInfoEntry& e) {

@@ -18,9 +18,6 @@ inline constexpr float FIX_INFO_NO_ALTITUDE = -2.0f;
 void InterpolateAlongSegment(float startTime, float startAltitude, float endTime, float endAltitude, double distance,
                              double length, float& time, float& altitude);
 
-// The route flown (RTE 1, RTE 2, or the backup of the modified one), or null.
-const RouteRecord* FixInfoRoute(const FmcModule& m);
-
 // Resets every crossing and finds them again on the route flown: the abeam point
 // when requested, then the radials and distance circles, each at its first
 // crossing in route order.

@@ -16,7 +16,7 @@ constexpr int32_t kMaxWinds = 4;
 LegWindEdit::LegWindEdit(FmcModule& module)
     : m(module),
       sp{module.Scratchpad, module.savedScratchpad, &module.scratchpadLength, &module.fmcState},
-      route(LegWindRoute(module)),
+      route(NumberedActiveRoute(module)),
       leg(ShownWindLeg(module)) {}
 
 void LegWindEdit::StartModification() const {

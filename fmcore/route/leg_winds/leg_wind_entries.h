@@ -8,14 +8,12 @@
 
 #include <cstdint>
 
+#include "fmcore/state/routes_of_state.h"
+
 struct FmcModule;
 struct RouteLeg;
 struct RouteRecord;
 
-// The route LEGS WIND shows and edits: the flown one, modified or not (null
-// while no route is flown).
-RouteRecord* LegWindRoute(FmcModule& m);
-const RouteRecord* LegWindRoute(const FmcModule& m);
 // The leg windLegNumber names, null when that leg is no longer in the route.
 RouteLeg* ShownWindLeg(FmcModule& m);
 const RouteLeg* ShownWindLeg(const FmcModule& m);

@@ -23,29 +23,19 @@ RouteLeg* LegOf(const RouteRecord& route, int32_t n) {
 
 }  // namespace
 
-RouteRecord* LegWindRoute(FmcModule& m) {
-  return FlownRoute(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), m.fmcState);
-}
-
-const RouteRecord* LegWindRoute(const FmcModule& m) {
-  const int32_t n = RouteOfState(m.fmcState.activeRouteState);
-  if (n == 0) return nullptr;
-  return &m.Route(n == 2 ? ROUTE_RTE2 : ROUTE_RTE1);
-}
-
 RouteLeg* ShownWindLeg(FmcModule& m) {
-  RouteRecord* route = LegWindRoute(m);
+  RouteRecord* route = NumberedActiveRoute(m);
   return route == nullptr ? nullptr : LegOf(*route, m.fmcState.windLegNumber);
 }
 
 const RouteLeg* ShownWindLeg(const FmcModule& m) {
-  const RouteRecord* route = LegWindRoute(m);
+  const RouteRecord* route = NumberedActiveRoute(m);
   return route == nullptr ? nullptr : LegOf(*route, m.fmcState.windLegNumber);
 }
 
 int32_t SelectLegForWind(FmcModule& m, int32_t row) {
   FmcStateRecord& s = m.fmcState;
-  const RouteRecord* route = LegWindRoute(m);
+  const RouteRecord* route = NumberedActiveRoute(m);
   if (route == nullptr || row < 1 || row > 5) return 0;
   const int32_t n = (s.legsPage < 1 ? 0 : s.legsPage - 1) * 5 + row;
   const RouteLeg* leg = LegOf(*route, n);
