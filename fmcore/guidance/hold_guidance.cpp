@@ -23,6 +23,7 @@ constexpr double kTrackCapturedDeg = 13.5;   // a turn ends with the track this 
 constexpr double kLapStartNm = 0.25;         // a new lap starts this close to the fix
 constexpr double kPointReachedNm = 0.4;      // entry points, and the fix when the hold is left
 constexpr double kOutboundEndNm = 0.25;
+constexpr double kFixPassedWithinNm = 1.5;   // leaving: the fix passed wide, the distance growing again
 constexpr int32_t kHoldWordMax = 32767;
 
 // lnavStatus of a command: a heading, or a bank held to the left or right.
@@ -180,6 +181,7 @@ class HoldStep {
 
   void ArmExit() {
     p_.state = HOLD_STATE_EXIT;
+    g_.holdTurn.Reset();
     if (p_.phase == 2) {  // the pattern collapses onto the fix and its abeam point
       p_.pointLat[kHoldP2] = p_.pointLat[kHoldP1];
       p_.pointLon[kHoldP2] = p_.pointLon[kHoldP1];
@@ -230,6 +232,17 @@ class HoldStep {
     return p_.phase == 2 && p_.state == HOLD_STATE_PATTERN && HoldWord(hold_) == 1;
   }
 
+  // Leaving, the turn back from a shortened pattern can bring the aircraft past
+  // the fix a little wider than the point where the hold is left; turning back
+  // to it again would circle it for ever. The fix counts as passed once the
+  // distance to it grows again close by.
+  bool FixPassedWide(double toFix) {
+    SequencingMemory& memory = g_.holdTurn;
+    const bool passed = toFix <= kFixPassedWithinNm && toFix > memory.lastDistanceToGo;
+    memory.lastDistanceToGo = static_cast<float>(toFix);
+    return passed;
+  }
+
   // The racetrack's phases; true when the aircraft is back at the fix with
   // EXIT HOLD armed and the hold is to be left.
   bool FlyRacetrack() {
@@ -244,7 +257,7 @@ class HoldStep {
         if (HoldWord(hold_) < kHoldWordMax) SetHoldWord(hold_, HoldWord(hold_) + 1);
         const double toFix = DistanceTo(kHoldP0);
         if (p_.state == HOLD_STATE_PATTERN && toFix <= kLapStartNm) StartLap();
-        else if (p_.state == HOLD_STATE_EXIT && toFix <= kPointReachedNm) return true;
+        else if (p_.state == HOLD_STATE_EXIT && (toFix <= kPointReachedNm || FixPassedWide(toFix))) return true;
         break;
       }
       case 2:

@@ -209,6 +209,28 @@ TEST_F(FlownHoldCaseTest, ExitHoldInTheOutboundTurnLeavesAtTheFix) {
   EXPECT_EQ(h.Scratchpad(), "");
 }
 
+// EXIT HOLD armed early in the first lap after a direct entry, while the
+// outbound turn is still being flown: the turn back can carry the aircraft past
+// the fix a little wide of the point where the hold is left, and it must not
+// then circle the fix for ever.
+TEST_F(FlownHoldCaseTest, ExitArmedWhileTheFirstTurnIsFlownStillLeavesTheHold) {
+  SetUpHold(160.0, 100.0, "R", 40.0, true);
+  h.ArmLnav();
+  ASSERT_TRUE(h.FlyUntil([&] { return h.Leg1() == "HFIX HOLD"; }, 5 * 60.0));
+  const RouteLeg hold = Hold();
+  ASSERT_TRUE(FlyToPhase(HOLD_STATE_PATTERN, 3, 3 * 60.0));
+  ArmExitAndExecute();
+  ASSERT_TRUE(h.FlyUntil([&] { return Path().state == HOLD_STATE_EXIT; }, 2.0));
+  double leftAtNm = 99.0;
+  ASSERT_TRUE(h.FlyUntil([&] {
+    if (h.Leg1() != "HFIX HOLD") return true;
+    leftAtNm = FromAircraftNm(hold.lat, hold.lon);
+    return false;
+  }, 8 * 60.0));
+  EXPECT_LT(leftAtNm, 1.5);
+  EXPECT_EQ(h.Leg1(), "HNEXT");
+}
+
 // A hold that is the route's last leg, left by EXIT HOLD: END OF ROUTE, the
 // route cleared, the autopilot given the present track as a heading.
 TEST_F(FlownHoldCaseTest, HoldAtTheEndOfTheRouteEndsTheRoute) {
