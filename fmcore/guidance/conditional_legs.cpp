@@ -34,12 +34,6 @@ bool IsConditionalKind(int32_t kind) {
   return kind == LEG_STAR || kind == LEG_SID || kind == LEG_APPROACH || kind == LEG_SID_RUNWAY;
 }
 
-double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
-  float d = 0.0f, c = 0.0f;
-  DistanceAndCourse(lat1, lon1, lat2, lon2, d, c);
-  return c * 180.0 / kPi;
-}
-
 // A fly-over leg's end point moved on by the lead of the turn after it.
 Point MovedByTurnLead(const RouteLeg& passed, const RouteLeg& leg, float minimumSpeed) {
   const double delta = SignedCourseDifference(leg.procCourse, passed.procCourse, LegTurnDirection(leg));
