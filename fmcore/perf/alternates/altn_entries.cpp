@@ -12,7 +12,6 @@
 #include "fmcore/perf/alternates/altn_records.h"
 #include "fmcore/route/entry_parsing/altitude_entry.h"
 #include "fmcore/route/entry_parsing/entry_checks.h"
-#include "fmcore/route/entry_parsing/radio_entry_checks.h"
 #include "fmcore/route/entry_parsing/speed_entry_checks.h"
 #include "fmcore/route/entry_parsing/temperature_entry.h"
 #include "fmcore/route/entry_scratchpad.h"
@@ -274,12 +273,8 @@ void EnterAltnWind(FmcModule& m) {
     shown.enteredFlags &= ~ALTN_ENTERED_WIND;
     return sp.Accept();
   }
-  const std::string t(sp.View());
-  const size_t slash = t.find('/');
   int direction = 0, speed = 0;
-  if (slash == std::string::npos || slash + 1 >= t.size() || !ParseCourse(t.substr(0, slash).c_str(), &direction) ||
-      !ParseWindSpeed(t.substr(slash + 1).c_str(), &speed))
-    return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!ParseWindEntry(sp.View(), &direction, &speed)) return sp.Refuse(MSG_INVALID_ENTRY);
   shown.windDirection = direction;
   shown.windSpeed = speed;
   shown.enteredFlags |= ALTN_ENTERED_WIND;

@@ -1,6 +1,9 @@
 #include "fmcore/route/entry_parsing/entry_checks.h"
 
+#include <string>
+
 #include "fmcore/route/entry_parsing/entry_text.h"
+#include "fmcore/route/entry_parsing/radio_entry_checks.h"
 
 namespace {
 
@@ -68,4 +71,12 @@ int ParseWindSpeed(const char* text, int* speed) {
   int v = DigitsValue(s);
   if (speed) *speed = v;
   return v >= 1 && v <= 250 ? 1 : 0;
+}
+
+bool ParseWindEntry(std::string_view text, int* direction, int* speed) {
+  const size_t slash = text.find('/');
+  if (slash == std::string_view::npos || slash + 1 >= text.size()) return false;
+  const std::string course(text.substr(0, slash));
+  const std::string knots(text.substr(slash + 1));
+  return ParseCourse(course.c_str(), direction) == 1 && ParseWindSpeed(knots.c_str(), speed) == 1;
 }

@@ -2,6 +2,8 @@
 // kind and 0 otherwise. Only upper-case letters are accepted.
 #pragma once
 
+#include <string_view>
+
 // Exactly four characters A-Z or 0-9.
 int IsIcaoCode(const char* text);
 // One to five characters A-Z or 0-9.
@@ -23,3 +25,6 @@ int IsSpeedEntry(const char* text);
 // Zero to three digits; the value (atoi of the text) goes to *speed whenever the
 // text is digits only; valid when 1 to 250.
 int ParseWindSpeed(const char* text, int* speed);
+// A wind "direction/speed": a course as ParseCourse takes it and a speed as
+// ParseWindSpeed takes it, the slash between them.
+bool ParseWindEntry(std::string_view text, int* direction, int* speed);

@@ -3,7 +3,6 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "fmcore/route/entry_parsing/entry_checks.h"
-#include "fmcore/route/entry_parsing/radio_entry_checks.h"
 #include "fmcore/route/entry_parsing/temperature_entry.h"
 #include "fmcore/route/leg_editing/leg_wind_propagation.h"
 #include "fmcore/route/leg_winds/leg_wind_edit.h"
@@ -66,15 +65,6 @@ void DeleteWind(RouteRecord& route, RouteLeg& leg, int32_t k) {
   PropagateLegWind(route, k);
 }
 
-// "direction/speed": a course of three digits and a speed of 1-250 kt.
-bool ParseDirSpeed(const std::string& text, int* direction, int* speed) {
-  const size_t slash = text.find('/');
-  if (slash == std::string::npos || slash + 1 >= text.size()) return false;
-  const std::string course = text.substr(0, slash);
-  const std::string knots = text.substr(slash + 1);
-  return ParseCourse(course.c_str(), direction) == 1 && ParseWindSpeed(knots.c_str(), speed) == 1;
-}
-
 void SpreadTemperature(RouteLeg& leg) {
   auto take = [&leg](RouteLeg& l) {
     l.temperature = leg.temperature;
@@ -109,7 +99,7 @@ void EnterLegWindDirSpeed(FmcModule& m, int32_t row) {
   }
   int direction = 0;
   int speed = 0;
-  if (!ParseDirSpeed(std::string(e.sp.View()), &direction, &speed)) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  if (!ParseWindEntry(e.sp.View(), &direction, &speed)) return e.sp.Refuse(MSG_INVALID_ENTRY);
   e.StartModification();
   if (leg.winds[k].propagated != 0) leg.enteredWindCount += 1;
   leg.winds[k].direction = direction;
