@@ -2,7 +2,8 @@
 // of climb and the top of descent were predicted and where they were flown, and
 // how close the aircraft came to each leg of the captured route.
 //
-// Chosen readings:
+// Chosen readings (VNAV phase: FmcStateRecord.vnavPhase, 1 climb, 2 cruise, 3
+// descent):
 // - T/C flown: the first frame of VNAV phase 2 (cruise) after phase 1 (climb).
 // - T/C predicted: the PerfRecord T/C as published on the first climb frame
 //   with tocDistance at 20 nm or less (or the first climb frame publishing one

@@ -127,7 +127,8 @@ void AddFlightRecordCommands(ScenarioRunner& runner, systems::SystemsPeer& peer,
 
   runner.AddCommand(
       "flight-record",
-      "start RTE1|RTE2 (captures the route's legs and samples every frame from now) | stop | log FILE (CSV, one "
+      "start RTE1|RTE2 (captures the route's legs and samples every frame from now) | legs (captures the route's "
+      "legs again, keeping the samples) | stop | log FILE (CSV, one "
       "row a second, in the output folder) | summary (VNAV phases, T/C and T/D predicted and flown, constrained "
       "legs, totals)",
       [r, s](const std::vector<std::string>& a, std::string* e) {
@@ -136,6 +137,7 @@ void AddFlightRecordCommands(ScenarioRunner& runner, systems::SystemsPeer& peer,
           s->recorder.Stop();
           return true;
         }
+        if (a.size() == 1 && a[0] == "legs") return s->recorder.RecaptureLegs(s->peer->Block(), e);
         if (!s->recorder.Started() && !a.empty() && (a[0] == "log" || a[0] == "summary")) {
           *e = "no flight was recorded (flight-record start first)";
           return false;
@@ -157,7 +159,7 @@ void AddFlightRecordCommands(ScenarioRunner& runner, systems::SystemsPeer& peer,
           for (const std::string& line : FlightSummary(s->recorder.Record())) r->Log() << line << "\n";
           return true;
         }
-        *e = "expected start RTE1|RTE2, stop, log FILE or summary";
+        *e = "expected start RTE1|RTE2, legs, stop, log FILE or summary";
         return false;
       });
 

@@ -85,13 +85,28 @@ bool FlightRecorder::Start(const SystemsBlock* block, const aircraft::Aircraft* 
     *error = "no route " + route + " published";
     return false;
   }
-  int n = 0;
-  for (const RouteLeg* leg = FirstLeg(*r); leg != nullptr && n < kMaxLegsWalked; leg = leg->next, ++n)
-    record_.legs.push_back(Capture(*leg));
+  CaptureLegs(*r);
   distanceAtStart_ = aircraft->State().distanceFlownNm;
   climbed_ = tcSeen_ = tdPublishedSeen_ = descentSeen_ = false;
   recording_ = started_ = true;
   Observe(block, aircraft, nowMs);
+  return true;
+}
+
+void FlightRecorder::CaptureLegs(const RouteRecord& route) {
+  record_.legs.clear();
+  int n = 0;
+  for (const RouteLeg* leg = FirstLeg(route); leg != nullptr && n < kMaxLegsWalked; leg = leg->next, ++n)
+    record_.legs.push_back(Capture(*leg));
+}
+
+bool FlightRecorder::RecaptureLegs(const SystemsBlock* block, std::string* error) {
+  const RouteRecord* r = started_ ? Route(block) : nullptr;
+  if (r == nullptr) {
+    *error = started_ ? "no route " + record_.route + " published" : "no flight is being recorded";
+    return false;
+  }
+  CaptureLegs(*r);
   return true;
 }
 
@@ -123,7 +138,7 @@ void FlightRecorder::Observe(const SystemsBlock* block, const aircraft::Aircraft
   const PerfRecord* perf = table != nullptr ? table->perfAct : nullptr;
   const RouteRecord* route = Route(block);
   if (sys != nullptr) {
-    s.vnavPhase = Small(sys->vnavPhaseCode);
+    s.vnavPhaseCode = Small(sys->vnavPhaseCode);
     s.pitchSubmode = Small(sys->pitchSubmode);
     s.commandedSpeed = sys->commandedSpeed;
     s.vnavVerticalSpeed = sys->vnavVerticalSpeed;
@@ -150,7 +165,10 @@ void FlightRecorder::Observe(const SystemsBlock* block, const aircraft::Aircraft
     s.todDistance = perf->todDistance;
     s.fuel = static_cast<float>(perf->fuel);
   }
-  if (table != nullptr && table->fmcState != nullptr) s.utcHours = table->fmcState->utcHours;
+  if (table != nullptr && table->fmcState != nullptr) {
+    s.utcHours = table->fmcState->utcHours;
+    s.vnavPhase = Small(table->fmcState->vnavPhase);
+  }
   const RouteLeg* leg1 = route != nullptr ? FirstLeg(*route) : nullptr;
   if (leg1 != nullptr) s.leg1 = Leg1Index(record_, {LegName(*leg1), leg1->lat, leg1->lon});
 

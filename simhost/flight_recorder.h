@@ -32,8 +32,12 @@ struct FlightSample {
   float headingDeg = 0.0f, trackDeg = 0.0f, bankDeg = 0.0f;  // true
   bool onGround = false;
   int16_t leg1 = -1;  // index into FlightRecording::leg1Marks; -1 no leg
-  // SystemsRecord.
-  int8_t vnavPhase = -1, pitchSubmode = -1;
+  // FmcStateRecord.vnavPhase: 0 none, 1 climb, 2 cruise, 3 descent (the phases
+  // the analysis reads).
+  int8_t vnavPhase = -1;
+  // SystemsRecord: vnavPhaseCode is what the systems module is told (0 none,
+  // 1 and 2 the climb and cruise laws, 4 the approach), logged beside it.
+  int8_t vnavPhaseCode = -1, pitchSubmode = -1;
   int32_t commandedSpeed = 0, vnavVerticalSpeed = 0, vnavTargetAltitude = 0, verticalDeviation = 0;
   // AutoflightRecord.
   int8_t pitchMode = -1, pitchModeArmed = -1, rollMode = -1, rollModeArmed = -1, autothrottleMode = -1;
@@ -99,6 +103,9 @@ class FlightRecorder {
   // route is not published or the aircraft has not started.
   bool Start(const SystemsBlock* block, const aircraft::Aircraft* aircraft, const std::string& route,
              uint64_t nowMs, std::string* error);
+  // Captures the route's legs again as they stand now, keeping the samples: a
+  // recording started before the route was built gets its legs once it is.
+  bool RecaptureLegs(const SystemsBlock* block, std::string* error);
   void Stop() { recording_ = false; }
   bool Recording() const { return recording_; }
   bool Started() const { return started_; }
@@ -108,6 +115,7 @@ class FlightRecorder {
 
  private:
   const RouteRecord* Route(const SystemsBlock* block) const;
+  void CaptureLegs(const RouteRecord& route);
   void CapturePredictedTimes(const RouteRecord& route);
   void CaptureDescentPath(const DescentPathBuffer& path);
 

@@ -37,7 +37,7 @@ std::string Mode(int v) { return v < 0 ? "" : std::to_string(v); }
 
 constexpr const char* kCsvHeader =
     "time_s,lat,lon,along_nm,altitude_ft,radio_altitude_ft,cas_kt,mach,ground_speed_kt,vertical_speed_fpm,"
-    "heading_true,track_true,bank_deg,on_ground,leg1,vnav_phase,pitch_submode,commanded_speed,vnav_vertical_speed,"
+    "heading_true,track_true,bank_deg,on_ground,leg1,vnav_phase,vnav_phase_code,pitch_submode,commanded_speed,vnav_vertical_speed,"
     "vnav_target_altitude,vertical_deviation,pitch_mode,pitch_mode_armed,roll_mode,roll_mode_armed,"
     "autothrottle_mode,mcp_altitude,mcp_speed,cruise_altitude,toc_lat,toc_lon,td_lat,td_lon,toc_distance_nm,"
     "tod_distance_nm,fuel_klb\n";
@@ -63,6 +63,7 @@ std::string CsvRow(const FlightRecording& r, const FlightSample& s) {
   add(s.onGround ? "1" : "0");
   add(leg1);
   add(Mode(s.vnavPhase));
+  add(Mode(s.vnavPhaseCode));
   add(Mode(s.pitchSubmode));
   add(std::to_string(s.commandedSpeed));
   add(std::to_string(s.vnavVerticalSpeed));
