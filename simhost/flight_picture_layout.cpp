@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kNmPerDegree = 60.0;
 constexpr double kMinPlanSpanNm = 2.0;     // all at one place still gets a scale
+constexpr double kMinProfileNm = 2.0, kMinProfileFt = 1000.0;
 constexpr double kPlanInsetPx = 36.0;      // room for names beside the outermost fixes
 constexpr double kTitleHeight = 36.0;
 constexpr double kMargin = 10.0;
@@ -40,9 +41,10 @@ struct Range {
   bool Any() const { return lo <= hi; }
 };
 
-// Axis ends on whole steps, about `ticks` steps from lo to hi.
-void FitAxis(Range r, double ticks, double* min, double* max, double* step) {
-  const double span = std::max(r.hi - r.lo, 1e-9);
+// Axis ends on whole steps, about `ticks` steps from lo to hi, at least minSpan long.
+void FitAxis(Range r, double ticks, double minSpan, double* min, double* max, double* step) {
+  r.hi = std::max(r.hi, r.lo + minSpan);
+  const double span = r.hi - r.lo;
   *step = NiceStepAbove(span / ticks);
   *min = std::floor(r.lo / *step) * *step;
   *max = std::ceil(r.hi / *step) * *step;
@@ -99,11 +101,11 @@ ProfileAxes FitProfile(const FlightPictureInput& in) {
   if (!along.Any()) return a;
   a.any = true;
   along.Add(0);
-  FitAxis(along, 10, &a.xMin, &a.xMax, &a.xStep);
+  FitAxis(along, 10, kMinProfileNm, &a.xMin, &a.xMax, &a.xStep);
   if (!alt.Any()) alt.Add(0);
   alt.Add(0);
   alt.Add(alt.hi + std::max((alt.hi - alt.lo) * 0.06, 500.0));  // headroom for the labels above the top
-  FitAxis(alt, 8, &a.yMin, &a.yMax, &a.yStep);
+  FitAxis(alt, 8, kMinProfileFt, &a.yMin, &a.yMax, &a.yStep);
   return a;
 }
 

@@ -52,6 +52,15 @@ void DrawAxes(gfx::Canvas& c, const FlightPictureLayout& l) {
   c.DrawText("NM", {plot.Right() + 16, plot.Bottom() + 4}, kPictureSmallFont, colours::kText);
 }
 
+// "250/" for knots, "M0.78/" for a Mach number (a value below 10), nothing for none.
+std::string SpeedText(float speed) {
+  if (!(speed > 0 && speed < 1000)) return {};
+  char text[32];
+  if (speed < 10) std::snprintf(text, sizeof text, "M%.2f/", speed);
+  else std::snprintf(text, sizeof text, "%d/", static_cast<int>(speed));
+  return text;
+}
+
 bool Placed(const FlightPictureFix& f) { return f.name != "----" && UsableAlong(f.alongNm) && f.alongNm >= 0; }
 
 // A faint line up from each fix passed, its name below the axis, in the first row
@@ -93,9 +102,7 @@ void DrawConstraints(gfx::Canvas& c, const FlightPictureInput& in, const FlightP
     if (!Placed(f) || f.altitudeKind == kPictureNoAltitude || !UsableAltitude(f.altitude)) continue;
     if (f.altitudeKind == kPictureWindow && !UsableAltitude(f.altitudeAbove)) continue;
     const double x = l.axes.X(plot, f.alongNm);
-    const std::string speed = f.speedConstraint > 0 && std::isfinite(f.speedConstraint)
-                                  ? Number(static_cast<int>(f.speedConstraint)) + "/"
-                                  : std::string();
+    const std::string speed = SpeedText(f.speedConstraint);
     const std::string feet = Number(f.altitude);
     const Point at{x, l.axes.Y(plot, f.altitude)};
     switch (f.altitudeKind) {
@@ -112,6 +119,15 @@ void DrawConstraints(gfx::Canvas& c, const FlightPictureInput& in, const FlightP
       default: break;  // an unknown kind: nothing to say about it
     }
   }
+}
+
+// The dashed line's key, at the top right of the view.
+void DrawPathKey(gfx::Canvas& c, const Rect& area) {
+  const char* text = "PREDICTED PATH";
+  const double w = c.MeasureText(text, kPictureSmallFont).width;
+  const double right = area.Right() - 8, y = area.y + 13;
+  c.Line(gfx::Pen(colours::kPredictedPath, 2.0f, {4, 3}), {right - w - 40, y}, {right - w - 8, y});
+  c.DrawText(text, {right, y}, kPictureSmallFont, colours::kText, Align(gfx::HAlign::kRight, gfx::VAnchor::kCenter));
 }
 
 void DrawPredictedPath(gfx::Canvas& c, const FlightPictureInput& in, const FlightPictureLayout& l) {
@@ -160,6 +176,7 @@ void DrawProfileMarks(gfx::Canvas& c, const FlightPictureInput& in, const Flight
 void DrawProfileView(gfx::Canvas& c, const FlightPictureInput& in, const FlightPictureLayout& l) {
   const Rect& plot = l.profilePlot;
   DrawViewFrame(c, l.profileArea, "VERTICAL PROFILE");
+  DrawPathKey(c, l.profileArea);
   DrawAxes(c, l);
   if (!l.axes.any) {
     c.DrawTextInRect("NO ALTITUDE TO SHOW", plot, kPictureFont, colours::kText);

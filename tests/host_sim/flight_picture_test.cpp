@@ -341,8 +341,9 @@ TEST_F(FlightPictureTest, TopOfClimbAndDescentMarksPredictedHollowFlownFilled) {
   const auto path = Strokes(canvas, colours::kPredictedPath);
   const Primitive* dashed = nullptr;
   for (const Primitive* p : path)
-    if (!p->pen->dashes.empty()) dashed = p;
+    if (!p->pen->dashes.empty() && Inside(layout.profilePlot, p->points[0])) dashed = p;
   ASSERT_NE(dashed, nullptr);
+  ASSERT_NE(canvas.FindText("PREDICTED PATH"), nullptr);
   ASSERT_EQ(dashed->points.size(), in.predictedPath.size());
   for (size_t i = 0; i < in.predictedPath.size(); ++i)
     EXPECT_LT(Distance(dashed->points[i], {x.At(in.predictedPath[i].alongNm), y.At(in.predictedPath[i].altitudeFt)}),
@@ -393,11 +394,42 @@ TEST(FlightPictureOddInput, DrawsFramesAndNeverABadNumber) {
     EXPECT_NE(canvas.FindText("VERTICAL PROFILE"), nullptr);
     EXPECT_EQ(canvas.FindText("NO POSITION TO SHOW") == nullptr, c.positions);
     EXPECT_EQ(canvas.FindText("NO ALTITUDE TO SHOW") == nullptr, c.altitudes);
+    // Axes of a sensible length: no tick label in powers of ten.
+    for (const Primitive* t : canvas.Texts()) EXPECT_EQ(t->text.find("e-"), std::string::npos) << t->text;
     // Everything on the picture (a canvas smaller than the least size is drawn at that size).
     const double w = std::max(c.width, 320), h = std::max(c.height, 320);
     for (const Primitive& p : canvas.Primitives())
       for (const Point& q : p.points)
         EXPECT_TRUE(q.x >= 0 && q.x <= w && q.y >= 0 && q.y <= h) << q.x << "," << q.y;
+  }
+}
+
+TEST(FlightPictureConstraints, LabelsSayTheSpeedAndTheKind) {
+  const struct {
+    int kind;
+    int32_t altitude, altitudeAbove;
+    float speed;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {sim::kPictureAt, 5000, 0, 250, {"250/5000"}},
+      {sim::kPictureAbove, 9000, 0, 0.78f, {"M0.78/9000A"}},
+      {sim::kPictureBelow, 7000, 0, 0, {"7000B"}},
+      {sim::kPictureWindow, 9000, 7000, 240, {"240/9000B", "7000A"}},
+      {sim::kPictureAt, 6000, 0, 1e30f, {"6000"}},  // a speed beyond reason is left out
+      {sim::kPictureNoAltitude, 6000, 0, 250, {}},
+      {sim::kPictureAt, 2000000000, 0, 250, {}},    // an altitude beyond reason is left out
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.altitude);
+    FlightPictureInput in;
+    in.route = {{"ONE", 47.0, -122.0, 0.0}, {"TWO", 46.5, -122.0, 30.0, c.kind, c.altitude, c.altitudeAbove, c.speed}};
+    in.track = {{47.0, -122.0, 0.0, 400.0, 1}, {46.5, -122.0, 30.0, 3000.0, 1}};
+    gfx::RecordingCanvas canvas(kW, kH);
+    sim::DrawFlightPicture(canvas, in, kW, kH);
+    std::vector<std::string> labels;
+    for (const Primitive* t : canvas.Texts())
+      if (t->colour == colours::kConstraint) labels.push_back(t->text);
+    EXPECT_EQ(labels, c.labels);
   }
 }
 
