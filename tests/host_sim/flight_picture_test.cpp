@@ -163,6 +163,11 @@ void ReadProfileAxes(const gfx::RecordingCanvas& c, const gfx::Rect& plot, ReadA
   std::sort(nm.begin(), nm.end());
   *y = {alt.front().first, alt.front().second, alt.back().first, alt.back().second};
   *x = {nm.front().first, nm.front().second, nm.back().first, nm.back().second};
+  // The labelled ends are the plot's edges.
+  EXPECT_NEAR(y->p0, plot.Bottom(), 0.5);
+  EXPECT_NEAR(y->p1, plot.y, 0.5);
+  EXPECT_NEAR(x->p0, plot.x, 0.5);
+  EXPECT_NEAR(x->p1, plot.Right(), 0.5);
 }
 
 class FlightPictureTest : public ::testing::Test {
@@ -378,6 +383,8 @@ TEST(FlightPictureOddInput, DrawsFramesAndNeverABadNumber) {
   const Case cases[] = {
       {"nothing at all", {}, kW, kH, false, false},
       {"one sample", {"ONE", {}, {{47.0, -122.0, 0.0, 0.0, 0}}, {}, {}}, kW, kH, true, true},
+      {"hardly moved",
+       {"", {}, {{47.0, -122.0, 0.0, 400.0, 1}, {47.0, -122.0, 1e-4, 400.001, 1}}, {}, {}}, kW, kH, true, true},
       {"all at one place", onePlace, kW, kH, true, true},
       {"only a discontinuity", {"", {{"----"}}, {}, {}, {}}, kW, kH, false, false},
       {"every value NaN", nan, kW, kH, false, false},
