@@ -10,6 +10,8 @@
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/flight_expectations.h"
+#include "simhost/flight_picture.h"
+#include "simhost/flight_record_picture.h"
 #include "simhost/flight_recorder.h"
 #include "simhost/flight_report.h"
 #include "simhost/scenario.h"
@@ -130,7 +132,8 @@ void AddFlightRecordCommands(ScenarioRunner& runner, systems::SystemsPeer& peer,
       "start RTE1|RTE2 (captures the route's legs and samples every frame from now) | legs (captures the route's "
       "legs again, keeping the samples) | stop | log FILE (CSV, one "
       "row a second, in the output folder) | summary (VNAV phases, T/C and T/D predicted and flown, constrained "
-      "legs, totals)",
+      "legs, totals) | picture FILE.png (the track over the route and the profile with the constraints, the predicted "
+      "descent path, T/C and T/D, in the output folder)",
       [r, s](const std::vector<std::string>& a, std::string* e) {
         if (a.size() == 2 && a[0] == "start") return s->recorder.Start(s->peer->Block(), s->Aircraft(), a[1], host::NowMs(), e);
         if (a.size() == 1 && a[0] == "stop") {
@@ -138,11 +141,11 @@ void AddFlightRecordCommands(ScenarioRunner& runner, systems::SystemsPeer& peer,
           return true;
         }
         if (a.size() == 1 && a[0] == "legs") return s->recorder.RecaptureLegs(s->peer->Block(), e);
-        if (!s->recorder.Started() && !a.empty() && (a[0] == "log" || a[0] == "summary")) {
+        if (!s->recorder.Started() && !a.empty() && (a[0] == "log" || a[0] == "summary" || a[0] == "picture")) {
           *e = "no flight was recorded (flight-record start first)";
           return false;
         }
-        if (a.size() == 2 && a[0] == "log") {
+        if (a.size() == 2 && (a[0] == "log" || a[0] == "picture")) {
           const std::filesystem::path name(a[1]);
           bool climbsOut = false;
           for (const auto& part : name) climbsOut = climbsOut || part == "..";
@@ -151,15 +154,22 @@ void AddFlightRecordCommands(ScenarioRunner& runner, systems::SystemsPeer& peer,
             return false;
           }
           const std::filesystem::path path = r->Context().outDir / a[1];
-          if (!WriteFileWhole(path, FlightLogCsv(s->recorder.Record()), e)) return false;
-          r->Log() << "flight log " << path.string() << "\n";
+          if (a[0] == "log") {
+            if (!WriteFileWhole(path, FlightLogCsv(s->recorder.Record()), e)) return false;
+            r->Log() << "flight log " << path.string() << "\n";
+          } else {
+            std::error_code ec;
+            std::filesystem::create_directories(path.parent_path(), ec);
+            if (!WriteFlightPicture(PictureOfFlight(s->recorder.Record()), path, e)) return false;
+            r->Log() << "flight picture " << path.string() << "\n";
+          }
           return true;
         }
         if (a.size() == 1 && a[0] == "summary") {
           for (const std::string& line : FlightSummary(s->recorder.Record())) r->Log() << line << "\n";
           return true;
         }
-        *e = "expected start RTE1|RTE2, legs, stop, log FILE or summary";
+        *e = "expected start RTE1|RTE2, legs, stop, log FILE, summary or picture FILE.png";
         return false;
       });
 

@@ -94,6 +94,8 @@ bool FlightRecorder::Start(const SystemsBlock* block, const aircraft::Aircraft* 
 }
 
 void FlightRecorder::CaptureLegs(const RouteRecord& route) {
+  record_.origin = std::string(fixedtext::View(route.origin));
+  record_.destination = std::string(fixedtext::View(route.destination));
   record_.legs.clear();
   int n = 0;
   for (const RouteLeg* leg = FirstLeg(route); leg != nullptr && n < kMaxLegsWalked; leg = leg->next, ++n)

@@ -78,6 +78,7 @@ struct DescentPathPoint {
 
 struct FlightRecording {
   std::string route;  // RTE1 or RTE2
+  std::string origin, destination;  // of the route when its legs were captured
   std::vector<RecordedLeg> legs;
   std::vector<Leg1Mark> leg1Marks;
   std::vector<FlightSample> samples;

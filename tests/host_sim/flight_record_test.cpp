@@ -11,6 +11,7 @@
 
 #include "simhost/flight_analysis.h"
 #include "simhost/flight_expectations.h"
+#include "simhost/flight_record_picture.h"
 #include "simhost/flight_recorder.h"
 #include "simhost/flight_report.h"
 
@@ -411,6 +412,79 @@ TEST(FlightSummary, PhasesMarksConstrainedLegsAndTotals) {
   EXPECT_TRUE(has("legs passed: A KRATR"));
   EXPECT_TRUE(has("total: 599.0 s, 59.90 nm, fuel 20.000 to 19.401 thousand lb (0.599 used)"));
   EXPECT_EQ(sim::FlightSummary(r), lines);  // the same text every time
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FlightPictureOfFlight, RouteTrackPathAndMarksFromTheRecording) {
+  FlightRecording r = Profile(600, 100, 400, 420);
+  r.origin = "KSEA";
+  r.destination = "KPDX";
+  RecordedLeg kratr = At(Fix("KRATR", 45.0), 2, 11000);
+  kratr.hasSpeed = true;
+  kratr.speed = 250.0;
+  r.legs = {Fix("A", 0.0), kratr, Fix("WIDE", 50.0, 3.0), Fix("FOXTR", 55.0), Fix("FAR", 90.0)};
+  SequenceLegs(r);
+  for (size_t i = 0; i < 100; ++i) {
+    r.samples[i].tocLat = LatAt(12.0);
+    r.samples[i].tocLon = kLon;
+    r.samples[i].tocDistance = 5.0f;
+  }
+  for (size_t i = 150; i < 400; ++i) {
+    r.samples[i].tdLat = LatAt(41.0);
+    r.samples[i].tdLon = kLon;
+    r.samples[i].todDistance = static_cast<float>((420 - i) * kNmPerFrame);
+  }
+  r.descentPath = {{0.0, 15000.0, 0.78}, {10.0, 12000.0, 280.0}, {25.0, 5000.0, 250.0}};
+
+  const sim::FlightPictureInput in = sim::PictureOfFlight(r);
+  EXPECT_EQ(in.title, "KSEA-KPDX  RTE1");
+  ASSERT_EQ(in.route.size(), 5u);
+  struct FixCase {
+    const char* name;
+    double alongNm;  // -1: not placed on the profile
+    int altitudeKind;
+    float speed;
+  };
+  const FixCase fixes[] = {
+      {"A", 0.0, sim::kPictureNoAltitude, 0.0f},
+      {"KRATR", 45.0, sim::kPictureBelow, 250.0f},
+      {"WIDE", 50.0, sim::kPictureNoAltitude, 0.0f},  // passed 3 nm wide: sequenced, so placed
+      {"FOXTR", 55.0, sim::kPictureNoAltitude, 0.0f},  // the last leg 1: approached within 2 nm
+      {"FAR", -1.0, sim::kPictureNoAltitude, 0.0f},    // never reached
+  };
+  for (size_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(in.route[k].name, fixes[k].name);
+    EXPECT_NEAR(in.route[k].alongNm, fixes[k].alongNm, 1e-6) << fixes[k].name;
+    EXPECT_EQ(in.route[k].altitudeKind, fixes[k].altitudeKind) << fixes[k].name;
+    EXPECT_EQ(in.route[k].speedConstraint, fixes[k].speed) << fixes[k].name;
+  }
+  EXPECT_EQ(in.route[1].altitude, 11000);
+
+  // One sample a second, coloured by the phase.
+  ASSERT_EQ(in.track.size(), 600u);
+  EXPECT_EQ(in.track[99].vnavPhase, 1);
+  EXPECT_EQ(in.track[100].vnavPhase, 2);
+  EXPECT_EQ(in.track[450].altitudeFt, 14000.0);
+
+  // The path from the T/D predicted 20 nm ahead (41 nm along).
+  ASSERT_EQ(in.predictedPath.size(), 3u);
+  EXPECT_NEAR(in.predictedPath[0].alongNm, 41.0, 1e-6);
+  EXPECT_NEAR(in.predictedPath[2].alongNm, 66.0, 1e-6);
+  EXPECT_EQ(in.predictedPath[1].altitudeFt, 12000.0);
+
+  ASSERT_EQ(in.marks.size(), 4u);
+  const char* labels[] = {"T/C", "T/C flown", "T/D", "T/D flown"};
+  const double alongs[] = {12.0, 10.0, 41.0, 42.0};
+  const bool predicted[] = {true, false, true, false};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(in.marks[i].label, labels[i]);
+    EXPECT_NEAR(in.marks[i].alongNm, alongs[i], 1e-6) << labels[i];
+    EXPECT_EQ(in.marks[i].predicted, predicted[i]) << labels[i];
+    EXPECT_EQ(in.marks[i].altitudeFt, 15000.0) << labels[i];
+  }
 }
 
 }  // namespace
