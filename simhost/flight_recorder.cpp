@@ -61,14 +61,23 @@ int16_t Leg1Index(FlightRecording& recording, const Leg1Mark& mark) {
   return static_cast<int16_t>(recording.leg1Marks.size() - 1);
 }
 
-const RouteRecord* FlightRecorder::Route(const SystemsBlock* block) const {
+namespace {
+
+const RouteRecord* PublishedRoute(const SystemsBlock* block, const std::string& name) {
   const FmcPointerTable* table = block != nullptr ? block->fmcPointers() : nullptr;
   if (table == nullptr) return nullptr;
-  return record_.route == "RTE2" ? table->rte2 : table->rte1;
+  return name == "RTE2" ? table->rte2 : table->rte1;
+}
+
+}  // namespace
+
+const RouteRecord* FlightRecorder::Route(const SystemsBlock* block) const {
+  return PublishedRoute(block, record_.route);
 }
 
 bool FlightRecorder::Start(const SystemsBlock* block, const aircraft::Aircraft* aircraft, const std::string& route,
                            uint64_t nowMs, std::string* error) {
+  // Checked before anything is reset: a refused start keeps the recording there is.
   if (route != "RTE1" && route != "RTE2") {
     *error = "expected RTE1 or RTE2";
     return false;
@@ -77,14 +86,13 @@ bool FlightRecorder::Start(const SystemsBlock* block, const aircraft::Aircraft* 
     *error = "the aircraft has not started";
     return false;
   }
-  FlightRecording fresh;
-  fresh.route = route;
-  record_ = std::move(fresh);
-  const RouteRecord* r = Route(block);
+  const RouteRecord* r = PublishedRoute(block, route);
   if (r == nullptr) {
     *error = "no route " + route + " published";
     return false;
   }
+  record_ = FlightRecording{};
+  record_.route = route;
   CaptureLegs(*r);
   distanceAtStart_ = aircraft->State().distanceFlownNm;
   climbed_ = tcSeen_ = tdPublishedSeen_ = descentSeen_ = false;
