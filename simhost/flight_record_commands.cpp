@@ -1,5 +1,6 @@
 #include "simhost/flight_record_commands.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,7 +68,7 @@ bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, Fli
   if (sub == "phases" && a.size() >= 2) {
     std::vector<int> phases;
     for (size_t i = 1; i < a.size(); ++i) {
-      if (!Number(a[i], &x) || x != static_cast<int>(x)) {
+      if (!Number(a[i], &x) || x < -1 || x > 9 || x != std::floor(x)) {
         *e = "bad phase " + a[i];
         return false;
       }

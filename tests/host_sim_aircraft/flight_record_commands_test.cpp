@@ -67,6 +67,8 @@ TEST_F(FlightRecordCommandsTest, BadLinesStopTheRunWithTheReason) {
       {"expect flight", "unknown or malformed check"},
       {"expect flight phases", "unknown or malformed check"},
       {"expect flight phases 0 one", "bad phase one"},
+      {"expect flight phases 0 1e30", "bad phase 1e30"},
+      {"expect flight phases 0 1.5", "bad phase 1.5"},
       {"expect flight engage hdg below 100", "unknown or malformed check"},
       {"expect flight engage lnav above 100", "unknown or malformed check"},
       {"expect flight cruise-hold 50 after soon", "unknown or malformed check"},
