@@ -187,7 +187,7 @@ std::vector<std::string> FlightSummary(const FlightRecording& r) {
   for (size_t k = 0; k < r.legs.size(); ++k) {
     if (approaches[k].passed) passed += (passed.empty() ? "" : " ") + r.legs[k].name;
     const RecordedLeg& leg = r.legs[k];
-    if (leg.discontinuity || (!leg.hasAltitude && !leg.hasSpeed && leg.predictedTimeAtToc <= 0.0)) continue;
+    if (leg.discontinuity) continue;
     std::string line = Format("leg %s", leg.name.c_str());
     const std::string constraint = ConstraintText(leg);
     if (!constraint.empty()) line += " " + constraint;

@@ -18,7 +18,8 @@ std::string FlightLogCsv(const FlightRecording& r);
 // over it. False with *error when it cannot.
 bool WriteFileWhole(const std::filesystem::path& path, const std::string& text, std::string* error);
 // The summary, one line an entry: VNAV phase and mode changes, T/C and T/D
-// predicted and flown, each constrained leg at its closest approach, totals.
+// predicted and flown, each leg of the route with its constraint at its closest
+// approach (and its time against the one predicted at T/C), totals.
 std::vector<std::string> FlightSummary(const FlightRecording& r);
 
 }  // namespace sim

@@ -409,6 +409,7 @@ TEST(FlightSummary, PhasesMarksConstrainedLegsAndTotals) {
   EXPECT_TRUE(has("leg KRATR 9000A: passed, closest 0.00 nm at 450.0 s, 14000 ft, CAS 250.0 kt"));
   EXPECT_TRUE(has("leg FOXTR: not passed, closest 0.00 nm at 550.0 s, 10667 ft, CAS 250.0 kt, reached 16:09:10 "
                   "predicted at T/C 16:09:10"));
+  EXPECT_TRUE(has("leg A: passed, closest 0.00 nm at 0.0 s, 1000 ft, CAS 250.0 kt"));
   EXPECT_TRUE(has("legs passed: A KRATR"));
   EXPECT_TRUE(has("total: 599.0 s, 59.90 nm, fuel 20.000 to 19.401 thousand lb (0.599 used)"));
   EXPECT_EQ(sim::FlightSummary(r), lines);  // the same text every time
