@@ -1,6 +1,7 @@
 # Flies a scenario RUNS times (1 or 2), each into its own folder. Every run must
-# pass; with two runs, the printed output and every file the first run wrote
-# (flight log, pictures) must be the same byte for byte in the second.
+# pass; with two runs, the printed output (but for the folder names) and every
+# file the first run wrote (flight log, pictures) must be the same byte for byte
+# in the second.
 #   cmake -DSIMHOST=... -DMODULES=... -DDATA=... -DSCENARIO=... -DOUT=... -DRUNS=2 -P replay_flight.cmake
 foreach(var SIMHOST MODULES DATA SCENARIO OUT RUNS)
   if(NOT DEFINED ${var})
@@ -26,8 +27,12 @@ if(RUNS LESS 2)
   return()
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/run1.txt ${OUT}/run2.txt RESULT_VARIABLE differs)
-if(differs)
+# The printed output names each run's own folder: that is the one difference allowed.
+file(READ ${OUT}/run1.txt printed1)
+file(READ ${OUT}/run2.txt printed2)
+string(REPLACE "${OUT}/run1" "<out>" printed1 "${printed1}")
+string(REPLACE "${OUT}/run2" "<out>" printed2 "${printed2}")
+if(NOT printed1 STREQUAL printed2)
   message(FATAL_ERROR "the printed output of the two runs differs: ${OUT}/run1.txt ${OUT}/run2.txt")
 endif()
 file(GLOB_RECURSE written RELATIVE ${OUT}/run1 ${OUT}/run1/*)
