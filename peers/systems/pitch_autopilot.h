@@ -12,6 +12,7 @@
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "peers/systems/flight_controls.h"
+#include "peers/systems/roll_autopilot.h"
 
 namespace systems {
 
@@ -19,7 +20,6 @@ inline constexpr int32_t kPitchModeNone = 0;
 inline constexpr int32_t kPitchModeAltitudeHold = 1;
 inline constexpr int32_t kPitchModeVnav = 4;
 inline constexpr int32_t kPitchModeTakeoff = 6;
-inline constexpr int32_t kRollModeTakeoff = 6;
 inline constexpr int32_t kAutothrottleModeVnav = 6;
 inline constexpr int32_t kAutothrottleModeTakeoff = 8;
 // SystemsRecord.pitchSubmode / vnavPhaseCode the speed-on-pitch law flies.

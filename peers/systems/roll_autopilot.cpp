@@ -59,9 +59,9 @@ void RollAutopilot::PressLnav(AutoflightRecord& autoflight) {
   if (autoflight.rollMode != kRollModeLnav) autoflight.rollModeArmed = kRollModeLnav;
 }
 
-double RollAutopilot::Tick(AutoflightRecord& autoflight, const SystemsRecord& systems, double magneticHeadingDeg) {
-  if (!std::isfinite(magneticHeadingDeg)) return 0.0;
-  const double heading = Fold360(magneticHeadingDeg);
+double RollAutopilot::Tick(AutoflightRecord& autoflight, const SystemsRecord& systems, const RollSense& sense) {
+  if (!std::isfinite(sense.magneticHeadingDeg)) return 0.0;
+  const double heading = Fold360(sense.magneticHeadingDeg);
   // A mode changed by hand since the last frame starts a hold afresh.
   if (autoflight.rollMode != lastRollMode_) holding_ = false;
   // The route ran out: the guidance left the heading that keeps the track.
@@ -83,6 +83,7 @@ double RollAutopilot::Tick(AutoflightRecord& autoflight, const SystemsRecord& sy
     holding_ = false;
   }
   lastRollMode_ = autoflight.rollMode;
+  if (autoflight.rollMode != kRollModeTakeoff) takeoff_.Reset();
 
   switch (autoflight.rollMode) {
     case kRollModeHeadingHold:
@@ -92,6 +93,9 @@ double RollAutopilot::Tick(AutoflightRecord& autoflight, const SystemsRecord& sy
       return Steer(mcpHeadingDeg_, heading, Turn::kShorter, SelectedBankLimitDeg(autoflight.bankLimit));
     case kRollModeLnav:
       return Lnav(autoflight, systems, heading);
+    case kRollModeTakeoff:
+      holding_ = false;
+      return takeoff_.Bank(sense.onGround, sense.trueTrackDeg, SelectedBankLimitDeg(autoflight.bankLimit));
     default:
       holding_ = false;
       return 0.0;

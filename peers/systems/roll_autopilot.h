@@ -1,13 +1,15 @@
-// The autopilot's roll modes: HDG HLD, HDG SEL on the MCP heading, and LNAV
-// flying what the FMC's guidance commands. Once a frame it updates the roll
+// The autopilot's roll modes: HDG HLD, HDG SEL on the MCP heading, LNAV
+// flying what the FMC's guidance commands, and TO holding the runway track. Once a frame it updates the roll
 // mode words of AutoflightRecord and gives the bank the aircraft rolls to.
 // Modes, gains and limits: README.md.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
+#include "peers/systems/takeoff_track.h"
 
 namespace systems {
 
@@ -15,6 +17,7 @@ inline constexpr int32_t kRollModeNone = 0;
 inline constexpr int32_t kRollModeHeadingHold = 1;
 inline constexpr int32_t kRollModeHeadingSelect = 2;
 inline constexpr int32_t kRollModeLnav = 3;
+inline constexpr int32_t kRollModeTakeoff = 6;
 // SystemsRecord.lnavStatus: steer lnavCourse; hold lnavCourse degrees of bank
 // left or right; no active route.
 inline constexpr int32_t kLnavStatusSteer = 0;
@@ -40,6 +43,13 @@ inline constexpr double kForcedTurnOvershootDeg = 5.0;
 // any value outside the positions.
 double SelectedBankLimitDeg(int32_t selector);
 
+// What the roll modes sense of the aircraft this frame.
+struct RollSense {
+  double magneticHeadingDeg = 0.0;  // token 81
+  bool onGround = false;            // token 60
+  std::optional<double> trueTrackDeg;  // ground_track.h; none while not sensed
+};
+
 class RollAutopilot {
  public:
   // Forgets the held heading and the MCP heading (0); the peer's start.
@@ -57,11 +67,14 @@ class RollAutopilot {
 
   // One frame: takes a heading the guidance left in lnavCommand, engages an
   // armed LNAV, and returns the bank to roll to (right positive) for the
-  // present magnetic heading. No roll mode flies wings level.
-  double Tick(AutoflightRecord& autoflight, const SystemsRecord& systems, double magneticHeadingDeg);
+  // present magnetic heading. TO holds the runway track once in the air; no
+  // roll mode flies wings level.
+  double Tick(AutoflightRecord& autoflight, const SystemsRecord& systems, const RollSense& sense);
 
   // The heading HDG HLD (or LNAV without a valid command) holds.
   double HeldHeading() const { return heldHeadingDeg_; }
+  // The true track TO holds (none outside TO until it has sensed one).
+  std::optional<double> RunwayTrackDeg() const { return takeoff_.RunwayTrackDeg(); }
 
  private:
   double HoldHeading(const AutoflightRecord& autoflight, double heading);
@@ -74,6 +87,7 @@ class RollAutopilot {
   bool holding_ = false;
   bool heldHeadingGiven_ = false;
   int32_t lastRollMode_ = kRollModeNone;
+  TakeoffTrackHold takeoff_;
 };
 
 }  // namespace systems

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/win/host.h"
+#include "peers/systems/ground_track.h"
 #include "peers/systems/starting_values.h"
 
 namespace systems {
@@ -235,8 +236,10 @@ void SystemsPeer::Tick(uint64_t elapsedMs) {
   irsUnits_.Tick(state_->irs, elapsedMs, ReadAircraft(variables_));
   if (!followAircraft_ || !variables_) return;
   FollowAircraft(variables_, state_->autoflight, state_->antiIce, state_->irs);
-  // Token 81: the magnetic heading, as the MCP and the guidance count it.
-  const double bank = rollAutopilot_.Tick(state_->autoflight, state_->systems, variables_(81));
+  // Token 81: the magnetic heading, as the MCP and the guidance count it;
+  // token 60: on the ground.
+  const RollSense rollSense{variables_(81), variables_(60) != 0.0, SensedTrueTrackDeg(variables_)};
+  const double bank = rollAutopilot_.Tick(state_->autoflight, state_->systems, rollSense);
   if (controls_.commandBank) controls_.commandBank(bank);
   // Tokens 60 and 74: on the ground, altitude (ft).
   const PitchSense sense{variables_(60) != 0.0, variables_(74), state_->autoflight.radioAltitude};
