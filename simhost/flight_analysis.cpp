@@ -93,7 +93,7 @@ std::vector<LegApproach> LegApproaches(const FlightRecording& r) {
     const Leg1Mark& mark = r.leg1Marks[static_cast<size_t>(history[h])];
     for (size_t k = next; k < r.legs.size(); ++k) {
       const RecordedLeg& leg = r.legs[k];
-      if (leg.name == mark.name && leg.lat == mark.lat && leg.lon == mark.lon) {
+      if (SameLeg(mark, leg.name, leg.lat, leg.lon, leg.conditional)) {
         out[k].passed = true;
         next = k + 1;
         break;

@@ -34,6 +34,7 @@ RecordedLeg Capture(const RouteLeg& leg) {
   out.lat = leg.lat;
   out.lon = leg.lon;
   out.discontinuity = leg.discontinuity == 1;
+  out.conditional = leg.procLegType != PROC_NONE;
   out.hasAltitude = !out.discontinuity && !AltitudeIsPredicted(leg.constraintFlags);
   out.altitudeKind = leg.altitudeKind;
   out.altitude = leg.altitude;
@@ -51,10 +52,14 @@ int8_t Small(int32_t v) {
 
 }  // namespace
 
+bool SameLeg(const Leg1Mark& mark, const std::string& name, double lat, double lon, bool conditional) {
+  if (mark.name != name || mark.conditional != conditional) return false;
+  return conditional || (mark.lat == lat && mark.lon == lon);
+}
+
 int16_t Leg1Index(FlightRecording& recording, const Leg1Mark& mark) {
   for (size_t i = recording.leg1Marks.size(); i-- > 0;) {
-    const Leg1Mark& m = recording.leg1Marks[i];
-    if (m.name == mark.name && m.lat == mark.lat && m.lon == mark.lon) return static_cast<int16_t>(i);
+    if (SameLeg(recording.leg1Marks[i], mark.name, mark.lat, mark.lon, mark.conditional)) return static_cast<int16_t>(i);
   }
   if (recording.leg1Marks.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max())) return -1;
   recording.leg1Marks.push_back(mark);
@@ -180,7 +185,7 @@ void FlightRecorder::Observe(const SystemsBlock* block, const aircraft::Aircraft
     s.vnavPhase = Small(table->fmcState->vnavPhase);
   }
   const RouteLeg* leg1 = route != nullptr ? FirstLeg(*route) : nullptr;
-  if (leg1 != nullptr) s.leg1 = Leg1Index(record_, {LegName(*leg1), leg1->lat, leg1->lon});
+  if (leg1 != nullptr) s.leg1 = Leg1Index(record_, {LegName(*leg1), leg1->lat, leg1->lon, leg1->procLegType != PROC_NONE});
 
   // What only this frame shows, by the rules the analysis reads the samples with.
   if (s.vnavPhase == kClimbPhase) climbed_ = true;
@@ -201,10 +206,10 @@ void FlightRecorder::CapturePredictedTimes(const RouteRecord& route) {
   size_t next = 0;
   int n = 0;
   for (const RouteLeg* leg = FirstLeg(route); leg != nullptr && n < kMaxLegsWalked; leg = leg->next, ++n) {
-    const std::string name = LegName(*leg);
+    const Leg1Mark mark{LegName(*leg), leg->lat, leg->lon, leg->procLegType != PROC_NONE};
     for (size_t k = next; k < record_.legs.size(); ++k) {
       RecordedLeg& captured = record_.legs[k];
-      if (captured.name == name && captured.lat == leg->lat && captured.lon == leg->lon) {
+      if (SameLeg(mark, captured.name, captured.lat, captured.lon, captured.conditional)) {
         captured.predictedTimeAtToc = leg->predictedTime;
         next = k + 1;
         break;

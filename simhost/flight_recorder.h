@@ -54,6 +54,9 @@ struct RecordedLeg {
   std::string name;  // "----" for a discontinuity
   double lat = 0.0, lon = 0.0;
   bool discontinuity = false;
+  // A conditional leg (to an altitude, a DME distance, an intercept ...) ends
+  // where the guidance computes it: its position moves while it is flown.
+  bool conditional = false;
   bool hasAltitude = false;
   int altitudeKind = 0;  // AltitudeKind: 0 AT, 1 ABOVE, 2 BELOW, 3 window
   int32_t altitude = 0, altitudeAbove = 0;  // a window: altitude the upper, altitudeAbove the lower
@@ -63,11 +66,16 @@ struct RecordedLeg {
   double predictedTimeAtToc = 0.0;  // as published at T/C; 0 none
 };
 
-// A leg 1 the route showed while recording (an entry per distinct leg).
+// A leg 1 the route showed while recording (an entry per distinct leg; a
+// conditional leg is one entry whatever its position, the first seen).
 struct Leg1Mark {
   std::string name;
   double lat = 0.0, lon = 0.0;
+  bool conditional = false;
 };
+
+// The same leg: the name and the position, or the name alone for conditional legs.
+bool SameLeg(const Leg1Mark& mark, const std::string& name, double lat, double lon, bool conditional);
 
 // A point of the predicted descent path, from the T/D on.
 struct DescentPathPoint {

@@ -280,6 +280,32 @@ TEST(FlightConstraints, AltitudeAtTheClosestApproachOfEachConstrainedLegPassed) 
   EXPECT_FALSE(sim::CheckAltitudeConstraints(r, 150.0, 100.0, 2.0).ok);
 }
 
+// A conditional leg's end moves while it is leg 1: it was one leg passed, not
+// a new leg each frame that matched nothing of the route.
+TEST(FlightLegsPassed, AConditionalLegWhoseEndMovesIsOneLegPassed) {
+  for (const bool conditional : {true, false}) {
+    FlightRecording r = Straight(200);
+    r.legs = {Fix("(1000)", 4.0), Fix("A", 10.0), Fix("B", 20.0)};
+    r.legs[0].conditional = conditional;
+    r.legs[0].hasAltitude = true;
+    r.legs[0].altitudeKind = 1;
+    r.legs[0].altitude = 1000;
+    for (size_t i = 0; i < 200; ++i) {
+      const bool first = i < 50;
+      const sim::RecordedLeg& leg = r.legs[first ? 0 : i < 100 ? 1 : 2];
+      // The conditional leg's end as the guidance moves it, never where it was captured.
+      const double lat = first ? leg.lat - 0.001 * static_cast<double>(i + 1) : leg.lat;
+      r.samples[i].leg1 = sim::Leg1Index(r, {leg.name, lat, leg.lon, first && conditional});
+    }
+    const std::vector<sim::LegApproach> approaches = sim::LegApproaches(r);
+    EXPECT_EQ(approaches[0].passed, conditional);
+    EXPECT_TRUE(approaches[1].passed);
+    EXPECT_FALSE(approaches[2].passed);
+    EXPECT_EQ(r.leg1Marks.size(), conditional ? 3u : 52u);
+    EXPECT_TRUE(sim::CheckAltitudeConstraints(r, 150.0, 100.0, 2.0).ok);
+  }
+}
+
 TEST(FlightSpeeds, CasBelowAnAltitudeAndAtSpeedConstraints) {
   struct Case {
     float altitude, cas;
