@@ -3,10 +3,16 @@
 // outside the output folder) and what fails a check (no flight recorded).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "common/fmc/route_record.h"
+#include "common/systems/systems_block.h"
 #include "host/sim/simulator.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/aircraft_commands.h"
@@ -36,6 +42,7 @@ class FlightRecordCommandsTest : public ::testing::Test {
     sim::AddFlightRecordCommands(*runner_, peer_, sim::AddAircraftCommands(*runner_, peer_));
   }
   ~FlightRecordCommandsTest() override {
+    if (peer_.Block() != nullptr && peer_.Block()->fmcPointers() != nullptr) peer_.Block()->fmcPointers()->rte1 = nullptr;
     sim_.SetFrameStep(nullptr);
     peer_.Stop();
   }
@@ -107,6 +114,44 @@ TEST_F(FlightRecordCommandsTest, ChecksFailWhenNoFlightWasRecorded) {
     EXPECT_EQ(runner_->CommandErrors(), 0) << line;
     EXPECT_NE(log_.str().find("no flight was recorded"), std::string::npos) << log_.str();
   }
+}
+
+// Files go whole into the output folder and nowhere else.
+TEST_F(FlightRecordCommandsTest, LogAndPictureAreWrittenWholeInTheOutputFolder) {
+  // A one-leg route published as the FMC would.
+  RouteRecord route;
+  RouteLeg leg;
+  std::memset(&route, 0, sizeof route);
+  std::memset(&leg, 0, sizeof leg);
+  std::strncpy(leg.name, "SEA", sizeof leg.name - 1);
+  leg.lat = 47.43;
+  leg.lon = -122.31;
+  route.legs = &leg;
+  route.legCount = 1;
+  ASSERT_NE(peer_.Block()->fmcPointers(), nullptr);
+  peer_.Block()->fmcPointers()->rte1 = &route;
+  ASSERT_TRUE(Run("aircraft fuel 2500 5000 2500\naircraft air 47.5 -122.3 5000 250 180\nflight-record start RTE1\n"
+                  "advance 3200ms\n"))
+      << log_.str();
+  for (const char* line : {"flight-record log ../outside.csv", "flight-record log /tmp/outside.csv",
+                           "flight-record picture sub/../../outside.png"}) {
+    log_.str("");
+    EXPECT_FALSE(Run(line)) << line;
+    EXPECT_NE(log_.str().find("expected a file name in the output folder"), std::string::npos) << log_.str();
+  }
+  ASSERT_TRUE(Run("flight-record log logs/flight.csv\nflight-record picture logs/flight.png\n")) << log_.str();
+  namespace fs = std::filesystem;
+  std::vector<std::string> written;
+  for (const auto& entry : fs::directory_iterator(out_.Path() / "logs")) written.push_back(entry.path().filename());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"flight.csv", "flight.png"}));  // no temporary file left
+  std::ifstream csv(out_.Path() / "logs" / "flight.csv");
+  std::string header, row;
+  ASSERT_TRUE(std::getline(csv, header));
+  int rows = 0;
+  while (std::getline(csv, row)) ++rows;
+  EXPECT_EQ(rows, 4);  // 0, 1, 2 and 3 s
+  EXPECT_FALSE(fs::exists(out_.Path().parent_path() / "outside.csv"));
 }
 
 }  // namespace
