@@ -96,7 +96,8 @@ struct FlightRecording {
   bool full = false;
 };
 
-// About 66 minutes of 55 ms frames, some 10 MB: twice the longest flight flown.
+// About 66 minutes of 55 ms frames at 168 bytes, some 12 MB: twice the longest
+// flight flown (the KSEA-KPDX flight takes some 30,000 frames).
 inline constexpr size_t kMaxFlightSamples = 72000;
 
 // Index of the mark with this name and position, added when new.
