@@ -374,7 +374,7 @@ ScenarioValues AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer&
                       return true;
                     });
 
-  runner.AddCommand("watch", "finite on|off (fail at the first NaN or infinity in a token or record field)",
+  runner.AddCommand("watch", "finite on|off (fail at the first NaN or infinity in a token, record field, route leg or descent path point)",
                     [s](const std::vector<std::string>& a, std::string* e) {
                       if (a.size() != 2 || a[0] != "finite" || (a[1] != "on" && a[1] != "off")) {
                         *e = "expected finite on|off";

@@ -8,6 +8,7 @@
 #include "host/sim/simulator.h"
 #include "peers/systems/record_fields.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/route_finite_check.h"
 
 namespace sim {
 namespace {
@@ -148,7 +149,7 @@ std::optional<std::string> FiniteWatch::FirstNonFinite(const ScenarioValues& val
     const double v = f.isDouble ? *static_cast<const double*>(f.address) : *static_cast<const float*>(f.address);
     if (!std::isfinite(v)) return f.name;
   }
-  return std::nullopt;
+  return FirstNonFiniteInRoutes(values.peer->Block());
 }
 
 }  // namespace sim

@@ -35,8 +35,9 @@ std::optional<double> ReadScenarioValue(const ScenarioValues& values, const std:
 // The aircraft values by name, and the lever N1 values.
 std::vector<std::string> AircraftValueNames();
 
-// Finds the first value that is NaN or infinite among every token and every
-// floating-point field of the systems module's records (array elements each).
+// Finds the first value that is NaN or infinite among every token, every
+// floating-point field of the systems module's records (array elements each),
+// every leg of the FMC's routes and every point of its descent path.
 // The fields are looked up again whenever the systems block or the set of loaded
 // modules changes, and every few hundred frames.
 class FiniteWatch {

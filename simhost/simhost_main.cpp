@@ -22,6 +22,7 @@
 #include "simhost/cdu_commands.h"
 #include "simhost/eadi_commands.h"
 #include "simhost/file_commands.h"
+#include "simhost/flight_record_commands.h"
 #include "simhost/flown_legs_commands.h"
 #include "simhost/pinned_fonts.h"
 #include "simhost/ramp_command.h"
@@ -56,7 +57,8 @@ void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, con
   sim::AddSystemsCommands(runner, peer);
   sim::AddCduCommands(runner, peer);
   sim::AddAcsysCommands(runner, peer, pcduModules);
-  sim::AddAssertionCommands(runner, sim::AddAircraftCommands(runner, peer));
+  const sim::ScenarioValues values = sim::AddAircraftCommands(runner, peer);
+  sim::AddAssertionCommands(runner, values);
   sim::AddFileCommands(runner);
   sim::AddRouteCommands(runner, peer);
   sim::AddSoundCommands(runner, peer);
@@ -66,6 +68,7 @@ void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, con
   sim::AddAlertCommands(runner, peer);
   sim::AddAutopilotCommands(runner, peer);
   sim::AddFlownLegCommands(runner, peer);
+  sim::AddFlightRecordCommands(runner, peer, values);
 }
 
 }  // namespace

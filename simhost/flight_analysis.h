@@ -1,0 +1,76 @@
+// What a recorded flight shows: its VNAV phases and mode changes, where the top
+// of climb and the top of descent were predicted and where they were flown, and
+// how close the aircraft came to each leg of the captured route.
+//
+// Chosen readings (VNAV phase: FmcStateRecord.vnavPhase, 1 climb, 2 cruise, 3
+// descent):
+// - T/C flown: the first frame of VNAV phase 2 (cruise) after phase 1 (climb).
+// - T/C predicted: the PerfRecord T/C as published on the first climb frame
+//   with tocDistance at 20 nm or less (or the first climb frame publishing one
+//   when the recording started closer).
+// - T/D predicted: the PerfRecord T/D as published on the first frame before the
+//   descent with todDistance at 20 nm or less.
+// - T/D flown: the first frame at or after the start of VNAV phase 3 (descent)
+//   with the vertical speed below -100 ft/min.
+// - A leg's closest approach: the frame nearest its fix (great circle); a leg is
+//   passed when it was leg 1 and then another leg followed it.
+// - Distances between two points are great-circle distances.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "simhost/flight_recorder.h"
+
+namespace sim {
+
+inline constexpr double kPublishedAheadNm = 20.0;
+inline constexpr float kTdFlownVerticalSpeedFpm = -100.0f;
+
+double GreatCircleNm(double lat1, double lon1, double lat2, double lon2);
+
+// True for a frame that publishes the T/D this close ahead (before the descent).
+bool PublishesTdAhead(const FlightSample& s);
+
+struct FlightMarks {
+  std::optional<size_t> tcFlown;
+  std::optional<size_t> tcPublished;  // the frame whose tocLat/tocLon are the prediction
+  std::optional<size_t> descentBegins;
+  std::optional<size_t> tdFlown;
+  std::optional<size_t> tdPublished;  // the frame whose tdLat/tdLon are the prediction
+};
+FlightMarks FindMarks(const FlightRecording& r);
+
+struct ModeChange {
+  size_t frame = 0;
+  const char* what = "";  // "VNAV phase", "pitch mode", "roll mode"
+  int from = -1, to = -1;
+};
+// Every change of the VNAV phase, the pitch mode and the roll mode, in order.
+std::vector<ModeChange> ModeChanges(const FlightRecording& r);
+// The VNAV phases in the order flown, each run of frames once.
+std::vector<int> DistinctPhases(const FlightRecording& r);
+
+struct LegApproach {
+  std::optional<size_t> frame;  // none: no samples (or a discontinuity)
+  double distanceNm = 0.0;
+  bool passed = false;  // sequenced: leg 1 once, then another leg
+};
+// One per captured leg.
+std::vector<LegApproach> LegApproaches(const FlightRecording& r);
+// The last captured leg that was passed.
+std::optional<size_t> LastPassedLeg(const std::vector<LegApproach>& approaches);
+// The first captured leg with this name.
+std::optional<size_t> FindLeg(const FlightRecording& r, const std::string& name);
+
+// The along-track distance of the frame nearest a point.
+double AlongNearest(const FlightRecording& r, double lat, double lon);
+
+// Texts for logs and messages.
+std::string TimeText(uint64_t ms);             // "1234.5 s"
+std::string PositionText(double lat, double lon);  // "47.46380 -122.30790"
+std::string ConstraintText(const RecordedLeg& leg);  // "10000A", "8000B", "9000A10000B", "250 KT"; "" none
+
+}  // namespace sim

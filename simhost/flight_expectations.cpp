@@ -1,0 +1,229 @@
+#include "simhost/flight_expectations.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <optional>
+
+#include "simhost/flight_analysis.h"
+
+namespace sim {
+namespace {
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
+}
+
+std::string At(const FlightRecording& r, size_t frame) {
+  const FlightSample& s = r.samples[frame];
+  return Format("frame %zu at %s (%s, along %.2f nm)", frame, TimeText(s.timeMs).c_str(),
+                PositionText(s.lat, s.lon).c_str(), s.alongNm);
+}
+
+std::string Phases(const std::vector<int>& phases) {
+  std::string text;
+  for (int p : phases) text += (text.empty() ? "" : " ") + std::to_string(p);
+  return text.empty() ? "(none)" : text;
+}
+
+FlightVerdict Pass(std::string message) { return {true, std::move(message)}; }
+FlightVerdict Fail(std::string message) { return {false, std::move(message)}; }
+
+// The closest approach of a leg, or why there is none within approachNm.
+std::optional<size_t> Reached(const FlightRecording& r, const std::vector<LegApproach>& approaches, size_t k,
+                              double approachNm, std::string* why) {
+  const LegApproach& a = approaches[k];
+  if (!a.frame) {
+    *why = r.legs[k].name + " was never approached (no samples)";
+    return std::nullopt;
+  }
+  if (a.distanceNm > approachNm) {
+    *why = Format("%s was never approached within %.1f nm (closest %.2f nm at %s)", r.legs[k].name.c_str(),
+                  approachNm, a.distanceNm, At(r, *a.frame).c_str());
+    return std::nullopt;
+  }
+  return a.frame;
+}
+
+}  // namespace
+
+FlightVerdict CheckPhases(const FlightRecording& r, const std::vector<int>& expected) {
+  const std::vector<int> flown = DistinctPhases(r);
+  if (flown == expected) return Pass("VNAV phases " + Phases(flown));
+  // Phase j of the list was entered by the (j-1)-th change.
+  size_t j = 0;
+  while (j < flown.size() && j < expected.size() && flown[j] == expected[j]) ++j;
+  std::vector<ModeChange> changes;
+  for (const ModeChange& c : ModeChanges(r))
+    if (std::string(c.what) == "VNAV phase") changes.push_back(c);
+  std::string where;
+  if (j > 0 && j - 1 < changes.size())
+    where = ", the first unexpected change " + std::to_string(changes[j - 1].from) + " to " +
+            std::to_string(changes[j - 1].to) + " at " + At(r, changes[j - 1].frame);
+  return Fail("VNAV phases flown " + Phases(flown) + ", expected " + Phases(expected) + where);
+}
+
+FlightVerdict CheckEngagedBelow(const FlightRecording& r, EngagedMode which, int mode, double belowFt) {
+  const char* name = which == EngagedMode::kRoll ? "roll mode" : "pitch mode";
+  for (size_t i = 0; i < r.samples.size(); ++i) {
+    const FlightSample& s = r.samples[i];
+    const int m = which == EngagedMode::kRoll ? s.rollMode : s.pitchMode;
+    if (m != mode) continue;
+    const bool ok = std::isfinite(s.radioAltitudeFt) && s.radioAltitudeFt < belowFt;
+    return {ok, Format("%s %d engaged first at radio altitude %.1f ft (%s), expected below %.0f ft", name, mode,
+                       s.radioAltitudeFt, At(r, i).c_str(), belowFt)};
+  }
+  return Fail(Format("%s %d never engaged", name, mode));
+}
+
+FlightVerdict CheckCruiseHold(const FlightRecording& r, double toleranceFt, uint64_t afterTcMs) {
+  const FlightMarks m = FindMarks(r);
+  if (!m.tcFlown) return Fail("no T/C was flown (VNAV phase 1 to 2)");
+  if (!m.tdFlown) return Fail("no T/D was flown (descending after VNAV phase 3 began)");
+  const uint64_t from = r.samples[*m.tcFlown].timeMs + afterTcMs;
+  size_t checked = 0;
+  for (size_t i = *m.tcFlown; i < *m.tdFlown; ++i) {
+    const FlightSample& s = r.samples[i];
+    if (s.timeMs < from) continue;
+    ++checked;
+    const double off = s.altitudeFt - s.cruiseAltitude;
+    if (std::fabs(off) > toleranceFt)
+      return Fail(Format("altitude %.1f ft is %.1f ft off the cruise altitude %d ft at %s, more than %.0f ft",
+                         s.altitudeFt, off, s.cruiseAltitude, At(r, i).c_str(), toleranceFt));
+  }
+  return Pass(Format("cruise altitude held within %.0f ft in %zu frames", toleranceFt, checked));
+}
+
+FlightVerdict CheckTdWithin(const FlightRecording& r, double nm) {
+  const FlightMarks m = FindMarks(r);
+  if (!m.tdPublished) return Fail("no T/D was published 20 nm ahead");
+  if (!m.tdFlown) return Fail("no T/D was flown (descending after VNAV phase 3 began)");
+  const FlightSample& p = r.samples[*m.tdPublished];
+  const FlightSample& f = r.samples[*m.tdFlown];
+  const double d = GreatCircleNm(p.tdLat, p.tdLon, f.lat, f.lon);
+  return {d <= nm, Format("T/D flown at %s is %.2f nm from the T/D published at %s (%s), expected within %.2f nm",
+                          At(r, *m.tdFlown).c_str(), d, TimeText(p.timeMs).c_str(),
+                          PositionText(p.tdLat, p.tdLon).c_str(), nm)};
+}
+
+FlightVerdict CheckDeviation(const FlightRecording& r, double toleranceFt, double afterTdNm, const std::string& fix) {
+  const FlightMarks m = FindMarks(r);
+  if (!m.tdFlown) return Fail("no T/D was flown (descending after VNAV phase 3 began)");
+  const std::optional<size_t> k = FindLeg(r, fix);
+  if (!k) return Fail("no leg " + fix + " in the captured route");
+  const std::vector<LegApproach> approaches = LegApproaches(r);
+  if (!approaches[*k].frame) return Fail(fix + " was never approached (no samples)");
+  const size_t end = *approaches[*k].frame;
+  const double from = r.samples[*m.tdFlown].alongNm + afterTdNm;
+  size_t checked = 0;
+  for (size_t i = *m.tdFlown; i <= end && i < r.samples.size(); ++i) {
+    const FlightSample& s = r.samples[i];
+    if (s.alongNm < from) continue;
+    ++checked;
+    if (std::abs(s.verticalDeviation) > toleranceFt)
+      return Fail(Format("vertical deviation %d ft at %s, more than %.0f ft", s.verticalDeviation, At(r, i).c_str(),
+                         toleranceFt));
+  }
+  if (checked == 0)
+    return Fail(Format("no frame between %.2f nm after the T/D and %s", afterTdNm, fix.c_str()));
+  return Pass(Format("vertical deviation within %.0f ft in %zu frames", toleranceFt, checked));
+}
+
+FlightVerdict CheckAltitudeConstraints(const FlightRecording& r, double atFt, double wrongSideFt, double approachNm) {
+  const std::vector<LegApproach> approaches = LegApproaches(r);
+  const std::optional<size_t> last = LastPassedLeg(approaches);
+  if (!last) return Fail("no leg of the captured route was passed");
+  size_t checked = 0;
+  for (size_t k = 0; k <= *last; ++k) {
+    const RecordedLeg& leg = r.legs[k];
+    if (leg.discontinuity || !leg.hasAltitude) continue;
+    std::string why;
+    const std::optional<size_t> frame = Reached(r, approaches, k, approachNm, &why);
+    if (!frame) return Fail(why);
+    const double alt = r.samples[*frame].altitudeFt;
+    bool ok = false;
+    switch (leg.altitudeKind) {
+      case 1:
+        ok = alt >= leg.altitude - wrongSideFt;
+        break;
+      case 2:
+        ok = alt <= leg.altitude + wrongSideFt;
+        break;
+      case 3:
+        ok = alt >= leg.altitudeAbove - wrongSideFt && alt <= leg.altitude + wrongSideFt;
+        break;
+      default:
+        ok = std::fabs(alt - leg.altitude) <= atFt;
+    }
+    ++checked;
+    if (!ok)
+      return Fail(Format("%s %s: altitude %.1f ft at the closest approach (%.2f nm, %s)", leg.name.c_str(),
+                         ConstraintText(leg).c_str(), alt, approaches[k].distanceNm, At(r, *frame).c_str()));
+  }
+  return Pass(Format("%zu altitude constraints met", checked));
+}
+
+FlightVerdict CheckCasBelow(const FlightRecording& r, double altitudeFt, double maxKt) {
+  std::optional<size_t> worst;
+  for (size_t i = 0; i < r.samples.size(); ++i) {
+    const FlightSample& s = r.samples[i];
+    if (s.onGround || s.altitudeFt >= altitudeFt) continue;
+    if (!worst || s.casKt > r.samples[*worst].casKt) worst = i;
+  }
+  if (!worst) return Fail(Format("no airborne frame below %.0f ft", altitudeFt));
+  const FlightSample& s = r.samples[*worst];
+  return {s.casKt <= maxKt, Format("largest CAS below %.0f ft is %.1f kt at %s (altitude %.1f ft), expected at most "
+                                   "%.1f kt",
+                                   altitudeFt, s.casKt, At(r, *worst).c_str(), s.altitudeFt, maxKt)};
+}
+
+FlightVerdict CheckSpeedConstraints(const FlightRecording& r, double marginKt, double approachNm) {
+  const std::vector<LegApproach> approaches = LegApproaches(r);
+  const std::optional<size_t> last = LastPassedLeg(approaches);
+  if (!last) return Fail("no leg of the captured route was passed");
+  size_t checked = 0;
+  for (size_t k = 0; k <= *last; ++k) {
+    const RecordedLeg& leg = r.legs[k];
+    if (leg.discontinuity || !leg.hasSpeed) continue;
+    std::string why;
+    const std::optional<size_t> frame = Reached(r, approaches, k, approachNm, &why);
+    if (!frame) return Fail(why);
+    const FlightSample& s = r.samples[*frame];
+    const bool mach = leg.speed < 100.0;
+    const bool ok = mach ? s.mach <= leg.speed + marginKt / 1000.0 : s.casKt <= leg.speed + marginKt;
+    ++checked;
+    if (!ok)
+      return Fail(Format("%s %s: %s %.3f at the closest approach (%s), more than the margin %.1f", leg.name.c_str(),
+                         ConstraintText(leg).c_str(), mach ? "Mach" : "CAS", mach ? s.mach : s.casKt,
+                         At(r, *frame).c_str(), marginKt));
+  }
+  return Pass(Format("%zu speed constraints met", checked));
+}
+
+FlightVerdict CheckEta(const FlightRecording& r, const std::string& fix, double toleranceMin, double approachNm) {
+  const std::optional<size_t> k = FindLeg(r, fix);
+  if (!k) return Fail("no leg " + fix + " in the captured route");
+  const RecordedLeg& leg = r.legs[*k];
+  if (leg.predictedTimeAtToc <= 0.0) return Fail("no time was predicted for " + fix + " at the T/C");
+  std::string why;
+  const std::optional<size_t> frame = Reached(r, LegApproaches(r), *k, approachNm, &why);
+  if (!frame) return Fail(why);
+  const FlightSample& s = r.samples[*frame];
+  if (!std::isfinite(s.utcHours)) return Fail("no clock at " + At(r, *frame));
+  // Clock hours of the day; the difference is taken the short way round midnight.
+  double diff = std::fmod(std::fmod(s.utcHours, 24.0) - std::fmod(leg.predictedTimeAtToc, 24.0), 24.0);
+  if (diff > 12.0) diff -= 24.0;
+  if (diff < -12.0) diff += 24.0;
+  const double minutes = diff * 60.0;
+  return {std::fabs(minutes) <= toleranceMin,
+          Format("%s reached %.2f min %s the time predicted at the T/C (%s), expected within %.1f min", fix.c_str(),
+                 std::fabs(minutes), minutes >= 0 ? "after" : "before", At(r, *frame).c_str(), toleranceMin)};
+}
+
+}  // namespace sim

@@ -1,0 +1,47 @@
+// Checks of a recorded flight, each with the text shown when it fails: which
+// frame, fix or value broke it. The scenario commands "expect flight ..." call
+// these; the rules for T/C, T/D and the closest approaches are in
+// flight_analysis.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "simhost/flight_recorder.h"
+
+namespace sim {
+
+struct FlightVerdict {
+  bool ok = false;
+  std::string message;
+};
+
+// The VNAV phases in the order flown (each run of frames once) are exactly these.
+FlightVerdict CheckPhases(const FlightRecording& r, const std::vector<int>& expected);
+// The first frame in this roll mode (or pitch mode) was below this radio altitude.
+enum class EngagedMode { kRoll, kPitch };
+FlightVerdict CheckEngagedBelow(const FlightRecording& r, EngagedMode which, int mode, double belowFt);
+// |altitude - PerfRecord cruise altitude| <= tolerance from this long after
+// the T/C flown to the T/D flown.
+FlightVerdict CheckCruiseHold(const FlightRecording& r, double toleranceFt, uint64_t afterTcMs);
+// The T/D flown lies within this many nm of the T/D published 20 nm before it.
+FlightVerdict CheckTdWithin(const FlightRecording& r, double nm);
+// |verticalDeviation| <= tolerance from this far along-track after the T/D
+// flown until the closest approach of the fix.
+FlightVerdict CheckDeviation(const FlightRecording& r, double toleranceFt, double afterTdNm, const std::string& fix);
+// Each altitude-constrained leg up to the last one passed, at its closest
+// approach (which must lie within approachNm): AT within atFt, ABOVE, BELOW and
+// windows no more than wrongSideFt on the wrong side.
+FlightVerdict CheckAltitudeConstraints(const FlightRecording& r, double atFt, double wrongSideFt, double approachNm);
+// The largest CAS while airborne below this altitude is at most maxKt.
+FlightVerdict CheckCasBelow(const FlightRecording& r, double altitudeFt, double maxKt);
+// At each speed-constrained leg up to the last one passed, at its closest
+// approach (within approachNm): CAS <= the constraint + margin (a Mach
+// constraint: Mach <= it + margin / 1000).
+FlightVerdict CheckSpeedConstraints(const FlightRecording& r, double marginKt, double approachNm);
+// The fix was reached (closest approach within approachNm) within this many
+// minutes of the time predicted for it at the T/C.
+FlightVerdict CheckEta(const FlightRecording& r, const std::string& fix, double toleranceMin, double approachNm);
+
+}  // namespace sim

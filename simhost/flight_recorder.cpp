@@ -1,0 +1,232 @@
+#include "simhost/flight_recorder.h"
+
+#include <limits>
+
+#include "common/acsys/descent_path_buffer.h"
+#include "common/fmc/fixed_text.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/perf_record.h"
+#include "common/fmc/route_enums.h"
+#include "common/fmc/route_record.h"
+#include "common/systems/systems_block.h"
+#include "host/sim/aircraft/aircraft.h"
+#include "simhost/flight_analysis.h"
+
+namespace sim {
+namespace {
+
+constexpr int kMaxLegsWalked = 1000;
+constexpr int kCruisePhase = 2, kDescentPhase = 3, kClimbPhase = 1;
+
+const RouteLeg* FirstLeg(const RouteRecord& r) {
+  const RouteLeg* leg = r.legs;
+  for (int guard = 0; leg != nullptr && leg->prev != nullptr && guard < kMaxLegsWalked; ++guard) leg = leg->prev;
+  return leg;
+}
+
+std::string LegName(const RouteLeg& leg) {
+  return leg.discontinuity == 1 ? std::string("----") : std::string(fixedtext::View(leg.name));
+}
+
+RecordedLeg Capture(const RouteLeg& leg) {
+  RecordedLeg out;
+  out.name = LegName(leg);
+  out.lat = leg.lat;
+  out.lon = leg.lon;
+  out.discontinuity = leg.discontinuity == 1;
+  out.hasAltitude = !out.discontinuity && !AltitudeIsPredicted(leg.constraintFlags);
+  out.altitudeKind = leg.altitudeKind;
+  out.altitude = leg.altitude;
+  out.altitudeAbove = leg.altitudeAbove;
+  out.hasSpeed = !out.discontinuity && !SpeedIsPredicted(leg.constraintFlags);
+  out.speed = leg.speed;
+  out.predictedTime = leg.predictedTime;
+  return out;
+}
+
+int8_t Small(int32_t v) {
+  return v < std::numeric_limits<int8_t>::min() || v > std::numeric_limits<int8_t>::max() ? int8_t{-1}
+                                                                                            : static_cast<int8_t>(v);
+}
+
+}  // namespace
+
+int16_t Leg1Index(FlightRecording& recording, const Leg1Mark& mark) {
+  for (size_t i = recording.leg1Marks.size(); i-- > 0;) {
+    const Leg1Mark& m = recording.leg1Marks[i];
+    if (m.name == mark.name && m.lat == mark.lat && m.lon == mark.lon) return static_cast<int16_t>(i);
+  }
+  if (recording.leg1Marks.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max())) return -1;
+  recording.leg1Marks.push_back(mark);
+  return static_cast<int16_t>(recording.leg1Marks.size() - 1);
+}
+
+namespace {
+
+const RouteRecord* PublishedRoute(const SystemsBlock* block, const std::string& name) {
+  const FmcPointerTable* table = block != nullptr ? block->fmcPointers() : nullptr;
+  if (table == nullptr) return nullptr;
+  return name == "RTE2" ? table->rte2 : table->rte1;
+}
+
+}  // namespace
+
+const RouteRecord* FlightRecorder::Route(const SystemsBlock* block) const {
+  return PublishedRoute(block, record_.route);
+}
+
+bool FlightRecorder::Start(const SystemsBlock* block, const aircraft::Aircraft* aircraft, const std::string& route,
+                           uint64_t nowMs, std::string* error) {
+  // Checked before anything is reset: a refused start keeps the recording there is.
+  if (route != "RTE1" && route != "RTE2") {
+    *error = "expected RTE1 or RTE2";
+    return false;
+  }
+  if (aircraft == nullptr || !aircraft->Started()) {
+    *error = "the aircraft has not started";
+    return false;
+  }
+  const RouteRecord* r = PublishedRoute(block, route);
+  if (r == nullptr) {
+    *error = "no route " + route + " published";
+    return false;
+  }
+  record_ = FlightRecording{};
+  record_.route = route;
+  CaptureLegs(*r);
+  distanceAtStart_ = aircraft->State().distanceFlownNm;
+  climbed_ = tcSeen_ = tdPublishedSeen_ = descentSeen_ = false;
+  recording_ = started_ = true;
+  Observe(block, aircraft, nowMs);
+  return true;
+}
+
+void FlightRecorder::CaptureLegs(const RouteRecord& route) {
+  record_.origin = std::string(fixedtext::View(route.origin));
+  record_.destination = std::string(fixedtext::View(route.destination));
+  record_.legs.clear();
+  int n = 0;
+  for (const RouteLeg* leg = FirstLeg(route); leg != nullptr && n < kMaxLegsWalked; leg = leg->next, ++n)
+    record_.legs.push_back(Capture(*leg));
+}
+
+bool FlightRecorder::RecaptureLegs(const SystemsBlock* block, std::string* error) {
+  const RouteRecord* r = started_ ? Route(block) : nullptr;
+  if (r == nullptr) {
+    *error = started_ ? "no route " + record_.route + " published" : "no flight is being recorded";
+    return false;
+  }
+  CaptureLegs(*r);
+  return true;
+}
+
+void FlightRecorder::Observe(const SystemsBlock* block, const aircraft::Aircraft* aircraft, uint64_t nowMs) {
+  if (!recording_ || aircraft == nullptr || !aircraft->Started()) return;
+  if (record_.samples.size() >= kMaxFlightSamples) {
+    record_.full = true;
+    return;
+  }
+  const aircraft::AircraftState& a = aircraft->State();
+  FlightSample s;
+  s.timeMs = nowMs;
+  s.lat = a.position.latitudeDeg;
+  s.lon = a.position.longitudeDeg;
+  s.alongNm = a.distanceFlownNm - distanceAtStart_;
+  s.altitudeFt = static_cast<float>(a.altitudeFt);
+  s.casKt = static_cast<float>(a.calibratedAirspeedKt);
+  s.mach = static_cast<float>(a.mach);
+  s.groundSpeedKt = static_cast<float>(a.groundSpeedKt);
+  s.verticalSpeedFpm = static_cast<float>(a.verticalSpeedFpm);
+  s.headingDeg = static_cast<float>(a.trueHeadingDeg);
+  s.trackDeg = static_cast<float>(a.trackDeg);
+  s.bankDeg = static_cast<float>(a.bankDeg);
+  s.onGround = a.onGround;
+
+  const SystemsRecord* sys = block != nullptr ? block->systems() : nullptr;
+  const AutoflightRecord* af = block != nullptr ? block->autoflight() : nullptr;
+  const FmcPointerTable* table = block != nullptr ? block->fmcPointers() : nullptr;
+  const PerfRecord* perf = table != nullptr ? table->perfAct : nullptr;
+  const RouteRecord* route = Route(block);
+  if (sys != nullptr) {
+    s.vnavPhaseCode = Small(sys->vnavPhaseCode);
+    s.pitchSubmode = Small(sys->pitchSubmode);
+    s.commandedSpeed = sys->commandedSpeed;
+    s.vnavVerticalSpeed = sys->vnavVerticalSpeed;
+    s.vnavTargetAltitude = sys->vnavTargetAltitude;
+    s.verticalDeviation = sys->verticalDeviation;
+  }
+  if (af != nullptr) {
+    s.radioAltitudeFt = static_cast<float>(af->radioAltitude);
+    s.pitchMode = Small(af->pitchMode);
+    s.pitchModeArmed = Small(af->pitchModeArmed);
+    s.rollMode = Small(af->rollMode);
+    s.rollModeArmed = Small(af->rollModeArmed);
+    s.autothrottleMode = Small(af->autothrottleMode);
+    s.selectedAltitude = static_cast<float>(af->selectedAltitude);
+    s.selectedSpeed = static_cast<float>(af->selectedSpeed);
+  }
+  if (perf != nullptr) {
+    s.cruiseAltitude = perf->cruiseAltitude;
+    s.tocLat = perf->tocLat;
+    s.tocLon = perf->tocLon;
+    s.tdLat = perf->tdLat;
+    s.tdLon = perf->tdLon;
+    s.tocDistance = perf->tocDistance;
+    s.todDistance = perf->todDistance;
+    s.fuel = static_cast<float>(perf->fuel);
+  }
+  if (table != nullptr && table->fmcState != nullptr) {
+    s.utcHours = table->fmcState->utcHours;
+    s.vnavPhase = Small(table->fmcState->vnavPhase);
+  }
+  const RouteLeg* leg1 = route != nullptr ? FirstLeg(*route) : nullptr;
+  if (leg1 != nullptr) s.leg1 = Leg1Index(record_, {LegName(*leg1), leg1->lat, leg1->lon});
+
+  // What only this frame shows, by the rules the analysis reads the samples with.
+  if (s.vnavPhase == kClimbPhase) climbed_ = true;
+  if (climbed_ && !tcSeen_ && s.vnavPhase == kCruisePhase) {
+    tcSeen_ = true;
+    if (route != nullptr) CapturePredictedTimes(*route);
+  }
+  if (!tdPublishedSeen_ && !descentSeen_ && PublishesTdAhead(s)) {
+    tdPublishedSeen_ = true;
+    if (sys != nullptr && sys->descentPath != nullptr) CaptureDescentPath(*sys->descentPath);
+  }
+  if (s.vnavPhase == kDescentPhase) descentSeen_ = true;
+  record_.samples.push_back(s);
+}
+
+void FlightRecorder::CapturePredictedTimes(const RouteRecord& route) {
+  // The route's legs ahead, matched in order to the captured ones.
+  size_t next = 0;
+  int n = 0;
+  for (const RouteLeg* leg = FirstLeg(route); leg != nullptr && n < kMaxLegsWalked; leg = leg->next, ++n) {
+    const std::string name = LegName(*leg);
+    for (size_t k = next; k < record_.legs.size(); ++k) {
+      RecordedLeg& captured = record_.legs[k];
+      if (captured.name == name && captured.lat == leg->lat && captured.lon == leg->lon) {
+        captured.predictedTimeAtToc = leg->predictedTime;
+        next = k + 1;
+        break;
+      }
+    }
+  }
+}
+
+void FlightRecorder::CaptureDescentPath(const DescentPathBuffer& path) {
+  // The last point: the first with no distance after it (the path's own end mark).
+  int last = DESCENT_PATH_POINTS - 1;
+  for (int i = 1; i < DESCENT_PATH_POINTS - 1; ++i) {
+    if (path.distanceAlongPath[i] == 0.0) {
+      last = i;
+      break;
+    }
+  }
+  record_.descentPath.clear();
+  if (path.distanceAlongPath[0] <= 0.0) return;  // no path built
+  for (int i = 0; i <= last; ++i)
+    record_.descentPath.push_back({i == 0 ? 0.0 : path.distanceAlongPath[i - 1], static_cast<double>(path.altitude[i]),
+                                   path.speed[i]});
+}
+
+}  // namespace sim

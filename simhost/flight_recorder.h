@@ -1,0 +1,130 @@
+// The flight recorder: the route's legs as they stood when the recording
+// started, and one sample of the aircraft, the autoflight modes and the FMC's
+// vertical guidance and predictions every frame after it. The analysis, the
+// flight log, the summary and the flight expectations read only this record,
+// so they are tested on samples made by hand as well as on a flown scenario.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SystemsBlock;
+struct RouteRecord;
+struct DescentPathBuffer;
+
+namespace sim {
+namespace aircraft {
+class Aircraft;
+}
+
+// One frame. Numbers a record did not hold that frame are NaN; modes are -1.
+struct FlightSample {
+  uint64_t timeMs = 0;
+  double lat = 0.0, lon = 0.0;  // degrees
+  double alongNm = 0.0;         // ground distance flown since the recording started
+  double utcHours = NAN;        // the FMC's clock (FmcStateRecord.utcHours)
+  float altitudeFt = 0.0f;
+  float radioAltitudeFt = NAN;  // AutoflightRecord.radioAltitude, as the autopilot senses it
+  float casKt = 0.0f, mach = 0.0f, groundSpeedKt = 0.0f, verticalSpeedFpm = 0.0f;
+  float headingDeg = 0.0f, trackDeg = 0.0f, bankDeg = 0.0f;  // true
+  bool onGround = false;
+  int16_t leg1 = -1;  // index into FlightRecording::leg1Marks; -1 no leg
+  // FmcStateRecord.vnavPhase: 0 none, 1 climb, 2 cruise, 3 descent (the phases
+  // the analysis reads).
+  int8_t vnavPhase = -1;
+  // SystemsRecord: vnavPhaseCode is what the systems module is told (0 none,
+  // 1 and 2 the climb and cruise laws, 4 the approach), logged beside it.
+  int8_t vnavPhaseCode = -1, pitchSubmode = -1;
+  int32_t commandedSpeed = 0, vnavVerticalSpeed = 0, vnavTargetAltitude = 0, verticalDeviation = 0;
+  // AutoflightRecord.
+  int8_t pitchMode = -1, pitchModeArmed = -1, rollMode = -1, rollModeArmed = -1, autothrottleMode = -1;
+  float selectedAltitude = NAN, selectedSpeed = NAN;
+  // PerfRecord (perfAct); 0/0 is no point.
+  int32_t cruiseAltitude = 0;
+  double tocLat = 0.0, tocLon = 0.0, tdLat = 0.0, tdLon = 0.0;
+  float tocDistance = NAN, todDistance = NAN;
+  float fuel = NAN;  // thousand lb
+};
+
+// A leg of the route as captured at the start.
+struct RecordedLeg {
+  std::string name;  // "----" for a discontinuity
+  double lat = 0.0, lon = 0.0;
+  bool discontinuity = false;
+  bool hasAltitude = false;
+  int altitudeKind = 0;  // AltitudeKind: 0 AT, 1 ABOVE, 2 BELOW, 3 window
+  int32_t altitude = 0, altitudeAbove = 0;  // a window: altitude the upper, altitudeAbove the lower
+  bool hasSpeed = false;
+  double speed = 0.0;            // kt, a Mach number below 100
+  double predictedTime = 0.0;    // clock hours as captured; 0 none
+  double predictedTimeAtToc = 0.0;  // as published at T/C; 0 none
+};
+
+// A leg 1 the route showed while recording (an entry per distinct leg).
+struct Leg1Mark {
+  std::string name;
+  double lat = 0.0, lon = 0.0;
+};
+
+// A point of the predicted descent path, from the T/D on.
+struct DescentPathPoint {
+  double alongNm = 0.0;  // from the T/D
+  double altitudeFt = 0.0;
+  double speed = 0.0;  // CAS kt, a Mach number below 1
+};
+
+struct FlightRecording {
+  std::string route;  // RTE1 or RTE2
+  std::string origin, destination;  // of the route when its legs were captured
+  std::vector<RecordedLeg> legs;
+  std::vector<Leg1Mark> leg1Marks;
+  std::vector<FlightSample> samples;
+  // The descent path as it stood on the frame the T/D was published 20 nm ahead.
+  std::vector<DescentPathPoint> descentPath;
+  // Frames past kMaxFlightSamples were not kept.
+  bool full = false;
+};
+
+// About 66 minutes of 55 ms frames, some 10 MB: twice the longest flight flown.
+inline constexpr size_t kMaxFlightSamples = 72000;
+
+// Index of the mark with this name and position, added when new.
+int16_t Leg1Index(FlightRecording& recording, const Leg1Mark& mark);
+
+// Fills a FlightRecording from the shared records and the stand-in aircraft,
+// once a frame. Besides the samples it keeps what only a single frame shows:
+// each leg's predicted time as published at the T/C, and the descent path as
+// it stood when the T/D was published 20 nm ahead.
+class FlightRecorder {
+ public:
+  // Captures the route's legs and the first sample. False with *error when the
+  // route is not published or the aircraft has not started.
+  bool Start(const SystemsBlock* block, const aircraft::Aircraft* aircraft, const std::string& route,
+             uint64_t nowMs, std::string* error);
+  // Captures the route's legs again as they stand now, keeping the samples: a
+  // recording started before the route was built gets its legs once it is.
+  bool RecaptureLegs(const SystemsBlock* block, std::string* error);
+  void Stop() { recording_ = false; }
+  bool Recording() const { return recording_; }
+  bool Started() const { return started_; }
+  // One sample (nothing while stopped or before the aircraft starts).
+  void Observe(const SystemsBlock* block, const aircraft::Aircraft* aircraft, uint64_t nowMs);
+  const FlightRecording& Record() const { return record_; }
+
+ private:
+  const RouteRecord* Route(const SystemsBlock* block) const;
+  void CaptureLegs(const RouteRecord& route);
+  void CapturePredictedTimes(const RouteRecord& route);
+  void CaptureDescentPath(const DescentPathBuffer& path);
+
+  FlightRecording record_;
+  bool recording_ = false;
+  bool started_ = false;
+  double distanceAtStart_ = 0.0;
+  bool climbed_ = false, tcSeen_ = false, tdPublishedSeen_ = false, descentSeen_ = false;
+};
+
+}  // namespace sim

@@ -1,0 +1,491 @@
+// The analysis of a recorded flight on flights made by hand: a straight flight
+// south along 122 W, one frame a second, 0.1 nm a frame, with the VNAV phases,
+// modes, altitudes and published T/C and T/D each case needs. Every check has
+// cases that pass and cases that fail, and the failures name what broke them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "simhost/flight_analysis.h"
+#include "simhost/flight_expectations.h"
+#include "simhost/flight_record_picture.h"
+#include "simhost/flight_recorder.h"
+#include "simhost/flight_report.h"
+
+namespace {
+
+using sim::FlightRecording;
+using sim::FlightSample;
+using sim::RecordedLeg;
+
+constexpr double kNmPerFrame = 0.1;
+constexpr double kLon = -122.0;
+
+double LatAt(double alongNm) { return 47.0 - alongNm / 60.0; }
+size_t FrameAt(double alongNm) { return static_cast<size_t>(std::lround(alongNm / kNmPerFrame)); }
+
+FlightRecording Straight(size_t frames, float altitudeFt = 5000.0f) {
+  FlightRecording r;
+  r.route = "RTE1";
+  for (size_t i = 0; i < frames; ++i) {
+    FlightSample s;
+    s.timeMs = i * 1000;
+    s.alongNm = static_cast<double>(i) * kNmPerFrame;
+    s.lat = LatAt(s.alongNm);
+    s.lon = kLon;
+    s.utcHours = 16.0 + static_cast<double>(i) / 3600.0;
+    s.altitudeFt = altitudeFt;
+    s.radioAltitudeFt = altitudeFt;
+    s.casKt = 250.0f;
+    s.mach = 0.45f;
+    s.groundSpeedKt = 360.0f;
+    s.vnavPhase = 0;
+    s.cruiseAltitude = 15000;
+    s.fuel = 20.0f - static_cast<float>(i) * 0.001f;
+    r.samples.push_back(s);
+  }
+  return r;
+}
+
+// A fix on the route at this along-track distance, beside the track by offsetNm (east).
+RecordedLeg Fix(const std::string& name, double alongNm, double offsetNm = 0.0) {
+  RecordedLeg leg;
+  leg.name = name;
+  leg.lat = LatAt(alongNm);
+  leg.lon = kLon + offsetNm / (60.0 * std::cos(LatAt(alongNm) * 3.14159265358979323846 / 180.0));
+  return leg;
+}
+
+RecordedLeg At(RecordedLeg leg, int kind, int32_t altitude, int32_t above = 0) {
+  leg.hasAltitude = true;
+  leg.altitudeKind = kind;
+  leg.altitude = altitude;
+  leg.altitudeAbove = above;
+  return leg;
+}
+
+// Leg 1 is each captured leg in turn, sequenced as the aircraft comes abeam it.
+void SequenceLegs(FlightRecording& r) {
+  size_t k = 0;
+  for (FlightSample& s : r.samples) {
+    while (k + 1 < r.legs.size() && s.lat < r.legs[k].lat) ++k;
+    if (k < r.legs.size()) s.leg1 = sim::Leg1Index(r, {r.legs[k].name, r.legs[k].lat, r.legs[k].lon});
+  }
+}
+
+// Phase 1 to frame `tc`, 2 to `descent`, then 3; the climb from 1000 ft to
+// the cruise altitude, level, and down at 2000 ft/min from `tdFrame` on.
+FlightRecording Profile(size_t frames, size_t tc, size_t descent, size_t tdFrame) {
+  FlightRecording r = Straight(frames);
+  for (size_t i = 0; i < frames; ++i) {
+    FlightSample& s = r.samples[i];
+    s.vnavPhase = i < tc ? 1 : i < descent ? 2 : 3;
+    s.altitudeFt = i < tc ? 1000.0f + 14000.0f * static_cast<float>(i) / static_cast<float>(tc)
+                   : i < tdFrame ? 15000.0f
+                                 : 15000.0f - 2000.0f / 60.0f * static_cast<float>(i - tdFrame);
+    s.verticalSpeedFpm = i < tc ? 2000.0f : i < tdFrame ? 0.0f : -2000.0f;
+  }
+  return r;
+}
+
+TEST(FlightPhases, TheDistinctPhasesInOrderMustBeExactlyTheList) {
+  struct Case {
+    std::vector<int> flown;  // a run of 10 frames each
+    std::vector<int> expected;
+    bool ok;
+  };
+  const Case cases[] = {
+      {{0, 1, 2, 3}, {0, 1, 2, 3}, true},
+      {{0, 1, 2, 3}, {0, 1, 3}, false},        // one more phase flown
+      {{0, 1, 3}, {0, 1, 2, 3}, false},        // the cruise skipped
+      {{0, 1, 2, 1, 2, 3}, {0, 1, 2, 3}, false},  // back to the climb
+      {{0, 2, 1, 3}, {0, 1, 2, 3}, false},
+  };
+  for (const Case& c : cases) {
+    FlightRecording r = Straight(10 * c.flown.size());
+    for (size_t i = 0; i < r.samples.size(); ++i) r.samples[i].vnavPhase = static_cast<int8_t>(c.flown[i / 10]);
+    const sim::FlightVerdict v = sim::CheckPhases(r, c.expected);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+    if (!c.ok) {
+      EXPECT_NE(v.message.find("first unexpected change"), std::string::npos) << v.message;
+    }
+  }
+  // The message names the change that left the list: 2 to 1 at frame 30.
+  FlightRecording back = Straight(60);
+  const int flown[] = {0, 1, 2, 1, 2, 3};
+  for (size_t i = 0; i < 60; ++i) back.samples[i].vnavPhase = static_cast<int8_t>(flown[i / 10]);
+  EXPECT_NE(sim::CheckPhases(back, {0, 1, 2, 3}).message.find("change 2 to 1 at frame 30 "), std::string::npos)
+      << sim::CheckPhases(back, {0, 1, 2, 3}).message;
+}
+
+TEST(FlightEngage, TheRadioAltitudeOfTheFirstEngagementCounts) {
+  struct Case {
+    int mode;          // from frame 20 on
+    float radioAtEngage;
+    double below;
+    bool ok;
+  };
+  const Case cases[] = {
+      {3, 60.0f, 100.0, true},
+      {3, 120.0f, 100.0, false},
+      {3, 100.0f, 100.0, false},  // below means below
+      {1, 60.0f, 100.0, false},   // LNAV never engaged
+  };
+  for (const Case& c : cases) {
+    FlightRecording r = Straight(40);
+    for (size_t i = 0; i < 40; ++i) {
+      r.samples[i].radioAltitudeFt = i == 20 ? c.radioAtEngage : 5.0f * static_cast<float>(i);
+      r.samples[i].rollMode = static_cast<int8_t>(i >= 20 ? c.mode : 6);
+    }
+    const sim::FlightVerdict v = sim::CheckEngagedBelow(r, sim::EngagedMode::kRoll, 3, c.below);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+  }
+  // A later engagement low down does not hide a first one too high.
+  FlightRecording r = Straight(40);
+  for (size_t i = 0; i < 40; ++i) {
+    r.samples[i].radioAltitudeFt = i < 30 ? 600.0f : 50.0f;
+    r.samples[i].pitchMode = static_cast<int8_t>(i == 10 || i >= 30 ? 4 : 6);
+  }
+  const sim::FlightVerdict v = sim::CheckEngagedBelow(r, sim::EngagedMode::kPitch, 4, 500.0);
+  EXPECT_FALSE(v.ok);
+  EXPECT_NE(v.message.find("frame 10 "), std::string::npos) << v.message;
+}
+
+TEST(FlightMarks, TopOfClimbAndDescentFlownAndPublished) {
+  FlightRecording r = Profile(600, 100, 400, 420);
+  // The T/C published from the start; 20 nm ahead it stood at 47N 122.01W.
+  for (size_t i = 0; i < 100; ++i) {
+    r.samples[i].tocLat = i < 60 ? 46.5 : 46.9;
+    r.samples[i].tocLon = -122.01;
+    r.samples[i].tocDistance = static_cast<float>((100 - i) * kNmPerFrame * 3);
+  }
+  // The T/D published in the cruise: 20 nm ahead from frame 220.
+  for (size_t i = 150; i < 400; ++i) {
+    r.samples[i].tdLat = i < 220 ? 40.0 : LatAt(41.0);
+    r.samples[i].tdLon = kLon;
+    r.samples[i].todDistance = static_cast<float>((420 - i) * kNmPerFrame);
+  }
+  const sim::FlightMarks m = sim::FindMarks(r);
+  EXPECT_EQ(m.tcFlown, 100u);
+  EXPECT_EQ(m.tcPublished, 34u);  // tocDistance 19.8
+  EXPECT_EQ(r.samples[*m.tcPublished].tocLat, 46.5);
+  EXPECT_EQ(m.tdPublished, 220u);
+  EXPECT_EQ(m.descentBegins, 400u);
+  EXPECT_EQ(m.tdFlown, 420u);  // the first frame going down after phase 3 began
+
+  sim::FlightVerdict v = sim::CheckTdWithin(r, 2.0);
+  EXPECT_TRUE(v.ok) << v.message;  // 41.0 nm published, 42.0 flown: 1 nm
+  v = sim::CheckTdWithin(r, 0.9);
+  EXPECT_FALSE(v.ok);
+  EXPECT_NE(v.message.find("is 1.00 nm from the T/D published at 220.0 s"), std::string::npos) << v.message;
+
+  // Never published 20 nm ahead; never descending.
+  FlightRecording none = Profile(600, 100, 400, 420);
+  EXPECT_FALSE(sim::CheckTdWithin(none, 2.0).ok);
+  FlightRecording level = Profile(600, 100, 400, 700);
+  EXPECT_FALSE(sim::FindMarks(level).tdFlown.has_value());
+  EXPECT_NE(sim::CheckTdWithin(level, 2.0).message.find("no T/D"), std::string::npos);
+}
+
+TEST(FlightCruiseHold, HeldFromTheTimeAfterTopOfClimbToTopOfDescent) {
+  struct Case {
+    size_t frame;  // where the altitude is off
+    float offFt;
+    bool ok;
+  };
+  const Case cases[] = {
+      {250, 40.0f, true},
+      {250, 60.0f, false},
+      {250, -60.0f, false},
+      {130, 300.0f, true},   // 30 s after T/C: still settling
+      {160, 60.0f, false},   // 60 s after T/C: held from here
+      {419, 60.0f, false},   // the last frame before T/D
+      {420, 60.0f, true},    // T/D flown: descending now
+  };
+  for (const Case& c : cases) {
+    FlightRecording r = Profile(600, 100, 400, 420);
+    r.samples[c.frame].altitudeFt += c.offFt;
+    const sim::FlightVerdict v = sim::CheckCruiseHold(r, 50.0, 60000);
+    EXPECT_EQ(v.ok, c.ok) << c.frame << ": " << v.message;
+    if (!c.ok) {
+      EXPECT_NE(v.message.find("frame " + std::to_string(c.frame) + " "), std::string::npos) << v.message;
+    }
+  }
+  EXPECT_FALSE(sim::CheckCruiseHold(Profile(600, 100, 400, 700), 50.0, 60000).ok);  // no T/D flown
+  EXPECT_FALSE(sim::CheckCruiseHold(Profile(600, 700, 700, 700), 50.0, 60000).ok);  // no T/C flown
+}
+
+TEST(FlightDeviation, WithinFromAfterTopOfDescentToTheFix) {
+  struct Case {
+    size_t frame;
+    int32_t deviation;
+    bool ok;
+  };
+  const Case cases[] = {
+      {460, 290, true},
+      {460, -310, false},
+      {446, 310, false},  // 2.6 nm after T/D
+      {443, 900, true},   // 2.3 nm after T/D: not yet watched
+      {500, 900, true},   // past the fix's closest approach (frame 490)
+      {490, 310, false},  // at the closest approach
+  };
+  for (const Case& c : cases) {
+    FlightRecording r = Profile(600, 100, 400, 420);
+    r.legs = {Fix("KRATR", 30.0), Fix("FOXTR", 49.0, 0.3)};
+    r.samples[c.frame].verticalDeviation = c.deviation;
+    const sim::FlightVerdict v = sim::CheckDeviation(r, 300.0, 2.5, "FOXTR");
+    EXPECT_EQ(v.ok, c.ok) << c.frame << ": " << v.message;
+  }
+  FlightRecording r = Profile(600, 100, 400, 420);
+  r.legs = {Fix("KRATR", 30.0)};
+  EXPECT_NE(sim::CheckDeviation(r, 300.0, 3.0, "FOXTR").message.find("no leg FOXTR"), std::string::npos);
+}
+
+TEST(FlightConstraints, AltitudeAtTheClosestApproachOfEachConstrainedLegPassed) {
+  struct Case {
+    RecordedLeg leg;  // at 10 nm, the aircraft at 5000 ft there
+    bool ok;
+  };
+  const Case cases[] = {
+      {At(Fix("AT", 10.0), 0, 5140), true},   {At(Fix("AT", 10.0), 0, 5160), false},
+      {At(Fix("AT", 10.0), 0, 4860), true},   {At(Fix("AT", 10.0), 0, 4840), false},
+      {At(Fix("ABV", 10.0), 1, 5090), true},  {At(Fix("ABV", 10.0), 1, 5110), false},
+      {At(Fix("ABV", 10.0), 1, 2000), true},  {At(Fix("BLW", 10.0), 2, 4910), true},
+      {At(Fix("BLW", 10.0), 2, 4890), false}, {At(Fix("BLW", 10.0), 2, 9000), true},
+      {At(Fix("WIN", 10.0), 3, 6000, 5090), true},  {At(Fix("WIN", 10.0), 3, 6000, 5110), false},
+      {At(Fix("WIN", 10.0), 3, 4910, 4000), true},  {At(Fix("WIN", 10.0), 3, 4890, 4000), false},
+      {At(Fix("WIDE", 10.0, 2.5), 0, 5000), false},  // never within 2 nm
+      {At(Fix("NEAR", 10.0, 1.5), 0, 5000), true},
+  };
+  for (const Case& c : cases) {
+    FlightRecording r = Straight(300);
+    r.legs = {Fix("A", 0.0), c.leg, Fix("B", 20.0), Fix("C", 29.0)};
+    SequenceLegs(r);
+    const sim::FlightVerdict v = sim::CheckAltitudeConstraints(r, 150.0, 100.0, 2.0);
+    EXPECT_EQ(v.ok, c.ok) << c.leg.name << " " << c.leg.altitude << ": " << v.message;
+    if (!c.ok) {
+      EXPECT_NE(v.message.find(c.leg.name), std::string::npos) << v.message;
+    }
+  }
+  // A leg not yet passed is not checked; nothing passed at all fails.
+  FlightRecording r = Straight(150);
+  r.legs = {Fix("A", 0.0), Fix("B", 10.0), At(Fix("C", 20.0), 0, 9000)};
+  SequenceLegs(r);
+  EXPECT_TRUE(sim::CheckAltitudeConstraints(r, 150.0, 100.0, 2.0).ok);
+  r.legs = {At(Fix("Z", 40.0), 0, 9000)};
+  for (FlightSample& s : r.samples) s.leg1 = -1;
+  EXPECT_FALSE(sim::CheckAltitudeConstraints(r, 150.0, 100.0, 2.0).ok);
+}
+
+TEST(FlightSpeeds, CasBelowAnAltitudeAndAtSpeedConstraints) {
+  struct Case {
+    float altitude, cas;
+    bool onGround, ok;
+  };
+  const Case cases[] = {
+      {9000.0f, 257.0f, false, true},
+      {9000.0f, 259.0f, false, false},
+      {10000.0f, 300.0f, false, true},  // at 10000 ft: not below
+      {0.0f, 300.0f, true, true},       // on the ground
+  };
+  for (const Case& c : cases) {
+    FlightRecording r = Straight(50, 9000.0f);
+    r.samples[25].altitudeFt = c.altitude;
+    r.samples[25].casKt = c.cas;
+    r.samples[25].onGround = c.onGround;
+    const sim::FlightVerdict v = sim::CheckCasBelow(r, 10000.0, 258.0);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+    if (!c.ok) {
+      EXPECT_NE(v.message.find("frame 25 "), std::string::npos) << v.message;
+    }
+  }
+  EXPECT_FALSE(sim::CheckCasBelow(Straight(10, 12000.0f), 10000.0, 258.0).ok);  // never below
+
+  struct SpeedCase {
+    double constraint;
+    float cas, mach;
+    bool ok;
+  };
+  const SpeedCase speeds[] = {
+      {250.0, 267.0f, 0.4f, true},
+      {250.0, 269.0f, 0.4f, false},
+      {0.70, 240.0f, 0.715f, true},  // a Mach constraint: margin / 1000
+      {0.70, 240.0f, 0.72f, false},
+  };
+  for (const SpeedCase& c : speeds) {
+    FlightRecording r = Straight(300);
+    RecordedLeg leg = Fix("SPD", 10.0);
+    leg.hasSpeed = true;
+    leg.speed = c.constraint;
+    r.legs = {Fix("A", 0.0), leg, Fix("B", 20.0)};
+    SequenceLegs(r);
+    r.samples[FrameAt(10.0)].casKt = c.cas;
+    r.samples[FrameAt(10.0)].mach = c.mach;
+    const sim::FlightVerdict v = sim::CheckSpeedConstraints(r, 18.0, 2.0);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+  }
+}
+
+TEST(FlightEta, TheFixReachedWithinTheTimePredictedAtTopOfClimb) {
+  struct Case {
+    double predictedOffsetMin;  // from the time the fix is reached (frame 300, 16:05)
+    bool ok;
+  };
+  const Case cases[] = {{0.0, true}, {2.9, true}, {-2.9, true}, {3.1, false}, {-3.1, false}};
+  for (const Case& c : cases) {
+    FlightRecording r = Straight(400);
+    r.legs = {Fix("A", 0.0), Fix("FOXTR", 30.0)};
+    r.legs[1].predictedTimeAtToc = 16.0 + 300.0 / 3600.0 + c.predictedOffsetMin / 60.0;
+    const sim::FlightVerdict v = sim::CheckEta(r, "FOXTR", 3.0, 2.0);
+    EXPECT_EQ(v.ok, c.ok) << c.predictedOffsetMin << ": " << v.message;
+  }
+  // Across midnight: reached 00:01, predicted 23:59.
+  FlightRecording r = Straight(400);
+  for (FlightSample& s : r.samples) s.utcHours += 8.0;  // 24:00 at frame 0
+  r.legs = {Fix("A", 0.0), Fix("FOXTR", 6.0)};  // frame 60: 00:01
+  r.legs[1].predictedTimeAtToc = 23.0 + 59.0 / 60.0;
+  sim::FlightVerdict v = sim::CheckEta(r, "FOXTR", 3.0, 2.0);
+  EXPECT_TRUE(v.ok) << v.message;
+  EXPECT_NE(v.message.find("2.00 min after"), std::string::npos) << v.message;
+  r.legs[1].predictedTimeAtToc = 0.0;  // none published
+  EXPECT_FALSE(sim::CheckEta(r, "FOXTR", 3.0, 2.0).ok);
+}
+
+TEST(FlightLog, OneRowASecondWithFixedDecimals) {
+  FlightRecording r = Straight(0);
+  for (size_t i = 0; i < 60; ++i) {  // 55 ms frames from 1.000 s: 3.3 s
+    FlightSample s;
+    s.timeMs = 1000 + i * 55;
+    s.lat = 47.5;
+    s.lon = -122.25;
+    s.altitudeFt = 433.0f + static_cast<float>(i);
+    s.vnavPhase = 1;
+    s.bankDeg = -0.01f;  // shown 0.0, never -0.0
+    r.samples.push_back(s);
+  }
+  r.samples[3].leg1 = sim::Leg1Index(r, {"OLM", 46.97, -122.9});
+  const std::string csv = sim::FlightLogCsv(r);
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = csv.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(csv.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 5u);  // the header, 1.000, 2.045, 3.035 and 4.025 s (the frame at or after each second)
+  EXPECT_EQ(lines[0].rfind("time_s,lat,lon,along_nm,altitude_ft,", 0), 0u);
+  EXPECT_EQ(lines[1].rfind("1.000,47.500000,-122.250000,0.000,433.0,,0.0,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind("2.045,", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3].rfind("3.035,", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[4].rfind("4.025,", 0), 0u) << lines[4];
+  EXPECT_EQ(lines[1].find("-0.0"), std::string::npos) << lines[1];
+  const size_t columns = std::count(lines[0].begin(), lines[0].end(), ',');
+  for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), ','), columns) << line;
+}
+
+TEST(FlightSummary, PhasesMarksConstrainedLegsAndTotals) {
+  FlightRecording r = Profile(600, 100, 400, 420);
+  r.legs = {Fix("A", 0.0), At(Fix("KRATR", 45.0), 1, 9000), Fix("FOXTR", 55.0)};
+  r.legs[2].predictedTimeAtToc = 16.0 + 550.0 / 3600.0;
+  SequenceLegs(r);
+  for (size_t i = 150; i < 400; ++i) {
+    r.samples[i].tdLat = LatAt(41.0);
+    r.samples[i].tdLon = kLon;
+    r.samples[i].todDistance = static_cast<float>((420 - i) * kNmPerFrame);
+  }
+  const std::vector<std::string> lines = sim::FlightSummary(r);
+  auto has = [&lines](const std::string& text) {
+    for (const std::string& line : lines)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("flight record RTE1: 600 frames from 0.0 s to 599.0 s"));
+  EXPECT_TRUE(has("VNAV phase 1 to 2 at 100.0 s: 46.83333 -122.00000, along 10.00 nm, 15000 ft"));
+  EXPECT_TRUE(has("VNAV phase 2 to 3 at 400.0 s"));
+  EXPECT_TRUE(has("T/C predicted: none"));
+  EXPECT_TRUE(has("T/C flown at 100.0 s"));
+  EXPECT_TRUE(has("T/D predicted: 46.31667 -122.00000, along 41.00 nm (published at 220.0 s, 20.00 nm ahead)"));
+  EXPECT_TRUE(has("T/D flown at 420.0 s: 46.30000 -122.00000, along 42.00 nm, 15000 ft; 1.00 nm from the "
+                  "prediction, along-track +1.00 nm"));
+  EXPECT_TRUE(has("leg KRATR 9000A: passed, closest 0.00 nm at 450.0 s, 14000 ft, CAS 250.0 kt"));
+  EXPECT_TRUE(has("leg FOXTR: not passed, closest 0.00 nm at 550.0 s, 10667 ft, CAS 250.0 kt, reached 16:09:10 "
+                  "predicted at T/C 16:09:10"));
+  EXPECT_TRUE(has("leg A: passed, closest 0.00 nm at 0.0 s, 1000 ft, CAS 250.0 kt"));
+  EXPECT_TRUE(has("legs passed: A KRATR"));
+  EXPECT_TRUE(has("total: 599.0 s, 59.90 nm, fuel 20.000 to 19.401 thousand lb (0.599 used)"));
+  EXPECT_EQ(sim::FlightSummary(r), lines);  // the same text every time
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FlightPictureOfFlight, RouteTrackPathAndMarksFromTheRecording) {
+  FlightRecording r = Profile(600, 100, 400, 420);
+  r.origin = "KSEA";
+  r.destination = "KPDX";
+  RecordedLeg kratr = At(Fix("KRATR", 45.0), 2, 11000);
+  kratr.hasSpeed = true;
+  kratr.speed = 250.0;
+  r.legs = {Fix("A", 0.0), kratr, Fix("WIDE", 50.0, 3.0), Fix("FOXTR", 55.0), Fix("FAR", 90.0)};
+  SequenceLegs(r);
+  for (size_t i = 0; i < 100; ++i) {
+    r.samples[i].tocLat = LatAt(12.0);
+    r.samples[i].tocLon = kLon;
+    r.samples[i].tocDistance = 5.0f;
+  }
+  for (size_t i = 150; i < 400; ++i) {
+    r.samples[i].tdLat = LatAt(41.0);
+    r.samples[i].tdLon = kLon;
+    r.samples[i].todDistance = static_cast<float>((420 - i) * kNmPerFrame);
+  }
+  r.descentPath = {{0.0, 15000.0, 0.78}, {10.0, 12000.0, 280.0}, {25.0, 5000.0, 250.0}};
+
+  const sim::FlightPictureInput in = sim::PictureOfFlight(r);
+  EXPECT_EQ(in.title, "KSEA-KPDX  RTE1");
+  ASSERT_EQ(in.route.size(), 5u);
+  struct FixCase {
+    const char* name;
+    double alongNm;  // -1: not placed on the profile
+    int altitudeKind;
+    float speed;
+  };
+  const FixCase fixes[] = {
+      {"A", 0.0, sim::kPictureNoAltitude, 0.0f},
+      {"KRATR", 45.0, sim::kPictureBelow, 250.0f},
+      {"WIDE", 50.0, sim::kPictureNoAltitude, 0.0f},  // passed 3 nm wide: sequenced, so placed
+      {"FOXTR", 55.0, sim::kPictureNoAltitude, 0.0f},  // the last leg 1: approached within 2 nm
+      {"FAR", -1.0, sim::kPictureNoAltitude, 0.0f},    // never reached
+  };
+  for (size_t k = 0; k < 5; ++k) {
+    EXPECT_EQ(in.route[k].name, fixes[k].name);
+    EXPECT_NEAR(in.route[k].alongNm, fixes[k].alongNm, 1e-6) << fixes[k].name;
+    EXPECT_EQ(in.route[k].altitudeKind, fixes[k].altitudeKind) << fixes[k].name;
+    EXPECT_EQ(in.route[k].speedConstraint, fixes[k].speed) << fixes[k].name;
+  }
+  EXPECT_EQ(in.route[1].altitude, 11000);
+
+  // One sample a second, coloured by the phase.
+  ASSERT_EQ(in.track.size(), 600u);
+  EXPECT_EQ(in.track[99].vnavPhase, 1);
+  EXPECT_EQ(in.track[100].vnavPhase, 2);
+  EXPECT_EQ(in.track[450].altitudeFt, 14000.0);
+
+  // The path from the T/D predicted 20 nm ahead (41 nm along).
+  ASSERT_EQ(in.predictedPath.size(), 3u);
+  EXPECT_NEAR(in.predictedPath[0].alongNm, 41.0, 1e-6);
+  EXPECT_NEAR(in.predictedPath[2].alongNm, 66.0, 1e-6);
+  EXPECT_EQ(in.predictedPath[1].altitudeFt, 12000.0);
+
+  ASSERT_EQ(in.marks.size(), 4u);
+  const char* labels[] = {"T/C", "T/C flown", "T/D", "T/D flown"};
+  const double alongs[] = {12.0, 10.0, 41.0, 42.0};
+  const bool predicted[] = {true, false, true, false};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(in.marks[i].label, labels[i]);
+    EXPECT_NEAR(in.marks[i].alongNm, alongs[i], 1e-6) << labels[i];
+    EXPECT_EQ(in.marks[i].predicted, predicted[i]) << labels[i];
+    EXPECT_EQ(in.marks[i].altitudeFt, 15000.0) << labels[i];
+  }
+}
+
+}  // namespace
