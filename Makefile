@@ -39,8 +39,9 @@ test: build
 	$(MAKE) asan
 
 demo: build
-	$(BUILD)/simhost/simhost --modules $(BUILD)/modules --data data --out out/demo \
-	  data/scenarios/demo.scn data/scenarios/flight_ksea_kpdx.scn
+	$(BUILD)/simhost/simhost --modules $(BUILD)/modules --data data data/scenarios/demo.scn --out out/demo
+	@# The flight on a simulator of its own: no FMC state kept from the gate tour.
+	$(BUILD)/simhost/simhost --modules $(BUILD)/modules --data data data/scenarios/flight_ksea_kpdx.scn --out out/demo
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) out

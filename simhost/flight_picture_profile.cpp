@@ -186,8 +186,10 @@ void DrawProfileView(gfx::Canvas& c, const FlightPictureInput& in, const FlightP
   c.Save();
   // Symbols and labels may stand a little outside the plot, not over the names below.
   c.ClipRect(Rect::FromLTRB(l.profileArea.x, l.profileArea.y + 20, l.profileArea.Right(), plot.Bottom() + 2));
-  DrawPredictedPath(c, in, l);
+  // The predicted path over the flown altitude: where the flight keeps to it,
+  // the dashes still show on the flown line.
   DrawFlownAltitude(c, in, l);
+  DrawPredictedPath(c, in, l);
   DrawConstraints(c, in, l);
   DrawProfileMarks(c, in, l);
   c.Restore();
