@@ -1,24 +1,13 @@
 #include "simhost/flight_expectations.h"
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <optional>
 
 #include "simhost/flight_analysis.h"
+#include "simhost/formatted_text.h"
 
 namespace sim {
 namespace {
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-  char text[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  return text;
-}
 
 std::string At(const FlightRecording& r, size_t frame) {
   const FlightSample& s = r.samples[frame];

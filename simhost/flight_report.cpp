@@ -1,7 +1,6 @@
 #include "simhost/flight_report.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,19 +8,10 @@
 #include <system_error>
 
 #include "simhost/flight_analysis.h"
+#include "simhost/formatted_text.h"
 
 namespace sim {
 namespace {
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-  char text[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  return text;
-}
 
 // A number with fixed decimals; empty when the record did not hold it.
 std::string Fixed(double v, int decimals) {
