@@ -1,6 +1,7 @@
 #include "simhost/flight_expectations.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "simhost/flight_analysis.h"
@@ -38,6 +39,28 @@ std::optional<size_t> Reached(const FlightRecording& r, const std::vector<LegApp
     return std::nullopt;
   }
   return a.frame;
+}
+
+// Each leg up to the last one passed that holds a constraint of this kind, at
+// its closest approach (within approachNm): the first leg that fails its check
+// (the check's text), else how many were checked.
+using LegCheck = std::function<std::optional<std::string>(const RecordedLeg&, const LegApproach&, size_t frame)>;
+FlightVerdict CheckConstrainedLegs(const FlightRecording& r, bool RecordedLeg::*constrained, const char* kind,
+                                   double approachNm, const LegCheck& check) {
+  const std::vector<LegApproach> approaches = LegApproaches(r);
+  const std::optional<size_t> last = LastPassedLeg(approaches);
+  if (!last) return Fail("no leg of the captured route was passed");
+  size_t checked = 0;
+  for (size_t k = 0; k <= *last; ++k) {
+    const RecordedLeg& leg = r.legs[k];
+    if (leg.discontinuity || !(leg.*constrained)) continue;
+    std::string why;
+    const std::optional<size_t> frame = Reached(r, approaches, k, approachNm, &why);
+    if (!frame) return Fail(why);
+    ++checked;
+    if (std::optional<std::string> failure = check(leg, approaches[k], *frame)) return Fail(std::move(*failure));
+  }
+  return Pass(Format("%zu %s constraints met", checked, kind));
 }
 
 }  // namespace
@@ -125,37 +148,28 @@ FlightVerdict CheckDeviation(const FlightRecording& r, double toleranceFt, doubl
 }
 
 FlightVerdict CheckAltitudeConstraints(const FlightRecording& r, double atFt, double wrongSideFt, double approachNm) {
-  const std::vector<LegApproach> approaches = LegApproaches(r);
-  const std::optional<size_t> last = LastPassedLeg(approaches);
-  if (!last) return Fail("no leg of the captured route was passed");
-  size_t checked = 0;
-  for (size_t k = 0; k <= *last; ++k) {
-    const RecordedLeg& leg = r.legs[k];
-    if (leg.discontinuity || !leg.hasAltitude) continue;
-    std::string why;
-    const std::optional<size_t> frame = Reached(r, approaches, k, approachNm, &why);
-    if (!frame) return Fail(why);
-    const double alt = r.samples[*frame].altitudeFt;
-    bool ok = false;
-    switch (leg.altitudeKind) {
-      case 1:
-        ok = alt >= leg.altitude - wrongSideFt;
-        break;
-      case 2:
-        ok = alt <= leg.altitude + wrongSideFt;
-        break;
-      case 3:
-        ok = alt >= leg.altitudeAbove - wrongSideFt && alt <= leg.altitude + wrongSideFt;
-        break;
-      default:
-        ok = std::fabs(alt - leg.altitude) <= atFt;
-    }
-    ++checked;
-    if (!ok)
-      return Fail(Format("%s %s: altitude %.1f ft at the closest approach (%.2f nm, %s)", leg.name.c_str(),
-                         ConstraintText(leg).c_str(), alt, approaches[k].distanceNm, At(r, *frame).c_str()));
-  }
-  return Pass(Format("%zu altitude constraints met", checked));
+  return CheckConstrainedLegs(
+      r, &RecordedLeg::hasAltitude, "altitude", approachNm,
+      [&](const RecordedLeg& leg, const LegApproach& approach, size_t frame) -> std::optional<std::string> {
+        const double alt = r.samples[frame].altitudeFt;
+        bool ok = false;
+        switch (leg.altitudeKind) {
+          case 1:
+            ok = alt >= leg.altitude - wrongSideFt;
+            break;
+          case 2:
+            ok = alt <= leg.altitude + wrongSideFt;
+            break;
+          case 3:
+            ok = alt >= leg.altitudeAbove - wrongSideFt && alt <= leg.altitude + wrongSideFt;
+            break;
+          default:
+            ok = std::fabs(alt - leg.altitude) <= atFt;
+        }
+        if (ok) return std::nullopt;
+        return Format("%s %s: altitude %.1f ft at the closest approach (%.2f nm, %s)", leg.name.c_str(),
+                      ConstraintText(leg).c_str(), alt, approach.distanceNm, At(r, frame).c_str());
+      });
 }
 
 FlightVerdict CheckCasBelow(const FlightRecording& r, double altitudeFt, double maxKt) {
@@ -173,26 +187,16 @@ FlightVerdict CheckCasBelow(const FlightRecording& r, double altitudeFt, double 
 }
 
 FlightVerdict CheckSpeedConstraints(const FlightRecording& r, double marginKt, double approachNm) {
-  const std::vector<LegApproach> approaches = LegApproaches(r);
-  const std::optional<size_t> last = LastPassedLeg(approaches);
-  if (!last) return Fail("no leg of the captured route was passed");
-  size_t checked = 0;
-  for (size_t k = 0; k <= *last; ++k) {
-    const RecordedLeg& leg = r.legs[k];
-    if (leg.discontinuity || !leg.hasSpeed) continue;
-    std::string why;
-    const std::optional<size_t> frame = Reached(r, approaches, k, approachNm, &why);
-    if (!frame) return Fail(why);
-    const FlightSample& s = r.samples[*frame];
-    const bool mach = leg.speed < 100.0;
-    const bool ok = mach ? s.mach <= leg.speed + marginKt / 1000.0 : s.casKt <= leg.speed + marginKt;
-    ++checked;
-    if (!ok)
-      return Fail(Format("%s %s: %s %.3f at the closest approach (%s), more than the margin %.1f", leg.name.c_str(),
-                         ConstraintText(leg).c_str(), mach ? "Mach" : "CAS", mach ? s.mach : s.casKt,
-                         At(r, *frame).c_str(), marginKt));
-  }
-  return Pass(Format("%zu speed constraints met", checked));
+  return CheckConstrainedLegs(
+      r, &RecordedLeg::hasSpeed, "speed", approachNm,
+      [&](const RecordedLeg& leg, const LegApproach&, size_t frame) -> std::optional<std::string> {
+        const FlightSample& s = r.samples[frame];
+        const bool mach = leg.speed < 100.0;
+        if (mach ? s.mach <= leg.speed + marginKt / 1000.0 : s.casKt <= leg.speed + marginKt) return std::nullopt;
+        return Format("%s %s: %s %.3f at the closest approach (%s), more than the margin %.1f", leg.name.c_str(),
+                      ConstraintText(leg).c_str(), mach ? "Mach" : "CAS", mach ? s.mach : s.casKt,
+                      At(r, frame).c_str(), marginKt);
+      });
 }
 
 FlightVerdict CheckEta(const FlightRecording& r, const std::string& fix, double toleranceMin, double approachNm) {
