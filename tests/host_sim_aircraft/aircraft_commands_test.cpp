@@ -8,46 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "host/sim/simulator.h"
-#include "peers/systems/systems_peer.h"
-#include "simhost/aircraft_commands.h"
-#include "simhost/scenario.h"
-#include "simhost/systems_commands.h"
-#include "tests/support/sim_folder.h"
-#include "tests/support/temp_folder.h"
-#include "tests/support/test_paths.h"
+#include "tests/host_sim_aircraft/scenario_runner_fixture.h"
 
 namespace {
 
-class AircraftCommandsTest : public ::testing::Test {
+class AircraftCommandsTest : public ScenarioRunnerTest {
  protected:
-  AircraftCommandsTest() {
-    namespace fs = std::filesystem;
-    fs::create_directories(root_.AircraftFolder());
-    for (const char* name : {"Aircraft.cfg", "MRVN_B763.air"}) {
-      fs::copy_file(avtest::SourceDir() / "data" / "aircraft" / name, root_.AircraftFolder() / name);
-    }
-    root_.MakeCurrent();
-    sim::ScenarioContext ctx;
-    ctx.sim = &sim_;
-    ctx.outDir = out_.Path();
-    ctx.out = &log_;
-    runner_ = std::make_unique<sim::ScenarioRunner>(ctx);
-    sim::AddSystemsCommands(*runner_, peer_);
-    sim::AddAircraftCommands(*runner_, peer_);
-  }
-  ~AircraftCommandsTest() override {
-    sim_.SetFrameStep(nullptr);
-    peer_.Stop();
-  }
-  bool Run(const std::string& text) { return runner_->RunText(text, "test"); }
-
-  sim::Simulator sim_;
-  systems::SystemsPeer peer_;
-  avtest::TempSimFolder root_{"aircraft_commands"};
-  avtest::TempFolder out_{"aircraft_out"};
-  std::ostringstream log_;
-  std::unique_ptr<sim::ScenarioRunner> runner_;
+  AircraftCommandsTest() : ScenarioRunnerTest("aircraft_commands") {}
 };
 
 TEST_F(AircraftCommandsTest, WaitThatRunsOutFailsTheRun) {

@@ -9,50 +9,16 @@
 #include <string>
 
 #include "common/perf/throttle_lever_model.h"
-#include "host/sim/simulator.h"
-#include "peers/systems/systems_peer.h"
-#include "simhost/aircraft_commands.h"
 #include "simhost/assertion_commands.h"
 #include "simhost/file_aircraft_model.h"
-#include "simhost/scenario.h"
-#include "simhost/systems_commands.h"
-#include "tests/support/sim_folder.h"
-#include "tests/support/temp_folder.h"
-#include "tests/support/test_paths.h"
+#include "tests/host_sim_aircraft/scenario_runner_fixture.h"
 
 namespace {
 
-class AssertionCommandsTest : public ::testing::Test {
+class AssertionCommandsTest : public ScenarioRunnerTest {
  protected:
-  AssertionCommandsTest() {
-    namespace fs = std::filesystem;
-    fs::create_directories(root_.AircraftFolder());
-    for (const char* name : {"Aircraft.cfg", "MRVN_B763.air"}) {
-      fs::copy_file(avtest::SourceDir() / "data" / "aircraft" / name, root_.AircraftFolder() / name);
-    }
-    root_.MakeCurrent();
-    sim::ScenarioContext ctx;
-    ctx.sim = &sim_;
-    ctx.outDir = out_.Path();
-    ctx.out = &log_;
-    runner_ = std::make_unique<sim::ScenarioRunner>(ctx);
-    sim::AddSystemsCommands(*runner_, peer_);
-    sim::AddAssertionCommands(*runner_, sim::AddAircraftCommands(*runner_, peer_));
-  }
-  ~AssertionCommandsTest() override {
-    sim_.SetFrameStep(nullptr);
-    peer_.Stop();
-  }
-  bool Run(const std::string& text) { return runner_->RunText(text, "test"); }
-  bool Logged(const std::string& text) const { return log_.str().find(text) != std::string::npos; }
+  AssertionCommandsTest() : ScenarioRunnerTest("assertion_commands") { sim::AddAssertionCommands(*runner_, values_); }
   void StartInAir() { ASSERT_TRUE(Run("aircraft fuel 2500 5000 2500\naircraft air 47 -122 10000 250 0\n")); }
-
-  sim::Simulator sim_;
-  systems::SystemsPeer peer_;
-  avtest::TempSimFolder root_{"assertion_commands"};
-  avtest::TempFolder out_{"assertion_out"};
-  std::ostringstream log_;
-  std::unique_ptr<sim::ScenarioRunner> runner_;
 };
 
 TEST_F(AssertionCommandsTest, SpanKeepsTheExtremesFromItsStart) {

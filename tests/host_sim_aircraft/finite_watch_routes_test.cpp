@@ -9,33 +9,18 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_block.h"
-#include "host/sim/simulator.h"
-#include "peers/systems/systems_peer.h"
-#include "simhost/aircraft_commands.h"
-#include "simhost/scenario.h"
-#include "simhost/systems_commands.h"
-#include "tests/support/sim_folder.h"
-#include "tests/support/temp_folder.h"
+#include "tests/host_sim_aircraft/scenario_runner_fixture.h"
 
 namespace {
 
-class FiniteWatchRoutesTest : public ::testing::Test {
+class FiniteWatchRoutesTest : public ScenarioRunnerTest {
  protected:
-  FiniteWatchRoutesTest() {
-    root_.MakeCurrent();
-    sim::ScenarioContext ctx;
-    ctx.sim = &sim_;
-    ctx.outDir = out_.Path();
-    ctx.out = &log_;
-    runner_ = std::make_unique<sim::ScenarioRunner>(ctx);
-    sim::AddSystemsCommands(*runner_, peer_);
-    sim::AddAircraftCommands(*runner_, peer_);
+  FiniteWatchRoutesTest() : ScenarioRunnerTest("finite_watch_routes", SampleAircraft::kNone) {
     // A route of three legs and a descent path, published as fmcore would.
     std::memset(&route_, 0, sizeof route_);
     std::memset(&legs_, 0, sizeof legs_);
@@ -53,10 +38,6 @@ class FiniteWatchRoutesTest : public ::testing::Test {
     path_.segmentLength[0] = 10.0;
     path_.distanceAlongPath[0] = 10.0;
   }
-  ~FiniteWatchRoutesTest() override {
-    Unpublish();
-    peer_.Stop();
-  }
   void Publish(RouteRecord* rte1, RouteRecord* rte2, RouteRecord* modBackup) {
     FmcPointerTable* table = peer_.Block()->fmcPointers();
     ASSERT_NE(table, nullptr);
@@ -65,19 +46,6 @@ class FiniteWatchRoutesTest : public ::testing::Test {
     table->modBackup = modBackup;
     peer_.Block()->systems()->descentPath = &path_;
   }
-  void Unpublish() {
-    if (peer_.Block() == nullptr) return;
-    if (FmcPointerTable* table = peer_.Block()->fmcPointers()) table->rte1 = table->rte2 = table->modBackup = nullptr;
-    if (SystemsRecord* s = peer_.Block()->systems()) s->descentPath = nullptr;
-  }
-  bool Run(const std::string& text) { return runner_->RunText(text, "test"); }
-
-  sim::Simulator sim_;
-  systems::SystemsPeer peer_;
-  avtest::TempSimFolder root_{"finite_watch_routes"};
-  avtest::TempFolder out_{"finite_watch_routes_out"};
-  std::ostringstream log_;
-  std::unique_ptr<sim::ScenarioRunner> runner_;
   RouteRecord route_;
   RouteLeg legs_[3];
   DescentPathBuffer path_;
