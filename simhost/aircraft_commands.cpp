@@ -16,6 +16,7 @@
 #include "simhost/file_aircraft_model.h"
 #include "simhost/scenario.h"
 #include "simhost/scenario_values.h"
+#include "simhost/vertical_law_command.h"
 
 namespace sim {
 namespace {
@@ -127,19 +128,6 @@ bool ParseTimeOfDay(const std::string& s, int* seconds) {
   if (h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59) return false;
   *seconds = h * 3600 + m * 60 + sec;
   return true;
-}
-
-// The autopilot's vertical path as the aircraft flies it.
-aircraft::VerticalLaw ToVerticalLaw(const systems::PitchCommand& c) {
-  aircraft::VerticalLaw law;
-  law.kind = c.kind == systems::PitchCommand::Kind::kSpeed ? aircraft::VerticalLaw::Kind::kSpeed
-                                                           : aircraft::VerticalLaw::Kind::kRate;
-  law.feetPerMinute = c.feetPerMinute;
-  law.casKt = c.casKt;
-  law.mach = c.mach;
-  law.holdMach = c.holdMach;
-  law.levelOffFt = c.levelOffFt;
-  return law;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "aircraft_fixture.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/vertical_law_command.h"
 
 // Named: the test sources are built as one unit beside other anonymous helpers.
 namespace takeoff_crosswind {
@@ -53,16 +54,7 @@ class TakeoffCrosswindTest : public AircraftTest {
     peer_.SetFollowAircraft(true);
     peer_.SetFlightControls({[this](double bank) { aircraft_->CommandBank(bank); },
                              [this](const systems::PitchCommand& c) {
-                               sim::aircraft::VerticalLaw law;
-                               law.kind = c.kind == systems::PitchCommand::Kind::kSpeed
-                                              ? sim::aircraft::VerticalLaw::Kind::kSpeed
-                                              : sim::aircraft::VerticalLaw::Kind::kRate;
-                               law.feetPerMinute = c.feetPerMinute;
-                               law.casKt = c.casKt;
-                               law.mach = c.mach;
-                               law.holdMach = c.holdMach;
-                               law.levelOffFt = c.levelOffFt;
-                               aircraft_->CommandVerticalLaw(law);
+                               aircraft_->CommandVerticalLaw(sim::ToVerticalLaw(c));
                              }});
     sim_.AddFrameHook([this](uint64_t) { peer_.Tick(sim_.FramePeriodMs()); });
   }
