@@ -268,6 +268,8 @@ TEST(FlightConstraints, AltitudeAtTheClosestApproachOfEachConstrainedLegPassed) 
     EXPECT_EQ(v.ok, c.ok) << c.leg.name << " " << c.leg.altitude << ": " << v.message;
     if (!c.ok) {
       EXPECT_NE(v.message.find(c.leg.name), std::string::npos) << v.message;
+    } else {
+      EXPECT_EQ(v.message, "1 altitude constraints met");
     }
   }
   // A leg not yet passed is not checked; nothing passed at all fails.
@@ -277,7 +279,9 @@ TEST(FlightConstraints, AltitudeAtTheClosestApproachOfEachConstrainedLegPassed) 
   EXPECT_TRUE(sim::CheckAltitudeConstraints(r, 150.0, 100.0, 2.0).ok);
   r.legs = {At(Fix("Z", 40.0), 0, 9000)};
   for (FlightSample& s : r.samples) s.leg1 = -1;
-  EXPECT_FALSE(sim::CheckAltitudeConstraints(r, 150.0, 100.0, 2.0).ok);
+  const sim::FlightVerdict none = sim::CheckAltitudeConstraints(r, 150.0, 100.0, 2.0);
+  EXPECT_FALSE(none.ok);
+  EXPECT_EQ(none.message, "no leg of the captured route was passed");
 }
 
 // A conditional leg's end moves while it is leg 1: it was one leg passed, not
@@ -334,12 +338,13 @@ TEST(FlightSpeeds, CasBelowAnAltitudeAndAtSpeedConstraints) {
     double constraint;
     float cas, mach;
     bool ok;
+    const char* failure;  // the start of the failure's text
   };
   const SpeedCase speeds[] = {
-      {250.0, 267.0f, 0.4f, true},
-      {250.0, 269.0f, 0.4f, false},
-      {0.70, 240.0f, 0.715f, true},  // a Mach constraint: margin / 1000
-      {0.70, 240.0f, 0.72f, false},
+      {250.0, 267.0f, 0.4f, true, ""},
+      {250.0, 269.0f, 0.4f, false, "SPD 250 KT: CAS 269.000 at the closest approach (frame "},
+      {0.70, 240.0f, 0.715f, true, ""},  // a Mach constraint: margin / 1000
+      {0.70, 240.0f, 0.72f, false, "SPD M.700: Mach 0.720 at the closest approach (frame "},
   };
   for (const SpeedCase& c : speeds) {
     FlightRecording r = Straight(300);
@@ -352,6 +357,7 @@ TEST(FlightSpeeds, CasBelowAnAltitudeAndAtSpeedConstraints) {
     r.samples[FrameAt(10.0)].mach = c.mach;
     const sim::FlightVerdict v = sim::CheckSpeedConstraints(r, 18.0, 2.0);
     EXPECT_EQ(v.ok, c.ok) << v.message;
+    EXPECT_EQ(v.message.rfind(c.ok ? "1 speed constraints met" : c.failure, 0), 0u) << v.message;
   }
 }
 
