@@ -6,18 +6,13 @@
 
 #include "common/perf/speed_conversions.h"
 #include "common/sim/sim_tokens.h"
+#include "peers/systems/heading_angles.h"
 
 namespace systems {
 namespace {
 
 constexpr double kRad = std::numbers::pi / 180.0;
 constexpr double kFtPerSecPerKt = 1.6878098571;
-
-double Fold360(double deg) {
-  double d = std::fmod(deg, 360.0);
-  if (d < 0.0) d += 360.0;
-  return d;
-}
 
 }  // namespace
 

@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "peers/systems/heading_angles.h"
+
 namespace systems {
 namespace {
-
-double Fold360(double deg) {
-  double d = std::fmod(deg, 360.0);
-  if (d < 0.0) d += 360.0;
-  return d;
-}
-
-// b - a folded into -180..180.
-double ShortChange(double a, double b) {
-  const double d = Fold360(b - a);
-  return d > 180.0 ? d - 360.0 : d;
-}
 
 enum class Turn { kShorter, kLeft, kRight };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "peers/systems/heading_angles.h"
 #include "peers/systems/roll_autopilot.h"
 
 namespace systems {
@@ -12,9 +13,7 @@ double TakeoffTrackHold::Bank(bool onGround, std::optional<double> trueTrackDeg,
   if (onGround || !runwayTrackDeg_) runwayTrackDeg_ = *trueTrackDeg;
   if (onGround) return 0.0;
   // The track error folded into -180..180; the heading follows it one for one.
-  double error = std::fmod(*runwayTrackDeg_ - *trueTrackDeg, 360.0);
-  if (error > 180.0) error -= 360.0;
-  if (error < -180.0) error += 360.0;
+  const double error = ShortChange(*trueTrackDeg, *runwayTrackDeg_);
   const double limit = std::min(bankLimitDeg, kTakeoffBankLimitDeg);
   return std::clamp(kBankPerDegreeOfHeadingError * error, -limit, limit);
 }
