@@ -360,7 +360,7 @@ class PathBuilder {
       if (next == nullptr) return;
       next = Extend(next, distance, records, walkCap);
       const double end = std::min(static_cast<double>(next->altitude), h_);
-      const double moved = CrossRestrictions(end, cap, distance);
+      const double moved = CrossRestrictions(end, cap, distance, records);
       records.MoveBack(moved);
       if (w_.Full()) return CloseOnward(*leg, cap);
       const double speed = LowerTo(Dts(h_), cap, h_);
@@ -403,6 +403,17 @@ class PathBuilder {
     }
     void MoveBack(double by) {
       for (int j = 0; j < count; ++j) position[j] = std::max(position[j] - by, 0.0);
+    }
+    // Takes out the records before `at`, their positions then counted from
+    // `from`.
+    SpeedRecords TakeBefore(double at, double from) {
+      SpeedRecords taken, kept;
+      for (int j = 0; j < count; ++j) {
+        if (position[j] < at) taken.Add(std::max(position[j] - from, 0.0), speed[j], slowsFromHere[j]);
+        else kept.Add(position[j], speed[j], slowsFromHere[j]);
+      }
+      *this = kept;
+      return taken;
     }
   };
 
@@ -480,9 +491,11 @@ class PathBuilder {
 
   // A straight segment down to `end` over `distance` that passes a speed
   // restriction while faster than it slows at 6 kt per nm on its own gradient,
-  // reaching the restriction speed at the restriction altitude. The segment
+  // reaching the restriction speed at the restriction altitude. The speed
+  // constraints recorded before the restriction altitude are flown on the way
+  // there (they were moved to the restriction and flown late). The segment
   // then goes on from there over what is left of the distance.
-  double CrossRestrictions(double end, double cap, double& distance) {
+  double CrossRestrictions(double end, double cap, double& distance, SpeedRecords& records) {
     const double before = distance;
     for (const Restriction* r : {&r2_, &r1_}) {
       if (!r->Present() || !(end < r->altitude && r->altitude < h_) || !(distance > 0.0) || w_.Full()) continue;
@@ -491,6 +504,14 @@ class PathBuilder {
       if (!(kt > r->speed)) continue;
       const double gradient = (h_ - end) / (distance * kFtPerNm);
       const double z = (h_ - r->altitude) / (gradient * kFtPerNm);
+      const double moved = before - distance;
+      SpeedRecords earlier = records.TakeBefore(moved + z, moved);
+      if (earlier.count > 0) {
+        FlyToRestriction(*r, speed, gradient, z, earlier);
+        distance = std::max(distance - z, 0.0);
+        h_ = r->altitude;
+        continue;
+      }
       double dec = (kt - r->speed) / kDecelerationKtPerNm;
       if (dec > z) dec = std::max(z - 0.1, 0.0);  // no room: slow over all but the last 0.1 nm
       if (dec > 0.0) {
@@ -503,6 +524,20 @@ class PathBuilder {
       h_ = r->altitude;
     }
     return before - distance;
+  }
+
+  // Down to restriction r, `z` nm ahead on `gradient`, slowing on the way to
+  // the speed constraints recorded before it and then at 6 kt per nm from the
+  // slowest of them to the restriction's speed.
+  void FlyToRestriction(const Restriction& r, double speed, double gradient, double z, const SpeedRecords& earlier) {
+    double slowest = Kt(speed, r.altitude);
+    for (int j = 0; j < earlier.count; ++j) slowest = std::min(slowest, earlier.speed[j]);
+    double dec = std::max((slowest - r.speed) / kDecelerationKtPerNm, 0.0);
+    if (dec >= z) dec = std::max(z - 0.1, 0.0);  // no room: slow over all but the last 0.1 nm
+    const double decTop = r.altitude + gradient * dec * kFtPerNm;
+    const double last = Stretch(decTop, z - dec, speed, earlier);
+    if (dec > 0.0 && !w_.Full()) w_.Put(decTop, r.speed, gradient, dec);
+    else if (Kt(last, r.altitude) > r.speed) w_.SetSpeed(stretchOpen_, r.speed);
   }
 
   // A constraint other than AT lets the straight segment go on over the next

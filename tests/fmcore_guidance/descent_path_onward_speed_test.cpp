@@ -16,17 +16,25 @@ namespace {
 // faster than 240): the segment from the target at FL320 down to 6,000 ft
 // kept the Mach to its end, through the 240 kt restriction at 10,000 ft and
 // past a 250 kt constraint. Now the segment slows to each, and from where it
-// must have slowed every point carries a CAS no faster.
+// must have slowed every point carries a CAS no faster. A constraint before
+// the restriction used to be moved down to the restriction and flown there,
+// late: it is now met at its leg, and the restriction after it.
 TEST_F(DescentPath, MachSegmentAfterTheTargetSlowsToSpeedsInKnots) {
+  struct Limit {
+    double fromNm, kt;  // from fromNm nm after the target on, at most kt
+  };
   struct Case {
     const char* what;
     int32_t restrictionAltitude;  // 0: none
     float slowSpeed;              // 0: none
-    double limitKt, limitFromNm;  // nm after the target
+    Limit limits[2];
   };
-  // The straight segment loses 26,000 ft over 48 nm: 10,000 ft is 22/26 of it.
-  const Case cases[] = {{"restriction", 10000, 0.0f, 240.0, 48.0 * 22.0 / 26.0},
-                        {"constraint", 0, 250.0f, 250.0, 24.0}};
+  // The straight segment loses 26,000 ft over 48 nm: 10,000 ft is 22/26 of
+  // it; SLOW is 24 nm after the target.
+  const double atRestriction = 48.0 * 22.0 / 26.0;
+  const Case cases[] = {{"restriction", 10000, 0.0f, {{atRestriction, 240.0}, {atRestriction, 240.0}}},
+                        {"constraint", 0, 250.0f, {{24.0, 250.0}, {24.0, 250.0}}},
+                        {"constraint before the restriction", 10000, 250.0f, {{24.0, 250.0}, {atRestriction, 240.0}}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearRoute(route_);
@@ -52,17 +60,21 @@ TEST_F(DescentPath, MachSegmentAfterTheTargetSlowsToSpeedsInKnots) {
     ASSERT_LT(t, n);
     ASSERT_LT(path_.speed[t], 1.0) << "the segment starts at the descent Mach";
     const double targetAlong = path_.distanceAlongPath[t - 1];
-    int slowed = 0;
-    for (int i = t; i <= n; ++i) {
-      const double start = i > 0 ? path_.distanceAlongPath[i - 1] - targetAlong : 0.0;
-      const double end = i < n ? path_.distanceAlongPath[i] - targetAlong : start;
-      if (end <= c.limitFromNm - 1e-6) continue;  // ends before the speed must be met
-      SCOPED_TRACE(i);
-      EXPECT_GE(path_.speed[i], 1.0) << "a CAS, not the Mach";
-      EXPECT_LE(path_.speed[i], c.limitKt);
-      ++slowed;
+    for (const Limit& limit : c.limits) {
+      int slowed = 0;
+      for (int i = t; i <= n; ++i) {
+        const double start = path_.distanceAlongPath[i - 1] - targetAlong;
+        const double end = i < n ? path_.distanceAlongPath[i] - targetAlong : start;
+        if (end <= limit.fromNm - 1e-6) continue;  // ends before the speed must be met
+        SCOPED_TRACE(i);
+        EXPECT_GE(path_.speed[i], 1.0) << "a CAS, not the Mach";
+        EXPECT_LE(path_.speed[i], limit.kt);
+        ++slowed;
+      }
+      EXPECT_GE(slowed, 2);
     }
-    EXPECT_GE(slowed, 2);
+    // The straight segment stays one line from the target to LOW.
+    for (int i = t; i < n; ++i) EXPECT_NEAR(path_.gradient[i], 26000.0 / (48.0 * 6080.0), 1e-4) << i;
   }
 }
 
