@@ -24,6 +24,7 @@ using descent_path::kDecelerationGradient;
 using descent_path::kFinalGradient;
 using descent_path::kFtPerNm;
 using descent_path::kMachCeilingFt;
+using descent_path::LowerTo;
 using descent_path::Restriction;
 
 constexpr double kTransitionStep = 0.01;
@@ -155,6 +156,12 @@ class PathBuilder {
   double Dts(double h) const { return s_.Dts(h); }
   double G(double h) const { return s_.G(h); }
   double Dec(double h, double s1, double s2, double g) const { return s_.Dec(h, s1, s2, g); }
+  // A speed of the path in knots where it is flown: a Mach is held down to
+  // the crossover, below which the schedule flies its CAS, so it is never
+  // compared with knots as the bare number.
+  double Kt(double speed, double altitude) const {
+    return descent_path::AsCas(speed, std::max(altitude, crossover_));
+  }
 
   // The path from the transition down to the target leg, built back from the
   // target over the route's legs, replaces the profile from the top; the
@@ -353,18 +360,18 @@ class PathBuilder {
       if (next == nullptr) return;
       next = Extend(next, distance, records, walkCap);
       const double end = std::min(static_cast<double>(next->altitude), h_);
-      const double moved = CrossRestrictions(end, cap, distance);
+      const double moved = CrossRestrictions(end, cap, distance, records);
       records.MoveBack(moved);
       if (w_.Full()) return CloseOnward(*leg, cap);
-      const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
+      const double speed = LowerTo(Dts(h_), cap, h_);
       if (IsRunwayLeg(*next)) {
         ToRunway(*next, end, distance, speed, records);
         return;
       }
       double last = Stretch(end, distance, speed, records);
-      if (HasSpeedConstraint(*next) && next->speed < last && !w_.Full()) {
+      if (HasSpeedConstraint(*next) && next->speed < Kt(last, end) && !w_.Full()) {
         // Slowing at 6 kt per nm to arrive at the constrained speed.
-        const double dec = SlowingLength(last - next->speed, distance);
+        const double dec = SlowingLength(Kt(last, end) - next->speed, distance);
         SpeedRecords own;
         own.Add(distance - dec, next->speed, true);
         SlowAt(distance, w_.Buffer().speed[stretchOpen_], own);
@@ -397,6 +404,17 @@ class PathBuilder {
     void MoveBack(double by) {
       for (int j = 0; j < count; ++j) position[j] = std::max(position[j] - by, 0.0);
     }
+    // Takes out the records before `at`, their positions then counted from
+    // `from`.
+    SpeedRecords TakeBefore(double at, double from) {
+      SpeedRecords taken, kept;
+      for (int j = 0; j < count; ++j) {
+        if (position[j] < at) taken.Add(std::max(position[j] - from, 0.0), speed[j], slowsFromHere[j]);
+        else kept.Add(position[j], speed[j], slowsFromHere[j]);
+      }
+      *this = kept;
+      return taken;
+    }
   };
 
   // The straight segment from the present altitude down to `end` over
@@ -423,12 +441,13 @@ class PathBuilder {
   double SlowAt(double distance, double speed, const SpeedRecords& records) {
     for (int j = 0; j < records.count && !w_.Full(); ++j) {
       const double target = records.speed[j];
-      if (!(target < speed)) continue;
       const double place = std::clamp(records.position[j], stretchAt_, distance);
       const double altitude = stretchTop_ - stretchGradient_ * place * kFtPerNm;
+      const double from = Kt(speed, altitude);
+      if (!(target < from)) continue;
       const double dec = records.slowsFromHere[j]
                              ? 0.0
-                             : std::clamp(Dec(altitude, speed, target, stretchGradient_), 0.0, place - stretchAt_);
+                             : std::clamp(Dec(altitude, from, target, stretchGradient_), 0.0, place - stretchAt_);
       const double start = place - dec;
       if (start > stretchAt_) {
         w_.SetLength(stretchOpen_, start - stretchAt_);
@@ -451,7 +470,7 @@ class PathBuilder {
     if (!(runway.speed > 0.0f && runway.speed <= kApproachSpeedKt)) runway.speed = static_cast<float>(kApproachSpeedKt);
     const double rs = runway.speed;
     const bool afterApproach = runway.prev != nullptr && runway.prev->legKind == LEG_APPROACH;
-    const double dec = std::max((speed - rs) / kDecelerationKtPerNm, 0.0);
+    const double dec = std::max((Kt(speed, end) - rs) / kDecelerationKtPerNm, 0.0);
     const double decFt = dec * kFtPerNm * kDecelerationGradient;
     const double finalTop = end + kFinalHeightFt;
     if (!afterApproach && h_ > finalTop + decFt && distance > dec + kFinalLengthNm) {
@@ -461,9 +480,9 @@ class PathBuilder {
       if (!w_.Full()) w_.Put(finalTop, rs, kFinalGradient, kFinalLengthNm);
     } else {
       const double last = Stretch(end, distance, speed, records);
-      if (last > rs && !w_.Full()) {
+      if (Kt(last, end) > rs && !w_.Full()) {
         SpeedRecords own;
-        own.Add(distance - SlowingLength(last - rs, distance), rs, true);
+        own.Add(distance - SlowingLength(Kt(last, end) - rs, distance), rs, true);
         SlowAt(distance, w_.Buffer().speed[stretchOpen_], own);
       }
     }
@@ -472,17 +491,28 @@ class PathBuilder {
 
   // A straight segment down to `end` over `distance` that passes a speed
   // restriction while faster than it slows at 6 kt per nm on its own gradient,
-  // reaching the restriction speed at the restriction altitude. The segment
+  // reaching the restriction speed at the restriction altitude. The speed
+  // constraints recorded before the restriction altitude are flown on the way
+  // there (they were moved to the restriction and flown late). The segment
   // then goes on from there over what is left of the distance.
-  double CrossRestrictions(double end, double cap, double& distance) {
+  double CrossRestrictions(double end, double cap, double& distance, SpeedRecords& records) {
     const double before = distance;
     for (const Restriction* r : {&r2_, &r1_}) {
       if (!r->Present() || !(end < r->altitude && r->altitude < h_) || !(distance > 0.0) || w_.Full()) continue;
-      const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
-      if (!(speed > r->speed)) continue;
+      const double speed = LowerTo(Dts(h_), cap, h_);
+      const double kt = Kt(speed, r->altitude);
+      if (!(kt > r->speed)) continue;
       const double gradient = (h_ - end) / (distance * kFtPerNm);
       const double z = (h_ - r->altitude) / (gradient * kFtPerNm);
-      double dec = (speed - r->speed) / kDecelerationKtPerNm;
+      const double moved = before - distance;
+      SpeedRecords earlier = records.TakeBefore(moved + z, moved);
+      if (earlier.count > 0) {
+        FlyToRestriction(*r, speed, gradient, z, earlier);
+        distance = std::max(distance - z, 0.0);
+        h_ = r->altitude;
+        continue;
+      }
+      double dec = (kt - r->speed) / kDecelerationKtPerNm;
       if (dec > z) dec = std::max(z - 0.1, 0.0);  // no room: slow over all but the last 0.1 nm
       if (dec > 0.0) {
         w_.Put(h_, speed, gradient, z - dec);
@@ -494,6 +524,20 @@ class PathBuilder {
       h_ = r->altitude;
     }
     return before - distance;
+  }
+
+  // Down to restriction r, `z` nm ahead on `gradient`, slowing on the way to
+  // the speed constraints recorded before it and then at 6 kt per nm from the
+  // slowest of them to the restriction's speed.
+  void FlyToRestriction(const Restriction& r, double speed, double gradient, double z, const SpeedRecords& earlier) {
+    double slowest = Kt(speed, r.altitude);
+    for (int j = 0; j < earlier.count; ++j) slowest = std::min(slowest, earlier.speed[j]);
+    double dec = std::max((slowest - r.speed) / kDecelerationKtPerNm, 0.0);
+    if (dec >= z) dec = std::max(z - 0.1, 0.0);  // no room: slow over all but the last 0.1 nm
+    const double decTop = r.altitude + gradient * dec * kFtPerNm;
+    const double last = Stretch(decTop, z - dec, speed, earlier);
+    if (dec > 0.0 && !w_.Full()) w_.Put(decTop, r.speed, gradient, dec);
+    else if (Kt(last, r.altitude) > r.speed) w_.SetSpeed(stretchOpen_, r.speed);
   }
 
   // A constraint other than AT lets the straight segment go on over the next
@@ -553,7 +597,7 @@ class PathBuilder {
     }
     if (end == nullptr || !(toEnd > 0.0)) return;
     const double altitude = std::min(static_cast<double>(end->altitude), h_);
-    const double speed = cap > 0.0 ? std::min(Dts(h_), cap) : Dts(h_);
+    const double speed = LowerTo(Dts(h_), cap, h_);
     w_.Put(h_, speed, (h_ - altitude) / (toEnd * kFtPerNm), toEnd);
     h_ = altitude;
   }

@@ -33,12 +33,16 @@ inline bool HasSpeedConstraint(const RouteLeg& leg) {
   return !SpeedIsPredicted(leg.constraintFlags) && leg.speed > 1.0f;
 }
 
+// A speed in knots: a Mach as its CAS at that altitude.
+inline double AsCas(double speed, double altitudeFt) {
+  return IsMach(speed) ? MachToCas(speed, PressureRatio(altitudeFt)) : speed;
+}
+
 // A speed lowered to a limit in knots; a Mach is compared through its CAS at
 // that altitude.
 inline double LowerTo(double speed, double limitKt, double altitudeFt) {
   if (!(limitKt > 0.0)) return speed;
-  const double kt = IsMach(speed) ? MachToCas(speed, PressureRatio(altitudeFt)) : speed;
-  return limitKt < kt ? limitKt : speed;
+  return limitKt < AsCas(speed, altitudeFt) ? limitKt : speed;
 }
 
 struct Restriction {

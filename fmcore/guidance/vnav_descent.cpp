@@ -19,6 +19,7 @@
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vertical_guidance.h"
+#include "fmcore/guidance/vnav_path_speed.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
@@ -214,7 +215,10 @@ SpeedBand ComputeSpeedBand(const FmcModule& m, const DescentPathBuffer& b, const
   band.delta = delta;
   band.targetIsMach = target > 400;
   band.targetCas = band.targetIsMach ? MachToCas(target / 1000.0, delta) : target;
-  auto cas = [&](double v) { return v <= 1.0 ? MachToCas(v, delta) : v; };
+  auto cas = [&](double v) {
+    v = PathSpeedAtAltitude(m, v, m.guidance.altitude);
+    return v <= 1.0 ? MachToCas(v, delta) : v;
+  };
   const double vmo = std::min(360.0, MachToCas(0.86, delta)) - 11.0;
   double pathSpeed = band.targetCas;
   if (at.segment >= 1) {
@@ -338,7 +342,7 @@ void FlyVnavDescent(VnavTick& t) {
       break;
     }
   }
-  int32_t target = PathSpeedWord(b.speed[k > 0 ? k - 1 : 0]);
+  int32_t target = PathSpeedWord(PathSpeedAtAltitude(m, b.speed[k > 0 ? k - 1 : 0], altitude));
 
   StepDownPast(t, *l);
   double pos = SmoothAlongPath(t, *l, b, extent, extent.length - toGo);

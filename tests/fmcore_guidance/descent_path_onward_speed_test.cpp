@@ -1,0 +1,81 @@
+// The descent path on from a target leg above the crossover altitude: the
+// straight segment after it starts at the descent Mach, and the speeds it
+// slows to (the descent page's restriction, a leg's speed constraint) are in
+// knots.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/fmc/route_enums.h"
+#include "tests/fmcore_guidance/descent_path_fixture.h"
+#include "tests/fmcore_guidance/route_fixture.h"
+
+namespace {
+
+// A Mach number was compared with knots as the bare number (.8 is never
+// faster than 240): the segment from the target at FL320 down to 6,000 ft
+// kept the Mach to its end, through the 240 kt restriction at 10,000 ft and
+// past a 250 kt constraint. Now the segment slows to each, and from where it
+// must have slowed every point carries a CAS no faster. A constraint before
+// the restriction used to be moved down to the restriction and flown there,
+// late: it is now met at its leg, and the restriction after it.
+TEST_F(DescentPath, MachSegmentAfterTheTargetSlowsToSpeedsInKnots) {
+  struct Limit {
+    double fromNm, kt;  // from fromNm nm after the target on, at most kt
+  };
+  struct Case {
+    const char* what;
+    int32_t restrictionAltitude;  // 0: none
+    float slowSpeed;              // 0: none
+    Limit limits[2];
+  };
+  // The straight segment loses 26,000 ft over 48 nm: 10,000 ft is 22/26 of
+  // it; SLOW is 24 nm after the target.
+  const double atRestriction = 48.0 * 22.0 / 26.0;
+  const Case cases[] = {{"restriction", 10000, 0.0f, {{atRestriction, 240.0}, {atRestriction, 240.0}}},
+                        {"constraint", 0, 250.0f, {{24.0, 250.0}, {24.0, 250.0}}},
+                        {"constraint before the restriction", 10000, 250.0f, {{24.0, 250.0}, {atRestriction, 240.0}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearRoute(route_);
+    m_.perfAct.descentTransitionAltitude = c.restrictionAltitude;
+    m_.perfAct.descentTransitionSpeed = 240;
+    RouteBuilder b(route_, 50.0, 8.0, 270.0);
+    for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
+    RouteLeg& target = b.Leg("TGT", 12);
+    b.Leg("A1", 12);
+    RouteLeg& slow = b.Leg("SLOW", 12);
+    b.Leg("A3", 12);
+    RouteLeg& low = b.Leg("LOW", 12);
+    b.Leg("END", 10);
+    b.Finish();
+    ConstrainAltitude(target, ALT_AT, 32000);
+    if (c.slowSpeed > 0.0f) ConstrainSpeed(slow, c.slowSpeed);
+    ConstrainAltitude(low, ALT_AT, 6000);
+    Build(35000, 32000, &target);
+    const int n = CheckInvariants();
+    ASSERT_EQ(path_.altitude[n], 6000);
+    int t = 0;
+    while (t < n && path_.altitude[t] != 32000) ++t;
+    ASSERT_LT(t, n);
+    ASSERT_LT(path_.speed[t], 1.0) << "the segment starts at the descent Mach";
+    const double targetAlong = path_.distanceAlongPath[t - 1];
+    for (const Limit& limit : c.limits) {
+      int slowed = 0;
+      for (int i = t; i <= n; ++i) {
+        const double start = path_.distanceAlongPath[i - 1] - targetAlong;
+        const double end = i < n ? path_.distanceAlongPath[i] - targetAlong : start;
+        if (end <= limit.fromNm - 1e-6) continue;  // ends before the speed must be met
+        SCOPED_TRACE(i);
+        EXPECT_GE(path_.speed[i], 1.0) << "a CAS, not the Mach";
+        EXPECT_LE(path_.speed[i], limit.kt);
+        ++slowed;
+      }
+      EXPECT_GE(slowed, 2);
+    }
+    // The straight segment stays one line from the target to LOW.
+    for (int i = t; i < n; ++i) EXPECT_NEAR(path_.gradient[i], 26000.0 / (48.0 * 6080.0), 1e-4) << i;
+  }
+}
+
+}  // namespace
