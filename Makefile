@@ -39,7 +39,8 @@ test: build
 	$(MAKE) asan
 
 demo: build
-	$(BUILD)/simhost/simhost --modules $(BUILD)/modules --data data data/scenarios/demo.scn --out out/demo
+	$(BUILD)/simhost/simhost --modules $(BUILD)/modules --data data --out out/demo \
+	  data/scenarios/demo.scn data/scenarios/flight_ksea_kpdx.scn
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) out

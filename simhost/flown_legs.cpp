@@ -25,7 +25,11 @@ void FlownLegRecord::Start(std::vector<FlownLeg> legs, uint64_t nowMs) {
 void FlownLegRecord::Observe(const std::optional<FlownLeg>& leg1, uint64_t nowMs) {
   if (!recording_) return;
   FlownLeg now = leg1.value_or(FlownLeg{});
-  if (!history_.empty() && history_.back() == now) return;
+  if (!history_.empty()) {
+    const FlownLeg& last = history_.back();
+    if (last == now) return;
+    if (last.conditional && now.conditional && last.name == now.name) return;
+  }
   now.timeMs = nowMs;
   history_.push_back(std::move(now));
 }

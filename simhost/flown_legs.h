@@ -16,6 +16,9 @@ struct FlownLeg {
   std::string name;  // "----" for a discontinuity, empty for no leg
   double lat = 0.0, lon = 0.0;
   uint64_t timeMs = 0;  // when it became leg 1 (for the list: when captured)
+  // A conditional leg (to an altitude, a DME distance, an intercept ...) ends
+  // where the guidance computes it, so its position moves while it is flown.
+  bool conditional = false;
   bool operator==(const FlownLeg& o) const { return name == o.name && lat == o.lat && lon == o.lon; }
 };
 
@@ -26,8 +29,8 @@ class FlownLegRecord {
   void Stop() { recording_ = false; }
   bool Recording() const { return recording_; }
   // Once a frame: the route's leg 1 now (nullopt: no leg). A leg 1 other than
-  // the last entry's (name or position) is a new entry; no leg ends the record
-  // once with an empty entry.
+  // the last entry's (name or position; a conditional leg by its name alone)
+  // is a new entry; no leg ends the record once with an empty entry.
   void Observe(const std::optional<FlownLeg>& leg1, uint64_t nowMs);
 
   const std::vector<FlownLeg>& Captured() const { return captured_; }

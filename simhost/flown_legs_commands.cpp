@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/fmc/fixed_text.h"
+#include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_block.h"
@@ -39,7 +40,9 @@ struct FlownLegSession {
   }
 
   static FlownLeg Mark(const RouteLeg& leg) {
-    return {leg.discontinuity == 1 ? std::string("----") : std::string(fixedtext::View(leg.name)), leg.lat, leg.lon};
+    FlownLeg mark{leg.discontinuity == 1 ? std::string("----") : std::string(fixedtext::View(leg.name)), leg.lat, leg.lon};
+    mark.conditional = leg.procLegType != PROC_NONE;
+    return mark;
   }
 
   std::vector<FlownLeg> Legs() const {

@@ -85,7 +85,9 @@ std::optional<PitchCommand> PitchAutopilot::Vnav(const AutoflightRecord& af, con
     c.feetPerMinute = sys.vnavVerticalSpeed;
     climbing = sys.vnavVerticalSpeed > 0;
     if (sys.vnavVerticalSpeed == 0) {
-      c.levelOffFt = sense.altitudeFt;
+      const double fmc = sys.vnavTargetAltitude;
+      const bool onTarget = fmc > 0.0 && std::fabs(fmc - sense.altitudeFt) <= kVnavLevelOnTargetBandFt;
+      c.levelOffFt = onTarget ? fmc : sense.altitudeFt;
       return c;
     }
   }

@@ -27,6 +27,9 @@ inline constexpr int32_t kPitchSubmodeVnavSpeed = 1;
 inline constexpr int32_t kVnavPhaseClimb = 1;
 // VNAV engages only above this radio altitude (ft).
 inline constexpr double kVnavEngageRadioAltitudeFt = 400.0;
+// Level in VNAV (rate 0), the FMC's altitude is held when it lies this close:
+// the cruise begins 20 ft below the cruise altitude and levels on it.
+inline constexpr double kVnavLevelOnTargetBandFt = 100.0;
 // TO holds the MCP speed plus this (kt) after liftoff.
 inline constexpr double kTakeoffSpeedAdditiveKt = 15.0;
 // Speeds the FMC gives from this value up are Mach x 1000.

@@ -55,7 +55,8 @@ TEST_F(PredictionResetFlightTest, ResetRunsAfterTheRequestAndAfterExec) {
   p.grossWeight = static_cast<float>(p.zfw + p.fuel);
   p.costIndex = 100;
   p.cruiseAltitude = 25000;
-  p.reserves = 5.0f;
+  // The whole load as reserves: the fuel at the destination falls short.
+  p.reserves = static_cast<float>(p.fuel);
   h.FlySeconds(1.0);
   ASSERT_EQ(h.State().vnavPhase, VNAV_CLIMB);
   ASSERT_EQ(h.Scratchpad(), "INSUFFICIENT FUEL") << p.destinationFuel;

@@ -67,6 +67,27 @@ TEST(FlownLegRecord, ASkippedLegOrAReturnShowsInThePassedLegs) {
   }
 }
 
+// An altitude leg's end point is recomputed as the aircraft climbs: it stays
+// one leg passed, not one a frame. A fix of the same name is still new.
+TEST(FlownLegRecord, AConditionalLegWhoseEndMovesIsOneLeg) {
+  FlownLeg climb{"(1000)", 47.46, -122.31};
+  climb.conditional = true;
+  const FlownLeg elmaa{"ELMAA", 47.30, -122.31};
+  sim::FlownLegRecord record;
+  record.Start({climb, elmaa}, 0);
+  for (int i = 1; i <= 50; ++i) {
+    FlownLeg moved = climb;
+    moved.lat -= 0.001 * i;
+    record.Observe(moved, 100u * i);
+  }
+  record.Observe(elmaa, 6000);
+  EXPECT_EQ(record.PassedNames(), (Names{"(1000)"}));
+  FlownLeg fixNamedLikeIt{"(1000)", 47.0, -122.0};
+  record.Observe(fixNamedLikeIt, 7000);
+  record.Observe(climb, 8000);
+  EXPECT_EQ(record.PassedNames(), (Names{"(1000)", "ELMAA", "(1000)"}));
+}
+
 TEST(FlownLegRecord, StoppedOrNeverStartedRecordsNothing) {
   sim::FlownLegRecord record;
   record.Observe(kSea, 0);

@@ -150,8 +150,14 @@ TEST_F(PitchAutopilotTest, VnavFliesTheGuidanceWithinTheMcpAndFmcAltitudes) {
       {3, 2, 280, -2000, 6000, PitchCommand::Kind::kRate, 0.0, 0.0, -2000.0, 15000.0},
       {3, 2, 280, -2000, 17000, PitchCommand::Kind::kRate, 0.0, 0.0, -2000.0, 17000.0},
       {3, 1, 280, -1500, 0, PitchCommand::Kind::kRate, 0.0, 0.0, -1500.0, 15000.0},
-      // Level: holds where it is.
+      // Level: holds the FMC's altitude when close to it (the cruise begins
+      // short of the cruise altitude), else where it is.
       {2, 3, 280, 0, 8000, PitchCommand::Kind::kRate, 0.0, 0.0, 0.0, 8000.0},
+      {2, 2, 280, 0, 8080, PitchCommand::Kind::kRate, 0.0, 0.0, 0.0, 8080.0},
+      {2, 2, 280, 0, 7920, PitchCommand::Kind::kRate, 0.0, 0.0, 0.0, 7920.0},
+      {2, 2, 280, 0, 8150, PitchCommand::Kind::kRate, 0.0, 0.0, 0.0, 8000.0},
+      {3, 2, 280, 0, 6000, PitchCommand::Kind::kRate, 0.0, 0.0, 0.0, 8000.0},
+      {2, 2, 280, 0, 0, PitchCommand::Kind::kRate, 0.0, 0.0, 0.0, 8000.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fpm * 100000 + c.targetAltitude);

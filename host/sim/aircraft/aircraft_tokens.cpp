@@ -61,6 +61,8 @@ void WriteAircraftTokens(const Aircraft& aircraft, const TokenWriter& write) {
   write(614, (radioAltitude + kRadioAltitudeBiasFt) * 0.3048);
   write(789, s.angleOfAttackRad);
   for (int t = 0; t < kFuelTanks; ++t) write(kFuelTokens[t], s.fuelGal[t]);
+  // The weight of a gallon, which turns the tank quantities into pounds.
+  write(306, kFuelLbPerGal);
   for (int e = 0; e < kMaxEngines; ++e) {
     const EngineState& engine = s.engines[e];
     write(kEngineTokens[e][0], engine.n1);
