@@ -80,7 +80,8 @@ bool WriteFlightPicture(const FlightPictureInput& in, const std::filesystem::pat
   if (png.empty()) return fail("no file named for the flight picture");
   std::error_code ec;
   const std::filesystem::path folder = png.has_parent_path() ? png.parent_path() : std::filesystem::path(".");
-  if (!std::filesystem::is_directory(folder, ec)) return fail("cannot write " + png.string() + ": no folder " + folder.string());
+  if (!std::filesystem::is_directory(folder, ec))
+    return fail("cannot write " + png.string() + ": no folder " + folder.string());
   gfx::CairoCanvas canvas(kFlightPictureWidth, kFlightPictureHeight);
   DrawFlightPicture(canvas, in, kFlightPictureWidth, kFlightPictureHeight);
   if (!canvas.WritePng(png.string())) return fail("cannot write " + png.string());

@@ -10,14 +10,14 @@ namespace sim {
 namespace {
 
 constexpr double kNmPerDegree = 60.0;
-constexpr double kMinPlanSpanNm = 2.0;     // all at one place still gets a scale
+constexpr double kMinPlanSpanNm = 2.0;  // all at one place still gets a scale
 constexpr double kMinProfileNm = 2.0, kMinProfileFt = 1000.0;
-constexpr double kPlanInsetPx = 36.0;      // room for names beside the outermost fixes
+constexpr double kPlanInsetPx = 36.0;  // room for names beside the outermost fixes
 constexpr double kTitleHeight = 36.0;
 constexpr double kMargin = 10.0;
-constexpr double kPlanShare = 0.58;        // of the height below the title
+constexpr double kPlanShare = 0.58;  // of the height below the title
 constexpr double kPlotLeft = 78, kPlotRight = 40, kPlotTop = 44, kPlotBottom = 78;
-constexpr int kMinSide = 320;              // smaller canvases are drawn as this and clipped
+constexpr int kMinSide = 320;  // smaller canvases are drawn as this and clipped
 
 double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
 

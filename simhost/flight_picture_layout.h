@@ -36,16 +36,16 @@ struct PlanProjection {
   bool any = false;  // false: no position to show, nothing is projected
   double refLon = 0, midLat = 0, cosMidLat = 1;
   double pxPerNm = 1;
-  gfx::Point centre;            // device point of (midLat, the longitudes' middle)
-  double centreEastNm = 0;      // east of refLon at the centre
+  gfx::Point centre;                                                // device point of (midLat, the longitudes' middle)
+  double centreEastNm = 0;                                          // east of refLon at the centre
   std::optional<gfx::Point> Project(double lat, double lon) const;  // none for a position left out
 };
 
 // The profile: a linear axis each way.
 struct ProfileAxes {
-  double xMin = 0, xMax = 10, xStep = 1;          // nm along the route
-  double yMin = 0, yMax = 1000, yStep = 100;      // ft
-  bool any = false;  // false: nothing to plot (default axes)
+  double xMin = 0, xMax = 10, xStep = 1;      // nm along the route
+  double yMin = 0, yMax = 1000, yStep = 100;  // ft
+  bool any = false;                           // false: nothing to plot (default axes)
   double X(const gfx::Rect& plot, double alongNm) const;
   double Y(const gfx::Rect& plot, double altitudeFt) const;
 };

@@ -39,7 +39,8 @@ void DrawRoute(gfx::Canvas& c, const FlightPictureInput& in, const PlanProjectio
 void DrawTrack(gfx::Canvas& c, const FlightPictureInput& in, const PlanProjection& plan) {
   std::vector<ColouredPoint> points;
   points.reserve(in.track.size());
-  for (const FlightPictureSample& s : in.track) points.push_back({plan.Project(s.lat, s.lon), PhaseColour(s.vnavPhase)});
+  for (const FlightPictureSample& s : in.track)
+    points.push_back({plan.Project(s.lat, s.lon), PhaseColour(s.vnavPhase)});
   StrokeColouredRuns(c, points, 2.5f);
 }
 
@@ -51,7 +52,8 @@ void DrawFixes(gfx::Canvas& c, const FlightPictureInput& in, const PlanProjectio
     if (!p) continue;
     const Point triangle[] = {{p->x, p->y - 6}, {p->x - 5, p->y + 4}, {p->x + 5, p->y + 4}};
     c.FillDrawPolygon(gfx::Brush{colours::kBackground}, pen, triangle);
-    c.DrawText(f.name, {p->x + 7, p->y - 3}, kPictureFont, colours::kText, Align(gfx::HAlign::kLeft, gfx::VAnchor::kBottom));
+    c.DrawText(f.name, {p->x + 7, p->y - 3}, kPictureFont, colours::kText,
+               Align(gfx::HAlign::kLeft, gfx::VAnchor::kBottom));
   }
 }
 
@@ -73,7 +75,9 @@ Rect LegendBox(const FlightPictureInput& in, const FlightPictureLayout& l, doubl
       Rect{a.x + kInset, a.Bottom() - kInset - h, w, h},
       Rect{a.x + kInset, a.y + kInset + 20, w, h},
   };
-  auto inside = [](const Rect& r, Point p) { return p.x >= r.x && p.x <= r.Right() && p.y >= r.y && p.y <= r.Bottom(); };
+  auto inside = [](const Rect& r, Point p) {
+    return p.x >= r.x && p.x <= r.Right() && p.y >= r.y && p.y <= r.Bottom();
+  };
   std::array<size_t, 4> covered{};
   auto count = [&](double lat, double lon) {
     if (const auto p = l.plan.Project(lat, lon))
@@ -106,9 +110,12 @@ Rect DrawLegend(gfx::Canvas& c, const FlightPictureInput& in, const FlightPictur
   double y = box.y + 4 + kLegendLine / 2;
   for (const Row& r : rows) {
     const Point mid{box.x + 18, y};
-    if (r.symbol == 0) c.Line(gfx::Pen(r.colour, r.width), {box.x + 6, y}, {box.x + 30, y});
-    else DrawMark(c, mid, r.symbol == 1);
-    c.DrawText(r.text, {box.x + 38, y}, kPictureSmallFont, colours::kText, Align(gfx::HAlign::kLeft, gfx::VAnchor::kCenter));
+    if (r.symbol == 0)
+      c.Line(gfx::Pen(r.colour, r.width), {box.x + 6, y}, {box.x + 30, y});
+    else
+      DrawMark(c, mid, r.symbol == 1);
+    c.DrawText(r.text, {box.x + 38, y}, kPictureSmallFont, colours::kText,
+               Align(gfx::HAlign::kLeft, gfx::VAnchor::kCenter));
     y += kLegendLine;
   }
   return box;
@@ -127,7 +134,8 @@ void DrawScaleBar(gfx::Canvas& c, const FlightPictureLayout& l, const Rect& lege
   c.Line(pen, {x0 + px, y - 5}, {x0 + px, y + 1});
   char text[32];
   std::snprintf(text, sizeof text, "%g NM", nm);
-  c.DrawText(text, {x0 + px / 2, y - 6}, kPictureSmallFont, colours::kText, Align(gfx::HAlign::kCenter, gfx::VAnchor::kBottom));
+  c.DrawText(text, {x0 + px / 2, y - 6}, kPictureSmallFont, colours::kText,
+             Align(gfx::HAlign::kCenter, gfx::VAnchor::kBottom));
 }
 
 void DrawNorthArrow(gfx::Canvas& c, Point base) {
@@ -135,7 +143,8 @@ void DrawNorthArrow(gfx::Canvas& c, Point base) {
   c.Line(pen, base, {base.x, base.y - 14});
   const Point head[] = {{base.x, base.y - 16}, {base.x - 4, base.y - 8}, {base.x + 4, base.y - 8}};
   c.FillPolygon(gfx::Brush{colours::kText}, head);
-  c.DrawText("N", {base.x + 6, base.y}, kPictureSmallFont, colours::kText, Align(gfx::HAlign::kLeft, gfx::VAnchor::kBottom));
+  c.DrawText("N", {base.x + 6, base.y}, kPictureSmallFont, colours::kText,
+             Align(gfx::HAlign::kLeft, gfx::VAnchor::kBottom));
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ using gfx::Point;
 using gfx::Rect;
 namespace colours = picture_colours;
 
-constexpr int kMaxTicks = 200;        // a guard: the axes are fitted to about ten steps
-constexpr int kNameRows = 3;          // fix names staggered so close fixes stay readable
+constexpr int kMaxTicks = 200;  // a guard: the axes are fitted to about ten steps
+constexpr int kNameRows = 3;    // fix names staggered so close fixes stay readable
 constexpr double kNameRowHeight = 14;
 constexpr double kBarHalf = 9, kWedgeHalf = 6, kWedgeDepth = 9;
 
@@ -37,14 +37,16 @@ void DrawAxes(gfx::Canvas& c, const FlightPictureLayout& l) {
     if (ft > ax.yMax + ax.yStep * 1e-6) break;
     const double y = ax.Y(plot, ft);
     c.Line(grid, {plot.x, y}, {plot.Right(), y});
-    c.DrawText(Number(ft), {plot.x - 6, y}, kPictureSmallFont, colours::kText, Align(gfx::HAlign::kRight, gfx::VAnchor::kCenter));
+    c.DrawText(Number(ft), {plot.x - 6, y}, kPictureSmallFont, colours::kText,
+               Align(gfx::HAlign::kRight, gfx::VAnchor::kCenter));
   }
   for (int i = 0; i <= kMaxTicks; ++i) {
     const double nm = ax.xMin + i * ax.xStep;
     if (nm > ax.xMax + ax.xStep * 1e-6) break;
     const double x = ax.X(plot, nm);
     c.Line(grid, {x, plot.y}, {x, plot.Bottom()});
-    c.DrawText(Number(nm), {x, plot.Bottom() + 4}, kPictureSmallFont, colours::kText, Align(gfx::HAlign::kCenter, gfx::VAnchor::kTop));
+    c.DrawText(Number(nm), {x, plot.Bottom() + 4}, kPictureSmallFont, colours::kText,
+               Align(gfx::HAlign::kCenter, gfx::VAnchor::kTop));
   }
   c.DrawRectangle(frame, plot);
   c.DrawText("ALTITUDE FT", {l.profileArea.x + 8, plot.y - 10}, kPictureSmallFont, colours::kText,
@@ -56,8 +58,10 @@ void DrawAxes(gfx::Canvas& c, const FlightPictureLayout& l) {
 std::string SpeedText(float speed) {
   if (!(speed > 0 && speed < 1000)) return {};
   char text[32];
-  if (speed < 10) std::snprintf(text, sizeof text, "M%.2f/", speed);
-  else std::snprintf(text, sizeof text, "%d/", static_cast<int>(speed));
+  if (speed < 10)
+    std::snprintf(text, sizeof text, "M%.2f/", speed);
+  else
+    std::snprintf(text, sizeof text, "%d/", static_cast<int>(speed));
   return text;
 }
 
@@ -106,9 +110,15 @@ void DrawConstraints(gfx::Canvas& c, const FlightPictureInput& in, const FlightP
     const std::string feet = Number(f.altitude);
     const Point at{x, l.axes.Y(plot, f.altitude)};
     switch (f.altitudeKind) {
-      case kPictureAt: DrawConstraintBar(c, at, 0, speed + feet); break;
-      case kPictureAbove: DrawConstraintBar(c, at, +1, speed + feet + "A"); break;
-      case kPictureBelow: DrawConstraintBar(c, at, -1, speed + feet + "B"); break;
+      case kPictureAt:
+        DrawConstraintBar(c, at, 0, speed + feet);
+        break;
+      case kPictureAbove:
+        DrawConstraintBar(c, at, +1, speed + feet + "A");
+        break;
+      case kPictureBelow:
+        DrawConstraintBar(c, at, -1, speed + feet + "B");
+        break;
       case kPictureWindow: {
         const Point lower{x, l.axes.Y(plot, f.altitudeAbove)};
         c.Line(gfx::Pen(colours::kConstraint, 1.0f), at, lower);
@@ -116,7 +126,8 @@ void DrawConstraints(gfx::Canvas& c, const FlightPictureInput& in, const FlightP
         DrawConstraintBar(c, lower, +1, Number(f.altitudeAbove) + "A");
         break;
       }
-      default: break;  // an unknown kind: nothing to say about it
+      default:
+        break;  // an unknown kind: nothing to say about it
     }
   }
 }

@@ -99,8 +99,8 @@ FlightPictureInput MakeFlight() {
     for (double s = from->alongNm; s < to.alongNm; s += 0.25) {
       const double t = (s - from->alongNm) / (to.alongNm - from->alongNm);
       const int phase = s < 1 ? 0 : s < topOfClimb ? 1 : s < topOfDescent ? 2 : 3;
-      in.track.push_back({from->lat + t * (to.lat - from->lat), from->lon + t * (to.lon - from->lon), s,
-                          altitudeAt(s), phase});
+      in.track.push_back(
+          {from->lat + t * (to.lat - from->lat), from->lon + t * (to.lon - from->lon), s, altitudeAt(s), phase});
     }
   }
   in.predictedPath = {{topOfDescent, 15000}, {in.route[6].alongNm, 10000}, {end, 4000}};
@@ -108,7 +108,7 @@ FlightPictureInput MakeFlight() {
     return *std::find_if(in.track.begin(), in.track.end(), [&](const auto& x) { return x.alongNm >= s; });
   };
   const sim::FlightPictureSample tcPredicted = sampleAt(topOfClimb - 2), tc = sampleAt(topOfClimb),
-                                  td = sampleAt(topOfDescent + 1);
+                                 td = sampleAt(topOfDescent + 1);
   in.marks = {
       {"T/C", tcPredicted.lat, tcPredicted.lon, topOfClimb - 2, 15000, true},
       {"T/C flown", tc.lat, tc.lon, topOfClimb, 15000, false},
@@ -274,8 +274,8 @@ TEST_F(FlightPictureTest, ConstraintSymbolsStandAtTheirFixAndAltitudeOnTheAxesDr
     const char* label;
   };
   const Case cases[] = {
-      {"ALPHA", 3000, +1, "3000A"},   {"BRAVO", 11000, 0, "250/11000"}, {"ECHO", 12000, -1, "12000B"},
-      {"ECHO", 8000, +1, "8000A"},    {"FOXTR", 4000, -1, "4000B"},
+      {"ALPHA", 3000, +1, "3000A"}, {"BRAVO", 11000, 0, "250/11000"}, {"ECHO", 12000, -1, "12000B"},
+      {"ECHO", 8000, +1, "8000A"},  {"FOXTR", 4000, -1, "4000B"},
   };
   std::vector<const Primitive*> bars;
   for (const Primitive* p : Strokes(canvas, colours::kConstraint))
@@ -384,7 +384,11 @@ TEST(FlightPictureOddInput, DrawsFramesAndNeverABadNumber) {
       {"nothing at all", {}, kW, kH, false, false},
       {"one sample", {"ONE", {}, {{47.0, -122.0, 0.0, 0.0, 0}}, {}, {}}, kW, kH, true, true},
       {"hardly moved",
-       {"", {}, {{47.0, -122.0, 0.0, 400.0, 1}, {47.0, -122.0, 1e-4, 400.001, 1}}, {}, {}}, kW, kH, true, true},
+       {"", {}, {{47.0, -122.0, 0.0, 400.0, 1}, {47.0, -122.0, 1e-4, 400.001, 1}}, {}, {}},
+       kW,
+       kH,
+       true,
+       true},
       {"all at one place", onePlace, kW, kH, true, true},
       {"only a discontinuity", {"", {{"----"}}, {}, {}, {}}, kW, kH, false, false},
       {"every value NaN", nan, kW, kH, false, false},
@@ -406,8 +410,7 @@ TEST(FlightPictureOddInput, DrawsFramesAndNeverABadNumber) {
     // Everything on the picture (a canvas smaller than the least size is drawn at that size).
     const double w = std::max(c.width, 320), h = std::max(c.height, 320);
     for (const Primitive& p : canvas.Primitives())
-      for (const Point& q : p.points)
-        EXPECT_TRUE(q.x >= 0 && q.x <= w && q.y >= 0 && q.y <= h) << q.x << "," << q.y;
+      for (const Point& q : p.points) EXPECT_TRUE(q.x >= 0 && q.x <= w && q.y >= 0 && q.y <= h) << q.x << "," << q.y;
   }
 }
 
@@ -424,7 +427,7 @@ TEST(FlightPictureConstraints, LabelsSayTheSpeedAndTheKind) {
       {sim::kPictureWindow, 9000, 7000, 240, {"240/9000B", "7000A"}},
       {sim::kPictureAt, 6000, 0, 1e30f, {"6000"}},  // a speed beyond reason is left out
       {sim::kPictureNoAltitude, 6000, 0, 250, {}},
-      {sim::kPictureAt, 2000000000, 0, 250, {}},    // an altitude beyond reason is left out
+      {sim::kPictureAt, 2000000000, 0, 250, {}},  // an altitude beyond reason is left out
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.altitude);
@@ -468,10 +471,10 @@ TEST(FlightPictureConstraints, RouteLegFieldsReadAsPictureKinds) {
       {0, ALT_ABOVE, 0, sim::kPictureAbove, 0},
       {0, ALT_BELOW, 0, sim::kPictureBelow, 0},
       {0, ALT_WINDOW, 0, sim::kPictureWindow, 0},
-      {NO_CONSTRAINT, ALT_AT, 280, sim::kPictureNoAltitude, 0},                 // both predictions
-      {NO_SPEED_CONSTRAINT << 16, ALT_ABOVE, 310, sim::kPictureAbove, 0},      // predicted speed
-      {NO_ALT_CONSTRAINT, ALT_AT, 240, sim::kPictureNoAltitude, 240},          // predicted altitude
-      {0, 7, 0, sim::kPictureNoAltitude, 0},                                   // unknown kind
+      {NO_CONSTRAINT, ALT_AT, 280, sim::kPictureNoAltitude, 0},            // both predictions
+      {NO_SPEED_CONSTRAINT << 16, ALT_ABOVE, 310, sim::kPictureAbove, 0},  // predicted speed
+      {NO_ALT_CONSTRAINT, ALT_AT, 240, sim::kPictureNoAltitude, 240},      // predicted altitude
+      {0, 7, 0, sim::kPictureNoAltitude, 0},                               // unknown kind
   };
   for (const auto& c : cases) {
     EXPECT_EQ(sim::FlightPictureAltitudeKindOf(c.flags, c.kind), c.pictureKind) << c.flags << " " << c.kind;
