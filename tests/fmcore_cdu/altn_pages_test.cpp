@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cdu_harness.h"
+#include "route_legs_in_test.h"
 #include "common/acsys/performance_model.h"
 #include "common/aircraft/build_performance_model.h"
 #include "common/fmc/fmc_state_enums.h"
@@ -96,13 +97,7 @@ class AltnPagesTest : public ::testing::Test {
 
   int32_t Font(int r, int c) { return cdu.Block().cduScreen()->cells[r][c].font; }
   RouteRecord& Rte1() { return *cdu.Block().fmcPointers()->rte1; }
-  std::vector<std::string> LegNames() {
-    std::vector<std::string> names;
-    RouteLeg* leg = Rte1().legs;
-    while (leg != nullptr && leg->prev != nullptr) leg = leg->prev;
-    for (; leg != nullptr; leg = leg->next) names.emplace_back(leg->name);
-    return names;
-  }
+  std::vector<std::string> LegNames() { return RouteLegNames(Rte1()); }
 
   CduHarness cdu;
   static inline PerformanceModel model_;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cdu_harness.h"
+#include "route_legs_in_test.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/hold_path_record.h"
 #include "common/fmc/route_enums.h"
@@ -39,11 +40,7 @@ class HoldGuidanceModuleTest : public ::testing::Test {
   RouteRecord& Rte1() { return *cdu.Block().fmcPointers()->rte1; }
   HoldPathRecord& Path() { return *cdu.State().holdPath; }
   SystemsRecord& Systems() { return *cdu.Block().systems(); }
-  const RouteLeg* First() {
-    const RouteLeg* leg = Rte1().legs;
-    while (leg != nullptr && leg->prev != nullptr) leg = leg->prev;
-    return leg;
-  }
+  const RouteLeg* First() { return FirstRouteLeg(Rte1()); }
   std::string Names() {
     std::string names;
     for (const RouteLeg* leg = First(); leg != nullptr; leg = leg->next)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cdu_harness.h"
+#include "route_legs_in_test.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/autoflight_record.h"
@@ -19,18 +20,8 @@ class LateralGuidanceModuleTest : public ::testing::Test {
   LateralGuidanceModuleTest() : cdu(CduWorld::kSample) {}
 
   RouteRecord& Rte1() { return *cdu.Block().fmcPointers()->rte1; }
-  std::string Leg1() {
-    const RouteLeg* leg = Rte1().legs;
-    while (leg != nullptr && leg->prev != nullptr) leg = leg->prev;
-    return leg == nullptr ? std::string("(none)") : std::string(leg->name);
-  }
-  const RouteLeg* Leg(const std::string& name) {
-    const RouteLeg* leg = Rte1().legs;
-    while (leg != nullptr && leg->prev != nullptr) leg = leg->prev;
-    for (; leg != nullptr; leg = leg->next)
-      if (name == leg->name) return leg;
-    return nullptr;
-  }
+  std::string Leg1() { return FirstLegName(Rte1()); }
+  const RouteLeg* Leg(const std::string& name) { return RouteLegNamed(Rte1(), name); }
 
   CduHarness cdu;
 };

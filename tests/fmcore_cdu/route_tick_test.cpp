@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cdu_harness.h"
+#include "route_legs_in_test.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_leg.h"
 #include "common/fmc/route_record.h"
@@ -24,18 +25,8 @@ class RouteTickTest : public ::testing::Test {
     return n == 2 ? *table.rte2 : *table.rte1;
   }
 
-  // Leg 1, wherever the route's leg pointer rests.
-  static RouteLeg* FirstLeg(const RouteRecord& route) {
-    RouteLeg* leg = route.legs;
-    while (leg != nullptr && leg->prev != nullptr) leg = leg->prev;
-    return leg;
-  }
-
-  static std::vector<std::string> LegNames(const RouteRecord& route) {
-    std::vector<std::string> names;
-    for (const RouteLeg* leg = FirstLeg(route); leg != nullptr; leg = leg->next) names.emplace_back(leg->name, strnlen(leg->name, sizeof leg->name));
-    return names;
-  }
+  static RouteLeg* FirstLeg(const RouteRecord& route) { return FirstRouteLeg(route); }
+  static std::vector<std::string> LegNames(const RouteRecord& route) { return RouteLegNames(route); }
 
   // A company route in the simulator folder's FlightPlans folder.
   void WriteCompanyRoute(const std::string& name, const std::string& text) {

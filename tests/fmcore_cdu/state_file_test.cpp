@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cdu_harness.h"
+#include "route_legs_in_test.h"
 #include "common/fmc/fmc_constants.h"
 #include "host/win/host.h"
 #include "tests/support/bytes.h"
@@ -55,13 +56,7 @@ class StateFileTest : public ::testing::Test {
     ASSERT_EQ(cdu.State().activeRouteState, 1) << cdu.Screen();
   }
 
-  std::vector<std::string> Rte1Names() {
-    std::vector<std::string> names;
-    RouteLeg* leg = cdu.Block().fmcPointers()->rte1->legs;
-    while (leg != nullptr && leg->prev != nullptr) leg = leg->prev;
-    for (; leg != nullptr; leg = leg->next) names.emplace_back(leg->name, strnlen(leg->name, sizeof leg->name));
-    return names;
-  }
+  std::vector<std::string> Rte1Names() { return RouteLegNames(*cdu.Block().fmcPointers()->rte1); }
 
   // A flight file written by the test-side writer, loaded as the simulator does.
   void LoadFlight(const avtest::TestStateFile& f) {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "cdu_harness.h"
+#include "vnav_module_fixture.h"
 #include "common/acsys/descent_path_buffer.h"
 #include "common/acsys/performance_model.h"
 #include "common/aircraft/build_performance_model.h"
@@ -33,62 +33,8 @@ double SphereNm(double lat1, double lon1, double lat2, double lon2) {
   return s;
 }
 
-class TdPositionModuleTest : public ::testing::Test {
+class TdPositionModuleTest : public VnavModuleTest {
  protected:
-  TdPositionModuleTest() : cdu(CduWorld::kSample) {}
-
-  void SetUp() override {
-    std::memset(&model_, 0, sizeof model_);
-    acsys::BuildPerformanceModel(&model_);
-    std::memset(&path_, 0, sizeof path_);
-    Systems().performanceData = &model_;
-    Systems().descentPath = &path_;
-    cdu.Sim().SetToken(341, 15);
-    for (int token : {303, 304, 305}) cdu.Sim().SetToken(token, token == 303 ? 6000 : 2000);
-    cdu.Sim().SetToken(306, 10);
-    cdu.Press("RTE");
-    cdu.Enter("SEAPDX1", "3R");
-    cdu.Press("6R");
-    cdu.Press("EXEC");
-    ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE) << cdu.Screen();
-    cdu.Press("INIT_REF");
-    cdu.Enter("300", "1L");
-    cdu.Enter("20", "4L");
-    cdu.Enter("100", "2R");
-    cdu.Enter("FL150", "1R");
-    ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
-  }
-  void TearDown() override {
-    Systems().performanceData = nullptr;
-    Systems().descentPath = nullptr;
-  }
-
-  SystemsRecord& Systems() { return *cdu.Block().systems(); }
-  AutoflightRecord& Autoflight() { return *cdu.Block().autoflight(); }
-  RouteRecord& Rte1() { return *cdu.Block().fmcPointers()->rte1; }
-  const RouteLeg* Leg(const std::string& name) {
-    const RouteLeg* leg = Rte1().legs;
-    while (leg != nullptr && leg->prev != nullptr) leg = leg->prev;
-    for (; leg != nullptr; leg = leg->next)
-      if (name == leg->name) return leg;
-    return nullptr;
-  }
-  // Airborne at FL150 with LNAV and VNAV engaged, SEA and OLM passed.
-  void CruiseTowardBtg() {
-    cdu.Sim().SetToken(60, 0);
-    cdu.Sim().SetToken(74, 15000);
-    Autoflight().rollMode = 3;
-    Autoflight().pitchMode = 4;
-    Autoflight().autothrottleMode = 6;
-    Autoflight().selectedAltitude = 15000.0;
-    Autoflight().radioAltitude = 15000.0;
-    for (const char* name : {"SEA", "OLM"}) {
-      const RouteLeg* leg = Leg(name);
-      ASSERT_NE(leg, nullptr) << name;
-      cdu.SetPosition(leg->lat, leg->lon);
-      cdu.AdvanceMs(1000);
-    }
-  }
   // The aircraft `nm` along the great circle from `a` toward `b`, held there
   // for one predictions period (10 s).
   void FlyTo(const RouteLeg& a, const RouteLeg& b, double nm, double& lat, double& lon) {
@@ -97,14 +43,7 @@ class TdPositionModuleTest : public ::testing::Test {
     cdu.SetPosition(lat, lon);
     cdu.AdvanceMs(10500);
   }
-
-  CduHarness cdu;
-  static PerformanceModel model_;
-  static DescentPathBuffer path_;
 };
-
-PerformanceModel TdPositionModuleTest::model_;
-DescentPathBuffer TdPositionModuleTest::path_;
 
 // Pins a fault where, with the T/D before leg 1, the position was projected
 // the distance to the T/D from a leg further down the route, so that it lay

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "cdu_harness.h"
+#include "vnav_module_fixture.h"
 #include "common/acsys/descent_path_buffer.h"
 #include "common/acsys/performance_model.h"
 #include "common/aircraft/build_performance_model.h"
@@ -47,37 +47,8 @@ void Between(double lat1, double lon1, double lat2, double lon2, double f, doubl
   lon = Deg(std::atan2(y, x));
 }
 
-class VnavGuidanceModuleTest : public ::testing::Test {
+class VnavGuidanceModuleTest : public VnavModuleTest {
  protected:
-  VnavGuidanceModuleTest() : cdu(CduWorld::kSample) {}
-
-  void SetUp() override {
-    std::memset(&model_, 0, sizeof model_);
-    acsys::BuildPerformanceModel(&model_);
-    std::memset(&path_, 0, sizeof path_);
-    Systems().performanceData = &model_;
-    Systems().descentPath = &path_;
-    cdu.Sim().SetToken(341, 15);
-    for (int token : {303, 304, 305}) cdu.Sim().SetToken(token, token == 303 ? 6000 : 2000);
-    cdu.Sim().SetToken(306, 10);
-    cdu.Press("RTE");
-    cdu.Enter("SEAPDX1", "3R");
-    cdu.Press("6R");
-    cdu.Press("EXEC");
-    ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE) << cdu.Screen();
-    cdu.Press("INIT_REF");
-    cdu.Enter("300", "1L");
-    cdu.Enter("20", "4L");
-    cdu.Enter("100", "2R");
-    cdu.Enter("FL150", "1R");
-    ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
-  }
-  void TearDown() override {
-    Systems().performanceData = nullptr;
-    Systems().descentPath = nullptr;
-  }
-
-  SystemsRecord& Systems() { return *cdu.Block().systems(); }
   // Length of the descent path the predictions published (nm): the T/D lies
   // that far before its end, BTG.
   double PathLength() const {
@@ -85,53 +56,7 @@ class VnavGuidanceModuleTest : public ::testing::Test {
     while (n < DESCENT_PATH_POINTS - 1 && path_.distanceAlongPath[n] != 0.0) ++n;
     return path_.distanceAlongPath[n - 1];
   }
-  AutoflightRecord& Autoflight() { return *cdu.Block().autoflight(); }
-  RouteRecord& Rte1() { return *cdu.Block().fmcPointers()->rte1; }
-  std::string Leg1() {
-    const RouteLeg* leg = Rte1().legs;
-    while (leg != nullptr && leg->prev != nullptr) leg = leg->prev;
-    return leg == nullptr ? std::string("(none)") : std::string(leg->name);
-  }
-  const RouteLeg* Leg(const std::string& name) {
-    const RouteLeg* leg = Rte1().legs;
-    while (leg != nullptr && leg->prev != nullptr) leg = leg->prev;
-    for (; leg != nullptr; leg = leg->next)
-      if (name == leg->name) return leg;
-    return nullptr;
-  }
-  // Airborne at FL150 with LNAV and VNAV engaged and the MCP at FL150, leg 1
-  // BTG after passing SEA and OLM.
-  void CruiseTowardBtg() {
-    cdu.Sim().SetToken(60, 0);
-    cdu.Sim().SetToken(74, 15000);
-    Autoflight().rollMode = 3;
-    Autoflight().pitchMode = 4;
-    Autoflight().autothrottleMode = 6;
-    Autoflight().selectedAltitude = 15000.0;
-    Autoflight().radioAltitude = 15000.0;
-    const RouteLeg* olm = Leg("OLM");
-    ASSERT_NE(olm, nullptr);
-    olm_ = {olm->lat, olm->lon};
-    for (const char* name : {"SEA", "OLM"}) {
-      const RouteLeg* leg = Leg(name);
-      ASSERT_NE(leg, nullptr) << name;
-      cdu.SetPosition(leg->lat, leg->lon);
-      cdu.AdvanceMs(1000);
-    }
-    ASSERT_EQ(Leg1(), "BTG");
-  }
-
-  struct Place {
-    double lat = 0, lon = 0;
-  };
-  Place olm_;  // where leg 1 BTG is flown from
-  CduHarness cdu;
-  static PerformanceModel model_;
-  static DescentPathBuffer path_;
 };
-
-PerformanceModel VnavGuidanceModuleTest::model_;
-DescentPathBuffer VnavGuidanceModuleTest::path_;
 
 // On the ground the climb starts at once with the takeoff speed (no V2
 // entered: 170 kt), VNAV SPD and N1; the VNAV page shows the active climb.

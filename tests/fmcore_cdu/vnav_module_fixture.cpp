@@ -1,0 +1,54 @@
+#include "vnav_module_fixture.h"
+
+#include <cstring>
+
+#include "common/aircraft/build_performance_model.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/systems/fmc_pointer_table.h"
+
+void VnavModuleTest::SetUp() {
+  std::memset(&model_, 0, sizeof model_);
+  acsys::BuildPerformanceModel(&model_);
+  std::memset(&path_, 0, sizeof path_);
+  Systems().performanceData = &model_;
+  Systems().descentPath = &path_;
+  cdu.Sim().SetToken(341, 15);
+  for (int token : {303, 304, 305}) cdu.Sim().SetToken(token, token == 303 ? 6000 : 2000);
+  cdu.Sim().SetToken(306, 10);
+  cdu.Press("RTE");
+  cdu.Enter("SEAPDX1", "3R");
+  cdu.Press("6R");
+  cdu.Press("EXEC");
+  ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE) << cdu.Screen();
+  cdu.Press("INIT_REF");
+  cdu.Enter("300", "1L");
+  cdu.Enter("20", "4L");
+  cdu.Enter("100", "2R");
+  cdu.Enter("FL150", "1R");
+  ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
+}
+
+void VnavModuleTest::TearDown() {
+  Systems().performanceData = nullptr;
+  Systems().descentPath = nullptr;
+}
+
+void VnavModuleTest::CruiseTowardBtg() {
+  cdu.Sim().SetToken(60, 0);
+  cdu.Sim().SetToken(74, 15000);
+  Autoflight().rollMode = 3;
+  Autoflight().pitchMode = 4;
+  Autoflight().autothrottleMode = 6;
+  Autoflight().selectedAltitude = 15000.0;
+  Autoflight().radioAltitude = 15000.0;
+  const RouteLeg* olm = Leg("OLM");
+  ASSERT_NE(olm, nullptr);
+  olm_ = {olm->lat, olm->lon};
+  for (const char* name : {"SEA", "OLM"}) {
+    const RouteLeg* leg = Leg(name);
+    ASSERT_NE(leg, nullptr) << name;
+    cdu.SetPosition(leg->lat, leg->lon);
+    cdu.AdvanceMs(1000);
+  }
+  ASSERT_EQ(Leg1(), "BTG");
+}
