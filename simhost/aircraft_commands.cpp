@@ -16,7 +16,6 @@
 #include "simhost/file_aircraft_model.h"
 #include "simhost/scenario.h"
 #include "simhost/scenario_values.h"
-#include "simhost/vertical_law_command.h"
 
 namespace sim {
 namespace {
@@ -146,7 +145,7 @@ ScenarioValues AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer&
                            },
                            [w = std::weak_ptr<AircraftSession>(s)](const systems::PitchCommand& c) {
                              if (auto session = w.lock(); session && session->aircraft) {
-                               session->aircraft->CommandVerticalLaw(ToVerticalLaw(c));
+                               session->aircraft->CommandVerticalLaw(c);
                              }
                            }});
 

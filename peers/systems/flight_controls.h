@@ -5,19 +5,12 @@
 #include <functional>
 #include <optional>
 
+#include "common/sim/vertical_path_command.h"
+
 namespace systems {
 
-// The vertical path the autopilot asks for. kRate: fly `feetPerMinute`. kSpeed:
-// the path that holds `casKt` (or `mach` when `holdMach`) with the thrust there
-// is. Either way never pass `levelOffFt`, and level there.
-struct PitchCommand {
-  enum class Kind { kRate, kSpeed } kind = Kind::kRate;
-  double feetPerMinute = 0.0;
-  double casKt = 0.0;
-  double mach = 0.0;
-  bool holdMach = false;
-  std::optional<double> levelOffFt;
-};
+// The vertical path the autopilot asks for (common/sim).
+using PitchCommand = ::VerticalPathCommand;
 
 struct FlightControls {
   // Bank to roll to, degrees, right wing down positive; once a frame while the

@@ -9,7 +9,6 @@
 
 #include "aircraft_fixture.h"
 #include "peers/systems/systems_peer.h"
-#include "simhost/vertical_law_command.h"
 
 // Named: the test sources are built as one unit beside other anonymous helpers.
 namespace takeoff_crosswind {
@@ -54,7 +53,7 @@ class TakeoffCrosswindTest : public AircraftTest {
     peer_.SetFollowAircraft(true);
     peer_.SetFlightControls({[this](double bank) { aircraft_->CommandBank(bank); },
                              [this](const systems::PitchCommand& c) {
-                               aircraft_->CommandVerticalLaw(sim::ToVerticalLaw(c));
+                               aircraft_->CommandVerticalLaw(c);
                              }});
     sim_.AddFrameHook([this](uint64_t) { peer_.Tick(sim_.FramePeriodMs()); });
   }

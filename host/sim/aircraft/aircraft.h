@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/sim/vertical_path_command.h"
 #include "host/sim/aircraft/aircraft_model.h"
 #include "host/sim/aircraft/atmosphere.h"
 #include "host/sim/aircraft/engines.h"
@@ -66,18 +67,8 @@ struct ClockStart {
   int secondOfDay = 12 * 3600;
 };
 
-// What the autopilot asks of the vertical path. kRate: reach `feetPerMinute`
-// with a limited vertical acceleration. kSpeed: the path that holds the CAS (or
-// the Mach when `holdMach`) with the present thrust. Either way the aircraft
-// never passes `levelOffFt` (altitude capture) and then holds it.
-struct VerticalLaw {
-  enum class Kind { kRate, kSpeed } kind = Kind::kRate;
-  double feetPerMinute = 0.0;
-  double casKt = 0.0;
-  double mach = 0.0;
-  bool holdMach = false;
-  std::optional<double> levelOffFt;
-};
+// What the autopilot asks of the vertical path (common/sim).
+using VerticalLaw = ::VerticalPathCommand;
 
 struct AircraftState {
   GeoPosition position;
