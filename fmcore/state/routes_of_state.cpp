@@ -12,6 +12,10 @@ const RouteRecord* RouteFlown(const FmcModule& m) {
   }
 }
 
+RouteRecord* RouteFlown(FmcModule& m) {
+  return const_cast<RouteRecord*>(RouteFlown(static_cast<const FmcModule&>(m)));
+}
+
 const RouteRecord* NumberedActiveRoute(const FmcModule& m) {
   const int32_t n = RouteOfState(m.fmcState.activeRouteState);
   if (n == 0) return nullptr;

@@ -5,11 +5,11 @@
 #include <functional>
 #include <optional>
 
-#include "common/sim/vertical_path_command.h"
+#include "host/sim/aircraft/vertical_path_command.h"
 
 namespace systems {
 
-// The vertical path the autopilot asks for (common/sim).
+// The vertical path the autopilot asks for, as the aircraft flies it.
 using PitchCommand = ::VerticalPathCommand;
 
 struct FlightControls {

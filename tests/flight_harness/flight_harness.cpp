@@ -8,6 +8,7 @@
 #include "fmcore/module/fmc_module.h"
 #include "fmcore/module/module_reset.h"
 #include "fmcore/nav/leg_list.h"
+#include "fmcore/state/routes_of_state.h"
 #include "host/gauge/gauges.h"
 #include "host/sim/aircraft/aircraft.h"
 #include "host/sim/aircraft/aircraft_frame.h"
@@ -97,16 +98,7 @@ std::string FlightHarness::Scratchpad() {
   return std::string(m.Scratchpad, strnlen(m.Scratchpad, sizeof m.Scratchpad));
 }
 
-RouteRecord* FlightHarness::FlownRoute() {
-  FmcModule& m = Fmc();
-  switch (m.fmcState.activeRouteState) {
-    case RTE1_ACTIVE: return &m.Route(ROUTE_RTE1);
-    case RTE2_ACTIVE: return &m.Route(ROUTE_RTE2);
-    case RTE1_MODIFIED:
-    case RTE2_MODIFIED: return &m.Route(ROUTE_MOD_BACKUP);
-    default: return nullptr;
-  }
-}
+RouteRecord* FlightHarness::FlownRoute() { return RouteFlown(Fmc()); }
 
 std::string FlightHarness::Leg1() {
   const RouteRecord* route = FlownRoute();

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "common/sim/vertical_path_command.h"
+#include "host/sim/aircraft/vertical_path_command.h"
 #include "host/sim/aircraft/aircraft_model.h"
 #include "host/sim/aircraft/atmosphere.h"
 #include "host/sim/aircraft/engines.h"
@@ -67,7 +67,7 @@ struct ClockStart {
   int secondOfDay = 12 * 3600;
 };
 
-// What the autopilot asks of the vertical path (common/sim).
+// What the autopilot asks of the vertical path, as the aircraft flies it.
 using VerticalLaw = ::VerticalPathCommand;
 
 struct AircraftState {

@@ -1,6 +1,6 @@
-// The vertical path the systems module's autopilot asks of the aircraft, and
-// the law the stand-in aircraft flies it by. kRate: reach `feetPerMinute` with
-// a limited vertical acceleration. kSpeed: the path that holds `casKt` (or
+// The vertical path the systems module's autopilot asks of the stand-in
+// aircraft, and the law the aircraft flies it by. kRate: reach `feetPerMinute`
+// with a limited vertical acceleration. kSpeed: the path that holds `casKt` (or
 // `mach` when `holdMach`) with the present thrust. Either way the aircraft
 // never passes `levelOffFt` (altitude capture) and then holds it.
 #pragma once
