@@ -5,28 +5,12 @@
 #include <map>
 
 #include "host/win/host.h"
+#include "peer_on_tokens.h"
 #include "peers/systems/systems_peer.h"
 
 namespace {
 
-class AircraftFollowerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host::Reset();
-    ASSERT_TRUE(peer_.Start());
-    peer_.SetSimulatorVariables([this](int32_t token) {
-      auto it = tokens_.find(token);
-      return it == tokens_.end() ? 0.0 : it->second;
-    });
-  }
-  void TearDown() override {
-    peer_.SetFollowAircraft(false);
-    peer_.Stop();
-  }
-
-  std::map<int32_t, double> tokens_;
-  systems::SystemsPeer peer_;
-};
+class AircraftFollowerTest : public PeerOnTokensTest {};
 
 TEST_F(AircraftFollowerTest, FollowsRadioAltitudeAndEnginesWhileOn) {
   SystemsBlock& block = *peer_.Block();

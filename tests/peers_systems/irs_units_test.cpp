@@ -6,6 +6,7 @@
 #include <map>
 
 #include "host/win/host.h"
+#include "peer_on_tokens.h"
 #include "peers/systems/systems_peer.h"
 
 namespace {
@@ -13,17 +14,8 @@ namespace {
 constexpr double kLatUnitsPerDegree = 111130.40236;
 constexpr double kLonUnitsPerDegree = 781874922259.2;
 
-class IrsUnitsTest : public ::testing::Test {
+class IrsUnitsTest : public PeerOnTokensTest {
  protected:
-  void SetUp() override {
-    host::Reset();
-    ASSERT_TRUE(peer_.Start());
-    peer_.SetSimulatorVariables([this](int32_t token) {
-      auto it = tokens_.find(token);
-      return it == tokens_.end() ? 0.0 : it->second;
-    });
-  }
-  void TearDown() override { peer_.Stop(); }
 
   // The simulator's raw units: west longitudes count on past 180.
   void PlaceAircraft(double lat, double lon, double trueHeading) {
@@ -40,9 +32,6 @@ class IrsUnitsTest : public ::testing::Test {
   void ExpectNoSolution(int unit) {
     ExpectReports(unit, IRS_UNIT_POSITION_NONE, IRS_UNIT_POSITION_NONE, IRS_UNIT_HEADING_NONE);
   }
-
-  systems::SystemsPeer peer_;
-  std::map<int32_t, double> tokens_;
 };
 
 // The IRS started in NAV at 200/200 and never took the simulator's position.

@@ -9,29 +9,21 @@
 #include <vector>
 
 #include "host/win/host.h"
+#include "peer_on_tokens.h"
 #include "peers/systems/systems_peer.h"
 
 namespace {
 
 using systems::PitchCommand;
 
-class PitchAutopilotTest : public ::testing::Test {
+class PitchAutopilotTest : public PeerOnTokensTest {
  protected:
   void SetUp() override {
-    host::Reset();
-    ASSERT_TRUE(peer_.Start());
-    peer_.SetSimulatorVariables([this](int32_t token) {
-      auto it = tokens_.find(token);
-      return it == tokens_.end() ? 0.0 : it->second;
-    });
+    PeerOnTokensTest::SetUp();
+    if (HasFatalFailure()) return;
     peer_.SetFlightControls({[](double) {}, [this](const PitchCommand& c) { commands_.push_back(c); }});
     peer_.SetFollowAircraft(true);
     OnGround(430.0);
-  }
-  void TearDown() override {
-    peer_.SetFollowAircraft(false);
-    peer_.SetFlightControls({});
-    peer_.Stop();
   }
 
   void OnGround(double elevationFt) {
@@ -63,9 +55,7 @@ class PitchAutopilotTest : public ::testing::Test {
     systems().vnavTargetAltitude = targetAltitude;
   }
 
-  std::map<int32_t, double> tokens_;
   std::vector<PitchCommand> commands_;
-  systems::SystemsPeer peer_;
 };
 
 TEST_F(PitchAutopilotTest, TogaOnTheGroundSetsTakeoffModesAndHoldsMcpSpeedPlus15) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/win/host.h"
+#include "peer_on_tokens.h"
 #include "peers/systems/systems_peer.h"
 
 namespace {
@@ -16,24 +17,15 @@ namespace {
 constexpr int32_t kHeadingToken = 81;
 constexpr int32_t kRadioAltitudeToken = 614;
 
-class RollAutopilotTest : public ::testing::Test {
+class RollAutopilotTest : public PeerOnTokensTest {
  protected:
   void SetUp() override {
-    host::Reset();
-    ASSERT_TRUE(peer_.Start());
-    peer_.SetSimulatorVariables([this](int32_t token) {
-      auto it = tokens_.find(token);
-      return it == tokens_.end() ? 0.0 : it->second;
-    });
+    PeerOnTokensTest::SetUp();
+    if (HasFatalFailure()) return;
     peer_.SetFlightControls({[this](double bank) { banks_.push_back(bank); }});
     peer_.SetFollowAircraft(true);
     SetRadioAltitude(3000.0);
     SetHeading(90.0);
-  }
-  void TearDown() override {
-    peer_.SetFollowAircraft(false);
-    peer_.SetFlightControls({});
-    peer_.Stop();
   }
 
   void SetHeading(double magnetic) { tokens_[kHeadingToken] = magnetic; }
@@ -54,9 +46,7 @@ class RollAutopilotTest : public ::testing::Test {
   AutoflightRecord& autoflight() { return *peer_.Block()->autoflight(); }
   SystemsRecord& systems() { return *peer_.Block()->systems(); }
 
-  std::map<int32_t, double> tokens_;
   std::vector<double> banks_;
-  systems::SystemsPeer peer_;
 };
 
 TEST_F(RollAutopilotTest, HeadingSelectTurnsTheShorterWayWithBankProportionalToTheError) {
