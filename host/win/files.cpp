@@ -221,7 +221,7 @@ BOOL WriteFile(HANDLE file, const void* buffer, DWORD bytes, DWORD* written, voi
   const auto* f = host::Lookup(file);
   if (f != nullptr && f->failWrites) {
     // The disk fills up part-way: the first half goes out, then the write fails.
-    if (host::Transfer(file, buffer, bytes / 2, written, false, step)) SetLastError(ERROR_DISK_FULL);
+    if (host::Transfer(file, buffer, bytes / 2, written, false, step)) SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
   }
   return host::Transfer(file, buffer, bytes, written, false, step);
@@ -239,7 +239,7 @@ BOOL CloseHandle(HANDLE handle) {
   ::close(it->second->fd);
   handles.erase(it);
   if (failClose) {
-    SetLastError(ERROR_DISK_FULL);
+    SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
   }
   return TRUE;

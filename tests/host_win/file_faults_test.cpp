@@ -77,7 +77,7 @@ TEST_F(FileFaults, WriteAndCloseFaultsFailWriteFileAndCloseHandle) {
   ASSERT_NE(w, INVALID_HANDLE_VALUE);
   DWORD written = 99;
   EXPECT_FALSE(WriteFile(w, "abcdefgh", 8, &written, nullptr));
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DISK_FULL));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
   EXPECT_LT(written, 8u);
   EXPECT_TRUE(CloseHandle(w));
   EXPECT_EQ(FileText("Full/w.tmp"), std::string("abcdefgh").substr(0, written));
