@@ -42,6 +42,7 @@ std::string StateFilePath(const FmcModule& m, StateFileKind kind) {
   return MakeStateFileFolders() ? std::string(DEFAULT_STATE_FILE_PATH) : std::string();
 }
 
+// The refused file remembered for that kind of file.
 std::string& RefusedPath(FmcModule& m, StateFileKind kind) {
   return kind == STATE_FILE_FLIGHT ? m.refusedStateFiles.flightFile : m.refusedStateFiles.defaultFile;
 }
