@@ -146,7 +146,7 @@ void AddFileCommands(ScenarioRunner& runner) {
   runner.AddCommand("file",
                     "truncate PATH N | poke PATH OFFSET BYTE | keep PATH NAME | deny PATH create|replace|delete|write|close | allow PATH "
                     "(cut a file to N bytes; set one byte; keep a copy of its bytes under NAME; make opening PATH for writing, moving a file onto "
-                    "it or deleting it fail as a full disk does, or writing or closing a file opened with fopen, for PATH and everything inside it; lift "
+                    "it or deleting it fail as a full disk does, or writing (half of each write goes out) or closing a file, for PATH and everything inside it; lift "
                     "PATH's faults)",
                     [](const auto& a, std::string* e) {
                       if (a.empty()) {

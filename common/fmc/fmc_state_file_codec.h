@@ -27,7 +27,7 @@ inline constexpr size_t STATE_FILE_HEADER_BYTES = 74;
 inline constexpr size_t STATE_FILE_IDENT_MATCH_RECORDS = 3;
 inline constexpr size_t STATE_FILE_EXCHANGE_WORDS = 2;
 inline constexpr size_t STATE_FILE_WORK_AREA_BYTES = 456;
-// The oldest layout read; older files leave the FMC as a missing file does.
+// The oldest layout read; older files are not read.
 inline constexpr uint32_t STATE_FILE_OLDEST_LAYOUT = 0xEE200021u;
 
 struct StateFileRoute {

@@ -26,6 +26,7 @@
 #include "fmcore/state/nav_database_state.h"
 #include "fmcore/state/procedure_page_lists.h"
 #include "fmcore/state/reference_pages_state.h"
+#include "fmcore/state/refused_state_files.h"
 #include "fmcore/state/tick_states.h"
 #include "fmcore/state/wind_track_state.h"
 
@@ -101,6 +102,7 @@ struct FmcModule {
   uint8_t stateWorkArea[FMC_STATE_WORK_AREA_BYTES]{};  // carried by the state file
   int32_t fromPointRequest = 0;
   int32_t offsetPathDirty = 0;
+  RefusedStateFiles refusedStateFiles{};  // kept aside at their next save
   AltnBlock alternates{};  // zeroed at start; its altnMode is the one ALTN mode word
   IdentTexts identTexts{};
   FmcPositionState fmcPosition{};

@@ -195,6 +195,10 @@ HANDLE CreateFileA(const char* path, DWORD access, DWORD, void*, DWORD dispositi
     return INVALID_HANDLE_VALUE;
   }
   auto file = std::make_unique<host::detail::OpenFile>(host::detail::OpenFile{fd});
+  if (write) {
+    file->failWrites = host::detail::FileOperationDenied(*p, host::kFileFaultWrite);
+    file->failClose = host::detail::FileOperationDenied(*p, host::kFileFaultClose);
+  }
   HANDLE h = file.get();
   host::detail::State().files.handles.emplace(h, std::move(file));
   // Windows reports an existing file replaced or opened by these two as success
@@ -211,9 +215,16 @@ BOOL ReadFile(HANDLE file, void* buffer, DWORD bytes, DWORD* read, void*) {
 }
 
 BOOL WriteFile(HANDLE file, const void* buffer, DWORD bytes, DWORD* written, void*) {
-  return host::Transfer(file, buffer, bytes, written, false, [buffer](int fd, DWORD at, DWORD count) {
+  const auto step = [buffer](int fd, DWORD at, DWORD count) {
     return ::write(fd, static_cast<const char*>(buffer) + at, count);
-  });
+  };
+  const auto* f = host::Lookup(file);
+  if (f != nullptr && f->failWrites) {
+    // The disk fills up part-way: the first half goes out, then the write fails.
+    if (host::Transfer(file, buffer, bytes / 2, written, false, step)) SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  return host::Transfer(file, buffer, bytes, written, false, step);
 }
 
 BOOL CloseHandle(HANDLE handle) {
@@ -224,8 +235,13 @@ BOOL CloseHandle(HANDLE handle) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
+  const bool failClose = it->second->failClose;
   ::close(it->second->fd);
   handles.erase(it);
+  if (failClose) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
   return TRUE;
 }
 

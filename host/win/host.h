@@ -132,7 +132,10 @@ enum FileFault : unsigned {
   kFileFaultDelete = 4u,   // DeleteFileA
   // host_fopen for writing opens (and creates) the file, but then every write
   // fails (kFileFaultWrite) or the data is written and fclose reports a failure
-  // (kFileFaultClose), as a disk that fills up while a file is written.
+  // (kFileFaultClose), as a disk that fills up while a file is written. A handle
+  // CreateFileA opens for writing meets the same faults: each WriteFile writes
+  // the first half of its bytes and fails with ERROR_ACCESS_DENIED, or CloseHandle
+  // closes the file and reports a failure.
   kFileFaultWrite = 8u,
   kFileFaultClose = 16u,
 };

@@ -118,6 +118,9 @@ struct InputState {
 
 struct OpenFile {
   int fd;
+  // File faults of the path when it was opened for writing (host::FileFault).
+  bool failWrites = false;
+  bool failClose = false;
 };
 
 struct FileState {

@@ -19,6 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+enum class StateFileKindUnderTest { kDefault, kFlight };
+
 class StateFileTest : public ::testing::Test {
  protected:
   StateFileTest() : cdu(CduWorld::kSample) {}
@@ -142,6 +144,120 @@ TEST_F(StateFileTest, AFlightPathWithoutTerminatorIsNoPath) {
   EXPECT_EQ(systems.flightLoadedFlag, 0);
   EXPECT_STREQ(cdu.Block().fmcPointers()->rte1->origin, "KSEA");  // kept: no file to load
 }
+
+// A state file that a load refuses is never lost: the next save to it moves it
+// aside to NAME.refused (over an older kept copy) and says so in one debug line;
+// a missing file starts empty, says nothing and keeps nothing.
+enum class Refusal { kMissing, kCut, kOldLayout };
+struct RefusedCase {
+  const char* label;
+  StateFileKindUnderTest kind;
+  Refusal refusal;
+};
+
+class RefusedStateFileTest : public StateFileTest, public ::testing::WithParamInterface<RefusedCase> {
+ protected:
+  bool Default() const { return GetParam().kind == StateFileKindUnderTest::kDefault; }
+  std::string WinPath() const {
+    return Default() ? ".\\Marovan Didededivod\\B767-300\\FMCSTATE.dat" : "Flights\\B.FMC";
+  }
+  fs::path File() { return Default() ? DefaultFile() : Native("Flights\\B.FMC"); }
+  fs::path KeptFile() { return fs::path(File()) += ".refused"; }
+
+  // The module's save of the file under test (the default file at unload).
+  void Save() {
+    if (Default()) {
+      Unload();
+      LoadAgain();
+    } else {
+      ASSERT_TRUE(cdu.Peer().RequestFlightSave("Flights\\B.FLT"));
+      cdu.Tick();
+    }
+  }
+  void Unload() {
+    cdu.Sim().CloseGauge("CDU");
+    cdu.Sim().CloseGauge("KEYPAD");
+    ASSERT_TRUE(cdu.Sim().UnloadModule("fmcore"));
+  }
+  // The file as the case spoils it; its bytes afterwards.
+  std::string Spoil() {
+    const fs::path file = File();
+    switch (GetParam().refusal) {
+      case Refusal::kMissing: fs::remove(file); return {};
+      case Refusal::kCut: fs::resize_file(file, 10000); break;
+      case Refusal::kOldLayout: {
+        std::string bytes = avtest::ReadFileBytes(file);
+        bytes[0] = 0x20;  // version 0xEE200020, the newest layout not read
+        avtest::WriteFileBytes(file, bytes);
+        break;
+      }
+    }
+    avtest::WriteFileBytes(KeptFile(), "an older kept copy");
+    return avtest::ReadFileBytes(file);
+  }
+  static ::testing::AssertionResult SameBytes(const fs::path& file, const std::string& bytes) {
+    if (!fs::exists(file)) return ::testing::AssertionFailure() << file << " is missing";
+    const std::string held = avtest::ReadFileBytes(file);
+    if (held == bytes) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << file << " holds other bytes (" << held.size() << " bytes, expected "
+                                         << bytes.size() << ")";
+  }
+  std::vector<std::string> DebugLinesSince(size_t mark) {
+    const auto& lines = host::DebugOutput();
+    return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(mark), lines.end());
+  }
+};
+
+TEST_P(RefusedStateFileTest, TheNextSaveKeepsTheRefusedFile) {
+  const bool missing = GetParam().refusal == Refusal::kMissing;
+  BuildRoute();
+  std::string spoilt;
+  if (Default()) {
+    Unload();
+    spoilt = Spoil();
+    LoadAgain();
+  } else {
+    Save();
+    ASSERT_EQ(fs::file_size(File()), 9038u + 4 * 448u);
+    spoilt = Spoil();
+    ASSERT_TRUE(cdu.Peer().RequestFlightLoad("Flights\\B.FLT"));
+  }
+  cdu.Tick();
+  if (missing) EXPECT_NE(cdu.Scratchpad(), "ERROR LOADING DATA");
+  else EXPECT_EQ(cdu.Scratchpad(), "ERROR LOADING DATA");
+  EXPECT_EQ(cdu.Block().fmcPointers()->rte1->legCount, 0);
+  if (!missing) EXPECT_TRUE(SameBytes(File(), spoilt));  // the load changes nothing
+
+  size_t mark = host::DebugOutput().size();
+  Save();
+  EXPECT_EQ(fs::file_size(File()), 9038u);  // the empty FMC
+  if (missing) {
+    EXPECT_FALSE(fs::exists(KeptFile()));
+    EXPECT_EQ(DebugLinesSince(mark), std::vector<std::string>{});
+  } else {
+    EXPECT_TRUE(SameBytes(KeptFile(), spoilt));
+    EXPECT_EQ(DebugLinesSince(mark), std::vector<std::string>{"FMC: refused state file kept as " + WinPath() +
+                                                              ".refused\n"});
+  }
+  EXPECT_FALSE(fs::exists(fs::path(File()) += ".tmp"));
+
+  // Kept once: the next save writes over the file it wrote itself.
+  mark = host::DebugOutput().size();
+  Save();
+  EXPECT_EQ(fs::file_size(File()), 9038u);
+  if (!missing) EXPECT_TRUE(SameBytes(KeptFile(), spoilt));
+  EXPECT_EQ(DebugLinesSince(mark), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedStateFileTest,
+    ::testing::Values(RefusedCase{"DefaultMissing", StateFileKindUnderTest::kDefault, Refusal::kMissing},
+                      RefusedCase{"DefaultCut", StateFileKindUnderTest::kDefault, Refusal::kCut},
+                      RefusedCase{"DefaultOldLayout", StateFileKindUnderTest::kDefault, Refusal::kOldLayout},
+                      RefusedCase{"FlightMissing", StateFileKindUnderTest::kFlight, Refusal::kMissing},
+                      RefusedCase{"FlightCut", StateFileKindUnderTest::kFlight, Refusal::kCut},
+                      RefusedCase{"FlightOldLayout", StateFileKindUnderTest::kFlight, Refusal::kOldLayout}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.label); });
 
 struct BoundCase {
   const char* label;

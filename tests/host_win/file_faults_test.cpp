@@ -1,6 +1,6 @@
 // The file fault switch: refused writes, replaces and deletes fail as an ordinary
-// Windows failure and leave every file as it was; streams of host_fopen can fail
-// their writes or their close.
+// Windows failure and leave every file as it was; streams of host_fopen and
+// handles of CreateFileA can fail their writes or their close.
 #include "host_fixture.h"
 
 #include <cstdio>
@@ -65,6 +65,44 @@ TEST_F(FileFaults, WriteAndCloseFaultsFailTheStreamOfFopen) {
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(std::fgetc(r), 'd');
   EXPECT_EQ(std::fclose(r), 0);
+}
+
+// Handles of CreateFileA meet the same faults: a write stops part-way, as on a
+// disk that fills up while the file is written, and a close fails after closing.
+TEST_F(FileFaults, WriteAndCloseFaultsFailWriteFileAndCloseHandle) {
+  ASSERT_TRUE(host::DenyFile("Full", host::kFileFaultWrite));
+  ASSERT_TRUE(host::DenyFile("c.tmp", host::kFileFaultClose));
+  PutFile("Full/old.dat", "old");
+  HANDLE w = CreateFileA("Full\\w.tmp", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(w, INVALID_HANDLE_VALUE);
+  DWORD written = 99;
+  EXPECT_FALSE(WriteFile(w, "abcdefgh", 8, &written, nullptr));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_LT(written, 8u);
+  EXPECT_TRUE(CloseHandle(w));
+  EXPECT_EQ(FileText("Full/w.tmp"), std::string("abcdefgh").substr(0, written));
+  EXPECT_EQ(host::OpenFileCount(), 0u);
+
+  HANDLE c = CreateFileA("c.tmp", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(c, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(WriteFile(c, "data", 4, &written, nullptr));
+  EXPECT_FALSE(CloseHandle(c));
+  EXPECT_EQ(host::OpenFileCount(), 0u);  // closed all the same
+  EXPECT_EQ(FileText("c.tmp"), "data");
+
+  // Reading, and writing elsewhere, are not affected.
+  HANDLE r = CreateFileA("Full\\old.dat", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(r, INVALID_HANDLE_VALUE);
+  char bytes[3];
+  DWORD read = 0;
+  EXPECT_TRUE(ReadFile(r, bytes, 3, &read, nullptr));
+  EXPECT_EQ(std::string(bytes, read), "old");
+  EXPECT_TRUE(CloseHandle(r));
+  HANDLE other = CreateFileA("other.dat", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  EXPECT_TRUE(WriteFile(other, "abcdefgh", 8, &written, nullptr));
+  EXPECT_EQ(written, 8u);
+  EXPECT_TRUE(CloseHandle(other));
 }
 
 TEST_F(FileFaults, AllowAndResetLiftTheFaults) {

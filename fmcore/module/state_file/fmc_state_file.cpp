@@ -8,6 +8,7 @@
 #include "fmcore/module/state_file/state_file_content.h"
 #include "fmcore/module/state_file/state_file_io.h"
 #include "fmcore/module/state_file/state_file_paths.h"
+#include "fmcore/module/state_file/refused_state_file.h"
 #include "fmcore/perf/alternates/altn_records.h"
 #include "fmcore/route/procedures/page_lists.h"
 #include "fmcore/state/scratchpad_messages.h"
@@ -41,13 +42,29 @@ std::string StateFilePath(const FmcModule& m, StateFileKind kind) {
   return MakeStateFileFolders() ? std::string(DEFAULT_STATE_FILE_PATH) : std::string();
 }
 
+// The refused file remembered for that kind of file.
+std::string& RefusedPath(FmcModule& m, StateFileKind kind) {
+  return kind == STATE_FILE_FLIGHT ? m.refusedStateFiles.flightFile : m.refusedStateFiles.defaultFile;
+}
+
+// How a load went: read whole, no file at all (a first run), or refused.
+enum class StateFileLoad { kRead, kMissing, kRefused };
+
+StateFileLoad ReadStateFile(const std::string& path, FmcStateFileContent& content) {
+  if (path.empty()) return StateFileLoad::kMissing;
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes) return StateFilePresent(path) ? StateFileLoad::kRefused : StateFileLoad::kMissing;
+  // A layout too old to read is refused as a damaged file is.
+  return DecodeFmcStateFile(*bytes, content) == StateFileRead::kRead ? StateFileLoad::kRead : StateFileLoad::kRefused;
+}
+
 }  // namespace
 
 void SaveFmcState(FmcModule& m, StateFileKind kind) {
   if (kind == STATE_FILE_DEFAULT) FreeAllPageLists(m.pageLists);
   const std::string path = StateFilePath(m, kind);
   bool saved = false;
-  if (!path.empty()) {
+  if (!path.empty() && KeepRefusedStateFile(RefusedPath(m, kind), path)) {
     FmcStateFileContent content;
     TakeStateFileContent(m, content);
     saved = WriteWholeFileReplacing(path, EncodeFmcStateFile(content));
@@ -64,13 +81,13 @@ void LoadFmcState(FmcModule& m, StateFileKind kind) {
     return;
   }
   const std::string path = StateFilePath(m, kind);
-  const auto bytes = path.empty() ? std::nullopt : ReadWholeFile(path);
   FmcStateFileContent content;
-  const StateFileRead read = bytes ? DecodeFmcStateFile(*bytes, content) : StateFileRead::kTooOld;
+  const StateFileLoad load = ReadStateFile(path, content);
   if (kind == STATE_FILE_FLIGHT) ClearLoadRequest(m);
-  if (read != StateFileRead::kRead) {
+  if (!path.empty()) NoteStateFileLoad(RefusedPath(m, kind), path, load == StateFileLoad::kRefused);
+  if (load != StateFileLoad::kRead) {
     ClearToMissingFileState(m);
-    if (read == StateFileRead::kDamaged) PostScratchpadMessage(m, MSG_ERROR_LOADING_DATA);
+    if (load == StateFileLoad::kRefused) PostScratchpadMessage(m, MSG_ERROR_LOADING_DATA);
     return;
   }
   // Only a whole, checked file replaces the FMC's state.

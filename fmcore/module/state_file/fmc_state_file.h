@@ -12,14 +12,17 @@ enum StateFileKind : int32_t {
   STATE_FILE_FLIGHT = 1,   // the ".FMC" file beside the flight file the systems module reports
 };
 
-// Writes the state whole or not at all (the previous file stays). A flight save
-// clears the systems module's save request and posts "ERROR SAVING DATA" when
-// there is no path or the file cannot be written.
+// Writes the state whole or not at all (the previous file stays). A file the
+// last load of that kind refused is first moved aside to NAME.refused; when it
+// cannot be, nothing is written over it. A flight save clears the systems
+// module's save request and posts "ERROR SAVING DATA" when there is no path or
+// the file cannot be written.
 void SaveFmcState(FmcModule& m, StateFileKind kind);
 
-// Reads the state. A missing file, or one older than the oldest layout read,
-// leaves the cleared FMC; a damaged file (shorter than its version and leg counts
-// need, or a negative leg count) also posts "ERROR LOADING DATA". Nothing of the
-// FMC changes before the whole file has been checked. A flight load clears the
-// systems module's load request.
+// Reads the state. A missing file leaves the cleared FMC; a refused one (that
+// cannot be read, of a layout older than the oldest read, shorter than its
+// version and leg counts need, or with a negative leg count) also posts "ERROR
+// LOADING DATA" and is kept at the next save. Nothing of the FMC changes before
+// the whole file has been checked. A flight load clears the systems module's
+// load request.
 void LoadFmcState(FmcModule& m, StateFileKind kind);

@@ -46,3 +46,5 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
   bytes.resize(read);
   return bytes;
 }
+
+bool StateFilePresent(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }

@@ -16,3 +16,7 @@ bool WriteWholeFileReplacing(const std::string& path, const std::vector<uint8_t>
 // never part of a state file); nullopt when it cannot be opened or read.
 inline constexpr uint32_t STATE_FILE_READ_LIMIT = 16u << 20;
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
+
+// Whether anything stands at the path (a missing file is a first run, not a
+// refused one).
+bool StateFilePresent(const std::string& path);
