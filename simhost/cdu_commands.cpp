@@ -118,7 +118,7 @@ void AddCduCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
     r->Log() << edge;
     return true;
   });
-  runner.AddCommand("expect screen", "ROW \"TEXT\" (the row as the pilot reads it, exactly)",
+  runner.AddCommand("expect screen", "ROW \"TEXT\" (the row as the pilot reads it and screen prints it, exactly)",
                     [r, screenOf](const auto& a, std::string* e) {
                       double row = -1;
                       if (a.size() != 2 || !ScenarioRunner::ParseNumber(a[0], &row) || row < 0 || row >= CDU_ROWS) {
@@ -127,8 +127,8 @@ void AddCduCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
                       }
                       const CduScreenBuffer* screen = screenOf();
                       const std::string text = screen ? CduScreenRow(*screen, static_cast<int>(row)) : "";
-                      r->Expect(text == a[1], "screen row " + a[0] + " reads \"" + Utf8(text) + "\", expected \"" +
-                                                  Utf8(a[1]) + "\"");
+                      r->Expect(Utf8(text) == a[1],
+                                "screen row " + a[0] + " reads \"" + Utf8(text) + "\", expected \"" + a[1] + "\"");
                       return true;
                     });
   runner.AddCommand("press", "KEYPAD KEY... (CDU key names; 100 ms after each key)",

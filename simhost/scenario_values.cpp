@@ -137,11 +137,11 @@ std::optional<std::string> FiniteWatch::FirstNonFinite(const ScenarioValues& val
   }
   constexpr int kChecksPerRefresh = 200;
   const void* block = values.peer->Block();
-  const size_t modules = values.sim ? values.sim->Modules().size() : 0;
-  if (!fresh_ || block != block_ || modules != modules_ || ++checksSinceRefresh_ >= kChecksPerRefresh) {
+  const uint64_t moduleChanges = values.sim ? values.sim->ModuleChanges() : 0;
+  if (!fresh_ || block != block_ || moduleChanges != moduleChanges_ || ++checksSinceRefresh_ >= kChecksPerRefresh) {
     Refresh(values);
     block_ = block;
-    modules_ = modules;
+    moduleChanges_ = moduleChanges;
     checksSinceRefresh_ = 0;
     fresh_ = true;
   }

@@ -4,6 +4,7 @@
 // or the N1 that the systems module's lever position gives ("lever.n1left").
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,8 +39,9 @@ std::vector<std::string> AircraftValueNames();
 // Finds the first value that is NaN or infinite among every token, every
 // floating-point field of the systems module's records (array elements each),
 // every leg of the FMC's routes and every point of its descent path.
-// The fields are looked up again whenever the systems block or the set of loaded
-// modules changes, and every few hundred frames.
+// The fields are looked up again whenever the systems block changes, after every
+// load and unload of a module (its records may lie elsewhere when it is loaded
+// again, even with as many modules loaded as before), and every few hundred frames.
 class FiniteWatch {
  public:
   // Its name, or nullopt when all are finite.
@@ -54,7 +56,7 @@ class FiniteWatch {
   void Refresh(const ScenarioValues& values);
   std::vector<Field> fields_;
   const void* block_ = nullptr;
-  size_t modules_ = 0;
+  uint64_t moduleChanges_ = 0;
   int checksSinceRefresh_ = 0;
   bool fresh_ = false;
 };

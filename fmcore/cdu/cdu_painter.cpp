@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/systems/cdu_screen_geometry.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
 #include "fmcore/state/cdu_page_rules.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -158,18 +159,19 @@ uint32_t CurrentCduColour(const CduPainterState& p) { return CduGreen(p.cduBrigh
 void CreateCduFonts(CduPainterState& p, int widthPx, int heightPx) {
   p.widthPx = widthPx;
   p.heightPx = heightPx;
-  p.smallUnitPx = heightPx / 16.333333333333332;
-  p.largeUnitPx = p.smallUnitPx * 1.3333333333333333;
-  auto make = [](const char* face, double cellHeightPx) {
+  p.smallUnitPx = CduSmallUnitPx(heightPx);
+  p.largeUnitPx = CduLargeUnitPx(heightPx);
+  auto make = [](const char* face, float cellHeightPx) {
     CduFontStyle font;
     font.family = face;
-    font.sizePx = static_cast<float>(std::trunc(cellHeightPx));
+    font.sizePx = cellHeightPx;
     font.gdiCellHeight = true;
     return font;
   };
-  p.largeFont = make("Arial", p.largeUnitPx + 2);
-  p.smallFont = make("Lucida Console", p.smallUnitPx);
-  p.largerFont = make("Arial", p.largeUnitPx * 1.2);
+  const CduFontHeightsPx heights = CduFontHeights(heightPx);
+  p.largeFont = make(kCduLargeFace, heights.large);
+  p.smallFont = make(kCduSmallFace, heights.small);
+  p.largerFont = make(kCduLargeFace, heights.larger);
   p.fontsCreated = true;
 }
 

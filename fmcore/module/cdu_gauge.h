@@ -3,11 +3,9 @@
 // a click on its corner switches PC-keyboard entry on or off.
 #pragma once
 
+#include "common/systems/cdu_screen_geometry.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "host/gauge/gauges.h"
-
-inline constexpr int CDU_SCREEN_WIDTH = 256;
-inline constexpr int CDU_SCREEN_HEIGHT = 182;
 
 // Listed in Linkage.
 extern GAUGEHDR g_cduGaugeHeader;

@@ -235,6 +235,7 @@ LoadedModule* Simulator::LoadModule(const std::filesystem::path& path, std::stri
   }
   if (imports && imports->PANELSentry.fnID == GAUGE_IMPORT_PANELS) imports->PANELSentry.fnptr = &g_panels;
   modules_.push_back(std::move(m));
+  ++moduleChanges_;
   if (linkage->ModuleInit) linkage->ModuleInit();
   return modules_.back().get();
 }
@@ -252,6 +253,7 @@ bool Simulator::UnloadModule(const std::string& name) {
   if (m->imports) m->imports->PANELSentry.fnptr = nullptr;
   FreeLibrary(m->handle);
   modules_.erase(it);
+  ++moduleChanges_;
   return true;
 }
 

@@ -111,6 +111,9 @@ class Simulator {
   bool UnloadModule(const std::string& name);
   LoadedModule* FindModule(const std::string& name);
   const std::vector<std::unique_ptr<LoadedModule>>& Modules() const { return modules_; }
+  // Counts every load and unload: readers that keep addresses inside modules
+  // look them up again when it moves (a module loaded again may lie elsewhere).
+  uint64_t ModuleChanges() const { return moduleChanges_; }
 
   // ---- gauges ----------------------------------------------------------------------
   // Installs a gauge of a loaded module under an instance name and connects it to
@@ -190,6 +193,7 @@ class Simulator {
   std::map<UINT32, bool> panelVisible_;
   std::map<std::string, void*> interfaces_;
   std::vector<std::unique_ptr<LoadedModule>> modules_;
+  uint64_t moduleChanges_ = 0;
   std::vector<std::unique_ptr<GaugeInstance>> gauges_;
   std::vector<std::function<void(uint64_t)>> frameHooks_;
   std::function<void(uint32_t)> frameStep_;

@@ -129,6 +129,65 @@ TEST_F(DeleteProcedureTest, DeletingTheLastProcedureRemovesTheFile) {
   EXPECT_EQ(cdu.Row(2), "####") << cdu.Screen();
 }
 
+// A procedure written as an empty element, deleted as the pilot does it: only
+// its own element goes, first, in the middle or last in the file.
+TEST_F(DeleteProcedureTest, DeletingAnEmptyElementKeepsTheOthers) {
+  const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Airport ICAO=\"KOLM\">\n", tail = "</Airport>\n";
+  const std::string empty = "  <Sid Name=\"EMPTY1\" Runways=\"16L\"/>\n";
+  const std::string summa =
+      "  <Sid Name=\"SUMMA1\">\n    <Leg Name=\"OLM\" Lat=\"46.9714\" Lon=\"-122.9024\"/>\n  </Sid>\n";
+  const std::string mntnr =
+      "  <Sid Name=\"MNTNR2\">\n    <Leg Name=\"OLM\" Lat=\"46.9714\" Lon=\"-122.9024\"/>\n  </Sid>\n";
+  const struct { const char* what; std::string body; const char* row; std::string left; } cases[] = {
+      {"first", empty + summa + mntnr, "1L", "  \n" + summa + mntnr},
+      {"middle", summa + empty + mntnr, "2L", summa + "  \n" + mntnr},
+      {"last", summa + mntnr + empty, "3L", summa + mntnr + "  \n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(NavData() / "KOLM.xml", std::ios::binary) << head << c.body << tail;
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    cdu.Enter("KOLM", "1L");
+    cdu.Press("2L");
+    cdu.Press(c.row);
+    ASSERT_EQ(cdu.Row(2 * (c.row[0] - '0')), "EMPTY1 | <SEL>") << cdu.Screen();
+    cdu.Press("6L");
+    EXPECT_EQ(Text(NavData() / "KOLM.xml"), head + c.left + tail);
+    EXPECT_EQ(cdu.Row(0), "DELETE PROCEDURE") << cdu.Screen();
+    EXPECT_EQ(cdu.Row(2), "KOLM");
+    EXPECT_EQ(cdu.Scratchpad(), "");
+    cdu.Press("2L");
+    EXPECT_EQ(cdu.Row(2), "SUMMA1") << cdu.Screen();
+    EXPECT_EQ(cdu.Row(4), "MNTNR2");
+    EXPECT_EQ(cdu.Row(6), "");
+    cdu.Press("6R");
+  }
+}
+
+// The start texts of STAR and approach end in ">", so an empty element of
+// theirs is not found: the page says so and the file is not touched.
+TEST_F(DeleteProcedureTest, AnEmptyStarOrApproachIsReportedNotDeleted) {
+  const struct { const char* menuKey; const char* element; } cases[] = {{"3L", "Star"}, {"4L", "Approach"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.element);
+    const std::string e = c.element;
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Airport ICAO=\"KOLM\">\n  <" + e +
+                             " Name=\"EMPTY1\"/>\n  <" + e + " Name=\"OTHER1\">\n    <Leg Name=\"OLM\" Lat=\"46.9714\" " +
+                             "Lon=\"-122.9024\"/>\n  </" + e + ">\n</Airport>\n";
+    std::ofstream(NavData() / "KOLM.xml", std::ios::binary) << text;
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    cdu.Enter("KOLM", "1L");
+    cdu.Press(c.menuKey);
+    cdu.Press("1L");
+    ASSERT_EQ(cdu.Row(2), "EMPTY1 | <SEL>") << cdu.Screen();
+    cdu.Press("6L");
+    EXPECT_EQ(cdu.Scratchpad(), "PROBLEM WITH DB FILE");
+    EXPECT_EQ(Text(NavData() / "KOLM.xml"), text);
+    EXPECT_FALSE(fs::exists(NavData() / "tempd.xml"));
+    ASSERT_NO_FATAL_FAILURE(ClearScratchpad());
+  }
+}
+
 TEST_F(DeleteProcedureTest, ElevenApproachesReadAsThreeSubPages) {
   std::ofstream file(NavData() / "KABC.xml", std::ios::binary);
   file << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Airport ICAO=\"KABC\">\n";

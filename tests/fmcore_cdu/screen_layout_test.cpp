@@ -1,8 +1,10 @@
 // The screen rows as scenarios print and check them: 24 columns laid out by
-// cell and alignment, or cell by cell.
+// cell and alignment as the picture places and measures the texts, or cell by
+// cell.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/systems/cdu_screen_buffer.h"
@@ -14,6 +16,23 @@ void Put(CduScreenBuffer& s, int row, int column, const char* text, int32_t alig
   CduCell& cell = s.cells[row][column];
   std::strncpy(cell.text, text, sizeof cell.text - 1);
   cell.align = align;
+}
+
+// One cell's text, its font and alignment.
+struct Text {
+  int column;
+  const char* text;
+  int32_t font, align;
+};
+
+// Row `row` of a screen holding only these cells, as the pilot reads it.
+std::string ScreenRowOf(int row, const std::vector<Text>& cells) {
+  CduScreenBuffer s{};
+  for (const Text& t : cells) {
+    Put(s, row, t.column, t.text, t.align);
+    s.cells[row][t.column].font = t.font;
+  }
+  return sim::CduScreenRow(s, row);
 }
 
 TEST(ScreenLayoutTest, CellsByPositionAndAlignment) {
@@ -44,11 +63,6 @@ TEST(ScreenLayoutTest, CellsByPositionAndAlignment) {
 // Cells whose texts met were laid one over the other: the runway under the flight
 // number's dashes ("RW- - - - -"), the page number against the title.
 TEST(ScreenLayoutTest, TextsThatMeetAreBothReadApart) {
-  struct Text {
-    int column;
-    const char* text;
-    int32_t font, align;
-  };
   const struct {
     std::vector<Text> cells;
     const char* row;
@@ -70,20 +84,47 @@ TEST(ScreenLayoutTest, TextsThatMeetAreBothReadApart) {
       {{{0, "A        ", CDU_FONT_LARGE, CDU_ALIGN_LEFT}, {4, "         B", CDU_FONT_SMALL, CDU_ALIGN_RIGHT}},
        "A                      B"},
   };
-  for (const auto& c : cases) {
-    CduScreenBuffer s{};
-    for (const Text& t : c.cells) {
-      Put(s, 4, t.column, t.text, t.align);
-      s.cells[4][t.column].font = t.font;
-    }
-    EXPECT_EQ(sim::CduScreenRow(s, 4), c.row);
-  }
+  for (const auto& c : cases) EXPECT_EQ(ScreenRowOf(4, c.cells), c.row);
 }
 
-TEST(ScreenLayoutTest, LongTextIsClippedToTheScreen) {
+// Texts are cut where the picture cuts them, each character measured in its
+// own font: the large font ("Arial", 16 pixels high as a cell, an em of
+// 16 x 2048 / 2288 = 14.3 pixels) sets this line's digits 556/1000 em wide and
+// its letters Z to I 611, 667, 667, 944, 667, 722, 611, 667, 722, 778, 667, 778,
+// 722, 833, 556, 667, 500, 278 thousandths: on the 256 pixels of the screen the
+// middle of I is at 11.9 em from the right edge, that of H at 12.4, past its
+// 12.3 em of room.
+TEST(ScreenLayoutTest, LongTextIsCutWhereThePictureCutsIt) {
   CduScreenBuffer s{};
   Put(s, 6, 4, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", CDU_ALIGN_RIGHT);
-  EXPECT_EQ(sim::CduScreenRow(s, 6), "MNOPQRSTUVWXYZ0123456789");
+  EXPECT_EQ(sim::CduScreenRow(s, 6), "IJKLMNOPQRSTUVWXYZ0123456789");
+}
+
+// Texts that the picture shows whole were cut at 24 columns as if each of their
+// characters were as wide as a large one: small labels that reach past their
+// quarter, and the spaced lines of either font. Each is read whole, from its
+// anchor, the row growing past 24 columns where the texts cannot stand apart
+// in 24.
+TEST(ScreenLayoutTest, TextsThePictureShowsWholeAreReadWhole) {
+  const struct {
+    const char* what;
+    std::vector<Text> cells;
+    const char* row;
+  } cases[] = {
+      {"label right of its quarter", {{1, "HOLD AT", CDU_FONT_SMALL, CDU_ALIGN_RIGHT}}, "HOLD AT"},
+      {"heading above a heading leg", {{1, "160\xB0 HDG", CDU_FONT_SMALL, CDU_ALIGN_RIGHT}}, "160\xB0 HDG"},
+      {"label left of the last quarter", {{3, "RUNWAYS", CDU_FONT_SMALL, CDU_ALIGN_LEFT}}, "                 RUNWAYS"},
+      {"discontinuity with its outer dashes",
+       {{2, " - - ROUTE DISCONTINUITY - - ", CDU_FONT_SMALL, CDU_ALIGN_CENTER}}, "- - ROUTE DISCONTINUITY - -"},
+      {"discontinuity in the large font",
+       {{2, " - - ROUTE DISCONTINUITY - - ", CDU_FONT_LARGE, CDU_ALIGN_CENTER}}, "- - ROUTE DISCONTINUITY - -"},
+      {"runway, gross weight and takeoff weight",
+       {{0, " RW16L / - - - - FT", CDU_FONT_LARGE, CDU_ALIGN_LEFT},
+        {2, "300.0", CDU_FONT_LARGE, CDU_ALIGN_LEFT},
+        {4, "- - - . - ", CDU_FONT_LARGE, CDU_ALIGN_RIGHT}},
+       " RW16L / - - - - FT 300.0 - - - . -"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScreenRowOf(8, c.cells), c.row) << c.what;
 }
 
 // Cell by cell, as `dump cdu`, `expect cdu` and the tests read rows: box prompts

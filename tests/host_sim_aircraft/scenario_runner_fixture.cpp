@@ -19,6 +19,7 @@ ScenarioRunnerTest::ScenarioRunnerTest(const std::string& name, SampleAircraft a
   sim::ScenarioContext ctx;
   ctx.sim = &sim_;
   ctx.outDir = out_.Path();
+  ctx.moduleDir = avtest::ModuleDir();
   ctx.out = &log_;
   runner_ = std::make_unique<sim::ScenarioRunner>(ctx);
   sim::AddSystemsCommands(*runner_, peer_);
@@ -28,11 +29,15 @@ ScenarioRunnerTest::ScenarioRunnerTest(const std::string& name, SampleAircraft a
 ScenarioRunnerTest::~ScenarioRunnerTest() {
   Unpublish();
   sim_.SetFrameStep(nullptr);
+  while (!sim_.Modules().empty()) sim_.UnloadModule(sim_.Modules().back()->name);  // before the block goes
   peer_.Stop();
 }
 
 void ScenarioRunnerTest::Unpublish() {
   if (peer_.Block() == nullptr) return;
-  if (FmcPointerTable* table = peer_.Block()->fmcPointers()) table->rte1 = table->rte2 = table->modBackup = nullptr;
+  if (FmcPointerTable* table = peer_.Block()->fmcPointers()) {
+    table->rte1 = table->rte2 = table->modBackup = nullptr;
+    table->fmcState = nullptr;
+  }
   if (SystemsRecord* s = peer_.Block()->systems()) s->descentPath = nullptr;
 }

@@ -51,16 +51,39 @@ bool HoldsProcedures(std::string_view text) {
          text.find("<Approach ") != std::string_view::npos;
 }
 
+// The offset of the '>' that closes the tag opening at `from`; a '>' inside a
+// quoted attribute value does not close it.
+size_t StartTagEnd(std::string_view text, size_t from) {
+  char quote = 0;
+  for (size_t i = from + 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
-std::optional<std::string> WithoutFirstSpan(std::string_view text, std::string_view start, std::string_view end) {
-  if (start.empty() || end.empty()) return std::nullopt;
+std::optional<std::string> WithoutFirstElement(std::string_view text, std::string_view start, std::string_view endTag) {
+  if (start.empty() || endTag.empty()) return std::nullopt;
   const size_t from = text.find(start);
   if (from == std::string_view::npos) return std::nullopt;
-  const size_t to = text.find(end, from + 1);
-  if (to == std::string_view::npos) return std::nullopt;
+  const size_t tagEnd = StartTagEnd(text, from);
+  if (tagEnd == std::string_view::npos) return std::nullopt;
+  size_t to = tagEnd + 1;  // an empty element ends with its start tag
+  if (text[tagEnd - 1] != '/') {
+    const size_t close = text.find(endTag, tagEnd + 1);
+    if (close == std::string_view::npos) return std::nullopt;
+    to = close + endTag.size();
+  }
   std::string out(text.substr(0, from));
-  out.append(text.substr(to + end.size()));
+  out.append(text.substr(to));
   return out;
 }
 
@@ -95,7 +118,7 @@ ProcedureFileEdit RemoveProcedureFromFile(const char* icao, ProcedureKind kind, 
   if (path.empty() || temporary.empty()) return ProcedureFileEdit::kFailed;
   const std::optional<std::string> text = ReadCapped(path);
   if (!text) return ProcedureFileEdit::kFailed;
-  const std::optional<std::string> edited = WithoutFirstSpan(*text, ProcedureStartText(kind, name), ProcedureEndText(kind));
+  const std::optional<std::string> edited = WithoutFirstElement(*text, ProcedureStartText(kind, name), ProcedureEndText(kind));
   if (!edited) return ProcedureFileEdit::kFailed;
 
   switch (WriteWhole(temporary, *edited)) {

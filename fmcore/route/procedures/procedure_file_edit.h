@@ -21,9 +21,11 @@ enum class ProcedureFileEdit {
   kFailed,          // nothing changed (any other failure)
 };
 
-// The text without the bytes from the first occurrence of `start` through the
-// end of the first occurrence of `end` after it; nullopt when either is missing.
-std::optional<std::string> WithoutFirstSpan(std::string_view text, std::string_view start, std::string_view end);
+// The text without the element that opens with the first occurrence of `start`:
+// through the "/>" of its start tag when it is an empty element, else through
+// the first `endTag` after its start tag. nullopt when `start`, the start tag's
+// end or the end tag is missing.
+std::optional<std::string> WithoutFirstElement(std::string_view text, std::string_view start, std::string_view endTag);
 
 // The texts that open and close the element of a procedure of that kind.
 std::string ProcedureStartText(ProcedureKind kind, const char* name);
