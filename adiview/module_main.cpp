@@ -8,6 +8,7 @@ namespace {
 
 constexpr ID32 kModuleId = 0x15;
 constexpr ID kEadiBitmap = 1000;
+constexpr ID kSliderTrackBitmap = 4400;
 constexpr ID kSliderBitmap = 4500;
 constexpr FLAGS32 kEadiImageFlags = 0x24;
 constexpr FLAGS32 kSliderImageFlags = 3;
@@ -37,8 +38,22 @@ ELEMENT_HEADER MakeSlider() {
   return e;
 }
 
+// The bezel strip below the display, with the groove the slider's knob runs in:
+// drawn before the knob, so that nothing below the display is left bare.
+ELEMENT_HEADER MakeSliderTrack() {
+  ELEMENT_HEADER e{};
+  e.element_type = ELEMENT_TYPE_STATIC_IMAGE;
+  e.resource_id = kSliderTrackBitmap;
+  e.x = 0;
+  e.y = 258;
+  e.width = 304;
+  e.height = 38;
+  return e;
+}
+
+ELEMENT_HEADER g_sliderTrack = MakeSliderTrack();
 ELEMENT_HEADER g_slider = MakeSlider();
-ELEMENT_HEADER* g_eadiChildren[] = {&g_slider, nullptr};
+ELEMENT_HEADER* g_eadiChildren[] = {&g_sliderTrack, &g_slider, nullptr};
 ELEMENT_HEADER g_eadiImage = {ELEMENT_TYPE_STATIC_IMAGE, kEadiBitmap, 0, 0, 304, 258, kEadiImageFlags, 0, nullptr,
                               g_eadiChildren, {}, nullptr, nullptr, nullptr};
 ELEMENT_HEADER* g_eadiList[] = {&g_eadiImage, nullptr};
