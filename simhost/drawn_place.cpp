@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "host/gfx/recorded_cairo_canvas.h"
+#include "host/sim/simulator.h"
 #include "simhost/scenario.h"
 
 namespace sim {
@@ -34,6 +36,20 @@ bool TakeDrawnPlaceOption(const std::vector<std::string>& a, size_t* i, const st
 
 bool NearDrawnPlace(const DrawnPlace& place, double px, double py) {
   return !place.x || std::hypot(px - *place.x, py - *place.y) <= place.within;
+}
+
+int CountDrawnPrimitives(Simulator& sim, const std::string& gauge,
+                         const std::function<bool(const gfx::Primitive&, const gfx::RecordingCanvas&)>& match) {
+  GaugeInstance* g = sim.FindGauge(gauge);
+  if (!g) return 0;
+  int count = 0;
+  for (auto& c : g->canvases) {
+    const gfx::RecordingCanvas* rec = gfx::RecordingOf(c.get());
+    if (!rec) continue;
+    for (const gfx::Primitive& p : rec->Primitives())
+      if (match(p, *rec)) ++count;
+  }
+  return count;
 }
 
 std::string DescribeDrawnPlace(const DrawnPlace& place, const std::string& pointWord) {

@@ -3,11 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace gfx {
+class RecordingCanvas;
+struct Primitive;
+}  // namespace gfx
+
 namespace sim {
+
+class Simulator;
 
 struct DrawnPlace {
   std::optional<uint32_t> colour;  // 0xAARRGGBB
@@ -24,6 +32,11 @@ bool TakeDrawnPlaceOption(const std::vector<std::string>& a, size_t* i, const st
 // Whether (px, py) lies within the place's distance of its point (any point
 // when none is given).
 bool NearDrawnPlace(const DrawnPlace& place, double px, double py);
+
+// How many primitives of the gauge's last frame, on any of its elements'
+// surfaces, match; 0 for a gauge that is not open.
+int CountDrawnPrimitives(Simulator& sim, const std::string& gauge,
+                         const std::function<bool(const gfx::Primitive&, const gfx::RecordingCanvas&)>& match);
 
 // " in 0xAARRGGBB", then the point's words ("<pointWord> (x, y) within d px").
 std::string DescribeDrawnPlace(const DrawnPlace& place, const std::string& pointWord);

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "host/gfx/recorded_cairo_canvas.h"
-#include "host/sim/simulator.h"
 #include "simhost/scenario.h"
 
 namespace sim {
@@ -51,16 +50,10 @@ bool ParseStrokeQuery(const std::vector<std::string>& a, StrokeQuery* q, std::st
 }
 
 int CountDrawnStrokes(Simulator& sim, const StrokeQuery& q) {
-  GaugeInstance* g = sim.FindGauge(q.gauge);
-  if (!g) return 0;
-  int count = 0;
-  for (auto& c : g->canvases) {
-    const gfx::RecordingCanvas* rec = gfx::RecordingOf(c.get());
-    if (!rec) continue;
-    for (const gfx::Primitive& p : rec->Primitives())
-      if (Matches(p, q, *rec)) ++count;
-  }
-  return count;
+  return CountDrawnPrimitives(sim, q.gauge,
+                              [&q](const gfx::Primitive& p, const gfx::RecordingCanvas& surface) {
+                                return Matches(p, q, surface);
+                              });
 }
 
 std::string DescribeStrokeQuery(const StrokeQuery& q) {

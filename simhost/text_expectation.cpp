@@ -1,8 +1,6 @@
 #include "simhost/text_expectation.h"
 
 #include "host/gfx/recorded_cairo_canvas.h"
-#include "host/sim/simulator.h"
-#include "simhost/scenario.h"
 
 namespace sim {
 
@@ -28,20 +26,12 @@ bool ParseTextQuery(const std::vector<std::string>& a, TextQuery* q, std::string
 }
 
 int CountDrawnTexts(Simulator& sim, const TextQuery& q) {
-  GaugeInstance* g = sim.FindGauge(q.gauge);
-  if (!g) return 0;
-  int count = 0;
-  for (auto& c : g->canvases) {
-    const gfx::RecordingCanvas* rec = gfx::RecordingOf(c.get());
-    if (!rec) continue;
-    for (const gfx::Primitive* t : q.contains ? rec->Texts() : rec->FindTexts(q.text)) {
-      if (q.contains && t->text.find(q.text) == std::string::npos) continue;
-      if (q.place.colour && t->colour != *q.place.colour) continue;
-      if (!NearDrawnPlace(q.place, t->anchor.x, t->anchor.y)) continue;
-      ++count;
-    }
-  }
-  return count;
+  return CountDrawnPrimitives(sim, q.gauge, [&q](const gfx::Primitive& t, const gfx::RecordingCanvas&) {
+    if (t.kind != gfx::PrimitiveKind::kText) return false;
+    if (q.contains ? t.text.find(q.text) == std::string::npos : t.text != q.text) return false;
+    if (q.place.colour && t.colour != *q.place.colour) return false;
+    return NearDrawnPlace(q.place, t.anchor.x, t.anchor.y);
+  });
 }
 
 std::string DescribeTextQuery(const TextQuery& q) {

@@ -43,18 +43,20 @@ TEST_F(EadiFrameTest, SliderChildServedWithItsSourceValue) {
   sim::GaugeInstance* g = w.Open("EADI", "EADI", "CP");
   ASSERT_NE(g, nullptr);
   ASSERT_EQ(g->elements.size(), 3u);
-  const ELEMENT_HEADER& track = g->elements[1];
-  EXPECT_EQ(track.element_type, ELEMENT_TYPE_STATIC_IMAGE);
-  EXPECT_EQ(track.x, 0);
-  EXPECT_EQ(track.y, 258);
-  EXPECT_EQ(track.width, 304);
-  EXPECT_EQ(track.height, 38);
+  struct Child {
+    size_t index;
+    ELEMENT_TYPE_ENUM type;
+    int x, y, width, height;
+  } children[] = {{1, ELEMENT_TYPE_STATIC_IMAGE, 0, 258, 304, 38}, {2, ELEMENT_TYPE_SLIDER, 148, 281, 15, 15}};
+  for (const Child& c : children) {
+    const ELEMENT_HEADER& e = g->elements[c.index];
+    EXPECT_EQ(e.element_type, c.type) << "element " << c.index;
+    EXPECT_EQ(e.x, c.x) << "element " << c.index;
+    EXPECT_EQ(e.y, c.y) << "element " << c.index;
+    EXPECT_EQ(e.width, c.width) << "element " << c.index;
+    EXPECT_EQ(e.height, c.height) << "element " << c.index;
+  }
   const ELEMENT_HEADER& slider = g->elements[2];
-  EXPECT_EQ(slider.element_type, ELEMENT_TYPE_SLIDER);
-  EXPECT_EQ(slider.x, 148);
-  EXPECT_EQ(slider.y, 281);
-  EXPECT_EQ(slider.width, 15);
-  EXPECT_EQ(slider.height, 15);
   EXPECT_EQ(slider.image_flags, 3u);
   EXPECT_NE(slider.canvas, nullptr);
   for (double v : {0.75, -3.0, 12345.5}) {
