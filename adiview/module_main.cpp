@@ -40,18 +40,8 @@ ELEMENT_HEADER MakeSlider() {
 
 // The bezel strip below the display, with the groove the slider's knob runs in:
 // drawn before the knob, so that nothing below the display is left bare.
-ELEMENT_HEADER MakeSliderTrack() {
-  ELEMENT_HEADER e{};
-  e.element_type = ELEMENT_TYPE_STATIC_IMAGE;
-  e.resource_id = kSliderTrackBitmap;
-  e.x = 0;
-  e.y = 258;
-  e.width = 304;
-  e.height = 38;
-  return e;
-}
-
-ELEMENT_HEADER g_sliderTrack = MakeSliderTrack();
+ELEMENT_HEADER g_sliderTrack = {ELEMENT_TYPE_STATIC_IMAGE, kSliderTrackBitmap, 0, 258, 304, 38, 0, 0, nullptr,
+                                nullptr, {}, nullptr, nullptr, nullptr};
 ELEMENT_HEADER g_slider = MakeSlider();
 ELEMENT_HEADER* g_eadiChildren[] = {&g_sliderTrack, &g_slider, nullptr};
 ELEMENT_HEADER g_eadiImage = {ELEMENT_TYPE_STATIC_IMAGE, kEadiBitmap, 0, 0, 304, 258, kEadiImageFlags, 0, nullptr,
