@@ -8,6 +8,7 @@ namespace {
 
 constexpr ID32 kModuleId = 0x15;
 constexpr ID kEadiBitmap = 1000;
+constexpr ID kSliderTrackBitmap = 4400;
 constexpr ID kSliderBitmap = 4500;
 constexpr FLAGS32 kEadiImageFlags = 0x24;
 constexpr FLAGS32 kSliderImageFlags = 3;
@@ -37,8 +38,12 @@ ELEMENT_HEADER MakeSlider() {
   return e;
 }
 
+// The bezel strip below the display, with the groove the slider's knob runs in:
+// drawn before the knob, so that nothing below the display is left bare.
+ELEMENT_HEADER g_sliderTrack = {ELEMENT_TYPE_STATIC_IMAGE, kSliderTrackBitmap, 0, 258, 304, 38, 0, 0, nullptr,
+                                nullptr, {}, nullptr, nullptr, nullptr};
 ELEMENT_HEADER g_slider = MakeSlider();
-ELEMENT_HEADER* g_eadiChildren[] = {&g_slider, nullptr};
+ELEMENT_HEADER* g_eadiChildren[] = {&g_sliderTrack, &g_slider, nullptr};
 ELEMENT_HEADER g_eadiImage = {ELEMENT_TYPE_STATIC_IMAGE, kEadiBitmap, 0, 0, 304, 258, kEadiImageFlags, 0, nullptr,
                               g_eadiChildren, {}, nullptr, nullptr, nullptr};
 ELEMENT_HEADER* g_eadiList[] = {&g_eadiImage, nullptr};

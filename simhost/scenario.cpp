@@ -4,6 +4,7 @@
 #include "host/sim/key_names.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
+#include "simhost/stroke_expectation.h"
 #include "simhost/text_expectation.h"
 
 #include <cmath>
@@ -518,6 +519,13 @@ void ScenarioRunner::AddBuiltins() {
                const int n = CountDrawnTexts(sim, q);
                Expect(n == 0, "gauge " + a[0] + " drew the text " + DescribeTextQuery(q) + " " + std::to_string(n) +
                                   " time(s)");
+               return true;
+             });
+  AddCommand("expect stroke", "GAUGE [colour 0xAARRGGBB] [dashes A B ...] [through X Y [within D]] [on-screen] (in its last frame)",
+             [this, &sim](const auto& a, std::string* e) {
+               StrokeQuery q;
+               if (!ParseStrokeQuery(a, &q, e)) return false;
+               Expect(CountDrawnStrokes(sim, q) > 0, "gauge " + a[0] + " drew no stroke" + DescribeStrokeQuery(q));
                return true;
              });
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "simhost/drawn_place.h"
+
 namespace sim {
 
 class Simulator;
@@ -14,10 +16,8 @@ class Simulator;
 struct TextQuery {
   std::string gauge;
   std::string text;
-  bool contains = false;           // text is a part of the drawn string, not all of it
-  std::optional<uint32_t> colour;  // 0xAARRGGBB
-  std::optional<double> x, y;      // anchor, pixels
-  double within = 3.0;             // pixels from the anchor
+  bool contains = false;  // text is a part of the drawn string, not all of it
+  DrawnPlace place;       // colour; the point is the text's anchor
 };
 
 // Parses GAUGE ["TEXT" | contains "PART"] [colour 0xAARRGGBB] [at X Y [within D]];

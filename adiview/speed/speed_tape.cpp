@@ -155,7 +155,9 @@ void SpeedWindowAndDrums(EadiModule& m, gfx::Canvas& c, const Tape& t) {
 
   const SpeedDrums d = MakeSpeedDrums(m.renderers.displaySpeed);
   const std::string ones = DrumText(d.ones, false);
-  const gfx::TextSize size = c.MeasureText(ones, m.paint.font16);
+  // Measured as the generic default format measures: the drums stand 0.63 of
+  // this padded width apart, which keeps their digits clear of each other.
+  const gfx::TextSize size = c.MeasureTextGenericDefault(ones, m.paint.font16);
   const double w = size.width, h = size.height;
   const gfx::Point clip[] = {{0, yC - h / 6},        {1.386 * w, yC - h / 6},  {1.386 * w, yC - 0.06 * W},
                              {0.155 * W, yC - 0.06 * W}, {0.155 * W, yC + 0.06 * W}, {1.386 * w, yC + 0.06 * W},

@@ -255,6 +255,16 @@ class Canvas {
     if (!Ok(font)) return {};
     return DoMeasure(text, font);
   }
+  // GDI+'s generic default string format pads the measured width with a sixth
+  // of an em at each end (room for glyphs that overhang their cells); layouts
+  // made with that format place text by this width. Font sizes are em pixels,
+  // as GDI+ fonts give them. Height as MeasureText.
+  static constexpr double kGenericDefaultPaddingEm = 1.0 / 6.0;
+  TextSize MeasureTextGenericDefault(std::string_view text, const Font& font) {
+    TextSize size = MeasureText(text, font);
+    if (size.height > 0) size.width += 2 * kGenericDefaultPaddingEm * font.size;
+    return size;
+  }
 
   // ---- pictures -------------------------------------------------------------------
   // The picture at its own size with its top-left corner at `at`, blended over what

@@ -3,6 +3,7 @@
 // shared records.
 #include <gtest/gtest.h>
 
+#include "host/gfx/cairo_canvas.h"
 #include "host/win/host.h"
 #include "tests/support/display_world.h"
 
@@ -35,29 +36,65 @@ TEST_F(EadiFrameTest, GaugeHasTheDisplayElementAtItsBitmapSize) {
   EXPECT_EQ(g->elements[0].height, 258);
 }
 
-// Install came before the connect that copies the block: a first instance
-// has no record to clamp. Later instances clamp the setting into 0..32.
 // The slider is a child of the display element: the simulator places it, gives
 // it a surface and asks its value callback, which returns token 69 unchanged.
+// Before it, the strip it runs in covers the panel below the display.
 TEST_F(EadiFrameTest, SliderChildServedWithItsSourceValue) {
   sim::GaugeInstance* g = w.Open("EADI", "EADI", "CP");
   ASSERT_NE(g, nullptr);
-  ASSERT_EQ(g->elements.size(), 2u);
-  const ELEMENT_HEADER& slider = g->elements[1];
-  EXPECT_EQ(slider.x, 148);
-  EXPECT_EQ(slider.y, 281);
-  EXPECT_EQ(slider.width, 15);
-  EXPECT_EQ(slider.height, 15);
+  ASSERT_EQ(g->elements.size(), 3u);
+  struct Child {
+    size_t index;
+    ELEMENT_TYPE_ENUM type;
+    int x, y, width, height;
+  } children[] = {{1, ELEMENT_TYPE_STATIC_IMAGE, 0, 258, 304, 38}, {2, ELEMENT_TYPE_SLIDER, 148, 281, 15, 15}};
+  for (const Child& c : children) {
+    const ELEMENT_HEADER& e = g->elements[c.index];
+    EXPECT_EQ(e.element_type, c.type) << "element " << c.index;
+    EXPECT_EQ(e.x, c.x) << "element " << c.index;
+    EXPECT_EQ(e.y, c.y) << "element " << c.index;
+    EXPECT_EQ(e.width, c.width) << "element " << c.index;
+    EXPECT_EQ(e.height, c.height) << "element " << c.index;
+  }
+  const ELEMENT_HEADER& slider = g->elements[2];
   EXPECT_EQ(slider.image_flags, 3u);
   EXPECT_NE(slider.canvas, nullptr);
   for (double v : {0.75, -3.0, 12345.5}) {
     w.SetToken(69, v);
     w.Draw();
-    EXPECT_EQ(g->elementValues[1], v);
+    EXPECT_EQ(g->elementValues[2], v);
   }
   EXPECT_EQ(g->elementValues[0], 0.0) << "the display element has no value";
 }
 
+// The module carries a bitmap for each of its image elements: the gauge's
+// picture, as the panel lays it out, is opaque everywhere (the display, the strip
+// below it) and shows the slider's knob over its groove.
+TEST_F(EadiFrameTest, PictureIsOpaqueWithTheSliderKnobShown) {
+  sim::GaugeInstance* g = w.Open("EADI", "EADI", "CP", 0, 0, sim::CanvasKind::kCairo);
+  ASSERT_NE(g, nullptr);
+  w.Draw(27);
+  for (size_t i = 0; i < g->elements.size(); ++i) {
+    EXPECT_NE(w.Sim().Bitmap("adiview", g->elements[i].resource_id), nullptr) << "element " << i;
+    EXPECT_EQ(g->elements[i].image_flags & IMAGE_HIDDEN, 0u) << "element " << i;
+  }
+  const auto [width, height] = sim::Simulator::GaugePictureSize(*g);
+  ASSERT_EQ(width, 304);
+  ASSERT_EQ(height, 296);
+  gfx::CairoCanvas picture(width, height);
+  w.Sim().DrawGaugePicture(*g, picture);
+  int bare = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (gfx::AlphaOf(picture.Pixel(x, y)) != 255) ++bare;
+  EXPECT_EQ(bare, 0) << "pixels not covered by any bitmap";
+  // The knob's centre (155, 288) against the strip left of it, on the groove's line.
+  EXPECT_NE(picture.Pixel(155, 288), picture.Pixel(100, 288));
+  EXPECT_NE(picture.Pixel(155, 288), picture.Pixel(155, 270));
+}
+
+// Install came before the connect that copies the block: a first instance
+// has no record to clamp. Later instances clamp the setting into 0..32.
 TEST_F(EadiFrameTest, InstallClampsTheSettingOnceBound) {
   w.Systems().eadiBrightness = 40;
   w.Open("EADI", "EADI", "CP");

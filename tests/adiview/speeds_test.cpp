@@ -1,14 +1,18 @@
 // The speed indications in the loaded module: the tape with its scale, window
 // and drums, limit bars, markers, selected speed, trend, ground speed and Mach;
 // the classic layout's fast/slow indicator.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-#include <vector>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "host/gfx/font_catalog.h"
+#include "host/gfx/text_layout.h"
 #include "tests/adiview/eadi_primitives.h"
 #include "tests/support/display_world.h"
 
@@ -59,7 +63,10 @@ TEST_F(EadiSpeedTapeTest, SlowSpeedStandsTheScaleAndWindowAtThirty) {
 TEST_F(EadiSpeedTapeTest, DrumsRollWithTheSpeed) {
   Speed(149.5);
   w.Draw();
-  const double h = 3 * 1.15 * 16 * S, cw = 0.6 * 16 * S;
+  // The drum text's measure: the recording's 0.6 em digit with the generic default
+  // format's sixth of an em at each end (the font's size is a float).
+  const double em = static_cast<float>(16 * S);
+  const double h = 3 * 1.15 * 16 * S, cw = 0.6 * em + em / 3;
   const double top = YC - h / 2 + h / 16;
   struct Case {
     const char* text;
@@ -78,6 +85,62 @@ TEST_F(EadiSpeedTapeTest, DrumsRollWithTheSpeed) {
   w.Draw();
   EXPECT_EQ(w.Texts("EADI", "1\n0\n9").size(), 1u) << "150.5: ones 0";
   EXPECT_EQ(w.Texts("EADI", "6\n5\n4").size(), 1u);
+}
+
+// Where a drum's digits put ink across the window, as the pinned font draws
+// them: each line is centred on the drum's anchor by its own advance.
+struct InkSpan {
+  double left = std::numeric_limits<double>::infinity(), right = -std::numeric_limits<double>::infinity();
+};
+
+InkSpan DrumInk(const gfx::Primitive& drum) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_font_face(cr, gfx::LookupFontFace(drum.font.family, drum.font.bold).face);
+  cairo_set_font_size(cr, drum.font.size);
+  InkSpan ink;
+  for (std::string_view line : gfx::SplitLines(drum.text)) {
+    if (line.find_first_not_of(' ') == std::string_view::npos) continue;  // a blank line holds no ink
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, std::string(line).c_str(), &e);
+    const double origin = drum.anchor.x - e.x_advance / 2;
+    ink.left = std::min(ink.left, origin + e.x_bearing);
+    ink.right = std::max(ink.right, origin + e.x_bearing + e.width);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return ink;
+}
+
+// The three drums of the speed window stand apart: no digit of one drum puts
+// ink where a neighbour's digits do, at the element's own size and on a larger
+// panel, steady and rolling.
+TEST(EadiSpeedDrumsTest, DrumsStandApart) {
+  DisplayWorld w{"adiview"};
+  struct Size {
+    const char* instance;
+    int width, height;
+  } sizes[] = {{"EADI", 0, 0}, {"EADI_LARGE", 456, 387}};
+  for (const Size& size : sizes) w.Open("EADI", size.instance, "CP", size.width, size.height, sim::CanvasKind::kCairo);
+  w.Systems().optionBits = 0x1;
+  w.Systems().liftoffTick = 99999;
+  for (double speed : {262.0, 149.5, 108.0, 199.0}) {
+    w.AirData().calibratedAirspeed = speed;
+    w.Draw();
+    for (const Size& size : sizes) {
+      std::vector<const gfx::Primitive*> drums;
+      for (const gfx::Primitive* t : w.Canvas(size.instance).Texts())
+        if (t->inRect && t->text.find('\n') != std::string::npos) drums.push_back(t);
+      ASSERT_EQ(drums.size(), 3u) << size.instance << " at " << speed;
+      std::sort(drums.begin(), drums.end(),
+                [](const gfx::Primitive* a, const gfx::Primitive* b) { return a->anchor.x < b->anchor.x; });
+      for (size_t i = 1; i < drums.size(); ++i) {
+        const InkSpan before = DrumInk(*drums[i - 1]), after = DrumInk(*drums[i]);
+        EXPECT_LT(before.right, after.left) << size.instance << " at " << speed << ": \"" << drums[i - 1]->text
+                                            << "\" runs into \"" << drums[i]->text << "\"";
+      }
+    }
+  }
 }
 
 // One NaN airspeed stuck in the window's filter for good. A non-finite

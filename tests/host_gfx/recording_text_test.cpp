@@ -47,6 +47,23 @@ TEST(RecordedText, MeasureKeepsTrailingSpacesAndCountsLines) {
   EXPECT_EQ(canvas.MeasureText("", kTen).width, 0.0);
 }
 
+// The generic default string format's measure: the text's own width with a
+// sixth of an em at each end (GDI+'s padding), the same height.
+TEST(RecordedText, GenericDefaultMeasurePadsBothEnds) {
+  RecordingCanvas canvas(100, 100);
+  struct Case {
+    const char* text;
+    double width, height;
+  } cases[] = {{"2", 6 + 10.0 / 3, 11.5}, {"3\n2\n1", 6 + 10.0 / 3, 3 * 11.5}, {"150", 18 + 10.0 / 3, 11.5}};
+  for (const Case& c : cases) {
+    const TextSize size = canvas.MeasureTextGenericDefault(c.text, kTen);
+    EXPECT_NEAR(size.width, c.width, 1e-9) << c.text;
+    EXPECT_NEAR(size.height, c.height, 1e-9) << c.text;
+  }
+  const TextSize none = canvas.MeasureTextGenericDefault("2", Font{"Lucida Console", 0.0f});
+  EXPECT_EQ(none.width, 0.0) << "no font, no padding";
+}
+
 TEST(RecordedText, MultiLineTextIsSplitAndEachLineAligned) {
   RecordingCanvas canvas(200, 200);
   canvas.DrawText("AB\nABCD", {100, 0}, kTen, kGreen, {HAlign::kCenter, VAnchor::kTop, std::nullopt});

@@ -188,12 +188,11 @@ void DisplayWorld::SetTraffic(const std::vector<TrafficEntry>& traffic) {
 }
 
 sim::GaugeInstance* DisplayWorld::Open(const std::string& gauge, const std::string& instance,
-                                       const std::string& parameters, int width, int height) {
+                                       const std::string& parameters, int width, int height, sim::CanvasKind kind) {
   std::string error;
-  sim::GaugeInstance* g =
-      width > 0 ? sim_.OpenGaugeSized(module_, gauge, instance, parameters, width, height,
-                                      sim::CanvasKind::kRecording, &error)
-                : sim_.OpenGauge(module_, gauge, instance, parameters, sim::CanvasKind::kRecording, &error);
+  sim::GaugeInstance* g = width > 0
+                              ? sim_.OpenGaugeSized(module_, gauge, instance, parameters, width, height, kind, &error)
+                              : sim_.OpenGauge(module_, gauge, instance, parameters, kind, &error);
   EXPECT_NE(g, nullptr) << error;
   return g;
 }

@@ -90,8 +90,9 @@ class DisplayWorld {
   AirDataRecord& AirData() { return airData_; }
 
   // Opens a gauge of the module; width and height 0 keep the element's own size.
+  // kCairo draws real pixels (with the pinned fonts) and keeps the primitives too.
   sim::GaugeInstance* Open(const std::string& gauge, const std::string& instance, const std::string& parameters,
-                           int width = 0, int height = 0);
+                           int width = 0, int height = 0, sim::CanvasKind kind = sim::CanvasKind::kRecording);
   // Frames drawn by the simulator (every open gauge each).
   void Draw(int frames = 1);
 
