@@ -36,15 +36,14 @@ class AcsysTcasTest : public ::testing::Test {
     ASSERT_TRUE(peer_.Start());
     sim_.RegisterInterface("ITrafficInfo", static_cast<IServiceProvider*>(&world_));
     // The traffic moves and the own aircraft flies north at ownNorthKt_, on
-    // virtual time. Its position token also trembles by a tenth of a millimetre
-    // each frame: GPWS, silent while the position stands still, stays awake, and
-    // the position the TCAS logic is given (single precision) stays the same.
-    sim_.AddFrameHook([this, last = host::NowMs(), frame = 0](uint64_t now) mutable {
+    // virtual time. It also creeps north by a tenth of a micrometre each frame:
+    // GPWS, silent while the position token stands still, stays awake, and the
+    // position the TCAS logic is given (single precision) stays the same.
+    sim_.AddFrameHook([this, last = host::NowMs()](uint64_t now) mutable {
       world_.Step(now - last);
-      ownLat_ += ownNorthKt_ * kNm * static_cast<double>(now - last) / 3600000.0;
+      ownLat_ += 1e-12 + ownNorthKt_ * kNm * static_cast<double>(now - last) / 3600000.0;
       last = now;
-      const double tremble = (++frame % 2) * 1e-9;
-      sim_.SetToken(71, (ownLat_ + tremble) * 111130.40236);
+      sim_.SetToken(71, ownLat_ * 111130.40236);
     });
   }
   void TearDown() override {
