@@ -75,14 +75,7 @@ class AcsysTcasTest : public ::testing::Test {
   }
   SystemsRecord& Systems() { return *peer_.Block()->systems(); }
   const TrafficEntry& Entry(int i) { return Systems().trafficArray[i]; }
-  std::vector<std::string> Played() {
-    std::vector<std::string> names;
-    for (const systems::SoundCall& c : peer_.SoundLog()) {
-      if (c.op == SOUND_OP_PLAY) names.push_back(peer_.Sound().NameOf(c.handle));
-    }
-    peer_.Sound().ClearLog();
-    return names;
-  }
+  std::vector<std::string> Played() { return peer_.Sound().TakePlayedNames(); }
   // Ordinals called since the log was last cleared.
   std::vector<int32_t> LogicCalls() {
     HMODULE logic = LoadLibraryA("tcaslogic.dll");
