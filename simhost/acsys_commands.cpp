@@ -17,6 +17,8 @@ namespace {
 
 // How long a step waits for the reader thread, serving the main loop meanwhile.
 constexpr int kUnitWaitMs = 3000;
+// How much virtual time a key may take from the module to the mailbox.
+constexpr int kKeyHandOnMs = 1000;
 
 std::string Unescaped(std::string s) {
   for (size_t at; (at = s.find("\\r")) != std::string::npos;) s.replace(at, 2, "\r");
@@ -60,8 +62,8 @@ void AddAcsysCommands(ScenarioRunner& runner, systems::SystemsPeer& peer, const 
 
   runner.AddCommand(
       "pcdu",
-      "load | port VALUE | attach PORT | send \"BYTES\" | key NAME | wait-key | stop-reading | resume-reading | "
-      "vanish | detach (the hardware CDU build and a fake unit)",
+      "load | port VALUE | map PORT DEVICE | attach PORT | send \"BYTES\" | key NAME | wait-key | stop-reading | "
+      "resume-reading | vanish | detach (the hardware CDU build, a real unit's device or a fake unit)",
       [sim, state, &peer, pcduModuleDir](const auto& a, std::string* e) {
         if (a.empty()) {
           *e = "missing sub-command";
@@ -73,6 +75,12 @@ void AddAcsysCommands(ScenarioRunner& runner, systems::SystemsPeer& peer, const 
           const std::filesystem::path folder = host::SimRoot() / "Marovan Didededivod" / "B767-300";
           std::filesystem::create_directories(folder);
           std::ofstream(folder / "B767-300.ini") << "[Reravar_UVI]\r\nPort=" << a[1] << "\r\n";
+          return true;
+        }
+        if (what == "map" && a.size() == 3) {
+          // A unit this runner does not play: a serial device, or a pseudo-terminal
+          // whose other end another program holds.
+          host::MapCommPort(a[1], a[2]);
           return true;
         }
         if (what == "attach" && a.size() == 2) {
@@ -89,15 +97,27 @@ void AddAcsysCommands(ScenarioRunner& runner, systems::SystemsPeer& peer, const 
           return false;
         }
         avtest::FakeCduUnit& unit = *state->unit;
-        if (what == "send" && a.size() == 2) return unit.Send(Unescaped(a[1])) || (*e = "the unit is gone", false);
-        if (what == "key" && a.size() == 2) return unit.SendKey(a[1]) || (*e = "the unit is gone", false);
+        if ((what == "send" || what == "key") && a.size() == 2) {
+          const bool sent = what == "send" ? unit.Send(Unescaped(a[1])) : unit.SendKey(a[1]);
+          if (!sent) {
+            *e = "the unit is gone";
+            return false;
+          }
+          // The next step starts once the module's reader has the bytes (or the bound ran out).
+          unit.WaitUntilTaken(kUnitWaitMs);
+          return true;
+        }
         if (what == "wait-key" && a.size() == 1) {
           SystemsServiceRecord* services = peer.Block() ? peer.Block()->services() : nullptr;
           if (services == nullptr) {
             *e = "the systems module is not running";
             return false;
           }
-          unit.WaitUntil([services] { return services->commandCode != 0; }, kUnitWaitMs);
+          // The module hands a key on at its 100 ms tick, once the mailbox is empty:
+          // once the reader has the bytes, virtual time runs a millisecond at a time
+          // until the key is in the mailbox (a second at most).
+          unit.WaitUntilTaken(kUnitWaitMs);
+          for (int ms = 0; ms < kKeyHandOnMs && services->commandCode == 0; ++ms) sim->Advance(1);
           return true;
         }
         if (what == "stop-reading" && a.size() == 1) {

@@ -34,7 +34,8 @@ void MeasureTunedNavaids(double radioAltitudeFt);
 uintptr_t OpenTcasLogic();
 void RegisterTcasRecords(uintptr_t handle);
 void ReleaseTcasLogic(uintptr_t handle);
-// Fills the traffic array; true when no target moved since the last call.
+// Fills the traffic array; true when neither the own aircraft nor any target
+// moved or changed altitude, and no target came or went, since the last call.
 bool CollectTraffic();
 // The library cycle over the traffic; returns the advisory's aural index (0 none).
 int32_t UpdateTcas();

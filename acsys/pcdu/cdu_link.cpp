@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "acsys/frame/module_state.h"
+#include "acsys/pcdu/cdu_key_queue.h"
 #include "acsys/pcdu/cdu_output.h"
 #include "acsys/pcdu/debug_dump.h"
 #include "acsys/pcdu/nmea_parser.h"
@@ -23,13 +24,13 @@ constexpr const char* kDefaultPort = "COM3";
 constexpr size_t kShortestPort = 4;
 constexpr size_t kLongestPort = 5;
 
-void DeliverKey(int32_t code) { SendSdkCommand(code, 0); }
-
 // Built when the module loads, in this order, and destroyed in the reverse one.
+// The key queue outlives the reader, which is the link's.
+pcdu::CduKeyQueue g_keys;
 CDebugDump g_debugDump;
 extern CNMEAParser g_parser;
 CSerialCommHelper g_link(&g_parser);
-CNMEAParser g_parser(DeliverKey);
+CNMEAParser g_parser([](int32_t code) { g_keys.Push(code); });
 pcdu::CduOutput g_output(&g_link);
 
 void SendBody(const char* body) {
@@ -65,6 +66,20 @@ bool ReadPortName(char* port, size_t size) {
   return true;
 }
 
+// The oldest waiting key to the systems module, which leaves it in the mailbox,
+// once the key before it has been taken from there.
+void HandOnWaitingKey(const SystemsBlock& block) {
+  if (const size_t dropped = g_keys.TakeDropped(); dropped != 0) {
+    char line[128];
+    std::snprintf(line, sizeof line, "acsys: %zu hardware CDU key(s) dropped, %zu keys already waiting\n", dropped,
+                  pcdu::CduKeyQueue::kCapacity);
+    OutputDebugStringA(line);
+  }
+  const SystemsServiceRecord* services = block.services();
+  if (services == nullptr || services->commandCode != 0) return;
+  if (const int32_t code = g_keys.Pop(); code != 0) SendSdkCommand(code, 0);
+}
+
 }  // namespace
 
 CDebugDump& DebugDump() { return g_debugDump; }
@@ -72,6 +87,7 @@ CDebugDump& DebugDump() { return g_debugDump; }
 void OpenCduLink() {
   g_output.Reset();
   g_parser.Reset();
+  g_keys.Clear();
   char port[kLongestPort + 1];
   if (!ReadPortName(port, sizeof port)) return;
   if (g_link.Init(port, 38400, NOPARITY, 8, ONESTOPBIT) != 0) return;
@@ -87,6 +103,7 @@ void CloseCduLink() {
   SendBody("PCDUSID,POWER,0");
   g_link.BeginClosing();
   g_link.UnInit();
+  g_keys.Clear();  // keys not yet taken go with the module
 }
 
 bool CduLinkOpen() {
@@ -96,6 +113,7 @@ bool CduLinkOpen() {
 
 void HardwareCduOutput() {
   const SystemsBlock& block = acsys::Module().block;
+  HandOnWaitingKey(block);
   g_link.BeginTick();
   // The unit missed sentences: send it the whole screen and every lamp again.
   if (g_link.TakeMissedWrite()) g_output.Reset();

@@ -6,5 +6,6 @@ void OpenCduLink();
 // Module end: the power-off sentence, the reader stopped, the port closed.
 void CloseCduLink();
 bool CduLinkOpen();
-// The 100 ms tick: the CDU screen when it changed, and the lamps.
+// The 100 ms tick: the oldest waiting key to the mailbox when that is empty,
+// the CDU screen when it changed, and the lamps.
 void HardwareCduOutput();

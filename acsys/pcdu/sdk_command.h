@@ -1,6 +1,6 @@
 // A CDU key code handed to the systems module: the registered message
 // "WkqRRog:Uwm9" sent to the simulator's main window, which leaves the code in
-// the command mailbox. Called from the reader thread.
+// the command mailbox. Called by the 100 ms tick on the main thread.
 #pragma once
 
 #include <cstdint>

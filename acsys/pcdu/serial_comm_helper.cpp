@@ -121,7 +121,7 @@ long CSerialCommHelper::UnInit() {
     bool joined = true;
     if (thread_ != nullptr) {
       if (readerStop_ != nullptr) SetEvent(readerStop_);
-      // A reader delivering a key waits for this thread: serve it while waiting.
+      // Messages sent to this thread's windows meanwhile are served.
       joined = MsgWaitForSingleObject(thread_, kReaderJoinBoundMs) == WAIT_OBJECT_0;
     }
     if (joined) {

@@ -1,10 +1,12 @@
 // What the TCAS part of acsys keeps for the module's life: the outside logic
 // library's entries (null when it is missing), the records registered with it,
-// the simulator's traffic interface and its variable ids, and the checksum.
+// the simulator's traffic interface and its variable ids, and the traffic
+// picture of the last logic cycle.
 #pragma once
 
 #include <cstdint>
 
+#include "acsys/tcas/traffic_picture.h"
 #include "common/systems/tcas_logic_records.h"
 #include "host/win/windows.h"
 
@@ -38,7 +40,7 @@ struct TcasState {
   ITrafficInfo* traffic = nullptr;
   int32_t variables[kTrafficVariableCount]{};
   int32_t units[kTrafficUnitCount]{};
-  uint32_t checksum = 0;
+  TrafficPicture picture{};
 };
 
 }  // namespace acsys

@@ -3,6 +3,9 @@
 
 #include "acsys/frame/later_services.h"
 #include "acsys/frame/module_state.h"
+#include "acsys/frame/panel_helpers.h"
+#include "acsys/surveillance/own_position.h"
+#include "acsys/tcas/traffic_picture.h"
 #include "host/gauge/gauges.h"
 #include "host/gauge/traffic_info.h"
 
@@ -42,15 +45,8 @@ void CopyAtcId(const char* text, char (&atcId)[16]) {
   if (text != nullptr) std::memcpy(atcId, text, strnlen(text, kAtcIdLength));
 }
 
-uint32_t FloatBits(double v) {
-  const float f = static_cast<float>(v);
-  uint32_t bits;
-  std::memcpy(&bits, &f, sizeof bits);
-  return bits;
-}
-
 // Reads one object into entry; false when a read fails (the entry stays empty).
-bool ReadObject(ITrafficInfo& traffic, const TcasState& t, uint32_t id, TrafficEntry* entry, uint32_t* checksum) {
+bool ReadObject(ITrafficInfo& traffic, const TcasState& t, uint32_t id, TrafficEntry* entry) {
   const int32_t* v = t.variables;
   const int32_t* u = t.units;
   double lat = 0, lon = 0, heading = 0, altitude = 0;
@@ -58,7 +54,6 @@ bool ReadObject(ITrafficInfo& traffic, const TcasState& t, uint32_t id, TrafficE
   entry->latitude = lat;
   if (!traffic.DoubleValue(id, v[kVarLongitude], u[kUnitDegrees], &lon, 0)) return false;
   entry->longitude = lon;
-  *checksum += FloatBits(lat) + FloatBits(lon);
   if (!traffic.DoubleValue(id, v[kVarHeading], u[kUnitDegrees], &heading, 0)) return false;
   entry->heading = Truncated16(heading);
   if (!traffic.DoubleValue(id, v[kVarAltitude], u[kUnitFeet], &altitude, 0)) return false;
@@ -97,15 +92,18 @@ bool CollectTraffic() {
   if (found < 0) found = 0;
   if (found > TRAFFIC_ENTRY_COUNT) found = TRAFFIC_ENTRY_COUNT;
   for (TrafficEntry& e : p.trafficArray) e.objectId = 0;
-  uint32_t checksum = 0;
   for (int i = 0; i < found; ++i) {
     TrafficEntry& e = p.trafficArray[i];
-    if (!ReadObject(*traffic, m.tcas, ids[i], &e, &checksum)) continue;
+    if (!ReadObject(*traffic, m.tcas, ids[i], &e)) continue;
     ++p.trafficCount;
     e.objectId = static_cast<int32_t>(ids[i]);
   }
-  const bool unchanged = checksum == m.tcas.checksum;
-  m.tcas.checksum = checksum;
+  // The own altitude the targets' relative altitudes are taken from: the true one.
+  TrafficPicture picture;
+  TakeTrafficPicture(p.trafficArray, LatitudeFromToken(ReadToken(71)), LongitudeFromToken(ReadToken(72)),
+                     ReadToken(73) / 0.3048, &picture);
+  const bool unchanged = picture == m.tcas.picture;
+  m.tcas.picture = picture;
   return unchanged;
 }
 

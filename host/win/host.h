@@ -103,8 +103,9 @@ std::vector<SoundPlay> SoundPlays();
 void ClearSoundPlays();
 
 // ---- serial ports ------------------------------------------------------------------
-// The device a port name opens (a pseudo-terminal's slave for a test's unit). A name
-// that is not mapped fails to open.
+// The device a port name opens (a real unit's serial device, or a pseudo-terminal's
+// slave). A name mapped here wins over the setting; a name neither maps fails to open.
+inline constexpr const char* kCommPortsSetting = "AV_COMM_PORTS";  // "COM3=/dev/ttyUSB0,COM4=..."
 void MapCommPort(const std::string& name, const std::filesystem::path& device);
 void UnmapCommPort(const std::string& name);
 // Ports, events and threads from the serial section not yet closed.

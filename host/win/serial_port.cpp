@@ -1,16 +1,21 @@
-// Serial ports on Linux: a port name is looked up in the host's map and opens
-// that device (a pseudo-terminal's slave in the tests) in raw mode, exclusively.
-// Reads never wait; a write waits for the line within a bound.
+// Serial ports on Linux: a port name is looked up in the host's map, then in the
+// setting AV_COMM_PORTS, and opens that device (a real unit's serial device, or a
+// pseudo-terminal's slave) in raw mode, exclusively. Reads never wait; a write
+// waits for the line within a bound.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string_view>
 
 #include "host/win/host.h"
 #include "host/win/state.h"
@@ -43,6 +48,22 @@ std::shared_ptr<detail::PortObject> Port(HANDLE h) {
   auto p = detail::Find<detail::PortObject>(h, detail::SyncObject::Kind::kPort);
   if (!p) detail::SetError(ERROR_INVALID_HANDLE);
   return p;
+}
+
+// The device the setting names for a port: AV_COMM_PORTS="COM3=/dev/ttyUSB0,COM4=/dev/pts/7".
+std::optional<std::filesystem::path> SettingDevice(const std::string& name) {
+  const char* setting = std::getenv(kCommPortsSetting);
+  if (setting == nullptr || name.empty()) return std::nullopt;
+  const std::string_view text(setting);
+  for (size_t at = 0; at <= text.size();) {
+    const size_t end = std::min(text.find(',', at), text.size());
+    const std::string_view entry = text.substr(at, end - at);
+    const size_t equals = entry.find('=');
+    if (equals != std::string_view::npos && entry.substr(0, equals) == name && equals + 1 < entry.size())
+      return std::filesystem::path(std::string(entry.substr(equals + 1)));
+    at = end + 1;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -79,11 +100,12 @@ HANDLE OpenCommPort(const char* name) {
   {
     std::lock_guard lock(MapMutex());
     auto it = PortMap().find(name);
-    if (it == PortMap().end()) {
-      detail::SetError(ERROR_FILE_NOT_FOUND);
-      return INVALID_HANDLE_VALUE;
-    }
-    device = it->second;
+    if (it != PortMap().end()) device = it->second;
+  }
+  if (device.empty()) device = SettingDevice(name).value_or(std::filesystem::path());
+  if (device.empty()) {
+    detail::SetError(ERROR_FILE_NOT_FOUND);
+    return INVALID_HANDLE_VALUE;
   }
   if (!detail::ClaimPortName(name)) {
     detail::SetError(ERROR_ACCESS_DENIED);

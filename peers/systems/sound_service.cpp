@@ -69,6 +69,15 @@ std::string SoundService::NameOf(int32_t handle) const {
   return Registered(handle) ? registered_[handle - 1] : std::string();
 }
 
+std::vector<std::string> SoundService::TakePlayedNames() {
+  std::vector<std::string> names;
+  for (const SoundCall& c : log_) {
+    if (c.op == SOUND_OP_PLAY) names.push_back(NameOf(c.handle));
+  }
+  log_.clear();
+  return names;
+}
+
 const std::vector<unsigned char>& SoundService::WaveOf(int32_t handle) const {
   static const std::vector<unsigned char> kNone;
   return Registered(handle) ? waves_[handle - 1] : kNone;

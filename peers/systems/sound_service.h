@@ -38,6 +38,8 @@ class SoundService {
   void ClearLog() { log_.clear(); }
   // Resource name registered under a handle; "" when none.
   std::string NameOf(int32_t handle) const;
+  // The names played since the log was last cleared, in order; clears the log.
+  std::vector<std::string> TakePlayedNames();
   // The WAVE file registered under a handle, copied from the module at
   // registration; empty when the caller was no loaded module.
   const std::vector<unsigned char>& WaveOf(int32_t handle) const;

@@ -79,15 +79,24 @@ class HardwareCduTest : public ::testing::Test {
     return bodies;
   }
 
-  // The next key code the module left in the mailbox (0 when none came in time).
-  int32_t NextKey() {
+  // The next key code the module left in the mailbox, taken from there as the
+  // FMC takes it (0 when none came within boundMs). The module hands a waiting
+  // key on in its 100 ms tick: ticks run while the key is awaited.
+  int32_t NextKey(int boundMs = 3000) {
     int32_t code = 0;
     unit_.WaitUntil([&] {
       code = peer_.Block()->services()->commandCode;
+      if (code == 0) Tick();
       return code != 0;
-    });
+    }, boundMs);
     peer_.Block()->services()->commandCode = 0;
     return code;
+  }
+  // The next count keys, in the order they reached the mailbox.
+  std::vector<int32_t> NextKeys(size_t count) {
+    std::vector<int32_t> codes;
+    for (size_t i = 0; i < count; ++i) codes.push_back(NextKey());
+    return codes;
   }
 
   sim::Simulator sim_;

@@ -1,8 +1,10 @@
 // The hardware CDU build: the port from its settings file, the start and end
 // sentences, and key sentences from the unit reaching the command mailbox.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "acsys/pcdu/cdu_key_queue.h"
 #include "hardware_cdu_fixture.h"
 
 namespace {
@@ -141,14 +143,59 @@ TEST_F(HardwareCduKeysTest, ModuleEndSendsPowerOffAndReleasesThePort) {
   EXPECT_EQ(host::OpenSyncObjectCount(), 0u);
 }
 
-// A key on its way to the main window while the module ends: the end serves it
-// (or gives it up) and still stops the reader and closes the port.
-TEST_F(HardwareCduKeysTest, ModuleEndWhileAKeyIsDeliveredEnds) {
+// Keys waiting for the mailbox while the module ends: they go with it, and the
+// end still stops the reader and closes the port.
+TEST_F(HardwareCduKeysTest, ModuleEndWithKeysWaitingEnds) {
   for (int i = 0; i < 20; ++i) ASSERT_TRUE(unit_.SendKey("A"));
-  unit_.WaitUntil([] { return host::PendingCrossThreadSends() > 0; }, 1000);
+  ASSERT_TRUE(unit_.WaitUntilTaken());
+  EXPECT_EQ(NextKey(), 140);
   ASSERT_TRUE(sim_.UnloadModule("acsys"));
   EXPECT_EQ(host::OpenSyncObjectCount(), 0u);
   EXPECT_EQ(host::PendingCrossThreadSends(), 0u);
+}
+
+// The systems module keeps one key in its mailbox until the FMC takes it: keys
+// typed faster than that wait in the module, in order, and none is lost.
+TEST_F(HardwareCduKeysTest, KeysTypedFastAllReachTheMailboxInOrder) {
+  const struct {
+    const char* what;
+    bool oneWrite;
+  } cases[] = {{"20 ms apart", false}, {"in one write", true}};
+  for (const auto& c : cases) {
+    if (c.oneWrite) {
+      ASSERT_TRUE(unit_.Send(FakeCduUnit::Frame("PCDUKEY,A") + FakeCduUnit::Frame("PCDUKEY,B") +
+                             FakeCduUnit::Frame("PCDUKEY,C")));
+    } else {
+      for (const char* key : {"A", "B", "C"}) {
+        ASSERT_TRUE(unit_.SendKey(key));
+        unit_.WaitUntil([] { return false; }, 20);  // the main loop is served meanwhile
+      }
+    }
+    // No key is taken from the mailbox before all three have come in.
+    ASSERT_TRUE(unit_.WaitUntilTaken());
+    EXPECT_EQ(NextKeys(3), (std::vector<int32_t>{140, 141, 142})) << c.what;
+    EXPECT_EQ(NextKey(300), 0) << c.what;
+  }
+}
+
+// More keys at once than the module keeps: the newest are dropped, the kept
+// ones reach the mailbox in order, and a debug-output line tells of the drop.
+TEST_F(HardwareCduKeysTest, KeysBeyondAFullQueueAreDroppedAndTold) {
+  const size_t kept = pcdu::CduKeyQueue::kCapacity;
+  std::string bytes;
+  std::vector<int32_t> expected;
+  for (size_t i = 0; i < kept + 3; ++i) {
+    const char letter = static_cast<char>('A' + i % 26);
+    bytes += FakeCduUnit::Frame(std::string("PCDUKEY,") + letter);
+    if (i < kept) expected.push_back(140 + letter - 'A');
+  }
+  ASSERT_TRUE(unit_.Send(bytes));
+  ASSERT_TRUE(unit_.WaitUntilTaken());
+  EXPECT_EQ(NextKeys(kept), expected);
+  EXPECT_EQ(NextKey(300), 0);
+  const std::vector<std::string>& lines = host::DebugOutput();
+  const std::string told = "acsys: 3 hardware CDU key(s) dropped, 32 keys already waiting\n";
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), told), 1);
 }
 
 TEST_F(HardwareCduKeysTest, UnitVanishingMidSentenceEndsTheReaderAndNothingElse) {

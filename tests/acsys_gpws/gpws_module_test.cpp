@@ -43,14 +43,7 @@ class AcsysGpwsModuleTest : public ::testing::Test {
   }
   SystemsRecord& Systems() { return *peer_.Block()->systems(); }
   // Resource names played since the log was last cleared.
-  std::vector<std::string> Played() {
-    std::vector<std::string> names;
-    for (const systems::SoundCall& c : peer_.SoundLog()) {
-      if (c.op == SOUND_OP_PLAY) names.push_back(peer_.Sound().NameOf(c.handle));
-    }
-    peer_.Sound().ClearLog();
-    return names;
-  }
+  std::vector<std::string> Played() { return peer_.Sound().TakePlayedNames(); }
   // Half a second at a radio altitude, the aircraft moving north.
   void HalfSecondAt(double feet) {
     lat_ += 0.001;

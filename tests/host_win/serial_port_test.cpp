@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 
 #include "host/win/host.h"
@@ -39,6 +40,45 @@ TEST_F(SerialPortTest, OnlyMappedNamesOpenAndEachOnlyOnce) {
   ASSERT_TRUE(CloseHandle(port_));
   port_ = OpenCommPort("COM5");  // free again once closed
   EXPECT_NE(port_, INVALID_HANDLE_VALUE);
+}
+
+// A real unit is attached by the setting, without a test's map: the port names
+// it lists open their devices; the host's own map wins over it.
+TEST_F(SerialPortTest, TheSettingMapsPortNamesToDevices) {
+  avtest::FakeCduUnit other;
+  ASSERT_TRUE(other.Ready());
+  const std::string device = other.SlavePath();
+  const struct {
+    std::string setting;
+    const char* port;
+    bool opens;
+  } cases[] = {
+      {"COM9=" + device, "COM9", true},
+      {"COM1=/dev/null-not-there,COM9=" + device, "COM9", true},
+      {"COM9=" + device, "COM8", false},
+      {"COM9=", "COM9", false},
+      {"COM9" + device, "COM9", false},
+      {",,=" + device, "", false},
+  };
+  for (const auto& c : cases) {
+    ::setenv(host::kCommPortsSetting, c.setting.c_str(), 1);
+    port_ = OpenCommPort(c.port);
+    EXPECT_EQ(port_ != INVALID_HANDLE_VALUE, c.opens) << c.setting << " " << c.port;
+    if (port_ != INVALID_HANDLE_VALUE) CloseHandle(port_);
+    port_ = INVALID_HANDLE_VALUE;
+  }
+  // COM5 is mapped to this test's own unit: the setting does not move it.
+  ::setenv(host::kCommPortsSetting, ("COM5=" + device).c_str(), 1);
+  port_ = OpenCommPort("COM5");
+  ASSERT_NE(port_, INVALID_HANDLE_VALUE);
+  ASSERT_TRUE(unit_.Send("U"));
+  char byte = 0;
+  EXPECT_TRUE(unit_.WaitUntil([&] {
+    DWORD read = 0;
+    return ReadCommPort(port_, &byte, 1, &read) && read == 1;
+  }));
+  EXPECT_EQ(byte, 'U');
+  ::unsetenv(host::kCommPortsSetting);
 }
 
 TEST_F(SerialPortTest, StateAndTimeoutsOfTheLink) {

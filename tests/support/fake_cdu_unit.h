@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -102,6 +103,20 @@ class FakeCduUnit {
       for (const std::string& s : sentences_)
         if (s == sentence) return true;
       return false;
+    }, boundMs);
+  }
+
+  // Waits until the port's reader has taken every byte sent: the line holds no
+  // unread byte for 20 ms on end (the kernel hands written bytes on with a short
+  // delay, and the reader parses what it read at once). False after boundMs.
+  bool WaitUntilTaken(int boundMs = 3000) {
+    auto emptySince = std::chrono::steady_clock::now();
+    return WaitUntil([&] {
+      int unread = 0;
+      if (slave_ < 0 || ::ioctl(slave_, FIONREAD, &unread) != 0) return true;
+      const auto now = std::chrono::steady_clock::now();
+      if (unread > 0) emptySince = now;
+      return now - emptySince >= std::chrono::milliseconds(20);
     }, boundMs);
   }
 
