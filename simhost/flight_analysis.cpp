@@ -68,36 +68,45 @@ std::vector<int> DistinctPhases(const FlightRecording& r) {
   return phases;
 }
 
+std::vector<Leg1Run> Leg1Runs(const FlightRecording& r) {
+  std::vector<Leg1Run> runs;
+  for (size_t i = 0; i < r.samples.size(); ++i) {
+    const int16_t leg1 = r.samples[i].leg1;
+    if (!runs.empty() && runs.back().mark == leg1) continue;
+    if (!runs.empty()) runs.back().endFrame = i;
+    runs.push_back({leg1, i, r.samples.size()});
+  }
+  return runs;
+}
+
 std::vector<LegApproach> LegApproaches(const FlightRecording& r) {
   std::vector<LegApproach> out(r.legs.size());
-  for (size_t k = 0; k < r.legs.size(); ++k) {
-    const RecordedLeg& leg = r.legs[k];
-    if (leg.discontinuity) continue;
-    double best = std::numeric_limits<double>::infinity();
-    for (size_t i = 0; i < r.samples.size(); ++i) {
-      const double d = GreatCircleNm(r.samples[i].lat, r.samples[i].lon, leg.lat, leg.lon);
-      if (d < best) {
-        best = d;
-        out[k].frame = i;
-      }
-    }
-    out[k].distanceNm = best;
-  }
-  // Passed: each leg 1 left behind, matched to the captured legs in route order.
-  std::vector<int16_t> history;
-  for (const FlightSample& s : r.samples)
-    if (history.empty() || history.back() != s.leg1) history.push_back(s.leg1);
+  // Each leg 1 in the order flown, matched to the captured legs in route order.
+  // Those left behind before the legs were captured are not in the list.
+  const std::vector<Leg1Run> runs = Leg1Runs(r);
   size_t next = 0;
-  for (size_t h = 0; h + 1 < history.size(); ++h) {
-    if (history[h] < 0 || static_cast<size_t>(history[h]) >= r.leg1Marks.size()) continue;
-    const Leg1Mark& mark = r.leg1Marks[static_cast<size_t>(history[h])];
+  for (size_t h = 0; h < runs.size(); ++h) {
+    const Leg1Run& run = runs[h];
+    if (run.mark < 0 || static_cast<size_t>(run.mark) >= r.leg1Marks.size()) continue;
+    if (r.legsCapturedAtSample > 0 && run.endFrame < r.legsCapturedAtSample) continue;
+    const Leg1Mark& mark = r.leg1Marks[static_cast<size_t>(run.mark)];
     for (size_t k = next; k < r.legs.size(); ++k) {
-      const RecordedLeg& leg = r.legs[k];
-      if (SameLeg(mark, leg.name, leg.lat, leg.lon, leg.conditional)) {
-        out[k].passed = true;
-        next = k + 1;
-        break;
+      if (r.legs[k].discontinuity || !SameLeg(mark, MarkOf(r.legs[k]))) continue;
+      // Read from when it became leg 1 until the leg after it was sequenced,
+      // so that the turn at a fly-by fix is in.
+      const size_t from = run.startFrame;
+      const size_t to = h + 1 < runs.size() ? runs[h + 1].endFrame : run.endFrame;
+      out[k].passed = h + 1 < runs.size();
+      out[k].distanceNm = std::numeric_limits<double>::infinity();
+      for (size_t i = from; i < to; ++i) {
+        const double d = GreatCircleNm(r.samples[i].lat, r.samples[i].lon, r.legs[k].lat, r.legs[k].lon);
+        if (d < out[k].distanceNm) {
+          out[k].distanceNm = d;
+          out[k].frame = i;
+        }
       }
+      next = k + 1;
+      break;
     }
   }
   return out;
@@ -115,9 +124,10 @@ std::optional<size_t> FindLeg(const FlightRecording& r, const std::string& name)
   return std::nullopt;
 }
 
-double AlongNearest(const FlightRecording& r, double lat, double lon) {
+double AlongNearest(const FlightRecording& r, double lat, double lon, size_t fromFrame) {
   double best = std::numeric_limits<double>::infinity(), along = 0.0;
-  for (const FlightSample& s : r.samples) {
+  for (size_t i = fromFrame; i < r.samples.size(); ++i) {
+    const FlightSample& s = r.samples[i];
     const double d = GreatCircleNm(s.lat, s.lon, lat, lon);
     if (d < best) {
       best = d;
@@ -125,6 +135,68 @@ double AlongNearest(const FlightRecording& r, double lat, double lon) {
     }
   }
   return along;
+}
+
+const char* PathEventName(PathEventKind kind) {
+  switch (kind) {
+    case PathEventKind::kDescentNow:
+      return "DES NOW";
+    case PathEventKind::kDirectTo:
+      return "direct-to";
+    case PathEventKind::kOffset:
+      return "offset";
+  }
+  return "";
+}
+
+std::vector<PathEvent> PathEvents(const FlightRecording& r) {
+  std::vector<PathEvent> events;
+  for (size_t i = 0; i < r.samples.size(); ++i) {
+    const FlightSample& s = r.samples[i];
+    if (i == 0 || s.onGround) continue;  // the route built on the ground changes no path flown
+    const FlightSample& p = r.samples[i - 1];
+    // DES NOW: seen asked, or the descent begun with the T/D still well ahead
+    // (the request lives one guidance tick and a frame may not see it).
+    const bool asked = s.descentNowAsked && !p.descentNowAsked;
+    const bool early = s.vnavPhase == kDescent && (p.vnavPhase == kClimb || p.vnavPhase == kCruise) &&
+                       std::isfinite(p.todDistance) && p.todDistance > kEarlyDescentNm;
+    if (asked || early) events.push_back({i, PathEventKind::kDescentNow});
+    // A new leg 1 that was not leg 2 came by a direct-to (or another change of
+    // the route), not by sequencing.
+    if (s.leg1 >= 0 && p.leg1 >= 0 && s.leg1 != p.leg1 && s.leg1 != p.leg2) events.push_back({i, PathEventKind::kDirectTo});
+    if (s.routeOffsetNm != p.routeOffsetNm) events.push_back({i, PathEventKind::kOffset});
+  }
+  return events;
+}
+
+std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
+  std::vector<bool> exempt(r.samples.size(), false);
+  const std::vector<PathEvent> events = PathEvents(r);
+  size_t e = 0;
+  bool descentNow = false, deviationFresh = false;
+  int32_t deviationAtDescentNow = 0;
+  double lateralChangeAlong = -std::numeric_limits<double>::infinity();
+  for (size_t i = 0; i < r.samples.size(); ++i) {
+    const FlightSample& s = r.samples[i];
+    for (; e < events.size() && events[e].frame == i; ++e) {
+      if (events[e].kind == PathEventKind::kDescentNow) {
+        descentNow = true;
+        deviationFresh = false;
+        deviationAtDescentNow = s.verticalDeviation;
+      } else {
+        lateralChangeAlong = s.alongNm;
+      }
+    }
+    // The path is captured when the deviation, once the guidance has given one
+    // for the descent (the cruise left it at its last value), lies within the
+    // tolerance.
+    if (descentNow && s.verticalDeviation != deviationAtDescentNow) deviationFresh = true;
+    if (descentNow && deviationFresh && std::abs(s.verticalDeviation) <= toleranceFt) descentNow = false;
+    const bool hold = s.leg1 >= 0 && static_cast<size_t>(s.leg1) < r.leg1Marks.size() &&
+                      r.leg1Marks[static_cast<size_t>(s.leg1)].hold;
+    exempt[i] = hold || descentNow || s.alongNm - lateralChangeAlong < kPathExemptAfterLateralChangeNm;
+  }
+  return exempt;
 }
 
 std::string TimeText(uint64_t ms) {

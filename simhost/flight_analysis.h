@@ -12,9 +12,17 @@
 //   descent with todDistance at 20 nm or less.
 // - T/D flown: the first frame at or after the start of VNAV phase 3 (descent)
 //   with the vertical speed below -100 ft/min.
-// - A leg's closest approach: the frame nearest its fix (great circle); a leg is
-//   passed when it was leg 1 and then another leg followed it.
-// - Distances between two points are great-circle distances.
+// - A leg's closest approach: the frame nearest its fix (great circle) from
+//   when the leg became leg 1 until the leg after it was sequenced (so the turn
+//   at a fly-by fix is in); a leg is passed when it was leg 1 and then another
+//   leg followed it. A leg never leg 1 while recording has none. The legs seen
+//   as leg 1 are matched to the captured legs in route order by identity (name
+//   and position, a conditional leg by name and course), from the leg 1 of the
+//   time the legs were captured on.
+// - T/D flown to T/D predicted: along the flown path (the along-track distance
+//   of the frame nearest the prediction, from the frame that published it on),
+//   so that a T/D in a turn is not read across the turn's chord.
+// - Other distances between two points are great-circle distances.
 #pragma once
 
 #include <cstddef>
@@ -54,19 +62,47 @@ std::vector<ModeChange> ModeChanges(const FlightRecording& r);
 std::vector<int> DistinctPhases(const FlightRecording& r);
 
 struct LegApproach {
-  std::optional<size_t> frame;  // none: no samples (or a discontinuity)
+  std::optional<size_t> frame;  // none: never leg 1 while recorded (or a discontinuity)
   double distanceNm = 0.0;
   bool passed = false;  // sequenced: leg 1 once, then another leg
 };
 // One per captured leg.
 std::vector<LegApproach> LegApproaches(const FlightRecording& r);
+
+// A run of frames with one leg 1 (mark index, -1 none): [startFrame, endFrame).
+struct Leg1Run {
+  int16_t mark = -1;
+  size_t startFrame = 0, endFrame = 0;
+};
+std::vector<Leg1Run> Leg1Runs(const FlightRecording& r);
 // The last captured leg that was passed.
 std::optional<size_t> LastPassedLeg(const std::vector<LegApproach>& approaches);
 // The first captured leg with this name.
 std::optional<size_t> FindLeg(const FlightRecording& r, const std::string& name);
 
-// The along-track distance of the frame nearest a point.
-double AlongNearest(const FlightRecording& r, double lat, double lon);
+// The along-track distance of the frame nearest a point (from fromFrame on).
+double AlongNearest(const FlightRecording& r, double lat, double lon, size_t fromFrame = 0);
+
+// The frames the path check leaves out, where a crew does not fly the path:
+// while leg 1 is a hold; after DES NOW until the path is captured (the
+// deviation first within toleranceFt); for kPathExemptAfterLateralChangeNm
+// along the track after a direct-to or a lateral offset begun, changed or ended.
+inline constexpr double kPathExemptAfterLateralChangeNm = 2.0;
+std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt);
+
+// What takes the aircraft off its path, in order: DES NOW (asked, or the
+// descent begun with the T/D published more than kEarlyDescentNm ahead: the
+// guidance begins it at the T/D, and the distance it publishes lags by less),
+// a direct-to (a leg 1 that was not leg 2), a lateral offset begun, changed or
+// ended. Nothing on the ground.
+inline constexpr double kEarlyDescentNm = 2.0;
+enum class PathEventKind { kDescentNow, kDirectTo, kOffset };
+const char* PathEventName(PathEventKind kind);  // "DES NOW", "direct-to", "offset"
+struct PathEvent {
+  size_t frame = 0;
+  PathEventKind kind = PathEventKind::kDescentNow;
+};
+std::vector<PathEvent> PathEvents(const FlightRecording& r);
 
 // Texts for logs and messages.
 std::string TimeText(uint64_t ms);             // "1234.5 s"

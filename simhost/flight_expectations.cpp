@@ -30,7 +30,7 @@ std::optional<size_t> Reached(const FlightRecording& r, const std::vector<LegApp
                               double approachNm, std::string* why) {
   const LegApproach& a = approaches[k];
   if (!a.frame) {
-    *why = r.legs[k].name + " was never approached (no samples)";
+    *why = r.legs[k].name + " was never approached (never leg 1 while recorded)";
     return std::nullopt;
   }
   if (a.distanceNm > approachNm) {
@@ -50,17 +50,23 @@ FlightVerdict CheckConstrainedLegs(const FlightRecording& r, bool RecordedLeg::*
   const std::vector<LegApproach> approaches = LegApproaches(r);
   const std::optional<size_t> last = LastPassedLeg(approaches);
   if (!last) return Fail("no leg of the captured route was passed");
-  size_t checked = 0;
+  size_t checked = 0, skipped = 0;
   for (size_t k = 0; k <= *last; ++k) {
     const RecordedLeg& leg = r.legs[k];
     if (leg.discontinuity || !(leg.*constrained)) continue;
+    // A leg never leg 1 was left out of the route flown (a direct-to past it).
+    if (!approaches[k].frame) {
+      ++skipped;
+      continue;
+    }
     std::string why;
     const std::optional<size_t> frame = Reached(r, approaches, k, approachNm, &why);
     if (!frame) return Fail(why);
     ++checked;
     if (std::optional<std::string> failure = check(leg, approaches[k], *frame)) return Fail(std::move(*failure));
   }
-  return Pass(Format("%zu %s constraints met", checked, kind));
+  if (skipped == 0) return Pass(Format("%zu %s constraints met", checked, kind));
+  return Pass(Format("%zu %s constraints met (%zu on legs never leg 1 not checked)", checked, kind, skipped));
 }
 
 }  // namespace
@@ -118,8 +124,10 @@ FlightVerdict CheckTdWithin(const FlightRecording& r, double nm) {
   if (!m.tdFlown) return Fail("no T/D was flown (descending after VNAV phase 3 began)");
   const FlightSample& p = r.samples[*m.tdPublished];
   const FlightSample& f = r.samples[*m.tdFlown];
-  const double d = GreatCircleNm(p.tdLat, p.tdLon, f.lat, f.lon);
-  return {d <= nm, Format("T/D flown at %s is %.2f nm from the T/D published at %s (%s), expected within %.2f nm",
+  // Along the path flown: a T/D in a turn lies off the track that cuts the turn.
+  const double d = std::fabs(f.alongNm - AlongNearest(r, p.tdLat, p.tdLon, *m.tdPublished));
+  return {d <= nm, Format("T/D flown at %s is %.2f nm along the path from the T/D published at %s (%s), expected "
+                          "within %.2f nm",
                           At(r, *m.tdFlown).c_str(), d, TimeText(p.timeMs).c_str(),
                           PositionText(p.tdLat, p.tdLon).c_str(), nm)};
 }
@@ -130,13 +138,18 @@ FlightVerdict CheckDeviation(const FlightRecording& r, double toleranceFt, doubl
   const std::optional<size_t> k = FindLeg(r, fix);
   if (!k) return Fail("no leg " + fix + " in the captured route");
   const std::vector<LegApproach> approaches = LegApproaches(r);
-  if (!approaches[*k].frame) return Fail(fix + " was never approached (no samples)");
+  if (!approaches[*k].frame) return Fail(fix + " was never approached (never leg 1 while recorded)");
   const size_t end = *approaches[*k].frame;
   const double from = r.samples[*m.tdFlown].alongNm + afterTdNm;
-  size_t checked = 0;
+  const std::vector<bool> exempt = PathExempt(r, toleranceFt);
+  size_t checked = 0, exempted = 0;
   for (size_t i = *m.tdFlown; i <= end && i < r.samples.size(); ++i) {
     const FlightSample& s = r.samples[i];
     if (s.alongNm < from) continue;
+    if (exempt[i]) {
+      ++exempted;
+      continue;
+    }
     ++checked;
     if (std::abs(s.verticalDeviation) > toleranceFt)
       return Fail(Format("vertical deviation %d ft at %s, more than %.0f ft", s.verticalDeviation, At(r, i).c_str(),
@@ -144,7 +157,9 @@ FlightVerdict CheckDeviation(const FlightRecording& r, double toleranceFt, doubl
   }
   if (checked == 0)
     return Fail(Format("no frame between %.2f nm after the T/D and %s", afterTdNm, fix.c_str()));
-  return Pass(Format("vertical deviation within %.0f ft in %zu frames", toleranceFt, checked));
+  return Pass(Format("vertical deviation within %.0f ft in %zu frames (%zu in a hold, after DES NOW before the path "
+                     "or just after a direct-to or offset, left out)",
+                     toleranceFt, checked, exempted));
 }
 
 FlightVerdict CheckAltitudeConstraints(const FlightRecording& r, double atFt, double wrongSideFt, double approachNm) {

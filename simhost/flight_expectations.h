@@ -25,10 +25,13 @@ FlightVerdict CheckEngagedBelow(const FlightRecording& r, EngagedMode which, int
 // |altitude - PerfRecord cruise altitude| <= tolerance from this long after
 // the T/C flown to the T/D flown.
 FlightVerdict CheckCruiseHold(const FlightRecording& r, double toleranceFt, uint64_t afterTcMs);
-// The T/D flown lies within this many nm of the T/D published 20 nm before it.
+// The T/D flown lies within this many nm, along the path flown, of the T/D
+// published 20 nm before it.
 FlightVerdict CheckTdWithin(const FlightRecording& r, double nm);
 // |verticalDeviation| <= tolerance from this far along-track after the T/D
-// flown until the closest approach of the fix.
+// flown until the closest approach of the fix, but for the frames PathExempt
+// leaves out (a hold, DES NOW until the path is captured, just after a
+// direct-to or offset).
 FlightVerdict CheckDeviation(const FlightRecording& r, double toleranceFt, double afterTdNm, const std::string& fix);
 // Each altitude-constrained leg up to the last one passed, at its closest
 // approach (which must lie within approachNm): AT within atFt, ABOVE, BELOW and

@@ -1,5 +1,6 @@
 #include "simhost/flight_recorder.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "common/acsys/descent_path_buffer.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kMaxLegsWalked = 1000;
 constexpr int kCruisePhase = 2, kDescentPhase = 3, kClimbPhase = 1;
+// PerfRecord.descentConstraintAction of a DES NOW (or DES DIR) request.
+constexpr int32_t kDescentNowAction = 1;
 
 const RouteLeg* FirstLeg(const RouteRecord& r) {
   const RouteLeg* leg = r.legs;
@@ -35,6 +38,8 @@ RecordedLeg Capture(const RouteLeg& leg) {
   out.lon = leg.lon;
   out.discontinuity = leg.discontinuity == 1;
   out.conditional = leg.procLegType != PROC_NONE;
+  out.procCourse = out.conditional ? leg.procCourse : 0;
+  out.hold = leg.isHold == 1;
   out.hasAltitude = !out.discontinuity && !AltitudeIsPredicted(leg.constraintFlags);
   out.altitudeKind = leg.altitudeKind;
   out.altitude = leg.altitude;
@@ -50,16 +55,22 @@ int8_t Small(int32_t v) {
                                                                                             : static_cast<int8_t>(v);
 }
 
+Leg1Mark MarkOfLeg(const RouteLeg& leg) { return MarkOf(Capture(leg)); }
+
 }  // namespace
 
-bool SameLeg(const Leg1Mark& mark, const std::string& name, double lat, double lon, bool conditional) {
-  if (mark.name != name || mark.conditional != conditional) return false;
-  return conditional || (mark.lat == lat && mark.lon == lon);
+Leg1Mark MarkOf(const RecordedLeg& leg) {
+  return {leg.name, leg.lat, leg.lon, leg.conditional, leg.procCourse, leg.hold};
+}
+
+bool SameLeg(const Leg1Mark& a, const Leg1Mark& b) {
+  if (a.name != b.name || a.conditional != b.conditional || a.hold != b.hold) return false;
+  return a.conditional ? a.procCourse == b.procCourse : a.lat == b.lat && a.lon == b.lon;
 }
 
 int16_t Leg1Index(FlightRecording& recording, const Leg1Mark& mark) {
   for (size_t i = recording.leg1Marks.size(); i-- > 0;) {
-    if (SameLeg(recording.leg1Marks[i], mark.name, mark.lat, mark.lon, mark.conditional)) return static_cast<int16_t>(i);
+    if (SameLeg(recording.leg1Marks[i], mark)) return static_cast<int16_t>(i);
   }
   if (recording.leg1Marks.size() >= static_cast<size_t>(std::numeric_limits<int16_t>::max())) return -1;
   recording.leg1Marks.push_back(mark);
@@ -98,6 +109,7 @@ bool FlightRecorder::Start(const SystemsBlock* block, const aircraft::Aircraft* 
   }
   record_ = FlightRecording{};
   record_.route = route;
+  record_.samples.reserve(kMaxFlightSamples);
   CaptureLegs(*r);
   distanceAtStart_ = aircraft->State().distanceFlownNm;
   climbed_ = tcSeen_ = tdPublishedSeen_ = descentSeen_ = false;
@@ -109,6 +121,7 @@ bool FlightRecorder::Start(const SystemsBlock* block, const aircraft::Aircraft* 
 void FlightRecorder::CaptureLegs(const RouteRecord& route) {
   record_.origin = std::string(fixedtext::View(route.origin));
   record_.destination = std::string(fixedtext::View(route.destination));
+  record_.legsCapturedAtSample = record_.samples.size();
   record_.legs.clear();
   int n = 0;
   for (const RouteLeg* leg = FirstLeg(route); leg != nullptr && n < kMaxLegsWalked; leg = leg->next, ++n)
@@ -185,7 +198,10 @@ void FlightRecorder::Observe(const SystemsBlock* block, const aircraft::Aircraft
     s.vnavPhase = Small(table->fmcState->vnavPhase);
   }
   const RouteLeg* leg1 = route != nullptr ? FirstLeg(*route) : nullptr;
-  if (leg1 != nullptr) s.leg1 = Leg1Index(record_, {LegName(*leg1), leg1->lat, leg1->lon, leg1->procLegType != PROC_NONE});
+  if (leg1 != nullptr) s.leg1 = Leg1Index(record_, MarkOfLeg(*leg1));
+  if (leg1 != nullptr && leg1->next != nullptr) s.leg2 = Leg1Index(record_, MarkOfLeg(*leg1->next));
+  if (route != nullptr) s.routeOffsetNm = static_cast<int16_t>(std::clamp(route->offset, -999, 999));
+  if (perf != nullptr) s.descentNowAsked = perf->descentConstraintAction == kDescentNowAction;
 
   // What only this frame shows, by the rules the analysis reads the samples with.
   if (s.vnavPhase == kClimbPhase) climbed_ = true;
@@ -206,10 +222,10 @@ void FlightRecorder::CapturePredictedTimes(const RouteRecord& route) {
   size_t next = 0;
   int n = 0;
   for (const RouteLeg* leg = FirstLeg(route); leg != nullptr && n < kMaxLegsWalked; leg = leg->next, ++n) {
-    const Leg1Mark mark{LegName(*leg), leg->lat, leg->lon, leg->procLegType != PROC_NONE};
+    const Leg1Mark mark = MarkOfLeg(*leg);
     for (size_t k = next; k < record_.legs.size(); ++k) {
       RecordedLeg& captured = record_.legs[k];
-      if (SameLeg(mark, captured.name, captured.lat, captured.lon, captured.conditional)) {
+      if (SameLeg(mark, MarkOf(captured))) {
         captured.predictedTimeAtToc = leg->predictedTime;
         next = k + 1;
         break;

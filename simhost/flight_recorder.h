@@ -32,6 +32,10 @@ struct FlightSample {
   float headingDeg = 0.0f, trackDeg = 0.0f, bankDeg = 0.0f;  // true
   bool onGround = false;
   int16_t leg1 = -1;  // index into FlightRecording::leg1Marks; -1 no leg
+  int16_t leg2 = -1;  // the leg after leg 1, the same way: a leg 1 other than it came by a direct-to
+  int16_t routeOffsetNm = 0;  // RouteRecord.offset: the lateral offset flown, 0 none
+  // PerfRecord.descentConstraintAction was 1 (DES NOW asked, not yet taken by the guidance).
+  bool descentNowAsked = false;
   // FmcStateRecord.vnavPhase: 0 none, 1 climb, 2 cruise, 3 descent (the phases
   // the analysis reads).
   int8_t vnavPhase = -1;
@@ -57,6 +61,8 @@ struct RecordedLeg {
   // A conditional leg (to an altitude, a DME distance, an intercept ...) ends
   // where the guidance computes it: its position moves while it is flown.
   bool conditional = false;
+  int32_t procCourse = 0;  // a conditional leg's course: with the name, what tells two such legs apart
+  bool hold = false;
   bool hasAltitude = false;
   int altitudeKind = 0;  // AltitudeKind: 0 AT, 1 ABOVE, 2 BELOW, 3 window
   int32_t altitude = 0, altitudeAbove = 0;  // a window: altitude the upper, altitudeAbove the lower
@@ -66,16 +72,21 @@ struct RecordedLeg {
   double predictedTimeAtToc = 0.0;  // as published at T/C; 0 none
 };
 
-// A leg 1 the route showed while recording (an entry per distinct leg; a
-// conditional leg is one entry whatever its position, the first seen).
+// A leg 1 (or leg 2) the route showed while recording (an entry per distinct
+// leg; a conditional leg is one entry whatever its position, the first seen).
 struct Leg1Mark {
   std::string name;
   double lat = 0.0, lon = 0.0;
   bool conditional = false;
+  int32_t procCourse = 0;
+  bool hold = false;
 };
+Leg1Mark MarkOf(const RecordedLeg& leg);
 
-// The same leg: the name and the position, or the name alone for conditional legs.
-bool SameLeg(const Leg1Mark& mark, const std::string& name, double lat, double lon, bool conditional);
+// The same leg: the name and the position; for conditional legs, whose end
+// moves, the name and the course (the departure's "(1000)" is not the missed
+// approach's).
+bool SameLeg(const Leg1Mark& a, const Leg1Mark& b);
 
 // A point of the predicted descent path, from the T/D on.
 struct DescentPathPoint {
@@ -88,6 +99,9 @@ struct FlightRecording {
   std::string route;  // RTE1 or RTE2
   std::string origin, destination;  // of the route when its legs were captured
   std::vector<RecordedLeg> legs;
+  // The number of samples there were when the legs were captured: legs left
+  // behind before then are not in the list.
+  size_t legsCapturedAtSample = 0;
   std::vector<Leg1Mark> leg1Marks;
   std::vector<FlightSample> samples;
   // The descent path as it stood on the frame the T/D was published 20 nm ahead.
@@ -96,9 +110,11 @@ struct FlightRecording {
   bool full = false;
 };
 
-// About 66 minutes of 55 ms frames at 168 bytes, some 12 MB: twice the longest
-// flight flown (the KSEA-KPDX flight takes some 30,000 frames).
-inline constexpr size_t kMaxFlightSamples = 72000;
+// Six hours of 55 ms frames (392,728), room for a long route. The samples are
+// reserved at the start but only the frames flown are written, so a flight
+// holds sizeof(FlightSample) (176 bytes) a frame: 5.2 MB for the 27 minutes
+// of the KSEA-KPDX flight, 11.5 MB an hour, 69 MB for the whole six hours.
+inline constexpr size_t kMaxFlightSamples = 6 * 3600 * 1000 / 55 + 1;
 
 // Index of the mark with this name and position, added when new.
 int16_t Leg1Index(FlightRecording& recording, const Leg1Mark& mark);

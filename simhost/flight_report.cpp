@@ -91,7 +91,7 @@ void MarkLines(const FlightRecording& r, const char* name, std::optional<size_t>
     lat = td ? p.tdLat : p.tocLat;
     lon = td ? p.tdLon : p.tocLon;
     lines.push_back(Format("%s predicted: %s, along %.2f nm (published at %s, %.2f nm ahead)", name,
-                           PositionText(*lat, *lon).c_str(), AlongNearest(r, *lat, *lon),
+                           PositionText(*lat, *lon).c_str(), AlongNearest(r, *lat, *lon, *published),
                            TimeText(p.timeMs).c_str(), td ? p.todDistance : p.tocDistance));
   } else {
     lines.push_back(Format("%s predicted: none", name));
@@ -104,7 +104,7 @@ void MarkLines(const FlightRecording& r, const char* name, std::optional<size_t>
   std::string line = Format("%s flown %s", name, Where(f).c_str());
   if (lat) {
     line += Format("; %.2f nm from the prediction, along-track %+.2f nm", GreatCircleNm(*lat, *lon, f.lat, f.lon),
-                   f.alongNm - AlongNearest(r, *lat, *lon));
+                   f.alongNm - AlongNearest(r, *lat, *lon, *published));
   }
   lines.push_back(line);
 }
@@ -168,6 +168,7 @@ std::vector<std::string> FlightSummary(const FlightRecording& r) {
   for (const ModeChange& c : ModeChanges(r))
     lines.push_back(Format("%s %d to %d %s", c.what, c.from, c.to, Where(r.samples[c.frame]).c_str()));
 
+  for (const PathEvent& e : PathEvents(r)) lines.push_back(Format("%s %s", PathEventName(e.kind), Where(r.samples[e.frame]).c_str()));
   const FlightMarks m = FindMarks(r);
   MarkLines(r, "T/C", m.tcPublished, false, m.tcFlown, lines);
   MarkLines(r, "T/D", m.tdPublished, true, m.tdFlown, lines);

@@ -14,6 +14,7 @@
 #include "simhost/flight_record_picture.h"
 #include "simhost/flight_recorder.h"
 #include "simhost/flight_report.h"
+#include "simhost/formatted_text.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST(FlightMarks, TopOfClimbAndDescentFlownAndPublished) {
   EXPECT_TRUE(v.ok) << v.message;  // 41.0 nm published, 42.0 flown: 1 nm
   v = sim::CheckTdWithin(r, 0.9);
   EXPECT_FALSE(v.ok);
-  EXPECT_NE(v.message.find("is 1.00 nm from the T/D published at 220.0 s"), std::string::npos) << v.message;
+  EXPECT_NE(v.message.find("is 1.00 nm along the path from the T/D published at 220.0 s"), std::string::npos) << v.message;
 
   // Never published 20 nm ahead; never descending.
   FlightRecording none = Profile(600, 100, 400, 420);
@@ -235,6 +236,7 @@ TEST(FlightDeviation, WithinFromAfterTopOfDescentToTheFix) {
   for (const Case& c : cases) {
     FlightRecording r = Profile(600, 100, 400, 420);
     r.legs = {Fix("KRATR", 30.0), Fix("FOXTR", 49.0, 0.3)};
+    SequenceLegs(r);
     r.samples[c.frame].verticalDeviation = c.deviation;
     const sim::FlightVerdict v = sim::CheckDeviation(r, 300.0, 2.5, "FOXTR");
     EXPECT_EQ(v.ok, c.ok) << c.frame << ": " << v.message;
@@ -370,6 +372,7 @@ TEST(FlightEta, TheFixReachedWithinTheTimePredictedAtTopOfClimb) {
   for (const Case& c : cases) {
     FlightRecording r = Straight(400);
     r.legs = {Fix("A", 0.0), Fix("FOXTR", 30.0)};
+    SequenceLegs(r);
     r.legs[1].predictedTimeAtToc = 16.0 + 300.0 / 3600.0 + c.predictedOffsetMin / 60.0;
     const sim::FlightVerdict v = sim::CheckEta(r, "FOXTR", 3.0, 2.0);
     EXPECT_EQ(v.ok, c.ok) << c.predictedOffsetMin << ": " << v.message;
@@ -378,6 +381,7 @@ TEST(FlightEta, TheFixReachedWithinTheTimePredictedAtTopOfClimb) {
   FlightRecording r = Straight(400);
   for (FlightSample& s : r.samples) s.utcHours += 8.0;  // 24:00 at frame 0
   r.legs = {Fix("A", 0.0), Fix("FOXTR", 6.0)};  // frame 60: 00:01
+  SequenceLegs(r);
   r.legs[1].predictedTimeAtToc = 23.0 + 59.0 / 60.0;
   sim::FlightVerdict v = sim::CheckEta(r, "FOXTR", 3.0, 2.0);
   EXPECT_TRUE(v.ok) << v.message;
@@ -518,6 +522,260 @@ TEST(FlightPictureOfFlight, RouteTrackPathAndMarksFromTheRecording) {
     EXPECT_EQ(in.marks[i].predicted, predicted[i]) << labels[i];
     EXPECT_EQ(in.marks[i].altitudeFt, 15000.0) << labels[i];
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A flight along straight lines between points given in nm south and east of
+// 47 N 122 W, 0.1 nm a frame, one frame a second, at 5000 ft.
+struct PathPoint {
+  double southNm, eastNm;
+};
+double LonAt(double southNm, double eastNm) {
+  return kLon + eastNm / (60.0 * std::cos(LatAt(southNm) * 3.14159265358979323846 / 180.0));
+}
+FlightRecording Along(const std::vector<PathPoint>& points) {
+  FlightRecording r = Straight(0);
+  double along = 0.0;
+  for (size_t p = 0; p + 1 < points.size(); ++p) {
+    const double ds = points[p + 1].southNm - points[p].southNm, de = points[p + 1].eastNm - points[p].eastNm;
+    const double length = std::hypot(ds, de);
+    const size_t steps = static_cast<size_t>(std::lround(length / kNmPerFrame));
+    for (size_t i = 0; i < steps; ++i) {
+      const double f = static_cast<double>(i) / static_cast<double>(steps);
+      FlightSample s;
+      s.timeMs = r.samples.size() * 1000;
+      s.alongNm = along + f * length;
+      s.lat = LatAt(points[p].southNm + f * ds);
+      s.lon = LonAt(points[p].southNm + f * ds, points[p].eastNm + f * de);
+      s.utcHours = 16.0 + static_cast<double>(r.samples.size()) / 3600.0;
+      s.altitudeFt = 5000.0f;
+      s.casKt = 250.0f;
+      s.vnavPhase = 0;
+      r.samples.push_back(s);
+    }
+    along += length;
+  }
+  return r;
+}
+
+RecordedLeg LegAt(const std::string& name, double southNm, double eastNm) {
+  RecordedLeg leg;
+  leg.name = name;
+  leg.lat = LatAt(southNm);
+  leg.lon = LonAt(southNm, eastNm);
+  return leg;
+}
+
+// Leg 1 from each of these frames on: the captured leg k; leg 2 the one after it.
+void Leg1From(FlightRecording& r, const std::vector<std::pair<size_t, size_t>>& frameAndLeg) {
+  for (size_t i = 0; i < r.samples.size(); ++i) {
+    for (const auto& [frame, k] : frameAndLeg) {
+      if (i < frame) continue;
+      r.samples[i].leg1 = sim::Leg1Index(r, sim::MarkOf(r.legs[k]));
+      r.samples[i].leg2 = k + 1 < r.legs.size() ? sim::Leg1Index(r, sim::MarkOf(r.legs[k + 1])) : int16_t{-1};
+    }
+  }
+}
+
+// A fix is read only while its leg is leg 1 or the leg after it (the turn at
+// a fly-by fix): south 20 nm, east 2 nm, back north. D, flown on the way back,
+// lies 0.8 nm beside the track going south and 1.2 nm from it coming back.
+// Read over the whole flight, D's altitude was the one of the pass going south.
+TEST(FlightLegWindows, AFixIsReadFromWhenItsLegBecomesLegOneUntilTheNextIsSequenced) {
+  struct Case {
+    float southboundFt, northboundFt;  // the altitude on each pass
+    bool ok;                           // D 3000 AT within 150 ft
+  };
+  const Case cases[] = {
+      {3000.0f, 5000.0f, false},  // the earlier pass at 3000 ft hid a 2000 ft miss
+      {5000.0f, 3000.0f, true},   // the earlier pass at 5000 ft made a met constraint fail
+  };
+  for (const Case& c : cases) {
+    FlightRecording r = Along({{0.0, 0.0}, {20.0, 0.0}, {20.0, 2.0}, {0.0, 2.0}});
+    r.legs = {LegAt("A", 0.0, 0.0), LegAt("B", 20.0, 0.0), LegAt("C", 20.0, 2.0), At(LegAt("D", 5.0, 0.8), 0, 3000),
+              LegAt("E", 0.0, 2.0)};
+    Leg1From(r, {{0, 0}, {1, 1}, {200, 2}, {220, 3}, {370, 4}});
+    for (size_t i = 0; i < r.samples.size(); ++i) r.samples[i].altitudeFt = i < 200 ? c.southboundFt : c.northboundFt;
+    const std::vector<sim::LegApproach> approaches = sim::LegApproaches(r);
+    ASSERT_TRUE(approaches[3].frame.has_value());
+    EXPECT_GE(*approaches[3].frame, 220u);  // read from when D became leg 1
+    EXPECT_NEAR(approaches[3].distanceNm, 1.2, 0.01);
+    EXPECT_TRUE(approaches[3].passed);
+    const sim::FlightVerdict v = sim::CheckAltitudeConstraints(r, 150.0, 100.0, 2.0);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+  }
+  // The turn at a fly-by fix is in: B is sequenced 1 nm before it, and its
+  // closest approach is flown while C is leg 1.
+  FlightRecording r = Along({{0.0, 0.0}, {20.0, 0.0}, {20.0, 2.0}, {0.0, 2.0}});
+  r.legs = {LegAt("A", 0.0, 0.0), LegAt("B", 20.0, 0.0), LegAt("C", 20.0, 2.0), LegAt("D", 5.0, 0.8)};
+  Leg1From(r, {{0, 0}, {1, 1}, {190, 2}, {220, 3}});
+  const std::vector<sim::LegApproach> approaches = sim::LegApproaches(r);
+  ASSERT_TRUE(approaches[1].frame.has_value());
+  EXPECT_NEAR(approaches[1].distanceNm, 0.0, 0.01);
+  EXPECT_EQ(*approaches[1].frame, 200u);
+}
+
+// The legs taken again in flight (flight-record legs) match the legs flown by
+// identity: a conditional leg by its name and course, and none left behind
+// before the legs were taken. The departure's "(1000)" matched the missed
+// approach's, and every leg after it counted as not passed.
+TEST(FlightLegWindows, LegsTakenAgainInFlightMatchByIdentity) {
+  struct Case {
+    int32_t missedCourse;  // the missed approach's "(1000)"; the departure's is 163
+    bool takenInFlight;    // the legs taken again while A is leg 1, the departure left behind
+  };
+  const Case cases[] = {{100, false}, {100, true}, {163, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.missedCourse + (c.takenInFlight ? 1000 : 0));
+    FlightRecording r = Straight(300);
+    RecordedLeg departure = Fix("(1000)", 2.0);
+    departure.conditional = true;
+    departure.procCourse = 163;
+    RecordedLeg missed = Fix("(1000)", 30.0);
+    missed.conditional = true;
+    missed.procCourse = c.missedCourse;
+    const std::vector<RecordedLeg> all = {departure, Fix("A", 10.0), Fix("B", 20.0), Fix("RW", 29.0), missed,
+                                          Fix("C", 40.0)};
+    r.legs = all;
+    // The departure's end moves while it is flown: a new position each frame.
+    for (size_t i = 0; i < 30; ++i)
+      r.samples[i].leg1 = sim::Leg1Index(r, {"(1000)", LatAt(2.0) + 0.001 * static_cast<double>(i), kLon, true, 163});
+    for (size_t i = 30; i < 300; ++i) {
+      const RecordedLeg& leg = all[i < 100 ? 1 : i < 200 ? 2 : 3];
+      r.samples[i].leg1 = sim::Leg1Index(r, sim::MarkOf(leg));
+    }
+    if (c.takenInFlight) {
+      r.legs.assign(all.begin() + 1, all.end());
+      r.legsCapturedAtSample = 60;
+    }
+    const std::vector<sim::LegApproach> approaches = sim::LegApproaches(r);
+    std::vector<std::string> passed;
+    for (size_t k = 0; k < r.legs.size(); ++k)
+      if (approaches[k].passed) passed.push_back(r.legs[k].name);
+    const std::vector<std::string> expected =
+        c.takenInFlight ? std::vector<std::string>{"A", "B"} : std::vector<std::string>{"(1000)", "A", "B"};
+    EXPECT_EQ(passed, expected);
+    EXPECT_FALSE(approaches[r.legs.size() - 2].frame.has_value());  // the missed approach was never flown
+  }
+}
+
+// A T/D in a turn: the predicted T/D at the corner of two legs, south then
+// east, the flown track cutting the corner on a 5 nm arc. Across the turn the
+// great-circle distance reads more than the path flown between them.
+TEST(FlightTopOfDescent, MeasuredAlongThePathWhenItFallsInATurn) {
+  struct Case {
+    double flownAfterNearestNm;  // the T/D flown, along the path from the frame nearest the prediction
+    bool ok;                     // within 2 nm
+  };
+  const Case cases[] = {{1.4, true}, {-1.4, true}, {2.4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flownAfterNearestNm);
+    std::vector<PathPoint> points = {{0.0, 0.0}, {30.0, 0.0}};
+    for (int a = 1; a <= 90; ++a) {  // centre 30 S 5 E, radius 5 nm
+      const double t = a * 3.14159265358979323846 / 180.0;
+      points.push_back({30.0 + 5.0 * std::sin(t), 5.0 - 5.0 * std::cos(t)});
+    }
+    points.push_back({35.0, 30.0});
+    FlightRecording r = Along(points);
+    const double cornerLat = LatAt(35.0), cornerLon = LonAt(35.0, 0.0);
+    const double nearestAlong = sim::AlongNearest(r, cornerLat, cornerLon);
+    size_t td = 0;
+    while (td < r.samples.size() && r.samples[td].alongNm < nearestAlong + c.flownAfterNearestNm) ++td;
+    for (size_t i = 0; i < r.samples.size(); ++i) {
+      FlightSample& s = r.samples[i];
+      s.vnavPhase = i < td ? 2 : 3;
+      s.verticalSpeedFpm = i < td ? 0.0f : -2000.0f;
+      if (i < td && s.alongNm >= nearestAlong - 25.0) {
+        s.tdLat = cornerLat;
+        s.tdLon = cornerLon;
+        s.todDistance = static_cast<float>(nearestAlong - s.alongNm);
+      }
+    }
+    const FlightSample& flown = r.samples[td];
+    const double chord = sim::GreatCircleNm(cornerLat, cornerLon, flown.lat, flown.lon);
+    if (c.ok) EXPECT_GT(chord, 2.0);  // read across the turn it would fail
+    const sim::FlightVerdict v = sim::CheckTdWithin(r, 2.0);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+    EXPECT_NE(v.message.find(sim::Format("is %.2f nm along the path", std::fabs(flown.alongNm - nearestAlong))),
+              std::string::npos)
+        << v.message;
+  }
+}
+
+// The path check leaves out where a crew does not fly the path: in a hold,
+// after DES NOW until the path is captured, and for 2 nm after a direct-to or
+// an offset. The descent: T/D flown at 42 nm, the check from 3 nm after it to
+// FOXTR (49 nm); KRATR 30, TROUT 45, BTG 47, FOXTR 49 nm, sequenced abeam.
+TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOffset) {
+  enum class Event { kHold, kDesNow, kDesNowCapturedFirst, kDirectTo, kOffset, kSequenced };
+  struct Case {
+    Event event;     // at frame 450 (45 nm)
+    size_t spikeAt;  // a deviation of -900 ft here
+    bool ok;
+  };
+  const Case cases[] = {
+      {Event::kHold, 460, true},                 // leg 1 a hold from 450 to 470
+      {Event::kHold, 475, false},                // the hold left at 470
+      {Event::kDesNow, 460, true},               // off the path from DES NOW at 450 until captured at 470
+      {Event::kDesNowCapturedFirst, 465, false},  // captured at 455: checked from there
+      {Event::kDirectTo, 460, true},             // direct to FOXTR at 450, BTG skipped: 1 nm after
+      {Event::kDirectTo, 475, false},            // 2.5 nm after
+      {Event::kOffset, 465, true},
+      {Event::kOffset, 471, false},
+      {Event::kSequenced, 460, false},  // TROUT sequenced as flown: no reason to leave the path
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.event) * 1000 + static_cast<int>(c.spikeAt));
+    FlightRecording r = Profile(600, 100, 400, 420);
+    RecordedLeg hold = Fix("TROUT", 45.0);
+    hold.hold = true;
+    r.legs = {Fix("KRATR", 30.0), Fix("TROUT", 45.0), hold, Fix("BTG", 47.0), Fix("FOXTR", 49.0, 0.3)};
+    if (c.event == Event::kHold) {
+      Leg1From(r, {{0, 0}, {301, 1}, {450, 2}, {470, 3}, {471, 4}});
+    } else if (c.event == Event::kDirectTo) {
+      r.legs.erase(r.legs.begin() + 2);
+      Leg1From(r, {{0, 0}, {301, 1}, {450, 3}});
+    } else {
+      r.legs.erase(r.legs.begin() + 2);
+      Leg1From(r, {{0, 0}, {301, 1}, {450, 2}, {471, 3}});
+    }
+    for (size_t i = 450; i < 600; ++i) {
+      FlightSample& s = r.samples[i];
+      if (c.event == Event::kOffset) s.routeOffsetNm = 2;
+      if ((c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst) && i < 470) s.verticalDeviation = -900;
+    }
+    if (c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst) r.samples[450].descentNowAsked = true;
+    if (c.event == Event::kDesNowCapturedFirst) r.samples[455].verticalDeviation = -250;
+    r.samples[c.spikeAt].verticalDeviation = -900;
+    const sim::FlightVerdict v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+    if (!c.ok) {
+      EXPECT_NE(v.message.find("frame " + std::to_string(c.event == Event::kDesNowCapturedFirst ? 456 : c.spikeAt)),
+                std::string::npos)
+          << v.message;
+    }
+  }
+  // DES NOW not seen asked (the request lives one guidance tick): the descent
+  // begun at 43 nm with the T/D published 17 nm ahead is one. T/D flown at
+  // 43 nm, checked from 46 nm; the path captured at 50 nm.
+  FlightRecording r = Profile(600, 100, 430, 420);
+  r.legs = {Fix("KRATR", 30.0), Fix("FOXTR", 55.0)};
+  SequenceLegs(r);
+  r.samples[429].todDistance = 17.0f;
+  for (size_t i = 430; i < 600; ++i) r.samples[i].verticalDeviation = i < 500 ? -900 : 0;
+  sim::FlightVerdict v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
+  EXPECT_TRUE(v.ok) << v.message;
+  r.samples[520].verticalDeviation = -400;
+  v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
+  EXPECT_FALSE(v.ok);
+  EXPECT_NE(v.message.find("frame 520 "), std::string::npos) << v.message;
+  r.samples[429].todDistance = 0.7f;  // the T/D reached: the path is flown from 3 nm after it
+  v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
+  EXPECT_FALSE(v.ok);
+  EXPECT_NE(v.message.find("frame 460 "), std::string::npos) << v.message;
 }
 
 }  // namespace

@@ -22,6 +22,22 @@ class FlightRecordCommandsTest : public ScenarioRunnerTest {
   FlightRecordCommandsTest() : ScenarioRunnerTest("flight_record_commands") {
     sim::AddFlightRecordCommands(*runner_, peer_, values_);
   }
+
+  // A one-leg route published as the FMC would.
+  void PublishOneLegRoute() {
+    std::memset(&route_, 0, sizeof route_);
+    std::memset(&leg_, 0, sizeof leg_);
+    std::strncpy(leg_.name, "SEA", sizeof leg_.name - 1);
+    leg_.lat = 47.43;
+    leg_.lon = -122.31;
+    route_.legs = &leg_;
+    route_.legCount = 1;
+    ASSERT_NE(peer_.Block()->fmcPointers(), nullptr);
+    peer_.Block()->fmcPointers()->rte1 = &route_;
+  }
+
+  RouteRecord route_;
+  RouteLeg leg_;
 };
 
 TEST_F(FlightRecordCommandsTest, BadLinesStopTheRunWithTheReason) {
@@ -86,18 +102,7 @@ TEST_F(FlightRecordCommandsTest, ChecksFailWhenNoFlightWasRecorded) {
 
 // Files go whole into the output folder and nowhere else.
 TEST_F(FlightRecordCommandsTest, LogAndPictureAreWrittenWholeInTheOutputFolder) {
-  // A one-leg route published as the FMC would.
-  RouteRecord route;
-  RouteLeg leg;
-  std::memset(&route, 0, sizeof route);
-  std::memset(&leg, 0, sizeof leg);
-  std::strncpy(leg.name, "SEA", sizeof leg.name - 1);
-  leg.lat = 47.43;
-  leg.lon = -122.31;
-  route.legs = &leg;
-  route.legCount = 1;
-  ASSERT_NE(peer_.Block()->fmcPointers(), nullptr);
-  peer_.Block()->fmcPointers()->rte1 = &route;
+  PublishOneLegRoute();
   ASSERT_TRUE(Run("aircraft fuel 2500 5000 2500\naircraft air 47.5 -122.3 5000 250 180\nflight-record start RTE1\n"
                   "advance 3200ms\n"))
       << log_.str();
@@ -120,6 +125,22 @@ TEST_F(FlightRecordCommandsTest, LogAndPictureAreWrittenWholeInTheOutputFolder) 
   while (std::getline(csv, row)) ++rows;
   EXPECT_EQ(rows, 4);  // 0, 1, 2 and 3 s
   EXPECT_FALSE(fs::exists(out_.Path().parent_path() / "outside.csv"));
+}
+
+// A flight of several hours is recorded whole: the recorder kept 72000 frames
+// (66 minutes of 55 ms frames) and dropped the rest of a longer route.
+TEST_F(FlightRecordCommandsTest, AFlightOfMoreThanFourHoursIsRecordedWhole) {
+  PublishOneLegRoute();
+  ASSERT_TRUE(Run("aircraft fuel 2500 5000 2500\naircraft air 47.5 -122.3 5000 250 180\nflight-record start RTE1\n"
+                  "advance 250min\nflight-record summary\n"))
+      << log_.str();
+  EXPECT_FALSE(Logged("(full")) << log_.str();
+  const std::string text = log_.str();
+  const size_t at = text.find("frames from 0.0 s to ");
+  ASSERT_NE(at, std::string::npos) << text;
+  const double lastSec = std::stod(text.substr(at + std::strlen("frames from 0.0 s to ")));
+  EXPECT_GE(lastSec, 4.0 * 3600.0);  // four hours, a long route
+  EXPECT_LE(lastSec, 250.0 * 60.0);
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST_F(AircraftTest, SpeedOnPitchHoldsTheMach) {
   law.holdMach = true;
   law.mach = 0.78;
   aircraft_->CommandVerticalLaw(law);
-  Fly(60000);
+  // Two minutes: it accelerates from M.70 level, where it once dived for speed.
+  Fly(120000);
   EXPECT_NEAR(State().mach, 0.78, 0.005);
   EXPECT_NEAR(Token(64) / 20480.0, State().mach, 1e-9);
   EXPECT_GT(State().verticalSpeedFpm, 0.0);
@@ -175,6 +176,125 @@ TEST_F(AircraftTest, RateZeroWithALevelOffAltitudeComesBackOntoIt) {
     EXPECT_EQ(State().altitudeFt, target);
     EXPECT_EQ(State().verticalSpeedFpm, 0.0);
     EXPECT_LE(beyond, 0.0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The capture as an airliner's autopilot flies it, at several vertical speeds,
+// climbing and descending: it begins at a height in proportion to the rate
+// (rate x 10 s up to 4000 ft/min, where the deceleration reaches about 0.1 g;
+// above, at rate^2 / (2 x 0.1 g)), the rate comes down at no more than about
+// 0.1 g, and the aircraft is level on the altitude within 30 s of the capture's
+// start. Before, the rate crept in at 0.05/s x the distance with a floor of
+// 100 ft/min: the last 500 ft took about a minute.
+TEST_F(AircraftTest, TheCaptureBeginsInProportionToTheRateAndLevelsWithinThirtySeconds) {
+  // Passenger comfort: an autopilot manoeuvres within about 0.1 g of normal
+  // acceleration; 200 ft/min per second is 0.104 g.
+  constexpr double kComfortFpmPerSec = 200.0;
+  // Level within "about 30 s" of the capture's start, as crews expect of a
+  // level-off at normal climb and descent rates.
+  constexpr double kLevelWithinSec = 30.0;
+  // RVSM altitude keeping (ICAO Doc 9574): the automatic altitude control holds
+  // within 65 ft of the selected level; a capture may pass it by no more.
+  constexpr double kAltitudeKeepingFt = 65.0;
+  struct Case {
+    double fpm;            // the law's rate, toward the level-off 5000 ft away
+    double captureHeightFt;  // where the capture is to begin
+  };
+  const Case cases[] = {
+      {1000.0, 1000.0 / 6.0}, {2000.0, 2000.0 / 6.0}, {3000.0, 500.0},  {-1500.0, 250.0},
+      {-3000.0, 500.0},       {4000.0, 4000.0 / 6.0}, {5000.0, 5000.0 * 5000.0 / 24000.0},  // V^2 / (2 x 200 x 60)
+  };
+  const double dt = sim_.FramePeriodMs() / 1000.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fpm);
+    const double start = 20000.0;
+    const double level = start + std::copysign(5000.0, c.fpm);
+    StartInAir(47.0, -122.0, start, 250.0, 90.0);
+    aircraft_->CommandVerticalLaw(Rate(c.fpm, level));
+    double beganAtFt = -1.0, beganSec = 0.0, leveledSec = -1.0, maxDecel = 0.0, beyond = 0.0;
+    double last = 0.0;
+    for (int i = 0; i < 20000 && leveledSec < 0.0; ++i) {
+      sim_.AdvanceToNextFrame();
+      const double vs = State().verticalSpeedFpm;
+      const double toGo = std::fabs(level - State().altitudeFt);
+      const double sec = State().elapsedMs / 1000.0;
+      if (beganAtFt < 0.0 && std::fabs(vs) < std::fabs(c.fpm) && std::fabs(last) == std::fabs(c.fpm)) {
+        beganAtFt = toGo + std::fabs(vs) * dt / 60.0;  // the height before this step
+        beganSec = sec - dt;
+      }
+      // The step that lands on the altitude ends what is left of the rate (less
+      // than a step's worth of the deceleration and the remainder of a step).
+      if (beganAtFt >= 0.0 && State().altitudeFt != level)
+        maxDecel = std::max(maxDecel, (std::fabs(last) - std::fabs(vs)) / dt);
+      beyond = std::max(beyond, (State().altitudeFt - level) * (c.fpm > 0 ? 1.0 : -1.0));
+      if (State().altitudeFt == level && vs == 0.0) leveledSec = sec;
+      last = vs;
+    }
+    ASSERT_GE(beganAtFt, 0.0) << "the full rate was never reached before the capture";
+    // In proportion: within the distance of one frame at the rate.
+    EXPECT_NEAR(beganAtFt, c.captureHeightFt, std::fabs(c.fpm) * dt / 60.0);
+    ASSERT_GE(leveledSec, 0.0);
+    EXPECT_LE(leveledSec - beganSec, kLevelWithinSec + dt);
+    EXPECT_LE(maxDecel, kComfortFpmPerSec + 1e-6);
+    EXPECT_LE(beyond, kAltitudeKeepingFt);
+    EXPECT_LE(beyond, 0.0);  // the rig ends the capture on the altitude: it never passes it
+  }
+}
+
+// Speed on pitch in a climb never gives a descending path. After a level
+// segment the engines are still at the thrust that held it when the climb at a
+// higher speed begins: the law wanted the acceleration from a descent (the
+// aircraft sank 142 ft, 17000 to 16858 ft, in a flight). Each case accelerates
+// toward a higher CAS or Mach with the level-off altitude above.
+TEST_F(AircraftTest, SpeedOnPitchNeverDescendsInAClimbWhileItAccelerates) {
+  struct Case {
+    double startFt, startCasKt;
+    double lever;  // below 0: the levers as the start left them (the thrust of level flight)
+    double casKt, mach;  // the target: a CAS, or a Mach when mach > 0
+    bool reachesTarget;  // with the thrust there is, the speed is reached
+  };
+  const Case cases[] = {
+      {17000.0, 250.0, -1.0, 300.0, 0.0, false},  // level-flight thrust: it accelerates no faster than it can
+      {17000.0, 250.0, 1.0, 300.0, 0.0, true},
+      {17000.0, 230.0, 0.75, 290.0, 0.0, true},
+      {10000.0, 240.0, -1.0, 320.0, 0.0, false},
+      {28000.0, 270.0, -1.0, 0.0, 0.80, false},
+      {28000.0, 270.0, 1.0, 0.0, 0.80, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.startFt + c.casKt + c.mach + c.lever);
+    StartInAir(47.0, -122.0, c.startFt, c.startCasKt, 90.0);
+    if (c.lever >= 0.0) {
+      aircraft_->SetLevers(c.lever);
+      sim_.SetToken(static_cast<GAUGE_TOKEN>(558), c.lever);
+      sim_.SetToken(static_cast<GAUGE_TOKEN>(568), c.lever);
+    }
+    VerticalLaw law = Speed(c.casKt, c.startFt + 8000.0);
+    law.holdMach = c.mach > 0.0;
+    law.mach = c.mach;
+    aircraft_->CommandVerticalLaw(law);
+    double lowest = c.startFt, slowestRate = 0.0;
+    for (int i = 0; i < 2000; ++i) {  // 110 s
+      sim_.AdvanceToNextFrame();
+      lowest = std::min(lowest, State().altitudeFt);
+      slowestRate = std::min(slowestRate, State().verticalSpeedFpm);
+    }
+    EXPECT_EQ(slowestRate, 0.0);
+    EXPECT_EQ(lowest, c.startFt);
+    if (c.reachesTarget) {
+      if (c.mach > 0.0) {
+        EXPECT_NEAR(State().mach, c.mach, 0.005);
+      } else {
+        EXPECT_NEAR(State().calibratedAirspeedKt, c.casKt, 2.0);
+      }
+      EXPECT_GT(State().verticalSpeedFpm, 0.0);
+    } else {
+      EXPECT_GT(State().calibratedAirspeedKt, c.startCasKt - 0.5);  // it did not trade speed for height
+    }
   }
 }
 

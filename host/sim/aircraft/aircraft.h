@@ -30,11 +30,18 @@ inline constexpr double kMaxBankDeg = 35.0;
 // Vertical laws the autopilot chooses: the vertical speed moves toward the
 // law's rate by at most this much per second (ft/min per s, about 0.1 g).
 inline constexpr double kVerticalAccelFpmPerSec = 200.0;
-// Altitude capture: the vertical speed is at most this fraction of the distance
-// to the level-off altitude per second (1/s), but not less than kCaptureMinFpm;
-// a step that would pass the altitude ends on it, level.
-inline constexpr double kCaptureGainPerSec = 0.05;
-inline constexpr double kCaptureMinFpm = 100.0;
+// Altitude capture, as an airliner's autopilot levels off: it begins at a
+// height in proportion to the vertical speed (the rate x kCaptureTimeSec / 2:
+// 333 ft at 2000 ft/min) and brings the rate to 0 at a constant deceleration,
+// level on the altitude kCaptureTimeSec later. Above kCaptureMaxDecelFpmPerSec
+// x kCaptureTimeSec (4000 ft/min) it begins earlier, at that deceleration, and
+// levels within rate / kCaptureMaxDecelFpmPerSec (30 s at 6000 ft/min).
+inline constexpr double kCaptureTimeSec = 20.0;
+inline constexpr double kCaptureMaxDecelFpmPerSec = kVerticalAccelFpmPerSec;
+// A hold begun off its altitude goes back on the capture's curve for this
+// deceleration (ft/min per s, about 0.05 g), at most at kHoldReturnMaxFpm.
+inline constexpr double kHoldReturnDecelFpmPerSec = 100.0;
+inline constexpr double kHoldReturnMaxFpm = 1000.0;
 // Speed on pitch: the flight path that brings the speed to its target with this
 // time constant (s), the acceleration along the path held within kSpeedAccelLimitG.
 inline constexpr double kSpeedOnPitchTimeConstantSec = 5.0;

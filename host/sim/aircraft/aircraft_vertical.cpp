@@ -50,9 +50,22 @@ void Aircraft::RollOnRunway(double dtSec, double thrustLbf, const Handles& handl
   }
 }
 
+namespace {
+
+// The height (ft) before the level-off altitude at which the capture of this
+// rate (ft/min, toward the altitude) begins: the distance flown while the rate
+// comes down to 0 at a constant deceleration over kCaptureTimeSec, or at
+// kCaptureMaxDecelFpmPerSec when that is the gentler.
+double CaptureHeightFt(double towardFpm) {
+  const double v = std::fabs(towardFpm);
+  return std::max(v * kCaptureTimeSec / 120.0, v * v / (120.0 * kCaptureMaxDecelFpmPerSec));
+}
+
+}  // namespace
+
 // The law's vertical speed, reached at kVerticalAccelFpmPerSec; the altitude
-// capture then limits the rate toward the level-off altitude so that no step
-// passes it, and the aircraft levels exactly on it.
+// capture then takes the rate toward the level-off altitude down to 0 so that
+// the aircraft levels exactly on it, and no step passes it.
 void Aircraft::FlyVerticalLaw(double dtSec, double thrustAccelFps2) {
   AircraftState& s = state_;
   const VerticalLaw& law = *law_;
@@ -67,11 +80,19 @@ void Aircraft::FlyVerticalLaw(double dtSec, double thrustAccelFps2) {
     // dV/dt = (T - D) / W g - g sin(gamma): the path angle that leaves `accel`.
     const double sinGamma = std::clamp((thrustAccelFps2 - accel) / kGravityFtPerSec2, -0.5, 0.5);
     wanted = sinGamma * tasFps * 60.0;
+    // The law climbs or descends to its level-off altitude, never away from
+    // it: short of thrust to accelerate in a climb, it accelerates level.
+    if (law.levelOffFt) {
+      const double toLevel = *law.levelOffFt - s.altitudeFt;
+      if (toLevel > 0.0) wanted = std::max(wanted, 0.0);
+      if (toLevel < 0.0) wanted = std::min(wanted, 0.0);
+    }
   } else if (law.feetPerMinute == 0.0 && law.levelOffFt) {
-    // Rate 0 with a level-off altitude holds that altitude: back onto it at the capture rate.
+    // Rate 0 with a level-off altitude holds that altitude: back onto it along
+    // the curve of a capture at kHoldReturnDecelFpmPerSec, which ends on it.
     const double distance = *law.levelOffFt - s.altitudeFt;
-    wanted = std::copysign(std::max(kCaptureGainPerSec * std::fabs(distance) * 60.0, kCaptureMinFpm), distance);
-    if (distance == 0.0) wanted = 0.0;
+    const double onCurve = std::sqrt(120.0 * kHoldReturnDecelFpmPerSec * std::fabs(distance));
+    wanted = std::copysign(std::min(onCurve, kHoldReturnMaxFpm), distance);
   }
   if (!std::isfinite(wanted)) wanted = 0.0;
   const double maxChange = kVerticalAccelFpmPerSec * dtSec;
@@ -80,18 +101,26 @@ void Aircraft::FlyVerticalLaw(double dtSec, double thrustAccelFps2) {
   if (law.levelOffFt) {
     const double level = *law.levelOffFt;
     const double distance = level - s.altitudeFt;
-    const bool toward = (distance > 0.0 && fpm > 0.0) || (distance < 0.0 && fpm < 0.0);
-    if (std::fabs(distance) < 1e-9) {
-      fpm = 0.0;
+    const double sign = distance > 0.0 ? 1.0 : -1.0;
+    const double gap = std::fabs(distance);
+    const double toward = s.verticalSpeedFpm * sign;  // the present rate toward the altitude
+    bool levels = gap < 1e-9;
+    // The capture begins when the next step would end inside the capture
+    // height; from then on the deceleration is the one that levels on it. Each
+    // step moves with its new rate, so over the steps to come the rate V at
+    // deceleration a covers V^2 / 2a less half a step: a = V^2 / (2 gap + V dt)
+    // (in ft and ft/s) holds from step to step and ends on the altitude.
+    if (!levels && toward > 0.0 && gap - toward * dtSec / 60.0 <= CaptureHeightFt(toward)) {
+      const double decelFpmPerSec = toward * toward / (120.0 * gap + toward * dtSec);
+      const double capture = toward - decelFpmPerSec * dtSec;
+      levels = capture <= 0.0;  // within half a step of the altitude
+      fpm = sign * std::min(capture, fpm * sign);  // the law may ask for less
+    }
+    next = s.altitudeFt + fpm * dtSec / 60.0;
+    if (!levels && fpm * sign > 0.0) levels = (next - level) * sign >= 0.0;
+    if (levels) {
       next = level;
-    } else if (toward) {
-      const double cap = std::max(kCaptureGainPerSec * std::fabs(distance) * 60.0, kCaptureMinFpm);
-      fpm = std::copysign(std::min(std::fabs(fpm), cap), fpm);
-      next = s.altitudeFt + fpm * dtSec / 60.0;
-      if ((distance > 0.0 && next >= level) || (distance < 0.0 && next <= level)) {
-        next = level;
-        fpm = 0.0;
-      }
+      fpm = 0.0;
     }
   }
   s.verticalSpeedFpm = fpm;
