@@ -21,6 +21,9 @@ class VnavDescent : public VerticalGuidanceTest {
     autoflight_.selectedAltitude = 3000;
     DescentRoute();
     StraightPath();
+    // The schedule the path was built on: 250 kt (the path flies no constraint).
+    m_.perfAct.descentEcon = 0;
+    m_.perfAct.descentCas = 250;
   }
   static constexpr double kToGo = 20.0;  // nm before DESC
   // Path band for a path flown at 250 kt: 240..265.
