@@ -81,9 +81,10 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
     std::snprintf(p.climbConstraintFix, sizeof p.climbConstraintFix, "%.7s", target->name);
     p.climbConstraintAltitude = target->altitude;
   } else {
+    // With no level-off ahead the speed constraints of the AT OR ABOVE fixes
+    // climbed through still hold: they are limits whatever follows them.
     p.climbConstraintAltitude = kNoConstraintAltitude;
     p.climbConstraintFix[0] = '\0';
-    p.climbSpeedCapActive = 0;
   }
   // The fix being turned at keeps its speed until abeam, with any lower one
   // ahead of it.

@@ -193,6 +193,32 @@ TEST_F(VnavClimb, ConfigurationLimits) {
   }
 }
 
+// A speed constraint at an AT OR ABOVE fix within the climb holds whether or
+// not a level-off constraint follows it (without one it was dropped, and a
+// pilot's 230 kt at or above 6,000 ft was climbed through at the climb speed).
+TEST_F(VnavClimb, SpeedConstraintAtAnAtOrAboveFixHeldWithoutALevelOff) {
+  m_.perfAct.climbEcon = 0;
+  m_.perfAct.climbCas = 300;
+  struct Case {
+    bool levelOffAfter;
+  };
+  for (const Case& c : {Case{false}, Case{true}}) {
+    SCOPED_TRACE(c.levelOffAfter);
+    ResetRoute();
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    RouteLeg& fix = b.Leg("FIX", 10.0, LEG_SID);
+    ConstrainAltitude(fix, ALT_ABOVE, 6000);
+    ConstrainSpeed(fix, 230.0f);
+    RouteLeg& next = b.Leg("NEXT", 10.0);
+    if (c.levelOffAfter) ConstrainAltitude(next, ALT_AT, 12000);
+    b.Leg("LAST", 40.0);
+    b.Finish();
+    std::strcpy(Route().destination, "KDST");
+    Step(2.0, 5000.0, 280.0);
+    EXPECT_EQ(systems_.vnavTargetSpeed, 230);
+  }
+}
+
 // A fly-by fix is sequenced where its turn begins, some miles before it: its
 // speed constraint still holds until the aircraft is abeam the fix (the fix
 // square to the track, halfway through the turn), then the climb speed
