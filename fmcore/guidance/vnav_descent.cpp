@@ -239,7 +239,8 @@ void FlyTheBand(FmcModule& m, const SpeedBand& band, int32_t& target) {
   if (deviation > kOnPathBandFt) {
     CountOverspeed(m);
     s.pitchSubmode = 1;
-    s.vnavVerticalSpeed = Trunc(band.available - (band.upper - cas) * 50.0);
+    // Slowing on pitch in a descent levels off at most: it never climbs.
+    s.vnavVerticalSpeed = std::min(Trunc(band.available - (band.upper - cas) * 50.0), 0);
     IdleUnlessHeld(s);
     return;
   }
@@ -257,7 +258,7 @@ void FlyTheBand(FmcModule& m, const SpeedBand& band, int32_t& target) {
   if (cas > band.upper) {
     CountOverspeed(m);
     if (g.speedBandTicks >= kOverspeedTicks) {
-      s.vnavVerticalSpeed = std::max(s.vnavVerticalSpeed, Trunc(band.available));
+      s.vnavVerticalSpeed = std::min(std::max(s.vnavVerticalSpeed, Trunc(band.available)), 0);
       s.pitchSubmode = 1;
       IdleUnlessHeld(s);
     }

@@ -99,6 +99,24 @@ TEST_F(VnavDescent, AboveThePathAsksForDragAfterTenTicks) {
   }
 }
 
+// Far above the path and much faster than the band (the MCP altitude held
+// the aircraft up while the path went on down and slowed), slowing on pitch
+// levels off at most: 55 kt over the band asked for +1,500 ft/min, and the
+// aircraft climbed away from the descent.
+TEST_F(VnavDescent, AboveThePathSlowingNeverClimbs) {
+  const double altitude = PathAltitude(kToGo) + 3000.0;
+  for (int tick = 1; tick <= 12; ++tick) {
+    StepBeforeDesc(kToGo, altitude, kUpper + 55.0);
+    EXPECT_EQ(systems_.pitchSubmode, 1);
+    EXPECT_LE(systems_.vnavVerticalSpeed, 0) << tick;
+  }
+  // On the path the overspeed's pitch-up stops at level flight too.
+  for (int tick = 1; tick <= 12; ++tick) {
+    StepBeforeDesc(kToGo, PathAltitude(kToGo), kUpper + 55.0);
+    EXPECT_LE(systems_.vnavVerticalSpeed, 0) << tick;
+  }
+}
+
 // On the path but faster than the band: ten ticks later VNAV SPD with at
 // least the available vertical speed, and DRAG REQUIRED.
 TEST_F(VnavDescent, OverspeedOnThePath) {
