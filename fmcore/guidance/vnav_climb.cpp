@@ -14,6 +14,7 @@
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vertical_guidance.h"
+#include "fmcore/nav/geodesy.h"
 #include "fmcore/state/fmc_module_state.h"
 
 namespace {
@@ -23,6 +24,9 @@ constexpr int32_t kNoConstraintAltitude = -9999;
 constexpr int32_t kDeleteOneConstraint = 2;
 constexpr int32_t kV2Unusable = 100;  // a V2 of this or less is no takeoff speed
 constexpr int32_t kSpeedWithoutV2 = 170;
+// A fly-by fix is sequenced at most a turn's anticipation before it; a passed
+// fix farther than this is no longer the one being turned at.
+constexpr double kPassedFixReachNm = 15.0;
 
 bool IsSidLeg(const RouteLeg& leg) { return leg.legKind == LEG_SID || leg.legKind == LEG_SID_RUNWAY; }
 
@@ -30,6 +34,19 @@ void TakeSpeedCap(PerfRecord& p, const RouteLeg& leg) {
   if (SpeedIsPredicted(leg.constraintFlags) || leg.speed <= 0.0f || p.climbSpeedCapActive != 0) return;
   p.climbSpeedCap = static_cast<int32_t>(leg.speed);
   p.climbSpeedCapActive = 1;
+}
+
+// A fly-by fix is sequenced where its turn begins, well before the fix. The
+// aircraft comes closest to the fix halfway through the turn, where the fix
+// lies square to its track: until then the fix is still ahead of abeam.
+bool PassedFixAheadOfAbeam(const GuidanceState& g) {
+  const RouteLeg& fix = g.passedLeg;
+  if (fix.legNumber == 0 || fix.isHold != 0) return false;
+  float distance = 0.0f, bearing = 0.0f;
+  DistanceAndCourse(g.lat, g.lon, fix.lat, fix.lon, distance, bearing);
+  if (distance > kPassedFixReachNm) return false;
+  // Within 90 degrees of the true track.
+  return std::cos(bearing - DegToRad(g.track + g.simVariation)) > 0.0;
 }
 
 // The first constraint within the climb (AT, BELOW or WINDOW) becomes the
@@ -64,9 +81,18 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
     std::snprintf(p.climbConstraintFix, sizeof p.climbConstraintFix, "%.7s", target->name);
     p.climbConstraintAltitude = target->altitude;
   } else {
+    // With no level-off ahead the speed constraints of the AT OR ABOVE fixes
+    // climbed through still hold: they are limits whatever follows them.
     p.climbConstraintAltitude = kNoConstraintAltitude;
     p.climbConstraintFix[0] = '\0';
-    p.climbSpeedCapActive = 0;
+  }
+  // The fix being turned at keeps its speed until abeam, with any lower one
+  // ahead of it.
+  const RouteLeg& passed = m.guidance.passedLeg;
+  if (PassedFixAheadOfAbeam(m.guidance) && !SpeedIsPredicted(passed.constraintFlags) && passed.speed > 0.0f) {
+    const int32_t speed = static_cast<int32_t>(passed.speed);
+    p.climbSpeedCap = p.climbSpeedCapActive != 0 ? std::min(p.climbSpeedCap, speed) : speed;
+    p.climbSpeedCapActive = 1;
   }
   p.climbConstraintAction = 0;
 }

@@ -205,9 +205,11 @@ struct SpeedBand {
   double targetCas = 0.0;
   bool targetIsMach = false;
   double delta = 1.0;  // pressure ratio at the present altitude
+  int32_t belowPathFpm = kBelowPathFpm;
 };
 
-SpeedBand ComputeSpeedBand(const FmcModule& m, const DescentPathBuffer& b, const PathPlace& at, int32_t target) {
+SpeedBand ComputeSpeedBand(const FmcModule& m, const DescentPathBuffer& b, const DescentPathExtent& e,
+                           const PathPlace& at, int32_t target) {
   SpeedBand band;
   const AirDataRecord* air = m.systems->airData;
   const double inverse = air != nullptr && air->inversePressureRatio > 0.0 ? air->inversePressureRatio : 1.0;
@@ -215,21 +217,15 @@ SpeedBand ComputeSpeedBand(const FmcModule& m, const DescentPathBuffer& b, const
   band.delta = delta;
   band.targetIsMach = target > 400;
   band.targetCas = band.targetIsMach ? MachToCas(target / 1000.0, delta) : target;
-  auto cas = [&](double v) {
-    v = PathSpeedAtAltitude(m, v, m.guidance.altitude);
-    return v <= 1.0 ? MachToCas(v, delta) : v;
-  };
   const double vmo = std::min(360.0, MachToCas(0.86, delta)) - 11.0;
-  double pathSpeed = band.targetCas;
-  if (at.segment >= 1) {
-    const double a = cas(b.speed[at.segment - 1]);
-    const double c = cas(b.speed[at.segment]);
-    if (a > c) pathSpeed = a + (c - a) * SegmentFraction(b, at);
-  }
-  band.lower = band.targetCas - 10.0;
-  band.upper = std::min(pathSpeed + 15.0, vmo);
+  const PlannedSpeedBand planned = PlannedBandAt(m, b, at, vmo, delta);
+  band.lower = planned.lower;
+  band.upper = planned.upper;
   const double upperAsFlown = band.targetIsMach ? CasToMach(band.upper, delta) : band.upper;
   band.available = AvailableVerticalSpeed(upperAsFlown, m.systems);
+  const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
+  band.belowPathFpm = Trunc(BelowPathVerticalSpeed(b, e, m.guidance.altitude, m.guidance.groundSpeed,
+                                                   cas > band.targetCas, kBelowPathFpm));
   return band;
 }
 
@@ -243,14 +239,15 @@ void FlyTheBand(FmcModule& m, const SpeedBand& band, int32_t& target) {
   if (deviation > kOnPathBandFt) {
     CountOverspeed(m);
     s.pitchSubmode = 1;
-    s.vnavVerticalSpeed = Trunc(band.available - (band.upper - cas) * 50.0);
+    // Slowing on pitch in a descent levels off at most: it never climbs.
+    s.vnavVerticalSpeed = std::min(Trunc(band.available - (band.upper - cas) * 50.0), 0);
     IdleUnlessHeld(s);
     return;
   }
   if (deviation < -kOnPathBandFt) {
     s.vnavPhaseCode = 2;
     s.pitchSubmode = 1;
-    s.vnavVerticalSpeed = kBelowPathFpm;
+    s.vnavVerticalSpeed = band.belowPathFpm;
     s.autothrottleSubmode = AT_SPD;
     s.commandedSpeed = target;
     CheckThrust(m);
@@ -261,7 +258,7 @@ void FlyTheBand(FmcModule& m, const SpeedBand& band, int32_t& target) {
   if (cas > band.upper) {
     CountOverspeed(m);
     if (g.speedBandTicks >= kOverspeedTicks) {
-      s.vnavVerticalSpeed = std::max(s.vnavVerticalSpeed, Trunc(band.available));
+      s.vnavVerticalSpeed = std::min(std::max(s.vnavVerticalSpeed, Trunc(band.available)), 0);
       s.pitchSubmode = 1;
       IdleUnlessHeld(s);
     }
@@ -342,7 +339,7 @@ void FlyVnavDescent(VnavTick& t) {
       break;
     }
   }
-  int32_t target = PathSpeedWord(PathSpeedAtAltitude(m, b.speed[k > 0 ? k - 1 : 0], altitude));
+  int32_t target = DescentTargetWord(m, b, extent, k, altitude);
 
   StepDownPast(t, *l);
   double pos = SmoothAlongPath(t, *l, b, extent, extent.length - toGo);
@@ -365,7 +362,7 @@ void FlyVnavDescent(VnavTick& t) {
     target = af.selectedSpeed;
     s.commandedSpeed = target;
   } else {
-    const SpeedBand band = ComputeSpeedBand(m, b, at, target);
+    const SpeedBand band = ComputeSpeedBand(m, b, extent, at, target);
     s.vnavPhaseCode = 2;
     s.pitchSubmode = 2;
     s.vnavVerticalSpeed = Trunc(-(b.gradient[at.segment] * g.groundSpeed * kFtPerNm / 60.0)) - 2 * s.verticalDeviation;

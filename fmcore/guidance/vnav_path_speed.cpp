@@ -2,12 +2,65 @@
 
 #include <algorithm>
 
+#include "common/acsys/air_data_record.h"
+#include "common/acsys/descent_path_buffer.h"
 #include "common/perf/speed_conversions.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/speed_schedules.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 
+constexpr double kBelowPlannedKt = 10.0;
+constexpr double kAbovePlannedKt = 15.0;
+// Speeds closer than this are one speed (a Mach read as its CAS, rounding).
+constexpr double kSameSpeedKt = 1.0;
+constexpr double kFtPerNm = 6080.0;
+
 bool IsMach(double speed) { return speed > 0.0 && speed <= 1.0; }
+
+double Cas(const FmcModule& m, double pathSpeed, double altitudeFt, double delta) {
+  const double v = PathSpeedAtAltitude(m, pathSpeed, altitudeFt);
+  return IsMach(v) ? MachToCas(v, delta) : v;
+}
+
+// Segment k slows from the speed flown into it to its own.
+bool IsDeceleration(const FmcModule& m, const DescentPathBuffer& b, int32_t k, double altitudeFt, double delta) {
+  if (k < 1 || k >= DESCENT_PATH_POINTS || !(b.speed[k] > 0.0)) return false;
+  return Cas(m, b.speed[k], altitudeFt, delta) < Cas(m, b.speed[k - 1], altitudeFt, delta) - kSameSpeedKt;
+}
+
+double SegmentTarget(const FmcModule& m, const DescentPathBuffer& b, int32_t k, double altitudeFt, double delta) {
+  if (IsDeceleration(m, b, k, altitudeFt, delta)) return b.speed[k];
+  return b.speed[std::clamp(k - 1, 0, DESCENT_PATH_POINTS - 1)];
+}
+
+// The segment whose altitudes span the given altitude (0 above the path's top,
+// the last one below its end).
+int32_t SegmentAtAltitude(const DescentPathBuffer& b, const DescentPathExtent& e, double altitudeFt) {
+  const int32_t last = std::max(e.lastPoint - 1, 0);
+  for (int32_t i = 0; i < last; ++i)
+    if (b.altitude[i + 1] < altitudeFt) return i;
+  return last;
+}
+
+// The lowest speed restriction whose altitude the aircraft is at or below; 0
+// for none.
+double RestrictionSpeedAt(const PerfRecord& p, double altitudeFt) {
+  double lowest = 0.0;
+  auto take = [&](int32_t altitude, int32_t speed) {
+    if (altitude > 0 && speed > 0 && altitudeFt <= altitude && (lowest == 0.0 || speed < lowest)) lowest = speed;
+  };
+  take(p.descentRestrictionAltitude, p.descentRestrictionSpeed);
+  take(p.descentTransitionAltitude, p.descentTransitionSpeed);
+  return lowest;
+}
+
+double PressureRatioNow(const FmcModule& m) {
+  const AirDataRecord* air = m.systems != nullptr ? m.systems->airData : nullptr;
+  return air != nullptr && air->inversePressureRatio > 0.0 ? 1.0 / air->inversePressureRatio : 1.0;
+}
 
 }  // namespace
 
@@ -16,4 +69,48 @@ double PathSpeedAtAltitude(const FmcModule& m, double pathSpeed, double altitude
   const double schedule = DescentTargetSpeed(m, altitudeFt);
   if (IsMach(schedule)) return pathSpeed;
   return std::min(schedule, MachToCas(pathSpeed, PressureRatio(altitudeFt)));
+}
+
+int32_t DescentTargetWord(const FmcModule& m, const DescentPathBuffer& b, const DescentPathExtent& e, int32_t k,
+                          double altitudeFt) {
+  const double delta = PressureRatioNow(m);
+  const double byPlace = PathSpeedAtAltitude(m, SegmentTarget(m, b, k, altitudeFt, delta), altitudeFt);
+  const int32_t j = SegmentAtAltitude(b, e, altitudeFt);
+  const double byAltitude = PathSpeedAtAltitude(m, SegmentTarget(m, b, j, altitudeFt, delta), altitudeFt);
+  const bool altitudeLower =
+      byAltitude > 0.0 && Cas(m, byAltitude, altitudeFt, delta) < Cas(m, byPlace, altitudeFt, delta);
+  const double speed = altitudeLower ? byAltitude : byPlace;
+  const double restriction = RestrictionSpeedAt(m.perfAct, altitudeFt);
+  if (restriction > 0.0 && Cas(m, speed, altitudeFt, delta) > restriction) return PathSpeedWord(restriction);
+  return PathSpeedWord(speed);
+}
+
+PlannedSpeedBand PlannedBandAt(const FmcModule& m, const DescentPathBuffer& b, const PathPlace& at, double vmo,
+                               double delta) {
+  const double altitude = m.guidance.altitude;
+  PlannedSpeedBand band;
+  double margin = kAbovePlannedKt;
+  band.planned = Cas(m, SegmentTarget(m, b, at.segment, altitude, delta), altitude, delta);
+  if (IsDeceleration(m, b, at.segment, altitude, delta)) {
+    const double from = Cas(m, b.speed[at.segment - 1], altitude, delta);
+    const double to = Cas(m, b.speed[at.segment], altitude, delta);
+    const double f = SegmentFraction(b, at);
+    band.planned = from + (to - from) * f;
+    margin *= 1.0 - f;
+  } else if (band.planned < Cas(m, DescentTargetSpeed(m, altitude), altitude, delta) - kSameSpeedKt) {
+    margin = 0.0;
+  }
+  band.upper = std::min(band.planned + margin, vmo);
+  const double restriction = RestrictionSpeedAt(m.perfAct, altitude);
+  if (restriction > 0.0) band.upper = std::min(band.upper, restriction);
+  band.lower = std::min(band.planned, band.upper) - kBelowPlannedKt;
+  return band;
+}
+
+double BelowPathVerticalSpeed(const DescentPathBuffer& b, const DescentPathExtent& e, double altitudeFt,
+                              double groundSpeedKt, bool fasterThanTarget, double steepest) {
+  if (!fasterThanTarget) return steepest;
+  const double gradient = b.gradient[SegmentAtAltitude(b, e, altitudeFt)];
+  if (!(gradient > 0.0)) return steepest;
+  return std::max(steepest, -gradient * groundSpeedKt * kFtPerNm / 60.0);
 }

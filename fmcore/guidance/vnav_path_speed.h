@@ -1,7 +1,13 @@
-// The descent path's speed as VNAV flies it at the present altitude.
+// The descent path's speed as VNAV flies it: the speed commanded, and the band
+// of speeds around the path's planned speed.
 #pragma once
 
+#include <cstdint>
+
+struct DescentPathBuffer;
+struct DescentPathExtent;
 struct FmcModule;
+struct PathPlace;
 
 // A Mach number of the path read below the crossover altitude, where the
 // descent schedule flies a calibrated airspeed, is that airspeed (never more
@@ -9,3 +15,36 @@ struct FmcModule;
 // aircraft up past the descent CAS toward the speed limit. Above the crossover,
 // and a CAS anywhere, the path's speed as it is.
 double PathSpeedAtAltitude(const FmcModule& m, double pathSpeed, double altitudeFt);
+
+// The speed commanded on path segment k (the segment the along-path position
+// falls in): the speed flown into the segment, or on a deceleration the speed
+// it slows to, shown from its start so that the crew sees the constraint ahead.
+// The aircraft is also held to the speed of the segment at its own altitude,
+// when that is lower: below the path it is lower down than the path position
+// says, and a restriction's altitude is reached before its place on the path.
+// Below a speed restriction's altitude, never more than its speed.
+int32_t DescentTargetWord(const FmcModule& m, const DescentPathBuffer& b, const DescentPathExtent& e,
+                          int32_t k, double altitudeFt);
+
+// The speed band at a place on the path, CAS in knots.
+struct PlannedSpeedBand {
+  double planned = 0.0;  // the path's speed at the place
+  double lower = 0.0, upper = 0.0;
+};
+// Around the planned speed: 10 kt below it, 15 kt above it where the path
+// flies the descent schedule. A deceleration closes the upper margin toward
+// its end, and where the path is held below the schedule (past a speed
+// constraint) or below a speed restriction's altitude the upper edge is that
+// speed: a speed constraint is a limit. The band is the path's at the place,
+// whatever speed is commanded. vmo: the upper limit of the airframe; delta:
+// the present pressure ratio.
+PlannedSpeedBand PlannedBandAt(const FmcModule& m, const DescentPathBuffer& b, const PathPlace& at, double vmo,
+                               double delta);
+
+// Below the path the aircraft descends at `steepest` ft/min (negative), but
+// while it is faster than the path's speed at its own altitude, no steeper
+// than the path's own gradient there: a deceleration on the path is flown on a
+// shallow gradient, and below the path too the speed must come off by the
+// altitude where the path reaches it.
+double BelowPathVerticalSpeed(const DescentPathBuffer& b, const DescentPathExtent& e, double altitudeFt,
+                              double groundSpeedKt, bool fasterThanTarget, double steepest);

@@ -193,6 +193,64 @@ TEST_F(VnavClimb, ConfigurationLimits) {
   }
 }
 
+// A speed constraint at an AT OR ABOVE fix within the climb holds whether or
+// not a level-off constraint follows it (without one it was dropped, and a
+// pilot's 230 kt at or above 6,000 ft was climbed through at the climb speed).
+TEST_F(VnavClimb, SpeedConstraintAtAnAtOrAboveFixHeldWithoutALevelOff) {
+  m_.perfAct.climbEcon = 0;
+  m_.perfAct.climbCas = 300;
+  struct Case {
+    bool levelOffAfter;
+  };
+  for (const Case& c : {Case{false}, Case{true}}) {
+    SCOPED_TRACE(c.levelOffAfter);
+    ResetRoute();
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    RouteLeg& fix = b.Leg("FIX", 10.0, LEG_SID);
+    ConstrainAltitude(fix, ALT_ABOVE, 6000);
+    ConstrainSpeed(fix, 230.0f);
+    RouteLeg& next = b.Leg("NEXT", 10.0);
+    if (c.levelOffAfter) ConstrainAltitude(next, ALT_AT, 12000);
+    b.Leg("LAST", 40.0);
+    b.Finish();
+    std::strcpy(Route().destination, "KDST");
+    Step(2.0, 5000.0, 280.0);
+    EXPECT_EQ(systems_.vnavTargetSpeed, 230);
+  }
+}
+
+// A fly-by fix is sequenced where its turn begins, some miles before it: its
+// speed constraint still holds until the aircraft is abeam the fix (the fix
+// square to the track, halfway through the turn), then the climb speed
+// returns. The fix TURN (250 kt, at or above 8,000 ft) lies 20 nm north and was
+// sequenced; NEXT lies 20 nm beyond it.
+TEST_F(VnavClimb, SpeedConstraintOfTheFixTurnedAtHeldUntilAbeam) {
+  m_.perfAct.climbEcon = 0;
+  m_.perfAct.climbCas = 300;
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  RouteLeg& turn = b.Leg("TURN", 20.0);
+  ConstrainAltitude(turn, ALT_ABOVE, 8000);
+  ConstrainSpeed(turn, 250.0f);
+  m_.guidance.passedLeg = turn;
+  RemoveLeg(Route(), 1);
+  b.Leg("NEXT", 20.0);
+  b.Finish();
+  std::strcpy(Route().destination, "KDST");
+  struct Case {
+    double along, trackDeg;
+    int32_t target;
+  };
+  // Straight at the fix 2 nm before it, then 60 degrees into a right turn; 120
+  // degrees into it the fix is behind; 1 nm past it on a straight leg too.
+  for (const Case& c : {Case{18.0, 0.0, 250}, Case{18.0, 60.0, 250}, Case{18.0, 120.0, 300}, Case{21.0, 0.0, 300}}) {
+    SCOPED_TRACE(testing::Message() << c.along << " nm, track " << c.trackDeg);
+    m_.guidance.track = c.trackDeg;
+    Step(c.along, 12000.0, 280.0);
+    EXPECT_EQ(systems_.vnavTargetSpeed, c.target);
+    EXPECT_EQ(systems_.commandedSpeed, c.target);
+  }
+}
+
 class VnavCruise : public VerticalGuidanceTest {
  protected:
   VnavCruise() {

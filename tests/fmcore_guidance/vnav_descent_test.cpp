@@ -21,6 +21,9 @@ class VnavDescent : public VerticalGuidanceTest {
     autoflight_.selectedAltitude = 3000;
     DescentRoute();
     StraightPath();
+    // The schedule the path was built on: 250 kt (the path flies no constraint).
+    m_.perfAct.descentEcon = 0;
+    m_.perfAct.descentCas = 250;
   }
   static constexpr double kToGo = 20.0;  // nm before DESC
   // Path band for a path flown at 250 kt: 240..265.
@@ -93,6 +96,24 @@ TEST_F(VnavDescent, AboveThePathAsksForDragAfterTenTicks) {
     ClearScratchpad();
     StepBeforeDesc(kToGo, altitude, 255.0);
     EXPECT_EQ(Scratchpad(), "") << "once per occasion";
+  }
+}
+
+// Far above the path and much faster than the band (the MCP altitude held
+// the aircraft up while the path went on down and slowed), slowing on pitch
+// levels off at most: 55 kt over the band asked for +1,500 ft/min, and the
+// aircraft climbed away from the descent.
+TEST_F(VnavDescent, AboveThePathSlowingNeverClimbs) {
+  const double altitude = PathAltitude(kToGo) + 3000.0;
+  for (int tick = 1; tick <= 12; ++tick) {
+    StepBeforeDesc(kToGo, altitude, kUpper + 55.0);
+    EXPECT_EQ(systems_.pitchSubmode, 1);
+    EXPECT_LE(systems_.vnavVerticalSpeed, 0) << tick;
+  }
+  // On the path the overspeed's pitch-up stops at level flight too.
+  for (int tick = 1; tick <= 12; ++tick) {
+    StepBeforeDesc(kToGo, PathAltitude(kToGo), kUpper + 55.0);
+    EXPECT_LE(systems_.vnavVerticalSpeed, 0) << tick;
   }
 }
 

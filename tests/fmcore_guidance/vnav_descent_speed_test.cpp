@@ -1,0 +1,167 @@
+// VNAV descent speeds on a path with a planned deceleration: the commanded
+// speed, the band that follows the deceleration, the limit past a speed
+// constraint and below a speed restriction's altitude, and the speed below the
+// path taken where the aircraft is.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "tests/fmcore_guidance/vertical_guidance_fixture.h"
+
+namespace {
+
+// The path from 15,000 ft at 300 kt: idle on 0.05 down to 11,000 ft, a 0.025
+// deceleration to 250 kt ending at SLOW (10,000 ft or above, 250 kt), then 250 kt on
+// 0.05 down to DESC at 5,000 ft.
+class VnavDescentSpeed : public VerticalGuidanceTest {
+ protected:
+  static constexpr double kToSlow = 5000.0 / (kPathSlope * kFtPerNm);       // SLOW before DESC, nm
+  static constexpr double kDeceleration = 1000.0 / (0.025 * kFtPerNm);      // nm
+  static constexpr double kIdleTop = 4000.0 / (kPathSlope * kFtPerNm);      // nm
+  static constexpr int32_t kConstraint = 250;
+  static constexpr int32_t kTicksToOverspeed = 10;  // the band's overspeed count
+
+  VnavDescentSpeed() {
+    m_.fmcState.vnavPhase = VNAV_DESCENT;
+    systems_.vnavPhaseCode = 2;
+    autoflight_.selectedAltitude = 3000;
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    RouteLeg& slow = b.Leg("SLOW", kDescAt - kToSlow, LEG_STAR);
+    ConstrainAltitude(slow, ALT_ABOVE, 10000);
+    ConstrainSpeed(slow, kConstraint);
+    ConstrainAltitude(b.Leg("DESC", kToSlow, LEG_STAR), ALT_AT, 5000);
+    b.Finish();
+    const int32_t altitude[4] = {15000, 11000, 10000, 5000};
+    const double length[4] = {kIdleTop, kDeceleration, kToSlow, 0.0};
+    const double gradient[4] = {kPathSlope, 0.025, kPathSlope, 0.0};
+    const double speed[4] = {300.0, kConstraint, kConstraint, kConstraint};
+    double along = 0.0;
+    for (int i = 0; i < 4; ++i) {
+      along += length[i];
+      path_.altitude[i] = altitude[i];
+      path_.segmentLength[i] = length[i];
+      path_.distanceAlongPath[i] = i < 3 ? along : 0.0;
+      path_.gradient[i] = gradient[i];
+      path_.speed[i] = speed[i];
+    }
+    PerfRecord& p = m_.perfAct;
+    std::strcpy(p.endOfDescentFix, "DESC");
+    p.endOfDescentAltitude = 5000;
+    std::strcpy(p.descentConstraintFix, "SLOW");
+    p.descentConstraintAltitude = 10000;
+    systems_.constraintAltitude = 10000;
+    // The schedule the path was built on: 300 kt, no restriction.
+    p.descentEcon = 0;
+    p.descentCas = 300;
+    p.descentMach = 0.0f;
+    p.descentTransitionAltitude = 0;
+    p.descentTransitionSpeed = 0;
+  }
+  // nm before DESC of a fraction of the way along the deceleration.
+  static double IntoDeceleration(double f) { return kToSlow + kDeceleration * (1.0 - f); }
+  static double PathAltitudeAt(double toGo) {
+    if (toGo <= kToSlow) return PathAltitude(toGo);
+    if (toGo <= kToSlow + kDeceleration) return 10000.0 + (toGo - kToSlow) * kFtPerNm * 0.025;
+    return 11000.0 + (toGo - kToSlow - kDeceleration) * kFtPerNm * kPathSlope;
+  }
+  // SLOW passed: DESC is leg 1.
+  void SequenceSlow() {
+    m_.guidance.passedLeg = LegNamed("SLOW");
+    RemoveLeg(Route(), 1);
+  }
+  // Ticks on the path at one place and speed; true when VNAV gave up the path
+  // for the speed (VNAV SPD).
+  bool OverspeedOnPath(double toGo, double cas) {
+    m_.guidance.speedBandTicks = 0;
+    for (int tick = 0; tick < kTicksToOverspeed; ++tick) StepBeforeDesc(toGo, PathAltitudeAt(toGo), cas);
+    return systems_.pitchSubmode == 1;
+  }
+};
+
+// From the start of the deceleration the constraint is commanded, and the
+// band's lower edge follows the planned speed down: slowing as planned never
+// brings thrust back (the target was the speed at the deceleration's start
+// and its lower edge 10 kt under it, so at 285 kt the autothrottle held 290).
+TEST_F(VnavDescentSpeed, DecelerationCommandsTheConstraintAndItsLowerEdgeFollowsThePlan) {
+  struct Case {
+    double fraction, cas;  // planned there: 300 - 50 x fraction
+  };
+  for (const Case& c : {Case{0.05, 297.0}, Case{0.3, 283.0}, Case{0.6, 268.0}, Case{0.9, 254.0}}) {
+    SCOPED_TRACE(c.fraction);
+    StepBeforeDesc(IntoDeceleration(c.fraction), PathAltitudeAt(IntoDeceleration(c.fraction)), c.cas);
+    EXPECT_EQ(systems_.commandedSpeed, kConstraint);
+    EXPECT_EQ(systems_.vnavTargetSpeed, kConstraint);
+    EXPECT_EQ(systems_.pitchSubmode, 2);
+    EXPECT_NE(systems_.autothrottleSubmode, 3) << "no thrust for a speed above the plan";
+  }
+  // Well below the plan the autothrottle holds the constraint, no more.
+  StepBeforeDesc(IntoDeceleration(0.3), PathAltitudeAt(IntoDeceleration(0.3)), 260.0);
+  EXPECT_EQ(systems_.autothrottleSubmode, 3);
+  EXPECT_EQ(systems_.commandedSpeed, kConstraint);
+}
+
+// Approaching the fix the upper edge closes on the planned speed, so the
+// aircraft reaches SLOW at most 5 kt over its constraint (a speed constraint is
+// a limit; 5 kt is what a crew allows itself over it); past SLOW the
+// constraint itself is the upper edge. Halfway down, half the 15 kt margin
+// over the planned speed is left.
+TEST_F(VnavDescentSpeed, UpperEdgeClosesOnTheConstraintAndHoldsPastTheFix) {
+  struct Case {
+    double toGo, cas;
+    bool overspeed;
+  };
+  const Case cases[] = {
+      {IntoDeceleration(0.5), 280.0, false},  // planned 275
+      {IntoDeceleration(0.5), 284.0, true},
+      {IntoDeceleration(0.98), kConstraint + 6.0, true},
+      {IntoDeceleration(0.98), kConstraint + 1.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.toGo << " nm to go at " << c.cas << " kt");
+    EXPECT_EQ(OverspeedOnPath(c.toGo, c.cas), c.overspeed);
+  }
+  SequenceSlow();
+  EXPECT_TRUE(OverspeedOnPath(kToSlow - 2.0, kConstraint + 3.0));
+  EXPECT_FALSE(OverspeedOnPath(kToSlow - 2.0, kConstraint - 2.0));
+  EXPECT_EQ(systems_.commandedSpeed, kConstraint);
+}
+
+// Below a speed restriction's altitude the upper edge is the restriction's
+// speed (240 kt below 10,000 ft): 15 kt over the path speed let 254 kt pass
+// below 10,000 ft.
+TEST_F(VnavDescentSpeed, BelowTheRestrictionAltitudeTheUpperEdgeIsItsSpeed) {
+  PerfRecord& p = m_.perfAct;
+  p.descentTransitionAltitude = 10000;
+  p.descentTransitionSpeed = 240;
+  SequenceSlow();
+  EXPECT_TRUE(OverspeedOnPath(kToSlow - 5.0, 243.0));
+  EXPECT_FALSE(OverspeedOnPath(kToSlow - 5.0, 238.0));
+  EXPECT_EQ(systems_.commandedSpeed, 240);
+}
+
+// More than 500 ft below the path the speed is the path's at the aircraft's
+// own altitude: 1,900 ft below the idle segment, inside the deceleration's
+// altitudes, the constraint is commanded (the path position still said 300).
+// While faster than that, the aircraft descends no steeper than the path's
+// deceleration there (0.025 at 300 kt ground speed), which slows it by the
+// altitude where the path has slowed; otherwise at 1,250 ft/min.
+TEST_F(VnavDescentSpeed, BelowThePathTheSpeedIsTakenAtTheAircraftsAltitude) {
+  struct Case {
+    double below;
+    int32_t commanded, verticalSpeed;
+  };
+  const double toGo = kToSlow + kDeceleration + 5.0;  // on the idle segment, path at 12,520 ft
+  const int32_t deceleration = static_cast<int32_t>(std::trunc(-0.025 * 300.0 * kFtPerNm / 60.0));
+  for (const Case& c : {Case{600.0, 300, -1250}, Case{1900.0, kConstraint, deceleration},
+                        Case{3000.0, kConstraint, -1250}}) {
+    SCOPED_TRACE(c.below);
+    StepBeforeDesc(toGo, PathAltitudeAt(toGo) - c.below, 300.0);
+    EXPECT_EQ(systems_.pitchSubmode, 1);
+    EXPECT_EQ(systems_.vnavVerticalSpeed, c.verticalSpeed);
+    EXPECT_EQ(systems_.autothrottleSubmode, 3);
+    EXPECT_EQ(systems_.commandedSpeed, c.commanded);
+  }
+}
+
+}  // namespace
