@@ -11,9 +11,7 @@ namespace {
 class VnavBelowPath : public VerticalGuidanceTest {
  protected:
   VnavBelowPath() {
-    m_.fmcState.vnavPhase = VNAV_DESCENT;
-    systems_.vnavPhaseCode = 2;
-    autoflight_.selectedAltitude = 2000;
+    Descending(2000);
     DescentRoute();
     StraightPath();
     // A constraint of another altitude was passed before DESC: the step down

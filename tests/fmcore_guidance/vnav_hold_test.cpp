@@ -19,9 +19,7 @@ constexpr int32_t kHoldingSpeedLimitBelow14000 = 230;
 class VnavHold : public VerticalGuidanceTest {
  protected:
   VnavHold() {
-    m_.fmcState.vnavPhase = VNAV_DESCENT;
-    systems_.vnavPhaseCode = 2;
-    autoflight_.selectedAltitude = 2000;
+    Descending(2000);
     StraightPath(280.0);
   }
 

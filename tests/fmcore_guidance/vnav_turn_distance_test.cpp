@@ -19,9 +19,7 @@ constexpr double kFinalLegNm = 6.4;
 class VnavTurnDistance : public VerticalGuidanceTest {
  protected:
   VnavTurnDistance() {
-    m_.fmcState.vnavPhase = VNAV_DESCENT;
-    systems_.vnavPhaseCode = 2;
-    autoflight_.selectedAltitude = 2000;
+    Descending(2000);
     StraightPath();
     RouteBuilder in(Route(), kBaseLat, kBaseLon, 0.0);
     RouteLeg& turn = in.Leg("TURN", kDescAt);
