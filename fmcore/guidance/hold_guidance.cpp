@@ -88,6 +88,7 @@ class HoldStep {
     p_.turnDirection = TurnDirection();
     hold_.holdGroundSpeed = static_cast<int32_t>(g_.groundSpeed);
     g_.holdTurn.Reset();
+    g_.holdEntryAltitude = g_.altitude;  // VNAV holds here without a constraint
   }
 
   HoldOutcome Fly(RouteRecord& route) {
@@ -177,6 +178,7 @@ class HoldStep {
     StartLap();
     SetHoldWord(hold_, 1);
     g_.holdTurn.Reset();
+    g_.holdEntryAltitude = g_.altitude;
   }
 
   void ArmExit() {

@@ -5,6 +5,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/guidance_tick.h"
 #include "fmcore/guidance/prediction_run.h"
+#include "fmcore/guidance/vnav_hold.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -71,6 +72,7 @@ void FlyVerticalGuidance(FmcModule& m, RouteRecord* route) {
   if (phase < VNAV_DESCENT) {
     g.alongPathOffset = 0.0f;
     g.previousLeg1Name[0] = '\0';
+    g.belowPathUncaptured = 0;
   }
   s.todDistance = 0.0;
   RouteLeg* leg1 = route != nullptr ? FindLeg(route->legs, 1) : nullptr;
@@ -79,7 +81,13 @@ void FlyVerticalGuidance(FmcModule& m, RouteRecord* route) {
     return;
   }
   VnavTick t{m, *route, *leg1, GreatCircleDistance(g.lat, g.lon, leg1->lat, leg1->lon)};
+  if (phase == VNAV_DESCENT) return FlyVnavDescent(t);
   if (phase == VNAV_CLIMB) FlyVnavClimb(t);
-  else if (phase == VNAV_CRUISE) FlyVnavCruise(t);
-  else FlyVnavDescent(t);
+  else FlyVnavCruise(t);
+  // A hold in the climb or the cruise is flown at its holding speed too.
+  if (m.fmcState.vnavPhase == phase) {
+    const int32_t holding = HoldingSpeedLimit(t);
+    s.vnavTargetSpeed = LimitToHoldingSpeed(m, s.vnavTargetSpeed, holding);
+    s.commandedSpeed = LimitToHoldingSpeed(m, s.commandedSpeed, holding);
+  }
 }

@@ -12,6 +12,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/vertical_guidance.h"
+#include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -85,6 +86,7 @@ void FlyVnavCruise(VnavTick& t) {
 
   double d = 0.0;
   const RouteLeg* constraint = FirstDescentConstraint(t, p.cruiseAltitude, d);
+  d += TurnPathCorrection(t);  // the descent measures its path along the turns
   if (constraint == nullptr || s.descentPath == nullptr) {
     s.constraintAltitude = kNoDescentConstraint;
     s.todDistance = 0.0;

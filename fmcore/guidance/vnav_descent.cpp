@@ -12,14 +12,15 @@
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
-#include "common/perf/ref_speeds.h"
 #include "common/perf/speed_conversions.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vertical_guidance.h"
+#include "fmcore/guidance/vnav_hold.h"
 #include "fmcore/guidance/vnav_path_speed.h"
+#include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
@@ -120,7 +121,7 @@ RouteLeg* NextLevelOff(VnavTick& t, double altitude) {
   return nullptr;
 }
 
-// Along the route to the end of descent; 0 when there is none on the route.
+// Along the path flown to the end of descent; 0 when there is none on the route.
 double DistanceToEndOfDescent(const VnavTick& t) {
   const PerfRecord& p = t.m.perfAct;
   if (p.endOfDescentFix[0] == '\0' || p.endOfDescentAltitude == kNoAltitude) return 0.0;
@@ -128,7 +129,7 @@ double DistanceToEndOfDescent(const VnavTick& t) {
   if (end == nullptr) return 0.0;
   double d = t.toLeg1;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && leg != end; leg = leg->next) d += leg->distance;
-  return d;
+  return d + TurnPathCorrection(t);
 }
 
 // With a constraint just passed above it and a lower one after it, VNAV may go
@@ -141,6 +142,21 @@ void StepDownPast(const VnavTick& t, const RouteLeg& l) {
   if (previous == nullptr || previous->altitude == l.altitude) return;
   if (t.m.guidance.altitude >= l.altitude + 1000.0) return;
   if (l.next->altitude < l.altitude && l.next->altitude < s.vnavTargetAltitude) s.vnavTargetAltitude = l.next->altitude;
+}
+
+// Below the path VNAV levels at the next AT or AT OR ABOVE constraint ahead
+// rather than descend through it (the step down is for an aircraft on the
+// path); one already below it levels where it is.
+void KeepAboveNextConstraint(const VnavTick& t) {
+  SystemsRecord& s = *t.m.systems;
+  int32_t n = 0;
+  for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    if (AltitudeIsPredicted(leg->constraintFlags) || leg->isHold != 0) continue;
+    if (leg->altitudeKind != ALT_AT && leg->altitudeKind != ALT_ABOVE) continue;
+    const int32_t floor = std::min(leg->altitude, Trunc(t.m.guidance.altitude));
+    s.vnavTargetAltitude = std::max(s.vnavTargetAltitude, floor);
+    return;
+  }
 }
 
 // After a leg is sequenced the descent target follows the path (the first leg
@@ -291,14 +307,7 @@ void SettleAutothrottle(FmcModule& m) {
 // Never slower than the flap setting allows.
 void RaiseToMinimumSpeed(FmcModule& m) {
   SystemsRecord& s = *m.systems;
-  const GuidanceState& g = m.guidance;
-  const PerfRecord& p = m.perfAct;
-  if (p.grossWeight == 0.0f || g.simOnGround == 1.0) return;
-  const int32_t vref30 = LookupRefSpeeds(30, static_cast<int32_t>(p.grossWeight * 1000.0f)).vref30;
-  int32_t minimum = 0;
-  if (g.flapHandle == 0.0) minimum = vref30 + 60;
-  else if (g.flapHandle <= 1648.0) minimum = vref30 + 40;
-  else if (g.flapHandle <= 3958.0) minimum = vref30 + 20;
+  const int32_t minimum = MinimumFlapSpeed(m);
   s.vnavTargetSpeed = std::max(s.vnavTargetSpeed, minimum);
   s.commandedSpeed = std::max(s.commandedSpeed, minimum);
 }
@@ -339,12 +348,21 @@ void FlyVnavDescent(VnavTick& t) {
       break;
     }
   }
+  const int32_t holdingSpeed = HoldingSpeedLimit(t);
   int32_t target = DescentTargetWord(m, b, extent, k, altitude);
+  target = LimitToHoldingSpeed(m, target, holdingSpeed);
 
   StepDownPast(t, *l);
   double pos = SmoothAlongPath(t, *l, b, extent, extent.length - toGo);
   const PathPlace at = LocateOnPath(b, extent, pos);
-  const double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
+  // In a hold the path does not move with the pattern: it stands at the
+  // hold's altitude, which VNAV levels at.
+  const bool holding = t.leg1.isHold != 0;
+  double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
+  if (holding) {
+    pathAltitude = HoldAltitude(t);
+    s.vnavTargetAltitude = Trunc(pathAltitude);
+  }
   s.verticalDeviation = Trunc(altitude) - Trunc(pathAltitude);
   s.commandedSpeed = target;
 
@@ -362,10 +380,12 @@ void FlyVnavDescent(VnavTick& t) {
     target = af.selectedSpeed;
     s.commandedSpeed = target;
   } else {
-    const SpeedBand band = ComputeSpeedBand(m, b, extent, at, target);
+    SpeedBand band = ComputeSpeedBand(m, b, extent, at, target);
+    if (holdingSpeed > 0) band.upper = std::min<double>(band.upper, holdingSpeed);
+    const double gradient = holding ? 0.0 : b.gradient[at.segment];
     s.vnavPhaseCode = 2;
     s.pitchSubmode = 2;
-    s.vnavVerticalSpeed = Trunc(-(b.gradient[at.segment] * g.groundSpeed * kFtPerNm / 60.0)) - 2 * s.verticalDeviation;
+    s.vnavVerticalSpeed = Trunc(-(gradient * g.groundSpeed * kFtPerNm / 60.0)) - 2 * s.verticalDeviation;
     FlyTheBand(m, band, target);
     if (af.mcpSpeedOverride != 0) {
       s.autothrottleSubmode = AT_SPD;
@@ -374,6 +394,11 @@ void FlyVnavDescent(VnavTick& t) {
     }
     if (approachArea && s.vnavPhaseCode == 2) s.vnavPhaseCode = 4;
   }
+  // From more than 500 ft below the path (an early descent, DES NOW among
+  // them) until the path is reached, the next constraint holds.
+  if (s.verticalDeviation < -kOnPathBandFt) g.belowPathUncaptured = 1;
+  else if (s.verticalDeviation >= 0) g.belowPathUncaptured = 0;
+  if (g.belowPathUncaptured != 0) KeepAboveNextConstraint(t);
   SettleAutothrottle(m);
   s.vnavTargetSpeed = target;
   RaiseToMinimumSpeed(m);

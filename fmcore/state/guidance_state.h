@@ -46,6 +46,7 @@ struct GuidanceState {
   double previousToLat = 0.0, previousToLon = 0.0;
   float previousFixDistance = kNoFixDistance;
   float holdBank = 0.0f;  // degrees; 0 = no pattern set up
+  float holdEntryAltitude = 0.0f;  // ft, where the hold flown now was set up
   float turnRadius = 0.0f;
   // The distance to go each turn-anticipation caller saw last: leg sequencing
   // and the capture check keep their own, so one cannot make the other's next
@@ -63,6 +64,7 @@ struct GuidanceState {
   int32_t resetMcpAltShown = 0;
   int32_t dragRequiredShown = 0;
   int32_t thrustRequiredShown = 0;
+  int32_t belowPathUncaptured = 0;  // 1 from more than 500 ft below the path until it is reached
 
   // ---- predictions trigger ------------------------------------------------------------
   int32_t predictionTicks = 0;

@@ -87,6 +87,13 @@ class VerticalGuidanceTest : public GuidanceTest {
     p.descentConstraintAltitude = 5000;
     systems_.constraintAltitude = 5000;
   }
+  // In the descent, VNAV under way, the MCP down to `mcp`.
+  void Descending(int32_t mcp) {
+    m_.fmcState.vnavPhase = VNAV_DESCENT;
+    systems_.vnavPhaseCode = 2;
+    autoflight_.selectedAltitude = mcp;
+  }
+
   double PathLength() const { return path_.distanceAlongPath[1]; }
   static double PathAltitude(double toGo) { return 5000.0 + toGo * kFtPerNm * kPathSlope; }
 

@@ -93,7 +93,8 @@ TEST_F(VnavFaults, CruiseSumStopsAtThePathsPoints) {
 }
 
 // Fault: the step down past a constraint read the leg after it, which the
-// route's last leg does not have. With one, VNAV goes on down to it.
+// route's last leg does not have. With one, VNAV goes on down to it. UPPR (AT
+// 8000) has been passed; the aircraft is on the path 3 nm before LOWR.
 TEST_F(VnavFaults, NoStepDownPastTheLastLeg) {
   m_.fmcState.vnavPhase = VNAV_DESCENT;
   autoflight_.selectedAltitude = 1000;
@@ -107,11 +108,12 @@ TEST_F(VnavFaults, NoStepDownPastTheLastLeg) {
     SCOPED_TRACE(c.legAfter);
     ResetRoute();
     RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
-    ConstrainAltitude(b.Leg("UPPR", 30, LEG_STAR), ALT_AT, 8000);
-    ConstrainAltitude(b.Leg("LOWR", 20, LEG_STAR), ALT_AT, 5000);
+    ConstrainAltitude(b.Leg("LOWR", kDescAt, LEG_STAR), ALT_AT, 5000);
     if (c.legAfter) ConstrainAltitude(b.Leg("LAST", 10, LEG_STAR), ALT_AT, 3000);
     b.Finish();
-    Step(40.0, 5500.0);
+    Route().fromLeg.legNumber = 1;
+    Route().fromLeg.altitude = 8000;
+    StepBeforeDesc(3.0, 5500.0);
     EXPECT_EQ(systems_.vnavTargetAltitude, c.target);
   }
 }

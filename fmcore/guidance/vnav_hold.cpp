@@ -1,0 +1,81 @@
+#include "fmcore/guidance/vnav_hold.h"
+
+#include <algorithm>
+
+#include "common/acsys/air_data_record.h"
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/route_enums.h"
+#include "common/perf/ref_speeds.h"
+#include "common/perf/speed_conversions.h"
+#include "common/systems/autoflight_record.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/guidance/leg_path_geometry.h"
+#include "fmcore/guidance/vertical_guidance.h"
+#include "fmcore/nav/numeric_helpers.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+// Holding procedures: the speed is reduced within the last three minutes
+// before the holding fix, so that the fix is crossed at the holding speed.
+constexpr double kSlowDownBeforeFixMin = 3.0;
+constexpr int32_t kMachWordFrom = 400;  // a speed word above this is Mach x 1000
+
+// The first hold of the route from leg 1 and the distance to its fix along the
+// route (the hold's own leg begins at its fix).
+RouteLeg* HoldAhead(VnavTick& t, double& distance) {
+  distance = t.toLeg1;
+  int32_t n = 0;
+  for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    if (leg->isHold != 0) return leg;
+    distance += leg->distance;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int32_t MinimumFlapSpeed(const FmcModule& m) {
+  const GuidanceState& g = m.guidance;
+  const PerfRecord& p = m.perfAct;
+  if (p.grossWeight == 0.0f || g.simOnGround == 1.0) return 0;
+  const int32_t vref30 = LookupRefSpeeds(30, static_cast<int32_t>(p.grossWeight * 1000.0f)).vref30;
+  if (g.flapHandle == 0.0) return vref30 + 60;
+  if (g.flapHandle <= 1648.0) return vref30 + 40;
+  if (g.flapHandle <= 3958.0) return vref30 + 20;
+  return 0;
+}
+
+double HoldAltitude(const VnavTick& t) {
+  const FmcModule& m = t.m;
+  const RouteLeg& hold = t.leg1;
+  const double entered = m.guidance.holdEntryAltitude > 0.0f ? m.guidance.holdEntryAltitude : m.guidance.altitude;
+  if (AltitudeIsPredicted(hold.constraintFlags) || hold.altitude <= 0) return entered;
+  const double wanted = std::max<double>(m.autoflight->selectedAltitude, hold.altitude);
+  return std::min(wanted, entered);
+}
+
+int32_t HoldingSpeedLimit(VnavTick& t) {
+  FmcModule& m = t.m;
+  const GuidanceState& g = m.guidance;
+  double distance = 0.0;
+  RouteLeg* hold = HoldAhead(t, distance);
+  if (hold == nullptr) return 0;
+  if (hold != &t.leg1 && distance > g.groundSpeed * kSlowDownBeforeFixMin / 60.0) return 0;
+  if (hold->holdBestSpeed == 0 && m.perfAct.grossWeight > 0.0f)
+    hold->holdBestSpeed = RoundToNearest(HoldingSpeed(g.altitude, m.perfAct.grossWeight));
+  if (hold->holdBestSpeed <= 0) return 0;
+  return std::max(hold->holdBestSpeed, MinimumFlapSpeed(m));
+}
+
+int32_t LimitToHoldingSpeed(const FmcModule& m, int32_t target, int32_t limit) {
+  if (limit <= 0 || m.autoflight->mcpSpeedOverride != 0) return target;
+  double cas = target;
+  if (target > kMachWordFrom) {
+    const AirDataRecord* air = m.systems->airData;
+    const double delta = air != nullptr && air->inversePressureRatio > 0.0 ? 1.0 / air->inversePressureRatio
+                                                                          : PressureRatio(m.guidance.altitude);
+    cas = MachToCas(target / 1000.0, delta);
+  }
+  return cas > limit ? limit : target;
+}

@@ -1,0 +1,30 @@
+// VNAV around a hold: the altitude a hold is flown at in the descent, and the
+// holding speed VNAV slows to before the fix and flies in the pattern, in every
+// phase.
+#pragma once
+
+#include <cstdint>
+
+struct FmcModule;
+struct VnavTick;
+
+// The lowest target VNAV may give for the flap setting (knots); 0 on the
+// ground or without a gross weight.
+int32_t MinimumFlapSpeed(const FmcModule& m);
+
+// The altitude the hold that is leg 1 is flown at in the descent: the higher
+// of the MCP altitude and the hold's altitude constraint, or without one the
+// altitude the hold was entered at; never above that altitude (VNAV does not
+// climb in the descent).
+double HoldAltitude(const VnavTick& t);
+
+// The speed (knots CAS) VNAV holds a hold at: in the hold that is leg 1, and
+// within three minutes of the fix of a hold ahead. The hold's own speed as the
+// HOLD page shows it, computed here when the guidance has not set it yet (it
+// is written to the hold so that the page shows what is flown); never below
+// the minimum speed of the flaps. 0 when no hold is that near.
+int32_t HoldingSpeedLimit(VnavTick& t);
+
+// A target speed word (knots, or Mach x 1000 above 400) limited to the holding
+// speed; unchanged when the limit is 0 or the MCP speed overrides VNAV.
+int32_t LimitToHoldingSpeed(const FmcModule& m, int32_t target, int32_t limit);

@@ -1,0 +1,122 @@
+#include "fmcore/guidance/vnav_turn_distance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/route_enums.h"
+#include "common/fmc/route_record.h"
+#include "common/perf/isa_airspeeds.h"
+#include "fmcore/guidance/guidance_maths.h"
+#include "fmcore/guidance/leg_path_geometry.h"
+#include "fmcore/guidance/vertical_guidance.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/state/fmc_module_state.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRadToDeg = 180.0 / kPi;
+constexpr double kFtPerNm = 6080.0;
+constexpr double kGravityFtPerS2 = 32.2;
+constexpr double kFtPerSPerKt = 1.6878;
+constexpr double kNoFromPoint = 200.0;
+// A turn of less than a degree cuts less than a foot of a leg: none is counted.
+constexpr double kStraightDeg = 1.0;
+// Beyond this the turn is a reversal the corner formula does not describe.
+constexpr double kLargestTurnDeg = 170.0;
+
+// Radius (nm) of a turn at the bank limit, as LNAV's turn anticipation takes it.
+double TurnRadius(const FmcModule& m, double tasKt) {
+  const double v = tasKt * kFtPerSPerKt;
+  const double bank = BankLimit(m, static_cast<float>(tasKt)) * kPi / 180.0;
+  return v * v / (std::tan(bank) * kGravityFtPerS2) / kFtPerNm;
+}
+
+// The true airspeed predicted at a leg's fix; the present one without a prediction.
+double PredictedTas(const FmcModule& m, const RouteLeg& leg) {
+  if (leg.speed <= 0.0f || leg.altitude <= 0) return m.guidance.trueAirspeed;
+  return leg.speed >= 1.0f ? IsaCasToTas(leg.speed, leg.altitude) : IsaMachToTas(leg.speed, leg.altitude);
+}
+
+// What a fly-by turn from course `in` to course `out` (true degrees) cuts off
+// the two legs, the turn's tangent never longer than the shorter leg.
+double CornerCut(double radius, double in, double out, double legIn, double legOut) {
+  const double turn = std::min(std::fabs(SignedCourseDifference(in, out, 0)), kLargestTurnDeg);
+  if (turn < kStraightDeg) return 0.0;
+  const double half = std::tan(turn / 2.0 / kRadToDeg);
+  const double tangent = std::min({radius * half, legIn, legOut});
+  if (!(tangent > 0.0)) return 0.0;
+  return 2.0 * tangent - tangent / half * (turn / kRadToDeg);
+}
+
+// An AT altitude the aircraft must be at when it passes the fix.
+bool IsAtConstraint(const RouteLeg& leg) {
+  return !AltitudeIsPredicted(leg.constraintFlags) && leg.altitudeKind == ALT_AT;
+}
+
+// LNAV turns short of this leg's fix onto the next leg.
+bool FlownByTurn(const RouteLeg& leg) {
+  const RouteLeg* next = leg.next;
+  return next != nullptr && leg.discontinuity == 0 && next->discontinuity == 0 && leg.isHold == 0 &&
+         next->isHold == 0 && LegFlyOver(leg) == 0 && leg.procLegType == 0 && next->procLegType == 0 &&
+         leg.legKind != LEG_RUNWAY && leg.distance > 0.0f;
+}
+
+// The rest of the turn onto leg 1 after the fix before it was sequenced: the
+// arc from the present track to the leg's course, then the line from its end
+// to leg 1; minus the straight distance to leg 1. 0 once the turn is done.
+double TurnInProgress(const VnavTick& t) {
+  const FmcModule& m = t.m;
+  const GuidanceState& g = m.guidance;
+  const RouteRecord& r = t.route;
+  if (g.passedLeg.legNumber == 0 || LegFlyOver(g.passedLeg) != 0 || r.fromLat == kNoFromPoint) return 0.0;
+  const double course = g.passedLeg.course * kRadToDeg;
+  const double track = g.track + g.simVariation;
+  const double turn = SignedCourseDifference(track, course, 0);
+  if (std::fabs(turn) < kStraightDeg) return 0.0;
+  const double radius = TurnRadius(m, g.trueAirspeed);
+  const double side = turn > 0.0 ? 1.0 : -1.0;  // right turns positive
+  // Flat east/north nm about the present position: near enough over one turn.
+  const double east = (t.leg1.lon - g.lon) * 60.0 * std::cos(g.lat / kRadToDeg);
+  const double north = (t.leg1.lat - g.lat) * 60.0;
+  const double a = track / kRadToDeg, b = course / kRadToDeg;
+  const double centreE = side * radius * std::cos(a), centreN = -side * radius * std::sin(a);
+  const double endE = centreE - side * radius * std::cos(b), endN = centreN + side * radius * std::sin(b);
+  const double arc = radius * std::fabs(turn) / kRadToDeg;
+  return arc + std::hypot(east - endE, north - endN) - t.toLeg1;
+}
+
+const RouteLeg* EndOfDescentLeg(const VnavTick& t) {
+  const char* name = t.m.perfAct.endOfDescentFix;
+  if (name[0] == '\0') return nullptr;
+  int32_t n = 0;
+  for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
+    if (std::strncmp(leg->name, name, sizeof leg->name) == 0) return leg;
+  return nullptr;
+}
+
+}  // namespace
+
+double TurnPathCorrection(const VnavTick& t) {
+  const FmcModule& m = t.m;
+  const RouteRecord& r = t.route;
+  const RouteLeg* end = EndOfDescentLeg(t);
+  if (r.offset != 0 || end == nullptr) return 0.0;
+  double correction = TurnInProgress(t);
+  const bool fromKnown = r.fromLat != kNoFromPoint;
+  float legIn = static_cast<float>(t.toLeg1), courseIn = 0.0f;
+  if (fromKnown) DistanceAndCourse(r.fromLat, r.fromLon, t.leg1.lat, t.leg1.lon, legIn, courseIn);
+  else DistanceAndCourse(m.guidance.lat, m.guidance.lon, t.leg1.lat, t.leg1.lon, legIn, courseIn);
+  int32_t n = 0;
+  for (const RouteLeg* leg = &t.leg1; leg != nullptr && leg != end && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    if (IsAtConstraint(*leg)) break;
+    if (FlownByTurn(*leg))
+      correction -= CornerCut(TurnRadius(m, PredictedTas(m, *leg)), courseIn * kRadToDeg, leg->course * kRadToDeg,
+                              legIn, leg->distance);
+    legIn = leg->distance;
+    courseIn = leg->course;
+  }
+  return correction;
+}

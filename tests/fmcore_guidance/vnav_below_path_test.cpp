@@ -1,0 +1,80 @@
+// VNAV descent below the path: the step down past a constraint is for an
+// aircraft on the path; below it VNAV never targets an altitude under the next
+// AT or AT OR ABOVE constraint ahead, so it levels there and meets the path
+// from below instead of descending through the constraint.
+#include <gtest/gtest.h>
+
+#include "tests/fmcore_guidance/vertical_guidance_fixture.h"
+
+namespace {
+
+class VnavBelowPath : public VerticalGuidanceTest {
+ protected:
+  VnavBelowPath() {
+    Descending(2000);
+    DescentRoute();
+    StraightPath();
+    // A constraint of another altitude was passed before DESC: the step down
+    // past DESC to LAST's 3000 ft applies within 1000 ft above DESC.
+    RouteLeg& from = Route().fromLeg;
+    from.legNumber = 1;
+    from.altitude = 10000;
+  }
+};
+
+// Fault: below the path the step down lowered the target past DESC (AT 5000)
+// to LAST's 3000 ft 5 nm before DESC, and the aircraft went down through DESC's
+// altitude. On the path (within 500 ft) the step down stays.
+TEST_F(VnavBelowPath, TargetNeverBelowTheNextConstraint) {
+  struct Case {
+    const char* what;
+    int16_t descKind;
+    double toGo, altitude;  // the path is at 5912 ft 3 nm before DESC, 6520 ft 5 nm before
+    int32_t target;
+  };
+  const Case cases[] = {
+      {"on the path, a little low", ALT_AT, 3.0, 5800.0, 3000},
+      {"720 ft below the path", ALT_AT, 5.0, 5800.0, 5000},
+      {"below the path, DESC AT OR ABOVE", ALT_ABOVE, 5.0, 5800.0, 5000},
+      // Already under the constraint: level where it is, never lower.
+      {"under the constraint", ALT_AT, 5.0, 4800.0, 4800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LegNamed("DESC").altitudeKind = c.descKind;
+    StepBeforeDesc(c.toGo, c.altitude);
+    EXPECT_EQ(systems_.vnavTargetAltitude, c.target);
+  }
+}
+
+// Far below the path (the descent begun early, before the top of descent) the
+// aircraft descends in VNAV SPD and levels at the next constraint.
+TEST_F(VnavBelowPath, EarlyDescentLevelsAtTheConstraint) {
+  StepBeforeDesc(4.0, 5900.0);  // the path at 6216 ft
+  EXPECT_EQ(systems_.pitchSubmode, 2);
+  EXPECT_EQ(systems_.vnavTargetAltitude, 3000);  // on the path: the step down
+  StepBeforeDesc(30.0, 5900.0);                  // the path at 14120 ft
+  EXPECT_EQ(systems_.pitchSubmode, 1);
+  EXPECT_EQ(systems_.vnavVerticalSpeed, -1250);
+  EXPECT_EQ(systems_.vnavTargetAltitude, 5000);
+}
+
+// Fault: after DES NOW the aircraft, levelled at DESC's altitude, met the path
+// from below within 500 ft and the step down took it on down under DESC's
+// altitude before DESC. From more than 500 ft below, the next constraint holds
+// until the path is reached; then the step down is the path's again.
+TEST_F(VnavBelowPath, HeldUntilThePathIsReached) {
+  struct Step {
+    double toGo, altitude;
+    int32_t target;
+  };
+  // The path is at 14120 ft 30 nm before DESC, 5304 ft 1 nm before, 5000 ft at it.
+  const Step steps[] = {{30.0, 5900.0, 5000}, {1.0, 5000.0, 5000}, {0.5, 5200.0, 3000}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.toGo);
+    StepBeforeDesc(step.toGo, step.altitude);
+    EXPECT_EQ(systems_.vnavTargetAltitude, step.target);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// VNAV around a hold: in the descent the hold is flown level at its altitude
+// (the higher of the MCP altitude and the hold's constraint, or where it was
+// entered), never chasing a path that moves back with each lap; in every phase
+// the aircraft slows to the holding speed the HOLD page shows before the fix
+// and holds it in the pattern, unless the MCP speed overrides.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/perf/ref_speeds.h"
+
+#include "tests/fmcore_guidance/vertical_guidance_fixture.h"
+
+namespace {
+
+// Holding patterns below 14000 ft are protected for 230 kt at most.
+constexpr int32_t kHoldingSpeedLimitBelow14000 = 230;
+
+class VnavHold : public VerticalGuidanceTest {
+ protected:
+  VnavHold() {
+    Descending(2000);
+    StraightPath(280.0);
+  }
+
+  // HOLD at DESC's fix, 50 nm north, as the HOLD AT page puts it behind the
+  // fix; the hold is leg 1 when `flown`, else the fix is leg 1.
+  RouteLeg& HoldAtDesc(bool flown) {
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    if (!flown) b.Leg("DESC", kDescAt, LEG_STAR);
+    RouteLeg& hold = b.Leg("DESC", flown ? kDescAt : 0.0, LEG_STAR);
+    hold.isHold = 1;
+    hold.holdInboundCourse = 0;
+    hold.holdLegTime = 1.0f;
+    ConstrainAltitude(b.Leg("LAST", 20, LEG_STAR), ALT_AT, 3000);
+    b.Finish();
+    return hold;
+  }
+};
+
+// Fault: in a hold VNAV went on descending by the path (whose position moves
+// back each lap) or down to the next constraints; the hold is flown level at
+// its altitude and the deviation is read from it.
+TEST_F(VnavHold, DescentHoldIsFlownLevelAtItsAltitude) {
+  struct Case {
+    const char* what;
+    int16_t kind;        // the hold's constraint, copied from its fix
+    int32_t constraint;  // 0 = none
+    int32_t mcp;
+    float entered;
+    double altitude;
+    int32_t holdAltitude;
+  };
+  const Case cases[] = {
+      {"AT 6000: down to it", ALT_AT, 6000, 2000, 9000.0f, 6200.0, 6000},
+      {"AT OR ABOVE 6000, MCP 7000", ALT_ABOVE, 6000, 7000, 9000.0f, 7000.0, 7000},
+      {"no constraint: where it was entered", ALT_AT, 0, 2000, 11000.0f, 11000.0, 11000},
+      {"AT OR BELOW 11000 entered at 10500", ALT_BELOW, 11000, 2000, 10500.0f, 10500.0, 10500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetRoute();
+    RouteLeg& hold = HoldAtDesc(true);
+    if (c.constraint != 0) ConstrainAltitude(hold, c.kind, c.constraint);
+    autoflight_.selectedAltitude = c.mcp;
+    m_.guidance.holdEntryAltitude = c.entered;
+    Step(kDescAt + 3.0, c.altitude, 220.0);  // 3 nm beyond the fix on the outbound leg
+    EXPECT_EQ(systems_.vnavTargetAltitude, c.holdAltitude);
+    const int32_t deviation = static_cast<int32_t>(c.altitude) - c.holdAltitude;
+    EXPECT_EQ(systems_.verticalDeviation, deviation);
+    EXPECT_EQ(systems_.pitchSubmode, 2);
+    EXPECT_EQ(systems_.vnavVerticalSpeed, -2 * deviation);  // no path gradient: level at the hold altitude
+  }
+}
+
+// Fault: the hold was flown at the path's speed (280 kt here) while the HOLD
+// page showed the holding speed. Within three minutes of the fix (15 nm at 300
+// kt over the ground) and in the pattern the target is the holding speed the
+// page shows; farther out the path's speed; the MCP speed overrides it.
+TEST_F(VnavHold, DescentSlowsToTheHoldingSpeed) {
+  struct Case {
+    const char* what;
+    bool flown;
+    double toFix;
+    int32_t mcpOverride;
+    int32_t speed;  // 0 = the holding speed
+  };
+  const Case cases[] = {
+      {"20 nm before the fix", false, 20.0, 0, 280},
+      {"12 nm before the fix", false, 12.0, 0, 0},
+      {"in the hold", true, -3.0, 0, 0},
+      {"in the hold, MCP speed", true, -3.0, 1, 270},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetRoute();
+    RouteLeg& hold = HoldAtDesc(c.flown);
+    m_.guidance.holdEntryAltitude = 9000.0f;
+    autoflight_.mcpSpeedOverride = c.mcpOverride;
+    autoflight_.selectedSpeed = 270;
+    StepBeforeDesc(c.toFix, 9000.0, 280.0);
+    if (c.speed != 0) {
+      EXPECT_EQ(systems_.vnavTargetSpeed, c.speed);
+      continue;
+    }
+    EXPECT_GT(hold.holdBestSpeed, 0) << "the HOLD page shows the speed flown";
+    EXPECT_LE(hold.holdBestSpeed, kHoldingSpeedLimitBelow14000);
+    EXPECT_EQ(systems_.vnavTargetSpeed, hold.holdBestSpeed);
+    EXPECT_EQ(systems_.commandedSpeed, hold.holdBestSpeed);
+  }
+}
+
+// A speed the guidance already set for the hold is the one flown, in the
+// climb and the cruise as in the descent; never below the flaps' minimum.
+TEST_F(VnavHold, ClimbAndCruiseHoldAtTheHoldingSpeed) {
+  struct Case {
+    int32_t phase;
+    int32_t holdSpeed;
+    int32_t expected;
+  };
+  const int32_t minimum = LookupRefSpeeds(30, 300000).vref30 + 60;  // clean
+  const Case cases[] = {
+      {VNAV_CLIMB, 220, 220},
+      {VNAV_CRUISE, 220, 220},
+      {VNAV_CRUISE, minimum - 10, minimum},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phase);
+    ResetRoute();
+    m_.fmcState.vnavPhase = c.phase;
+    systems_.vnavPhaseCode = 2;
+    m_.perfAct.cruiseAltitude = 15000;
+    m_.perfAct.cruiseSpeed = 300.0f;
+    m_.perfAct.climbCas = 300;
+    RouteLeg& hold = HoldAtDesc(true);
+    hold.holdBestSpeed = c.holdSpeed;
+    LegNamed("LAST").constraintFlags = NO_CONSTRAINT;  // no top of descent ahead
+    StepBeforeDesc(-3.0, c.phase == VNAV_CLIMB ? 9000.0 : 15000.0, 250.0);
+    EXPECT_EQ(systems_.vnavTargetSpeed, c.expected);
+    EXPECT_EQ(systems_.commandedSpeed, c.expected);
+  }
+}
+
+}  // namespace
