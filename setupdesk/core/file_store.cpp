@@ -129,9 +129,7 @@ std::vector<fs::path> DiskFileStore::ReplaceAll(const std::vector<FileContent>& 
       notWritten.push_back(f.file);
     }
   }
-  // The files are put in place only when every one was written aside. A rename in
-  // the folder a temporary file was just written in fails only when the disk itself
-  // does; the files from that one on are then reported, the earlier ones are replaced.
+  // The files are put in place only when every one was written aside.
   const bool allWritten = notWritten.empty();
   size_t placed = 0;
   if (allWritten) {

@@ -43,7 +43,8 @@ class DiskFileStore : public FileStore {
   std::optional<std::string> CannotReplace(const std::filesystem::path& file) const override;
   // Writes each file into a temporary file beside the file it replaces; only when
   // every one is written are they renamed over their files, otherwise every
-  // temporary file is removed.
+  // temporary file is removed. Only a rename that fails part-way, which a failing
+  // disk alone does, leaves the files before it replaced (and reports the rest).
   std::vector<std::filesystem::path> ReplaceAll(const std::vector<FileContent>& files) override;
 
  protected:
