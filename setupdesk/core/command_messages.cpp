@@ -58,8 +58,8 @@ DialogMessage OutcomeMessage(SaveCommand command, const SaveReport& report, cons
     files += DisplayName(s, f);
   }
   return {"warn", reset ? "Defaults Not Saved" : "Settings Not Saved",
-          "Marovan Didededivod 767-300 changes could not all be saved. Not written: " + files +
-              ".\r\rPlease check the folder and press OK to continue.",
+          "Marovan Didededivod 767-300 changes were not saved: " + files +
+              " could not be written, so no file was changed.\r\rPlease check the folder and press OK to continue.",
           true};
 }
 

@@ -22,7 +22,8 @@ enum class SaveCommand { Save, Reset };
 // The note shown while the command works.
 DialogMessage ProgressMessage(SaveCommand command);
 // The confirmation when everything was written as documented; otherwise a warning:
-// not saved (with the reasons) when the save was refused or a file was not written,
+// not saved (with the reasons) when the save was refused or a file could not be
+// written (then no file was changed),
 // partly saved (naming the lines left) when a station line kept its old value.
 DialogMessage OutcomeMessage(SaveCommand command, const SaveReport& report, const LoadState& s);
 

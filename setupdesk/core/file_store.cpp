@@ -13,6 +13,10 @@ namespace setupdesk {
 
 namespace fs = std::filesystem;
 
+bool FileStore::Replace(const fs::path& file, std::string_view bytes) {
+  return ReplaceAll({FileContent{file, std::string(bytes)}}).empty();
+}
+
 std::optional<std::string> DiskFileStore::Read(const fs::path& file) const {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return std::nullopt;
@@ -61,6 +65,12 @@ bool ReadOnlyFile(const fs::path& file, const struct stat& st) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.c_str(), W_OK) != 0;
 }
 
+// The folder a file is replaced in ("." for a bare name).
+fs::path FolderOf(const fs::path& target) {
+  fs::path folder = target.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
 }  // namespace
 
 std::optional<std::string> DiskFileStore::CannotReplace(const fs::path& file) const {
@@ -73,22 +83,16 @@ std::optional<std::string> DiskFileStore::CannotReplace(const fs::path& file) co
   } else if (errno != ENOENT) {
     return "cannot be reached";
   }
-  fs::path folder = target->parent_path();
-  if (folder.empty()) folder = ".";
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "is in a folder that cannot be written";
+  if (::access(FolderOf(*target).c_str(), W_OK | X_OK) != 0) return "is in a folder that cannot be written";
   return std::nullopt;
 }
 
-bool DiskFileStore::Replace(const fs::path& file, std::string_view bytes) {
-  if (CannotReplace(file)) return false;
-  const fs::path target = *WriteTarget(file);
-  fs::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+std::optional<fs::path> DiskFileStore::WriteAside(const fs::path& target, std::string_view bytes) {
+  std::string pattern = (FolderOf(target) / ("." + target.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
-  if (fd < 0) return false;
+  if (fd < 0) return std::nullopt;
 
   // Keep the old file's permissions and, where the process may, its owner; a new
   // file gets the usual permissions.
@@ -99,11 +103,49 @@ bool DiskFileStore::Replace(const fs::path& file, std::string_view bytes) {
     [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
   }
   mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, mode) == 0 && WriteTemporary(fd, target, bytes);
   ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(name.data(), target.c_str()) == 0;
-  if (!ok) ::unlink(name.data());
-  return ok;
+  if (!ok) {
+    ::unlink(name.data());
+    return std::nullopt;
+  }
+  return fs::path(name.data());
+}
+
+std::vector<fs::path> DiskFileStore::ReplaceAll(const std::vector<FileContent>& files) {
+  struct Aside {
+    const fs::path* file;
+    fs::path target;
+    fs::path temporary;
+  };
+  std::vector<Aside> aside;
+  std::vector<fs::path> notWritten;
+  for (const FileContent& f : files) {
+    const std::optional<fs::path> target = CannotReplace(f.file) ? std::nullopt : WriteTarget(f.file);
+    const std::optional<fs::path> temporary = target ? WriteAside(*target, f.bytes) : std::nullopt;
+    if (temporary) {
+      aside.push_back({&f.file, *target, *temporary});
+    } else {
+      notWritten.push_back(f.file);
+    }
+  }
+  // The files are put in place only when every one was written aside.
+  const bool allWritten = notWritten.empty();
+  size_t placed = 0;
+  if (allWritten) {
+    while (placed < aside.size() && ::rename(aside[placed].temporary.c_str(), aside[placed].target.c_str()) == 0) {
+      ++placed;
+    }
+  }
+  for (size_t i = placed; i < aside.size(); ++i) {
+    ::unlink(aside[i].temporary.c_str());
+    if (allWritten) notWritten.push_back(*aside[i].file);
+  }
+  return notWritten;
+}
+
+bool DiskFileStore::WriteTemporary(int fd, const fs::path&, std::string_view bytes) {
+  return WriteAll(fd, bytes) && ::fsync(fd) == 0;
 }
 
 FileStore& DiskFiles() {

@@ -9,6 +9,7 @@
 #include "setupdesk/core/program_paths.h"
 #include "setupdesk/core/save_checks.h"
 #include "setupdesk/core/seating_config.h"
+#include "setupdesk/core/staged_files.h"
 #include "setupdesk/core/weight_balance.h"
 
 namespace setupdesk {
@@ -21,12 +22,15 @@ SaveReport SaveSettings(LoadState& s, FileStore& store) {
     report.loadSheetWritten = false;
     return report;
   }
-  if (!WriteSeatingConfig(s, store)) report.notWritten.push_back(SeatingConfigPath(s));
-  for (auto& file : WriteAircraftConfig(s, store, &report.linesLeft)) report.notWritten.push_back(std::move(file));
-  if (!WriteLoadSheet(s, store)) {
-    report.loadSheetWritten = false;
-    report.notWritten.push_back(LoadSheetPath(s));
-  }
+  // The files are made in memory and replaced together: a save that cannot write
+  // one of them (a full disk) changes none, so the simulator never loads a load the
+  // program does not show.
+  StagedFiles save(store);
+  if (!WriteSeatingConfig(s, save)) report.notWritten.push_back(SeatingConfigPath(s));
+  for (auto& file : WriteAircraftConfig(s, save, &report.linesLeft)) report.notWritten.push_back(std::move(file));
+  if (!WriteLoadSheet(s, save)) report.notWritten.push_back(LoadSheetPath(s));
+  if (report.notWritten.empty()) report.notWritten = save.Commit();
+  report.loadSheetWritten = report.notWritten.empty();
   return report;
 }
 

@@ -42,18 +42,20 @@ inline void ReplaceLine(const fs::path& file, const std::string& from, const std
   avtest::WriteFileBytes(file, text);
 }
 
+// 4096 bytes of noise, the same for a seed on every machine.
+inline std::string RandomBytes(unsigned seed) {
+  std::mt19937 gen(seed);
+  std::string bytes(4096, '\0');
+  for (char& c : bytes) c = static_cast<char>(gen() & 0xff);
+  return bytes;
+}
+
 inline std::vector<SaveCase> SaveCases() {
   using P = const fs::path&;
   return {
       {"MissingSeating", false, [](P p, P) { fs::remove(p / "Seating.cfg"); }, "", "Seating.cfg is missing."},
-      {"RandomByteSeating", false,
-       [](P p, P) {
-         std::mt19937 gen(15);
-         std::string bytes(4096, '\0');
-         for (char& c : bytes) c = static_cast<char>(gen() & 0xff);
-         avtest::WriteFileBytes(p / "Seating.cfg", bytes);
-       },
-       "", "Seating.cfg cannot be read"},
+      {"RandomByteSeating", false, [](P p, P) { avtest::WriteFileBytes(p / "Seating.cfg", RandomBytes(15)); }, "",
+       "Seating.cfg cannot be read"},
       {"NoLimits", false, [](P p, P) { ReplaceLine(p / "Seating.cfg", "max_gross_weight=412000\r\n", ""); }, "",
        "Seating.cfg has no max_gross_weight."},
       {"ThreeHolds", false, [](P p, P) { ReplaceLine(p / "Seating.cfg", "numberCargo=4", "numberCargo=2"); }, "",
@@ -71,6 +73,18 @@ inline std::vector<SaveCase> SaveCases() {
        },
        "", nullptr},
       {"MissingAircraftCfg", false, [](P p, P) { fs::remove(p / "Aircraft.cfg"); }, "", "Aircraft.cfg is missing."},
+      // An Aircraft.cfg without its first aircraft variant is no aircraft configuration:
+      // a save would write weights no variant of the simulator carries.
+      {"EmptyAircraftCfg", false, [](P p, P) { avtest::WriteFileBytes(p / "Aircraft.cfg", ""); }, "",
+       "Aircraft.cfg cannot be read: it has no [fltsim.0] section."},
+      {"RandomByteAircraftCfg", false, [](P p, P) { avtest::WriteFileBytes(p / "Aircraft.cfg", RandomBytes(31)); },
+       "", "Aircraft.cfg cannot be read: it has no [fltsim.0] section."},
+      {"AircraftCfgWithoutVariant", false,
+       [](P p, P) { ReplaceLine(p / "Aircraft.cfg", "[fltsim.0]", "[fltsim.9]"); }, "",
+       "Aircraft.cfg cannot be read: it has no [fltsim.0] section."},
+      {"SiblingBuildSiblingAircraftCfgWithoutVariant", true,
+       [](P, P s) { avtest::WriteFileBytes(s / "Aircraft.cfg", "[WEIGHT_AND_BALANCE]\r\nempty_weight=1\r\n"); },
+       "", "../MRVN_B763/Aircraft.cfg cannot be read: it has no [fltsim.0] section."},
       {"SiblingBuildMissingOwnAircraftCfg", true, [](P p, P) { fs::remove(p / "Aircraft.cfg"); }, "",
        "Aircraft.cfg is missing."},
       {"SiblingBuildMissingSiblingAircraftCfg", true, [](P, P s) { fs::remove(s / "Aircraft.cfg"); }, "",

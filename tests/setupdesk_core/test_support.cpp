@@ -65,13 +65,13 @@ RandomSource ScriptedRandom::Source() {
 
 RefusingStore::RefusingStore(std::vector<fs::path> folders) : folders_(std::move(folders)) {}
 
-bool RefusingStore::Replace(const fs::path& file, std::string_view bytes) {
+bool RefusingStore::WriteTemporary(int fd, const fs::path& file, std::string_view bytes) {
   const fs::path target = fs::weakly_canonical(file);
   for (const auto& f : folders_) {
     const fs::path rel = target.lexically_relative(fs::weakly_canonical(f));
     if (!rel.empty() && *rel.begin() != "..") return false;
   }
-  return DiskFileStore::Replace(file, bytes);
+  return DiskFileStore::WriteTemporary(fd, file, bytes);
 }
 
 LoadState MakeTestState(int seats, int16_t passengerWeight) {

@@ -60,7 +60,9 @@ class ScriptedRandom {
 class RefusingStore : public DiskFileStore {
  public:
   explicit RefusingStore(std::vector<std::filesystem::path> folders);
-  bool Replace(const std::filesystem::path& file, std::string_view bytes) override;
+
+ protected:
+  bool WriteTemporary(int fd, const std::filesystem::path& file, std::string_view bytes) override;
 
  private:
   std::vector<std::filesystem::path> folders_;

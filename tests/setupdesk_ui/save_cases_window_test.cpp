@@ -7,6 +7,7 @@
 
 #include "setupdesk/ui/main_form.h"
 #include "setupdesk/ui/message_form.h"
+#include "tests/setupdesk_core/disk_full_store.h"
 #include "tests/setupdesk_core/save_expectations.h"
 #include "ui_test_support.h"
 
@@ -100,6 +101,45 @@ INSTANTIATE_TEST_SUITE_P(Folders, SaveCasesInTheWindow,
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) == WindowCommand::Reset ? "Reset" : "Save");
                          });
+
+// A disk that filled up on one file of the save used to leave the other files
+// replaced behind the warning; now the user is told and every file is as it was.
+TEST(SaveOnAFullDiskInTheWindow, WarnsAndChangesNoFile) {
+  for (const char* failing : {"Seating.cfg", "Aircraft.cfg", "767LoadSheet.txt"}) {
+    for (WindowCommand command : {WindowCommand::Save, WindowCommand::Reset}) {
+      const bool reset = command == WindowCommand::Reset;
+      SCOPED_TRACE(std::string(failing) + (reset ? " reset" : " save"));
+      test::ProgramTree tree(false);
+      test::WriteFileBytes(tree.Program() / "767LoadSheet.txt", "load sheet of the last save\r\n");
+      setupdesk::test::DiskFullOn disk(failing);
+      auto log = std::make_shared<test::DesktopLog>();
+      ProgramPlatform platform = test::RecordingPlatform(log);
+      platform.files = &disk;
+      LoadingProgram program(tree.Program(), false, platform);
+      program.Main();
+      frm_Main* form = program.MainForm();
+      ASSERT_FALSE(program.MessageFormLoaded());  // nothing wrong at start
+      test::Click(form->btn_Full);
+      const auto before = TreeFiles(tree.Root());
+
+      test::ConfirmNextModal(program);
+      test::Click(reset ? form->btn_Reset : form->btn_Save);
+      const QLabel* title = program.MessageForm()->lbl_Title;
+      const QLabel* text = program.MessageForm()->lbl_Message;
+      EXPECT_EQ(title->text(), reset ? QStringLiteral("Defaults Not Saved") : QStringLiteral("Settings Not Saved"));
+      EXPECT_TRUE(Shows(text, (std::string(failing) + " could not be written").c_str()))
+          << text->text().toStdString();
+      EXPECT_TRUE(Shows(text, "no file was changed")) << text->text().toStdString();
+      EXPECT_EQ(log->sounds.back(), "SystemExclamation");
+      const auto after = TreeFiles(tree.Root());
+      for (const auto& [name, bytes] : after) {
+        ASSERT_TRUE(before.count(name)) << "left behind: " << name;
+        EXPECT_TRUE(bytes == before.at(name)) << "changed: " << name;
+      }
+      EXPECT_EQ(after.size(), before.size());
+    }
+  }
+}
 
 }  // namespace
 }  // namespace setupdesk::ui
