@@ -76,8 +76,13 @@ TEST_F(VnavHold, DescentHoldIsFlownLevelAtItsAltitude) {
 // Fault: the hold was flown at the path's speed (280 kt here) while the HOLD
 // page showed the holding speed. Within three minutes of the fix (15 nm at 300
 // kt over the ground) and in the pattern the target is the holding speed the
-// page shows; farther out the path's speed; the MCP speed overrides it.
+// page shows; farther out the path's speed, here held to the descent's
+// transition speed (240 kt below 10000 ft: the aircraft is at 9000 ft); the MCP
+// speed overrides it.
 TEST_F(VnavHold, DescentSlowsToTheHoldingSpeed) {
+  const int32_t transition = m_.perfAct.descentTransitionSpeed;
+  ASSERT_GT(m_.perfAct.descentTransitionAltitude, 9000);
+  ASSERT_LT(transition, 280);
   struct Case {
     const char* what;
     bool flown;
@@ -86,7 +91,7 @@ TEST_F(VnavHold, DescentSlowsToTheHoldingSpeed) {
     int32_t speed;  // 0 = the holding speed
   };
   const Case cases[] = {
-      {"20 nm before the fix", false, 20.0, 0, 280},
+      {"20 nm before the fix", false, 20.0, 0, transition},
       {"12 nm before the fix", false, 12.0, 0, 0},
       {"in the hold", true, -3.0, 0, 0},
       {"in the hold, MCP speed", true, -3.0, 1, 270},
