@@ -67,8 +67,9 @@ TEST_F(DeleteProcedureTest, MenuTakesOnlyAnAirportWithAProcedureFile) {
     EXPECT_EQ(cdu.Row(2), "####");
     ASSERT_NO_FATAL_FAILURE(ClearScratchpad());
   }
-  cdu.Enter("KPDX", "1L");
-  EXPECT_EQ(cdu.Row(2), "KPDX");
+  // Olympia is in the navigation data but has no procedure file.
+  cdu.Enter("KOLM", "1L");
+  EXPECT_EQ(cdu.Row(2), "KOLM");
   cdu.Press("2L");
   EXPECT_EQ(cdu.Scratchpad(), "NO VALID PROCS");
   EXPECT_EQ(cdu.Row(0), "DELETE PROCEDURE");
