@@ -60,18 +60,28 @@ TEST_F(DeleteProcedureTest, MenuTakesOnlyAnAirportWithAProcedureFile) {
   cdu.Press("2L");  // no airport yet
   EXPECT_EQ(cdu.Row(4), " < DEL SID");
 
-  const struct { const char* entry; const char* message; } refused[] = {{"KSE", "INVALID ENTRY"}, {"KZZZ", "NOT IN DATABASE"}};
+  // KOLM is in the navigation data but has no procedure file.
+  const struct { const char* entry; const char* message; } refused[] = {
+      {"KSE", "INVALID ENTRY"}, {"KZZZ", "NOT IN DATABASE"}, {"KOLM", "NOT IN DATABASE"}};
   for (const auto& c : refused) {
     cdu.Enter(c.entry, "1L");
     EXPECT_EQ(cdu.Scratchpad(), c.message) << c.entry;
     EXPECT_EQ(cdu.Row(2), "####");
     ASSERT_NO_FATAL_FAILURE(ClearScratchpad());
   }
-  cdu.Enter("KPDX", "1L");
-  EXPECT_EQ(cdu.Row(2), "KPDX");
+  // With a file of one STAR the airport is taken; it has no SID to list.
+  std::ofstream(NavData() / "KOLM.xml", std::ios::binary)
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Airport ICAO=\"KOLM\">\n  <Star Name=\"STAR1\">\n"
+      << "    <Leg Name=\"OLM\" Lat=\"46.9714\" Lon=\"-122.9024\"/>\n  </Star>\n</Airport>\n";
+  cdu.Enter("KOLM", "1L");
+  EXPECT_EQ(cdu.Row(2), "KOLM");
   cdu.Press("2L");
   EXPECT_EQ(cdu.Scratchpad(), "NO VALID PROCS");
   EXPECT_EQ(cdu.Row(0), "DELETE PROCEDURE");
+  ASSERT_NO_FATAL_FAILURE(ClearScratchpad());
+  cdu.Press("3L");
+  EXPECT_EQ(cdu.Row(0), "KOLM DELETE STAR | 1/1   ") << cdu.Screen();
+  EXPECT_EQ(cdu.Row(2), "STAR1");
 }
 
 TEST_F(DeleteProcedureTest, SelectingCancellingAndDeletingASid) {
