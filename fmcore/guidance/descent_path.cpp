@@ -35,6 +35,7 @@ constexpr double kFinalLengthNm = 7.907388663967612;  // 2500 / 316.16
 constexpr double kDecelerationKtPerNm = 6.0;  // slowing on a constrained segment
 constexpr double kPathFuelPerHour = 1.1;  // thousand lb
 constexpr double kMinSegmentNm = 1e-6;    // a point never ends the path early for readers
+constexpr double kSameSpeedKt = 1.0;      // speeds closer than this are one (a Mach read as its CAS)
 
 // Writes the points in order, the altitudes never rising, and keeps two places
 // for closing the path when the buffer would overflow.
@@ -211,6 +212,20 @@ class PathBuilder {
     w_.Rewind(join + count - 1);
     w_.Limit(kDescentPathLastPoint);
     targetSpeed_ = b.speed[join + count - 1];
+    SlowTransitionTo(join);
+  }
+
+  // A deceleration that begins above the top (a speed constraint just after
+  // it) was cut there: the path then starts slower than the schedule at the
+  // top. The transition flies the speed the path starts at, so the rest of the
+  // slowing is done level in the cruise, before the descent begins.
+  void SlowTransitionTo(int join) {
+    DescentPathBuffer& b = w_.Buffer();
+    if (join < 1) return;
+    const double start = b.speed[join];
+    const double startKt = Kt(start, b.altitude[join]);
+    for (int i = 0; i < join; ++i)
+      if (startKt < Kt(b.speed[i], b.altitude[i]) - kSameSpeedKt) b.speed[i] = start;
   }
 
   // Every element after the last point is 0 (the incoming gradients excepted).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/acsys/descent_path_buffer.h"
+#include "common/perf/speed_conversions.h"
 
 namespace {
 
@@ -59,4 +60,8 @@ double PathLengthAbove(const DescentPathBuffer& b, const DescentPathExtent& e, d
 // Mach x 1000 is rounded: a Mach number held in binary is a hair off its digits.
 int32_t PathSpeedWord(double speed) {
   return speed <= 1.0 ? static_cast<int32_t>(std::lround(speed * 1000.0)) : static_cast<int32_t>(std::trunc(speed));
+}
+
+double SpeedWordCas(int32_t word, double delta) {
+  return IsMachSpeedWord(word) ? MachToCas(word / 1000.0, delta) : word;
 }

@@ -37,3 +37,8 @@ double PathLengthAbove(const DescentPathBuffer& b, const DescentPathExtent& e, d
 
 // Speed word of a speed: knots, or Mach x 1000 for a Mach number (1 or less).
 int32_t PathSpeedWord(double speed);
+// A speed word above this is a Mach number x 1000.
+constexpr int32_t kMachSpeedWordFrom = 400;
+inline bool IsMachSpeedWord(int32_t word) { return word > kMachSpeedWordFrom; }
+// The CAS of a speed word at a pressure ratio.
+double SpeedWordCas(int32_t word, double delta);

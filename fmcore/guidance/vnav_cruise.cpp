@@ -1,9 +1,11 @@
 // VNAV cruise: level at the cruise altitude (climbing or descending to it when
 // it changed), the distance to the top of descent, the alerts before it and the
 // switch to the descent there.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "common/acsys/air_data_record.h"
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
@@ -11,6 +13,7 @@
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
+#include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vertical_guidance.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -25,6 +28,9 @@ constexpr int32_t kPitchModeVnav = 4;
 constexpr double kResetMcpAltNm = 15.0;
 constexpr double kAlertEndNm = 17.0;
 constexpr double kAnticipationNm = 4.0;
+constexpr double kLevelGradient = 0.0;
+// The autothrottle takes a few seconds to bring the thrust to idle.
+constexpr double kDecelerationMarginNm = 1.0;
 
 int32_t CruiseTargetSpeed(const PerfRecord& p, double altitude) {
   if (p.climbTransitionAltitude > 0 && p.climbTransitionSpeed > 0 && p.climbTransitionAltitude > altitude)
@@ -54,6 +60,22 @@ int32_t AnticipatedSpeed(const DescentPathBuffer& b, double altitude) {
     }
   }
   return PathSpeedWord(b.speed[j > 0 ? j - 1 : 0]);
+}
+
+// How far before the top of descent the path's speed is taken: the usual
+// margin, or, when the path starts well below the present speed (a speed
+// constraint just after the top of descent), the level deceleration to it at
+// idle, so that the aircraft is at the path's speed where the descent begins.
+double AnticipationDistance(const FmcModule& m, int32_t anticipated) {
+  const AirDataRecord* air = m.systems->airData;
+  if (air == nullptr || !(air->calibratedAirspeed > 0.0) || !(air->inversePressureRatio > 0.0))
+    return kAnticipationNm;
+  const double delta = 1.0 / air->inversePressureRatio;
+  const double targetCas = SpeedWordCas(anticipated, delta);
+  if (!(targetCas < air->calibratedAirspeed)) return kAnticipationNm;
+  const double level = DecelerationDistance(m.perfAct.grossWeight, m.guidance.altitude, air->calibratedAirspeed,
+                                            targetCas, kLevelGradient, m.systems);
+  return std::max(kAnticipationNm, level + kDecelerationMarginNm);
 }
 
 }  // namespace
@@ -116,7 +138,10 @@ void FlyVnavCruise(VnavTick& t) {
       m.autoflight->topOfDescentAlert = 1;
     }
   }
-  if (af.pitchMode == kPitchModeVnav && d < pathLength + kAnticipationNm) target = AnticipatedSpeed(path, altitude);
+  if (af.pitchMode == kPitchModeVnav) {
+    const int32_t anticipated = AnticipatedSpeed(path, altitude);
+    if (d < pathLength + AnticipationDistance(m, anticipated)) target = anticipated;
+  }
   s.todDistance = p.todDistance;
   s.vnavTargetSpeed = target;
   s.commandedSpeed = target;

@@ -231,8 +231,8 @@ SpeedBand ComputeSpeedBand(const FmcModule& m, const DescentPathBuffer& b, const
   const double inverse = air != nullptr && air->inversePressureRatio > 0.0 ? air->inversePressureRatio : 1.0;
   const double delta = 1.0 / inverse;
   band.delta = delta;
-  band.targetIsMach = target > 400;
-  band.targetCas = band.targetIsMach ? MachToCas(target / 1000.0, delta) : target;
+  band.targetIsMach = IsMachSpeedWord(target);
+  band.targetCas = SpeedWordCas(target, delta);
   const double vmo = std::min(360.0, MachToCas(0.86, delta)) - 11.0;
   const PlannedSpeedBand planned = PlannedBandAt(m, b, at, vmo, delta);
   band.lower = planned.lower;

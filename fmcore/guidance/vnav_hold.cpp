@@ -9,6 +9,7 @@
 #include "common/perf/speed_conversions.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/leg_path_geometry.h"
 #include "fmcore/guidance/vertical_guidance.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -19,7 +20,6 @@ namespace {
 // Holding procedures: the speed is reduced within the last three minutes
 // before the holding fix, so that the fix is crossed at the holding speed.
 constexpr double kSlowDownBeforeFixMin = 3.0;
-constexpr int32_t kMachWordFrom = 400;  // a speed word above this is Mach x 1000
 
 // The first hold of the route from leg 1 and the distance to its fix along the
 // route (the hold's own leg begins at its fix).
@@ -70,12 +70,8 @@ int32_t HoldingSpeedLimit(VnavTick& t) {
 
 int32_t LimitToHoldingSpeed(const FmcModule& m, int32_t target, int32_t limit) {
   if (limit <= 0 || m.autoflight->mcpSpeedOverride != 0) return target;
-  double cas = target;
-  if (target > kMachWordFrom) {
-    const AirDataRecord* air = m.systems->airData;
-    const double delta = air != nullptr && air->inversePressureRatio > 0.0 ? 1.0 / air->inversePressureRatio
-                                                                          : PressureRatio(m.guidance.altitude);
-    cas = MachToCas(target / 1000.0, delta);
-  }
-  return cas > limit ? limit : target;
+  const AirDataRecord* air = m.systems->airData;
+  const double delta = air != nullptr && air->inversePressureRatio > 0.0 ? 1.0 / air->inversePressureRatio
+                                                                        : PressureRatio(m.guidance.altitude);
+  return SpeedWordCas(target, delta) > limit ? limit : target;
 }

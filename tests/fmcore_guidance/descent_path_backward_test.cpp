@@ -106,6 +106,32 @@ TEST_F(DescentPathBackward, BuiltBackOverTheLegsFromTheTarget) {
   EXPECT_EQ(path_.gradient[1], 0.02);
 }
 
+// A 250 kt constraint just after the top of descent from a low cruise level:
+// the deceleration to it does not fit below the top, so the path starts at
+// 250 kt (the rest of the slowing is the cruise's, level, before the top of
+// descent) instead of flying the schedule's 300 kt into a cut deceleration.
+TEST_F(DescentPathBackward, ConstraintJustAfterTheTopStartsThePathAtItsSpeed) {
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
+  RouteLeg& slow = b.Leg("SLOW", 20);
+  RouteLeg& target = b.Leg("TGT", 14);
+  b.Leg("AFTER", 10);
+  b.Finish();
+  ConstrainSpeed(slow, 250);
+  ConstrainAltitude(target, ALT_AT, 6000);
+  m_.perfAct.descentRestrictionAltitude = m_.perfAct.descentTransitionAltitude = 0;  // the constraint alone
+  ASSERT_GT(DescentTargetSpeed(m_, 11000), 260.0) << "the schedule at the top must be faster than the constraint";
+  Build(11000, 6000, &target);
+  const int n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[0], 11000);
+  EXPECT_EQ(path_.altitude[n], 6000);
+  // The deceleration into SLOW would have begun above the top: the whole
+  // path, its transition from level flight included, flies 250 kt or less.
+  for (int i = 0; i <= n; ++i) EXPECT_LE(path_.speed[i], 250.0) << "point " << i;
+  EXPECT_EQ(path_.speed[0], 250.0);
+  EXPECT_EQ(path_.gradient[0], 0.01) << "the transition from level flight is kept";
+}
+
 // A runway target: a runway leg without a speed of its own gets 170 kt as a
 // constraint, and the path ends on a 0.052 final of 8 nm at that speed, over
 // the last legs; a lower speed of its own is kept and flown.

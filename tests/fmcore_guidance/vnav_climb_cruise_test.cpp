@@ -334,4 +334,24 @@ TEST_F(VnavCruise, SpeedAnticipatedBeforeTheTopOfDescent) {
   EXPECT_EQ(systems_.vnavTargetSpeed, 800);
 }
 
+// A path that starts well below the cruise speed (a speed constraint just
+// after T/D): the path's speed is taken early enough to slow to it level at
+// idle before T/D, not only 4 nm before it.
+TEST_F(VnavCruise, SlowsLevelToThePathSpeedBeforeTheTopOfDescent) {
+  m_.perfAct.cruiseEcon = m_.perfAct.cruiseLrc = 0;
+  m_.perfAct.cruiseSpeed = 320.0f;
+  const double cruiseCas = 320.0, pathCas = 250.0;
+  StraightPath(pathCas);
+  const double level = DecelerationDistance(m_.perfAct.grossWeight, 15000.0, cruiseCas, pathCas, 0.0, &systems_);
+  ASSERT_GT(level, 4.5) << "the fixture's deceleration must need more than the usual 4 nm";
+  auto targetAt = [&](double beforeTd) {
+    StepBeforeDesc(PathLength() + beforeTd, 15000.0, cruiseCas);
+    return systems_.vnavTargetSpeed;
+  };
+  EXPECT_EQ(targetAt(level + 5.0), 320) << "cruise speed well before the deceleration";
+  EXPECT_EQ(targetAt(level), 250) << "slowing from where the level deceleration needs to begin";
+  EXPECT_EQ(systems_.commandedSpeed, 250);
+  EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CRUISE) << "still level in the cruise";
+}
+
 }  // namespace
