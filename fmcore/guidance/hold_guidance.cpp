@@ -304,7 +304,7 @@ class HoldStep {
     route.fromLon = from.lon;
     route.offsetStartLat = from.offsetLat;
     route.offsetStartLon = from.offsetLon;
-    DeleteLeg(route, 1);
+    RemovePassedLeg(route);
     RouteLeg* next = FindLeg(route.legs, 1);
     if (next == nullptr) {
       m_.fmcState.activeRouteState = 0;

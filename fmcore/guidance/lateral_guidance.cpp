@@ -215,7 +215,7 @@ class LateralStep {
     Post(MSG_DISCONTINUITY);
     g_.passedLeg.legNumber = 0;
     route_.offset = 0;
-    RemoveLeg(route_, 1);
+    RemovePassedLeg(route_);
     if (RouteLeg* leg1 = FindLeg(route_.legs, 1)) leg1->activeFlag = 1;
     return false;
   }
@@ -345,7 +345,7 @@ class LateralStep {
     }
     route_.offsetStartLat = leg1->offsetLat;
     route_.offsetStartLon = leg1->offsetLon;
-    DeleteLeg(route_, 1);
+    RemovePassedLeg(route_);
     leg1 = FindLeg(route_.legs, 1);
     if (leg1 == nullptr) return false;
     leg1->activeFlag = 1;

@@ -74,6 +74,9 @@ bool PredictCruise(PredictionRun& r) {
     p.descentConstraintAltitude = r.target->altitude;
   }
 
+  // Where the walk starts: the T/C in the climb, else the present position.
+  const double walkStartTime = r.t, walkStartFuel = r.f;
+
   // Cruise walk.
   if (r.cur != nullptr) {
     r.segment = p.tocDistance > 0.0f ? GreatCircleDistance(p.tocLat, p.tocLon, r.cur->lat, r.cur->lon)
@@ -158,12 +161,16 @@ bool PredictCruise(PredictionRun& r) {
   } else {
     // The T/D comes before leg 1, or lies behind the aircraft: it is placed
     // its distance ahead along the route, and none is published once passed.
+    // Its time and fuel run from where the walk started (the T/C, or the
+    // present position past it) over the distance from there, never from the
+    // walk's end at the target, which lies beyond the T/D.
     if (!PointAheadOnRoute(r, p.todDistance, p.tdLat, p.tdLon)) p.tdLat = p.tdLon = 0.0;
-    const double t0 = p.tocDistance > 0.0f ? p.tocTime : r.t;
-    const double f0 = p.tocDistance > 0.0f ? p.tocFuel : r.f;
+    const double t0 = p.tocDistance > 0.0f ? p.tocTime : walkStartTime;
+    const double f0 = p.tocDistance > 0.0f ? p.tocFuel : walkStartFuel;
+    const double fromStart = p.todDistance - (p.tocDistance > 0.0f ? p.tocDistance : 0.0f);
     const double cruiseTas = TasOf(p.cruiseSpeed, p.cruiseAltitude);
-    tdTime = t0 + p.todDistance / std::max(cruiseTas, kMinGroundSpeedKt);
-    tdFuel = f0 - CruiseFuelFlow(cruiseTas, p.cruiseAltitude, p.zfw + f0, r.model) * p.todDistance /
+    tdTime = t0 + fromStart / std::max(cruiseTas, kMinGroundSpeedKt);
+    tdFuel = f0 - CruiseFuelFlow(cruiseTas, p.cruiseAltitude, p.zfw + f0, r.model) * fromStart /
                       std::max(cruiseTas, kMinGroundSpeedKt);
   }
   p.todTime = static_cast<float>(tdTime);

@@ -11,6 +11,7 @@
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path.h"
+#include "fmcore/guidance/path_clock.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/nav/geodesy.h"
@@ -28,37 +29,15 @@ bool IsRunwayLeg(const RouteLeg& leg) {
   return leg.name[0] == 'R' && leg.name[1] == 'W' && IsRunwayNumber(leg.name + 2) != 0;
 }
 
-// Where a path distance falls: the segment, the altitude there, the time from
-// the top, and the segment's speed.
-struct PathPlace {
-  double altitude = 0.0;
-  double hours = 0.0;
-  double speed = 0.0;
-};
-
-PathPlace PlaceOnPath(const DescentPathBuffer& b, int32_t n, double p, const RouteLeg* leg) {
-  PathPlace out;
-  if (n < 1) {
-    out.altitude = b.altitude[0];
-    out.speed = b.speed[0];
-    return out;
-  }
-  double start = 0.0;
-  int32_t k = 0;
-  for (; k < n - 1 && p - 0.001 >= start + b.segmentLength[k]; ++k) {
-    const double gs0 = GroundSpeedAtAltitude(b.speed[k], b.altitude[k], leg);
-    const double gs1 = GroundSpeedAtAltitude(b.speed[k + 1], b.altitude[k + 1], leg);
-    out.hours += b.segmentLength[k] / ((gs0 + gs1) / 2.0);
-    start += b.segmentLength[k];
-  }
-  const double length = b.segmentLength[k];
-  const double frac = length > 0.0 ? std::clamp((p - start) / length, 0.0, 1.0) : 0.0;
-  out.altitude = b.altitude[k] - (b.altitude[k] - b.altitude[k + 1]) * frac;
-  const double gs0 = GroundSpeedAtAltitude(b.speed[k], b.altitude[k], leg);
-  const double gsA = GroundSpeedAtAltitude(b.speed[k], static_cast<int32_t>(out.altitude), leg);
-  out.hours += frac * length / ((gs0 + gsA) / 2.0);
-  out.speed = b.speed[k];
-  return out;
+// The stretch from where the walk starts (the present position, or the T/D)
+// to the first leg is flown on the course to that leg, with its winds.
+RouteLeg InboundLeg(const RouteLeg& first, double fromLat, double fromLon) {
+  RouteLeg inbound = first;
+  inbound.next = inbound.prev = nullptr;
+  float distance = 0.0f, course = 0.0f;
+  DistanceAndCourse(fromLat, fromLon, first.lat, first.lon, distance, course);
+  if (distance > 0.0f) inbound.course = course;
+  return inbound;
 }
 
 RouteLeg* FirstAtFrom(RouteLeg* from) {
@@ -159,18 +138,29 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
   }
   if (!edAhead) return;
   double pos = pathToEd - routeToEd;
+  // Each leg's time from the top: the stretch to the first leg on the course
+  // to it, and each stretch after a leg on that leg's own course.
+  PathClock clock(path, n);
+  const bool fromTd = fromCruise && (p.tdLat != 0.0 || p.tdLon != 0.0);  // a T/D behind is not published
+  const RouteLeg inbound = fromTd ? InboundLeg(*cur, p.tdLat, p.tdLon) : InboundLeg(*cur, r.lat, r.lon);
   double tau0 = 0.0;
-  if (!fromCruise) tau0 = PlaceOnPath(path, n, pos - startSegment, cur).hours;
+  double hours = 0.0;
+  if (fromCruise) {
+    hours = clock.Start(pos, &inbound);
+  } else {
+    tau0 = clock.Start(pos - startSegment, &inbound);
+    hours = tau0 + clock.Advance(pos, &inbound);
+  }
   const double phi0 = tau0 * kPathFuelPerHour;
 
   bool beforeTarget = r.target != nullptr;
   bool violationFound = false;
   count = 0;
   for (RouteLeg* leg = cur; leg != nullptr && count <= MAX_ROUTE_LEGS; leg = leg->next, ++count) {
-    const PathPlace place = PlaceOnPath(path, n, pos, leg);
-    leg->predictedTime = static_cast<float>(place.hours + r.t - tau0);
-    leg->predictedFuel = static_cast<float>(r.f - place.hours * kPathFuelPerHour + phi0);
-    const double a = std::trunc(place.altitude);
+    if (leg != cur) hours += clock.Advance(pos, leg->prev);
+    leg->predictedTime = static_cast<float>(hours + r.t - tau0);
+    leg->predictedFuel = static_cast<float>(r.f - hours * kPathFuelPerHour + phi0);
+    const double a = std::trunc(clock.Altitude());
     SetPredictedAltitude(*leg, a);
     if (leg == r.target) beforeTarget = false;
     bool fromBelow = false;
@@ -180,7 +170,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
       std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", leg->name);
       p.descentConstraintAltitude = fromBelow ? leg->altitudeAbove : leg->altitude;
     }
-    SetPredictedSpeed(*leg, place.speed);
+    SetPredictedSpeed(*leg, clock.Speed());
     pos += leg->distance;
     if (leg == ed) break;
   }

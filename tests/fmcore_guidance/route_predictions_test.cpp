@@ -187,6 +187,36 @@ TEST_F(RoutePredictions, CruiseRunFromTheAirway) {
   EXPECT_STREQ(p.endOfDescentFix, "RW27L");
 }
 
+// In the cruise with the T/D on the way to leg 1 (the legs before it passed):
+// the T/D time and fuel run from the present position over the distance to
+// it. They used to run on from the cruise walk's end at the descent target,
+// which put the T/D, and every descending leg after it, many minutes late.
+TEST_F(RoutePredictions, TopOfDescentBeforeLegOneIsTimedFromThePresentPosition) {
+  BuildStandardRoute();
+  while (std::strcmp(FirstLeg(route_.legs)->name, "STA3") != 0) DeleteLeg(route_, 1);
+  const RouteLeg& leg1 = *FirstLeg(route_.legs);
+  m_.guidance.lat = leg1.lat;
+  m_.guidance.lon = leg1.lon + 100.0 / (60.0 * std::cos(leg1.lat * 3.141592653589793 / 180.0));  // 100 nm east
+  m_.guidance.altitude = 35000;
+  m_.perfAct.grossWeight = 330;
+  m_.perfAct.fuel = 50;
+  m_.fmcState.vnavPhase = VNAV_CRUISE;
+  Run(0);
+  const PerfRecord& p = m_.perfAct;
+  ExpectFinitePerf();
+  ASSERT_GT(p.todDistance, 5.0f);
+  ASSERT_LT(p.todDistance, 95.0f) << "the T/D lies before leg 1";
+  // Cruising at FL350 an airliner's true airspeed is 430-500 kt: the T/D is
+  // reached within the time that distance takes at 400-520 kt.
+  const double hours = p.todTime - m_.fmcState.utcHours;
+  EXPECT_GT(hours, p.todDistance / 520.0);
+  EXPECT_LT(hours, p.todDistance / 400.0);
+  EXPECT_LT(p.tdFuel, p.fuel);
+  EXPECT_GT(p.tdFuel, p.fuel - 1.0f) << "at most a few minutes of cruise fuel";
+  ExpectMonotonicPredictions();
+  EXPECT_GT(Leg("STA3").predictedTime, p.todTime);
+}
+
 TEST_F(RoutePredictions, DescentRunPlacesTheLegsOnThePath) {
   BuildStandardRoute();
   while (std::strcmp(FirstLeg(route_.legs)->name, "STA1") != 0) DeleteLeg(route_, 1);

@@ -87,6 +87,36 @@ TEST_F(LegWindTest, TemperatureCopiesFollowTheRemainingEntry) {
   EXPECT_EQ(t, (std::vector<int>{-10, -10, -10, -10}));
 }
 
+// Leg 1 passed in flight: the wind and the ALT/OAT entered at it stay in force
+// over the rest of the route (a pilot's deletion, above, takes them away). Its
+// own entry stays where the next leg has one of its own.
+TEST_F(LegWindTest, PassingTheLegOfAnEntryKeepsItInForce) {
+  struct Case {
+    const char* what;
+    bool nextHasItsOwn;
+    std::vector<int> after;
+  };
+  for (const Case& c : {Case{"copies ahead", false, {50, 50, 50, 50}}, Case{"own entry ahead", true, {70, 70, 70, 70}}}) {
+    SCOPED_TRACE(c.what);
+    TearDown();  // a fresh route of five legs for each case
+    SetUp();
+    Enter(1, 50, 360);
+    if (c.nextHasItsOwn) Enter(2, 70, 10);
+    Leg(1).temperature = -30;
+    Leg(1).temperatureAltitude = 20000;
+    Leg(1).temperatureEntered = 1;
+    PropagateLegWind(route_, 0);
+    PropagateLegWind(route_, 0);
+    PropagateLegTemperature(route_);
+    RemovePassedLeg(route_);
+    EXPECT_EQ(Speeds(), c.after);
+    EXPECT_EQ(Leg(1).winds[0].propagated, 0) << "the next leg holds the entry now";
+    EXPECT_EQ(Leg(1).enteredWindCount, 1);
+    for (const RouteLeg* l : procstest::Legs(route_)) EXPECT_EQ(l->temperature, -30) << l->name;
+    EXPECT_EQ(Leg(1).temperatureEntered, 1);
+  }
+}
+
 TEST(WindAltitudeOrder, AscendingWithoutAltitudeLast) {
   const LegWind low{5000, 1, 0, 0, 0}, high{30000, 1, 0, 0, 0}, none{-1000, -1, 0, 0, 1};
   EXPECT_EQ(CompareWindAltitude(low, high), -1);

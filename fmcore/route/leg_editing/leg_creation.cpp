@@ -42,6 +42,11 @@ int32_t DeleteLeg(RouteRecord& route, int32_t n) {
 
 int32_t RemoveLeg(RouteRecord& route, int32_t n) { return DeleteLeg(route, n); }
 
+int32_t RemovePassedLeg(RouteRecord& route) {
+  if (RouteLeg* leg1 = FindLeg(route.legs, 1)) HandEntriesToNextLeg(*leg1);
+  return DeleteLeg(route, 1);
+}
+
 void RemoveDoubleDiscontinuities(RouteRecord& route) {
   bool removed = true;
   while (removed) {

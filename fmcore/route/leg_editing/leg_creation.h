@@ -20,6 +20,9 @@ RouteLeg* NewLeg(RouteRecord& route, double lat, double lon, int32_t kind, const
 // has the number.
 int32_t DeleteLeg(RouteRecord& route, int32_t n);
 int32_t RemoveLeg(RouteRecord& route, int32_t n);
+// Leg 1, passed in flight, leaves the route; the forecast entered at it stays
+// in force over the legs after it.
+int32_t RemovePassedLeg(RouteRecord& route);
 
 // Deletes the first of two adjacent discontinuities until none are left.
 void RemoveDoubleDiscontinuities(RouteRecord& route);

@@ -101,6 +101,25 @@ void PropagateLegTemperature(RouteRecord& route) {
       });
 }
 
+void HandEntriesToNextLeg(RouteLeg& leg) {
+  RouteLeg* next = leg.next;
+  if (next == nullptr || next->discontinuity != 0) return;
+  for (int32_t n = 0; n < 4; ++n) {
+    if (!WindEntered(leg, n)) continue;
+    LegWind& copy = next->winds[n];
+    if (copy.propagated != 1 || copy.speed != leg.winds[n].speed || copy.direction != leg.winds[n].direction) continue;
+    copy.propagated = 0;
+    next->enteredWindCount += 1;
+    if (leg.enteredWindCount > 0) leg.enteredWindCount -= 1;
+    EmptyWind(leg, n);
+  }
+  if (leg.temperatureEntered != 0 && next->temperatureEntered == 0 && next->temperature == leg.temperature &&
+      next->temperatureAltitude == leg.temperatureAltitude) {
+    next->temperatureEntered = 1;
+    leg.temperatureEntered = 0;
+  }
+}
+
 void RemoveLegWindEntries(RouteLeg& leg, RouteRecord& route) {
   for (int32_t n = 0; n < 4; ++n) {
     if (!WindEntered(leg, n)) continue;

@@ -12,6 +12,10 @@
 // Clears the winds and the ALT/OAT entered at the leg, with their copies on both
 // sides, and refills the emptied slots from the remaining entries.
 void RemoveLegWindEntries(RouteLeg& leg, RouteRecord& route);
+// A leg passed in flight hands the winds and the ALT/OAT entered at it to the
+// next leg where that leg holds their copies, so that they stay in force over
+// the rest of the route once the passed leg is removed.
+void HandEntriesToNextLeg(RouteLeg& leg);
 // Fills empty wind slots n (0..3) from the entered ones.
 void PropagateLegWind(RouteRecord& route, int32_t n);
 // Fills legs without an ALT/OAT temperature from the entered ones.

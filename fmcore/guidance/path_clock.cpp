@@ -1,0 +1,56 @@
+#include "fmcore/guidance/path_clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/acsys/descent_path_buffer.h"
+#include "common/fmc/route_leg.h"
+#include "fmcore/guidance/segment_predictions.h"
+
+namespace {
+// A place this close to a segment's end is counted on the next segment.
+constexpr double kSegmentEndNm = 0.001;
+}  // namespace
+
+PathClock::PathClock(const DescentPathBuffer& b, int32_t n) : b_(b), n_(n) {
+  altitude_ = b.altitude[0];
+  speed_ = b.speed[0];
+}
+
+void PathClock::Locate(double p) {
+  if (n_ < 1) return;
+  for (; k_ < n_ - 1 && p - kSegmentEndNm >= start_ + b_.segmentLength[k_]; ++k_) start_ += b_.segmentLength[k_];
+  const double length = b_.segmentLength[k_];
+  fraction_ = length > 0.0 ? std::clamp((p - start_) / length, 0.0, 1.0) : 0.0;
+  altitude_ = b_.altitude[k_] - (b_.altitude[k_] - b_.altitude[k_ + 1]) * fraction_;
+  speed_ = b_.speed[k_];
+}
+
+double PathClock::SegmentHours(int32_t k, const RouteLeg* leg) const {
+  const double gs0 = GroundSpeedAtAltitude(b_.speed[k], b_.altitude[k], leg);
+  const double gs1 = GroundSpeedAtAltitude(b_.speed[k + 1], b_.altitude[k + 1], leg);
+  return b_.segmentLength[k] / ((gs0 + gs1) / 2.0);
+}
+
+double PathClock::IntoSegment(const RouteLeg* leg) const {
+  if (n_ < 1 || !(fraction_ > 0.0)) return 0.0;
+  const double gs0 = GroundSpeedAtAltitude(b_.speed[k_], b_.altitude[k_], leg);
+  const double gsA = GroundSpeedAtAltitude(b_.speed[k_], static_cast<int32_t>(altitude_), leg);
+  return fraction_ * b_.segmentLength[k_] / ((gs0 + gsA) / 2.0);
+}
+
+double PathClock::Start(double p, const RouteLeg* leg) {
+  k_ = 0;
+  start_ = 0.0;
+  fraction_ = 0.0;
+  return Advance(p, leg);
+}
+
+double PathClock::Advance(double p, const RouteLeg* leg) {
+  if (n_ < 1) return 0.0;
+  const int32_t from = k_;
+  double hours = -IntoSegment(leg);
+  Locate(p);
+  for (int32_t k = from; k < k_; ++k) hours += SegmentHours(k, leg);
+  return hours + IntoSegment(leg);
+}
