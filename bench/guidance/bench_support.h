@@ -14,20 +14,24 @@ inline constexpr double kTickSeconds = 0.1;
 
 // Times what lies between Start and Stop (once around the loop, or around the
 // measured call of each iteration) and stores the mean time per iteration as a
-// fraction of the tick.
+// fraction of the tick, and with a budget (seconds) as a fraction of it
+// ("budget_share").
 class TickShare {
  public:
-  explicit TickShare(benchmark::State& state) : state_(state) {}
+  explicit TickShare(benchmark::State& state, double budgetSeconds = 0.0)
+      : state_(state), budgetSeconds_(budgetSeconds) {}
   void Start() { start_ = std::chrono::steady_clock::now(); }
   void Stop() { elapsed_ += std::chrono::steady_clock::now() - start_; }
   ~TickShare() {
     const double perCall = std::chrono::duration<double>(elapsed_).count() /
                            static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1));
     state_.counters["tick_share"] = perCall / kTickSeconds;
+    if (budgetSeconds_ > 0.0) state_.counters["budget_share"] = perCall / budgetSeconds_;
   }
 
  private:
   benchmark::State& state_;
+  double budgetSeconds_;
   std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::duration elapsed_{};
 };

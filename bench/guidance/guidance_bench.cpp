@@ -1,6 +1,7 @@
-// Cost of the route predictions on a 200-leg route (winds on every leg,
-// constraints on many) in each VNAV phase, normal and reset runs (a reset run
-// here repeats for a chain of missed descent constraints), of the worst-case
+// Cost of the route predictions on routes of 50, 100 and 200 legs (winds on
+// every leg, constraints on many) in each VNAV phase, normal and reset runs (a
+// reset run here repeats for a chain of missed descent constraints), with
+// their share of the 1 ms budget of a run, of the worst-case
 // descent path, and of the nearest-airport search on a world-scale airport
 // array. Each reports, from the same run, its share of the 100 ms tick
 // ("tick_share" = mean time per call / 100 ms).
@@ -22,11 +23,15 @@
 
 namespace {
 
+// One run of the route predictions is held to 1 ms ("budget_share" = mean
+// time per call / 1 ms, from the same run).
+constexpr double kPredictionBudgetSeconds = 0.001;
+
 void BM_ComputeRoutePredictions(benchmark::State& state) {
-  RouteSetup s;
+  RouteSetup s(12.0, false, static_cast<int32_t>(state.range(2)));
   s.Phase(static_cast<int32_t>(state.range(0)));
   const int32_t reset = static_cast<int32_t>(state.range(1));
-  TickShare share(state);
+  TickShare share(state, kPredictionBudgetSeconds);
   share.Start();
   for (auto _ : state) {
     ComputeRoutePredictions(s.m, &s.route, reset);
@@ -34,15 +39,16 @@ void BM_ComputeRoutePredictions(benchmark::State& state) {
   }
   share.Stop();
 }
-BENCHMARK(BM_ComputeRoutePredictions)
-    ->ArgNames({"phase", "reset"})
-    ->Args({VNAV_CLIMB, 0})
-    ->Args({VNAV_CLIMB, 1})
-    ->Args({VNAV_CRUISE, 0})
-    ->Args({VNAV_CRUISE, 1})
-    ->Args({VNAV_DESCENT, 0})
-    ->Args({VNAV_DESCENT, 1})
-    ->Unit(benchmark::kMicrosecond);
+// Each phase on routes of 50, 100 and 200 legs, so the growth with the
+// route's length shows, and the reset runs on 200.
+void PredictionArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"phase", "reset", "legs"});
+  for (int64_t phase : {VNAV_CLIMB, VNAV_CRUISE, VNAV_DESCENT}) {
+    for (int64_t legs : {50, 100, 200}) b->Args({phase, 0, legs});
+    b->Args({phase, 1, RouteSetup::kLegs});
+  }
+}
+BENCHMARK(BM_ComputeRoutePredictions)->Apply(PredictionArgs)->Unit(benchmark::kMicrosecond);
 
 // 300-nm legs with a constraint on every leg and speed constraints between.
 void BM_BuildDescentPathWorstCase(benchmark::State& state) {

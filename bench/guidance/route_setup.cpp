@@ -27,7 +27,7 @@ void ConstrainSpeed(RouteLeg& leg, float speed) {
 
 }  // namespace
 
-RouteSetup::RouteSetup(double airwayLegNm, bool constrainEveryLeg) {
+RouteSetup::RouteSetup(double airwayLegNm, bool constrainEveryLeg, int32_t legs) : legs_(legs) {
   systems.performanceData = &SampleModel();
   systems.descentPath = &path;
   m.systems = &systems;
@@ -47,11 +47,15 @@ RouteSetup::RouteSetup(double airwayLegNm, bool constrainEveryLeg) {
   route.originRunway.runwayLength = 10000;
   route.originRunway.elevation = 400;
   double lat = 50.0, lon = 8.0;
-  for (int i = 1; i <= 200; ++i) {
-    const bool sid = i <= 6, star = i > 190;
+  // The STAR and the final legs by their place before the runway (the
+  // 200-leg route's numbers).
+  const int32_t fromEnd = 200 - legs;
+  for (int i = 1; i <= legs; ++i) {
+    const int n = i > 6 ? i + fromEnd : i;
+    const bool sid = n <= 6, star = n > 190;
     const double nm = sid ? 8.0 : star ? 12.0 : airwayLegNm;
     ProjectGreatCircle(lat, lon, nm, 270.0, lat, lon);
-    const std::string name = i == 199 ? "RX27" : i == 200 ? "RW27L" : "W" + std::to_string(i);
+    const std::string name = n == 199 ? "RX27" : n == 200 ? "RW27L" : "W" + std::to_string(i);
     RouteLeg& leg = *NewLeg(route, lat, lon, sid ? LEG_SID : star ? LEG_STAR : LEG_AIRWAY, name.c_str(), i);
     for (int k = 0; k < 4; ++k) leg.winds[k] = LegWind{5000 + 10000 * k, 20 + 15 * k, (200 + 40 * k + i) % 360, -2000, 1};
     leg.windCount = 4;
@@ -62,14 +66,14 @@ RouteSetup::RouteSetup(double airwayLegNm, bool constrainEveryLeg) {
       Constrain(leg, i == 6 ? ALT_AT : ALT_ABOVE, 2000 * i);
     } else if (!sid && !star && i % 10 == 0) {
       Constrain(leg, ALT_ABOVE, 20000);
-    } else if (star && i < 199) {
-      if (i % 2 == 0) Constrain(leg, ALT_ABOVE, 34000 - 1000 * (i - 190));  // missed: a chain
-      if (i == 197) Constrain(leg, ALT_AT, 6000);
-      if (i == 195) ConstrainSpeed(leg, 250.0f);
+    } else if (star && n < 199) {
+      if (n % 2 == 0) Constrain(leg, ALT_ABOVE, 34000 - 1000 * (n - 190));  // missed: a chain
+      if (n == 197) Constrain(leg, ALT_AT, 6000);
+      if (n == 195) ConstrainSpeed(leg, 250.0f);
     }
   }
-  Constrain(*FindLeg(route.legs, 199), ALT_AT, 3000);
-  RouteLeg& runway = *FindLeg(route.legs, 200);
+  Constrain(*FindLeg(route.legs, legs - 1), ALT_AT, 3000);
+  RouteLeg& runway = *FindLeg(route.legs, legs);
   Constrain(runway, ALT_AT, 400);
   int32_t dirty = 0;
   RecomputeLegGeometry(route, dirty);
@@ -83,7 +87,8 @@ RouteSetup::~RouteSetup() { ClearRoute(route); }
 
 void RouteSetup::Phase(int32_t phase) {
   m.fmcState.vnavPhase = phase;
-  const RouteLeg& leg = *FindLeg(route.legs, phase == VNAV_CLIMB ? 1 : phase == VNAV_CRUISE ? 40 : 185);
+  const int32_t number = phase == VNAV_CLIMB ? 1 : phase == VNAV_CRUISE ? legs_ / 5 : legs_ - 15;
+  const RouteLeg& leg = *FindLeg(route.legs, number);
   m.guidance.lat = leg.lat;
   m.guidance.lon = leg.lon + 0.1;
   m.guidance.altitude = phase == VNAV_CLIMB ? 400.0f : phase == VNAV_CRUISE ? 35000.0f : 30000.0f;

@@ -10,23 +10,29 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/state/fmc_module_state.h"
 
-// The module, its records and RTE 1, a 200-leg route west from 50N 8E: SID
-// legs with ABOVE/AT constraints, 180 airway legs with winds at four levels, a
-// STAR with constraints on most legs (some ABOVE constraints high enough to be
-// missed), the RX fix and the runway. With `constrainEveryLeg` each leg has an
-// AT constraint descending along the route and every third a speed constraint.
+// The module, its records and RTE 1, a route of `legs` legs (200 unless
+// given) west from 50N 8E: 6 SID legs with ABOVE/AT constraints, airway legs
+// (180 of 200), a STAR of 8 legs with constraints on most (some ABOVE
+// constraints high enough to be missed), the RX fix and the runway, winds at
+// four levels on every leg. With `constrainEveryLeg` each leg has an AT
+// constraint descending along the route and every third a speed constraint.
 struct RouteSetup {
+  static constexpr int32_t kLegs = 200;
   FmcModule m;
   SystemsRecord systems{};
   DescentPathBuffer path{};
   RouteRecord& route = m.Route(ROUTE_RTE1);
 
-  explicit RouteSetup(double airwayLegNm = 12.0, bool constrainEveryLeg = false);
+  explicit RouteSetup(double airwayLegNm = 12.0, bool constrainEveryLeg = false, int32_t legs = kLegs);
   ~RouteSetup();
   RouteSetup(const RouteSetup&) = delete;
   RouteSetup& operator=(const RouteSetup&) = delete;
 
-  // The aircraft near leg 1 (climb), leg 40 (cruise) or leg 185 (descent) in
-  // that VNAV phase, the route left as it is.
+  // The aircraft in that VNAV phase near leg 1 (climb), the leg a fifth of the
+  // way along (cruise: leg 40 of 200) or the 16th leg from the end (descent:
+  // leg 185 of 200), the route left as it is.
   void Phase(int32_t phase);
+
+ private:
+  int32_t legs_;
 };
