@@ -19,24 +19,14 @@ namespace {
 
 double Unit(uint8_t v) { return v / 255.0; }
 
-bool Opaque(Argb c) { return AlphaOf(c) == 255; }
-
-bool SamePen(const Pen& a, const Pen& b) {
-  return a.argb == b.argb && a.width == b.width && a.style == b.style && a.dashes == b.dashes;
-}
-
 }  // namespace
 
 CairoCanvas::CairoCanvas(int width, int height) : Canvas(width, height) {
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, Width()), std::max(1, Height()));
-  originSurface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  origin_ = cairo_create(originSurface_);
   NewContext();
 }
 
 CairoCanvas::~CairoCanvas() {
-  cairo_destroy(origin_);
-  cairo_surface_destroy(originSurface_);
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
 }
@@ -45,8 +35,6 @@ void CairoCanvas::NewContext() {
   if (cr_ != nullptr) cairo_destroy(cr_);
   cr_ = cairo_create(surface_);
   saveDepth_ = 0;
-  inkPending_ = strokePending_ = false;
-  pendingGlyphs_.clear();
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
@@ -66,76 +54,7 @@ void CairoCanvas::Check() {
   CountDropped();
 }
 
-// A run of strokes and texts in one opaque colour is painted at once: the strokes
-// of one pen as one path (each figure its own sub-path, so no joins between
-// them and dashes start afresh) and the glyphs of one font in one call. In one
-// colour the order of what is painted does not matter; where two figures cover
-// the same pixel partly, the pixel may round a little differently than when
-// they were painted one by one, and nowhere else. A run ends at anything else:
-// another colour, a fill, an image, a transform, clip or restore, a read of
-// the pixels.
-void CairoCanvas::FlushInk() {
-  FlushStroke();
-  FlushGlyphs();
-  inkPending_ = false;
-}
-
-void CairoCanvas::FlushStroke() {
-  if (!strokePending_) return;
-  strokePending_ = false;
-  SetPen(strokePen_);
-  cairo_stroke(cr_);
-  Check();
-}
-
-void CairoCanvas::FlushGlyphs() {
-  if (pendingGlyphs_.empty()) return;
-  cairo_set_font_face(cr_, glyphFace_);
-  cairo_set_font_size(cr_, glyphEm_);
-  SetSource(inkColour_);
-  cairo_show_glyphs(cr_, reinterpret_cast<const cairo_glyph_t*>(pendingGlyphs_.data()),
-                    static_cast<int>(pendingGlyphs_.size()));
-  pendingGlyphs_.clear();
-  Check();
-}
-
-void CairoCanvas::JoinInk(Argb colour) {
-  if (inkPending_ && inkColour_ == colour) return;
-  FlushInk();
-  inkPending_ = true;
-  inkColour_ = colour;
-}
-
-// Starts a figure's path: a sub-path of the pending stroke when the figure is
-// only stroked, in an opaque colour; otherwise what is pending is painted first.
-bool CairoCanvas::BeginFigure(const Pen* pen, const Brush* brush) {
-  if (pen == nullptr || brush != nullptr || !Opaque(pen->argb)) {
-    FlushInk();
-    cairo_new_path(cr_);
-    return false;
-  }
-  JoinInk(pen->argb);
-  if (strokePending_ && !SamePen(strokePen_, *pen)) FlushStroke();
-  if (strokePending_) {
-    cairo_new_sub_path(cr_);
-  } else {
-    cairo_new_path(cr_);
-    strokePen_ = *pen;
-  }
-  return true;
-}
-
-void CairoCanvas::EndFigure(bool joined, const Pen* pen, const Brush* brush) {
-  if (!joined) {
-    Paint(pen, brush);
-    return;
-  }
-  strokePending_ = true;
-  Check();
-}
-
 bool CairoCanvas::WritePng(const std::string& path) {
-  FlushInk();
   cairo_surface_flush(surface_);
   const std::string tmp = path + ".part";
   if (cairo_surface_write_to_png(surface_, tmp.c_str()) != CAIRO_STATUS_SUCCESS) {
@@ -151,7 +70,6 @@ bool CairoCanvas::WritePng(const std::string& path) {
 
 Argb CairoCanvas::Pixel(int x, int y) {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
-  FlushInk();
   cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
@@ -164,7 +82,6 @@ Argb CairoCanvas::Pixel(int x, int y) {
 
 Image CairoCanvas::ToImage(std::string name) {
   Image image(Width(), Height(), std::move(name));
-  FlushInk();
   cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
@@ -249,7 +166,6 @@ void CairoCanvas::AppendPolygon(std::span<const Point> pts, double offset) {
 }
 
 void CairoCanvas::DoResetState() {
-  FlushInk();
   while (saveDepth_ > 0) DoRestore();
   cairo_identity_matrix(cr_);
   cairo_reset_clip(cr_);
@@ -257,7 +173,6 @@ void CairoCanvas::DoResetState() {
 }
 
 void CairoCanvas::DoClear(Argb argb) {
-  FlushInk();
   cairo_save(cr_);
   cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
   SetSource(argb);
@@ -268,14 +183,14 @@ void CairoCanvas::DoClear(Argb argb) {
 
 void CairoCanvas::DoFillRect(const Rect& r, const Brush& brush) {
   if (r.w <= 0 || r.h <= 0) return;
-  BeginFigure(nullptr, &brush);
+  cairo_new_path(cr_);
   cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
   Paint(nullptr, &brush);
 }
 
 void CairoCanvas::DoPolyline(const Pen& pen, std::span<const Point> pts) {
   if (pts.size() < 2) return;
-  const bool joined = BeginFigure(&pen, nullptr);
+  cairo_new_path(cr_);
   if (pen.width <= 0 && PixelAligned()) {
     // GDI cosmetic lines light whole pixels: put them on pixel centres.
     if (pts.size() == 2 && pts[0].y == pts[1].y) {
@@ -290,41 +205,41 @@ void CairoCanvas::DoPolyline(const Pen& pen, std::span<const Point> pts) {
   } else {
     AppendPolygon(pts, 0.0);
   }
-  EndFigure(joined, &pen, nullptr);
+  Paint(&pen, nullptr);
 }
 
 void CairoCanvas::DoPolygon(std::span<const Point> pts, const Pen* pen, const Brush* brush) {
   if (pts.size() < 2) return;
-  const bool joined = BeginFigure(pen, brush);
+  cairo_new_path(cr_);
   AppendPolygon(pts, 0.0);
   cairo_close_path(cr_);
-  EndFigure(joined, pen, brush);
+  Paint(pen, brush);
 }
 
 void CairoCanvas::DoRectangle(const Rect& r, const Pen* pen, const Brush* brush) {
   if (r.w <= 0 || r.h <= 0) return;
-  const bool joined = BeginFigure(pen, brush);
+  cairo_new_path(cr_);
   cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
-  EndFigure(joined, pen, brush);
+  Paint(pen, brush);
 }
 
 void CairoCanvas::DoEllipse(const Rect& box, const Pen* pen, const Brush* brush) {
   if (box.w <= 0 || box.h <= 0) return;
-  const bool joined = BeginFigure(pen, brush);
+  cairo_new_path(cr_);
   AppendArc(box, 0, 360);
   cairo_close_path(cr_);
-  EndFigure(joined, pen, brush);
+  Paint(pen, brush);
 }
 
 void CairoCanvas::DoArc(const Pen& pen, const Rect& box, double startDeg, double sweepDeg) {
   if (box.w <= 0 || box.h <= 0) return;
-  const bool joined = BeginFigure(&pen, nullptr);
+  cairo_new_path(cr_);
   AppendArc(box, startDeg, sweepDeg);
-  EndFigure(joined, &pen, nullptr);
+  Paint(&pen, nullptr);
 }
 
 void CairoCanvas::DoPath(const Path& path, const Pen* pen, const Brush* brush) {
-  const bool joined = BeginFigure(pen, brush);
+  cairo_new_path(cr_);
   for (const Path::Op& op : path.Ops()) {
     switch (op.kind) {
       case Path::OpKind::kLine: {
@@ -351,25 +266,20 @@ void CairoCanvas::DoPath(const Path& path, const Pen* pen, const Brush* brush) {
         break;
     }
   }
-  EndFigure(joined, pen, brush);
+  Paint(pen, brush);
 }
 
 void CairoCanvas::DoTranslate(double dx, double dy) {
-  FlushInk();
   cairo_translate(cr_, dx, dy);
   Check();
 }
 
 void CairoCanvas::DoRotate(double degrees) {
-  FlushInk();
   cairo_rotate(cr_, degrees * std::numbers::pi / 180.0);
   Check();
 }
 
-void CairoCanvas::DoResetTransform() {
-  FlushInk();
-  cairo_identity_matrix(cr_);
-}
+void CairoCanvas::DoResetTransform() { cairo_identity_matrix(cr_); }
 
 void CairoCanvas::DoSave() {
   cairo_save(cr_);
@@ -378,7 +288,6 @@ void CairoCanvas::DoSave() {
 
 void CairoCanvas::DoRestore() {
   if (saveDepth_ == 0) return;
-  FlushInk();
   cairo_restore(cr_);
   --saveDepth_;
 }
@@ -401,14 +310,12 @@ void CairoCanvas::ClipCurrentPath(bool exclude) {
 }
 
 void CairoCanvas::DoClipRect(const Rect& r) {
-  FlushInk();
   cairo_new_path(cr_);
   cairo_rectangle(cr_, r.x, r.y, std::max(0.0, r.w), std::max(0.0, r.h));
   ClipCurrentPath(false);
 }
 
 void CairoCanvas::DoClipEllipse(const Rect& box, bool exclude) {
-  FlushInk();
   cairo_new_path(cr_);
   if (box.w > 0 && box.h > 0) {
     AppendArc(box, 0, 360);
@@ -419,7 +326,6 @@ void CairoCanvas::DoClipEllipse(const Rect& box, bool exclude) {
 }
 
 void CairoCanvas::DoClipPolygon(std::span<const Point> pts, bool exclude) {
-  FlushInk();
   cairo_new_path(cr_);
   if (pts.size() >= 3) {
     AppendPolygon(pts, 0.0);
@@ -435,10 +341,7 @@ void CairoCanvas::DoClipPolygon(std::span<const Point> pts, bool exclude) {
   ClipCurrentPath(true);
 }
 
-void CairoCanvas::DoResetClip() {
-  FlushInk();
-  cairo_reset_clip(cr_);
-}
+void CairoCanvas::DoResetClip() { cairo_reset_clip(cr_); }
 
 bool CairoCanvas::SelectFont(const Font& font) {
   // Gauges draw runs of text in one font: skip the shared catalog's lock for those.
@@ -452,45 +355,31 @@ bool CairoCanvas::SelectFont(const Font& font) {
   if (!(em > 0)) return false;
   cairo_set_font_face(cr_, face.face);
   cairo_set_font_size(cr_, em);
-  fontEm_ = em;
   return true;
 }
 
-// Advance of one line as cairo_text_extents gives it. Text is measured with no
-// current point, so from the origin.
+// Advance of one line as cairo_text_extents gives it: measured from the current point.
 double CairoCanvas::LineAdvance(std::string_view line) {
+  double x0 = 0, y0 = 0;
+  cairo_get_current_point(cr_, &x0, &y0);
   double end = 0;
-  if (glyphs_.Place(cairo_get_scaled_font(cr_), line, 0, 0, &placed_, &end)) return end;
+  if (glyphs_.Place(cairo_get_scaled_font(cr_), line, x0, y0, &placed_, &end)) return end - x0;
   cairo_text_extents_t te;
   cairo_text_extents(cr_, Latin1ToUtf8(line).c_str(), &te);
   return te.x_advance;
 }
 
-// Where cairo_show_text would start a line drawn from (x, y): at the current
-// point as a path stores it, found on a context of its own with the same
-// transform, as the drawing context may hold strokes still to be painted.
-Point CairoCanvas::LineOrigin(double x, double y) {
-  cairo_matrix_t m;
-  cairo_get_matrix(cr_, &m);
-  cairo_set_matrix(origin_, &m);
-  cairo_move_to(origin_, x, y);
-  cairo_get_current_point(origin_, &x, &y);
-  cairo_new_path(origin_);
-  return {x, y};
-}
-
-// The glyphs of every line, placed as cairo_show_text places them; false when
-// the font cannot map a character one to one.
-bool CairoCanvas::PlaceLines(const TextBlock& block, std::vector<PlacedGlyph>* out) {
-  out->clear();
-  cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
-  for (const LaidLine& line : block.lines) {
-    const Point at = LineOrigin(line.origin.x, line.origin.y);
-    double end = 0;
-    if (!glyphs_.Place(font, line.text, at.x, at.y, &placed_, &end)) return false;
-    out->insert(out->end(), placed_.begin(), placed_.end());
+// Draws like cairo_show_text from (x, y), which starts at the current point as
+// the path stores it.
+void CairoCanvas::ShowLine(std::string_view line, double x, double y) {
+  cairo_move_to(cr_, x, y);
+  cairo_get_current_point(cr_, &x, &y);
+  double end = 0;
+  if (glyphs_.Place(cairo_get_scaled_font(cr_), line, x, y, &placed_, &end)) {
+    cairo_show_glyphs(cr_, reinterpret_cast<const cairo_glyph_t*>(placed_.data()), static_cast<int>(placed_.size()));
+  } else {
+    cairo_show_text(cr_, Latin1ToUtf8(line).c_str());
   }
-  return true;
 }
 
 void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
@@ -500,16 +389,6 @@ void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, cons
   cairo_font_extents(cr_, &fe);
   const TextBlock block = LayoutText(text, at, rect, opts, {fe.ascent, fe.descent},
                                      [&](std::string_view line) { return LineAdvance(line); });
-  if (!opts.background && Opaque(colour) && PlaceLines(block, &lineGlyphs_)) {
-    JoinInk(colour);
-    if (!pendingGlyphs_.empty() && (glyphFace_ != lastFace_->face || glyphEm_ != fontEm_)) FlushGlyphs();
-    glyphFace_ = lastFace_->face;
-    glyphEm_ = fontEm_;
-    pendingGlyphs_.insert(pendingGlyphs_.end(), lineGlyphs_.begin(), lineGlyphs_.end());
-    return;
-  }
-  FlushInk();
-  SelectFont(font);
   cairo_new_path(cr_);
   if (opts.background) {
     SetSource(*opts.background);
@@ -518,16 +397,7 @@ void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, cons
     cairo_fill(cr_);
   }
   SetSource(colour);
-  for (const LaidLine& line : block.lines) {
-    const Point origin = LineOrigin(line.origin.x, line.origin.y);
-    double end = 0;
-    if (glyphs_.Place(cairo_get_scaled_font(cr_), line.text, origin.x, origin.y, &placed_, &end)) {
-      cairo_show_glyphs(cr_, reinterpret_cast<const cairo_glyph_t*>(placed_.data()), static_cast<int>(placed_.size()));
-    } else {
-      cairo_move_to(cr_, line.origin.x, line.origin.y);
-      cairo_show_text(cr_, Latin1ToUtf8(line.text).c_str());
-    }
-  }
+  for (const LaidLine& line : block.lines) ShowLine(line.text, line.origin.x, line.origin.y);
   cairo_new_path(cr_);
   Check();
 }
@@ -544,7 +414,6 @@ TextSize CairoCanvas::DoMeasure(std::string_view text, const Font& font) {
 }
 
 void CairoCanvas::DoImage(const Image& image, Point at) {
-  FlushInk();
   // cairo only reads a source surface: the picture's words are not changed.
   auto* words = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.Words().data()));
   cairo_surface_t* picture =

@@ -7,11 +7,9 @@
 #include "host/gfx/canvas.h"
 #include "host/gfx/glyph_cache.h"
 #include "host/gfx/image.h"
-#include "host/gfx/text_layout.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
-typedef struct _cairo_font_face cairo_font_face_t;
 
 namespace gfx {
 
@@ -65,15 +63,7 @@ class CairoCanvas : public Canvas {
   void ClipCurrentPath(bool exclude);
   bool SelectFont(const Font& font);
   double LineAdvance(std::string_view line);
-  Point LineOrigin(double x, double y);
-  bool PlaceLines(const TextBlock& block, std::vector<PlacedGlyph>* out);
-  // Runs of strokes and texts in one opaque colour, painted together.
-  void FlushInk();
-  void FlushStroke();
-  void FlushGlyphs();
-  void JoinInk(Argb colour);
-  bool BeginFigure(const Pen* pen, const Brush* brush);
-  void EndFigure(bool joined, const Pen* pen, const Brush* brush);
+  void ShowLine(std::string_view line, double x, double y);
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
@@ -83,19 +73,6 @@ class CairoCanvas : public Canvas {
   bool lastBold_ = false;
   GlyphCache glyphs_;
   std::vector<PlacedGlyph> placed_;  // reused for every line
-  std::vector<PlacedGlyph> lineGlyphs_;  // reused for every text
-  double fontEm_ = 0;  // of the font SelectFont chose
-
-  cairo_surface_t* originSurface_ = nullptr;
-  cairo_t* origin_ = nullptr;  // finds where lines start (LineOrigin)
-
-  bool inkPending_ = false;  // strokes or glyphs of inkColour_ wait to be painted
-  Argb inkColour_ = 0;
-  bool strokePending_ = false;  // the context's path, to be stroked with strokePen_
-  Pen strokePen_;
-  std::vector<PlacedGlyph> pendingGlyphs_;  // in glyphFace_ at glyphEm_
-  cairo_font_face_t* glyphFace_ = nullptr;
-  double glyphEm_ = 0;
 };
 
 }  // namespace gfx

@@ -64,6 +64,17 @@ class RecordFieldsTest : public ::testing::Test {
     s.airData = &airData_;
   }
 
+  // Three legs SEA, OLM, BTG, numbered from 1 and linked in that order.
+  static void LinkLegs(RouteLeg (&legs)[3]) {
+    const char* names[] = {"SEA", "OLM", "BTG"};
+    for (int i = 0; i < 3; ++i) {
+      std::strcpy(legs[i].name, names[i]);
+      legs[i].legNumber = static_cast<int16_t>(i + 1);
+      legs[i].next = i < 2 ? &legs[i + 1] : nullptr;
+      legs[i].prev = i > 0 ? &legs[i - 1] : nullptr;
+    }
+  }
+
   // The air data record acsys publishes (stood in by "airdata on").
   void PublishAirData() { Block().systems()->airData = &airData_; }
 
@@ -318,13 +329,7 @@ TEST_F(RecordFieldsTest, TextIsCutToTheArrayAndTerminated) {
 TEST_F(RecordFieldsTest, LegsAreNamedByTheirPlaceInTheList) {
   PublishFmcRecords();
   RouteLeg legs[3]{};
-  const char* names[] = {"SEA", "OLM", "BTG"};
-  for (int i = 0; i < 3; ++i) {
-    std::strcpy(legs[i].name, names[i]);
-    legs[i].legNumber = static_cast<int16_t>(i + 1);
-    legs[i].next = i < 2 ? &legs[i + 1] : nullptr;
-    legs[i].prev = i > 0 ? &legs[i - 1] : nullptr;
-  }
+  LinkLegs(legs);
   legs[2].legKind = 15;
   legs[2].altitude = 8000;
   legs[1].activeFlag = 1;
@@ -350,13 +355,8 @@ TEST_F(RecordFieldsTest, LegsAreNamedByTheirPlaceInTheList) {
 TEST_F(RecordFieldsTest, RepeatedNamesFollowTheListAndTheRecordsAsTheyChange) {
   PublishFmcRecords();
   RouteLeg legs[3]{};
-  const char* names[] = {"SEA", "OLM", "BTG"};
-  for (int i = 0; i < 3; ++i) {
-    std::strcpy(legs[i].name, names[i]);
-    legs[i].winds[0].speed = static_cast<float>(10 * (i + 1));
-    legs[i].next = i < 2 ? &legs[i + 1] : nullptr;
-    legs[i].prev = i > 0 ? &legs[i - 1] : nullptr;
-  }
+  LinkLegs(legs);
+  for (int i = 0; i < 3; ++i) legs[i].winds[0].speed = static_cast<float>(10 * (i + 1));
   rte1_.legs = &legs[0];
   state_.pendingExec = 1;
   auto text = [&](const char* name) {
@@ -399,11 +399,7 @@ TEST_F(RecordFieldsTest, RepeatedNamesFollowTheListAndTheRecordsAsTheyChange) {
 TEST_F(RecordFieldsTest, LegWindsAreNamedByLegAndEntry) {
   PublishFmcRecords();
   RouteLeg legs[3]{};
-  for (int i = 0; i < 3; ++i) {
-    legs[i].legNumber = static_cast<int16_t>(i + 1);
-    legs[i].next = i < 2 ? &legs[i + 1] : nullptr;
-    legs[i].prev = i > 0 ? &legs[i - 1] : nullptr;
-  }
+  LinkLegs(legs);
   legs[2].windCount = 2;
   legs[2].enteredWindCount = 1;
   legs[2].winds[1] = LegWind{35000, 45, 270, -2000, 0};
