@@ -3,11 +3,14 @@
 // targets, on the cairo backend at the design size (reported beside its share
 // of a 2 ms frame budget, a goal and not a test) and on the recording backend
 // keeping nothing (the drawing logic alone); and the 640 nm ARPT picture, the
-// most airports a frame can meet, on its own.
+// most airports a frame can meet, on its own (budget 4 ms). With
+// AV_BENCH_FRAMES=DIR set, each cairo benchmark writes its last frame to DIR as
+// a PNG, to compare the pictures of two builds pixel by pixel (tools/pngdiff).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -25,6 +28,7 @@
 namespace {
 
 constexpr double kFrameBudgetSeconds = 0.002;
+constexpr double kWideFrameBudgetSeconds = 0.004;
 constexpr double kLat = 47.0, kLon = -122.0;
 
 struct Places {
@@ -180,10 +184,16 @@ struct MapWorld {
   }
 };
 
-void ReportBudget(benchmark::State& state) {
+void ReportBudget(benchmark::State& state, double budgetSeconds = kFrameBudgetSeconds) {
   // Elapsed time over the budget of the frames drawn: 1.0 uses the whole budget.
-  state.counters["of_2ms_budget"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudgetSeconds,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  const std::string name = "of_" + std::to_string(static_cast<int>(budgetSeconds * 1000 + 0.5)) + "ms_budget";
+  state.counters[name] = benchmark::Counter(static_cast<double>(state.iterations()) * budgetSeconds,
+                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void KeepFrame(gfx::CairoCanvas& canvas, const char* name) {
+  const char* dir = std::getenv("AV_BENCH_FRAMES");
+  if (dir != nullptr && *dir != '\0') canvas.WritePng(std::string(dir) + "/" + name + ".png");
 }
 
 void BM_MapFrameCairo(benchmark::State& state) {
@@ -194,6 +204,7 @@ void BM_MapFrameCairo(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.Pixel(138, 168));
   }
   ReportBudget(state);
+  KeepFrame(canvas, "map_frame");
 }
 BENCHMARK(BM_MapFrameCairo)->Unit(benchmark::kMicrosecond);
 
@@ -219,7 +230,8 @@ void BM_MapFrame640ArptCairo(benchmark::State& state) {
     DrawMapModes(world.m, canvas);
     benchmark::DoNotOptimize(canvas.Pixel(138, 168));
   }
-  ReportBudget(state);
+  ReportBudget(state, kWideFrameBudgetSeconds);
+  KeepFrame(canvas, "map_frame_640_arpt");
 }
 BENCHMARK(BM_MapFrame640ArptCairo)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,9 @@
 // Profile reading: the flight plan read through the profile functions at 8 KB
 // and at 600 KB (time per KB of each, measured in one run: linear reading keeps
 // their ratio near 1), once parsed afresh after the file changed and once from
-// the parsed copy; and the loading program's read of Seating.cfg.
+// the parsed copy; and the loading program's read of Seating.cfg and its save
+// (the edit of the file's text in memory against the read, in one run, with a
+// budget of twice the read; the durable write beside it).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,7 +20,9 @@
 #include "fmcore/nav/route_files/route_file_paths.h"
 #include "fmcore/nav/route_files/sim_flight_plan.h"
 #include "setupdesk/core/load_state.h"
+#include "setupdesk/core/file_store.h"
 #include "setupdesk/core/seating_config.h"
+#include "setupdesk/core/staged_files.h"
 #include "world_generator.h"
 
 namespace {
@@ -103,16 +107,64 @@ void BM_FlightPlanProfileRead(benchmark::State& state) {
 }
 BENCHMARK(BM_FlightPlanProfileRead)->Arg(1)->Arg(0)->ArgName("changed")->Unit(benchmark::kMillisecond);
 
-void BM_SeatingCfgRead(benchmark::State& state) {
+fs::path SeatingCfgFolder() {
   const fs::path folder = navbench::WorldScale().Root() / "loading";
   fs::create_directories(folder);
   fs::copy_file(fs::path(AV_SOURCE_DIR) / "data" / "setupdesk" / "Seating.cfg", folder / "Seating.cfg",
                 fs::copy_options::overwrite_existing);
+  return folder;
+}
+
+double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+void BM_SeatingCfgRead(benchmark::State& state) {
   setupdesk::LoadState s;
-  s.programFolder = folder;
+  s.programFolder = SeatingCfgFolder();
   for (auto _ : state) benchmark::DoNotOptimize(setupdesk::ReadSeatingConfig(s).found);
   state.counters["seats"] = static_cast<double>(s.seats.size());
 }
 BENCHMARK(BM_SeatingCfgRead)->Unit(benchmark::kMillisecond);
+
+// The save as the loading program makes it: every seat, hold and the selected
+// configuration written into the file's text, held back in memory (the time
+// shown), then the file replaced on disk (fsync and rename: durable_write_ms).
+// Each round reads the file first, so x_read compares the two in one run.
+void BM_SeatingCfgSave(benchmark::State& state) {
+  setupdesk::LoadState s;
+  s.programFolder = SeatingCfgFolder();
+  setupdesk::DiskFileStore disk;
+  double readMs = 0, updateMs = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    benchmark::DoNotOptimize(setupdesk::ReadSeatingConfig(s).found);
+    readMs += MsSince(t0);
+    setupdesk::StagedFiles staged(disk);
+    t0 = Clock::now();
+    benchmark::DoNotOptimize(setupdesk::WriteSeatingConfig(s, staged));
+    const double ms = MsSince(t0);
+    updateMs += ms;
+    state.SetIterationTime(ms / 1000);
+  }
+  constexpr int kDurableRounds = 20;
+  double durableMs = 0;
+  bool written = true;
+  for (int i = 0; i < kDurableRounds; ++i) {
+    setupdesk::StagedFiles staged(disk);
+    setupdesk::WriteSeatingConfig(s, staged);
+    const auto t0 = Clock::now();
+    written = staged.Commit().empty() && written;
+    durableMs += MsSince(t0);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["read_ms"] = readMs / n;
+  state.counters["update_ms"] = updateMs / n;
+  state.counters["x_read"] = updateMs / readMs;
+  // 1.0 uses the whole budget of twice the read.
+  state.counters["of_2x_read_budget"] = updateMs / readMs / 2;
+  state.counters["durable_write_ms"] = durableMs / kDurableRounds;
+  state.counters["seats"] = static_cast<double>(s.seats.size());
+  if (!written) state.SkipWithError("the save could not replace Seating.cfg");
+}
+BENCHMARK(BM_SeatingCfgSave)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

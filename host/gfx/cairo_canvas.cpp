@@ -19,6 +19,15 @@ namespace {
 
 double Unit(uint8_t v) { return v / 255.0; }
 
+// Room around a figure's path for what its stroke adds: half the width, and
+// miters up to the limit NewContext sets, plus antialiasing.
+constexpr double kMiterLimit = 10.0;
+double StrokeRoom(const Pen* pen) {
+  if (pen == nullptr) return 2.0;
+  const double width = pen->width > 0 ? pen->width : 1.0;
+  return width * kMiterLimit / 2 + 2.0;
+}
+
 }  // namespace
 
 CairoCanvas::CairoCanvas(int width, int height) : Canvas(width, height) {
@@ -38,7 +47,9 @@ void CairoCanvas::NewContext() {
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-  cairo_set_miter_limit(cr_, 10.0);
+  cairo_set_miter_limit(cr_, kMiterLimit);
+  clip_ = {};
+  clipStack_.clear();
   // Fixed rendering options so that pictures do not depend on the desktop settings.
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -127,6 +138,21 @@ void CairoCanvas::SetPen(const Pen& pen) {
 }
 
 void CairoCanvas::Paint(const Pen* pen, const Brush* brush) {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_path_extents(cr_, &x1, &y1, &x2, &y2);
+  const double room = StrokeRoom(pen);
+  const bool unclipped = InsideClip(x1 - room, y1 - room, x2 + room, y2 + room);
+  if (unclipped) {
+    cairo_save(cr_);
+    cairo_reset_clip(cr_);
+  }
+  PaintPath(pen, brush);
+  if (unclipped) cairo_restore(cr_);
+  cairo_new_path(cr_);
+  Check();
+}
+
+void CairoCanvas::PaintPath(const Pen* pen, const Brush* brush) {
   if (brush != nullptr) {
     SetSource(brush->argb);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
@@ -138,10 +164,55 @@ void CairoCanvas::Paint(const Pen* pen, const Brush* brush) {
   }
   if (pen != nullptr) {
     SetPen(*pen);
-    cairo_stroke(cr_);
+    cairo_stroke_preserve(cr_);
   }
-  cairo_new_path(cr_);
-  Check();
+}
+
+// The clip, as far as a figure needs it: a figure whose device box lies inside
+// every shape of the clip, a pixel clear of its edge, needs no clip, and cairo
+// paints it about a third faster without one (the map's round clip is otherwise
+// cut against every figure). Pixels it covers only in part may come out a few
+// levels apart from the clipped painting; fully covered ones are the same.
+void CairoCanvas::ClipTo(const Rect& r, bool ellipse) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  if (!clip_.known || m.xy != 0 || m.yx != 0) {
+    clip_.known = false;
+    return;
+  }
+  double ax = r.x, ay = r.y, bx = r.x + r.w, by = r.y + r.h;
+  cairo_user_to_device(cr_, &ax, &ay);
+  cairo_user_to_device(cr_, &bx, &by);
+  clip_.shapes.push_back({ellipse, Rect::FromLTRB(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by))});
+}
+
+bool CairoCanvas::InsideClip(double x1, double y1, double x2, double y2) const {
+  // Rectangles alone clip cheaply (and paint alike): only a round clip is worth it.
+  if (!clip_.known || std::none_of(clip_.shapes.begin(), clip_.shapes.end(), [](const DeviceClip& c) { return c.ellipse; }))
+    return false;
+  // The box's corners in device space; a turned box by the corners of its bounds.
+  double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
+  for (int i = 0; i < 4; ++i) cairo_user_to_device(cr_, &xs[i], &ys[i]);
+  const double left = *std::min_element(xs, xs + 4), right = *std::max_element(xs, xs + 4);
+  const double top = *std::min_element(ys, ys + 4), bottom = *std::max_element(ys, ys + 4);
+  constexpr double kMargin = 1.0;
+  for (const DeviceClip& c : clip_.shapes) {
+    const Rect& b = c.box;
+    if (!c.ellipse) {
+      if (left < b.x + kMargin || top < b.y + kMargin || right > b.x + b.w - kMargin || bottom > b.y + b.h - kMargin)
+        return false;
+      continue;
+    }
+    // An ellipse holds a box when it holds its corners, the ellipse drawn a margin in.
+    const double rx = b.w / 2 - kMargin, ry = b.h / 2 - kMargin, cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+    if (!(rx > 0 && ry > 0)) return false;
+    for (double x : {left, right})
+      for (double y : {top, bottom}) {
+        const double u = (x - cx) / rx, v = (y - cy) / ry;
+        if (u * u + v * v > 1.0) return false;
+      }
+  }
+  return true;
 }
 
 void CairoCanvas::AppendArc(const Rect& box, double startDeg, double sweepDeg) {
@@ -169,6 +240,7 @@ void CairoCanvas::DoResetState() {
   while (saveDepth_ > 0) DoRestore();
   cairo_identity_matrix(cr_);
   cairo_reset_clip(cr_);
+  clip_ = {};
   Check();
 }
 
@@ -283,12 +355,15 @@ void CairoCanvas::DoResetTransform() { cairo_identity_matrix(cr_); }
 
 void CairoCanvas::DoSave() {
   cairo_save(cr_);
+  clipStack_.push_back(clip_);
   ++saveDepth_;
 }
 
 void CairoCanvas::DoRestore() {
   if (saveDepth_ == 0) return;
   cairo_restore(cr_);
+  clip_ = std::move(clipStack_.back());
+  clipStack_.pop_back();
   --saveDepth_;
 }
 
@@ -310,12 +385,20 @@ void CairoCanvas::ClipCurrentPath(bool exclude) {
 }
 
 void CairoCanvas::DoClipRect(const Rect& r) {
+  ClipTo({r.x, r.y, std::max(0.0, r.w), std::max(0.0, r.h)}, false);
   cairo_new_path(cr_);
   cairo_rectangle(cr_, r.x, r.y, std::max(0.0, r.w), std::max(0.0, r.h));
   ClipCurrentPath(false);
 }
 
 void CairoCanvas::DoClipEllipse(const Rect& box, bool exclude) {
+  if (exclude) {
+    clip_.known = false;
+  } else if (box.w > 0 && box.h > 0) {
+    ClipTo(box, true);
+  } else {
+    ClipTo({box.x, box.y, 0, 0}, false);  // clips everything
+  }
   cairo_new_path(cr_);
   if (box.w > 0 && box.h > 0) {
     AppendArc(box, 0, 360);
@@ -326,6 +409,7 @@ void CairoCanvas::DoClipEllipse(const Rect& box, bool exclude) {
 }
 
 void CairoCanvas::DoClipPolygon(std::span<const Point> pts, bool exclude) {
+  clip_.known = false;
   cairo_new_path(cr_);
   if (pts.size() >= 3) {
     AppendPolygon(pts, 0.0);
@@ -341,7 +425,10 @@ void CairoCanvas::DoClipPolygon(std::span<const Point> pts, bool exclude) {
   ClipCurrentPath(true);
 }
 
-void CairoCanvas::DoResetClip() { cairo_reset_clip(cr_); }
+void CairoCanvas::DoResetClip() {
+  cairo_reset_clip(cr_);
+  clip_ = {};
+}
 
 bool CairoCanvas::SelectFont(const Font& font) {
   // Gauges draw runs of text in one font: skip the shared catalog's lock for those.
@@ -390,6 +477,18 @@ void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, cons
   const TextBlock block = LayoutText(text, at, rect, opts, {fe.ascent, fe.descent},
                                      [&](std::string_view line) { return LineAdvance(line); });
   cairo_new_path(cr_);
+  // Glyphs may reach past their line's box by about an em (accents, overhangs).
+  double x1 = at.x, y1 = at.y, x2 = at.x, y2 = at.y;
+  for (const LaidLine& line : block.lines) {
+    x1 = std::min(x1, line.box.x), y1 = std::min(y1, line.box.y);
+    x2 = std::max(x2, line.box.x + line.box.w), y2 = std::max(y2, line.box.y + line.box.h);
+  }
+  const double room = fe.ascent + fe.descent + 2.0;
+  const bool unclipped = InsideClip(x1 - room, y1 - room, x2 + room, y2 + room);
+  if (unclipped) {
+    cairo_save(cr_);
+    cairo_reset_clip(cr_);
+  }
   if (opts.background) {
     SetSource(*opts.background);
     for (const LaidLine& line : block.lines) cairo_rectangle(cr_, line.box.x, line.box.y, line.box.w, line.box.h);
@@ -398,6 +497,7 @@ void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, cons
   }
   SetSource(colour);
   for (const LaidLine& line : block.lines) ShowLine(line.text, line.origin.x, line.origin.y);
+  if (unclipped) cairo_restore(cr_);
   cairo_new_path(cr_);
   Check();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/gfx/canvas.h"
 #include "host/gfx/glyph_cache.h"
@@ -60,6 +61,20 @@ class CairoCanvas : public Canvas {
   void AppendArc(const Rect& box, double startDeg, double sweepDeg);
   void AppendPolygon(std::span<const Point> pts, double offset);
   void Paint(const Pen* pen, const Brush* brush);
+  void PaintPath(const Pen* pen, const Brush* brush);
+  // Device-space clip shapes (intersected), kept while every clip is an
+  // upright rectangle or ellipse; unknown after any other.
+  struct DeviceClip {
+    bool ellipse;
+    Rect box;
+  };
+  struct ClipBounds {
+    bool known = true;
+    std::vector<DeviceClip> shapes;  // none: no clip
+  };
+  void ClipTo(const Rect& r, bool ellipse);
+  // The user-space box lies inside the clip, clear of its edge.
+  bool InsideClip(double x1, double y1, double x2, double y2) const;
   void ClipCurrentPath(bool exclude);
   bool SelectFont(const Font& font);
   double LineAdvance(std::string_view line);
@@ -68,6 +83,8 @@ class CairoCanvas : public Canvas {
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   int saveDepth_ = 0;
+  ClipBounds clip_;
+  std::vector<ClipBounds> clipStack_;  // one per Save
   const FontFace* lastFace_ = nullptr;
   std::string lastFamily_;
   bool lastBold_ = false;

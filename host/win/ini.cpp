@@ -90,20 +90,6 @@ std::string LowerName(std::string_view name) {
   return out;
 }
 
-// The line break new lines get: the one most lines of the document already use,
-// CRLF for a document without any.
-std::string_view DominantLineEnd(const std::string& text) {
-  size_t crlf = 0, lf = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\n') continue;
-    if (i > 0 && text[i - 1] == '\r')
-      ++crlf;
-    else
-      ++lf;
-  }
-  return lf > crlf ? std::string_view("\n") : std::string_view("\r\n");
-}
-
 bool HasLineBreak(std::string_view s) {
   return s.find('\r') != std::string_view::npos || s.find('\n') != std::string_view::npos;
 }
@@ -179,16 +165,60 @@ void IniFile::Reindex() {
   lines_ = SplitLines(text_);
   sections_.clear();
   sectionByName_.clear();
+  crlfBreaks_ = lfBreaks_ = 0;
   for (size_t i = 0; i < lines_.size(); ++i) {
+    CountBreak(lines_[i], +1);
     Parsed p = ParseLine(text_, lines_[i]);
     if (p.kind == Kind::kSection) {
       if (!sections_.empty()) sections_.back().endLine = i;
       sectionByName_.try_emplace(LowerName(p.name), sections_.size());
-      sections_.push_back(Section{std::string(p.name), i, lines_.size(), {}});
-    } else if (p.kind == Kind::kKey && !sections_.empty()) {
-      sections_.back().keys.try_emplace(LowerName(p.name), i);  // the first one wins
+      sections_.push_back(Section{std::string(p.name), i, lines_.size(), i, {}});
+    } else if (!sections_.empty()) {
+      if (p.kind == Kind::kKey) sections_.back().keys.try_emplace(LowerName(p.name), i);  // the first one wins
+      if (!Trim(std::string_view(text_.data() + lines_[i].begin, lines_[i].end - lines_[i].begin)).empty())
+        sections_.back().lastFilled = i;
     }
   }
+}
+
+void IniFile::CountBreak(const Line& line, int sign) {
+  // SplitLines ends a line at "\n" or "\r\n": next lies one or two bytes past its content.
+  if (line.next == line.end + 2) crlfBreaks_ += static_cast<size_t>(sign);
+  if (line.next == line.end + 1) lfBreaks_ += static_cast<size_t>(sign);
+}
+
+std::string_view IniFile::NewLineBreak() const {
+  // The line break most lines already use; CRLF for a document without any.
+  return lfBreaks_ > crlfBreaks_ ? std::string_view("\n") : std::string_view("\r\n");
+}
+
+// Every line from `first` on moved by `delta` bytes: an edit in place changes
+// no line number, section or key, only where the later lines start.
+void IniFile::ShiftLines(size_t first, ptrdiff_t delta) {
+  if (delta == 0) return;
+  const auto d = static_cast<size_t>(delta);  // wraps as the offsets do
+  for (size_t i = first; i < lines_.size(); ++i) {
+    lines_[i].begin += d;
+    lines_[i].end += d;
+    lines_[i].next += d;
+  }
+}
+
+// A key line inserted as line `at` of section `owner` (its last filled line
+// then): the lines, sections and keys after it move down one line.
+void IniFile::InsertKeyLine(size_t owner, size_t at, const Line& line, std::string_view lowerKey) {
+  ShiftLines(at, static_cast<ptrdiff_t>(line.next - line.begin));
+  lines_.insert(lines_.begin() + static_cast<ptrdiff_t>(at), line);
+  CountBreak(line, +1);
+  for (size_t s = owner + 1; s < sections_.size(); ++s) {
+    Section& later = sections_[s];
+    ++later.header;
+    ++later.lastFilled;
+    for (auto& [name, index] : later.keys) ++index;
+  }
+  for (size_t s = owner; s < sections_.size(); ++s) ++sections_[s].endLine;
+  sections_[owner].lastFilled = at;
+  sections_[owner].keys.try_emplace(std::string(lowerKey), at);
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view section) const {
@@ -257,30 +287,37 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
       section.find(']') != std::string_view::npos || HasLineBreak(section))
     return false;
   const std::string v = OneLine(value);
-  const std::string eol(DominantLineEnd(text_));
+  const std::string eol(NewLineBreak());
   const Section* span = FindSection(section);
 
   if (span) {
     if (size_t hit = FindKey(*span, key); hit != std::string::npos) {
-      const Line& line = lines_[hit];
+      Line& line = lines_[hit];
       const size_t valueBegin = ParseLine(text_, line).valueBegin;
+      const ptrdiff_t delta = static_cast<ptrdiff_t>(v.size()) - static_cast<ptrdiff_t>(line.end - valueBegin);
       text_.replace(valueBegin, line.end - valueBegin, v);
-      Reindex();
+      line.end = valueBegin + v.size();
+      line.next = static_cast<size_t>(static_cast<ptrdiff_t>(line.next) + delta);
+      ShiftLines(hit + 1, delta);
       return true;
     }
     // Append after the section's last non-blank line, ahead of any blank separator.
-    size_t last = span->header;
-    for (size_t i = span->header + 1; i < span->endLine; ++i) {
-      std::string_view c(text_.data() + lines_[i].begin, lines_[i].end - lines_[i].begin);
-      if (!Trim(c).empty()) last = i;
-    }
-    const Line& after = lines_[last];
+    const size_t owner = static_cast<size_t>(span - sections_.data());
+    const size_t last = span->lastFilled;
+    Line& after = lines_[last];
+    const std::string entry = std::string(key) + "=" + v;
     if (after.next == after.end) {  // last line of a file without a final line break
-      text_.append(eol + std::string(key) + "=" + v);
+      CountBreak(after, -1);
+      text_.append(eol + entry);
+      after.next = after.end + eol.size();
+      CountBreak(after, +1);
+      InsertKeyLine(owner, last + 1, {after.next, text_.size(), text_.size()}, LowerName(key));
     } else {
-      text_.insert(after.next, std::string(key) + "=" + v + eol);
+      const size_t begin = after.next;
+      text_.insert(begin, entry + eol);
+      InsertKeyLine(owner, last + 1, {begin, begin + entry.size(), begin + entry.size() + eol.size()},
+                    LowerName(key));
     }
-    Reindex();
     return true;
   }
 

@@ -10,10 +10,12 @@
 //   other byte, and the file's line ends (CRLF or LF), stay as they were.
 // - Save writes a temporary file in the same folder and renames it over the old
 //   one, so a failed save leaves the old file whole.
-// - The document keeps an index of its lines, sections and keys, rebuilt whenever
-//   its text changes, so a lookup costs the same in a large file as in a small one.
+// - The document keeps an index of its lines, sections and keys, so a lookup costs
+//   the same in a large file as in a small one. Set updates it with its edit (a
+//   save writes hundreds of keys into one file); Remove and new sections rebuild it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -68,11 +70,16 @@ class IniFile {
     std::string name;  // as written, trimmed
     size_t header;     // index of its header line
     size_t endLine;    // one past its last line
+    size_t lastFilled;  // its last line that is not blank (the header when all are)
     // Lower-case key name -> index of its first line in the section.
     std::unordered_map<std::string, size_t> keys;
   };
 
   void Reindex();
+  void CountBreak(const Line& line, int sign);
+  std::string_view NewLineBreak() const;
+  void ShiftLines(size_t first, ptrdiff_t delta);
+  void InsertKeyLine(size_t owner, size_t at, const Line& line, std::string_view lowerKey);
   const Section* FindSection(std::string_view section) const;
   // Index of the first line of `key` in the section; npos when there is none.
   size_t FindKey(const Section& section, std::string_view key) const;
@@ -82,6 +89,9 @@ class IniFile {
   std::vector<Section> sections_;
   // Lower-case section name -> its first section in sections_.
   std::unordered_map<std::string, size_t> sectionByName_;
+  // Lines ending in CRLF and in LF alone: new lines take the more common break.
+  size_t crlfBreaks_ = 0;
+  size_t lfBreaks_ = 0;
 };
 
 // The whole file as bytes; false (out empty) when it cannot be read.

@@ -5,7 +5,12 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/approach_ref_record.h"
@@ -719,29 +724,67 @@ std::vector<FieldEntry> AllFields() {
   return all;
 }
 
+// The table by name, built once: the first entry of a name is the one found.
+const FieldEntry* FindEntry(std::string_view key) {
+  struct Table {
+    std::vector<FieldEntry> fields = AllFields();
+    std::unordered_map<std::string_view, const FieldEntry*> byName;
+    Table() {
+      for (const FieldEntry& entry : fields) byName.try_emplace(entry.name, &entry);
+    }
+  };
+  static const Table table;
+  const auto it = table.byName.find(key);
+  return it == table.byName.end() ? nullptr : it->second;
+}
+
+// A name as asked for, parsed once: scenarios read the same few names every frame.
+// Only the name is kept, never an address: the records, and the legs behind
+// them, are looked up again on every read.
+struct KnownName {
+  ParsedName parsed;
+  const FieldEntry* entry;  // in the table; null when the name is none of its fields
+};
+
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+const KnownName& Know(std::string_view name) {
+  // A run asks for a few thousand names at most (the finite watch expands every
+  // array); they stay, and the map's nodes never move.
+  static std::mutex guard;
+  static std::unordered_map<std::string, KnownName, NameHash, std::equal_to<>> known;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (auto it = known.find(name); it != known.end()) return it->second;
+  ParsedName parsed = ParseName(name);
+  const FieldEntry* entry = parsed.valid ? FindEntry(parsed.key) : nullptr;
+  return known.emplace(std::string(name), KnownName{std::move(parsed), entry}).first->second;
+}
+
 }  // namespace
 
 std::optional<FieldRef> FindField(const SystemsBlock& block, std::string_view name) {
   if (auto wind = FindLegWindField(block, name)) return wind;
-  const ParsedName parsed = ParseName(name);
+  const KnownName& known = Know(name);
+  const ParsedName& parsed = known.parsed;
   if (!parsed.valid) return std::nullopt;
   if (auto linked = FindLinkedField(block, parsed.key, parsed.index)) return linked;
-  for (const FieldEntry& entry : AllFields()) {
-    if (parsed.key != entry.name) continue;
-    // An array field needs its index, a single field takes none.
-    if ((entry.count > 1) != parsed.index.has_value()) return std::nullopt;
-    const size_t index = parsed.index.value_or(0);
-    if (index >= entry.count) return std::nullopt;
-    auto* record = static_cast<uint8_t*>(block.slot[entry.slot]);
-    if (record != nullptr && entry.via >= 0) {
-      void* pointed = nullptr;
-      std::memcpy(&pointed, record + static_cast<size_t>(entry.via) * sizeof(void*), sizeof pointed);
-      record = static_cast<uint8_t*>(pointed);
-    }
-    if (record == nullptr) return std::nullopt;
-    return FieldRef{record + entry.offset + index * entry.stride, entry.type, entry.size};
+  if (known.entry == nullptr) return std::nullopt;
+  const FieldEntry& entry = *known.entry;
+  // An array field needs its index, a single field takes none.
+  if ((entry.count > 1) != parsed.index.has_value()) return std::nullopt;
+  const size_t index = parsed.index.value_or(0);
+  if (index >= entry.count) return std::nullopt;
+  auto* record = static_cast<uint8_t*>(block.slot[entry.slot]);
+  if (record != nullptr && entry.via >= 0) {
+    void* pointed = nullptr;
+    std::memcpy(&pointed, record + static_cast<size_t>(entry.via) * sizeof(void*), sizeof pointed);
+    record = static_cast<uint8_t*>(pointed);
   }
-  return std::nullopt;
+  if (record == nullptr) return std::nullopt;
+  return FieldRef{record + entry.offset + index * entry.stride, entry.type, entry.size};
 }
 
 std::vector<std::string> FieldNames() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/bytes.h"
 #include "tests/support/temp_folder.h"
@@ -166,6 +167,108 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"RemoveKey", "[A]\r\nk=1\r\nm=2\r\n", "a", "K", nullptr, "[A]\r\nm=2\r\n"},
         EditCase{"RemoveMissingKeyChangesNothing", "[A]\nk=1\n", "A", "q", nullptr,
                  "[A]\nk=1\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save writes many keys into one document, one after the other: each edit
+// must leave the document as a fresh read of its text would index it, and the
+// bytes as the single edits above make them.
+struct EditStep {
+  const char* section;
+  const char* key;
+  const char* value;
+};
+
+struct EditSequenceCase {
+  const char* name;
+  const char* before;
+  std::vector<EditStep> steps;
+  const char* after;
+};
+
+class IniEditSequence : public ::testing::TestWithParam<EditSequenceCase> {};
+
+// Everything a reader can ask of the document, as one text.
+std::string IndexView(const host::IniFile& ini) {
+  std::string view;
+  for (const std::string& section : ini.Sections()) {
+    view += "[" + section + "]";
+    for (const std::string& key : ini.Keys(section)) view += key + "=" + ini.GetString(section, key, "?") + ";";
+  }
+  return view;
+}
+
+TEST_P(IniEditSequence, EachEditKeepsTheIndexOfAFreshRead) {
+  const EditSequenceCase& c = GetParam();
+  host::IniFile ini;
+  ini.LoadText(c.before);
+  for (const EditStep& step : c.steps) {
+    ASSERT_TRUE(ini.Set(step.section, step.key, step.value)) << step.key;
+    host::IniFile fresh;
+    fresh.LoadText(ini.Text());
+    EXPECT_EQ(IndexView(ini), IndexView(fresh)) << "after " << step.section << "." << step.key;
+    EXPECT_EQ(ini.GetString(step.section, step.key, "?"), step.value);
+  }
+  EXPECT_EQ(ini.Text(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IniEditSequence,
+    ::testing::Values(
+        EditSequenceCase{"CaseInsensitiveKeysCommentsAndNewSection",
+                         kSample,
+                         {{"weight_and_balance", "EMPTY_WEIGHT", "5"},
+                          {"Weight_And_Balance", "new_a", "1"},
+                          {"WEIGHT_AND_BALANCE", "NEW_A", "22"},
+                          {"radios", "Port", "COM9 and a longer value"},
+                          {"Radios", "extra", "x"},
+                          {"New Section", "k", "v"},
+                          {"new section", "k2", "w"},
+                          {"WEIGHT_AND_BALANCE", "late_key", "6"},
+                          {"RADIOS", "neg", ""}},
+                         "// weight data\r\n"
+                         "[WEIGHT_AND_BALANCE]\r\n"
+                         "max_gross_weight = 190000.000000 ; pounds\r\n"
+                         "  empty_weight=  5\r\n"
+                         "Label=\"  Quoted  \"\r\n"
+                         "Single='x'\r\n"
+                         "Mixed=\"x'\r\n"
+                         "Empty=\r\n"
+                         "empty_weight=222\r\n"
+                         "no equals sign here\r\n"
+                         ";commented=1\r\n"
+                         "new_a=22\r\n"
+                         "late_key=6\r\n"
+                         "\r\n"
+                         "[weight_and_balance]\r\n"
+                         "EMPTY_WEIGHT=999\r\n"
+                         "late_key=5\r\n"
+                         "[Radios]\r\n"
+                         "Port=COM9 and a longer value\r\n"
+                         "Count=12abc\r\n"
+                         "Neg= \r\n"
+                         "Plus=+8\r\n"
+                         "Word=abc\r\n"
+                         "Huge=99999999999999\r\n"
+                         "[Broken\r\n"
+                         "Orphan=1\r\n"
+                         "extra=x\r\n"
+                         "\r\n"
+                         "[New Section]\r\n"
+                         "k=v\r\n"
+                         "k2=w\r\n"},
+        EditSequenceCase{"NewKeysMoveTheLaterSections",
+                         "[A]\r\nk=1\r\n\r\n[B]\r\nz=0\r\n\r\n[C]\r\n",
+                         {{"A", "n1", "1"}, {"A", "n2", "2"}, {"B", "z", "9"}, {"B", "y", "8"}, {"C", "c", "3"},
+                          {"A", "k", "long value"}, {"b", "Y", "7"}},
+                         "[A]\r\nk=long value\r\nn1=1\r\nn2=2\r\n\r\n[B]\r\nz=9\r\ny=7\r\n\r\n[C]\r\nc=3\r\n"},
+        EditSequenceCase{"NoFinalBreakAndMixedBreaks",
+                         "[A]\nk=1\r\nm=2",
+                         {{"A", "n", "3"}, {"A", "m", "4"}, {"B", "z", "0"}, {"A", "o", "5"}},
+                         "[A]\nk=1\r\nm=4\r\nn=3\r\no=5\r\n\r\n[B]\r\nz=0\r\n"},
+        EditSequenceCase{"LfDocumentStaysLf",
+                         "; c\n[A]\nk=1\n\n[B]\nx=\n",
+                         {{"B", "x", "1"}, {"A", "j", "2"}, {"B", "w", "3"}, {"A", "k", ""}},
+                         "; c\n[A]\nk=\nj=2\n\n[B]\nx=1\nw=3\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniFile, RefusesNamesThatCannotBeReadBack) {

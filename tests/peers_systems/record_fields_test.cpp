@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/approach_ref_record.h"
@@ -61,6 +62,17 @@ class RecordFieldsTest : public ::testing::Test {
     s.tcasAdvisory = &advisory_;
     s.trafficCount = &trafficCount_;
     s.airData = &airData_;
+  }
+
+  // Three legs SEA, OLM, BTG, numbered from 1 and linked in that order.
+  static void LinkLegs(RouteLeg (&legs)[3]) {
+    const char* names[] = {"SEA", "OLM", "BTG"};
+    for (int i = 0; i < 3; ++i) {
+      std::strcpy(legs[i].name, names[i]);
+      legs[i].legNumber = static_cast<int16_t>(i + 1);
+      legs[i].next = i < 2 ? &legs[i + 1] : nullptr;
+      legs[i].prev = i > 0 ? &legs[i - 1] : nullptr;
+    }
   }
 
   // The air data record acsys publishes (stood in by "airdata on").
@@ -317,13 +329,7 @@ TEST_F(RecordFieldsTest, TextIsCutToTheArrayAndTerminated) {
 TEST_F(RecordFieldsTest, LegsAreNamedByTheirPlaceInTheList) {
   PublishFmcRecords();
   RouteLeg legs[3]{};
-  const char* names[] = {"SEA", "OLM", "BTG"};
-  for (int i = 0; i < 3; ++i) {
-    std::strcpy(legs[i].name, names[i]);
-    legs[i].legNumber = static_cast<int16_t>(i + 1);
-    legs[i].next = i < 2 ? &legs[i + 1] : nullptr;
-    legs[i].prev = i > 0 ? &legs[i - 1] : nullptr;
-  }
+  LinkLegs(legs);
   legs[2].legKind = 15;
   legs[2].altitude = 8000;
   legs[1].activeFlag = 1;
@@ -343,15 +349,57 @@ TEST_F(RecordFieldsTest, LegsAreNamedByTheirPlaceInTheList) {
   }
 }
 
+// Scenarios read the same names every frame while the FMC frees, inserts and
+// renumbers legs and publishes other records: each read finds what the name
+// names at that moment, never where it was found before.
+TEST_F(RecordFieldsTest, RepeatedNamesFollowTheListAndTheRecordsAsTheyChange) {
+  PublishFmcRecords();
+  RouteLeg legs[3]{};
+  LinkLegs(legs);
+  for (int i = 0; i < 3; ++i) legs[i].winds[0].speed = static_cast<float>(10 * (i + 1));
+  rte1_.legs = &legs[0];
+  state_.pendingExec = 1;
+  auto text = [&](const char* name) {
+    const auto field = peer_.FindField(name);
+    return field ? systems::GetFieldText(*field).value_or("?") : std::string("missing");
+  };
+  auto number = [&](const char* name) {
+    const auto field = peer_.FindField(name);
+    return field ? systems::GetFieldNumber(*field).value_or(-1) : -2.0;
+  };
+  EXPECT_EQ(text("RTE1.leg[2].name"), "OLM");
+  EXPECT_EQ(number("RTE1.leg[2].winds[0].speed"), 20.0);
+  EXPECT_EQ(number("FmcStateRecord.pendingExec"), 1.0);
+
+  // OLM leaves the list: the second leg is BTG now, and there is no third.
+  legs[0].next = &legs[2];
+  legs[2].prev = &legs[0];
+  EXPECT_EQ(text("RTE1.leg[2].name"), "BTG");
+  EXPECT_EQ(number("RTE1.leg[2].winds[0].speed"), 30.0);
+  EXPECT_EQ(text("RTE1.leg[3].name"), "missing");
+  EXPECT_EQ(number("RTE1.leg[3].winds[0].speed"), -2.0);
+
+  // Another route record and status record published in their place.
+  RouteLeg other{};
+  std::strcpy(other.name, "PDX");
+  RouteRecord otherRoute{};
+  otherRoute.legs = &other;
+  FmcStateRecord otherState{};
+  otherState.pendingExec = 0;
+  Block().fmcPointers()->rte1 = &otherRoute;
+  Block().fmcPointers()->fmcState = &otherState;
+  EXPECT_EQ(text("RTE1.leg[1].name"), "PDX");
+  EXPECT_EQ(text("RTE1.leg[2].name"), "missing");
+  EXPECT_EQ(number("FmcStateRecord.pendingExec"), 0.0);
+  Block().fmcPointers()->fmcState = nullptr;
+  EXPECT_EQ(number("FmcStateRecord.pendingExec"), -2.0);
+}
+
 // Winds need a second index: the leg's (1 first), then the entry's (0-3).
 TEST_F(RecordFieldsTest, LegWindsAreNamedByLegAndEntry) {
   PublishFmcRecords();
   RouteLeg legs[3]{};
-  for (int i = 0; i < 3; ++i) {
-    legs[i].legNumber = static_cast<int16_t>(i + 1);
-    legs[i].next = i < 2 ? &legs[i + 1] : nullptr;
-    legs[i].prev = i > 0 ? &legs[i - 1] : nullptr;
-  }
+  LinkLegs(legs);
   legs[2].windCount = 2;
   legs[2].enteredWindCount = 1;
   legs[2].winds[1] = LegWind{35000, 45, 270, -2000, 0};
