@@ -57,10 +57,13 @@ bool NavLineReader::Next(NavLine* line) {
     }
   }
   const char* begin = buffer_.data() + pos_;
-  const size_t bytes = lineEnd - pos_;
+  size_t bytes = lineEnd - pos_;
   pos_ = terminated ? lineEnd + 1 : end_;
+  // A CR before the LF is part of the line end; a CR before the end of the file is dropped.
+  const bool endsWithCr = bytes > 0 && begin[bytes - 1] == '\r';
+  if (endsWithCr) --bytes;
   size_t endCount = 0;
-  if (terminated) endCount = rule_ == LineEndCount::kRawBytes && bytes > 0 && begin[bytes - 1] == '\r' ? 2 : 1;
+  if (terminated) endCount = rule_ == LineEndCount::kRawBytes && endsWithCr ? 2 : 1;
   if (std::memchr(begin, '\r', bytes) == nullptr) {
     line->text = std::string_view(begin, bytes);
   } else {

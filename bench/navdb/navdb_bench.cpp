@@ -104,6 +104,7 @@ struct ColdLoad {
   double seconds = 0;
   double minorFaults = 0;
   double heapBytes = 0;
+  double faultSeconds = 0;  // as many page faults on their own
   bool ok = false;
 };
 
@@ -128,23 +129,26 @@ ColdLoad RunColdLoad(const World& world) {
   int status = 0;
   if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return c;
   long records = 0;
-  c.ok = std::sscanf(text.c_str(), "%lf %lf %lf %ld", &c.seconds, &c.minorFaults, &c.heapBytes, &records) == 4;
+  c.ok = std::sscanf(text.c_str(), "%lf %lf %lf %ld %lf", &c.seconds, &c.minorFaults, &c.heapBytes, &records,
+                     &c.faultSeconds) == 5;
   return c;
 }
 
-// The time a minor page fault costs on the machines the budget was set on.
+// The time a minor page fault cost on the machines the budget was first set on.
 constexpr double kSecondsPerPageFault = 17e-6;
 
 // The first load of a fresh process (each iteration starts navdb_cold_load: its
 // load is the iteration's time), side by side with a warm load and a plain read
 // of the same files in the same iteration. Budget: cold within twice the warm
-// load plus the page faults of its heap (cold_x_budget at most 1), warm within
-// ten times the read (x_read), heap at most 1.2 bytes per file byte.
+// load plus the page faults of its heap (cold_x_budget at most 1; the faults
+// timed in the same fresh process, fault_ms; cold_x_budget17 with 17 us a
+// fault instead), warm within ten times the read (x_read), heap at most 1.2
+// bytes per file byte.
 void BM_ColdLoadNavDatabase(benchmark::State& state) {
   World& world = TheWorld();
   FreeNavDatabase(Fmc().navDb);
   TimeWarmLoad(world);  // the heap of this process warmed once
-  double cold = 0, warm = 0, read = 0, faults = 0, heap = 0;
+  double cold = 0, warm = 0, read = 0, faults = 0, faultTime = 0, heap = 0;
   for (auto _ : state) {
     const ColdLoad c = RunColdLoad(world);
     if (!c.ok) {
@@ -155,13 +159,15 @@ void BM_ColdLoadNavDatabase(benchmark::State& state) {
     state.SetIterationTime(c.seconds);
     cold += c.seconds;
     faults += c.minorFaults;
+    faultTime += c.faultSeconds;
     heap += c.heapBytes;
     warm += w.loadSeconds;
     read += w.readSeconds;
   }
   const double n = static_cast<double>(state.iterations());
-  cold /= n, warm /= n, read /= n, faults /= n, heap /= n;
-  const double budget = 2 * warm + faults * kSecondsPerPageFault;
+  cold /= n, warm /= n, read /= n, faults /= n, faultTime /= n, heap /= n;
+  const double budget = 2 * warm + faultTime;
+  const double budget17 = 2 * warm + faults * kSecondsPerPageFault;
   state.counters["cold_ms"] = cold * 1e3;
   state.counters["warm_ms"] = warm * 1e3;
   state.counters["read_ms"] = read * 1e3;
@@ -169,8 +175,9 @@ void BM_ColdLoadNavDatabase(benchmark::State& state) {
   state.counters["cold_x_read"] = cold / read;
   state.counters["cold_x_warm"] = cold / warm;
   state.counters["faults"] = faults;
-  state.counters["cold_budget_ms"] = budget * 1e3;
+  state.counters["fault_ms"] = faultTime * 1e3;
   state.counters["cold_x_budget"] = cold / budget;
+  state.counters["cold_x_budget17"] = cold / budget17;
   state.counters["heap_MB"] = heap / 1e6;
   state.counters["heap_per_file_byte"] = heap / static_cast<double>(world.FileBytes());
 }

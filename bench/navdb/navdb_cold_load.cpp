@@ -1,9 +1,14 @@
 // navdb_cold_load SIM_ROOT: loads the navigation database of SIM_ROOT once, in
 // this fresh process, as the FMC does at module start, and prints on one line
-// the load's seconds, its minor page faults and the bytes it left allocated.
-// navdb_bench starts it for its cold-load benchmark.
+// the load's seconds, its minor page faults, the bytes it left allocated, its
+// record count, and the seconds that as many page faults take on their own
+// (fresh pages of a mapping of their own, each written once): the part of the
+// cold load that is the price of its memory. navdb_bench starts it for its
+// cold-load benchmark.
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +30,21 @@ size_t AllocatedBytes() {
   return info.uordblks + info.hblkhd;
 }
 
+// Seconds to fault in `pages` fresh pages, one write each.
+double FaultSeconds(long pages) {
+  const size_t pageBytes = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t bytes = static_cast<size_t>(pages) * pageBytes;
+  if (bytes == 0) return 0;
+  void* map = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (map == MAP_FAILED) return 0;
+  auto* bytesOf = static_cast<volatile char*>(map);
+  const auto t0 = std::chrono::steady_clock::now();
+  for (size_t at = 0; at < bytes; at += pageBytes) bytesOf[at] = 1;
+  const auto t1 = std::chrono::steady_clock::now();
+  munmap(map, bytes);
+  return std::chrono::duration<double>(t1 - t0).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +64,8 @@ int main(int argc, char** argv) {
   const long faults = MinorFaults() - faultsBefore;
   const size_t heap = AllocatedBytes() - heapBefore;
   const long records = static_cast<long>(db.airportRunwayCount) + db.navaidCount + db.navFixCount;
-  std::printf("%.9f %ld %zu %ld\n", std::chrono::duration<double>(t1 - t0).count(), faults, heap, records);
+  const double faultSeconds = FaultSeconds(faults);
+  std::printf("%.9f %ld %zu %ld %.9f\n", std::chrono::duration<double>(t1 - t0).count(), faults, heap, records,
+              faultSeconds);
   return records > 0 ? 0 : 1;
 }
