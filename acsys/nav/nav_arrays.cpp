@@ -47,10 +47,11 @@ int32_t LoadList(const char* fileName, LineEndCount rule, Allocate allocate, Fil
   FILE* file = host_fopen(path.c_str(), "rb");
   if (file == nullptr) return 0;
 
+  NavLineReader reader(file, rule);
   NavLine line;
   size_t comments = 0;
   size_t data = 0;
-  while (ReadNavLine(file, rule, &line)) {
+  while (reader.Next(&line)) {
     if (data == 0 && !line.text.empty() && line.text[0] == ';') ++comments;
     else ++data;
   }
@@ -58,10 +59,10 @@ int32_t LoadList(const char* fileName, LineEndCount rule, Allocate allocate, Fil
     std::fclose(file);
     return 0;
   }
-  std::rewind(file);
-  for (size_t i = 0; i < comments && ReadNavLine(file, rule, &line); ++i) {
+  reader.Rewind();
+  for (size_t i = 0; i < comments && reader.Next(&line); ++i) {
   }
-  for (size_t k = 0; k < data && ReadNavLine(file, rule, &line); ++k) fill(k, line);
+  for (size_t k = 0; k < data && reader.Next(&line); ++k) fill(k, line);
   std::fclose(file);
   return static_cast<int32_t>(data);
 }

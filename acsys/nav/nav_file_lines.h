@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace acsys {
 
@@ -14,12 +16,35 @@ namespace acsys {
 enum class LineEndCount { kRawBytes, kText };
 
 struct NavLine {
-  std::string text;  // without its line end; no CR
+  std::string_view text;  // without its line end and without any CR
   size_t countedLength = 0;  // text plus the line end as the file's rule counts it
 };
 
-// Reads the next line; false at the end of the file.
-bool ReadNavLine(FILE* file, LineEndCount rule, NavLine* line);
+// Reads a file line by line from large reads. A line ends at LF; a CR before the
+// LF belongs to the line end, a CR anywhere else is dropped; a last line without
+// a line end is a line like any other.
+class NavLineReader {
+ public:
+  // The reader does not close the file.
+  NavLineReader(FILE* file, LineEndCount rule);
+
+  // The next line, valid until the next call; false at the end of the file.
+  bool Next(NavLine* line);
+  // Reads the file again from its start.
+  void Rewind();
+
+ private:
+  // Moves the unread bytes to the front (the buffer grows when they fill it)
+  // and reads more after them; false when nothing more could be read.
+  bool Fill();
+
+  FILE* file_;
+  LineEndCount rule_;
+  std::vector<char> buffer_;
+  size_t pos_ = 0;
+  size_t end_ = 0;
+  std::string withoutCr_;  // the text of a line that had a CR inside
+};
 
 // The full path of a file of the navigation data folder under the simulator
 // folder; false when the folder is unknown or the path would not fit in a
@@ -28,10 +53,10 @@ bool NavDataFilePath(const char* fileName, std::string* path);
 
 // Copies the column [offset, offset + width) of text into out (width + 1 bytes),
 // NUL-padded; the part beyond the line's end is empty.
-void CopyColumn(const std::string& text, size_t offset, size_t width, char* out);
+void CopyColumn(std::string_view text, size_t offset, size_t width, char* out);
 
 // The decimal number at the start of a column (leading blanks skipped); 0 when
 // the column holds none. The number never runs into the next column.
-double ColumnNumber(const std::string& text, size_t offset, size_t width);
+double ColumnNumber(std::string_view text, size_t offset, size_t width);
 
 }  // namespace acsys

@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -71,20 +72,48 @@ void* QueryInterface(PCSTRINGZ name) {
                                                                          : nullptr;
 }
 
+// Reads every byte of the three files the arrays come from, as a plain read.
+size_t ReadNavigationFiles() {
+  static char buffer[1 << 16];
+  size_t total = 0;
+  for (const char* name : {"airports.dat", "wpNavAID.txt", "wpNavFIX.txt"}) {
+    std::FILE* f = std::fopen((TheWorld().Root() / "Marovan Didededivod" / "navdata" / name).c_str(), "rb");
+    if (!f) continue;
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) total += n;
+    std::fclose(f);
+  }
+  return total;
+}
+
+// The load, side by side with a plain read of the same files in the same loop
+// (x_read: load time over read time; budget 10).
 void LoadNavigationArrays(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   host::Reset();
   host::SetSimRoot(TheWorld().Root());
   NavDatabaseArrays arrays{};
+  double loadSeconds = 0, readSeconds = 0;
   for (auto _ : state) {
+    const auto t0 = Clock::now();
     acsys::LoadAirports(&arrays);
     acsys::LoadNavaids(&arrays);
     acsys::LoadFixes(&arrays);
     benchmark::DoNotOptimize(arrays.waypointLat);
+    const auto t1 = Clock::now();
+    state.PauseTiming();
     state.counters["airports"] = arrays.airportCount;
     state.counters["navaids"] = arrays.navaidCount;
     state.counters["waypoints"] = arrays.waypointCount;
     acsys::FreeNavDatabaseArrays(&arrays);
+    const auto t2 = Clock::now();
+    benchmark::DoNotOptimize(ReadNavigationFiles());
+    const auto t3 = Clock::now();
+    state.ResumeTiming();
+    loadSeconds += std::chrono::duration<double>(t1 - t0).count();
+    readSeconds += std::chrono::duration<double>(t3 - t2).count();
   }
+  state.counters["read_ms"] = readSeconds * 1e3 / static_cast<double>(state.iterations());
+  state.counters["x_read"] = readSeconds > 0 ? loadSeconds / readSeconds : 0;
 }
 BENCHMARK(LoadNavigationArrays)->Unit(benchmark::kMillisecond);
 

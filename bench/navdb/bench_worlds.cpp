@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "fmcore/nav/navdb/nav_database.h"
@@ -45,7 +47,7 @@ void AppendLongAirway(const fs::path& file, const fs::path& generatedFixes) {
 
 }  // namespace
 
-BenchWorld::BenchWorld(bool worldScale) : root_(TempRoot(worldScale ? "navbench-world" : "navbench-sample")) {
+BenchWorld::BenchWorld(bool worldScale, double scale) : root_(TempRoot(worldScale ? "navbench-world" : "navbench-sample")) {
   fs::create_directories(NavFolder());
   fs::create_directories(FlightPlanFolder());
   // The world is generated in both cases: the sample folder takes its route files.
@@ -53,6 +55,7 @@ BenchWorld::BenchWorld(bool worldScale) : root_(TempRoot(worldScale ? "navbench-
   fs::create_directories(generated);
   worldgen::WorldOptions options;
   options.flightPlanFolder = worldScale ? FlightPlanFolder() : generated;
+  options.scale = worldScale ? scale : 1.0;
   std::string error;
   if (!worldgen::GenerateWorld(generated, options, &summary_, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
@@ -96,9 +99,13 @@ NavDatabase& BenchWorld::Database() {
   return db_;
 }
 
-BenchWorld& WorldScale() {
-  static BenchWorld world(true);
-  return world;
+BenchWorld& WorldScale() { return WorldAtScale(1.0); }
+
+BenchWorld& WorldAtScale(double scale) {
+  static std::map<double, std::unique_ptr<BenchWorld>> worlds;
+  std::unique_ptr<BenchWorld>& world = worlds[scale];
+  if (!world) world = std::make_unique<BenchWorld>(true, scale);
+  return *world;
 }
 
 BenchWorld& SampleWorld() {

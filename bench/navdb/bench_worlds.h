@@ -2,7 +2,8 @@
 // world-scale database made by worldgen, one with the small sample world, both
 // holding the same 100-waypoint company route and flight plan and the same
 // 50-fix airway (at the end of the airway file), so only the size of the data
-// differs. Made once, on first use, in temporary folders.
+// differs. Made once, on first use, in temporary folders. For growth, worlds of
+// other scales (half and twice the world) are made the same way.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,8 @@ inline constexpr const char* kLongAirway = "Z50";
 
 class BenchWorld {
  public:
-  explicit BenchWorld(bool worldScale);
+  // scale multiplies the generated world's counts (worldScale only).
+  explicit BenchWorld(bool worldScale, double scale = 1.0);
   ~BenchWorld();
   BenchWorld(const BenchWorld&) = delete;
   BenchWorld& operator=(const BenchWorld&) = delete;
@@ -45,6 +47,8 @@ class BenchWorld {
 };
 
 BenchWorld& WorldScale();
+// The generated world at scale times its size; WorldAtScale(1.0) is WorldScale().
+BenchWorld& WorldAtScale(double scale);
 BenchWorld& SampleWorld();
 
 }  // namespace navbench

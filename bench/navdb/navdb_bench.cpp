@@ -1,11 +1,15 @@
 // Navigation database on world-scale data made by worldgen at start-up (about
 // 40,000 airports, 12,000 navaids, 200,000 fixes): loading, reported against the
-// time of merely reading the same bytes; ident and runway lookups, each reported
-// against the same lookup on the sample world; and the memory the loaded
-// database holds against the size of its files.
+// time of merely reading the same bytes, warm (a heap warmed by earlier loads) and
+// cold (the first load of a fresh process); ident and runway lookups, each
+// reported against the same lookup on the sample world; the memory the loaded
+// database holds against the size of its files; and the load and the lookups on
+// worlds of half and twice the size, so that their growth shows.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -30,12 +34,13 @@ using Clock = std::chrono::steady_clock;
 using World = navbench::BenchWorld;
 World& TheWorld() { return navbench::WorldScale(); }
 
-void LoadAll() {
-  TheWorld().Enter();
+void LoadAll(const World& world) {
+  world.Enter();
   LoadNavAirports(Fmc().navDb);
   LoadNavaids(Fmc().navDb);
   LoadNavFixes(Fmc().navDb);
 }
+void LoadAll() { LoadAll(TheWorld()); }
 
 // Reads every byte of the database files through the C library, as the loader does.
 size_t ReadBytesOnly(const World& world) {
@@ -74,6 +79,154 @@ void BM_LoadNavDatabase(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * world.FileBytes()));
 }
 BENCHMARK(BM_LoadNavDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Warm load and plain read of a world, timed side by side in one loop.
+struct WarmLoad {
+  double loadSeconds = 0;
+  double readSeconds = 0;
+};
+WarmLoad TimeWarmLoad(World& world) {
+  WarmLoad t;
+  auto t0 = Clock::now();
+  LoadAll(world);
+  auto t1 = Clock::now();
+  FreeNavDatabase(Fmc().navDb);
+  auto t2 = Clock::now();
+  benchmark::DoNotOptimize(ReadBytesOnly(world));
+  auto t3 = Clock::now();
+  t.loadSeconds = Seconds(t1 - t0);
+  t.readSeconds = Seconds(t3 - t2);
+  return t;
+}
+
+// What one load in a fresh process reported (navdb_cold_load).
+struct ColdLoad {
+  double seconds = 0;
+  double minorFaults = 0;
+  double heapBytes = 0;
+  double faultSeconds = 0;  // as many page faults on their own
+  bool ok = false;
+};
+
+ColdLoad RunColdLoad(const World& world) {
+  ColdLoad c;
+  int out[2];
+  if (pipe(out) != 0) return c;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string program = NAVDB_COLD_LOAD, root = world.Root().string();
+  char* argv[] = {program.data(), root.data(), nullptr};
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return c;
+  long records = 0;
+  c.ok = std::sscanf(text.c_str(), "%lf %lf %lf %ld %lf", &c.seconds, &c.minorFaults, &c.heapBytes, &records,
+                     &c.faultSeconds) == 5;
+  return c;
+}
+
+// The time a minor page fault cost on the machines the budget was first set on.
+constexpr double kSecondsPerPageFault = 17e-6;
+
+// The first load of a fresh process (each iteration starts navdb_cold_load: its
+// load is the iteration's time), side by side with a warm load and a plain read
+// of the same files in the same iteration. Budget: cold within twice the warm
+// load plus the page faults of its heap (cold_x_budget at most 1; the faults
+// timed in the same fresh process, fault_ms; cold_x_budget17 with 17 us a
+// fault instead), warm within ten times the read (x_read), heap at most 1.2
+// bytes per file byte.
+void BM_ColdLoadNavDatabase(benchmark::State& state) {
+  World& world = TheWorld();
+  FreeNavDatabase(Fmc().navDb);
+  TimeWarmLoad(world);  // the heap of this process warmed once
+  double cold = 0, warm = 0, read = 0, faults = 0, faultTime = 0, heap = 0;
+  for (auto _ : state) {
+    const ColdLoad c = RunColdLoad(world);
+    if (!c.ok) {
+      state.SkipWithError("navdb_cold_load failed");
+      return;
+    }
+    const WarmLoad w = TimeWarmLoad(world);
+    state.SetIterationTime(c.seconds);
+    cold += c.seconds;
+    faults += c.minorFaults;
+    faultTime += c.faultSeconds;
+    heap += c.heapBytes;
+    warm += w.loadSeconds;
+    read += w.readSeconds;
+  }
+  const double n = static_cast<double>(state.iterations());
+  cold /= n, warm /= n, read /= n, faults /= n, faultTime /= n, heap /= n;
+  const double budget = 2 * warm + faultTime;
+  const double budget17 = 2 * warm + faults * kSecondsPerPageFault;
+  state.counters["cold_ms"] = cold * 1e3;
+  state.counters["warm_ms"] = warm * 1e3;
+  state.counters["read_ms"] = read * 1e3;
+  state.counters["x_read"] = warm / read;
+  state.counters["cold_x_read"] = cold / read;
+  state.counters["cold_x_warm"] = cold / warm;
+  state.counters["faults"] = faults;
+  state.counters["fault_ms"] = faultTime * 1e3;
+  state.counters["cold_x_budget"] = cold / budget;
+  state.counters["cold_x_budget17"] = cold / budget17;
+  state.counters["heap_MB"] = heap / 1e6;
+  state.counters["heap_per_file_byte"] = heap / static_cast<double>(world.FileBytes());
+}
+BENCHMARK(BM_ColdLoadNavDatabase)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// ---- growth: the same load and lookups at half, one and two times the world -----------
+
+std::vector<std::string> SampleIdents(int n);
+
+double ScaleOf(const benchmark::State& state) { return static_cast<double>(state.range(0)) / 10.0; }
+
+// Warm load of each world size with its read beside it: the load should grow as
+// the files do (ns_per_record flat, x_read flat).
+void BM_LoadGrowth(benchmark::State& state) {
+  World& world = navbench::WorldAtScale(ScaleOf(state));
+  FreeNavDatabase(Fmc().navDb);
+  TimeWarmLoad(world);
+  double load = 0, read = 0;
+  for (auto _ : state) {
+    const WarmLoad w = TimeWarmLoad(world);
+    state.SetIterationTime(w.loadSeconds);
+    load += w.loadSeconds;
+    read += w.readSeconds;
+  }
+  const auto& s = world.Summary();
+  const double records = s.runwayLines + s.navaids + s.fixes;
+  state.counters["file_MB"] = world.FileBytes() / 1e6;
+  state.counters["records"] = records;
+  state.counters["ns_per_record"] = load / static_cast<double>(state.iterations()) / records * 1e9;
+  state.counters["x_read"] = load / read;
+}
+BENCHMARK(BM_LoadGrowth)->Arg(5)->Arg(10)->Arg(20)->ArgName("scale_x10")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Ident lookups (CountIdentMatches, idents found, spread over the fix file) on
+// each world size: the time per lookup should stay flat.
+void BM_IdentLookupGrowth(benchmark::State& state) {
+  World& world = navbench::WorldAtScale(ScaleOf(state));
+  FreeNavDatabase(Fmc().navDb);
+  LoadAll(world);
+  std::vector<std::string> idents = SampleIdents(64);
+  size_t k = 0;
+  IdentMatchCounts counts;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CountIdentMatches(Fmc().navDb, idents[k++ % idents.size()].c_str(), &counts));
+  state.counters["fixes"] = Fmc().navDb.navFixCount;
+  FreeNavDatabase(Fmc().navDb);
+}
+BENCHMARK(BM_IdentLookupGrowth)->Arg(5)->Arg(10)->Arg(20)->ArgName("scale_x10")->Unit(benchmark::kNanosecond);
 
 void BM_ReadBytesOnly(benchmark::State& state) {
   World& world = TheWorld();

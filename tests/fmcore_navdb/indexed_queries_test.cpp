@@ -3,6 +3,7 @@
 // the same records, counts and runway sequences, in the same order.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -12,6 +13,7 @@
 #include "fmcore/nav/navdb/nav_database.h"
 #include "fmcore/nav/navdb/nav_ident_index.h"
 #include "fmcore/nav/navdb/nav_list_nodes.h"
+#include "fmcore/nav/navdb/nav_record_blocks.h"
 #include "fmcore/nav/procedures/airport_search.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "list_walk_reference.h"
@@ -164,6 +166,46 @@ TEST_F(IndexedQueries, AFileLoadedTwiceIsFoundInBothCopiesInListOrder) {
   IdentMatchCounts counts;
   CountIdentMatches(db, "SEA", &counts);
   EXPECT_EQ(counts.navaidCounts[NAVAID_VORT], 2);
+}
+
+// The loader sizes its record blocks for full-width lines. A file of shorter
+// lines outruns that guess and fills several blocks, so the index reaches its
+// records through a table of their addresses, not by their place in one block;
+// a file of full lines fills one block and needs no table.
+TEST_F(IndexedQueries, ShortLinesFillSeveralBlocksAndAreFoundAsTheListWalk) {
+  std::string fixes;
+  std::vector<std::string> idents;
+  for (int i = 0; i < 3000; ++i) {
+    char ident[8], line[96];
+    std::snprintf(ident, sizeof ident, "F%03d", i % 700);  // most idents named by several fixes
+    idents.push_back(ident);
+    if (i % 5 == 0)  // a full line now and then
+      std::snprintf(line, sizeof line, "%-24s%-5s%10.6f%11.6f\r\n", "FULL", ident, i / 100.0, -i / 100.0);
+    else
+      std::snprintf(line, sizeof line, "%-24s%-5s\r\n", "SHORT", ident);
+    fixes += line;
+  }
+  WriteNavFile("wpNavFIX.txt", fixes);
+  LoadNavFixes(Fmc().navDb);
+  const NavDatabase& db = Fmc().navDb;
+  ASSERT_EQ(db.navFixCount, 3000);
+  int blocks = 0;
+  for (const NavRecordBlock* b = db.recordBlocks; b; b = b->next) ++blocks;
+  EXPECT_GT(blocks, 1);
+  ASSERT_NE(FixTable(db), nullptr);
+  EXPECT_NE(FixTable(db)->nodes, nullptr);
+  idents.push_back("F9999");
+  Tally t = ExpectSameAnswers(db, idents);
+  EXPECT_GT(t.several, 0);
+  EXPECT_GT(t.none, 0);
+
+  FreeNavDatabase(Fmc().navDb);
+  Generate(worldgen::AirportFileOrder::kKey);
+  LoadAll();
+  ExpectIndexed(Fmc().navDb);
+  EXPECT_EQ(FixTable(Fmc().navDb)->nodes, nullptr);
+  EXPECT_EQ(NavaidTable(Fmc().navDb)->nodes, nullptr);
+  EXPECT_EQ(AirportTable(Fmc().navDb)->nodes, nullptr);
 }
 
 // A record appended to a list after loading is still found: a query does not trust

@@ -49,17 +49,25 @@ TEST_F(LoadedRecordBlocks, ShrinkAndGrowWorkOnLoadedLists) {
   EXPECT_EQ(db.navaidList, nullptr);
 }
 
+// The blocks are sized from the bytes left and the first line's length: a first
+// line four times as long as the others makes the loader guess a quarter of the
+// records, and the rest come in further blocks.
 TEST_F(LoadedRecordBlocks, ALargeFileFillsSeveralBlocksInFileOrder) {
   std::string fixes;
   for (int i = 0; i < 5000; ++i) {
     char line[80];
-    std::snprintf(line, sizeof line, "%-24s%-5s%10.6f%11.6f\r\n", "FIX", ("F" + std::to_string(i % 9999)).c_str(),
+    std::snprintf(line, sizeof line, "%-24s%-5s%10.6f%11.6f", "FIX", ("F" + std::to_string(i % 9999)).c_str(),
                   i / 1000.0, -i / 1000.0);
     fixes += line;
+    if (i == 0) fixes += std::string(150, ' ');  // past the columns a record reads
+    fixes += "\r\n";
   }
   WriteNavFile("wpNavFIX.txt", fixes);
   LoadNavFixes(Fmc().navDb);
   ASSERT_EQ(Fmc().navDb.navFixCount, 5000);
+  int blocks = 0;
+  for (const NavRecordBlock* b = Fmc().navDb.recordBlocks; b; b = b->next) ++blocks;
+  EXPECT_GT(blocks, 1);
   int i = 0;
   for (NavFixRecord* f = FirstNavFix(Fmc().navDb.navFixList); f; f = f->next, ++i) {
     ASSERT_EQ(std::string(f->ident), ("F" + std::to_string(i)).append(5 - std::to_string(i).size() - 1, ' '));

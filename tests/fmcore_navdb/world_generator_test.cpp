@@ -8,7 +8,9 @@
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/route_files/route_file_access.h"
 #include "common/fmc/fmc_state_record.h"
+#include <cctype>
 #include <cmath>
+#include <set>
 #include <cstring>
 #include "fmcore/state/fmc_module_state.h"
 #include "nav_world_fixture.h"
@@ -80,6 +82,37 @@ TEST_F(WorldGenerator, LatitudeOrderedAirportFileLosesNoRunway) {
   for (AirportRunwayNode* n = FirstRunwayNode(Fmc().navDb.airportRunwayList); n; n = n->next)
     if (FindRunwayRecord(Fmc().navDb, n->record.icao, n->record.runway).runwayLength == 0) ++missing;
   EXPECT_EQ(missing, 0);
+}
+
+// Alaska's codes ("PA" and two letters, or a letter and a digit: 936) run out
+// before 60,000 airports (2 % of them are Alaska's), the contiguous US's ("K" and
+// three: 24,336) nearly so (40 %); the airports beyond get local codes (a digit
+// first), every code once.
+TEST_F(WorldGenerator, AirportsBeyondTheirRegionsCodesTakeLocalCodes) {
+  worldgen::WorldOptions options;
+  options.seed = 5;
+  options.airports = 60000;
+  options.navaids = 50;
+  options.fixes = 2000;
+  options.airwaySegments = 200;
+  options.routeWaypoints = 10;
+  worldgen::WorldSummary s;
+  std::string error;
+  ASSERT_TRUE(worldgen::GenerateWorld(NavFolder(), options, &s, &error)) << error;
+  ASSERT_EQ(s.airports, 60000);
+  std::set<std::string> codes;
+  int alaska = 0, us = 0, local = 0;
+  for (const std::string& line : FileLines(NavFolder() / "airports.dat")) {
+    const std::string code = line.substr(0, 4);
+    EXPECT_TRUE(codes.insert(code).second) << code;
+    alaska += code.compare(0, 2, "PA") == 0;
+    us += code[0] == 'K';
+    local += std::isdigit(static_cast<unsigned char>(code[0])) != 0;
+  }
+  EXPECT_EQ(codes.size(), 60000u);
+  EXPECT_LE(alaska, 936);
+  EXPECT_LE(us, 24336);
+  EXPECT_GT(local, 0);
 }
 
 TEST_F(WorldGenerator, RouteFilesFlyOverTheGeneratedFixes) {

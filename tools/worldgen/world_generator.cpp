@@ -99,18 +99,85 @@ struct AirportFiles {
   std::vector<OutLine> references;
 };
 
-AirportFiles MakeAirports(WorldRng& rng, PlaceSampler& places, int count) {
-  AirportFiles out;
-  std::unordered_set<std::string> used;
+// Codes a region's prefixes can make: its letters after each prefix, the last one
+// also a digit.
+int RegionIcaoCodes(const Region& region) {
+  int codes = 0;
+  for (const std::string& prefix : region.icaoPrefixes) {
+    int letters = 4 - static_cast<int>(prefix.size());
+    codes += static_cast<int>(std::pow(26, letters) + std::pow(26, letters - 1) * 10);
+  }
+  return codes;
+}
+
+// Airports one after the other, each with a code not given before: first as the
+// region names its airports, then, where the region's codes run short, as a
+// local field code (a digit and three letters or digits), which no region uses.
+class IcaoCodes {
+ public:
+  // Draws of a region's code before an airport takes a local code instead: far
+  // more than a region still short of full needs, so that a world whose regions
+  // have codes to spare is drawn exactly as before local codes existed.
+  static constexpr int kRegionDraws = 256;
+  static constexpr int kLocalCodes = 10 * 36 * 36 * 36;
+
+  explicit IcaoCodes(const std::vector<int>& regionCodes) : regionLeft_(regionCodes) {}
+
+  // False when every code is given.
+  bool Next(WorldRng& rng, const Region& region, int regionIndex, std::string* icao) {
+    for (int draw = 0; regionLeft_[regionIndex] > 0 && draw < kRegionDraws; ++draw) {
+      const std::string& prefix = region.icaoPrefixes[rng.Range(0, int(region.icaoPrefixes.size()) - 1)];
+      *icao = prefix + Letters(rng, 4 - int(prefix.size()), 4 - int(prefix.size()));
+      if (rng.Chance(0.15)) (*icao)[3] = static_cast<char>('0' + rng.Range(0, 9));
+      if (used_.insert(*icao).second) {
+        --regionLeft_[regionIndex];
+        return true;
+      }
+    }
+    return NextLocal(rng, icao);
+  }
+
+ private:
+  static std::string LocalCode(int n) {
+    constexpr const char* kChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string code(4, '0');
+    code[0] = static_cast<char>('0' + n / (36 * 36 * 36));
+    code[1] = kChars[n / (36 * 36) % 36];
+    code[2] = kChars[n / 36 % 36];
+    code[3] = kChars[n % 36];
+    return code;
+  }
+  // A random local code, or after a few draws that hit given ones, the next free
+  // one after the last draw (one is free while fewer than all are given).
+  bool NextLocal(WorldRng& rng, std::string* icao) {
+    if (localGiven_ == kLocalCodes) return false;
+    int n = rng.Range(0, kLocalCodes - 1);
+    for (int draw = 1; draw < 16 && used_.count(LocalCode(n)) != 0; ++draw) n = rng.Range(0, kLocalCodes - 1);
+    while (used_.count(LocalCode(n)) != 0) n = (n + 1) % kLocalCodes;
+    *icao = LocalCode(n);
+    used_.insert(*icao);
+    ++localGiven_;
+    return true;
+  }
+
+  std::unordered_set<std::string> used_;
+  std::vector<int> regionLeft_;
+  int localGiven_ = 0;
+};
+
+bool MakeAirports(WorldRng& rng, PlaceSampler& places, int count, AirportFiles* files, std::string* error) {
+  AirportFiles& out = *files;
+  std::vector<int> regionCodes;
+  for (int r = 0; r < places.RegionCount(); ++r) regionCodes.push_back(RegionIcaoCodes(places.RegionAt(r)));
+  IcaoCodes codes(regionCodes);
   for (int i = 0; i < count; ++i) {
     Place p = places.Sample();
     const Region& region = places.RegionOf(p);
     std::string icao;
-    do {
-      const std::string& prefix = region.icaoPrefixes[rng.Range(0, int(region.icaoPrefixes.size()) - 1)];
-      icao = prefix + Letters(rng, 4 - int(prefix.size()), 4 - int(prefix.size()));
-      if (rng.Chance(0.15)) icao[3] = static_cast<char>('0' + rng.Range(0, 9));
-    } while (!used.insert(icao).second);
+    if (!codes.Next(rng, region, p.region, &icao)) {
+      *error = "more airports than airport codes";
+      return false;
+    }
     std::string name = PlaceName(rng);
     double e = rng.Uniform();
     int elevation = e < 0.02 ? rng.Range(-60, 0) : e < 0.75 ? rng.Range(0, 1500)
@@ -148,7 +215,7 @@ AirportFiles MakeAirports(WorldRng& rng, PlaceSampler& places, int count) {
       }
     }
   }
-  return out;
+  return true;
 }
 
 // ---- navaids and fixes -------------------------------------------------------------
@@ -276,6 +343,11 @@ std::vector<OutLine> MakeAirways(WorldRng& rng, const std::vector<FixPoint>& fix
                                  int* airways) {
   constexpr const char* kPrefixes[] = {"J", "V", "Q", "T", "A", "B", "G", "R", "L", "M",
                                        "N", "W", "Y", "UL", "UM", "UN"};
+  // Names drawn as prefix and number; once a few draws find only names given,
+  // the next of the longer names of a one-letter prefix and four digits.
+  constexpr int kNameDraws = 256;
+  constexpr int kOneLetterPrefixes = 13;
+  int longNames = 0;
   std::vector<OutLine> out;
   std::unordered_set<std::string> names;
   FixGrid grid(fixes);
@@ -296,9 +368,17 @@ std::vector<OutLine> MakeAirways(WorldRng& rng, const std::vector<FixPoint>& fix
     }
     if (path.size() < 2) continue;
     std::string name;
-    do {
+    bool named = false;
+    for (int draw = 0; draw < kNameDraws && !named; ++draw) {
       name = Format("%s%d", kPrefixes[rng.Range(0, 15)], rng.Range(1, 999));
-    } while (!names.insert(name).second);
+      named = names.insert(name).second;
+    }
+    if (!named) {
+      if (longNames == kOneLetterPrefixes * 9000) break;  // more airways than names: the file ends here
+      name = Format("%s%d", kPrefixes[longNames % kOneLetterPrefixes], 1000 + longNames / kOneLetterPrefixes);
+      ++longNames;
+      names.insert(name);
+    }
     ++*airways;
     int seq = 1;
     for (int i : path) {
@@ -425,7 +505,8 @@ bool GenerateWorld(const std::filesystem::path& folder, const WorldOptions& opti
   WorldRng rng(options.seed);
   PlaceSampler places(rng);
 
-  AirportFiles airports = MakeAirports(rng, places, Scaled(options.airports, options.scale));
+  AirportFiles airports;
+  if (!MakeAirports(rng, places, Scaled(options.airports, options.scale), &airports, error)) return false;
   if (options.airportOrder == AirportFileOrder::kKey)
     std::stable_sort(airports.runways.begin(), airports.runways.end(),
                      [](const OutLine& a, const OutLine& b) { return a.key < b.key; });

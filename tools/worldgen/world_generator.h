@@ -18,7 +18,11 @@ enum class AirportFileOrder {
 
 struct WorldOptions {
   uint64_t seed = 767;
-  // Multiplies every count below; 1.0 is world scale.
+  // Multiplies every count below; 1.0 is world scale. Where a region has more
+  // airports than codes of its prefixes (Alaska's run out just above 1.0), the
+  // rest take local codes, a digit and three letters or digits; airways beyond
+  // the three-digit names take four digits after one letter. A world that needs
+  // neither comes out as it always did.
   double scale = 1.0;
   int airports = 40000;
   int navaids = 12000;

@@ -31,6 +31,8 @@ class PlaceSampler {
   // A place anywhere between 60 S and 70 N (oceanic fixes).
   Place SampleAnywhere();
   const Region& RegionOf(const Place& p) const { return regions_[p.region]; }
+  int RegionCount() const { return static_cast<int>(regions_.size()); }
+  const Region& RegionAt(int index) const { return regions_[index]; }
 
  private:
   struct Centre {

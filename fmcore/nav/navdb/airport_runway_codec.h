@@ -7,6 +7,8 @@
 
 // Only the first 93 characters of a line count.
 inline constexpr size_t AIRPORT_LINE_CHARS = 93;
+// Characters of a line that holds every field (the end of its last column).
+inline constexpr size_t AIRPORT_RECORD_COLUMNS = 74;
 
 // Fills every field of the record from the line's columns (links zero). A
 // designator whose third character is a blank loses it ("09 " -> "09").

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -16,22 +17,37 @@
 
 namespace {
 
+// Bytes of the file from its current position to its end; 0 when unknown.
+size_t BytesLeft(std::FILE* file) {
+  const long at = std::ftell(file);
+  if (at < 0 || std::fseek(file, 0, SEEK_END) != 0) return 0;
+  const long end = std::ftell(file);
+  if (std::fseek(file, at, SEEK_SET) != 0) return 0;
+  return end > at ? static_cast<size_t>(end - at) : 0;
+}
+
 // Every line of the file becomes one record at the end of the list; a file that
 // cannot be opened leaves the list as it is. Stops early only when memory runs out.
-// One pass: lines are cut in place from large reads, records come from blocks.
+// One pass: lines are cut in place from large reads, records come from blocks
+// sized for the lines still to come, each line taken as a full line of
+// recordColumns characters with the line end of the first line read.
 template <class Node, class Fill>
-void LoadList(const char* fileName, size_t maxChars, Node*& list, int32_t& count, NavRecordBlock*& blocks,
-              Fill fill) {
+void LoadList(const char* fileName, size_t maxChars, size_t recordColumns, Node*& list, int32_t& count,
+              NavRecordBlock*& blocks, Fill fill) {
   char path[MAX_PATH];
   if (!NavDataPath(fileName, path, sizeof path)) return;
   std::FILE* file = host_fopen(path, "r");
   if (!file) return;
+  const size_t fileBytes = BytesLeft(file);
   NavLineReader reader(file, maxChars);
   NavRecordBlocks<Node> records(list, blocks);
+  size_t lineBytes = 0;
   const char* line;
   size_t length;
   while (count < INT32_MAX && reader.Next(&line, &length)) {
-    Node* node = records.Take();
+    if (lineBytes == 0) lineBytes = std::max(reader.Consumed(), recordColumns + 1);
+    const size_t consumed = std::min(reader.Consumed(), fileBytes);
+    Node* node = records.Take((fileBytes - consumed) / lineBytes + 1);
     if (!node) break;
     list = node;
     ++count;
@@ -43,7 +59,7 @@ void LoadList(const char* fileName, size_t maxChars, Node*& list, int32_t& count
 }  // namespace
 
 void LoadNavAirports(NavDatabase& db) {
-  LoadList("wpNavAPT.txt", AIRPORT_LINE_CHARS, db.airportRunwayList, db.airportRunwayCount, db.recordBlocks,
+  LoadList("wpNavAPT.txt", AIRPORT_LINE_CHARS, AIRPORT_RECORD_COLUMNS, db.airportRunwayList, db.airportRunwayCount, db.recordBlocks,
            [](const char* line, size_t length, AirportRunwayNode* node) {
              ParseAirportRunwayLine(line, length, &node->record);
            });
@@ -52,12 +68,12 @@ void LoadNavAirports(NavDatabase& db) {
 }
 
 void LoadNavaids(NavDatabase& db) {
-  LoadList("wpNavAID.txt", NAVAID_LINE_CHARS, db.navaidList, db.navaidCount, db.recordBlocks, ParseNavaidLine);
+  LoadList("wpNavAID.txt", NAVAID_LINE_CHARS, NAVAID_RECORD_COLUMNS, db.navaidList, db.navaidCount, db.recordBlocks, ParseNavaidLine);
   IndexNavaids(db);
 }
 
 void LoadNavFixes(NavDatabase& db) {
-  LoadList("wpNavFIX.txt", FIX_LINE_CHARS, db.navFixList, db.navFixCount, db.recordBlocks, ParseNavFixLine);
+  LoadList("wpNavFIX.txt", FIX_LINE_CHARS, FIX_RECORD_COLUMNS, db.navFixList, db.navFixCount, db.recordBlocks, ParseNavFixLine);
   IndexFixes(db);
 }
 

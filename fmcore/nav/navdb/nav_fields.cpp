@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "common/text/plain_decimal.h"
+
 namespace {
 
 std::string_view SkipBlanks(std::string_view f) {
@@ -53,9 +55,11 @@ double NavRealField(std::string_view field) {
   bool number = !f.empty() && (IsDigit(f[0]) || (f[0] == '.' && f.size() > 1 && IsDigit(f[1])));
   if (!number) return 0.0;
   double value = 0.0;
-  auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), value, std::chars_format::general);
-  (void)end;
-  if (ec != std::errc()) return 0.0;
+  if (!ReadPlainDecimal(f.data(), f.data() + f.size(), &value)) {
+    auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), value, std::chars_format::general);
+    (void)end;
+    if (ec != std::errc()) return 0.0;
+  }
   return negative ? -value : value;
 }
 

@@ -7,6 +7,8 @@
 
 // Only the first 69 characters of a line count.
 inline constexpr size_t FIX_LINE_CHARS = 69;
+// Characters of a line that holds every field (the end of its last column).
+inline constexpr size_t FIX_RECORD_COLUMNS = 50;
 
 // Fills the record's data fields from the line's columns; its links are kept.
 void ParseNavFixLine(const char* line, size_t length, NavFixRecord* record);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <new>
 
 #include "fmcore/nav/navdb/nav_database.h"
@@ -98,28 +99,38 @@ template <class Node, class KeyOf>
 void BuildTable(NavKeyTable& table, Node* last, int32_t count, KeyOf keyOf) {
   FreeTable(table);
   if (!last || count <= 0 || count >= kMaxPositions) return;
-  auto* nodes = static_cast<void**>(GlobalAlloc(GMEM_FIXED, sizeof(void*) * static_cast<size_t>(count)));
   auto* keys = static_cast<uint64_t*>(GlobalAlloc(GMEM_FIXED, sizeof(uint64_t) * static_cast<size_t>(count)));
-  if (!nodes || !keys) {
-    if (nodes) GlobalFree(nodes);
-    if (keys) GlobalFree(keys);
-    return;
-  }
+  if (!keys) return;
+  Node* const first = FirstNode(last);
+  void** nodes = nullptr;  // made at the first record out of line
   const FoldTable fold;
   int32_t n = 0, keyed = 0;
-  for (Node* node = FirstNode(last); node && n < count; node = node->next, ++n) {
-    nodes[n] = node;
+  bool ok = true;
+  for (Node* node = first; node && n < count; node = node->next, ++n) {
+    const bool inLine = reinterpret_cast<uintptr_t>(node) ==
+                        reinterpret_cast<uintptr_t>(first) + static_cast<uintptr_t>(n) * sizeof(Node);
+    if (!nodes && !inLine) {
+      nodes = static_cast<void**>(GlobalAlloc(GMEM_FIXED, sizeof(void*) * static_cast<size_t>(count)));
+      if (!nodes) {
+        ok = false;
+        break;
+      }
+      for (int32_t i = 0; i < n; ++i) nodes[i] = first + i;
+    }
+    if (nodes) nodes[n] = node;
     uint64_t key;
     if (keyOf(fold, node, &key)) keys[keyed++] = key << kPositionBits | static_cast<uint64_t>(n);
   }
-  if (n != count) {  // the list and its count disagree: the queries walk the list
-    GlobalFree(nodes);
+  if (!ok || n != count) {  // no memory, or the list and its count disagree: the queries walk the list
+    if (nodes) GlobalFree(nodes);
     GlobalFree(keys);
     return;
   }
   SortByKey(keys, keyed);
   table.last = last;
   table.count = count;
+  table.first = reinterpret_cast<char*>(first);
+  table.stride = sizeof(Node);
   table.nodes = nodes;
   table.keys = keys;
   table.keyCount = keyed;
@@ -129,7 +140,7 @@ const NavKeyTable* Current(const NavDatabase& db, const NavKeyTable NavIdentInde
                            const void* list, int32_t count) {
   if (!db.identIndex) return nullptr;
   const NavKeyTable& table = db.identIndex->*which;
-  if (!table.nodes || table.last != list || table.count != count) return nullptr;
+  if (!table.keys || table.last != list || table.count != count) return nullptr;
   return &table;
 }
 

@@ -17,10 +17,15 @@
 uint64_t IcaoKey(const char* icao);
 bool IdentKey(const char* ident, uint64_t* key);
 
+// The record at a position is first + position * stride when the list's records
+// lie one after the other in memory (as the loader makes them), and nodes[position]
+// otherwise, so a loaded list needs no table of its record addresses.
 struct NavKeyTable {
   const void* last = nullptr;  // the list cursor the table was built from
   int32_t count = 0;           // records of the list, first to last
-  void** nodes = nullptr;      // count entries, in list order
+  char* first = nullptr;       // the list's first record
+  size_t stride = 0;           // bytes from one record to the next
+  void** nodes = nullptr;      // count entries, in list order; null while contiguous
   uint64_t* keys = nullptr;    // (key << 24 | position), sorted
   int32_t keyCount = 0;
 };
@@ -45,7 +50,8 @@ struct NavKeyRange {
 };
 NavKeyRange FindKeyRange(const NavKeyTable& table, uint64_t key);
 inline void* NodeAt(const NavKeyTable& table, uint64_t entry) {
-  return table.nodes[entry & 0xFFFFFFu];
+  const size_t position = entry & 0xFFFFFFu;
+  return table.nodes ? table.nodes[position] : table.first + position * table.stride;
 }
 
 // The table of a list when it still describes that list, else null.

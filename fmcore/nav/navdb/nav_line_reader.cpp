@@ -6,7 +6,7 @@
 
 namespace {
 // One spare byte past the block terminates a last line that fills it.
-constexpr size_t kBlockBytes = 1 << 20;
+constexpr size_t kBlockBytes = 1 << 16;
 }
 
 NavLineReader::NavLineReader(std::FILE* file, size_t maxChars)
@@ -22,6 +22,7 @@ bool NavLineReader::Fill() {
     return false;
   }
   if (pos_ > 0) {
+    bufferStart_ += pos_;
     std::memmove(buffer_, buffer_ + pos_, end_ - pos_);
     end_ -= pos_;
     pos_ = 0;

@@ -22,6 +22,10 @@ class NavLineReader {
   // The text stays valid until the next call.
   bool Next(const char** text, size_t* length);
 
+  // Bytes of the file read past so far: up to the end of the last line returned
+  // (its line end included), or further into a long line's skipped rest.
+  size_t Consumed() const { return bufferStart_ + pos_; }
+
  private:
   // Reads more after the bytes still unread (moved to the front); false at the end.
   bool Fill();
@@ -30,6 +34,7 @@ class NavLineReader {
 
   std::FILE* file_;
   size_t maxChars_;
+  size_t bufferStart_ = 0;  // file position of buffer_[0]
   size_t pos_ = 0;
   size_t end_ = 0;
   bool atEnd_ = false;

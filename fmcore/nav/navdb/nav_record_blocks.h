@@ -20,17 +20,21 @@ bool IsOwnBlockRecord(const void* record);
 // Frees every block of the chain and empties it.
 void FreeNavRecordBlocks(NavRecordBlock*& chain);
 
-// Appends zeroed records after a list's last record, one block at a time (the
-// blocks grow as the list does, each added to the database's chain). Take()
-// returns the new last record, linked after the previous one, or null when
-// memory runs out.
+// Appends records after a list's last record, one block at a time, each block
+// added to the database's chain. Take(recordsAhead) returns the new last record,
+// linked after the previous one (its data not yet written: the caller fills
+// every byte of it), or null when memory runs out. recordsAhead, the caller's
+// estimate of the records still to come counting this one (from the bytes of
+// the file left to read), sizes a new block, so that a file whose lines are as
+// long as estimated takes one block; a shorter guess takes more blocks.
 template <class Node>
 class NavRecordBlocks {
  public:
   NavRecordBlocks(Node* last, NavRecordBlock*& chain) : last_(last), chain_(chain) {}
-  Node* Take() {
-    if (next_ == end_ && !NewBlock()) return nullptr;
+  Node* Take(size_t recordsAhead) {
+    if (next_ == end_ && !NewBlock(recordsAhead)) return nullptr;
     Node* node = next_++;
+    node->next = nullptr;
     node->prev = last_;
     if (last_) last_->next = node;
     last_ = node;
@@ -38,13 +42,12 @@ class NavRecordBlocks {
   }
 
  private:
-  bool NewBlock();
+  bool NewBlock(size_t recordsAhead);
 
   Node* last_;
   NavRecordBlock*& chain_;
   Node* next_ = nullptr;
   Node* end_ = nullptr;
-  size_t blockRecords_ = 64;
 };
 
 extern template class NavRecordBlocks<AirportRunwayNode>;

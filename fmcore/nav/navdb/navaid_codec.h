@@ -7,6 +7,8 @@
 
 // Only the first 80 characters of a line count.
 inline constexpr size_t NAVAID_LINE_CHARS = 80;
+// Characters of a line that holds every field (the end of its last column).
+inline constexpr size_t NAVAID_RECORD_COLUMNS = 61;
 
 // Fills the record's data fields from the line's columns; its links are kept.
 void ParseNavaidLine(const char* line, size_t length, NavaidRecord* record);
