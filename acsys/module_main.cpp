@@ -6,6 +6,7 @@
 
 #ifdef AV_ACSYS_HARDWARE_CDU
 #include "acsys/pcdu/cdu_link.h"
+#include "acsys/pcdu/cdu_link_state.h"
 #endif
 
 namespace {
@@ -14,7 +15,10 @@ constexpr ID32 kModuleId = 0x13;
 constexpr ID kAtBitmap = 4096;
 
 #ifdef AV_ACSYS_HARDWARE_CDU
-constexpr acsys::CduLinkHooks kCduLink{OpenCduLink, CloseCduLink, CduLinkOpen, HardwareCduOutput};
+// The link's state is built when the module loads and lives as long as the
+// module is mapped: a reader that did not stop at module end still has it.
+acsys::CduLinkState g_cduLinkState;
+const acsys::CduLinkHooks kCduLink{&g_cduLinkState, OpenCduLink, CloseCduLink, CduLinkOpen, HardwareCduOutput};
 #else
 constexpr acsys::CduLinkHooks kCduLink{};
 #endif

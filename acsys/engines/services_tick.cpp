@@ -55,7 +55,7 @@ void RunServicesTick(const ServicesContext& c) {
   const bool ready = services == nullptr || services->notReady == 0;
 
   if (ready) UpdateClocks(ClockHoursNow(r), &s.clocksRestored, systems);
-  if (c.cduLink && c.cduLink->output && c.cduLink->isOpen && c.cduLink->isOpen()) c.cduLink->output();
+  if (c.cduLink != nullptr) c.cduLink->Output(*c.block);
   if (ready) {
     if (!s.lightsPublished) {
       PublishLightVariables();

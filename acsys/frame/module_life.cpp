@@ -48,7 +48,7 @@ void ModuleStart(const CduLinkHooks& cduLink) {
   if (systems == nullptr) return;
   m.bound = true;
 
-  if (m.cduLink.open) m.cduLink.open();
+  m.cduLink.Open();
   PublishedStorage& storage = Published();
   BuildPerformanceModel(&storage.performanceModel);
   RegisterLightVariables();
@@ -67,7 +67,7 @@ void ModuleStart(const CduLinkHooks& cduLink) {
 void ModuleEnd() {
   ModuleState& m = Module();
   if (m.bound) {
-    if (m.cduLink.close && m.cduLink.isOpen && m.cduLink.isOpen()) m.cduLink.close();
+    m.cduLink.Close();
     StopAllAurals();
     if (m.tcasHandle != 0) ReleaseTcasLogic(m.tcasHandle);
     m.tcasHandle = 0;

@@ -3,14 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "acsys/frame/module_state.h"
-#include "acsys/pcdu/cdu_key_queue.h"
-#include "acsys/pcdu/cdu_output.h"
-#include "acsys/pcdu/debug_dump.h"
-#include "acsys/pcdu/nmea_parser.h"
+#include "acsys/pcdu/cdu_link_state.h"
 #include "acsys/pcdu/pcdu_sentence.h"
 #include "acsys/pcdu/sdk_command.h"
-#include "acsys/pcdu/serial_comm_helper.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/systems/systems_block.h"
 
@@ -24,19 +19,10 @@ constexpr const char* kDefaultPort = "COM3";
 constexpr size_t kShortestPort = 4;
 constexpr size_t kLongestPort = 5;
 
-// Built when the module loads, in this order, and destroyed in the reverse one.
-// The key queue outlives the reader, which is the link's.
-pcdu::CduKeyQueue g_keys;
-CDebugDump g_debugDump;
-extern CNMEAParser g_parser;
-CSerialCommHelper g_link(&g_parser);
-CNMEAParser g_parser([](int32_t code) { g_keys.Push(code); });
-pcdu::CduOutput g_output(&g_link);
-
-void SendBody(const char* body) {
+void SendBody(CSerialCommHelper& port, const char* body) {
   char sentence[pcdu::kSentenceSize];
   const size_t length = FrameSentence(body, sentence, sizeof sentence);
-  if (length != 0) g_link.Write(sentence, static_cast<DWORD>(length));
+  if (length != 0) port.Write(sentence, static_cast<DWORD>(length));
 }
 
 // The port name from the settings file; false when the link stays closed.
@@ -68,8 +54,8 @@ bool ReadPortName(char* port, size_t size) {
 
 // The oldest waiting key to the systems module, which leaves it in the mailbox,
 // once the key before it has been taken from there.
-void HandOnWaitingKey(const SystemsBlock& block) {
-  if (const size_t dropped = g_keys.TakeDropped(); dropped != 0) {
+void HandOnWaitingKey(pcdu::CduKeyQueue& keys, const SystemsBlock& block) {
+  if (const size_t dropped = keys.TakeDropped(); dropped != 0) {
     char line[128];
     std::snprintf(line, sizeof line, "acsys: %zu hardware CDU key(s) dropped, %zu keys already waiting\n", dropped,
                   pcdu::CduKeyQueue::kCapacity);
@@ -77,59 +63,56 @@ void HandOnWaitingKey(const SystemsBlock& block) {
   }
   const SystemsServiceRecord* services = block.services();
   if (services == nullptr || services->commandCode != 0) return;
-  if (const int32_t code = g_keys.Pop(); code != 0) SendSdkCommand(code, 0);
+  if (const int32_t code = keys.Pop(); code != 0) SendSdkCommand(code, 0);
 }
 
 }  // namespace
 
-CDebugDump& DebugDump() { return g_debugDump; }
-
-void OpenCduLink() {
-  g_output.Reset();
-  g_parser.Reset();
-  g_keys.Clear();
-  char port[kLongestPort + 1];
-  if (!ReadPortName(port, sizeof port)) return;
-  if (g_link.Init(port, 38400, NOPARITY, 8, ONESTOPBIT) != 0) return;
-  g_link.Start();
-  g_link.BeginTick();
-  SendBody("PCDUSID,POWER,1");
-  SendBody("PCDUCLS");
-  SendBody("PCDUSETV,2,GENERIC");
+void OpenCduLink(acsys::CduLinkState& link) {
+  link.output.Reset();
+  link.parser.Reset();
+  link.keys.Clear();
+  char portName[kLongestPort + 1];
+  if (!ReadPortName(portName, sizeof portName)) return;
+  if (link.port.Init(portName, 38400, NOPARITY, 8, ONESTOPBIT) != 0) return;
+  link.port.Start();
+  link.port.BeginTick();
+  SendBody(link.port, "PCDUSID,POWER,1");
+  SendBody(link.port, "PCDUCLS");
+  SendBody(link.port, "PCDUSETV,2,GENERIC");
 }
 
-void CloseCduLink() {
-  g_link.BeginTick();
-  SendBody("PCDUSID,POWER,0");
-  g_link.BeginClosing();
-  g_link.UnInit();
-  g_keys.Clear();  // keys not yet taken go with the module
+void CloseCduLink(acsys::CduLinkState& link) {
+  link.port.BeginTick();
+  SendBody(link.port, "PCDUSID,POWER,0");
+  link.port.BeginClosing();
+  link.port.UnInit();
+  link.keys.Clear();  // keys not yet taken go with the module
 }
 
-bool CduLinkOpen() {
-  const CSerialCommHelper::State s = g_link.state();
+bool CduLinkOpen(const acsys::CduLinkState& link) {
+  const CSerialCommHelper::State s = link.port.state();
   return s == CSerialCommHelper::kOpen || s == CSerialCommHelper::kRunning;
 }
 
-void HardwareCduOutput() {
-  const SystemsBlock& block = acsys::Module().block;
-  HandOnWaitingKey(block);
-  g_link.BeginTick();
+void HardwareCduOutput(acsys::CduLinkState& link, const SystemsBlock& block) {
+  HandOnWaitingKey(link.keys, block);
+  link.port.BeginTick();
   // The unit missed sentences: send it the whole screen and every lamp again.
-  if (g_link.TakeMissedWrite()) g_output.Reset();
+  if (link.port.TakeMissedWrite()) link.output.Reset();
 
   const CduScreenBuffer* screen = block.cduScreen();
   const int32_t* updateFlag = block.cduUpdateFlag();
   const FmcPointerTable* pointers = block.fmcPointers();
   const int32_t pageId = pointers != nullptr && pointers->pageId != nullptr ? *pointers->pageId : 0;
-  if (screen != nullptr && (g_output.FirstOutput() || (updateFlag != nullptr && *updateFlag == 1)))
-    g_output.SendCduScreen(*screen, pageId);
+  if (screen != nullptr && (link.output.FirstOutput() || (updateFlag != nullptr && *updateFlag == 1)))
+    link.output.SendCduScreen(*screen, pageId);
 
   const ElectricalRecord* electrical = block.electrical();
   const CduInputTable* input = block.cduInput();
   const FmcStateRecord* state = pointers != nullptr ? pointers->fmcState : nullptr;
   const AutoflightRecord* autoflight = block.autoflight();
-  g_output.UpdateLamps(electrical != nullptr ? electrical->leftBusPower : 0,
+  link.output.UpdateLamps(electrical != nullptr ? electrical->leftBusPower : 0,
                        input != nullptr && input->execLit != nullptr && *input->execLit != 0,
                        state != nullptr && state->messageShown != 0,
                        autoflight != nullptr && autoflight->fmcFailure == 2);

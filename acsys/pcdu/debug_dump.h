@@ -8,5 +8,3 @@ class CDebugDump {
   // printf-style; 0 on success.
   long Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
 };
-
-CDebugDump& DebugDump();

@@ -89,5 +89,5 @@ void CNMEAParser::Dispatch() {
   char* comma = std::strchr(fields_, ',');
   if (comma != nullptr) *comma = '\0';
   const int32_t code = pcdu::KeyCodeForName(fields_);
-  if (code != 0 && sink_ != nullptr) sink_(code);
+  if (code != 0 && keys_ != nullptr) keys_->Push(code);
 }

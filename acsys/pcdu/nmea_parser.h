@@ -5,16 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "acsys/pcdu/cdu_key_queue.h"
+
 class CNMEAParser {
  public:
   enum State { kIdle = 0, kAddress = 1, kFields = 2, kChecksumHigh = 3, kChecksumLow = 4 };
   static constexpr size_t kAddressSize = 10;
   static constexpr size_t kFieldSize = 256;
-  // Receives the key code of each key sentence.
-  using KeySink = void (*)(int32_t code);
-
-  explicit CNMEAParser(KeySink sink = nullptr) : sink_(sink) {}
-  void SetSink(KeySink sink) { sink_ = sink; }
+  // keys receives the key code of each key sentence.
+  explicit CNMEAParser(pcdu::CduKeyQueue* keys = nullptr) : keys_(keys) {}
 
   // 0 on success.
   long ParseBuffer(const uint8_t* bytes, size_t count);
@@ -25,7 +24,7 @@ class CNMEAParser {
   void ProcessByte(uint8_t b);
   void Dispatch();
 
-  KeySink sink_;
+  pcdu::CduKeyQueue* keys_;
   State state_ = kIdle;
   uint8_t xor_ = 0;
   char address_[kAddressSize + 1] = {};

@@ -1,7 +1,5 @@
 #include "acsys/pcdu/serial_comm_helper.h"
 
-#include "acsys/pcdu/debug_dump.h"
-
 CSerialCommHelper::~CSerialCommHelper() {
   try {
     if (state() != kClosed && state() != kDestroyed) UnInit();
@@ -16,20 +14,20 @@ long CSerialCommHelper::Init(const char* port, DWORD baud, BYTE parity, BYTE byt
     writeEvent_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     port_ = OpenCommPort(port);
     if (port_ == INVALID_HANDLE_VALUE) {
-      DebugDump().Log("CSerialCommHelper : Failed to open port %s :Last Error: %u", port, GetLastError());
+      dump_->Log("CSerialCommHelper : Failed to open port %s :Last Error: %u", port, GetLastError());
       CloseHandles();
       return 2;
     }
-    DebugDump().Log("CSerialCommHelper : COM port opened successfully");
+    dump_->Log("CSerialCommHelper : COM port opened successfully");
     if (!SetCommMask(port_, EV_RXCHAR | EV_RXFLAG)) {
-      DebugDump().Log("CSerialCommHelper : Failed to Set Comm Mask Reason: %u", GetLastError());
+      dump_->Log("CSerialCommHelper : Failed to Set Comm Mask Reason: %u", GetLastError());
       CloseHandles();
       return 3;
     }
-    DebugDump().Log("CSerialCommHelper : SetCommMask() success");
+    dump_->Log("CSerialCommHelper : SetCommMask() success");
     DCB dcb{};
     if (!GetCommState(port_, &dcb)) {
-      DebugDump().Log("CSerialCommHelper : Failed to Get Comm State Reason: %u", GetLastError());
+      dump_->Log("CSerialCommHelper : Failed to Get Comm State Reason: %u", GetLastError());
       CloseHandles();
       return 4;
     }
@@ -41,15 +39,15 @@ long CSerialCommHelper::Init(const char* port, DWORD baud, BYTE parity, BYTE byt
     dcb.fOutxDsrFlow = FALSE;
     dcb.fDsrSensitivity = FALSE;
     if (!SetCommState(port_, &dcb)) {
-      DebugDump().Log("CSerialCommHelper : Failed to Set Comm State Reason: %u", GetLastError());
+      dump_->Log("CSerialCommHelper : Failed to Set Comm State Reason: %u", GetLastError());
       CloseHandles();
       return 5;
     }
-    DebugDump().Log("CSerialCommHelper : Current Settings, (Baud Rate %u; Parity %d; Byte Size %d; Stop Bits %d",
-                    dcb.BaudRate, dcb.Parity, dcb.ByteSize, dcb.StopBits);
+    dump_->Log("CSerialCommHelper : Current Settings, (Baud Rate %u; Parity %d; Byte Size %d; Stop Bits %d",
+               dcb.BaudRate, dcb.Parity, dcb.ByteSize, dcb.StopBits);
     COMMTIMEOUTS timeouts{MAXDWORD, 0, 0, 0, 0};
     if (!SetCommTimeouts(port_, &timeouts)) {
-      DebugDump().Log("CSerialCommHelper :  Error setting time-outs. %u", GetLastError());
+      dump_->Log("CSerialCommHelper :  Error setting time-outs. %u", GetLastError());
       CloseHandles();
       return 6;
     }
@@ -127,7 +125,7 @@ long CSerialCommHelper::UnInit() {
     if (joined) {
       CloseHandles();
     } else {
-      DebugDump().Log("RCSerial: Q Unlocked:");  // the reader still runs: its handles stay
+      dump_->Log("RCSerial: Q Unlocked:");  // the reader still runs: its handles stay
     }
     state_ = kClosed;
     return joined ? 0 : 1;
@@ -139,10 +137,10 @@ long CSerialCommHelper::UnInit() {
 void CSerialCommHelper::CloseHandles() {
   for (HANDLE* h : {&readerStop_, &readerStarted_, &thread_, &writeEvent_}) {
     if (*h != nullptr && !CloseHandle(*h))
-      DebugDump().Log("CSerialCommHelper : Failed to open Close Handle %d :Last Error: %u", 0, GetLastError());
+      dump_->Log("CSerialCommHelper : Failed to open Close Handle %d :Last Error: %u", 0, GetLastError());
     *h = nullptr;
   }
   if (port_ != INVALID_HANDLE_VALUE && !CloseHandle(port_))
-    DebugDump().Log("CSerialCommHelper : Failed to open Close Handle %d :Last Error: %u", 1, GetLastError());
+    dump_->Log("CSerialCommHelper : Failed to open Close Handle %d :Last Error: %u", 1, GetLastError());
   port_ = INVALID_HANDLE_VALUE;
 }

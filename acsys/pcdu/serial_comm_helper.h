@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "acsys/pcdu/debug_dump.h"
 #include "acsys/pcdu/nmea_parser.h"
 #include "acsys/pcdu/serial_buffer.h"
 #include "host/win/windows.h"
@@ -17,7 +18,8 @@ class CSerialCommHelper {
   static constexpr DWORD kWriteBoundMs = 50;
   static constexpr DWORD kReaderJoinBoundMs = 2000;
 
-  CSerialCommHelper(CNMEAParser* parser) : parser_(parser) {}
+  // parser takes what the reader reads; dump takes the link's diagnostic lines.
+  CSerialCommHelper(CNMEAParser* parser, CDebugDump* dump) : parser_(parser), dump_(dump) {}
   ~CSerialCommHelper();
   CSerialCommHelper(const CSerialCommHelper&) = delete;
   CSerialCommHelper& operator=(const CSerialCommHelper&) = delete;
@@ -46,6 +48,7 @@ class CSerialCommHelper {
   void CloseHandles();
 
   CNMEAParser* parser_;
+  CDebugDump* dump_;
   std::atomic<int> state_{kClosed};
   std::atomic<bool> readerAlive_{false};
   HANDLE port_ = INVALID_HANDLE_VALUE;

@@ -10,20 +10,13 @@
 #include "adiview/frame/eadi_layout.h"
 #include "adiview/frame/eadi_paint.h"
 #include "adiview/guidance/flight_director_filter.h"
+#include "common/display/display_gauge_frame.h"
 #include "common/systems/systems_block.h"
 
-constexpr int EADI_SIDE_CAPTAIN = 0;
-constexpr int EADI_SIDE_FIRST_OFFICER = 1;
-constexpr int EADI_SIDE_COUNT = 2;
-constexpr int32_t EADI_START_BRIGHTNESS = 5;
-constexpr int32_t EADI_MAX_BRIGHTNESS = 32;
-
-// What one side's display carries from frame to frame. A virtual-cockpit
-// instance shares its side's, so one dark side never resets the other's fade.
-struct EadiSideState {
-  int32_t drawnBrightness = EADI_START_BRIGHTNESS;  // 0..32, what the display is drawn with
-  int32_t paintBrightness = EADI_START_BRIGHTNESS;  // what the pens were made with
-};
+// What one side's display carries from frame to frame: its brightness. A
+// virtual-cockpit instance shares its side's, so one dark side never resets
+// the other's fade.
+using EadiSideState = DisplayBrightness;
 
 // The simulator's variables one drawn frame reads, raw.
 struct EadiTokens {
@@ -76,13 +69,8 @@ struct EadiRendererState {
   int32_t lastNavFrequency = 0;
 };
 
-struct EadiModule {
-  // The instance of the frame being drawn.
-  int32_t isFirstOfficer = 0;
-  int32_t isVirtualCockpit = 0;
-  int32_t captainPanelOpen = 0;
-  int32_t firstOfficerPanelOpen = 0;
-
+// The copy of the gauge being drawn and the panel windows open come first.
+struct EadiModule : DisplayGaugeCopy {
   // The copy of the systems block taken at connect; null slots until then or
   // after a failed binding.
   SystemsBlock block{};
@@ -92,12 +80,11 @@ struct EadiModule {
   SystemsRecord* systems = nullptr;
   FmcPointerTable* fmcPointers = nullptr;
 
-  EadiSideState sides[EADI_SIDE_COUNT];
+  EadiSideState sides[DISPLAY_SIDE_COUNT];
   EadiFrameInputs in;
   EadiLayout layout;
   EadiPaintSet paint;
   EadiRendererState renderers;
 
-  int Side() const { return isFirstOfficer ? EADI_SIDE_FIRST_OFFICER : EADI_SIDE_CAPTAIN; }
   EadiSideState& SideState() { return sides[Side()]; }
 };

@@ -4,19 +4,15 @@
 
 #include <cstdint>
 
+#include "common/display/display_gauge_frame.h"
 #include "common/systems/electrical_record.h"
 #include "common/systems/systems_record.h"
 
-constexpr int32_t EICAS_START_BRIGHTNESS = 5;
-constexpr int32_t EICAS_MAX_BRIGHTNESS = 32;
 constexpr int EICAS_FAIL_FLAG_INDEX = 4;
 constexpr int32_t EICAS_DISPLAY_POWERED = 2;
 
 // One brightness state for all instances of the module.
-struct EicasBrightness {
-  int32_t drawn = EICAS_START_BRIGHTNESS;  // what the display is drawn with
-  int32_t paint = EICAS_START_BRIGHTNESS;  // what the pens were made with
-};
+using EicasBrightness = DisplayBrightness;
 
 // At install: brings the knob's record value into 0..32 (negative restarts at 5).
 // Before the first connect there is no record and the state keeps its start.

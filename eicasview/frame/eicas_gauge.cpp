@@ -1,7 +1,7 @@
 #include "eicasview/frame/eicas_gauge.h"
 
 #include "common/display/clear_display.h"
-#include "common/display/gauge_parameters.h"
+#include "common/display/display_gauge_frame.h"
 #include "common/systems/bind_systems_module.h"
 #include "eicasview/alerts/draw_alert_messages.h"
 #include "eicasview/engines/draw_engines.h"
@@ -22,6 +22,9 @@ double ReadToken(GAUGE_TOKEN id) {
   lookup_var(&var);
   return var.var_value.n;
 }
+
+// Before the first connect there is no record: the state keeps its start.
+void OnInstall(EicasModule& m, GAUGEHDR&) { ClampBrightnessAtInstall(m.systems, m.brightness); }
 
 void OnConnect(EicasModule& m) {
   BindSystemsModule(&m.block, SYSTEMS_MIN_VERSION, "");
@@ -49,10 +52,8 @@ void ReadFrameTokens(EicasModule& m) {
   m.in.altitudeFt = ReadToken(kAltitudeToken);
 }
 
-void OnPreDraw(EicasModule& m, GAUGEHDR* gauge) {
-  ChooseInstance(m, gauge->parameters);
-  if (m.isVirtualCockpit && (m.captainPanelOpen || m.firstOfficerPanelOpen)) return;
-  ELEMENT_HEADER* element = gauge_first_element(gauge);
+void OnPreDraw(EicasModule& m, GAUGEHDR& gauge) {
+  ELEMENT_HEADER* element = gauge_first_element(&gauge);
   m.layout = LayoutEicas(element ? element->width : kDesignWidth, element ? element->height : kDesignHeight);
   m.fullRedraw = true;
   ReadFrameTokens(m);
@@ -68,9 +69,11 @@ void OnPreDraw(EicasModule& m, GAUGEHDR* gauge) {
   gfx::Canvas* canvas = element ? element->canvas : nullptr;
   if (canvas == nullptr) return;
   // Pens and brushes live for one frame: made with what is drawn now.
-  m.paint = MakeEicasPaint(m.brightness.drawn, m.layout.s);
+  m.paint = MakeEicasPaint(m.brightness.drawnBrightness, m.layout.s);
   DrawEicasFrame(m, *canvas);
 }
+
+constexpr DisplayGaugeSteps<EicasModule> kEicasSteps{OnInstall, OnConnect, ChooseInstance, OnPreDraw};
 
 }  // namespace
 
@@ -96,24 +99,5 @@ void DrawEicasFrame(EicasModule& m, gfx::Canvas& canvas) {
 }
 
 void HandleEicasService(EicasModule& m, GAUGEHDR* gauge, SINT32 service) {
-  if (gauge == nullptr) return;
-  switch (service) {
-    case PANEL_SERVICE_POST_INSTALL:
-      // Before the first connect there is no record: the state keeps its start.
-      ClampBrightnessAtInstall(m.systems, m.brightness);
-      break;
-    case PANEL_SERVICE_CONNECT_TO_WINDOW:
-      OnConnect(m);
-      break;
-    case PANEL_SERVICE_PANEL_OPEN:
-    case PANEL_SERVICE_PANEL_CLOSE:
-      NotePanelWindow(gauge->parameters, service == PANEL_SERVICE_PANEL_OPEN, m.captainPanelOpen,
-                      m.firstOfficerPanelOpen);
-      break;
-    case PANEL_SERVICE_PRE_DRAW:
-      OnPreDraw(m, gauge);
-      break;
-    default:
-      break;
-  }
+  HandleDisplayService(m, kEicasSteps, gauge, service);
 }

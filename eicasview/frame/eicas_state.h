@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/display/display_gauge_frame.h"
 #include "common/systems/systems_block.h"
 #include "eicasview/engines/thrust_reference_text.h"
 #include "eicasview/frame/eicas_brightness.h"
@@ -25,12 +26,9 @@ struct EicasFrameInputs {
   int32_t markValue = 0;  // SystemsRecord +0x68
 };
 
-struct EicasModule {
+// The copy of the gauge being drawn and the panel windows open come first.
+struct EicasModule : DisplayGaugeCopy {
   int32_t instanceBit = EICAS_INSTANCE_CAPTAIN;
-  int32_t isFirstOfficer = 0;
-  int32_t isVirtualCockpit = 0;
-  int32_t captainPanelOpen = 0;
-  int32_t firstOfficerPanelOpen = 0;
 
   // The copy of the systems block taken at connect; null slots until then or
   // after a failed binding.

@@ -1,11 +1,17 @@
-#include "fmcore/guidance/vertical_guidance.h"
-
+// The vertical step of the guidance cycle, split by VNAV phase. Each phase
+// reads the aircraft as the tick saw it and writes the VNAV outputs of the
+// systems record, the ACT performance record's targets and the crew messages.
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/guidance_tick.h"
 #include "fmcore/guidance/prediction_run.h"
+#include "fmcore/guidance/vnav_climb.h"
+#include "fmcore/guidance/vnav_cruise.h"
+#include "fmcore/guidance/vnav_descent.h"
 #include "fmcore/guidance/vnav_hold.h"
+#include "fmcore/guidance/vnav_phase_support.h"
+#include "fmcore/guidance/vnav_speed_schedules.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -33,24 +39,6 @@ void ForgetStaleDescentConstraint(FmcModule& m, const RouteRecord* route) {
 }
 
 }  // namespace
-
-void DeleteLegConstraint(RouteLeg& leg) {
-  leg.speed = 0.0f;
-  leg.altitude = 0;
-  leg.altitudeKind = ALT_AT;
-  leg.constraintFlags = NO_CONSTRAINT;
-}
-
-bool TakeDescentDeleteRequest(FmcModule& m) {
-  PerfRecord& p = m.perfAct;
-  if (p.descentConstraintAction == 0) return false;
-  p.descentConstraintAction = 0;
-  if (p.todDistance > 0.0f) {
-    m.fmcState.vnavPhase = VNAV_DESCENT;
-    m.fmcState.vnavPageShown = VNAV_DESCENT;
-  }
-  return true;
-}
 
 void FlyVerticalGuidance(FmcModule& m, RouteRecord* route) {
   if (m.systems == nullptr || m.autoflight == nullptr) return;

@@ -13,7 +13,8 @@
 #include "common/acsys/air_data_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/segment_predictions.h"
-#include "fmcore/guidance/vertical_guidance.h"
+#include "fmcore/guidance/vnav_climb.h"
+#include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/fmc_module_state.h"
 

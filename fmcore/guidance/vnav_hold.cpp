@@ -11,7 +11,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/leg_path_geometry.h"
-#include "fmcore/guidance/vertical_guidance.h"
+#include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/numeric_helpers.h"
 #include "fmcore/state/fmc_module_state.h"
 

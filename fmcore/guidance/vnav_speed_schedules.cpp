@@ -1,9 +1,10 @@
+#include "fmcore/guidance/vnav_speed_schedules.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "common/perf/speed_conversions.h"
 #include "fmcore/guidance/econ_cruise_mach.h"
-#include "fmcore/guidance/vertical_guidance.h"
 #include "fmcore/state/fmc_module_state.h"
 
 namespace {

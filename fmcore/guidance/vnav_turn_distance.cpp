@@ -10,7 +10,7 @@
 #include "common/perf/isa_airspeeds.h"
 #include "fmcore/guidance/guidance_maths.h"
 #include "fmcore/guidance/leg_path_geometry.h"
-#include "fmcore/guidance/vertical_guidance.h"
+#include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/fmc_module_state.h"
 

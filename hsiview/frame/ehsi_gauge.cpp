@@ -1,9 +1,7 @@
 #include "hsiview/frame/ehsi_gauge.h"
 
-#include <algorithm>
-
 #include "common/display/clear_display.h"
-#include "common/display/gauge_parameters.h"
+#include "common/display/display_gauge_frame.h"
 #include "common/systems/bind_systems_module.h"
 #include "hsiview/frame/ehsi_inputs.h"
 #include "host/gfx/canvas.h"
@@ -19,14 +17,11 @@ void KeepSlots(EhsiModule& m) {
   m.fmcPointers = m.block.fmcPointers();
 }
 
-void OnInstall(EhsiModule& m) {
-  EhsiSideState& side = m.SideState();
+void OnInstall(EhsiModule& m, GAUGEHDR& gauge) {
+  m.isFirstOfficer = GaugeParametersStartWith(gauge.parameters, "FO") ? 1 : 0;
   // Before the first connect there is no record to clamp: the side keeps its start.
   if (m.systems == nullptr) return;
-  int32_t& setting = m.systems->ehsiBrightness;
-  if (setting < 0) setting = EHSI_START_BRIGHTNESS;
-  if (setting > EHSI_MAX_BRIGHTNESS) setting = EHSI_MAX_BRIGHTNESS;
-  side.drawnBrightness = side.paintBrightness = setting;
+  ClampBrightnessAtInstall(m.systems->ehsiBrightness, m.SideState());
 }
 
 void OnConnect(EhsiModule& m) {
@@ -35,12 +30,9 @@ void OnConnect(EhsiModule& m) {
   LoadMagVarGrid(m.grid);
 }
 
-void OnPreDraw(EhsiModule& m, GAUGEHDR* gauge) {
-  m.isFirstOfficer = GaugeParametersStartWith(gauge->parameters, "FO") ? 1 : 0;
-  m.isVirtualCockpit = GaugeParametersNameVirtualCockpit(gauge->parameters) ? 1 : 0;
-  if (m.isVirtualCockpit && (m.captainPanelOpen || m.firstOfficerPanelOpen)) return;
+void OnPreDraw(EhsiModule& m, GAUGEHDR& gauge) {
   if (m.systems == nullptr || m.electrical == nullptr || m.fmcPointers == nullptr) return;
-  ELEMENT_HEADER* element = gauge_first_element(gauge);
+  ELEMENT_HEADER* element = gauge_first_element(&gauge);
   m.layout = LayoutEhsi(element ? element->width : 276, element ? element->height : 320);
   EfisSettings& efis = m.systems->efisSettings[m.isFirstOfficer ? 1 : 0];
   if (efis.mode <= 0) efis.mode = EFIS_MODE_ILS;
@@ -51,29 +43,14 @@ void OnPreDraw(EhsiModule& m, GAUGEHDR* gauge) {
   m.paint = {};
 }
 
+void ChooseCopy(EhsiModule& m, const char* parameters) { ChooseSideCopy(m, parameters); }
+
+constexpr DisplayGaugeSteps<EhsiModule> kEhsiSteps{OnInstall, OnConnect, ChooseCopy, OnPreDraw};
+
 }  // namespace
 
 void HandleEhsiService(EhsiModule& m, GAUGEHDR* gauge, SINT32 service) {
-  if (gauge == nullptr) return;
-  switch (service) {
-    case PANEL_SERVICE_POST_INSTALL:
-      m.isFirstOfficer = GaugeParametersStartWith(gauge->parameters, "FO") ? 1 : 0;
-      OnInstall(m);
-      break;
-    case PANEL_SERVICE_CONNECT_TO_WINDOW:
-      OnConnect(m);
-      break;
-    case PANEL_SERVICE_PANEL_OPEN:
-    case PANEL_SERVICE_PANEL_CLOSE:
-      NotePanelWindow(gauge->parameters, service == PANEL_SERVICE_PANEL_OPEN, m.captainPanelOpen,
-                      m.firstOfficerPanelOpen);
-      break;
-    case PANEL_SERVICE_PRE_DRAW:
-      OnPreDraw(m, gauge);
-      break;
-    default:
-      break;
-  }
+  HandleDisplayService(m, kEhsiSteps, gauge, service);
 }
 
 void DrawEhsiFrame(EhsiModule& m, ELEMENT_HEADER* element) {
@@ -86,17 +63,13 @@ void DrawEhsiFrame(EhsiModule& m, ELEMENT_HEADER* element) {
   m.paint = MakeEhsiPaint(side.drawnBrightness, m.layout.s, m.layout.height);
 
   if (m.in.effectiveMode <= 0 || m.in.displayFailed) {
-    side.drawnBrightness = EHSI_START_BRIGHTNESS;
+    RestartBrightness(side);
     ClearDisplay(element);
     return;
   }
-  // The fade follows the knob one step a frame, never beyond the colours' range.
-  const int32_t target = std::clamp(m.systems->ehsiBrightness, 0, EHSI_MAX_BRIGHTNESS);
-  if (target < side.drawnBrightness) --side.drawnBrightness;
-  else if (target > side.drawnBrightness) ++side.drawnBrightness;
+  FadeTowardKnob(side, m.systems->ehsiBrightness);
   // Pens and brushes live for one frame: they are made with what is drawn now.
   m.paint = MakeEhsiPaint(side.drawnBrightness, m.layout.s, m.layout.height);
-  side.paintBrightness = side.drawnBrightness;
 
   gfx::Canvas* canvas = element ? element->canvas : nullptr;
   if (canvas == nullptr) return;

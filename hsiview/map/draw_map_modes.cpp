@@ -10,7 +10,7 @@
 #include "hsiview/frame/ehsi_gauge.h"
 #include "hsiview/geometry/display_geometry.h"
 #include "hsiview/map/map_modes.h"
-#include "hsiview/rose/rose_modes.h"
+#include "hsiview/rose/compass_shapes.h"
 #include "hsiview/rose/rose_painter.h"
 #include "hsiview/rose/source_annunciations.h"
 #include "hsiview/route/route_map.h"
@@ -50,8 +50,7 @@ class MapFrame {
 
  private:
   void Closed(const gfx::Pen& pen, std::initializer_list<DesignPoint> pts, double phi, double dx = 0) {
-    const auto shape = f_.Shape(pts, phi, dx);
-    c_.DrawPolygon(pen, shape);
+    DrawClosedShape(c_, pen, f_, pts, phi, dx);
   }
   void DeviationDots(double phi);
   void DeviationBar(double phi, double pixels);
@@ -114,14 +113,7 @@ void MapFrame::Adf(int receiver, double phi) {
            {{-8, R + 4}, {0, R + 2}, {8, R + 4}}, {{0, R + 8}, {0, R - 15}}});
     return;
   }
-  Closed(p_.greenPen,
-         {{0, -R}, {0, -R - 8}, {3, -R - 5}, {3, -R + 12}, {8, -R + 12}, {8, -R + 15}, {-8, -R + 15}, {-8, -R + 12},
-          {-3, -R + 12}, {-3, -R - 5}, {0, -R - 8}},
-         phi);
-  Closed(p_.greenPen,
-         {{0, R}, {-8, R + 2}, {-8, R + 8}, {0, R + 6}, {8, R + 8}, {8, R + 2}, {0, R}, {3, R}, {3, R - 11},
-          {0, R - 15}, {-3, R - 11}, {-3, R}, {0, R}},
-         phi);
+  DrawAdf2Needle(c_, p_.greenPen, f_, R, phi);
 }
 
 void MapFrame::HeadingBox(bool headingAvailable, bool alignMode) {

@@ -6,16 +6,9 @@
 
 #include "hsiview/frame/ehsi_gauge.h"
 #include "hsiview/geometry/display_geometry.h"
-#include "hsiview/rose/rose_modes.h"
+#include "hsiview/rose/compass_shapes.h"
 #include "hsiview/rose/rose_painter.h"
 #include "hsiview/rose/source_annunciations.h"
-
-std::string FormatHeadingBox(double heading) {
-  if (heading >= 359.5 || !std::isfinite(heading)) heading = 0.0;
-  char text[16];
-  std::snprintf(text, sizeof text, "%03.0f", heading);
-  return text;
-}
 
 namespace {
 
@@ -30,8 +23,7 @@ struct Rose {
   int mode;
 
   void Closed(const gfx::Pen& pen, std::initializer_list<DesignPoint> pts, double phi, double dx = 0) {
-    const auto shape = f.Shape(pts, phi, dx);
-    c.DrawPolygon(pen, shape);
+    DrawClosedShape(c, pen, f, pts, phi, dx);
   }
 
   void DeviationScale(double courseAngle) {
@@ -82,14 +74,7 @@ struct Rose {
       lines({{{-3, -5 - R}, {0, -8 - R}, {3, -5 - R}}, {{0, -8 - R}, {0, 13 - R}}, {{-6, 13 - R}, {6, 13 - R}}});
       lines({{{-8, 4 + R}, {0, 2 + R}, {8, 4 + R}}, {{0, 8 + R}, {0, -15 + R}}});
     } else {
-      Closed(p.greenPen,
-             {{0, -R}, {0, -8 - R}, {3, -5 - R}, {3, 12 - R}, {8, 12 - R}, {8, 15 - R}, {-8, 15 - R},
-              {-8, 12 - R}, {-3, 12 - R}, {-3, -5 - R}, {0, -8 - R}},
-             phi);
-      Closed(p.greenPen,
-             {{0, R}, {-8, 2 + R}, {-8, 8 + R}, {0, 6 + R}, {8, 8 + R}, {8, 2 + R}, {0, R}, {3, R},
-              {3, -11 + R}, {0, -15 + R}, {-3, -11 + R}, {-3, R}, {0, R}},
-             phi);
+      DrawAdf2Needle(c, p.greenPen, f, R, phi);
     }
   }
 

@@ -10,13 +10,13 @@ TEST(EadiLayoutTest, BothLayoutsOfTheBitmapAndOtherSizes) {
   struct Case {
     int w, h;
     bool tape;
-    double s, cx, cy, radius;
+    double s, cx, cy, radius, x95, x05;
   } cases[] = {
-      {304, 258, false, 1.0857, 152.0, 129.0, 100.62},
-      {304, 258, true, 1.0857, 158.08, 134.16, 95.46},
+      {304, 258, false, 1.0857, 152.0, 129.0, 100.62, 288.8, 15.2},
+      {304, 258, true, 1.0857, 158.08, 134.16, 95.46, 288.8, 15.2},
       // A tall element: the width decides the radius.
-      {280, 600, false, 1.0, 140.0, 300.0, 109.2},
-      {280, 600, true, 1.0, 145.6, 312.0, 103.6},
+      {280, 600, false, 1.0, 140.0, 300.0, 109.2, 266.0, 14.0},
+      {280, 600, true, 1.0, 145.6, 312.0, 103.6, 266.0, 14.0},
   };
   for (const Case& c : cases) {
     const EadiLayout l = LayoutEadi(c.w, c.h, c.tape);
@@ -25,8 +25,8 @@ TEST(EadiLayoutTest, BothLayoutsOfTheBitmapAndOtherSizes) {
     EXPECT_NEAR(l.cx, c.cx, 1e-9);
     EXPECT_NEAR(l.cy, c.cy, 1e-9);
     EXPECT_NEAR(l.radius, c.radius, 1e-9);
-    EXPECT_NEAR(l.x95, 0.95 * c.w, 1e-9);
-    EXPECT_NEAR(l.x05, 0.05 * c.w, 1e-9);
+    EXPECT_NEAR(l.x95, c.x95, 1e-9);
+    EXPECT_NEAR(l.x05, c.x05, 1e-9);
   }
 }
 

@@ -8,20 +8,27 @@
 
 namespace {
 
+// The scale is 1.15 times the width over 330, or the height over 276 when the
+// element is more than 1.2 times as wide as high; the left margin 8 % of the
+// width, the bottom line 92 % of the height, the radius the smaller of
+// trunc(0.89 w - w / 2) and trunc(0.89 h - h / 2). To 1e-9: the arithmetic's
+// own rounding.
 TEST(EicasLayoutTest, ScaleByHeightWhenWideElseByWidth) {
   struct Case {
     int w, h;
-    double s;
-  } cases[] = {{320, 290, 320 / 330.0 * 1.15}, {400, 300, 300 / 276.0 * 1.15}, {360, 300, 360 / 330.0 * 1.15},
-               {640, 580, 640 / 330.0 * 1.15}};
+    double s, left, bottom;
+    int radius;
+  } cases[] = {{320, 290, 1.1151515151515152, 25.6, 266.8, 113},
+               {400, 300, 1.25, 32.0, 276.0, 117},
+               {360, 300, 1.2545454545454546, 28.8, 276.0, 117},
+               {640, 580, 2.2303030303030305, 51.2, 533.6, 226}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.w << " x " << c.h);
     const EicasLayout l = LayoutEicas(c.w, c.h);
-    EXPECT_DOUBLE_EQ(l.s, c.s);
-    EXPECT_DOUBLE_EQ(l.left, 0.08 * c.w);
-    EXPECT_DOUBLE_EQ(l.bottom, 0.92 * c.h);
-    EXPECT_EQ(l.radius, static_cast<int>(std::min(std::trunc(0.89 * c.w - c.w / 2.0),
-                                                  std::trunc(0.89 * c.h - c.h / 2.0))));
+    EXPECT_NEAR(l.s, c.s, 1e-9);
+    EXPECT_NEAR(l.left, c.left, 1e-9);
+    EXPECT_NEAR(l.bottom, c.bottom, 1e-9);
+    EXPECT_EQ(l.radius, c.radius);
   }
   const EicasLayout none = LayoutEicas(0, 0);
   EXPECT_TRUE(std::isfinite(none.s)) << "an empty element gives no division by zero";

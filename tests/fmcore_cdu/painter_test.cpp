@@ -43,17 +43,15 @@ class PainterTest : public ::testing::Test {
       if (p.kind == gfx::PrimitiveKind::kPolyline && p.points.size() == 4) boxes.push_back(&p);
     return boxes;
   }
-  double S() const { return H / 16.333333333333332; }
-  double L() const { return S() * 4.0 / 3.0; }
-
   CduScreenBuffer screen{};
   gfx::RecordingCanvas canvas{W, H};
 };
 
+// On a 320 x 280 screen the small text unit s is 280 / 16.33 = 17.14 pixels
+// and the large one L = 4/3 s = 22.86: the lower line lies at trunc(6.8 s + 5 L),
+// the middle one at trunc(5.8 s + 4 L), the upper one at trunc(3.8 s + 2 L).
 TEST_F(PainterTest, SeparatorLinesByPage) {
-  const int lower = static_cast<int>(6.8 * S() + 5 * L());
-  const int middle = static_cast<int>(5.8 * S() + 4 * L());
-  const int upper = static_cast<int>(3.8 * S() + 2 * L());
+  const int lower = 230, middle = 190, upper = 110;
   struct {
     int32_t page;
     std::vector<int> ys;
@@ -76,7 +74,8 @@ TEST_F(PainterTest, FiveBoxesEndFourPixelsFromTheRightEdge) {
   Paint();
   const auto boxes = Boxes();
   ASSERT_EQ(boxes.size(), 5u);
-  const double top = 2 * H / 14, bottom = top + std::trunc(S());
+  // Row 2 of 14 on 280 pixels, as high as the small text unit (trunc 17.14).
+  const double top = 40, bottom = 57;
   const double w = boxes[0]->points[1].x - boxes[0]->points[0].x;
   EXPECT_GT(w, 0);
   for (size_t i = 0; i < boxes.size(); ++i) {
@@ -104,7 +103,7 @@ TEST_F(PainterTest, ZeroBoxesDrawOnlyTheLeftEdgeAndAHugeCountIsBounded) {
   Paint();
   EXPECT_TRUE(Boxes().empty());
   ASSERT_EQ(canvas.OfKind(gfx::PrimitiveKind::kLine).size(), 1u);
-  EXPECT_EQ(canvas.OfKind(gfx::PrimitiveKind::kLine)[0]->points[0], (gfx::Point{4, 2.0 * H / 14}));
+  EXPECT_EQ(canvas.OfKind(gfx::PrimitiveKind::kLine)[0]->points[0], (gfx::Point{4, 40}));
   SetCell(&screen, "\x7F", 0, 2, 0, 0, 2000000000);
   Paint();
   EXPECT_LE(Boxes().size(), 24u);
@@ -141,12 +140,12 @@ TEST_F(PainterTest, CellPositionsAlignmentsAndBackgrounds) {
     gfx::Point at;
     gfx::HAlign h;
     bool opaque;
-  } const cases[] = {{"TITLE", {W / 2, 0}, gfx::HAlign::kCenter, true},
-                     {"LABEL", {0, 11 * H / 14 + 3}, gfx::HAlign::kLeft, true},
-                     {"Q1", {W / 4 + W / 8, 5 * H / 14 + 3}, gfx::HAlign::kCenter, true},
-                     {"Q3", {W / 2 + W / 8, 4 * H / 14}, gfx::HAlign::kCenter, true},
-                     {"EDGE", {W, 12 * H / 14}, gfx::HAlign::kRight, false},
-                     {"PAD", {10, 13 * H / 14}, gfx::HAlign::kLeft, false}};
+  } const cases[] = {
+      // Rows 20 pixels apart (280 / 14), odd rows 3 pixels lower; cells 80
+      // pixels wide (320 / 4), quarter centres 40 pixels in; row 13 10 pixels in.
+      {"TITLE", {160, 0}, gfx::HAlign::kCenter, true},  {"LABEL", {0, 223}, gfx::HAlign::kLeft, true},
+      {"Q1", {120, 103}, gfx::HAlign::kCenter, true},    {"Q3", {200, 80}, gfx::HAlign::kCenter, true},
+      {"EDGE", {320, 240}, gfx::HAlign::kRight, false},  {"PAD", {10, 260}, gfx::HAlign::kLeft, false}};
   for (const auto& c : cases) {
     const gfx::Primitive* t = canvas.FindText(c.text);
     ASSERT_NE(t, nullptr) << c.text;
@@ -155,7 +154,7 @@ TEST_F(PainterTest, CellPositionsAlignmentsAndBackgrounds) {
     EXPECT_EQ(t->options.background.has_value(), c.opaque) << c.text;
   }
   EXPECT_EQ(canvas.FindText("LABEL")->font.family, "Lucida Console");
-  EXPECT_EQ(canvas.FindText("TITLE")->font.size, std::trunc(L() + 2));
+  EXPECT_EQ(canvas.FindText("TITLE")->font.size, 24) << "trunc(L + 2) with L = 22.86";
 }
 
 TEST_F(PainterTest, TwoFontCellDrawsTheSecondPartFirst) {

@@ -1,7 +1,7 @@
 // The numbers the rose prints.
 #include <gtest/gtest.h>
 
-#include "hsiview/rose/rose_modes.h"
+#include "hsiview/rose/compass_shapes.h"
 #include "hsiview/rose/source_annunciations.h"
 
 namespace {

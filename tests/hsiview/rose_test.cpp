@@ -96,7 +96,7 @@ TEST_F(RoseTest, TrueReferenceTurnsRoseAndSelectedHeadingButNotCourseOrTrack) {
   const gfx::Primitive* twelve = w.Text("EHSI", "12");
   ASSERT_NE(twelve, nullptr);
   EXPECT_NEAR(twelve->anchor.x, kCx, 0.01);
-  EXPECT_NEAR(twelve->anchor.y, kCy - 0.72 * kR, 0.01);
+  EXPECT_NEAR(twelve->anchor.y, 93.12, 0.01) << "0.72 of the radius above the centre";
   EXPECT_NEAR(twelve->rotation, 0, 0.01);
   // Course 110 and track 110 against magnetic heading 110: straight up too.
   EXPECT_FALSE(Shapes(kWhite, {kCx, kCy - 98}).empty()) << "course pointer head";
@@ -104,7 +104,7 @@ TEST_F(RoseTest, TrueReferenceTurnsRoseAndSelectedHeadingButNotCourseOrTrack) {
 }
 
 TEST_F(RoseTest, VorToAndFromWithTheDeviationBar) {
-  const double bar = 62 * kR / 240;
+  const double bar = 26.87;  // 62 x R / 240 with R = 104
   TuneVor(85);
   Open();
   EXPECT_FALSE(Shapes(kWhite, {kCx, kCy - 36}).empty()) << "TO pointer ahead";
@@ -132,10 +132,11 @@ TEST_F(RoseTest, IlsWithoutSignalHasNoBarButItsGlideslopeScale) {
   w.SetToken(44, 0);
   Open();
   EXPECT_TRUE(Shapes(kMagenta, {kCx, kCy - 51}, 30).empty()) << "no deviation bar";
-  const double gx = 0.94 * 276 + 6;
-  EXPECT_EQ(Circles({gx, kCy - 320.0 / 6}).size(), 1u);
-  EXPECT_EQ(Circles({gx, kCy + 320.0 / 12}).size(), 1u);
-  EXPECT_TRUE(Shapes(kMagenta, {0.94 * 276 + 6, kCy}, 8).empty()) << "no glideslope pointer";
+  // The scale's dots at 0.94 of the width (and 6 in), a sixth of the height apart.
+  const double gx = 265.44;
+  EXPECT_EQ(Circles({gx, 114.67}).size(), 1u);
+  EXPECT_EQ(Circles({gx, 194.67}).size(), 1u);
+  EXPECT_TRUE(Shapes(kMagenta, {gx, kCy}, 8).empty()) << "no glideslope pointer";
 
   w.SetToken(49, 1);
   w.SetToken(40, 120);  // half scale right
