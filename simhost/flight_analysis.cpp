@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <limits>
 
+#include "common/geo/angle_units.h"
+
 namespace sim {
 namespace {
 
 constexpr double kEarthRadiusNm = 3440.065;
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr double kDegToRad = geo::RadiansPerDegree();
 constexpr int kClimb = 1, kCruise = 2, kDescent = 3;
 
 bool HasPoint(double lat, double lon) { return !(lat == 0.0 && lon == 0.0) && std::isfinite(lat) && std::isfinite(lon); }

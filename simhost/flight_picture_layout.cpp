@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
+
+#include "common/geo/angle_units.h"
 
 namespace sim {
 
@@ -18,8 +19,6 @@ constexpr double kMargin = 10.0;
 constexpr double kPlanShare = 0.58;  // of the height below the title
 constexpr double kPlotLeft = 78, kPlotRight = 40, kPlotTop = 44, kPlotBottom = 78;
 constexpr int kMinSide = 320;  // smaller canvases are drawn as this and clipped
-
-double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
 
 // Longitude east of ref in (-180, 180], so a route across the date line stays whole.
 double EastOf(double lon, double ref) { return std::remainder(lon - ref, 360.0); }
@@ -70,7 +69,7 @@ PlanProjection FitPlan(const FlightPictureInput& in, const gfx::Rect& area) {
     east.Add(EastOf(lo, p.refLon));
   }
   p.midLat = (lat.lo + lat.hi) / 2;
-  p.cosMidLat = std::max(std::cos(Radians(p.midLat)), 0.01);
+  p.cosMidLat = std::max(std::cos(geo::DegreesToRadians(p.midLat)), 0.01);
   const double spanEast = std::max((east.hi - east.lo) * kNmPerDegree * p.cosMidLat, kMinPlanSpanNm);
   const double spanNorth = std::max((lat.hi - lat.lo) * kNmPerDegree, kMinPlanSpanNm);
   const double w = std::max(area.w - 2 * kPlanInsetPx, 1.0), h = std::max(area.h - 2 * kPlanInsetPx, 1.0);

@@ -7,6 +7,7 @@
 #include "acsys/perf/throttle_position_for_n1.h"
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/performance_model.h"
+#include "common/geo/angle_units.h"
 #include "common/perf/engine_tables.h"
 #include "common/perf/mach_table.h"
 #include "common/perf/speed_conversions.h"
@@ -21,7 +22,6 @@ constexpr double kHandleRange = 16384.0;
 constexpr double kFuelPoundsPerGallon = 6.7;
 constexpr double kIdleN1 = 32.0;
 constexpr double kLeverCounts = 163.84;
-constexpr double kPi = 3.141592654;
 
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
@@ -137,7 +137,7 @@ double TrimForFlight(const AirDataRecord& air, double bankDeg, double cgFraction
   const double weight = air.grossWeight * 1000.0;
   const double thrust = air.totalThrust;
   const double lift =
-      (weight / std::cos(bankDeg * kPi / 180.0) - std::fabs(thrust * std::sin(air.angleOfAttack))) /
+      (weight / std::cos(geo::DegreesToRadians(bankDeg, geo::kPiTo9Places)) - std::fabs(thrust * std::sin(air.angleOfAttack))) /
       qs;
   const double alpha =
       AngleOfAttackForLift(nullptr, lift, air.mach, air.spoilerPosition, air.flapPosition, &m);

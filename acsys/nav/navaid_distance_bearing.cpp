@@ -2,24 +2,23 @@
 
 #include <cmath>
 
+#include "common/geo/angle_units.h"
+
 namespace acsys {
 namespace {
 
-constexpr double kPi = 3.141592654;
 constexpr double kEarthRadiusNm = 3438.0;
 constexpr double kTiny = 1e-6;
-
-double Radians(double deg) { return deg * kPi / 180.0; }
 
 }  // namespace
 
 void NavaidDistanceBearing(double lat1Deg, double lon1Deg, double lat2Deg, double lon2Deg, double magVarDeg,
                            double* distanceNm, double* bearingRad) {
-  const double lat1 = Radians(lat1Deg);
-  const double lat2 = Radians(lat2Deg);
+  const double lat1 = geo::DegreesToRadians(lat1Deg, geo::kPiTo9Places);
+  const double lat2 = geo::DegreesToRadians(lat2Deg, geo::kPiTo9Places);
   // The formulas below take longitudes west-positive.
-  const double lon1 = Radians(-lon1Deg);
-  const double lon2 = Radians(-lon2Deg);
+  const double lon1 = geo::DegreesToRadians(-lon1Deg, geo::kPiTo9Places);
+  const double lon2 = geo::DegreesToRadians(-lon2Deg, geo::kPiTo9Places);
   const double dLat = std::sin((lat2 - lat1) / 2.0);
   const double dLon = std::sin((lon2 - lon1) / 2.0);
   double a = dLat * dLat + std::cos(lat1) * std::cos(lat2) * dLon * dLon;
@@ -32,10 +31,10 @@ void NavaidDistanceBearing(double lat1Deg, double lon1Deg, double lat2Deg, doubl
   const double lonDifference = lon2 - lon1;
   if (std::cos(lat1) < kTiny) {
     // At a pole every station lies south, or north from the south pole.
-    bearing = lat1 > 0.0 ? kPi : 0.0;
+    bearing = lat1 > 0.0 ? geo::kPiTo9Places : 0.0;
   } else if (std::fabs(lonDifference) < kTiny) {
     // The same meridian, the aircraft's own position included.
-    bearing = lat2 > lat1 ? 2.0 * kPi : kPi;
+    bearing = lat2 > lat1 ? 2.0 * geo::kPiTo9Places : geo::kPiTo9Places;
   } else {
     const double denominator = std::cos(lat1) * std::sin(c);
     double x = 0.0;
@@ -46,12 +45,12 @@ void NavaidDistanceBearing(double lat1Deg, double lon1Deg, double lat2Deg, doubl
       if (cosine < -1.0) cosine = -1.0;
       x = std::acos(cosine);
     }
-    bearing = std::sin(lonDifference) < 0.0 ? x : 2.0 * kPi - x;
+    bearing = std::sin(lonDifference) < 0.0 ? x : 2.0 * geo::kPiTo9Places - x;
   }
   if (distance < kTiny) distance = 0.0;
   if (bearing < kTiny) bearing = 0.0;
   *distanceNm = distance;
-  *bearingRad = bearing - magVarDeg * kPi / 180.0;
+  *bearingRad = bearing - geo::DegreesToRadians(magVarDeg, geo::kPiTo9Places);
 }
 
 }  // namespace acsys

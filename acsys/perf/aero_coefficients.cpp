@@ -3,18 +3,18 @@
 #include <cmath>
 
 #include "common/acsys/performance_model.h"
+#include "common/geo/pi_constants.h"
 #include "common/perf/mach_table.h"
 #include "common/perf/point_list_lookup.h"
 #include "common/perf/speed_conversions.h"
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 constexpr double kHandleRange = 16384.0;
 
 // Induced drag coefficient of a lift coefficient; 0 while the model has no wing.
 double InducedDrag(double lift, const PerformanceModel& m) {
-  const double den = m.aspectRatio * kPi * m.oswaldEfficiency;
+  const double den = m.aspectRatio * geo::kPiTo9Places * m.oswaldEfficiency;
   if (den == 0.0 || !std::isfinite(den)) return 0.0;
   return lift * lift / den;
 }

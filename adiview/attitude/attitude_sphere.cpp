@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "common/geo/pi_constants.h"
 
-constexpr double PI = 3.141592654;
+namespace {
 
 struct LadderMark {
   double k;     // pitch offset, degrees
@@ -41,7 +41,7 @@ void DrawAttitudeSphere(EadiModule& m, gfx::Canvas& c) {
   const EadiTokens& t = m.in.tok;
   if (!std::isfinite(t.pitch) || !std::isfinite(t.bank)) return;
   const double R = l.radius;
-  const double phi = (t.bank > 180.0 ? t.bank - 360.0 : t.bank) / 180.0 * PI;
+  const double phi = (t.bank > 180.0 ? t.bank - 360.0 : t.bank) / 180.0 * geo::kPiTo9Places;
   const double sn = std::sin(phi), cs = std::cos(phi);
   const gfx::Point u{cs * R, sn * R};
   const gfx::Point d{sn * R / EADI_PITCH_PER_RADIUS, -cs * R / EADI_PITCH_PER_RADIUS};

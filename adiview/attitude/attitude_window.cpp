@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "common/geo/pi_constants.h"
+
 namespace {
 
-constexpr double PI = 3.141592654;
 constexpr double BANK_MARKS[] = {-60, -45, -30, -20, -10, 10, 20, 30, 45, 60};
 
 // The radii of one bank scale, as parts of the attitude radius.
@@ -23,7 +24,7 @@ gfx::Point AtBank(const EadiLayout& l, double alphaRad, double r) {
   return {l.cx + std::sin(alphaRad) * r, l.cy - std::cos(alphaRad) * r};
 }
 
-double Rad(double deg) { return deg / 180.0 * PI; }
+double Rad(double deg) { return deg / 180.0 * geo::kPiTo9Places; }
 
 void DrawBankScale(EadiModule& m, gfx::Canvas& c, const BankScale& scale) {
   const EadiLayout& l = m.layout;

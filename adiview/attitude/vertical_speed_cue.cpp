@@ -4,10 +4,10 @@
 
 #include "adiview/attitude/attitude_sphere.h"
 #include "common/acsys/air_data_record.h"
+#include "common/geo/angle_units.h"
 
 namespace {
 
-constexpr double PI = 3.141592654;
 constexpr double FPS_PER_KNOT = 1.6878056;
 constexpr double FPM_PER_RAW = 0.7689;
 constexpr float NO_LIMIT_LOW = -10000.0f, NO_LIMIT_HIGH = 10000.0f;
@@ -36,7 +36,7 @@ void DrawVerticalSpeedCue(EadiModule& m, gfx::Canvas& c) {
   // The cue needs the true airspeed: without acsys's air data it is left out.
   if (advisory == nullptr || air == nullptr) return;
   const double target = advisory->targetVerticalSpeed;
-  const double delta = TargetPathAngleDelta(target, air->trueAirspeed, m.in.tok.verticalSpeedRaw) * 180.0 / PI;
+  const double delta = geo::RadiansToDegrees(TargetPathAngleDelta(target, air->trueAirspeed, m.in.tok.verticalSpeedRaw), geo::kPiTo9Places);
   if (!std::isfinite(delta)) return;
   const EadiLayout& l = m.layout;
   const double R = l.radius;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "common/acsys/air_data_record.h"
+#include "common/geo/pi_constants.h"
 #include "host/gauge/gauges.h"
 
 namespace {
 
-constexpr double PI = 3.141592654;
 constexpr double KNOTS_PER_MPS = 1.9394;
 
 double ReadToken(GAUGE_TOKEN id) {
@@ -25,7 +25,7 @@ std::optional<double> GroundSpeedKnots(const GroundSpeedInputs& in) {
     gs = 0.6 * in.groundVelocityFps;
   } else {
     if (!in.trueAirspeedKnots) return std::nullopt;
-    const double a = in.trueHeadingDeg / 180.0 * PI;
+    const double a = in.trueHeadingDeg / 180.0 * geo::kPiTo9Places;
     const double v = *in.trueAirspeedKnots;
     const double north = in.windNorthMps * KNOTS_PER_MPS;
     const double east = in.windEastMps * KNOTS_PER_MPS;

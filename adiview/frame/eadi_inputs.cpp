@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/geo/angle_units.h"
 #include "host/gauge/gauges.h"
 
 namespace {
@@ -22,8 +23,6 @@ int32_t ReadIntToken(GAUGE_TOKEN id) {
   if (v <= -2147483648.0) return INT32_MIN;
   return static_cast<int32_t>(v);
 }
-
-constexpr double PI = 3.141592654;
 
 }  // namespace
 
@@ -68,5 +67,5 @@ void GatherEadiTokens(EadiModule& m) {
   t.fallbackSpeed = ReadToken(116);
   t.flaps = ReadToken(329);
   t.gear = ReadToken(333);
-  t.angleOfAttack = ReadToken(789) * 180.0 / PI;
+  t.angleOfAttack = geo::RadiansToDegrees(ReadToken(789), geo::kPiTo9Places);
 }

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geo/pi_constants.h"
+
 namespace {
 
-constexpr double PI = 3.141592654;
 constexpr double RADIANS_PER_DEGREE = 0.017453292522222223;
 constexpr double SINGLE_CUE_BANK_LIMIT = 0.4363323;  // 25 degrees
 
@@ -30,7 +31,7 @@ void StepSingleCue(SingleCueFilter& f, double pitchCommand, double rollCommand, 
                    double bankDeg) {
   const double p = inAir && std::isfinite(pitchCommand) ? std::clamp(pitchCommand, -5.0, 5.0) : pitchCommand;
   Follow(f.pitch, p * radius / 22.0, 0.3, f.first);
-  Follow(f.roll, -rollCommand * 25.0 / 10.0 / 180.0 * PI, 0.1, f.first);
+  Follow(f.roll, -rollCommand * 25.0 / 10.0 / 180.0 * geo::kPiTo9Places, 0.1, f.first);
   f.first = false;
   if (!std::isfinite(bankDeg)) return;
   const double b = (bankDeg > 180.0 ? bankDeg - 360.0 : bankDeg) * RADIANS_PER_DEGREE;

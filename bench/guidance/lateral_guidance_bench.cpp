@@ -14,6 +14,7 @@
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
+#include "common/geo/angle_units.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_record.h"
@@ -35,7 +36,7 @@ constexpr double kStartLat = 47.0, kStartLon = -122.0;
 double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
   float d = 0.0f, c = 0.0f;
   DistanceAndCourse(lat1, lon1, lat2, lon2, d, c);
-  return c * 180.0 / 3.14159265358979323846;
+  return geo::RadiansToDegrees(c);
 }
 
 // The module with the records the guidance reads, LNAV engaged at 5000 ft and

@@ -23,6 +23,7 @@
 #include "bench_support.h"
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/geo/angle_units.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_record.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kTerrainFt = 400.0;  // the route's runway elevation all along
 constexpr double kClimbFt = 5000.0;
 constexpr double kCruiseFt = 35000.0;
@@ -107,7 +107,7 @@ struct FlownRoute : RouteSetup {
     const RouteLeg& leg1 = Leg1();
     float d = 0.0f, back = 0.0f;
     DistanceAndCourse(leg1.lat, leg1.lon, route.fromLat, route.fromLon, d, back);
-    const double backDeg = back * 180.0 / kPi;
+    const double backDeg = geo::RadiansToDegrees(back);
     ProjectGreatCircle(leg1.lat, leg1.lon, toGo, backDeg, in.latDeg, in.lonDeg);
     in.wind.trueHeadingDeg = in.wind.magneticHeadingDeg = std::fmod(backDeg + 180.0, 360.0);
     const Atmosphere air = AtmosphereAt(altitude);

@@ -20,6 +20,7 @@
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
+#include "common/geo/angle_units.h"
 #include "host/gfx/cairo_canvas.h"
 #include "host/gfx/recording_canvas.h"
 #include "hsiview/frame/ehsi_gauge.h"
@@ -48,7 +49,7 @@ Places MakePlaces(int count, int local, int stride, std::mt19937& rng) {
   };
   std::vector<P> all;
   for (int i = 0; i < count - local; ++i) all.push_back({worldLat(rng), worldLon(rng)});
-  const double lonScale = std::cos(kLat * 3.141592654 / 180.0);
+  const double lonScale = std::cos(geo::DegreesToRadians(kLat, geo::kPiTo9Places));
   for (int i = 0; i < local;) {
     const float x = near(rng), y = near(rng);
     if (x * x + y * y > 1) continue;

@@ -5,11 +5,10 @@
 #include <cstring>
 
 #include "common/acsys/performance_model.h"
+#include "common/geo/angle_units.h"
 
 namespace acsys {
 namespace {
-
-constexpr double kPi = 3.141592654;
 
 // ---- little-endian fields ----------------------------------------------------------
 uint32_t LoadU32(const uint8_t* p) {
@@ -92,8 +91,6 @@ double SafeRatio(double num, double den) {
   return std::isfinite(r) ? r : 0.0;
 }
 
-double Radians(double degrees) { return degrees * kPi / 180.0; }
-
 // ---- record decoders ----------------------------------------------------------------
 void DecodeEngineCount(RecordReader& r, PerformanceModel& m) {
   FixedRecord rec(r, 2);
@@ -164,7 +161,7 @@ void DecodeWing(RecordReader& r, PerformanceModel& m) {
   if (rec.Int32(8, chord)) m.wingRootChord = chord;
   // A zero wing area or efficiency term would divide by zero: 0 instead.
   m.aspectRatio = SafeRatio(m.wingSpan * m.wingSpan, m.wingArea);
-  if (rec.Int32(18, k)) m.oswaldEfficiency = SafeRatio(65536.0, m.aspectRatio * k * kPi);
+  if (rec.Int32(18, k)) m.oswaldEfficiency = SafeRatio(65536.0, m.aspectRatio * k * geo::kPiTo9Places);
 }
 
 void DecodeTail(RecordReader& r, PerformanceModel& m) {
@@ -174,7 +171,7 @@ void DecodeTail(RecordReader& r, PerformanceModel& m) {
   if (rec.Int32(0, area)) m.htailArea = area;
   if (rec.Int32(4, span)) m.htailSpan = span / 12.0;
   if (rec.Int32(8, position)) m.htailPosLon = position;
-  if (rec.Int16(16, incidence)) m.htailIncidence = Radians(incidence / 182.5);
+  if (rec.Int16(16, incidence)) m.htailIncidence = geo::DegreesToRadians(incidence / 182.5, geo::kPiTo9Places);
 }
 
 void DecodeEngine(RecordReader& r, PerformanceModel& m) {
@@ -385,14 +382,14 @@ std::vector<uint8_t> EncodeAirFile(const PerformanceModel& m) {
     w.I32(RoundI32(m.wingSpan * 12.0));
     w.I32(RoundI32(m.wingRootChord));
     w.Skip(6);
-    w.I32(RoundI32(SafeRatio(65536.0, m.aspectRatio * kPi * m.oswaldEfficiency)));
+    w.I32(RoundI32(SafeRatio(65536.0, m.aspectRatio * geo::kPiTo9Places * m.oswaldEfficiency)));
   });
   AppendRecord(out, 1205, [&](Writer& w) {
     w.I32(RoundI32(m.htailArea));
     w.I32(RoundI32(m.htailSpan * 12.0));
     w.I32(RoundI32(m.htailPosLon));
     w.Skip(4);
-    w.I16(RoundI16(m.htailIncidence * 180.0 / kPi * 182.5));
+    w.I16(RoundI16(geo::RadiansToDegrees(m.htailIncidence, geo::kPiTo9Places) * 182.5));
   });
   AppendRecord(out, 1501, [&](Writer& w) {
     w.F64(m.staticThrust);

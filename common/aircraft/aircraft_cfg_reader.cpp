@@ -6,12 +6,12 @@
 
 #include "common/aircraft/leading_number.h"
 #include "common/acsys/performance_model.h"
+#include "common/geo/angle_units.h"
 #include "host/win/windows.h"
 
 namespace acsys {
 namespace {
 
-constexpr double kPi = 3.141592654;
 constexpr double kDefaultFuelFlowScalar = 0.578;
 constexpr const char* kGeometry = "airplane_geometry";
 constexpr const char* kWeights = "WEIGHT_AND_BALANCE";
@@ -54,7 +54,7 @@ void ApplyAircraftCfg(const ProfileSource& source, PerformanceModel* model) {
   if (model == nullptr) return;
   PerformanceModel& m = *model;
   const CfgReader cfg(source);
-  const double degrees = kPi / 180.0;
+  const double degrees = geo::RadiansPerDegree(geo::kPiTo9Places);
 
   cfg.Take(kGeometry, "elevator_area", m.elevatorArea);
   cfg.Take(kGeometry, "elevator_up_limit", m.elevatorUpLimit, degrees);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "common/geo/angle_units.h"
+
 namespace {
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr double kDegToRad = geo::RadiansPerDegree();
 
 }  // namespace
 

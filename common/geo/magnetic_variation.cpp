@@ -11,6 +11,8 @@ constexpr double kB2 = 40408584.83060056;
 constexpr double kA4 = kA2 * kA2;
 constexpr double kB4 = kB2 * kB2;
 constexpr double kReferenceRadius = 6371.2;
+// Not geo::kHalfPi: one digit short of it, a different double, and the model
+// checks against its reference figures with this value.
 constexpr double kHalfPi = 1.570796326794895;
 constexpr int kMaxN = kGeomagneticMaxDegree;
 

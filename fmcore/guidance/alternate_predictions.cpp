@@ -5,6 +5,7 @@
 
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/econ_cruise_mach.h"
@@ -90,12 +91,12 @@ Prediction PredictOne(const FmcModule& m, const RouteRecord& route, const AltnRe
     s -= cd;
   }
   const double tas = a.speed < 1.0f ? IsaMachToTas(a.speed, cruise) : IsaCasToTas(a.speed, cruise);
-  const double courseDeg = course * 180.0 / 3.141592654;
+  const double courseDeg = geo::RadiansToDegrees(course, geo::kPiTo9Places);
   double g = tas;
   if (a.windSpeed > 0) {
     // A head wind at or above the true airspeed never arrives; GroundSpeed gives
     // the speed of being blown back, not a negative one.
-    const double headWind = a.windSpeed * std::cos((a.windDirection - courseDeg) * 3.141592654 / 180.0);
+    const double headWind = a.windSpeed * std::cos(geo::DegreesToRadians(a.windDirection - courseDeg, geo::kPiTo9Places));
     if (headWind >= tas) return p;
     g = GroundSpeed(courseDeg, tas, a.windDirection, a.windSpeed);
   }

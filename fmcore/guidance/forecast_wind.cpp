@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/fmc/route_leg.h"
+#include "common/geo/angle_units.h"
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
 
@@ -36,9 +37,6 @@ WindBracket BracketWind(const RouteLeg& leg, int32_t a) {
   }
   return b;
 }
-
-double Radians(double degrees) { return degrees * kPredictionPi / 180.0; }
-double Degrees(double radians) { return radians * 180.0 / kPredictionPi; }
 
 }  // namespace
 
@@ -86,23 +84,23 @@ double GroundSpeed(double track, double tas, double windDirection, double windSp
   const double t = track > 180.0 ? track - 360.0 : track;
   double windTo = windDirection + 180.0;
   if (windTo > 360.0) windTo -= 360.0;
-  const double windNorth = windSpeed * std::cos(Radians(windTo));
-  const double windEast = windSpeed * std::sin(Radians(windTo));
-  double north = tas * std::cos(Radians(t)) + windNorth;
-  double east = tas * std::sin(Radians(t)) + windEast;
-  double groundTrack = Degrees(std::atan2(east, north));
+  const double windNorth = windSpeed * std::cos(geo::DegreesToRadians(windTo, geo::kPiTo9Places));
+  const double windEast = windSpeed * std::sin(geo::DegreesToRadians(windTo, geo::kPiTo9Places));
+  double north = tas * std::cos(geo::DegreesToRadians(t, geo::kPiTo9Places)) + windNorth;
+  double east = tas * std::sin(geo::DegreesToRadians(t, geo::kPiTo9Places)) + windEast;
+  double groundTrack = geo::RadiansToDegrees(std::atan2(east, north), geo::kPiTo9Places);
   double heading = t;
   double speed = std::hypot(north, east);
   for (int pass = 0; pass < 2; ++pass) {
     heading -= groundTrack - track;
-    north = tas * std::cos(Radians(heading)) + windNorth;
-    east = tas * std::sin(Radians(heading)) + windEast;
-    groundTrack = Degrees(std::atan2(east, north));
+    north = tas * std::cos(geo::DegreesToRadians(heading, geo::kPiTo9Places)) + windNorth;
+    east = tas * std::sin(geo::DegreesToRadians(heading, geo::kPiTo9Places)) + windEast;
+    groundTrack = geo::RadiansToDegrees(std::atan2(east, north), geo::kPiTo9Places);
     speed = std::hypot(north, east);
   }
   // A headwind at or above the airspeed makes no way along the track: the
   // length of the ground vector would count flying backwards as progress.
-  const double along = north * std::cos(Radians(track)) + east * std::sin(Radians(track));
+  const double along = north * std::cos(geo::DegreesToRadians(track, geo::kPiTo9Places)) + east * std::sin(geo::DegreesToRadians(track, geo::kPiTo9Places));
   return along > 0.0 ? speed : kMinGroundSpeedKt;
 }
 
@@ -123,7 +121,7 @@ LegSpeeds SpeedsAlongLeg(double speed, int32_t a, const RouteLeg* leg) {
   if (leg != nullptr) {
     int32_t dir = 0, spd = 0;
     WindAtAltitude(leg, a, &dir, &spd);
-    out.gs = GroundSpeed(leg->course * 180.0 / kPredictionPi, s.tas, dir, spd);
+    out.gs = GroundSpeed(geo::RadiansToDegrees(leg->course, geo::kPiTo9Places), s.tas, dir, spd);
   }
   return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geo/angle_units.h"
 #include "common/systems/autoflight_record.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
 #include "fmcore/nav/geodesy.h"
@@ -10,9 +11,11 @@
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 constexpr int32_t kIcaoStepFt = 4000;  // step size 1
 constexpr float kMaxOptimumFt = 43000.0f;
+constexpr double kFtPerSPerKt = 1.6878;
+constexpr double kGravityFtPerS2 = 32.2;
+constexpr double kFtPerNm = 6080.0;
 
 struct Band {
   float limit;
@@ -45,6 +48,15 @@ float BankLimit(const FmcModule& m, float) {
   return kAutoBankLimitDeg;  // AUTO, and a selector outside its positions
 }
 
+double TurnRadiusNm(double tasKt, double bankRad) {
+  const double v = tasKt * kFtPerSPerKt;
+  return v * v / (std::tan(bankRad) * kGravityFtPerS2) / kFtPerNm;
+}
+
+double BankLimitTurnRadiusNm(const FmcModule& m, double tasKt, double pi) {
+  return TurnRadiusNm(tasKt, geo::DegreesToRadians(BankLimit(m, static_cast<float>(tasKt)), pi));
+}
+
 float InterceptHeading(float heading, float x) {
   static constexpr Band kBands[] = {{15.0f, 45.0f}, {1.4f, 30.0f}, {0.7f, 10.0f}, {0.25f, 5.0f},
                                     {0.1f, 1.5f},   {0.05f, 1.0f}};
@@ -69,10 +81,10 @@ double WindCorrectedHeading(const FmcModule& m, double course) {
   const GuidanceState& g = m.guidance;
   const double tas = g.trueAirspeed;
   if (g.windSpeed == 0.0 || tas == 0.0) return course;
-  const double w = std::cos((course + 90.0 - g.windDirection) * kPi / 180.0) * g.windSpeed;
+  const double w = std::cos(geo::DegreesToRadians(course + 90.0 - g.windDirection, geo::kPiTo9Places)) * g.windSpeed;
   // A crosswind from either side as strong as the airspeed cannot be corrected.
   if (std::fabs(w) > tas) return course;
-  double heading = course + std::asin(w / tas) * 180.0 / kPi;
+  double heading = course + geo::RadiansToDegrees(std::asin(w / tas), geo::kPiTo9Places);
   heading = std::fmod(heading, 360.0);
   if (heading < 0.0) heading += 360.0;
   return heading;
@@ -106,8 +118,8 @@ float HoldTurnBank(const FmcModule& m, const HoldPathRecord& hold, const RouteLe
   const double drifted = holdLeg.holdTurnLeft == 0 ? diameter + cross / 60.0 : diameter - cross / 60.0;
   // No turn diameter, or a wind that eats it: fly the full bank.
   if (!(diameter > 0.0) || !(drifted > 0.0)) return kAutoBankLimitDeg;
-  const double stillAir = std::atan(v2 / (diameter * 0.5 * 32.2 * 6080.0)) * 180.0 / kPi;
-  const double bank = std::atan(v2 / (drifted * 0.5 * 32.2 * 6080.0)) * 180.0 / kPi;
+  const double stillAir = geo::RadiansToDegrees(std::atan(v2 / (diameter * 0.5 * 32.2 * 6080.0)), geo::kPiTo9Places);
+  const double bank = geo::RadiansToDegrees(std::atan(v2 / (drifted * 0.5 * 32.2 * 6080.0)), geo::kPiTo9Places);
   return stillAir < bank ? kAutoBankLimitDeg : static_cast<float>(bank);
 }
 

@@ -17,6 +17,15 @@ inline constexpr float kAutoBankLimitDeg = 25.0f;
 // else 5 per position; 0 without the autoflight record.
 float BankLimit(const FmcModule& m, float trueAirspeed);
 
+// Radius (nm) of a turn at tasKt true airspeed banked bankRad: v^2 / (g tan bank).
+double TurnRadiusNm(double tasKt, double bankRad);
+// The radius at the bank limit, as LNAV's turn anticipation and VNAV's distances
+// along the turns take it. `pi` converts the limit to radians: LNAV's sequencing
+// and capture turn with 3.141592654 (geo::kPiTo9Places), VNAV's corner cuts with
+// the full pi; the two radii differ in their last bits and the flights are
+// pinned to each.
+double BankLimitTurnRadiusNm(const FmcModule& m, double tasKt, double pi);
+
 // Heading corrected toward the course line for a cross-track distance
 // (positive right of the line): the LNAV capture, the hold and the offset bands.
 float InterceptHeading(float heading, float crossTrack);

@@ -4,6 +4,8 @@
 
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/hold_path_record.h"
+#include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/guidance_maths.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr float kEntryBankDeg = 25.0f;       // entry paths and the pattern radius
 constexpr double kTrackCapturedDeg = 13.5;   // a turn ends with the track this close to its course
 constexpr double kLapStartNm = 0.25;         // a new lap starts this close to the fix
@@ -38,12 +39,7 @@ void SetHoldWord(RouteLeg& hold, int32_t value) {
   hold.procTurn = (hold.procTurn & 0xFFFF0000u) | (static_cast<uint32_t>(value) & 0xFFFFu);
 }
 
-double Wrap360(double a) {
-  a = std::fmod(a, 360.0);
-  return a < 0.0 ? a + 360.0 : a;
-}
-
-double Outbound(const RouteLeg& hold) { return Wrap360(hold.holdInboundCourse + 180.0); }
+double Outbound(const RouteLeg& hold) { return geo::Wrap360(hold.holdInboundCourse + 180.0); }
 
 // |a - b| folded to 0..180.
 double Apart(double a, double b) { return std::fabs(SignedCourseDifference(a, b, 0)); }
@@ -116,8 +112,7 @@ class HoldStep {
 
   // The turn radius at the pattern's 25 degrees of bank.
   double Radius25() const {
-    const double v = g_.trueAirspeed * 1.6878;
-    return v * v / (std::tan(kEntryBankDeg * kPi / 180.0) * 32.2) / 6080.0;
+    return TurnRadiusNm(g_.trueAirspeed, geo::DegreesToRadians(kEntryBankDeg, geo::kPiTo11Places));
   }
 
   void Racetrack() {
@@ -129,7 +124,7 @@ class HoldStep {
   }
 
   // A magnetic course of the entry made true for the projection.
-  double TrueCourse(double magnetic) const { return Wrap360(magnetic + g_.simVariation); }
+  double TrueCourse(double magnetic) const { return geo::Wrap360(magnetic + g_.simVariation); }
 
   void LayOutTeardrop(double o) {
     const double r = Radius25();
@@ -149,7 +144,7 @@ class HoldStep {
     // the tangent would turn negative and put P0 on the holding side.
     double apart = std::fabs(o - t);
     if (apart > 180.0) apart = 360.0 - apart;
-    const double x = r * std::tan(apart / 2.0 * kPi / 180.0);
+    const double x = r * std::tan(apart / 2.0 * geo::kPiTo11Places / 180.0);
     const auto whole = [&](double magnetic) { return std::trunc(TrueCourse(magnetic)); };
     ProjectRhumbLine(hold_.lat, hold_.lon, x, whole(left ? o - 90.0 : o + 90.0), p_.pointLat[kHoldP0],
                      p_.pointLon[kHoldP0]);
@@ -227,7 +222,7 @@ class HoldStep {
     float d = 0.0f, c = 0.0f;
     DistanceAndCourse(p_.pointLat[kHoldP1], p_.pointLon[kHoldP1], p_.pointLat[kHoldP2], p_.pointLon[kHoldP2], d, c);
     Point q;
-    ProjectGreatCircle(p_.pointLat[kHoldP1], p_.pointLon[kHoldP1], d / 4.0, c * 180.0 / kPi, q.lat, q.lon);
+    ProjectGreatCircle(p_.pointLat[kHoldP1], p_.pointLon[kHoldP1], d / 4.0, geo::RadiansToDegrees(c, geo::kPiTo11Places), q.lat, q.lon);
     return q;
   }
   bool FirstTurnAfterDirectEntry() const {
@@ -269,7 +264,7 @@ class HoldStep {
           const Point q = QuarterPoint();
           float d = 0.0f, c = 0.0f;
           DistanceAndCourse(g_.lat, g_.lon, q.lat, q.lon, d, c);
-          const float change = static_cast<float>(std::fabs(g_.trueHeading - c * 180.0 / kPi));
+          const float change = static_cast<float>(std::fabs(g_.trueHeading - geo::RadiansToDegrees(c, geo::kPiTo11Places)));
           if (SequencingTest(g_.holdTurn, static_cast<float>(Radius25()), change, d,
                              static_cast<float>(g_.groundSpeed), g_.lnavArmedOrEngaged) != 0)
             p_.phase = 3;
@@ -333,7 +328,7 @@ class HoldStep {
   double CourseTo(const Point& to) const {
     float d = 0.0f, c = 0.0f;
     DistanceAndCourse(g_.lat, g_.lon, to.lat, to.lon, d, c);
-    return Wrap360(c * 180.0 / kPi - m_.fmcState.magneticVariation);
+    return geo::Wrap360(geo::RadiansToDegrees(c, geo::kPiTo11Places) - m_.fmcState.magneticVariation);
   }
 
   // Cross-track distance (positive right) from the line `from` -> `to`; a line
@@ -342,7 +337,7 @@ class HoldStep {
     float fromDistance = 0.0f, fromCourse = 0.0f, lineLength = 0.0f, lineCourse = 0.0f;
     DistanceAndCourse(from.lat, from.lon, g_.lat, g_.lon, fromDistance, fromCourse);
     DistanceAndCourse(from.lat, from.lon, to.lat, to.lon, lineLength, lineCourse);
-    if (lineLength < 0.01f) lineCourse = static_cast<float>(fallbackTrue * kPi / 180.0);
+    if (lineLength < 0.01f) lineCourse = static_cast<float>(geo::DegreesToRadians(fallbackTrue, geo::kPiTo11Places));
     return CrossTrackDistance(fromCourse, lineCourse, fromDistance);
   }
 
@@ -361,7 +356,7 @@ class HoldStep {
       const bool outbound = p_.phase == 2;
       const Point from = At(p_, outbound ? kHoldP0 : kHoldP2), to = At(p_, outbound ? kHoldP1 : kHoldP3);
       const double x = CrossTrack(from, to, TrueCourse(hold_.holdInboundCourse));
-      Command(Wrap360(InterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
+      Command(geo::Wrap360(InterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
                                        static_cast<float>(x))),
               kLnavStatusHeading);
       return;
@@ -371,7 +366,7 @@ class HoldStep {
       const double legCourse = inbound ? hold_.holdInboundCourse : Outbound(hold_);
       const Point from = At(p_, inbound ? kHoldP3 : kHoldP1), to = At(p_, inbound ? kHoldP0 : kHoldP2);
       const double x = CrossTrack(from, to, TrueCourse(legCourse));
-      Command(Wrap360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
+      Command(geo::Wrap360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
                                            static_cast<float>(x), static_cast<float>(legCourse))),
               kLnavStatusHeading);
       return;

@@ -2,25 +2,20 @@
 
 #include <cmath>
 
+#include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "fmcore/guidance/leg_path_geometry.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/route/leg_editing/wind_components.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
-
-double Wrap360(double a) {
-  a = std::fmod(a, 360.0);
-  return a < 0.0 ? a + 360.0 : a;
-}
-
 double Distance(const HoldPathRecord& p, int i, double lat, double lon) {
   return GreatCircleDistance(p.pointLat[i], p.pointLon[i], lat, lon);
 }
 
 void Project(HoldPathRecord& p, int from, double nm, double course, int to) {
-  ProjectRhumbLine(p.pointLat[from], p.pointLon[from], nm, Wrap360(course), p.pointLat[to], p.pointLon[to]);
+  ProjectRhumbLine(p.pointLat[from], p.pointLon[from], nm, geo::Wrap360(course), p.pointLat[to], p.pointLon[to]);
 }
 
 }  // namespace
@@ -33,8 +28,8 @@ void BuildHoldPattern(const RouteLeg& hold, HoldPathRecord& path, double radiusN
   const double drift = std::abs(cross) / 60.0;
   const double length =
       hold.holdLegDistance != 0.0f ? hold.holdLegDistance : (head + speedKt) * hold.holdLegTime / 60.0;
-  const double inbound = Wrap360(hold.holdInboundCourse + variation);
-  const double outbound = Wrap360(inbound + 180.0);
+  const double inbound = geo::Wrap360(hold.holdInboundCourse + variation);
+  const double outbound = geo::Wrap360(inbound + 180.0);
   const bool left = HoldTurnsLeft(hold);
   const double w = drift + radiusNm;
   const double diameter = 2.1 * w;
@@ -56,13 +51,13 @@ void LayOutHoldExit(HoldPathRecord& path, double lat, double lon) {
   float diameter = 0.0f, acrossRad = 0.0f;
   DistanceAndCourse(path.pointLat[kHoldP0], path.pointLon[kHoldP0], path.pointLat[kHoldP1], path.pointLon[kHoldP1],
                     diameter, acrossRad);
-  const double inbound = inboundRad * 180.0 / kPi;
-  const double side = Wrap360(acrossRad * 180.0 / kPi - inbound);
-  const double outbound = Wrap360(inbound + 180.0);
+  const double inbound = geo::RadiansToDegrees(inboundRad, geo::kPiTo11Places);
+  const double side = geo::Wrap360(geo::RadiansToDegrees(acrossRad, geo::kPiTo11Places) - inbound);
+  const double outbound = geo::Wrap360(inbound + 180.0);
   Project(path, kHoldP1, flown, outbound, kHoldP2);
   Project(path, kHoldP2, diameter, side >= 0.0 && side <= 180.0 ? outbound + 90.0 : outbound - 90.0, kHoldP3);
   path.legLength = static_cast<float>(flown);
-  path.turnLength = static_cast<float>(diameter * kPi / 2.0);
+  path.turnLength = static_cast<float>(diameter * geo::kPiTo11Places / 2.0);
 }
 
 void DistanceToHoldFix(HoldPathRecord& path, double lat, double lon) {
@@ -83,12 +78,12 @@ void DistanceToHoldFix(HoldPathRecord& path, double lat, double lon) {
 
 HoldEntry ChooseHoldEntry(double outboundCourse, double track, bool leftTurns) {
   const double o = outboundCourse;
-  const double firstBound = Wrap360(track + (leftTurns ? 110.0 : 70.0));
-  const double secondBound = Wrap360(track + (leftTurns ? 290.0 : 250.0));
+  const double firstBound = geo::Wrap360(track + (leftTurns ? 110.0 : 70.0));
+  const double secondBound = geo::Wrap360(track + (leftTurns ? 290.0 : 250.0));
   const HoldEntry first = leftTurns ? HOLD_ENTRY_PARALLEL : HOLD_ENTRY_TEARDROP;
   const HoldEntry third = leftTurns ? HOLD_ENTRY_TEARDROP : HOLD_ENTRY_PARALLEL;
   if (o == firstBound || o == secondBound) return third;  // the direct sector's exact bounds
-  if (InArc(Wrap360(track), firstBound, o) != 0) return first;
+  if (InArc(geo::Wrap360(track), firstBound, o) != 0) return first;
   if (InArc(firstBound, secondBound, o) != 0) return HOLD_ENTRY_DIRECT;
   return third;
 }

@@ -7,6 +7,8 @@
 
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/route_enums.h"
+#include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/guidance_maths.h"
@@ -22,7 +24,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 constexpr double kNoPoint = 200.0;
 constexpr int32_t kNoInterceptCourse = 400;
 constexpr float kSequencingRadioAltitudeFt = 50.0f;
@@ -30,17 +31,7 @@ constexpr float kTouchdownRadioAltitudeFt = 20.0f;
 constexpr float kFlyOverPassNm = 0.3f;
 constexpr float kCaptureLimitNm = 2.5f;
 
-double Deg(float rad) { return static_cast<double>(rad) * 180.0 / kPi; }
-
-double Wrap360(double a) {
-  a = std::fmod(a, 360.0);
-  return a < 0.0 ? a + 360.0 : a;
-}
-
-double Wrap180(double a) {
-  a = Wrap360(a);
-  return a > 180.0 ? a - 360.0 : a;
-}
+double Deg(float rad) { return geo::RadiansToDegrees(static_cast<double>(rad), geo::kPiTo9Places); }
 
 struct Point {
   double lat = kNoPoint, lon = kNoPoint;
@@ -124,9 +115,9 @@ class LateralStep {
     const Point centre{cLat, cLon};
     const double d = DistanceNm(centre, target);
     const double c = CourseDeg(centre, target);
-    const double a = radius < d ? std::acos(radius / d) * 180.0 / kPi : 0.0;
+    const double a = radius < d ? geo::RadiansToDegrees(std::acos(radius / d), geo::kPiTo9Places) : 0.0;
     Point out;
-    ProjectGreatCircle(cLat, cLon, radius, Wrap360(difference <= 0.0 ? c + a : c - a), out.lat, out.lon);
+    ProjectGreatCircle(cLat, cLon, radius, geo::Wrap360(difference <= 0.0 ? c + a : c - a), out.lat, out.lon);
     return out;
   }
 
@@ -162,7 +153,7 @@ class LateralStep {
     from.lon = p1.lon;
     from.speed = m_.systems->airData != nullptr ? static_cast<float>(m_.systems->airData->calibratedAirspeed) : 0.0f;
     from.altitude = static_cast<int32_t>(g_.altitude);
-    from.course = static_cast<float>(g_.trueHeading * kPi / 180.0);
+    from.course = static_cast<float>(geo::DegreesToRadians(g_.trueHeading, geo::kPiTo9Places));
     from.procTurn = 1;
     from.legNumber = 1;
     std::memcpy(from.name, "DTOXX", 6);
@@ -232,13 +223,13 @@ class LateralStep {
         return done;
       }
       case PROC_FIX_RADIAL: {
-        double bearing = Wrap180(CourseDeg(ref, Present()) - g_.simVariation);
+        double bearing = geo::Wrap180(CourseDeg(ref, Present()) - g_.simVariation);
         if (leg2 == nullptr || leg2->discontinuity != 0) bearing = leg1.procValue;
         return std::fabs(SignedCourseDifference(bearing, leg1.procValue, 0)) < 0.55;
       }
       case PROC_INTERCEPT: {
-        const double bearing = Wrap180(CourseDeg(ref, Present()));
-        const double radial = Wrap360(leg1.procValue + ModelVariationDeg(ref.lat, ref.lon));
+        const double bearing = geo::Wrap180(CourseDeg(ref, Present()));
+        const double radial = geo::Wrap360(leg1.procValue + ModelVariationDeg(ref.lat, ref.lon));
         return std::fabs(SignedCourseDifference(bearing, radial, 0)) < 0.55;
       }
       case PROC_ALTITUDE:
@@ -309,9 +300,7 @@ class LateralStep {
     const double courseIn = CourseDeg(from, to_);
     const double courseOut = CourseDeg(to_, next_);
     const float change = static_cast<float>(std::fabs(courseIn - courseOut));
-    const double bank = BankLimit(m_, TrueAirspeed()) * kPi / 180.0;
-    const double v = TrueAirspeed() * 1.6878;
-    g_.turnRadius = static_cast<float>(v * v / (std::tan(bank) * 32.2) / 6080.0);
+    g_.turnRadius = static_cast<float>(BankLimitTurnRadiusNm(m_, TrueAirspeed(), geo::kPiTo9Places));
     if (std::strncmp(leg1->name, g_.previousToName, sizeof(g_.previousToName)) != 0 ||
         leg1->lat != g_.previousToLat || leg1->lon != g_.previousToLon) {
       std::memcpy(g_.previousToName, leg1->name, sizeof(g_.previousToName));
@@ -356,7 +345,7 @@ class LateralStep {
   }
 
   static float WithTurn(double heading, int32_t direction) {
-    const double h = Wrap360(heading);
+    const double h = geo::Wrap360(heading);
     if (direction == kLegTurnLeft) return static_cast<float>(h + 1000.0);
     if (direction == kLegTurnRight) return static_cast<float>(h + 2000.0);
     return static_cast<float>(h);
@@ -383,7 +372,7 @@ class LateralStep {
       crossTrack = static_cast<float>(CrossTrackDistance(fromCourse, lineCourse, fromDistance));
     }
     const double trueCourseToTo = CourseDeg(present, to_);
-    const double courseToTo = Wrap360(trueCourseToTo - m_.fmcState.magneticVariation);
+    const double courseToTo = geo::Wrap360(trueCourseToTo - m_.fmcState.magneticVariation);
     const int32_t direction = LegTurnDirection(leg1);
     const bool airborne = RadioAltitude() > kSequencingRadioAltitudeFt;
 
@@ -398,7 +387,7 @@ class LateralStep {
       if (leg1.activeFlag != 1 || !airborne) return;
       const float corrected = static_cast<float>(WindCorrectedHeading(m_, courseToTo));
       if (!from.Valid()) {
-        Command(static_cast<float>(Wrap360(corrected)));
+        Command(static_cast<float>(geo::Wrap360(corrected)));
         return;
       }
       const float heading = route_.offset != 0 ? OffsetInterceptHeading(corrected, crossTrack)
@@ -414,16 +403,14 @@ class LateralStep {
     const float heading =
         InterceptHeading(static_cast<float>(WindCorrectedHeading(m_, courseToTo)), crossTrack);
     const bool turnFirst = std::fabs(trueCourseToTo - g_.trueHeading) > 20.0;
-    Command(turnFirst ? WithTurn(heading, direction) : static_cast<float>(Wrap360(heading)));
+    Command(turnFirst ? WithTurn(heading, direction) : static_cast<float>(geo::Wrap360(heading)));
   }
 
   // LNAV armed far off the leg: captures when the turn onto the leg is due;
   // otherwise waits while the heading crosses the leg, and says so when it
   // does not.
   bool Captures(const Point& from, float crossTrack, float fromDistance) {
-    const double bank = BankLimit(m_, TrueAirspeed()) * kPi / 180.0;
-    const double v = TrueAirspeed() * 1.6878;
-    const float radius = static_cast<float>(v * v / (std::tan(bank) * 32.2) / 6080.0);
+    const float radius = static_cast<float>(BankLimitTurnRadiusNm(m_, TrueAirspeed(), geo::kPiTo9Places));
     const float change = static_cast<float>(std::fabs(CourseDeg(from, to_) - g_.trueHeading));
     if (SequencingTest(g_.capture, radius, change, std::fabs(crossTrack), static_cast<float>(g_.groundSpeed), 1) != 0)
       return true;

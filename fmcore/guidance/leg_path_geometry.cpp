@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "common/systems/autoflight_record.h"
 #include "fmcore/nav/geodesy.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr int32_t kRollModeLnav = 3;
 constexpr int32_t kRollModeLoc = 4;
 constexpr int32_t kRollModeRollout = 8;
-
-double Wrap360(double a) {
-  a = std::fmod(a, 360.0);
-  return a < 0.0 ? a + 360.0 : a;
-}
 
 }  // namespace
 
@@ -74,7 +70,7 @@ void TurnCentre(double lat1, double lon1, double lat2, double lon2, int32_t turn
   if (leg.legNumber >= 2) {
     float d = 0.0f, crs = 0.0f;
     DistanceAndCourse(lat1, lon1, lat2, lon2, d, crs);
-    c = crs * 180.0 / kPi;
+    c = geo::RadiansToDegrees(crs, geo::kPiTo11Places);
   }
   const float v = std::max(speedKt, 140.0f);
   double bank = std::abs(static_cast<int32_t>(LegBankAngle(af, v, leg, c, nextCourse)));
@@ -84,7 +80,7 @@ void TurnCentre(double lat1, double lon1, double lat2, double lon2, int32_t turn
   if (turnDirection == kLegTurnLeft) side = c - 90.0;
   else if (turnDirection == kLegTurnRight) side = c + 90.0;
   else side = SignedCourseDifference(c, nextCourse, 0) > 0.0 ? c + 90.0 : c - 90.0;
-  ProjectGreatCircle(lat2, lon2, radius, Wrap360(side), centreLat, centreLon);
+  ProjectGreatCircle(lat2, lon2, radius, geo::Wrap360(side), centreLat, centreLon);
 }
 
 float HoldingSpeed(float altitudeFt, float grossWeightK) {
@@ -118,7 +114,7 @@ int32_t SequencingTest(SequencingMemory& memory, float radius, float courseChang
       pass = distanceToGo < 1.5f;
     } else {
       const float lead =
-          static_cast<float>(std::tan(change / 2.0 * kPi / 180.0) * radius + 0.6);
+          static_cast<float>(std::tan(change / 2.0 * geo::kPiTo11Places / 180.0) * radius + 0.6);
       if (lead <= 0.15f && distanceToGo <= 0.15f) pass = true;
       else pass = !(distanceToGo > lead || groundSpeed / 200.0f * 5.5f < distanceToGo);
     }
@@ -131,7 +127,7 @@ int32_t InterceptTest(double fromLat, double fromLon, double toLat, double toLon
                       double headingDeg, double extraNm) {
   double endLat = 0.0, endLon = 0.0;
   ProjectGreatCircle(lat, lon, extraNm + 70.0, headingDeg, endLat, endLon);
-  const double r = kPi / 180.0;
+  const double r = geo::RadiansPerDegree(geo::kPiTo11Places);
   double xLat = 0.0, xLon = 0.0;
   return IntersectGreatCircles(fromLat * r, -fromLon * r, toLat * r, -toLon * r, lat * r, -lon * r, endLat * r,
                                -endLon * r, xLat, xLon) == 1

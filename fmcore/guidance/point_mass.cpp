@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/acsys/performance_model.h"
+#include "common/geo/pi_constants.h"
 #include "common/perf/engine_tables.h"
 #include "common/perf/mach_table.h"
 #include "common/perf/point_list_lookup.h"
@@ -75,7 +76,7 @@ double DragAt(const PerformanceModel& model, const Atmosphere& air, double mach,
   const double q = 0.5 * air.density * v * v;
   if (!(q > 0.0) || !(model.wingArea > 0.0)) return 0.0;
   const double cl = weightLb / (q * model.wingArea);
-  const double span = model.aspectRatio * kPredictionPi * model.oswaldEfficiency;
+  const double span = model.aspectRatio * geo::kPiTo9Places * model.oswaldEfficiency;
   const double ratio = cl / LiftFactor(model, mach);
   const double cdi = span > 0.0 ? ratio * ratio / span : 0.0;
   const double cd = DragCoefficient(mach, &model) + cdi + extraCd;

@@ -7,7 +7,6 @@ struct PerformanceModel;
 
 inline constexpr double kFtPerSecPerKt = 1.6878056;
 inline constexpr double kGravityFtPerSec2 = 32.2;
-inline constexpr double kPredictionPi = 3.141592654;
 inline constexpr double kIdleN1 = 32.0;
 inline constexpr double kFuelPerThrust = 0.578;  // lb of fuel per hour per lb of thrust
 inline constexpr double kEnergyShareSwitchFt = 37000.0;

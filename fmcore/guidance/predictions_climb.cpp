@@ -5,6 +5,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
+#include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/route_searches.h"
@@ -137,17 +138,17 @@ void PredictClimb(PredictionRun& r) {
   p.tocTime = static_cast<float>(r.t + t);
   p.tocFuel = static_cast<float>(r.f - f);
   if (r.lastPassed != nullptr) {
-    ProjectGreatCircle(r.lastPassed->lat, r.lastPassed->lon, rest, r.lastPassed->course * 180.0 / 3.141592654,
+    ProjectGreatCircle(r.lastPassed->lat, r.lastPassed->lon, rest, geo::RadiansToDegrees(r.lastPassed->course, geo::kPiTo9Places),
                        p.tocLat, p.tocLon);
   } else if (r.route.fromLat != kNoFromPoint) {
     float d = 0.0f, course = 0.0f;
     DistanceAndCourse(r.leg1->lat, r.leg1->lon, r.route.fromLat, r.route.fromLon, d, course);
-    ProjectGreatCircle(r.leg1->lat, r.leg1->lon, r.d1 - rest, course * 180.0 / 3.141592654, p.tocLat, p.tocLon);
+    ProjectGreatCircle(r.leg1->lat, r.leg1->lon, r.d1 - rest, geo::RadiansToDegrees(course, geo::kPiTo9Places), p.tocLat, p.tocLon);
   } else {
     // No FROM point: along the way from the present position to leg 1.
     float d = 0.0f, course = 0.0f;
     DistanceAndCourse(r.lat, r.lon, r.leg1->lat, r.leg1->lon, d, course);
-    ProjectGreatCircle(r.lat, r.lon, rest, course * 180.0 / 3.141592654, p.tocLat, p.tocLon);
+    ProjectGreatCircle(r.lat, r.lon, rest, geo::RadiansToDegrees(course, geo::kPiTo9Places), p.tocLat, p.tocLon);
   }
   r.t = p.tocTime;
   r.f = p.tocFuel;

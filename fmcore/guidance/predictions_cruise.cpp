@@ -6,6 +6,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
+#include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
 #include "fmcore/guidance/descent_path.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr double kStepSegmentNm = 400.0;
 constexpr double kStepTdDistanceNm = 200.0;
-constexpr double kDegPerRad = 180.0 / 3.141592654;
+constexpr double kDegPerRad = geo::DegreesPerRadian(geo::kPiTo9Places);
 
 double TasOf(double v, double altitude) { return v >= 1.0 ? IsaCasToTas(v, altitude) : IsaMachToTas(v, altitude); }
 

@@ -1,10 +1,11 @@
 #include "fmcore/guidance/route_point_ahead.h"
 
+#include "common/geo/angle_units.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/nav/geodesy.h"
 
 namespace {
-constexpr double kDegPerRad = 180.0 / 3.141592654;
+constexpr double kDegPerRad = geo::DegreesPerRadian(geo::kPiTo9Places);
 }  // namespace
 
 bool PointAheadOnRoute(const PredictionRun& r, double nm, double& lat, double& lon) {

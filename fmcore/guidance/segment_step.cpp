@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/fmc/route_leg.h"
+#include "common/geo/angle_units.h"
 #include "common/perf/n1_limits.h"
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
@@ -18,7 +19,7 @@ SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, double h, doubl
   if (leg != nullptr) {
     int32_t dir = 0, spd = 0;
     WindAtAltitude(leg, static_cast<int32_t>(h), &dir, &spd);
-    p.speedKt = std::max(GroundSpeed(leg->course * 180.0 / kPredictionPi, s.tas, dir, spd), kMinGroundSpeedKt);
+    p.speedKt = std::max(GroundSpeed(geo::RadiansToDegrees(leg->course, geo::kPiTo9Places), s.tas, dir, spd), kMinGroundSpeedKt);
   }
   p.v = p.speedKt * kFtPerSecPerKt;
   if (climbN1) n1 = ClimbN1Limit(h, s.tatCelsius, 0, 0, 0, 0, systems);

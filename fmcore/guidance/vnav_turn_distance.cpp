@@ -7,6 +7,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
+#include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
 #include "fmcore/guidance/guidance_maths.h"
 #include "fmcore/guidance/leg_path_geometry.h"
@@ -16,23 +17,15 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadToDeg = 180.0 / kPi;
-constexpr double kFtPerNm = 6080.0;
-constexpr double kGravityFtPerS2 = 32.2;
-constexpr double kFtPerSPerKt = 1.6878;
 constexpr double kNoFromPoint = 200.0;
 // A turn of less than a degree cuts less than a foot of a leg: none is counted.
 constexpr double kStraightDeg = 1.0;
 // Beyond this the turn is a reversal the corner formula does not describe.
 constexpr double kLargestTurnDeg = 170.0;
 
-// Radius (nm) of a turn at the bank limit, as LNAV's turn anticipation takes it.
-double TurnRadius(const FmcModule& m, double tasKt) {
-  const double v = tasKt * kFtPerSPerKt;
-  const double bank = BankLimit(m, static_cast<float>(tasKt)) * kPi / 180.0;
-  return v * v / (std::tan(bank) * kGravityFtPerS2) / kFtPerNm;
-}
+// Radius (nm) of a turn at the bank limit, as LNAV's turn anticipation takes it;
+// the corner cuts have always been measured with the full pi.
+double TurnRadius(const FmcModule& m, double tasKt) { return BankLimitTurnRadiusNm(m, tasKt, geo::kPi); }
 
 // The true airspeed predicted at a leg's fix; the present one without a prediction.
 double PredictedTas(const FmcModule& m, const RouteLeg& leg) {
@@ -45,10 +38,10 @@ double PredictedTas(const FmcModule& m, const RouteLeg& leg) {
 double CornerCut(double radius, double in, double out, double legIn, double legOut) {
   const double turn = std::min(std::fabs(SignedCourseDifference(in, out, 0)), kLargestTurnDeg);
   if (turn < kStraightDeg) return 0.0;
-  const double half = std::tan(turn / 2.0 / kRadToDeg);
+  const double half = std::tan(turn / 2.0 / geo::DegreesPerRadian());
   const double tangent = std::min({radius * half, legIn, legOut});
   if (!(tangent > 0.0)) return 0.0;
-  return 2.0 * tangent - tangent / half * (turn / kRadToDeg);
+  return 2.0 * tangent - tangent / half * (turn / geo::DegreesPerRadian());
 }
 
 // An AT altitude the aircraft must be at when it passes the fix.
@@ -72,19 +65,19 @@ double TurnInProgress(const VnavTick& t) {
   const GuidanceState& g = m.guidance;
   const RouteRecord& r = t.route;
   if (g.passedLeg.legNumber == 0 || LegFlyOver(g.passedLeg) != 0 || r.fromLat == kNoFromPoint) return 0.0;
-  const double course = g.passedLeg.course * kRadToDeg;
+  const double course = g.passedLeg.course * geo::DegreesPerRadian();
   const double track = g.track + g.simVariation;
   const double turn = SignedCourseDifference(track, course, 0);
   if (std::fabs(turn) < kStraightDeg) return 0.0;
   const double radius = TurnRadius(m, g.trueAirspeed);
   const double side = turn > 0.0 ? 1.0 : -1.0;  // right turns positive
   // Flat east/north nm about the present position: near enough over one turn.
-  const double east = (t.leg1.lon - g.lon) * 60.0 * std::cos(g.lat / kRadToDeg);
+  const double east = (t.leg1.lon - g.lon) * 60.0 * std::cos(g.lat / geo::DegreesPerRadian());
   const double north = (t.leg1.lat - g.lat) * 60.0;
-  const double a = track / kRadToDeg, b = course / kRadToDeg;
+  const double a = track / geo::DegreesPerRadian(), b = course / geo::DegreesPerRadian();
   const double centreE = side * radius * std::cos(a), centreN = -side * radius * std::sin(a);
   const double endE = centreE - side * radius * std::cos(b), endN = centreN + side * radius * std::sin(b);
-  const double arc = radius * std::fabs(turn) / kRadToDeg;
+  const double arc = radius * std::fabs(turn) / geo::DegreesPerRadian();
   return arc + std::hypot(east - endE, north - endN) - t.toLeg1;
 }
 
@@ -113,7 +106,7 @@ double TurnPathCorrection(const VnavTick& t) {
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && leg != end && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
     if (IsAtConstraint(*leg)) break;
     if (FlownByTurn(*leg))
-      correction -= CornerCut(TurnRadius(m, PredictedTas(m, *leg)), courseIn * kRadToDeg, leg->course * kRadToDeg,
+      correction -= CornerCut(TurnRadius(m, PredictedTas(m, *leg)), courseIn * geo::DegreesPerRadian(), leg->course * geo::DegreesPerRadian(),
                               legIn, leg->distance);
     legIn = leg->distance;
     courseIn = leg->course;

@@ -1,30 +1,33 @@
 // Constants and small helpers of the navigation maths. The two layers keep
 // different values of pi on purpose: results must match the documented figures
-// digit for digit.
+// digit for digit (the radian layer the full double, the degree layer 11 places).
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 
+#include "common/geo/angle_units.h"
+#include "common/geo/pi_constants.h"
+
 namespace geodesy {
 
 // Radian layer.
-inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kTwoPi = 6.283185307179586;
-inline constexpr double kHalfPi = 1.5707963267948966;
+inline constexpr double kPi = geo::kPi;
+inline constexpr double kTwoPi = geo::kTwoPi;
+inline constexpr double kHalfPi = geo::kHalfPi;
 inline constexpr double kTolerance = 1e-15;
 inline constexpr double kSqrtTolerance = 3.1622776601683795e-08;  // sqrt(1e-15)
 
 // Degree layer.
-inline constexpr double kDegPi = 3.14159265359;
-inline constexpr double kDegTwoPi = 6.28318530718;
+inline constexpr double kDegPi = geo::kPiTo11Places;
+inline constexpr double kDegTwoPi = geo::kTwoPiTo11Places;
 inline constexpr double kEarthRadiusNm = 3438.0;
 inline constexpr double kDegTolerance = 1e-6;
 inline constexpr double kFeetToNm = 0.00016458;
 inline constexpr double kCrossingRangeNm = 700.0;
 
-inline double DegToRadNav(double degrees) { return degrees * kDegPi / 180.0; }
-inline double RadToDegNav(double radians) { return radians * 180.0 / kDegPi; }
+inline double DegToRadNav(double degrees) { return geo::DegreesToRadians(degrees, kDegPi); }
+inline double RadToDegNav(double radians) { return geo::RadiansToDegrees(radians, kDegPi); }
 // One nautical mile is one arc minute.
 inline double NmToRad(double nm) { return nm * kDegPi / 10800.0; }
 

@@ -3,15 +3,12 @@
 #include <cmath>
 
 #include "common/acsys/air_data_record.h"
+#include "common/geo/angle_units.h"
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 constexpr double kKnotsPerMs = 1.9394;  // the factor the FMC has always used
 constexpr double kCalmWindKt = 1.0;
-
-double Degrees(double radians) { return radians * 180.0 / kPi; }
-double Radians(double degrees) { return degrees * kPi / 180.0; }
 
 // Single precision, then folded once into 0..360.
 double FoldOnce(double degrees) {
@@ -26,20 +23,20 @@ double FoldOnce(double degrees) {
 void ComputeWindAndTrack(FmcModule& m, const WindInputs& in) {
   WindAndTrack& w = m.windTrack;
   if (m.systems != nullptr && m.systems->airData != nullptr) w.trueAirspeed = m.systems->airData->trueAirspeed;
-  const double heading = Radians(in.trueHeadingDeg);
-  const double variation = Radians(in.magneticVariationDeg);
+  const double heading = geo::DegreesToRadians(in.trueHeadingDeg, geo::kPiTo9Places);
+  const double variation = geo::DegreesToRadians(in.magneticVariationDeg, geo::kPiTo9Places);
   const double windNorth = in.windNorthMs * kKnotsPerMs;
   const double windEast = in.windEastMs * kKnotsPerMs;
   w.currentWindSpeed = std::hypot(windNorth, windEast);
   const double blowsTo = std::atan2(windEast, windNorth);
-  w.currentWindDirTrue = FoldOnce(Degrees(blowsTo + kPi));
-  w.currentWindDirMag = FoldOnce(Degrees(blowsTo + kPi - variation));
+  w.currentWindDirTrue = FoldOnce(geo::RadiansToDegrees(blowsTo + geo::kPiTo9Places, geo::kPiTo9Places));
+  w.currentWindDirMag = FoldOnce(geo::RadiansToDegrees(blowsTo + geo::kPiTo9Places - variation, geo::kPiTo9Places));
   const double overGroundNorth = windNorth + w.trueAirspeed * std::cos(heading);
   const double overGroundEast = windEast + w.trueAirspeed * std::sin(heading);
   w.groundSpeed = std::hypot(overGroundNorth, overGroundEast);
   if (w.currentWindSpeed < kCalmWindKt || in.onGround == 1.0) {
     w.magneticTrack = static_cast<float>(in.magneticHeadingDeg);
   } else {
-    w.magneticTrack = FoldOnce(Degrees(std::atan2(overGroundEast, overGroundNorth) + 2 * kPi - variation));
+    w.magneticTrack = FoldOnce(geo::RadiansToDegrees(std::atan2(overGroundEast, overGroundNorth) + 2 * geo::kPiTo9Places - variation, geo::kPiTo9Places));
   }
 }

@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "common/fmc/route_enums.h"
+#include "common/geo/angle_units.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 
 namespace {
 
 constexpr double kNone = 200.0;
-constexpr double kPi = 3.14159265359;
 
 double Fold(double degrees) {
   while (degrees >= 360.0) degrees -= 360.0;
@@ -21,7 +21,7 @@ double Fold(double degrees) {
 double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
   float distance = 0.0f, course = 0.0f;
   DistanceAndCourse(lat1, lon1, lat2, lon2, distance, course);
-  return Fold(course * 180.0 / kPi);
+  return Fold(geo::RadiansToDegrees(course, geo::kPiTo11Places));
 }
 
 // Where the path ends: a discontinuity, a STAR leg or a hold behind the leg.
@@ -52,7 +52,7 @@ void ComputeOffsetPath(RouteRecord& route, const RouteLeg*, double fmcLat, doubl
     else if (turn < -180.0) turn += 360.0;
     if (std::fabs(turn) > 90.0) return;
     const double half = turn / 2.0;
-    ProjectGreatCircle(q->lat, q->lon, d / std::cos(half * kPi / 180.0), Fold(c + half + side), q->offsetLat,
+    ProjectGreatCircle(q->lat, q->lon, d / std::cos(geo::DegreesToRadians(half, geo::kPiTo11Places)), Fold(c + half + side), q->offsetLat,
                        q->offsetLon);
     c = c1;
   }

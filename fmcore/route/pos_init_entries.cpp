@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/fmc/fixed_text.h"
+#include "common/geo/angle_units.h"
 #include "common/sim/sim_tokens.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/navdb/database_queries.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 constexpr double kOriginDisagreeNm = 6.0;
 constexpr double kLatitudeBiasNone = 99999.0;
 constexpr double kCosineFloor = 1e-9;
@@ -48,7 +48,7 @@ double IrsLatitude(IrsRecord& irs, int unit, double simLatDeg) {
 }
 
 double IrsLongitude(IrsRecord& irs, int unit, double simLatDeg, double simLonDeg) {
-  const double cosine = std::cos(IrsLatitude(irs, unit, simLatDeg) * kPi / 180.0);
+  const double cosine = std::cos(geo::DegreesToRadians(IrsLatitude(irs, unit, simLatDeg), geo::kPiTo9Places));
   double lon = simLonDeg;
   if (std::fabs(cosine) >= kCosineFloor) lon += irs.irsLonBias[unit] / 60.0 / cosine;
   const double unfolded = irs.irsLatBias[unit] + simLatDeg;
@@ -105,7 +105,7 @@ int EnterPosIrsPosition(const EntryScratchpad& sp, const IrsPositionInputs& in) 
   const double d = lon - simLon;
   for (int i = 0; i < IRS_COUNT; ++i)
     if (Aligning(in.irs.irsMode[i]))
-      in.irs.irsLonBias[i] = std::cos(IrsLatitude(in.irs, i, in.simLatDeg) * kPi / 180.0) * d * 60.0;
+      in.irs.irsLonBias[i] = std::cos(geo::DegreesToRadians(IrsLatitude(in.irs, i, in.simLatDeg), geo::kPiTo9Places)) * d * 60.0;
   in.originWarningGiven = 0;
   return 1;
 }

@@ -7,6 +7,7 @@
 namespace sim {
 namespace {
 
+// host/ stands below common/ and takes nothing from it: the full pi of its own.
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kEarthRadiusM = 6371000.0;
 constexpr double kMetresPerNm = 1852.0;

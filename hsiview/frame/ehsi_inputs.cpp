@@ -5,6 +5,7 @@
 
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/nav_radio_record.h"
+#include "common/geo/angle_units.h"
 #include "common/sim/calculator_expression.h"
 #include "hsiview/geometry/display_geometry.h"
 #include "host/gauge/gauges.h"
@@ -25,7 +26,7 @@ double ReadToken(GAUGE_TOKEN id) {
   return var.var_value.n;
 }
 
-// Degrees into 0..360 by one turn either way.
+// Degrees into 0..360 by one turn either way; unlike the map's, 360 stays 360.
 double WrapOnce(double deg) {
   if (deg < 0) return deg + 360.0;
   if (deg > 360) return deg - 360.0;
@@ -116,7 +117,7 @@ void GatherEhsiInputs(EhsiModule& m) {
 void UpdateEhsiAirData(EhsiModule& m) {
   EhsiFrameInputs& in = m.in;
   const EhsiTokens& t = in.tokens;
-  const double rad = HSI_PI / 180.0;
+  const double rad = geo::RadiansPerDegree(geo::kPiTo9Places);
   in.trueAirspeed = 38.96785 * hsi::SqrtClamped(t[341] + 273.15) * (t[64] / 65536.0 * 3.2);
   const bool gridUsable = m.grid.loaded && std::isfinite(in.frameLat) && std::isfinite(in.frameLon);
   in.variation = gridUsable ? LookupMagVar(m.grid, in.frameLat, in.frameLon) : t[82];
@@ -124,14 +125,14 @@ void UpdateEhsiAirData(EhsiModule& m) {
   in.magneticHeading = WrapOnce(in.trueHeading - in.variation);
   const double windEast = t[345] * 1.9394, windNorth = t[347] * 1.9394;
   in.windSpeed = std::sqrt(windEast * windEast + windNorth * windNorth);
-  in.windDirection = WrapOnce((hsi::Atan2(windEast, windNorth) + HSI_PI - in.variation * rad) * 180.0 / HSI_PI);
+  in.windDirection = WrapOnce(geo::RadiansToDegrees(hsi::Atan2(windEast, windNorth) + geo::kPiTo9Places - in.variation * rad, geo::kPiTo9Places));
   const double groundEast = t[555] * 0.592, groundNorth = t[554] * 0.592;
   in.groundSpeed = std::sqrt(groundEast * groundEast + groundNorth * groundNorth);
   const bool slew = m.systems != nullptr && m.systems->slewActive != 0;
   if (t[60] == 1.0 || slew) {
     in.track = in.magneticHeading;
   } else {
-    in.track = WrapOnce((hsi::Atan2(groundEast, groundNorth) + 2 * HSI_PI - in.variation * rad) * 180.0 / HSI_PI);
+    in.track = WrapOnce(geo::RadiansToDegrees(hsi::Atan2(groundEast, groundNorth) + 2 * geo::kPiTo9Places - in.variation * rad, geo::kPiTo9Places));
   }
   if (m.SideState().irsValid == 0 && m.irs != nullptr) {
     double heading = 0.0;

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "common/geo/angle_units.h"
 #include "common/geo/julian_day.h"
 #include "common/geo/latitude_band.h"
 #include "hsiview/geometry/hsi_math.h"
 
 namespace {
 
-constexpr double kRad = HSI_PI / 180.0;
+constexpr double kRad = geo::RadiansPerDegree(geo::kPiTo9Places);
 
 }  // namespace
 
@@ -16,7 +17,7 @@ double VariationSource::At(double latDeg, double lonDeg) {
   if (cached_ && latDeg == lat_ && lonDeg == lon_) return value_;
   double v = 0.0;
   if (grid_.loaded) {
-    v = LookupMagVar(grid_, latDeg, lonDeg) * HSI_PI / 180.0;
+    v = geo::DegreesToRadians(LookupMagVar(grid_, latDeg, lonDeg), geo::kPiTo9Places);
   } else if (std::isfinite(latDeg) && std::isfinite(lonDeg)) {
     ++modelEvaluations_;
     v = MagneticVariation(work_, latDeg * kRad, lonDeg * kRad, 0.0,
@@ -42,13 +43,14 @@ void DistanceAndTrueBearing(double lat1, double lon1, double lat2, double lon2, 
   double dist = 2.0 * D * HSI_EARTH_RADIUS_NM;
   double bearing;
   if (std::cos(p1) < 1e-6) {
-    bearing = lat1 > 0 ? 3.1415927 : 0.0;
+    bearing = lat1 > 0 ? geo::kPiTo7Places : 0.0;
   } else if (std::fabs(L) < 1e-6) {
-    bearing = lat2 > lat1 ? 6.2831855 : 3.1415927;
+    // 6.2831855 is 2 pi rounded to float, not twice kPiTo7Places (6.2831854).
+    bearing = lat2 > lat1 ? 6.2831855 : geo::kPiTo7Places;
   } else {
     const double d = 2.0 * D;
     const double t = hsi::Acos((std::sin(p2) - std::sin(p1) * std::cos(d)) / (std::cos(p1) * std::sin(d)));
-    bearing = std::sin(L) < 0 ? t : 6.283185308 - t;
+    bearing = std::sin(L) < 0 ? t : geo::kTwoPiTo9Places - t;
   }
   if (dist < 1e-6) dist = 0.0;
   if (bearing < 1e-6) bearing = 0.0;
@@ -66,13 +68,13 @@ void DistanceAndMagneticBearing(VariationSource& variation, double lat1, double 
 
 void ProjectPosition(double lat, double lon, double distance, double course, double* lat2, double* lon2) {
   const double la = lat * kRad, c = course * kRad;
-  const double d = distance * 0.00029088820870370373;
+  const double d = distance * (geo::kPiTo9Places / 10800.0);  // nm as arc minutes
   const double la2 = std::asin(std::sin(la) * std::cos(d) + std::cos(la) * std::sin(d) * std::cos(c));
   const double lonW = -lon * kRad;
   const double lonW2 =
-      std::fmod(lonW + HSI_PI - hsi::Atan2(std::sin(c) * std::sin(d) * std::cos(la), std::cos(d) - std::sin(la) * std::sin(la2)),
-                6.283185308) -
-      HSI_PI;
+      std::fmod(lonW + geo::kPiTo9Places - hsi::Atan2(std::sin(c) * std::sin(d) * std::cos(la), std::cos(d) - std::sin(la) * std::sin(la2)),
+                geo::kTwoPiTo9Places) -
+      geo::kPiTo9Places;
   *lat2 = la2 / kRad;
   double out = -lonW2 / kRad;
   // The truncated remainder leaves results beyond the antimeridian.
@@ -82,7 +84,7 @@ void ProjectPosition(double lat, double lon, double distance, double course, dou
 }
 
 int CourseDeviation(int course, float bearing, float* deviation) {
-  double b = course - bearing * 180.0 / HSI_PI;
+  double b = course - geo::RadiansToDegrees(bearing, geo::kPiTo9Places);
   if (b < -180) b += 360;
   if (b > 180) b -= 360;
   double v;

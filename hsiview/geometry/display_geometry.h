@@ -6,7 +6,6 @@
 #include "common/geo/magnetic_variation.h"
 #include "hsiview/geometry/mag_var_grid.h"
 
-constexpr double HSI_PI = 3.141592654;
 constexpr double HSI_EARTH_RADIUS_NM = 3438.0;
 // 30 June 2007, the date of the fallback model.
 constexpr int HSI_MODEL_YEAR = 7, HSI_MODEL_MONTH = 6, HSI_MODEL_DAY = 30;
@@ -32,7 +31,10 @@ class VariationSource {
 };
 
 // Great-circle distance (nm) from position 1 to 2 and the true bearing (radians)
-// before the variation.
+// before the variation. The display's own: the haversine of the FMC's
+// DistanceAndCourse and of acsys's navaid bearing, but with pi to 9 places
+// multiplied in as one factor, the longitudes east-positive and the meridian's
+// bearings 3.1415927 / 6.2831855, so the symbols drawn are pinned to it.
 void DistanceAndTrueBearing(double lat1, double lon1, double lat2, double lon2, double* distance,
                             double* trueBearing);
 

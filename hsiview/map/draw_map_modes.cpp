@@ -7,6 +7,7 @@
 
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/fmc_state_record.h"
+#include "common/geo/angle_units.h"
 #include "hsiview/frame/ehsi_gauge.h"
 #include "hsiview/geometry/display_geometry.h"
 #include "hsiview/map/map_modes.h"
@@ -34,7 +35,9 @@ double ReadToken(GAUGE_TOKEN id) {
   return var.var_value.n;
 }
 
-double Wrap360(double deg) {
+// Degrees into 0..360 by one turn either way (returning at once, so -360 gives
+// +0 and a tiny negative angle the full 360); geo::Wrap360 takes the remainder.
+double WrapOneTurn(double deg) {
   if (deg < 0) return deg + 360.0;
   if (deg >= 360.0) return deg - 360.0;
   return deg;
@@ -153,13 +156,13 @@ void MapFrame::Compass(double reference, bool alignMode) {
   path.AddEllipse({cx_ - R_, cy_ - R_, 2 * R_, 2 * R_});
   for (int b = 0; b < 360; b += 5) {
     if (!CompassBearingShown(b, reference)) continue;
-    const double t = (b - 90 - reference) * HSI_PI / 180.0;
+    const double t = geo::DegreesToRadians(b - 90 - reference, geo::kPiTo9Places);
     const double inner = b % 10 == 0 ? 0.93 : 0.97;
     path.StartFigure();
     path.AddLine({cx_ + inner * R_ * std::cos(t), cy_ + inner * R_ * std::sin(t)},
                  {cx_ + R_ * std::cos(t), cy_ + R_ * std::sin(t)});
     if (b % 30 != 0 || alignMode) continue;
-    double angle = t * 180.0 / HSI_PI + 90.0;
+    double angle = geo::RadiansToDegrees(t, geo::kPiTo9Places) + 90.0;
     angle = std::fmod(angle, 360.0);
     if (angle < 0) angle += 360.0;
     char text[8];
@@ -195,7 +198,7 @@ void MapFrame::Draw() {
   trueHeading_ = in.trueHeading;
   if (mode_ >= EFIS_MODE_MAP) {
     headingOffset_ = in.magneticHeading - in.track;
-    trueHeading_ = Wrap360(in.track + (in.trueHeading - in.magneticHeading));
+    trueHeading_ = WrapOneTurn(in.track + (in.trueHeading - in.magneticHeading));
     heading_ = in.track;
   }
   const bool headingAvailable = irsValid || (in.irsMode == 2 && in.irsStoredHeading != 99999.0);
@@ -229,7 +232,7 @@ void MapFrame::Draw() {
       const auto tail = f_.Shape({{0, 49}, {-6, 49}, {-6, 28}, {6, 28}, {6, 49}, {0, 49}}, d);
       c_.DrawPolygon(p_.whitePen, head);
       c_.DrawPolygon(p_.whitePen, tail);
-      const double t = (d - 90) * HSI_PI / 180.0;
+      const double t = geo::DegreesToRadians(d - 90, geo::kPiTo9Places);
       c_.Line(p_.magentaPen, {cx_ + R_ * std::cos(t), cy_ + R_ * std::sin(t)}, head[0]);
       c_.Line(p_.whiteDashPen, {cx_ - R_ * std::cos(t), cy_ - R_ * std::sin(t)}, tail[0]);
       DeviationDots(d);

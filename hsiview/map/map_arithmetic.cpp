@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "common/geo/angle_units.h"
 #include "hsiview/geometry/display_geometry.h"
 #include "hsiview/map/map_modes.h"
 
@@ -27,13 +28,13 @@ std::vector<TrendArc> TrendVectorArcs(double bank, double turnTas, double airDat
   std::vector<TrendArc> arcs;
   if (!(range > 0)) return arcs;
   // Level wings give an infinite radius (capped); no speed and level wings 0 / 0.
-  const double raw = std::fabs(turnTas * turnTas / (std::tan(bank * HSI_PI / 180.0) * 11.23) / 6080.0);
+  const double raw = std::fabs(turnTas * turnTas / (std::tan(geo::DegreesToRadians(bank, geo::kPiTo9Places)) * 11.23) / 6080.0);
   if (std::isnan(raw)) return arcs;
   const double radiusNm = raw > 2000.0 ? 2000.0 : raw;
   const double rp = radiusNm / range * R;
   if (!std::isfinite(rp) || !(rp > 0)) return arcs;
   const double g = R * (airDataTas / 120.0) / range;
-  const double A = g / rp * 180.0 / HSI_PI;
+  const double A = g / rp * 180.0 / geo::kPiTo9Places;
   if (!std::isfinite(A)) return arcs;
   const double gap = A / 5.0;
   const int segments = 1 + (range >= 20 ? 1 : 0) + (range > 20 ? 1 : 0);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/geo/angle_units.h"
 #include "hsiview/frame/ehsi_gauge.h"
 #include "hsiview/geometry/display_geometry.h"
 #include "hsiview/rose/compass_shapes.h"
@@ -155,7 +156,7 @@ void DrawRoseModes(EhsiModule& m, gfx::Canvas& canvas) {
 
   const double cx = l.cx, cy = l.cy, T = cy - R;
   for (int angle = 0; angle < 360; angle += 45) {
-    const double a = angle * HSI_PI / 180.0;
+    const double a = geo::DegreesToRadians(angle, geo::kPiTo9Places);
     if (angle == 270) {
       const gfx::Point box[] = {{cx, T}, {cx, T - 8 * s}, {cx - 10 * s, T - 18 * s}, {cx - 20 * s, T - 18 * s},
                                 {cx - 20 * s, T - 36 * s}, {cx + 20 * s, T - 36 * s}, {cx + 20 * s, T - 18 * s},
@@ -192,7 +193,7 @@ void DrawRoseModes(EhsiModule& m, gfx::Canvas& canvas) {
   for (int compass = 0; compass < 360; compass += 5) {
     // Screen angle 270 (twelve o'clock) is the reference heading.
     const double screen = compass - reference + 270.0;
-    const double a = screen * HSI_PI / 180.0;
+    const double a = geo::DegreesToRadians(screen, geo::kPiTo9Places);
     const double inner = compass % 10 == 0 ? 0.86 : 0.93;
     ticks.StartFigure();
     ticks.AddLine({cx + inner * R * std::cos(a), cy + inner * R * std::sin(a)}, {cx + R * std::cos(a), cy + R * std::sin(a)});

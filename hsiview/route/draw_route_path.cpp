@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "common/fmc/route_enums.h"
+#include "common/geo/angle_units.h"
 #include "hsiview/route/route_path.h"
 #include "hsiview/route/route_path_geometry.h"
 
@@ -29,7 +30,7 @@ class PathBuilder {
 
 // A course without an end point: five ranges along it (beyond the picture), then a break.
 void Ray(PathBuilder& path, gfx::Point from, double courseDeg, const RoutePathInputs& in) {
-  const double c = courseDeg * ROUTE_PI / 180.0 - in.q;
+  const double c = geo::DegreesToRadians(courseDeg, geo::kPiTo9Places) - in.q;
   path.Line(from, {from.x + 5 * in.rx * std::cos(c), from.y + 5 * in.ry * std::sin(c)});
   path.Break();
 }
@@ -86,7 +87,7 @@ void DrawRoutePath(gfx::Canvas& canvas, const RouteLegCache& cache, RoutePathPas
     bool forced = false, rollOut = true;
     double outbound = ScreenDirection(W, N);
     if (flyOver) {
-      const double target = cache.procLegType[i + 1] != 0 ? cache.course[i + 1] * ROUTE_PI / 180.0 - in.q : outbound;
+      const double target = cache.procLegType[i + 1] != 0 ? geo::DegreesToRadians(cache.course[i + 1], geo::kPiTo9Places) - in.q : outbound;
       const bool right = FlyOverTurnsRight(inbound, target, cache.turnDirection[i + 1], &forced);
       const FlyOverTurn f = FlyOverTurnTo(W, inbound, N, right, rpx, rpy);
       rollOut = f.exists;

@@ -2,19 +2,16 @@
 
 #include <cmath>
 
+#include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
+
 double ScreenDirection(gfx::Point a, gfx::Point b) {
-  double d = std::atan2(b.y - a.y, b.x - a.x);
-  if (d < 0) d += ROUTE_TWO_PI;
-  if (d >= ROUTE_TWO_PI) d -= ROUTE_TWO_PI;
-  return d;
+  return geo::WrapTwoPiOnce(std::atan2(b.y - a.y, b.x - a.x), geo::kTwoPiTo9Places);
 }
 
 double WrapTurn(double d) {
   if (!std::isfinite(d)) return 0.0;
-  d = std::fmod(d, ROUTE_TWO_PI);
-  if (d > ROUTE_PI) d -= ROUTE_TWO_PI;
-  if (d < -ROUTE_PI) d += ROUTE_TWO_PI;
-  return d;
+  return geo::WrapPi(d, geo::kPiTo9Places, geo::kTwoPiTo9Places);
 }
 
 double TurnRadiusNm(double tas) { return tas * tas / (std::tan(0.43625) * 11.23) / 6080.0; }
@@ -25,7 +22,7 @@ gfx::Point Move(gfx::Point p, double direction, double dx, double dy) {
   return {p.x + dx * std::cos(direction), p.y + dy * std::sin(direction)};
 }
 
-double Degrees(double radians) { return radians * 180.0 / ROUTE_PI; }
+double Degrees(double radians) { return geo::RadiansToDegrees(radians, geo::kPiTo9Places); }
 
 }  // namespace
 
@@ -39,7 +36,7 @@ TurnArc FlyByTurn(gfx::Point corner, double inbound, double outbound, double rpx
   t.anticipationY = k * rpy;
   t.a = Move(corner, inbound, -t.anticipationX, -t.anticipationY);
   t.b = Move(corner, outbound, t.anticipationX, t.anticipationY);
-  const double side = d >= 0 ? ROUTE_PI / 2 : -ROUTE_PI / 2;
+  const double side = d >= 0 ? geo::kPiTo9Places / 2 : -geo::kPiTo9Places / 2;
   t.centre = Move(t.a, inbound + side, rpx, rpy);
   t.startDeg = Degrees(inbound - side);
   t.sweepDeg = Degrees(d >= 0 ? std::fabs(d) : -std::fabs(d));
@@ -59,7 +56,7 @@ bool FlyOverTurnsRight(double inbound, double target, int turnDirection, bool* f
 FlyOverTurn FlyOverTurnTo(gfx::Point w, double inbound, gfx::Point next, bool right, double rpx, double rpy) {
   FlyOverTurn f;
   const double sigma = right ? 1.0 : -1.0;
-  const gfx::Point c = Move(w, inbound + sigma * ROUTE_PI / 2, rpx, rpy);
+  const gfx::Point c = Move(w, inbound + sigma * geo::kPiTo9Places / 2, rpx, rpy);
   // The turn's geometry in the across scale; a circle while rx and ry agree.
   const double r = rpx;
   const double L = std::hypot(next.x - c.x, next.y - c.y);
@@ -69,10 +66,10 @@ FlyOverTurn FlyOverTurnTo(gfx::Point w, double inbound, gfx::Point next, bool ri
   const double towardsNext = std::atan2(next.y - c.y, next.x - c.x);
   const double alpha = towardsNext - sigma * std::acos(r / L);
   const gfx::Point t{c.x + rpx * std::cos(alpha), c.y + rpy * std::sin(alpha)};
-  const double start = inbound - sigma * ROUTE_PI / 2;
+  const double start = inbound - sigma * geo::kPiTo9Places / 2;
   // Round from W to T in the turn's direction, however far that is.
-  double sweep = std::fmod(sigma * (alpha - start), ROUTE_TWO_PI);
-  if (sweep < 0) sweep += ROUTE_TWO_PI;
+  double sweep = std::fmod(sigma * (alpha - start), geo::kTwoPiTo9Places);
+  if (sweep < 0) sweep += geo::kTwoPiTo9Places;
   f.exists = true;
   f.rollOutLength = tangent;
   f.arc.a = w;
@@ -82,7 +79,7 @@ FlyOverTurn FlyOverTurnTo(gfx::Point w, double inbound, gfx::Point next, bool ri
   f.arc.turn = sigma * sweep;
   f.arc.startDeg = Degrees(start);
   f.arc.sweepDeg = Degrees(sigma * sweep);
-  const double k = sweep < ROUTE_PI ? std::tan(sweep / 2.0) : 0.0;
+  const double k = sweep < geo::kPiTo9Places ? std::tan(sweep / 2.0) : 0.0;
   f.arc.anticipationX = k * rpx;
   f.arc.anticipationY = k * rpy;
   f.corner = Move(w, inbound, f.arc.anticipationX, f.arc.anticipationY);

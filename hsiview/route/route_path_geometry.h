@@ -5,8 +5,6 @@
 
 #include "host/gfx/canvas.h"
 
-constexpr double ROUTE_PI = 3.141592654;
-constexpr double ROUTE_TWO_PI = 6.283185308;
 // Straight up the screen: the present track in MAP mode.
 constexpr double ROUTE_UP = 4.712389;
 

@@ -11,6 +11,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_record.h"
+#include "common/geo/angle_units.h"
 #include "hsiview/frame/ehsi_state.h"
 #include "hsiview/geometry/display_geometry.h"
 
@@ -27,7 +28,7 @@ constexpr int32_t PAGE_ID_LEGS = 9;
 constexpr int32_t PAGE_ID_RTE_2 = 16;
 constexpr int32_t MAP_OPTION_DATA = 2;
 constexpr double NO_FMC_POINT = 200.0;
-constexpr double kDegToRad = 0.017453292522222223;
+constexpr double kDegToRad = geo::RadiansPerDegree(geo::kPiTo9Places);
 
 enum class RouteKind { kRte1, kRte2, kBackup };
 

@@ -3,6 +3,7 @@
 #include "common/fmc/hold_path_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
+#include "common/geo/angle_units.h"
 #include "hsiview/route/route_map.h"
 #include "hsiview/route/route_picture.h"
 
@@ -36,10 +37,10 @@ void RoutePicture::HalfCircle(gfx::Path& path, gfx::Point a, gfx::Point b, gfx::
   const double start = std::atan2(a.y - mid.y, a.x - mid.x);
   const double outward = std::atan2(mid.y - away.y, mid.x - away.x);
   // Clockwise from a, the arc's middle lies a quarter turn on.
-  const double middle = start + 3.141592654 / 2;
+  const double middle = start + geo::kPiTo9Places / 2;
   const bool clockwise = std::cos(middle - outward) > 0;
   path.StartFigure();
-  path.AddArc({mid.x - r, mid.y - r, 2 * r, 2 * r}, start * 180.0 / 3.141592654, clockwise ? 180.0 : -180.0);
+  path.AddArc({mid.x - r, mid.y - r, 2 * r, 2 * r}, geo::RadiansToDegrees(start, geo::kPiTo9Places), clockwise ? 180.0 : -180.0);
 }
 
 void RoutePicture::DrawHold(int index, bool activeRoute, const gfx::Pen& pen) {
@@ -51,8 +52,8 @@ void RoutePicture::DrawHold(int index, bool activeRoute, const gfx::Pen& pen) {
   } else {
     const RouteLeg& leg = *k.leg[index];
     const double outbound = (leg.holdInboundCourse + 180.0) * kDegToRad - q_;
-    const double inbound = outbound + 3.141592654;
-    const double sideways = inbound + (leg.holdTurnLeft == 0 ? 1 : -1) * 3.141592654 / 2;
+    const double inbound = outbound + geo::kPiTo9Places;
+    const double sideways = inbound + (leg.holdTurnLeft == 0 ? 1 : -1) * geo::kPiTo9Places / 2;
     P[0] = {k.x[index], k.y[index]};
     P[1] = Along(P[0], sideways, 4);
     P[2] = Along(P[1], outbound, 4);

@@ -6,6 +6,7 @@
 
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_record.h"
+#include "common/geo/angle_units.h"
 #include "common/geo/latitude_band.h"
 #include "common/geo/longitude_window.h"
 
@@ -78,7 +79,7 @@ class SymbolDrawer {
   }
   gfx::Point Place(const Candidate& k) const {
     const double up = m_.in.effectiveMode == 6 ? 0.0 : at_.upAngle;
-    const double a = (up + 90.0) * HSI_PI / 180.0;
+    const double a = geo::DegreesToRadians(up + 90.0, geo::kPiTo9Places);
     const double f = k.distance / m_.in.range;
     return {at_.centreX + at_.radiusX * f * std::cos(k.bearing - a), at_.centreY + at_.radiusY * f * std::sin(k.bearing - a)};
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/geo/angle_units.h"
 #include "common/systems/systems_block.h"
 #include "hsiview/frame/ehsi_inputs.h"
 #include "hsiview/frame/ehsi_state.h"
@@ -153,7 +154,7 @@ void DrawTraffic(EhsiModule& m, gfx::Canvas& c, double upAngle, double cx, doubl
       float d = 0, b = 0;
       DistanceAndMagneticBearing(variation, m.in.frameLat, m.in.frameLon, e.latitude, e.longitude, &d, &b);
       if (!(d < range)) continue;
-      const double u = test ? b : b - (upAngle + 90.0) * HSI_PI / 180.0;
+      const double u = test ? b : b - geo::DegreesToRadians(upAngle + 90.0, geo::kPiTo9Places);
       DrawTarget(m, c, e, {cx + rx * (d / range) * std::cos(u), cy + ry * (d / range) * std::sin(u)}, rx, ry);
     }
   }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "common/geo/angle_units.h"
 #include "common/perf/speed_conversions.h"
 #include "common/sim/sim_tokens.h"
 #include "peers/systems/heading_angles.h"
@@ -11,7 +11,7 @@
 namespace systems {
 namespace {
 
-constexpr double kRad = std::numbers::pi / 180.0;
+constexpr double kRad = geo::RadiansPerDegree();
 constexpr double kFtPerSecPerKt = 1.6878098571;
 
 }  // namespace

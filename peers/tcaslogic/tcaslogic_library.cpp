@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "common/geo/angle_units.h"
 #include "common/systems/tcas_logic_records.h"
 #include "host/win/windows.h"
 #include "peers/tcaslogic/tcas_threats.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr uintptr_t kHandle = 0x7ca5;
 constexpr double kNmPerDegree = 60.0;
 
@@ -62,7 +62,7 @@ double RangeNm(const TcasOwnAircraft& own, const TcasIntruder& intruder) {
   if (dLon > 180.0) dLon -= 360.0;
   if (dLon < -180.0) dLon += 360.0;
   const double dLat = static_cast<double>(intruder.latitude) - own.latitude;
-  const double east = dLon * std::cos(own.latitude * kPi / 180.0);
+  const double east = dLon * std::cos(geo::DegreesToRadians(own.latitude, geo::kPiTo14Places));
   return std::sqrt(dLat * dLat + east * east) * kNmPerDegree;
 }
 

@@ -7,11 +7,10 @@
 #include <cmath>
 
 #include "acsys/engines/engine_indications.h"
+#include "common/geo/angle_units.h"
 #include "services_fixture.h"
 
 namespace {
-
-constexpr double kPi = 3.141592654;
 
 struct Condition {
   const char* name;
@@ -129,7 +128,7 @@ TEST_P(AirDataByHand, DragIdleThrustLeversAndTrimFollowTheFormulas) {
   // Drag: Mach term (100 + 50 M) / 2048, lift from the straight lift curve.
   const double c0 = -1.0 + (c.aoa + 0.2) * 6.0;
   const double c1 = c0 + 1.1 * 0.52 * c.flap / 16384;
-  const double induced = c1 * c1 / (ar * kPi * 0.85);
+  const double induced = c1 * c1 / (ar * geo::kPiTo9Places * 0.85);
   const double cd = 0.14 * 0.52 * c.flap / 16384 + (100 + 50 * c.mach) / 2048 + 0.018 + induced +
                     0.02 * c.gear / 16384 + 0.05 * 0.78 * c.spoiler / 16384;
   ASSERT_GT(q * s * cd, 1000.0);
@@ -164,7 +163,7 @@ TEST_P(AirDataByHand, DragIdleThrustLeversAndTrimFollowTheFormulas) {
   // Trim: the angle that gives the lift the weight needs, then the moment balance.
   const double w = 180000 + 30000 + 2000 * 6.7;
   const double thrust = 2 * c.thrustEach;
-  const double cl = (w / std::cos(c.bankDeg * kPi / 180) - std::fabs(thrust * std::sin(c.aoa))) / (q * s);
+  const double cl = (w / std::cos(c.bankDeg * geo::kPiTo9Places / 180) - std::fabs(thrust * std::sin(c.aoa))) / (q * s);
   const double base = cl / (1 - 0.2 * c.mach) - (-0.4) * 0.78 * c.spoiler / 16384 - 1.1 * 0.52 * c.flap / 16384;
   const double alpha = -0.2 + (base + 1.0) / 6.0;
   ASSERT_GT(alpha, -0.2);

@@ -9,10 +9,9 @@
 #include "acsys/perf/aero_coefficients.h"
 #include "acsys/perf/go_around_cruise_limits.h"
 #include "common/acsys/performance_model.h"
+#include "common/geo/angle_units.h"
 
 namespace {
-
-constexpr double kPi = 3.141592654;
 
 // Lift curve peaking at 0.26 rad, a Mach factor falling above Mach 0.8, a moment
 // term linear in alpha and a pressure table doubling from q 100 to q 300.
@@ -78,7 +77,7 @@ const Case kCases[] = {
        LiftCoefficient(&cdi, 0.0, 0, 16384, 8192, &Aero());
        return cdi;
      },
-     (0.25 + 0.5) * (0.25 + 0.5) / (8.0 * kPi * 0.85), 1e-12},
+     (0.25 + 0.5) * (0.25 + 0.5) / (8.0 * geo::kPiTo9Places * 0.85), 1e-12},
     {"AngleForLiftAbovePeak", [] { return AngleOfAttackForLift(nullptr, 1.6, 0, 0, 0, &Aero()); }, 0.26, 1e-12},
     {"AngleForLiftBelowLowPoint", [] { return AngleOfAttackForLift(nullptr, -0.5, 0, 0, 0, &Aero()); }, -0.1, 1e-12},
     {"AngleForLiftOnCurve", [] { return AngleOfAttackForLift(nullptr, 0.525, 0, 0, 0, &Aero()); }, 0.05, 1e-12},

@@ -7,11 +7,12 @@
 #include "common/aircraft/aircraft_cfg_reader.h"
 #include "common/aircraft/leading_number.h"
 #include "common/acsys/performance_model.h"
+#include "common/geo/angle_units.h"
 #include "host/win/ini.h"
 
 namespace {
 
-constexpr double kRad = 3.141592654 / 180.0;
+constexpr double kRad = geo::RadiansPerDegree(geo::kPiTo9Places);
 
 class IniSource final : public acsys::ProfileSource {
  public:

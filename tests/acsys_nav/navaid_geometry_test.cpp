@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "acsys/nav/navaid_distance_bearing.h"
+#include "common/geo/angle_units.h"
 #include "common/geo/latitude_band.h"
 
 namespace {
-
-constexpr double kPi = 3.141592654;
 
 struct BearingCase {
   const char* what;
@@ -20,16 +19,16 @@ struct BearingCase {
 TEST(NavaidDistanceBearing, DistancesAndBearingsOfTheDocumentedCases) {
   const BearingCase cases[] = {
       // One degree of latitude is 60 nm (3438 nm x pi / 180).
-      {"due north", 47.0, -122.0, 48.0, -122.0, 0.0, 60.0, 2.0 * kPi},
-      {"due south", 47.0, -122.0, 46.0, -122.0, 0.0, 60.0, kPi},
-      {"east on the equator", 0.0, 10.0, 0.0, 11.0, 0.0, 60.0, kPi / 2.0},
-      {"west on the equator", 0.0, 10.0, 0.0, 9.0, 0.0, 60.0, 3.0 * kPi / 2.0},
-      {"magnetic: true less the variation", 0.0, 10.0, 0.0, 11.0, 20.0, 60.0, kPi / 2.0 - 20.0 * kPi / 180.0},
+      {"due north", 47.0, -122.0, 48.0, -122.0, 0.0, 60.0, 2.0 * geo::kPiTo9Places},
+      {"due south", 47.0, -122.0, 46.0, -122.0, 0.0, 60.0, geo::kPiTo9Places},
+      {"east on the equator", 0.0, 10.0, 0.0, 11.0, 0.0, 60.0, geo::kPiTo9Places / 2.0},
+      {"west on the equator", 0.0, 10.0, 0.0, 9.0, 0.0, 60.0, 3.0 * geo::kPiTo9Places / 2.0},
+      {"magnetic: true less the variation", 0.0, 10.0, 0.0, 11.0, 20.0, 60.0, geo::kPiTo9Places / 2.0 - geo::DegreesToRadians(20.0, geo::kPiTo9Places)},
       // At a pole every station lies south (north pole) or north (south pole).
-      {"north pole", 90.0, 0.0, 80.0, 45.0, 0.0, 600.0, kPi},
+      {"north pole", 90.0, 0.0, 80.0, 45.0, 0.0, 600.0, geo::kPiTo9Places},
       {"south pole", -90.0, 0.0, -80.0, -120.0, 0.0, 600.0, 0.0},
       // A station at the aircraft's own position keeps the same-meridian bearing.
-      {"own position", 47.0, -122.0, 47.0, -122.0, 0.0, 0.0, kPi},
+      {"own position", 47.0, -122.0, 47.0, -122.0, 0.0, 0.0, geo::kPiTo9Places},
   };
   for (const BearingCase& c : cases) {
     double d = -1.0;
@@ -45,10 +44,10 @@ TEST(NavaidDistanceBearing, TheAntipodeGivesFiniteValues) {
   double d = 0.0;
   double b = 0.0;
   acsys::NavaidDistanceBearing(10.0, 20.0, -10.0, -160.0, 0.0, &d, &b);
-  EXPECT_NEAR(d, 3438.0 * kPi, 0.01);
+  EXPECT_NEAR(d, 3438.0 * geo::kPiTo9Places, 0.01);
   EXPECT_TRUE(std::isfinite(b));
   EXPECT_GE(b, 0.0);
-  EXPECT_LE(b, 2.0 * kPi);
+  EXPECT_LE(b, 2.0 * geo::kPiTo9Places);
 }
 
 TEST(CompareLatitude, EqualWithinThreeDegrees) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/geo/angle_units.h"
 #include "tests/adiview/eadi_primitives.h"
 #include "tests/support/display_world.h"
 
@@ -13,7 +14,6 @@ namespace eadi_attitude_test {
 using avtest::DisplayWorld;
 using namespace eaditest;
 
-constexpr double PI = 3.141592654;
 constexpr double CX = 152, CY = 129, R = 100.62, S = 304.0 / 280.0;
 constexpr double TAPE_CX = 0.52 * 304, TAPE_CY = 0.52 * 258, TAPE_R = 0.87 * 258 - 0.5 * 258;
 
@@ -81,14 +81,14 @@ TEST_F(EadiAttitudeTest, BankOf350IsTenLeft) {
   w.SetToken(77, 0);
   w.SetToken(79, 350);
   w.Draw();
-  const double phi = -10 / 180.0 * PI;
+  const double phi = -10 / 180.0 * geo::kPiTo9Places;
   const gfx::Point u{std::cos(phi) * R, std::sin(phi) * R};
   EXPECT_NE(LineBetween(w, "EADI", WHITE, {CX + u.x, CY + u.y}, {CX - u.x, CY - u.y}, 1e-3), nullptr);
   const auto labels = w.Texts("EADI", "10");
   ASSERT_EQ(labels.size(), 4u);
   for (const gfx::Primitive* l : labels) EXPECT_NEAR(std::fmod(l->rotation + 360.0, 360.0), 350.0, 1e-6);
   // The pointer's apex on the scale's inner radius at 350 degrees.
-  const double a = 350 / 180.0 * PI;
+  const double a = 350 / 180.0 * geo::kPiTo9Places;
   const gfx::Point apex{CX + std::sin(a) * 1.1 * R, CY - std::cos(a) * 1.1 * R};
   bool found = false;
   for (const gfx::Primitive* p : Outlines(w, "EADI", WHITE))
@@ -104,7 +104,7 @@ TEST_F(EadiAttitudeTest, PitchLimitAboveTenUnitsOfFlapsAtTheAngleOfAttackMargin)
   } cases[] = {{10, 0, 0, false, 0}, {11, 15, 0, true, 0}, {11, 5, 0, true, 10}, {3000, 5, 1, true, 15}};
   for (const Case& c : cases) {
     w.SetToken(329, c.flaps);
-    w.SetToken(789, c.aoaDeg / 180.0 * PI);
+    w.SetToken(789, c.aoaDeg / 180.0 * geo::kPiTo9Places);
     w.SetToken(60, c.onGround);
     w.Draw();
     SCOPED_TRACE(::testing::Message() << "flaps " << c.flaps << " aoa " << c.aoaDeg);
@@ -150,7 +150,7 @@ TEST_F(EadiVerticalSpeedCueTest, DrawnFromTheTargetOnlyWhileALimitIsSet) {
   w.SetToken(65, 500 / 0.7689);
   w.Draw();
   const double v = 250 * 1.6878056;
-  const double delta = (std::atan(1500 / (60 * v)) - std::atan(500 / (60 * v))) * 180 / PI;
+  const double delta = (std::atan(1500 / (60 * v)) - std::atan(500 / (60 * v))) * 180 / geo::kPiTo9Places;
   const double y = CY - R * delta / 22;
   EXPECT_NE(LineBetween(w, "EADI", RED, {CX - R / 8, y}, {CX + R / 8, y}, 1e-6), nullptr);
 }
@@ -200,7 +200,7 @@ TEST_F(EadiAttitudeTest, RoundWindowAndScaleInTheClassicLayout) {
   // Marks from 1.1 R to 1.21 R, long ones to 1.287 R at 30 and 60.
   for (double a : {10.0, 45.0, 30.0, 60.0}) {
     const double r = a == 30 || a == 60 ? 1.287 : 1.21;
-    const double ar = a / 180 * PI;
+    const double ar = a / 180 * geo::kPiTo9Places;
     EXPECT_NE(LineBetween(w, "EADI", WHITE, {CX + std::sin(ar) * 1.1 * R, CY - std::cos(ar) * 1.1 * R},
                           {CX + std::sin(ar) * r * R, CY - std::cos(ar) * r * R}, 1e-3),
               nullptr)
@@ -211,9 +211,9 @@ TEST_F(EadiAttitudeTest, RoundWindowAndScaleInTheClassicLayout) {
 TEST_F(EadiAttitudeTest, TapeWindowIsFlatSidedAndItsSixtyDegreeMarksEndOnTheFlats) {
   w.Systems().optionBits = 0x1;
   w.Draw();
-  const double flat = TAPE_R * std::cos(30 / 180.0 * PI);
+  const double flat = TAPE_R * std::cos(30 / 180.0 * geo::kPiTo9Places);
   for (double side : {1.0, -1.0}) {
-    const double a = side * 60 / 180 * PI;
+    const double a = side * 60 / 180 * geo::kPiTo9Places;
     const gfx::Point inner{TAPE_CX + std::sin(a) * TAPE_R, TAPE_CY - std::cos(a) * TAPE_R};
     EXPECT_NEAR(inner.x, TAPE_CX + side * flat, 1e-3);
     EXPECT_NE(LineBetween(w, "EADI", WHITE, inner,

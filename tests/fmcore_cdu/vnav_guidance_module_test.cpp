@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/geo/angle_units.h"
 #include "vnav_module_fixture.h"
 #include "common/acsys/descent_path_buffer.h"
 #include "common/acsys/performance_model.h"
@@ -23,11 +24,10 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kEarthNm = 3440.065;
 
-double Rad(double d) { return d * kPi / 180.0; }
-double Deg(double r) { return r * 180.0 / kPi; }
+double Rad(double d) { return geo::DegreesToRadians(d); }
+double Deg(double r) { return geo::RadiansToDegrees(r); }
 
 double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
   const double a = std::sin(Rad(lat2 - lat1) / 2);

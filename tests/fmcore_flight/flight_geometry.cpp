@@ -1,3 +1,4 @@
+#include "common/geo/angle_units.h"
 #include "flight_geometry.h"
 
 #include <GeographicLib/Geodesic.hpp>
@@ -9,7 +10,6 @@ namespace {
 
 constexpr double kSphereNm = 3438.0;
 constexpr double kMetresPerNm = 1852.0;
-constexpr double kPi = 3.14159265358979323846;
 
 const GeographicLib::Geodesic& Sphere() {
   static const GeographicLib::Geodesic sphere(kSphereNm * kMetresPerNm, 0.0);
@@ -35,7 +35,7 @@ double OracleCrossTrackNm(double fromLat, double fromLon, double toLat, double t
   Sphere().Inverse(fromLat, fromLon, lat, lon, s13, azi13, azi31);
   Sphere().Inverse(fromLat, fromLon, toLat, toLon, azi12, azi21);
   const double angular = s13 / kMetresPerNm / kSphereNm;
-  return std::asin(std::sin(angular) * std::sin((azi13 - azi12) * kPi / 180.0)) * kSphereNm;
+  return std::asin(std::sin(angular) * std::sin(geo::DegreesToRadians(azi13 - azi12))) * kSphereNm;
 }
 
 }  // namespace flight

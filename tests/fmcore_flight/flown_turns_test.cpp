@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/fmc/fmc_constants.h"
+#include "common/geo/angle_units.h"
 #include "flight_fixture.h"
 #include "flight_geometry.h"
 #include "fmcore/nav/leg_list.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr double kAutoBankLimitDeg = 25.0;
 constexpr double kRollRateDegPerSec = 5.0;
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr double kDegToRad = geo::RadiansPerDegree();
 
 // How far inside the corner the arc of a fly-by turn lies at its middle: the
 // arc tangent to both legs at 25 degrees of bank and the true airspeed of

@@ -3,11 +3,12 @@
 
 #include <cmath>
 
+#include "common/geo/angle_units.h"
 #include "fmcore/nav/geodesy.h"
 
 namespace {
 
-constexpr double kRadToDeg = 180.0 / 3.14159265359;
+constexpr double kRadToDeg = geo::DegreesPerRadian(geo::kPiTo11Places);
 
 double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
   float distance = -1, course = -1;

@@ -19,9 +19,8 @@ namespace {
 using GeographicLib::Geodesic;
 using GeographicLib::Rhumb;
 
-constexpr double kDegPi = 3.14159265359;
-constexpr double kToRad = kDegPi / 180.0;
-constexpr double kArcMinuteRadius = 10800.0 / kDegPi;
+constexpr double kToRad = geo::RadiansPerDegree(geo::kPiTo11Places);
+constexpr double kArcMinuteRadius = 10800.0 / geo::kPiTo11Places;
 constexpr int kSamples = 2000;
 
 class SphereOracle : public ::testing::Test {
@@ -59,7 +58,7 @@ TEST_F(SphereOracle, DistancesAndCourses) {
     float distance = 0, course = 0;
     DistanceAndCourse(lat1, lon1, lat2, lon2, distance, course);
     ASSERT_NEAR(distance, s, 2e-3);
-    if (s > 1.0 && s < 3438.0 * kDegPi - 1.0) {
+    if (s > 1.0 && s < 3438.0 * geo::kPiTo11Places - 1.0) {
       ASSERT_LT(AngleDiffDeg(course / kToRad, azi1), 1e-3) << lat1 << " " << lon1 << " " << lat2 << " " << lon2;
     }
 
@@ -67,7 +66,7 @@ TEST_F(SphereOracle, DistancesAndCourses) {
     double d = 0, c = 0;
     DistanceAndCourseRad(lat1 * kToRad, -lon1 * kToRad, lat2 * kToRad, -lon2 * kToRad, d, c);
     ASSERT_NEAR(d * 3438.0, s, 1e-4);
-    if (s > 1.0 && s < 3438.0 * kDegPi - 1.0) {
+    if (s > 1.0 && s < 3438.0 * geo::kPiTo11Places - 1.0) {
       ASSERT_LT(AngleDiffDeg(c / kToRad, azi1), 1e-6);
     }
   }
@@ -122,7 +121,7 @@ TEST_F(SphereOracle, RhumbLinesNearThePoles) {
       {-89.0, 0, 59.9999, 175},      {89.0, 0, 59.9999, 5},
   };
   const Rhumb unitSphere{1.0, 0.0};
-  constexpr double kTrueToRad = 3.141592653589793 / 180.0;
+  constexpr double kTrueToRad = geo::RadiansPerDegree();
   for (const Case& c : cases) {
     double lat2 = 0, lon2 = 0;
     rhumb.Direct(c.lat, c.lon, c.course, c.nm, lat2, lon2);

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <random>
 
+#include "common/geo/angle_units.h"
 #include "fmcore/nav/geodesy.h"
 
 namespace {
 
-constexpr double kRobustToRad = 3.14159265359 / 180.0;
+constexpr double kRobustToRad = geo::RadiansPerDegree(geo::kPiTo11Places);
 
 struct PointPair { double lat1, lon1, lat2, lon2; };
 

@@ -10,6 +10,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/geo/angle_units.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "fmcore/guidance/guidance_tick.h"
 #include "fmcore/nav/geodesy.h"
@@ -20,20 +21,19 @@
 namespace hold_guidance_test {
 
 constexpr double kBaseLat = 47.0, kBaseLon = -122.0;
-constexpr double kPi = 3.14159265359;
 
 double Wrap(double a) { return std::fmod(std::fmod(a, 360.0) + 360.0, 360.0); }
 
 // Turn radius at 25 degrees of bank for 250 kt true airspeed.
 double Radius25(double tas = 250.0) {
   const double v = tas * 1.6878;
-  return v * v / (std::tan(25.0 * kPi / 180.0) * 32.2) / 6080.0;
+  return v * v / (std::tan(geo::DegreesToRadians(25.0, geo::kPiTo11Places)) * 32.2) / 6080.0;
 }
 
 double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
   float d = 0.0f, c = 0.0f;
   DistanceAndCourse(lat1, lon1, lat2, lon2, d, c);
-  return Wrap(c * 180.0 / kPi);
+  return Wrap(geo::RadiansToDegrees(c, geo::kPiTo11Places));
 }
 
 class HoldGuidance : public GuidanceTest {
@@ -448,7 +448,7 @@ TEST_F(HoldGuidance, ParallelEntryPathLiesOnTheNonHoldingSideAcrossNorth) {
     const double r = Radius25();
     // P0 abeam the fix away from the hold, P1 on down the outbound course,
     // P2 back across toward the hold.
-    EXPECT_NEAR(DistanceFromFix(0), r * std::tan(c.apart / 2.0 * kPi / 180.0), 0.01);
+    EXPECT_NEAR(DistanceFromFix(0), r * std::tan(c.apart / 2.0 * geo::kPiTo11Places / 180.0), 0.01);
     const double away = Wrap(outbound + (c.left ? -90.0 : 90.0));
     EXPECT_NEAR(std::remainder(CourseDeg(fixLat_, fixLon_, Path().pointLat[0], Path().pointLon[0]) - away, 360.0),
                 0.0, 0.5);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
 #include "common/perf/speed_conversions.h"
 #include "fmcore/guidance/point_mass.h"
@@ -123,8 +124,7 @@ TEST(ForecastWind, InterpolatesScalesAndSkipsEmptyEntries) {
 // Ground speed by vectors: the air vector of length TAS that, added to the
 // wind, points along the track.
 double WindTriangleGroundSpeed(double trackDeg, double tas, double windFromDeg, double windSpeed) {
-  const double pi = 3.14159265358979323846;
-  const double t = trackDeg * pi / 180.0, w = (windFromDeg + 180.0) * pi / 180.0;
+  const double t = geo::DegreesToRadians(trackDeg), w = geo::DegreesToRadians(windFromDeg + 180.0);
   const double wn = windSpeed * std::cos(w), we = windSpeed * std::sin(w);
   const double along = wn * std::cos(t) + we * std::sin(t);
   const double cross = -wn * std::sin(t) + we * std::cos(t);

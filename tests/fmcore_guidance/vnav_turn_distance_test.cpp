@@ -7,12 +7,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
 #include "tests/fmcore_guidance/vertical_guidance_fixture.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kTurnDeg = 140.0;
 constexpr double kFinalLegNm = 6.4;
 
@@ -37,10 +37,10 @@ class VnavTurnDistance : public VerticalGuidanceTest {
   // no longer than the leg it rolls out on) and the line after it.
   static double FlownToFinal(double before) {
     const double tas = IsaCasToTas(250.0, 6000.0) * 1.6878;
-    const double radius = tas * tas / (std::tan(25.0 * kPi / 180.0) * 32.2) / 6080.0;
-    const double half = std::tan(kTurnDeg / 2.0 * kPi / 180.0);
+    const double radius = tas * tas / (std::tan(geo::DegreesToRadians(25.0)) * 32.2) / 6080.0;
+    const double half = std::tan(kTurnDeg / 2.0 * geo::kPi / 180.0);
     const double tangent = std::min(radius * half, kFinalLegNm);
-    const double arc = tangent / half * kTurnDeg * kPi / 180.0;
+    const double arc = tangent / half * kTurnDeg * geo::kPi / 180.0;
     return (before - tangent) + arc + (kFinalLegNm - tangent);
   }
 };

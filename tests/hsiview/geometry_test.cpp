@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 
+#include "common/geo/pi_constants.h"
 #include "host/win/host.h"
 #include "hsiview/geometry/display_geometry.h"
 #include "hsiview/geometry/mag_var_grid.h"
@@ -98,9 +99,9 @@ TEST(DisplayGeometryTest, DistancesAndTrueBearings) {
     const char* what;
   } cases[] = {
       {0, 0, 1, 0, 60.0041, 6.2831855, "one degree north"},
-      {0, 0, 0, 1, 60.0041, HSI_PI / 2, "one degree east"},
+      {0, 0, 0, 1, 60.0041, geo::kPiTo9Places / 2, "one degree east"},
       {90, 0, 89, 30, 60.0041, 3.1415927, "from the north pole"},
-      {0, 0, 0, 180, HSI_PI * 3438, -1, "antipodes: half the circumference"},
+      {0, 0, 0, 180, geo::kPiTo9Places * 3438, -1, "antipodes: half the circumference"},
   };
   for (const Case& c : cases) {
     double d = 0, b = 0;
@@ -118,7 +119,7 @@ TEST(DisplayGeometryTest, MagneticBearingSubtractsTheVariationAtTheFirstPosition
   VariationSource variation(grid);
   float d = 0, b = 0;
   DistanceAndMagneticBearing(variation, 0, 0, 0, 1, &d, &b);
-  EXPECT_NEAR(b, HSI_PI / 2 - 5.5 * HSI_PI / 180, 1e-5);
+  EXPECT_NEAR(b, geo::kPiTo9Places / 2 - 5.5 * geo::kPiTo9Places / 180, 1e-5);
 }
 
 // Without the grid every symbol of a frame is measured from the map centre:
@@ -144,7 +145,7 @@ TEST(DisplayGeometryTest, AntipodalDistanceIsHalfTheCircumference) {
   double d = 0, b = 0;
   // Here the haversine's a comes out as 1 + 2e-16.
   DistanceAndTrueBearing(46.7, -179.2, -46.7, 0.8, &d, &b);
-  EXPECT_NEAR(d, HSI_PI * 3438, 0.01);
+  EXPECT_NEAR(d, geo::kPiTo9Places * 3438, 0.01);
   EXPECT_TRUE(std::isfinite(b));
 }
 
@@ -180,7 +181,7 @@ TEST(DisplayGeometryTest, CourseDeviationAndToFrom) {
   };
   for (const Case& c : cases) {
     float v = 0;
-    const int tf = CourseDeviation(c.course, static_cast<float>(c.bearingDeg * HSI_PI / 180), &v);
+    const int tf = CourseDeviation(c.course, static_cast<float>(c.bearingDeg * geo::kPiTo9Places / 180), &v);
     EXPECT_NEAR(v, c.deviation, 1e-3) << c.course << "/" << c.bearingDeg;
     EXPECT_EQ(tf, c.toFrom) << c.course << "/" << c.bearingDeg;
   }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/geo/pi_constants.h"
 #include "hsiview/map/map_modes.h"
 #include "hsiview/route/route_map.h"
 #include "hsiview/route/route_path_geometry.h"
@@ -95,7 +96,7 @@ TEST(RouteTurns, RadiusAndFlyBy) {
   EXPECT_NEAR(rpx, 47, 0.5);
   // Flying up the screen, turning right 90 degrees at the origin.
   const TurnArc t = FlyByTurn({0, 0}, ROUTE_UP, 0.0, rpx, rpx);
-  EXPECT_NEAR(t.turn, ROUTE_PI / 2, 1e-6);
+  EXPECT_NEAR(t.turn, geo::kPiTo9Places / 2, 1e-6);
   EXPECT_NEAR(t.a.x, 0, 1e-6);
   EXPECT_NEAR(t.a.y, rpx, 1e-6) << "the turn starts one radius (1.96 nm) before the waypoint";
   EXPECT_NEAR(t.b.x, rpx, 1e-6);
@@ -104,7 +105,7 @@ TEST(RouteTurns, RadiusAndFlyBy) {
   EXPECT_NEAR(t.centre.y, rpx, 1e-6);
   EXPECT_NEAR(t.startDeg, 180.0, 1e-4);
   EXPECT_NEAR(t.sweepDeg, 90.0, 1e-4);
-  const TurnArc left = FlyByTurn({0, 0}, ROUTE_UP, ROUTE_PI, rpx, rpx);
+  const TurnArc left = FlyByTurn({0, 0}, ROUTE_UP, geo::kPiTo9Places, rpx, rpx);
   EXPECT_NEAR(left.sweepDeg, -90.0, 1e-4);
   EXPECT_NEAR(left.centre.x, -rpx, 1e-6);
 }
@@ -115,7 +116,7 @@ TEST(RouteTurns, FlyOverDirectionAndForcedLongWay) {
   EXPECT_FALSE(forced);
   EXPECT_FALSE(FlyOverTurnsRight(ROUTE_UP, 0.0, 1, &forced)) << "turn direction 1 forces left";
   EXPECT_TRUE(forced);
-  EXPECT_TRUE(FlyOverTurnsRight(ROUTE_UP, ROUTE_PI, 2, &forced)) << "turn direction 2 forces right";
+  EXPECT_TRUE(FlyOverTurnsRight(ROUTE_UP, geo::kPiTo9Places, 2, &forced)) << "turn direction 2 forces right";
   EXPECT_TRUE(forced);
 
   const double r = 47.0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/geo/angle_units.h"
 #include "tests/support/display_world.h"
 
 namespace {
@@ -12,7 +13,6 @@ using avtest::DisplayWorld;
 using gfx::Point;
 using gfx::PrimitiveKind;
 
-constexpr double kPi = 3.141592654;
 constexpr double kCx = 138, kCy = 168, kR = 104;  // the design frame's rose
 
 const gfx::Argb kWhite = gfx::MakeArgb(255, 255, 255);
@@ -35,7 +35,7 @@ class RoseTest : public ::testing::Test {
   void TuneVor(double bearingDeg, int32_t kind = NAVAID_KIND_VOR_DME, float distance = 12.34f) {
     w.NavRadio().leftCourse = 90;
     w.NavRadio().leftTuning = 0;
-    w.SetStation(0, "SEA", kind, 47.4, -122.3, static_cast<float>(bearingDeg * kPi / 180), distance);
+    w.SetStation(0, "SEA", kind, 47.4, -122.3, static_cast<float>(bearingDeg * geo::kPiTo9Places / 180), distance);
   }
   // Opened and faded up to full brightness from its start at 5.
   void Open(const std::string& params = "CP") {
@@ -82,8 +82,8 @@ TEST_F(RoseTest, TrueReferenceTurnsRoseAndSelectedHeadingButNotCourseOrTrack) {
   w.SetHeading(120);
   w.SetToken(107, 120);
   // Ground velocity along true 120 (track 110 magnetic).
-  w.SetToken(555, 300 * std::sin(120 * kPi / 180));
-  w.SetToken(554, 300 * std::cos(120 * kPi / 180));
+  w.SetToken(555, 300 * std::sin(120 * geo::kPiTo9Places / 180));
+  w.SetToken(554, 300 * std::cos(120 * geo::kPiTo9Places / 180));
   TuneVor(85);
   w.NavRadio().leftCourse = 110;
   w.Systems().magTrueSwitch = 1;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/geo/pi_constants.h"
 #include "host/gfx/recording_canvas.h"
 #include "hsiview/route/route_path.h"
 #include "hsiview/route/route_path_geometry.h"
@@ -86,7 +87,7 @@ TEST_F(RoutePathTest, ChordsAndStraightLinesByRange) {
   EXPECT_EQ(Count(Op::kArc), 0);
   EXPECT_EQ(Count(Op::kLine), 2) << "range 320: point to point";
   // A 3 degree turn is a chord at any range.
-  Put(2, 100 + 200 * std::sin(3 * ROUTE_PI / 180), 100 - 200 * std::cos(3 * ROUTE_PI / 180));
+  Put(2, 100 + 200 * std::sin(3 * geo::kPiTo9Places / 180), 100 - 200 * std::cos(3 * geo::kPiTo9Places / 180));
   Draw(10);
   EXPECT_EQ(Count(Op::kArc), 0);
   EXPECT_EQ(Count(Op::kLine), 3);
@@ -127,7 +128,7 @@ TEST_F(RoutePathTest, CourseWithoutEndPointIsARay) {
   cache.procLegType[2] = 5;
   cache.discontinuity[2] = 1;
   cache.course[2] = 0;  // north, with the map's up 0: q = 90 degrees
-  in.q = 90 * ROUTE_PI / 180;
+  in.q = 90 * geo::kPiTo9Places / 180;
   in.rx = in.ry = 240;
   Draw(40);
   ASSERT_EQ(Pieces(), 2u);

@@ -1,3 +1,4 @@
+#include "common/geo/angle_units.h"
 #include "sample_aircraft.h"
 
 #include <cmath>
@@ -7,10 +8,6 @@
 
 namespace aircraftgen {
 namespace {
-
-constexpr double kPi = 3.141592654;
-
-double Radians(double degrees) { return degrees * kPi / 180.0; }
 
 void SetPoints(PerformancePointList& list, std::initializer_list<PerformancePoint> points) {
   list.count = 0;
@@ -63,12 +60,12 @@ PerformanceModel SampleAirModel() {
   m.engineCount = 2;
 
   m.elevatorArea = 180.0;
-  m.elevatorUpLimit = Radians(25.0);
-  m.elevatorDownLimit = Radians(15.0);
-  m.aileronUpLimit = Radians(20.0);
-  m.aileronDownLimit = Radians(15.0);
-  m.flapLimit = Radians(30.0);
-  m.spoilerLimit = Radians(45.0);
+  m.elevatorUpLimit = geo::DegreesToRadians(25.0, geo::kPiTo9Places);
+  m.elevatorDownLimit = geo::DegreesToRadians(15.0, geo::kPiTo9Places);
+  m.aileronUpLimit = geo::DegreesToRadians(20.0, geo::kPiTo9Places);
+  m.aileronDownLimit = geo::DegreesToRadians(15.0, geo::kPiTo9Places);
+  m.flapLimit = geo::DegreesToRadians(30.0, geo::kPiTo9Places);
+  m.spoilerLimit = geo::DegreesToRadians(45.0, geo::kPiTo9Places);
 
   SetPoints(m.liftMachTable, {{0.0, 1.0}, {0.5, 1.0}, {0.7, 1.02}, {0.78, 1.04}, {0.84, 1.0},
                               {0.9, 0.9}, {1.0, 0.75}, {1.2, 0.7}});
@@ -111,7 +108,7 @@ PerformanceModel SampleAirModel() {
   m.htailArea = 836.0;
   m.htailSpan = 733.0 / 12.0;
   m.htailPosLon = -846.0;
-  m.htailIncidence = Radians(1.0);
+  m.htailIncidence = geo::DegreesToRadians(1.0, geo::kPiTo9Places);
 
   m.staticThrust = 60000.0;
   m.inletArea = 47.8;

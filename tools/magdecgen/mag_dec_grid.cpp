@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/geo/angle_units.h"
 #include "common/geo/julian_day.h"
 #include "common/geo/magnetic_variation.h"
 
 std::vector<uint8_t> MakeModelMagDecFile() {
   constexpr size_t kHeader = 136;
   constexpr double kUnit = 0.0055;
-  constexpr double kRad = 3.14159265358979 / 180.0;
+  constexpr double kRad = geo::RadiansPerDegree(geo::kPiTo14Places);
   std::vector<uint8_t> bytes(kHeader + 2u * 181 * 360, 0);
   // The header's content is not read; it says what the file is.
   const char note[] = "Sample magnetic variation grid, invented for the sample world: IGRF 2000 at 2007-06-30.";

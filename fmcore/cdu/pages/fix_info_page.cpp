@@ -15,7 +15,6 @@ namespace {
 
 // Builds between two recomputes of the crossings while nothing asks for one.
 constexpr int32_t kBuildsPerRecompute = 151;
-constexpr double kPi = 3.1415927;
 
 double Fold360(double degrees) {
   const double folded = FoldDegrees(degrees);
@@ -124,7 +123,7 @@ void LoadFixInfoPage(FmcModule& m) {
   if (!HasPosition(s.fmcLat)) return;
   float distance = 0.0f, courseRad = 0.0f;
   DistanceAndCourse(s.fmcLat, s.fmcLon, r.fix.lat, r.fix.lon, distance, courseRad);
-  r.fix.course = static_cast<float>(Fold360((courseRad - s.magneticVariation * kPi / 180.0) * 180.0 / kPi + 180.0));
+  r.fix.course = static_cast<float>(Fold360(geo::RadiansToDegrees(courseRad - geo::DegreesToRadians(s.magneticVariation, geo::kPiTo7Places), geo::kPiTo7Places) + 180.0));
   r.fix.distance = distance;
   for (FixInfoEntry& e : r.entries) {
     if (!HasCrossing(e) || (e.kind != FIX_ENTRY_RADIAL && e.kind != FIX_ENTRY_DISTANCE)) continue;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/fmc/fixed_text.h"
+#include "common/geo/angle_units.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/route/nav_radio_entries.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -43,7 +44,7 @@ void PutVorLine(const Receiver& r, const PageWriter& w, bool right) {
 // The radial from the station: its bearing turned round, truncated to degrees.
 void PutRadial(const FmcModule& m, const Receiver& r, const PageWriter& w, bool right) {
   if (r.ident[0] == 0 || r.tuning == TUNE_INHIBITED || m.systems == nullptr) return;
-  const double bearingDeg = m.systems->nearbyNavaids[r.nearby].bearing * 180.0 / 3.141592654;
+  const double bearingDeg = geo::RadiansToDegrees(m.systems->nearbyNavaids[r.nearby].bearing, geo::kPiTo9Places);
   int radial = static_cast<int>(bearingDeg - 180.0);
   if (radial < 0) radial += 360;
   else if (radial >= 360) radial -= 360;

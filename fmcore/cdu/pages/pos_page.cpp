@@ -7,6 +7,7 @@
 #include "common/fmc/fixed_text.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/geo/angle_units.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -148,7 +149,7 @@ void BuildIrsPositions(const FmcModule& m, const PageWriter& w) {
     } else {
       float distance = 0.0f, course = 0.0f;
       DistanceAndCourse(s.fmcLat, s.fmcLon, lat, lon, distance, course);
-      std::snprintf(text, sizeof text, "  %03d\xB0/ %4.1fNM", RoundToNearest(course * 180.0 / 3.141592654),
+      std::snprintf(text, sizeof text, "  %03d\xB0/ %4.1fNM", RoundToNearest(geo::RadiansToDegrees(course, geo::kPiTo9Places)),
                     static_cast<double>(distance));
       w.Put(text, 0, row + 1, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
     }

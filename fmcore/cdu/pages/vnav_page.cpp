@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "common/geo/angle_units.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/cdu/page_writer.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr const char* kDashPair = "- - - / - - - - -";
-constexpr double kRadToDeg = 180.0 / 3.141592654;
 constexpr float kNoConstraint = -9999.0f;
 
 const PerfRecord& Shown(const FmcModule& m) { return m.fmcState.perfModPending ? m.perfMod : m.perfAct; }
@@ -262,8 +262,8 @@ void BuildDescent(const FmcModule& m, const PageWriter& w, const PerfRecord& p) 
     w.Put("FPA   V/B   V/S", 4, 7, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
     const double vs = sys->requiredVerticalSpeed;
     const int32_t rounded = std::isfinite(vs) ? static_cast<int32_t>(vs / 10.0 + 0.5) * 10 : 0;
-    std::snprintf(text, sizeof text, "%4.1f  %4.1f  %4d", sys->descentPathAngle * kRadToDeg,
-                  sys->verticalBearing * kRadToDeg, rounded);
+    std::snprintf(text, sizeof text, "%4.1f  %4.1f  %4d", sys->descentPathAngle * geo::DegreesPerRadian(geo::kPiTo9Places),
+                  sys->verticalBearing * geo::DegreesPerRadian(geo::kPiTo9Places), rounded);
     w.Put(text, 4, 8, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
   }
   if (phase == VNAV_DESCENT && p.descentConstraintAltitude != kNoConstraint)

@@ -11,6 +11,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
+#include "common/geo/angle_units.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
-
 EntryScratchpad Pad(FmcModule& m) {
   return EntryScratchpad{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
 }
@@ -44,7 +43,7 @@ double MagneticHeading(const FmcModule& m) {
 double InboundCourseAt(const FmcModule& m, const RouteLeg* leg) {
   const RouteLeg* before = leg != nullptr ? leg->prev : nullptr;
   if (before == nullptr || before->discontinuity != 0) return MagneticHeading(m);
-  return FoldDegrees(before->course * kRadToDeg - ModelVariationDeg(before->lat, before->lon));
+  return FoldDegrees(before->course * geo::DegreesPerRadian() - ModelVariationDeg(before->lat, before->lon));
 }
 
 // A new hold: 1.0 minute legs below 14000 ft, 1.5 at or above.

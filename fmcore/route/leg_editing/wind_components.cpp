@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "common/geo/angle_units.h"
 #include "fmcore/nav/numeric_helpers.h"
 
 void WindComponents(int& along, int& cross, float heading, float speed, float direction) {
-  const double d = (static_cast<double>(direction) - heading) * 3.141592654 / 180.0;
+  const double d = geo::DegreesToRadians(static_cast<double>(direction) - heading, geo::kPiTo9Places);
   along = RoundToNearest(speed * std::cos(d));
   cross = RoundToNearest(speed * std::sin(d));
 }

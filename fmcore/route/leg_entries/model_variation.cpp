@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "common/geo/julian_day.h"
 #include "common/geo/magnetic_variation.h"
 
@@ -12,6 +13,5 @@ double ModelVariationDeg(double latDeg, double lonDeg) {
 
 double FoldDegrees(double degrees) {
   if (!std::isfinite(degrees)) return 0.0;
-  degrees = std::fmod(degrees, 360.0);
-  return degrees < 0.0 ? degrees + 360.0 : degrees;
+  return geo::Wrap360(degrees);
 }
