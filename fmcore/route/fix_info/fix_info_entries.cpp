@@ -96,13 +96,13 @@ bool ParseFixDistance(const char* text, int32_t* distance) {
   return true;
 }
 
-void EnterFixInfoFix(FmcModule& m) {
+EntryResult EnterFixInfoFix(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   FixInfoRecord& r = ShownFixInfo(m);
   const EntryScratchpad sp = Pad(m);
   if (sp.Empty()) {
     if (r.fixEntered) sp.CopyDown(r.fix.name, sizeof r.fix.name);
-    return;
+    return EntryResult::Stay();
   }
   if (s.copiedLegFromRte1 || s.copiedLegFromRte2) {
     RouteLeg fix = r.fix;  // the kind stays as it was
@@ -111,22 +111,23 @@ void EnterFixInfoFix(FmcModule& m) {
     fix.lat = s.copiedLegLat;
     fix.lon = s.copiedLegLon;
     s.copiedLegFromRte1 = s.copiedLegFromRte2 = 0;
-    return SetUpFixInfoFix(m, r, fix);
+    SetUpFixInfoFix(m, r, fix);
+    return EntryResult::Stay();
   }
   const std::string ident(sp.View());
-  if (!IsIdentEntry(ident.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsIdentEntry(ident.c_str())) return Refused(sp, MSG_INVALID_ENTRY);
   const int total = CountIdentMatches(m.navDb, ident.c_str(), &m.identMatches[0]);
-  if (total == 0) return sp.Refuse(MSG_NOT_IN_DATABASE);
+  if (total == 0) return Refused(sp, MSG_NOT_IN_DATABASE);
   if (total > 1) {
     s.selectPurpose = m.fixInfoShown == 2 ? 10 : 9;
-    m.PageId = PAGE_SELECT_WPT;
-    return sp.Accept();
+    return Accepted(sp, EntryResult::Show(PAGE_SELECT_WPT));
   }
   const IdentMatchCounts counts = m.identMatches[0];
   RouteLeg fix{};
-  if (!BuildMatchedLeg(m, ident.c_str(), fix)) return sp.Refuse(MSG_NOT_IN_DATABASE);
+  if (!BuildMatchedLeg(m, ident.c_str(), fix)) return Refused(sp, MSG_NOT_IN_DATABASE);
   fix.legKind = FixKindOfMatches(counts);
   SetUpFixInfoFix(m, r, fix);
+  return EntryResult::Stay();
 }
 
 void EnterFixInfoRadialDistance(FmcModule& m, int32_t line) {
