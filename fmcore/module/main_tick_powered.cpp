@@ -139,7 +139,7 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   ServeApproachWeightTimer(m);
   if (m.PageId == PAGE_APPROACH_REF) UpdateApproachRef(m, tok.altitudeM);
   m.keys.execLit = s.pendingExec != 0 ? 1 : 0;
-  UpdateLegsPageState(m);
+  UpdateLegsPageState(m, m.PageId);
   ReleasePageData(m);
   UpdateRouteOffsets(m);
   ClearStaleDestinationRunways(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2));
