@@ -252,7 +252,8 @@ void PutWaypoint(RowEdit& e, RouteLeg* reference) {
       if (result == PLACE_NO_CROSSING) return e.sp.Refuse(MSG_INVALID_ENTRY);
       if (result == PLACE_NOT_IN_DATABASE) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
       if (result == PLACE_NO_ROOM) return e.sp.Refuse(MSG_ROUTE_FULL);
-      if (e.next.Shows(PAGE_SELECT_WPT)) m.identMatches[1].pendingPosition = m.identMatches[2].pendingPosition = position;
+      if (e.next.Shows(PAGE_SELECT_WPT))
+        m.identMatches[1].pendingPosition = m.identMatches[2].pendingPosition = position;
       return e.sp.Accept();
     }
     case WPT_ENTRY_RUNWAY: {
