@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -19,6 +20,10 @@ void EntryScratchpad::Refuse(int32_t messageId) const { ShowScratchpadMessage(me
 
 void EntryScratchpad::RefuseLeavingNothing(int32_t messageId) const {
   RefuseScratchpadEntry(messageId, text, saved, length, fmc);
+}
+
+EntryScratchpad ModuleScratchpad(FmcModule& m) {
+  return {m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
 }
 
 void EntryScratchpad::CopyDown(const char* field, size_t limit) const { PutScratchpadText(text, length, field, limit); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+struct FmcModule;
 struct FmcStateRecord;
 
 struct EntryScratchpad {
@@ -30,3 +31,6 @@ struct EntryScratchpad {
   // terminator or 24 characters), with the length set to match.
   void CopyDown(const char* field, size_t limit) const;
 };
+
+// The module's own scratchpad, as an entry handler sees it.
+EntryScratchpad ModuleScratchpad(FmcModule& m);

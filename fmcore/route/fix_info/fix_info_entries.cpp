@@ -22,8 +22,6 @@
 
 namespace {
 
-EntryScratchpad Pad(FmcModule& m) { return {m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState}; }
-
 void ClearCrossing(FixInfoEntry& e) {
   e.lat = e.lon = FIX_INFO_NO_POSITION;
 }
@@ -79,7 +77,7 @@ void SetUpFixInfoFix(FmcModule& m, FixInfoRecord& r, const RouteLeg& fix) {
   for (FixInfoEntry& e : r.entries) e.kind = FIX_ENTRY_NONE;
   r.abeam.kind = 0;
   r.recomputeFixInfo = 0;
-  Pad(m).Accept();
+  ModuleScratchpad(m).Accept();
 }
 
 bool ParseFixDistance(const char* text, int32_t* distance) {
@@ -99,7 +97,7 @@ bool ParseFixDistance(const char* text, int32_t* distance) {
 EntryResult EnterFixInfoFix(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   FixInfoRecord& r = ShownFixInfo(m);
-  const EntryScratchpad sp = Pad(m);
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (sp.Empty()) {
     if (r.fixEntered) sp.CopyDown(r.fix.name, sizeof r.fix.name);
     return EntryResult::Stay();
@@ -135,7 +133,7 @@ void EnterFixInfoRadialDistance(FmcModule& m, int32_t line) {
   FixInfoRecord& r = ShownFixInfo(m);
   if (!r.fixEntered) return;
   FixInfoEntry& e = r.entries[line - 1];
-  const EntryScratchpad sp = Pad(m);
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (sp.IsDelete()) {
     ClearCrossing(e);
     e.kind = FIX_ENTRY_NONE;
@@ -175,7 +173,7 @@ void EnterFixInfoRadialDistance(FmcModule& m, int32_t line) {
 void EnterFixInfoAbeam(FmcModule& m) {
   FixInfoRecord& r = ShownFixInfo(m);
   if (!r.fixEntered) return;
-  const EntryScratchpad sp = Pad(m);
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (sp.IsDelete()) {
     ClearCrossing(r.abeam);
     r.abeam.kind = 0;

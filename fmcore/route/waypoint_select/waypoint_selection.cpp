@@ -78,8 +78,6 @@ struct Choice {
     return EntryResult::Show(S().selectFromRte == 1 ? PAGE_RTE_VIA_TO : PAGE_LEGS);
   }
 
-  EntryScratchpad Pad() const { return {m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState}; }
-
   void RouteFull() const { PostScratchpadMessage(m, MSG_ROUTE_FULL); }
 
   // A discontinuity behind a leg put in front of another, unless one is there.
@@ -114,7 +112,7 @@ struct Choice {
     if (S().holdAtFixEntered) {
       char text[SCRATCHPAD_SIZE] = {};
       std::snprintf(text, sizeof text, "HOLD AT %.7s", leg.name);
-      Pad().CopyDown(text, sizeof text);
+      ModuleScratchpad(m).CopyDown(text, sizeof text);
       return EntryResult::Show(PAGE_LEGS);
     }
     MarkFlown(leg, route.legCount == 1);
@@ -175,7 +173,7 @@ EntryResult NoCrossing(const Choice& k, float bearing1, float bearing2) {
   }
   const std::string text = IdentOf(m.identMatches[1]) + BearingText(bearing1) + "/" + IdentOf(m.identMatches[2]) +
                            BearingText(bearing2);
-  const EntryScratchpad sp = k.Pad();
+  const EntryScratchpad sp = ModuleScratchpad(m);
   sp.CopyDown(text.c_str(), text.size());
   sp.Refuse(MSG_INVALID_ENTRY);
   return EntryResult::Show(PAGE_LEGS);
