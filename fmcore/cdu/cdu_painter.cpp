@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/systems/cdu_screen_geometry.h"
+#include "fmcore/cdu/cdu_page_rules.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
-#include "fmcore/state/cdu_page_rules.h"
 #include "fmcore/state/fmc_module_state.h"
 
 namespace {

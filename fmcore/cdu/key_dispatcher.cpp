@@ -4,6 +4,8 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/cdu_page_rules.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/function_key_codes.h"
 #include "fmcore/cdu/key_queue.h"
 #include "fmcore/cdu/line_select_keys.h"
@@ -13,7 +15,6 @@
 #include "fmcore/route/modification.h"
 #include "fmcore/route/route_key_actions.h"
 #include "fmcore/state/cdu_page_ids.h"
-#include "fmcore/state/cdu_page_rules.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -92,7 +93,7 @@ void RunFunctionKey(FmcModule& m, int32_t code) {
       m.PageId = PAGE_VNAV;
       if (s.vnavPhase >= 1 && s.vnavPhase <= 3) s.vnavPageShown = s.vnavPhase;
       break;
-    case FK_HOLD: OnHoldKey(&m.PageId, s, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2)); break;
+    case FK_HOLD: ApplyEntryResult(m, OnHoldKey(m.PageId, s, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2))); break;
     case FK_SP: AppendScratchpadChar(m, ' '); break;
     case FK_PLUS: AppendScratchpadChar(m, '+'); break;
     case FK_MINUS: AppendScratchpadChar(m, '-'); break;

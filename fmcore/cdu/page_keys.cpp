@@ -6,6 +6,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/perf/alternates/altn_records.h"
 #include "fmcore/route/flight_queries.h"
@@ -177,5 +178,5 @@ int32_t ChooseDepArrCode(FmcModule& m) {
 void OnDepArrKey(FmcModule& m) {
   const int32_t code = ChooseDepArrCode(m);
   if (code == 0) m.PageId = PAGE_DEP_ARR_INDEX;
-  else OnDepArrIndexKey(m, code);
+  else ApplyEntryResult(m, OnDepArrIndexKey(m, code));
 }

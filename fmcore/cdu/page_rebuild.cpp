@@ -3,15 +3,17 @@
 #include "common/fmc/fixed_text.h"
 #include "fmcore/cdu/cdu_painter.h"
 #include "fmcore/cdu/cdu_screen_cells.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_table.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/route/waypoint_select/waypoint_selection.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 
 void RebuildCduPage(FmcModule& m) {
   // SELECT DESIRED WAYPOINT builds its list on its first rebuild, and a single
   // candidate completes the entry at once: the page that follows is drawn.
-  PrepareSelectWaypointList(m);
+  if (m.PageId == PAGE_SELECT_WPT) ApplyEntryResult(m, PrepareSelectWaypointList(m));
   CduScreenBuffer* screen = m.cduScreen;
   if (!screen) return;
   ClearCduCells(screen);

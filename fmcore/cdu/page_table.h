@@ -1,5 +1,5 @@
 // The CDU's pages: one row per page in PageId order with the page's builder and
-// its line key handler, beside the page's rules in fmcore/state/cdu_page_rules.h
+// its line key handler, beside the page's rules in fmcore/cdu/cdu_page_rules.h
 // (the two tables agree row for row, checked when this compiles). A page not
 // built yet has a null builder (it shows blank) and a null handler (its keys do
 // nothing); a new page fills its row.
@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "fmcore/state/cdu_page_rules.h"
+#include "fmcore/cdu/cdu_page_rules.h"
 
 struct FmcModule;
 struct PageWriter;

@@ -1,7 +1,5 @@
 #include "fmcore/guidance/guidance_tick.h"
 
-#include <cstring>
-
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/systems/autoflight_record.h"
@@ -44,16 +42,7 @@ void RefreshAircraft(FmcModule& m, const GuidanceTickInputs& in) {
 
 // Only the guidance's own message goes: any other message the crew is reading
 // stays.
-void WithdrawInterceptMessage(FmcModule& m) {
-  if (m.fmcState.messageShown != 1) return;
-  const char* text = ScratchpadMessageText(MSG_NOT_ON_INTERCEPT_HDG);
-  if (std::strncmp(m.Scratchpad, text, SCRATCHPAD_SIZE) != 0) return;
-  m.fmcState.messageShown = 0;
-  std::memset(m.Scratchpad, 0, SCRATCHPAD_SIZE);
-  const size_t saved = strnlen(m.savedScratchpad, SCRATCHPAD_SIZE - 1);
-  std::memcpy(m.Scratchpad, m.savedScratchpad, saved);
-  m.scratchpadLength = static_cast<int32_t>(saved);
-}
+void WithdrawInterceptMessage(FmcModule& m) { WithdrawScratchpadMessage(m, MSG_NOT_ON_INTERCEPT_HDG); }
 
 namespace {
 

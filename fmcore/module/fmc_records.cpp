@@ -4,11 +4,13 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/perf/alternates/altn_records.h"
 #include "fmcore/route/procedures/page_lists.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/record_defaults.h"
+#include "fmcore/state/scratchpad_messages.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ void SetResetDefaults(FmcModule& m) {
   SetFmcStateDefaults(m.fmcState);
   SetPerfDefaults(m.perfAct);
   PointFmcStateAtModuleRecords(m);
-  m.PageId = PAGE_ID_MENU;
+  ShowCduPage(m, PAGE_ID_MENU);
   m.fuelBurn.lastTime = 0;
   m.fixInfoShown = 1;
   m.approachRef.vref20 = VREF_NONE;
@@ -60,9 +62,7 @@ void ResetFmcDefaults(FmcModule& m) {
   const double lastPosLatDeg = m.fmcState.lastPosLat;
   const double lastPosLonDeg = m.fmcState.lastPosLon;
   ZeroWorkingRecords(m);
-  Zero(m.Scratchpad);
-  Zero(m.savedScratchpad);
-  m.scratchpadLength = 0;
+  ResetScratchpad(m);
   m.fromPointRequest = 0;
   m.offsetPathDirty = 0;
   SetResetDefaults(m);

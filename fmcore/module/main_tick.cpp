@@ -5,6 +5,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/guidance/conditional_legs.h"
 #include "fmcore/module/flight_state_file.h"
 #include "fmcore/module/main_tick_steps.h"
@@ -12,6 +13,7 @@
 #include "fmcore/guidance/alternate_predictions.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/state/cdu_page_ids.h"
+#include "fmcore/state/scratchpad_messages.h"
 #include "host/gauge/gauges.h"
 
 namespace {
@@ -31,9 +33,9 @@ void WatchMcpAltitude(FmcModule& m, MainTickState& t) {
   const double selectedFt = m.autoflight->selectedAltitude;
   if (t.lastSelectedAltitudeFt != 0.0 && selectedFt != t.lastSelectedAltitudeFt &&
       m.perfAct.cruiseAltitude < selectedFt) {
-    std::memset(m.Scratchpad, 0, SCRATCHPAD_SIZE);
-    std::snprintf(m.Scratchpad, SCRATCHPAD_SIZE, "%d", static_cast<int>(selectedFt));
-    m.scratchpadLength = static_cast<int32_t>(strnlen(m.Scratchpad, SCRATCHPAD_SIZE - 1));
+    char text[SCRATCHPAD_SIZE] = {};
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(selectedFt));
+    PutScratchpadText(m.Scratchpad, &m.scratchpadLength, text, sizeof text - 1);
   }
   t.lastSelectedAltitudeFt = selectedFt;
 }
@@ -128,6 +130,6 @@ void FmcTimerTick(HWND, UINT, UINT_PTR, DWORD) {
   if (IsRouteFlown(m.fmcState.activeRouteState)) {
     RefreshAlternates(m, nowMs);
   } else if (m.PageId == PAGE_ALTN || m.PageId == PAGE_ALTN_DETAIL) {
-    m.PageId = PAGE_RTE;
+    ShowCduPage(m, PAGE_RTE);
   }
 }

@@ -1,5 +1,6 @@
 // The two long timers of the main tick: the reset after a power loss and the
 // clear after the engines stopped.
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/key_queue.h"
 #include "fmcore/module/fmc_records.h"
 #include "fmcore/module/main_tick_steps.h"
@@ -40,7 +41,7 @@ void WatchEngineShutdown(FmcModule& m, MainTickState& t, const TickTokens& tok, 
   if (nowMs - t.engineStopSinceMs > ENGINE_STOP_CLEAR_MS) {
     s.engineRan[0] = s.engineRan[1] = 0;
     ClearFmc(m, tok.latDeg, tok.lonDeg);
-    m.PageId = PAGE_RTE;
+    ShowCduPage(m, PAGE_RTE);
     t.engineStopSinceMs = 0;
   }
 }

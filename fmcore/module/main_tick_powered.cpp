@@ -6,7 +6,9 @@
 #include "common/fmc/fixed_text.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/cdu_page_rules.h"
 #include "fmcore/cdu/external_keys.h"
+#include "fmcore/cdu/shown_page_hold.h"
 #include "fmcore/module/approach_weight_timer.h"
 #include "fmcore/cdu/key_dispatcher.h"
 #include "fmcore/cdu/page_data.h"
@@ -27,7 +29,6 @@
 #include "fmcore/route/modification.h"
 #include "fmcore/route/route_upkeep.h"
 #include "fmcore/state/cdu_page_ids.h"
-#include "fmcore/state/cdu_page_rules.h"
 #include "fmcore/state/record_defaults.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -131,14 +132,14 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   UpdateActivatedRoute(m, s.fmcLat, s.fmcLon);
   UpdateTakeoffSpeeds(m, tok.altitudeM);
   if (!SystemsNotReady(m)) UpdateWeightsAndFuel(m, tok.outsideAirTempC);
-  UpdateModState(m);
+  UpdateModState(m, ShownPageHoldOf(m));
   m.referencePages.tokens = EntryTokens{tok.latRaw, tok.lonRaw, tok.magneticHeadingDeg, tok.altitudeM,
                                         tok.outsideAirTempC};
   DispatchCduKeys(m);
   ServeApproachWeightTimer(m);
   if (m.PageId == PAGE_APPROACH_REF) UpdateApproachRef(m, tok.altitudeM);
   m.keys.execLit = s.pendingExec != 0 ? 1 : 0;
-  UpdateLegsPageState(m);
+  UpdateLegsPageState(m, m.PageId);
   ReleasePageData(m);
   UpdateRouteOffsets(m);
   ClearStaleDestinationRunways(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2));

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -13,16 +14,16 @@ std::string_view EntryScratchpad::View() const {
   return std::string_view(text, strnlen(text, kScratchpadChars));
 }
 
-void EntryScratchpad::Accept() const {
-  std::memset(text, 0, kScratchpadChars + 1);
-  if (length) *length = 0;
-}
+void EntryScratchpad::Accept() const { ClearScratchpad(text, length); }
 
 void EntryScratchpad::Refuse(int32_t messageId) const { ShowScratchpadMessage(messageId, text, saved, fmc); }
 
-void EntryScratchpad::CopyDown(const char* field, size_t limit) const {
-  const size_t n = strnlen(field, limit < kScratchpadChars ? limit : kScratchpadChars);
-  std::memset(text, 0, kScratchpadChars + 1);
-  std::memcpy(text, field, n);
-  if (length) *length = static_cast<int32_t>(n);
+void EntryScratchpad::RefuseLeavingNothing(int32_t messageId) const {
+  RefuseScratchpadEntry(messageId, text, saved, length, fmc);
 }
+
+EntryScratchpad ModuleScratchpad(FmcModule& m) {
+  return {m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
+}
+
+void EntryScratchpad::CopyDown(const char* field, size_t limit) const { PutScratchpadText(text, length, field, limit); }

@@ -1,12 +1,14 @@
 // The scratchpad as an entry handler sees it: the text (char[25]), the copy a
 // message puts aside, the length, and the state record whose messageShown the
 // messages set. Accepting empties all 24 characters; refusing posts a message.
+// Every write goes through the message service (state/scratchpad_messages.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+struct FmcModule;
 struct FmcStateRecord;
 
 struct EntryScratchpad {
@@ -23,7 +25,12 @@ struct EntryScratchpad {
   void Accept() const;
   // Refused: the message id through ShowScratchpadMessage.
   void Refuse(int32_t messageId) const;
+  // Refused with nothing left to correct: the entry and the copy put aside go.
+  void RefuseLeavingNothing(int32_t messageId) const;
   // Copy-down of a field: at most `limit` characters of it (and never past its
   // terminator or 24 characters), with the length set to match.
   void CopyDown(const char* field, size_t limit) const;
 };
+
+// The module's own scratchpad, as an entry handler sees it.
+EntryScratchpad ModuleScratchpad(FmcModule& m);

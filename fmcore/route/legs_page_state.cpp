@@ -11,13 +11,13 @@ namespace {
 
 // A HOLD AT fix entry on LEGS lasts while its work route has legs or the pilot
 // is choosing the fix; HOLD AT itself is offered only on LEGS and SELECT.
-void TidyHoldAtEntry(FmcModule& m) {
+void TidyHoldAtEntry(FmcModule& m, int32_t page) {
   FmcStateRecord& s = m.fmcState;
   RouteRecord& work = m.Route(ROUTE_LEGS_WORK);
-  if (s.holdAtFixEntered == 1 && !RouteHasLegs(work) && m.PageId != PAGE_SELECT_WPT) s.holdAtFixEntered = 0;
+  if (s.holdAtFixEntered == 1 && !RouteHasLegs(work) && page != PAGE_SELECT_WPT) s.holdAtFixEntered = 0;
   if (s.holdAtFixEntered != 0) s.holdAtPending = 0;
   else if (RouteHasLegs(work)) ClearRoute(work);
-  if (m.PageId != PAGE_LEGS && m.PageId != PAGE_SELECT_WPT) s.holdAtPending = 0;
+  if (page != PAGE_LEGS && page != PAGE_SELECT_WPT) s.holdAtPending = 0;
 }
 
 // A LEGS sub-page beyond the shown route's last one goes back to the first.
@@ -52,11 +52,11 @@ void EndModificationOffers(FmcModule& m) {
 
 // "COMPLETE" stays on RTE page 1 of the copied route while it is flown; any
 // other page or route offers RTE COPY again.
-void EndRteCopyMark(FmcModule& m) {
+void EndRteCopyMark(FmcModule& m, int32_t page) {
   FmcStateRecord& s = m.fmcState;
   const int32_t n = s.rteCopyComplete;
   if (n != 1 && n != 2) return;
-  const bool stays = IsRouteActive(s, n) && s.rteRouteShown == n && m.PageId == PAGE_RTE && s.rtePage == 1;
+  const bool stays = IsRouteActive(s, n) && s.rteRouteShown == n && page == PAGE_RTE && s.rtePage == 1;
   if (!stays) s.rteCopyComplete = 0;
 }
 
@@ -69,12 +69,12 @@ void ClearActiveMarksAfterLegOne(RouteRecord& route) {
 
 }  // namespace
 
-void UpdateLegsPageState(FmcModule& m) {
-  TidyHoldAtEntry(m);
+void UpdateLegsPageState(FmcModule& m, int32_t pageShown) {
+  TidyHoldAtEntry(m, pageShown);
   KeepLegsPageInRange(m);
   KeepLegsStepValid(m);
   EndModificationOffers(m);
-  EndRteCopyMark(m);
+  EndRteCopyMark(m, pageShown);
   ClearActiveMarksAfterLegOne(m.Route(ROUTE_RTE1));
   ClearActiveMarksAfterLegOne(m.Route(ROUTE_RTE2));
 }

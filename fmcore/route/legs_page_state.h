@@ -2,6 +2,9 @@
 // that belong to a page or a modification end when it does.
 #pragma once
 
+#include <cstdint>
+
 #include "fmcore/state/fmc_module_state.h"
 
-void UpdateLegsPageState(FmcModule& m);
+// pageShown: the CDU page on the screen (a CduPageId).
+void UpdateLegsPageState(FmcModule& m, int32_t pageShown);

@@ -5,8 +5,6 @@
 #include "common/fmc/route_enums.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/modification_altn_mode.h"
-#include "fmcore/state/cdu_page_ids.h"
-#include "fmcore/state/cdu_page_rules.h"
 #include "fmcore/state/fmc_module_state.h"
 
 namespace {
@@ -33,24 +31,6 @@ void RestoreFromBackup(RouteRecord& route, RouteRecord& backup) {
   route = backup;
   backup.legs = nullptr;
   backup.legCount = 0;
-}
-
-// The page on the screen keeps route n's modification pending (its row of the
-// page rules).
-bool PageKeepsModification(const FmcModule& m, int32_t n) {
-  const CduPageRules& rules = PageRulesFor(m.PageId);
-  switch (rules.keepsModification) {
-    case KeepsModification::kAlways: return true;
-    case KeepsModification::kWhileShowingIt: return RouteShownOnPage(m.fmcState, rules.route) == n;
-    case KeepsModification::kNo: break;
-  }
-  return false;
-}
-
-bool PageKeepsActivation(const FmcModule& m, int32_t n) {
-  const FmcStateRecord& s = m.fmcState;
-  return (m.PageId == PAGE_RTE && s.rteRouteShown == n) || m.PageId == PAGE_RTE_VIA_TO ||
-         (m.PageId == PAGE_LEGS && s.legsRouteShown == n);
 }
 
 // What ACTIVATE asked of route n still holds: it is not the flown route and has
@@ -186,15 +166,15 @@ void RequestRouteActivation(FmcModule& m, int32_t n) {
   m.fmcState.pendingExec = n == 2 ? EXEC_ACTIVATE_RTE2 : EXEC_ACTIVATE_RTE1;
 }
 
-void UpdateModState(FmcModule& m) {
+void UpdateModState(FmcModule& m, const ShownPageHold& page) {
   FmcStateRecord& s = m.fmcState;
-  if (m.PageId == PAGE_SELECT_WPT) return;
-  if (s.pendingExec == EXEC_PERF_MOD && m.PageId != PAGE_VNAV && s.perfModPending) EndPerfModification(m);
-  if (ActivationPending(s) && (!PageKeepsActivation(m, s.pendingExec) || !RouteCanBeActivated(m, s.pendingExec)))
+  if (page.choosingWaypoint) return;
+  if (s.pendingExec == EXEC_PERF_MOD && !page.showsVnav && s.perfModPending) EndPerfModification(m);
+  if (ActivationPending(s) && (!page.KeepsActivation(s.pendingExec) || !RouteCanBeActivated(m, s.pendingExec)))
     WithdrawActivation(m);
   if (s.pendingExec == EXEC_MOD_RTE1 || s.pendingExec == EXEC_MOD_RTE2) {
     const int32_t n = s.pendingExec - 2;
-    if (PageKeepsModification(m, n)) return;
+    if (page.KeepsModification(n)) return;
     s.pendingExec = EXEC_NONE;
     RestoreFromBackup(NumberedRoute(m, n), m.Route(ROUTE_MOD_BACKUP));
     s.modBackupValid = 0;

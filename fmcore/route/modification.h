@@ -38,10 +38,22 @@ void EndPerfModification(FmcModule& m);
 // ACTIVATE of route n: EXEC will make it the active route; a route without legs
 // offers nothing.
 void RequestRouteActivation(FmcModule& m, int32_t n);
+// What the page on the screen holds pending, as the CDU's page rules say (the
+// CDU fills it in: fmcore/cdu/shown_page_hold.h).
+struct ShownPageHold {
+  bool choosingWaypoint = false;   // SELECT DESIRED WAYPOINT: nothing ends meanwhile
+  bool showsVnav = false;          // the VNAV page keeps a performance modification
+  bool keepsActivation[2] = {};    // of RTE 1, RTE 2
+  bool keepsModification[2] = {};  // of RTE 1, RTE 2
+
+  bool KeepsActivation(int32_t n) const { return (n == 1 || n == 2) && keepsActivation[n - 1]; }
+  bool KeepsModification(int32_t n) const { return (n == 1 || n == 2) && keepsModification[n - 1]; }
+};
+
 // Each tick before the keys: a pending activation, modification or performance
-// modification lasts only while a page that shows it is on the screen; an
-// activation also only while its route could still be activated.
-void UpdateModState(FmcModule& m);
+// modification lasts only while the page shown holds it; an activation also
+// only while its route could still be activated.
+void UpdateModState(FmcModule& m, const ShownPageHold& page);
 
 // Arms the arrival ILS tune when the route's destination runway has an ILS.
 void PrepareArrivalIlsTune(const RouteRecord& route, FmcModule& m, int32_t n);

@@ -42,3 +42,36 @@ void ShowScratchpadMessage(int32_t id, char* scratchpad, char* savedScratchpad, 
 void PostScratchpadMessage(FmcModule& m, int32_t id) {
   ShowScratchpadMessage(id, m.Scratchpad, m.savedScratchpad, &m.fmcState);
 }
+
+void ClearScratchpad(char* scratchpad, int32_t* length) {
+  std::memset(scratchpad, 0, SCRATCHPAD_SIZE);
+  if (length) *length = 0;
+}
+
+void PutScratchpadText(char* scratchpad, int32_t* length, const char* text, size_t limit) {
+  constexpr size_t kChars = SCRATCHPAD_SIZE - 1;
+  const size_t n = strnlen(text, limit < kChars ? limit : kChars);
+  std::memset(scratchpad, 0, SCRATCHPAD_SIZE);
+  std::memcpy(scratchpad, text, n);
+  if (length) *length = static_cast<int32_t>(n);
+}
+
+void RefuseScratchpadEntry(int32_t id, char* scratchpad, char* savedScratchpad, int32_t* length,
+                           FmcStateRecord* fmc) {
+  ClearScratchpad(scratchpad, length);
+  ShowScratchpadMessage(id, scratchpad, savedScratchpad, fmc);
+  std::memset(savedScratchpad, 0, SCRATCHPAD_SIZE);
+}
+
+void ResetScratchpad(FmcModule& m) {
+  ClearScratchpad(m.Scratchpad, &m.scratchpadLength);
+  std::memset(m.savedScratchpad, 0, SCRATCHPAD_SIZE);
+}
+
+void WithdrawScratchpadMessage(FmcModule& m, int32_t id) {
+  if (m.fmcState.messageShown != 1) return;
+  const char* text = ScratchpadMessageText(id);
+  if (text == nullptr || std::strncmp(m.Scratchpad, text, SCRATCHPAD_SIZE) != 0) return;
+  m.fmcState.messageShown = 0;
+  PutScratchpadText(m.Scratchpad, &m.scratchpadLength, m.savedScratchpad, SCRATCHPAD_SIZE - 1);
+}

@@ -1,7 +1,10 @@
 // Messages in the scratchpad line: one at a time, the typed text put aside until
-// CLR brings it back; a message posted while another shows is dropped.
+// CLR brings it back; a message posted while another shows is dropped. This is
+// the one service below the CDU that writes the scratchpad: the entry handlers
+// (through EntryScratchpad) and the tick put their texts and messages here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct FmcStateRecord;
@@ -56,3 +59,26 @@ void ShowScratchpadMessage(int32_t id, char* scratchpad, char* savedScratchpad, 
 
 // The same on the module's own scratchpad and state record.
 void PostScratchpadMessage(FmcModule& m, int32_t id);
+
+// The scratchpad (char[25]) emptied: all 25 characters zeroed, the length 0
+// (length may be null).
+void ClearScratchpad(char* scratchpad, int32_t* length);
+
+// Text the FMC puts into the scratchpad (a copy-down, HOLD AT, the selected
+// altitude): at most `limit` characters of it, never past its terminator or 24
+// characters, the rest zeroed and the length set to match (length may be null).
+void PutScratchpadText(char* scratchpad, int32_t* length, const char* text, size_t limit);
+
+// A refusal that leaves nothing to correct: the scratchpad emptied, message id
+// posted and the copy put aside emptied as well (also when another message was
+// already showing).
+void RefuseScratchpadEntry(int32_t id, char* scratchpad, char* savedScratchpad, int32_t* length,
+                           FmcStateRecord* fmc);
+
+// The scratchpad, the copy put aside and the length as at power-up (the module
+// reset).
+void ResetScratchpad(FmcModule& m);
+
+// Takes message id off the scratchpad when it is the one showing (any other
+// message the crew is reading stays): the text put aside comes back.
+void WithdrawScratchpadMessage(FmcModule& m, int32_t id);

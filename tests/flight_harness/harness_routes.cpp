@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/fmc/route_enums.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/entry_scratchpad.h"
@@ -138,7 +139,7 @@ bool HarnessRoutes::HoldAt(int32_t legNumber, int32_t n) {
   m_.fmcState.legsRouteShown = n;
   m_.fmcState.messageShown = 0;
   const int32_t before = route.legCount;
-  PlaceHoldAt(m_, route, nullptr);
+  ApplyEntryResult(m_, PlaceHoldAt(m_, route, nullptr));
   ClearRoute(work);
   return route.legCount > before;
 }

@@ -285,8 +285,11 @@ TEST_F(LegsWaypoints, RteToTwinsPlaceAtARowOrBehindTheLastLeg) {
   EXPECT_EQ(Names(), "SEA JAWBN ---- N46W122 ---- OLM BTG UBG01");
   EXPECT_EQ(RteToIdentWaypoint(M(), Rte(1), &Leg(2), "BTG"), PLACE_DONE);  // closes up
   EXPECT_EQ(Names(), "SEA BTG UBG01");
-  EXPECT_EQ(RteToPlaceBearingDistance(M(), Rte(1), &Leg(2), "SEA090/10"), PLACE_NOTHING);
-  EXPECT_EQ(M().PageId, PAGE_SELECT_WPT);
+  // Several places named SEA: handed to SELECT DESIRED WAYPOINT, which the
+  // entry handler shows (the placer leaves the page to the CDU).
+  const int32_t shown = M().PageId;
+  EXPECT_EQ(RteToPlaceBearingDistance(M(), Rte(1), &Leg(2), "SEA090/10"), PLACE_SELECT);
+  EXPECT_EQ(M().PageId, shown);
   EXPECT_EQ(S().selectPurpose, 1);
   EXPECT_FLOAT_EQ(S().pendingDistance, 10.0f);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/route/route_key_actions.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -51,5 +52,5 @@ void OnDepArrIndexLineSelect(FmcModule& m, int row, bool right) {
     case 6: code = right ? 8 : 7; break;
     default: break;
   }
-  if (code != 0) OnDepArrIndexKey(m, code);
+  if (code != 0) ApplyEntryResult(m, OnDepArrIndexKey(m, code));
 }

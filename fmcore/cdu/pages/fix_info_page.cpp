@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/geo/angle_units.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -153,7 +154,7 @@ void BuildFixInfoPage(const FmcModule& m, const PageWriter& w) {
 void OnFixInfoLineSelect(FmcModule& m, int row, bool right) {
   if (right) return;
   switch (row) {
-    case 1: return EnterFixInfoFix(m);
+    case 1: return ApplyEntryResult(m, EnterFixInfoFix(m));
     case 2:
     case 3:
     case 4: return EnterFixInfoRadialDistance(m, row - 1);

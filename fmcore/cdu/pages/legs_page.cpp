@@ -8,6 +8,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
 #include "common/geo/angle_units.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_keys.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/cdu/pages/leg_speed_altitude.h"
@@ -197,13 +198,13 @@ void OnLegsLineSelect(FmcModule& m, int row, bool right) {
   const int32_t n = s.legsRouteShown;
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
   const bool offers = ShownModified(s, n) && s.directToPrompts != 0;
-  if (row <= 5 && !right) return EnterLegsWaypoint(sp, m, row);
+  if (row <= 5 && !right) return ApplyEntryResult(m, EnterLegsWaypoint(sp, m, row));
   if (row == 4 && offers) return CreateAbeamPoints(sp, m);
   if (row == 5 && offers) return CopyRouteToInactive(sp, m);
   if (row <= 5) return EnterLegsConstraint(sp, m, row);
   if (!right) {
     if (s.holdAtPending) {
-      if (!s.messageShown) EnterLegsHoldAt(m);
+      if (!s.messageShown) ApplyEntryResult(m, EnterLegsHoldAt(m));
     } else if (ShownModified(s, n)) {
       EraseRouteModification(m, n);
     } else {
@@ -212,7 +213,7 @@ void OnLegsLineSelect(FmcModule& m, int row, bool right) {
     }
     return;
   }
-  if (s.holdAtPending) return HoldAtPresentPosition(m);
+  if (s.holdAtPending) return ApplyEntryResult(m, HoldAtPresentPosition(m));
   if (InterceptOffered(s, NumberedRoute(m, n), n)) {
     if (!s.messageShown) EnterLegsInterceptCourse(sp, m);
   } else if (s.efisModeCapt == kPlanMode) {

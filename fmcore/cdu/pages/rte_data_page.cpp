@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -77,7 +78,7 @@ void BuildRteDataPage(const FmcModule& m, const PageWriter& w) {
 void OnRteDataLineSelect(FmcModule& m, int row, bool right) {
   FmcStateRecord& s = m.fmcState;
   if (row != 6) {
-    if (right) SelectLegForWind(m, row);
+    if (right) ApplyEntryResult(m, SelectLegForWind(m, row));
     return;
   }
   if (right) {

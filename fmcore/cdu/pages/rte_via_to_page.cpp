@@ -5,6 +5,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_keys.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/cdu/pages/rte_page.h"
@@ -101,6 +102,6 @@ void BuildRteViaToPage(const FmcModule& m, const PageWriter& w) {
 void OnRteViaToLineSelect(FmcModule& m, int row, bool right) {
   if (row == 6) return OnRteBottomKey(m, right);
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
-  if (right) EnterRteTo(sp, m, row);
+  if (right) ApplyEntryResult(m, EnterRteTo(sp, m, row));
   else EnterRteVia(sp, m, row);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/route/leg_editing/leg_queries.h"
 #include "fmcore/route/saving/procedure_saving.h"
@@ -80,6 +81,6 @@ void OnSaveRouteLineSelect(FmcModule& m, int row, bool right) {
   }
   if (s.messageShown) return;
   if (row <= 2 && !sp.Empty()) return sp.Accept();
-  if (row <= 4) return OnSaveRouteKey(sp, m, row);
+  if (row <= 4) return ApplyEntryResult(m, OnSaveRouteKey(sp, m, row));
   if (row == 5 && !right) EnterSaveRouteName(sp, m);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/fmc/fixed_text.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_keys.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/leg_list.h"
@@ -46,5 +47,5 @@ void BuildSelectWaypointPage(const FmcModule& m, const PageWriter& w) {
 
 void OnSelectWaypointLineSelect(FmcModule& m, int row, bool) {
   if (m.fmcState.messageShown) return;
-  if (RouteRecord* target = SelectTargetRoute(m)) OnSelectWaypointKey(m, *target, row);
+  if (RouteRecord* target = SelectTargetRoute(m)) ApplyEntryResult(m, OnSelectWaypointKey(m, *target, row));
 }

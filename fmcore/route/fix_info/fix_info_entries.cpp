@@ -22,8 +22,6 @@
 
 namespace {
 
-EntryScratchpad Pad(FmcModule& m) { return {m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState}; }
-
 void ClearCrossing(FixInfoEntry& e) {
   e.lat = e.lon = FIX_INFO_NO_POSITION;
 }
@@ -79,7 +77,7 @@ void SetUpFixInfoFix(FmcModule& m, FixInfoRecord& r, const RouteLeg& fix) {
   for (FixInfoEntry& e : r.entries) e.kind = FIX_ENTRY_NONE;
   r.abeam.kind = 0;
   r.recomputeFixInfo = 0;
-  Pad(m).Accept();
+  ModuleScratchpad(m).Accept();
 }
 
 bool ParseFixDistance(const char* text, int32_t* distance) {
@@ -96,13 +94,13 @@ bool ParseFixDistance(const char* text, int32_t* distance) {
   return true;
 }
 
-void EnterFixInfoFix(FmcModule& m) {
+EntryResult EnterFixInfoFix(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   FixInfoRecord& r = ShownFixInfo(m);
-  const EntryScratchpad sp = Pad(m);
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (sp.Empty()) {
     if (r.fixEntered) sp.CopyDown(r.fix.name, sizeof r.fix.name);
-    return;
+    return EntryResult::Stay();
   }
   if (s.copiedLegFromRte1 || s.copiedLegFromRte2) {
     RouteLeg fix = r.fix;  // the kind stays as it was
@@ -111,22 +109,23 @@ void EnterFixInfoFix(FmcModule& m) {
     fix.lat = s.copiedLegLat;
     fix.lon = s.copiedLegLon;
     s.copiedLegFromRte1 = s.copiedLegFromRte2 = 0;
-    return SetUpFixInfoFix(m, r, fix);
+    SetUpFixInfoFix(m, r, fix);
+    return EntryResult::Stay();
   }
   const std::string ident(sp.View());
-  if (!IsIdentEntry(ident.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsIdentEntry(ident.c_str())) return Refused(sp, MSG_INVALID_ENTRY);
   const int total = CountIdentMatches(m.navDb, ident.c_str(), &m.identMatches[0]);
-  if (total == 0) return sp.Refuse(MSG_NOT_IN_DATABASE);
+  if (total == 0) return Refused(sp, MSG_NOT_IN_DATABASE);
   if (total > 1) {
     s.selectPurpose = m.fixInfoShown == 2 ? 10 : 9;
-    m.PageId = PAGE_SELECT_WPT;
-    return sp.Accept();
+    return Accepted(sp, EntryResult::Show(PAGE_SELECT_WPT));
   }
   const IdentMatchCounts counts = m.identMatches[0];
   RouteLeg fix{};
-  if (!BuildMatchedLeg(m, ident.c_str(), fix)) return sp.Refuse(MSG_NOT_IN_DATABASE);
+  if (!BuildMatchedLeg(m, ident.c_str(), fix)) return Refused(sp, MSG_NOT_IN_DATABASE);
   fix.legKind = FixKindOfMatches(counts);
   SetUpFixInfoFix(m, r, fix);
+  return EntryResult::Stay();
 }
 
 void EnterFixInfoRadialDistance(FmcModule& m, int32_t line) {
@@ -134,7 +133,7 @@ void EnterFixInfoRadialDistance(FmcModule& m, int32_t line) {
   FixInfoRecord& r = ShownFixInfo(m);
   if (!r.fixEntered) return;
   FixInfoEntry& e = r.entries[line - 1];
-  const EntryScratchpad sp = Pad(m);
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (sp.IsDelete()) {
     ClearCrossing(e);
     e.kind = FIX_ENTRY_NONE;
@@ -174,7 +173,7 @@ void EnterFixInfoRadialDistance(FmcModule& m, int32_t line) {
 void EnterFixInfoAbeam(FmcModule& m) {
   FixInfoRecord& r = ShownFixInfo(m);
   if (!r.fixEntered) return;
-  const EntryScratchpad sp = Pad(m);
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (sp.IsDelete()) {
     ClearCrossing(r.abeam);
     r.abeam.kind = 0;

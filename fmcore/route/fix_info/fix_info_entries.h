@@ -7,6 +7,7 @@
 
 #include "common/fmc/fix_info_record.h"
 #include "common/fmc/route_leg.h"
+#include "fmcore/route/entry_result.h"
 #include "fmcore/state/ident_match_counts.h"
 
 struct FmcModule;
@@ -26,7 +27,7 @@ void SetUpFixInfoFix(FmcModule& m, FixInfoRecord& record, const RouteLeg& fix);
 // "/" and one to three digits, 1 to 511.
 bool ParseFixDistance(const char* text, int32_t* distance);
 
-void EnterFixInfoFix(FmcModule& m);                            // 1L
+EntryResult EnterFixInfoFix(FmcModule& m);                     // 1L
 void EnterFixInfoRadialDistance(FmcModule& m, int32_t line);   // 2L-4L: line 1-3
 void EnterFixInfoAbeam(FmcModule& m);                          // 5L
 void EraseFixInfo(FmcModule& m);                               // 6L

@@ -15,7 +15,7 @@
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/nav/numeric_helpers.h"
-#include "fmcore/route/entry_scratchpad.h"
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/holds/hold_queries.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_entries/entry_classifiers.h"
@@ -98,39 +98,40 @@ RouteLeg* FixInRoute(const RouteRecord& route, const RouteLeg& fix) {
   return nullptr;
 }
 
-void HoldPlaced(FmcModule& m, RouteRecord& route, int32_t holdShown) {
+// The hold made: the entry taken and the HOLD page to show, at the new hold.
+EntryResult HoldPlaced(FmcModule& m, RouteRecord& route, int32_t holdShown) {
   FmcStateRecord& s = m.fmcState;
   Pad(m).Accept();
-  m.PageId = PAGE_HOLD;
   s.holdAtPending = 0;
   s.holdAtFixEntered = 0;
   s.holdShown = holdShown;
   ClearRoute(m.Route(ROUTE_LEGS_WORK));
   RecomputeLegGeometry(route, m.offsetPathDirty);
+  return EntryResult::Show(PAGE_HOLD);
 }
 
 // The fix after HOLD AT, built as the only leg of the LEGS work route.
-void EnterHoldAtFix(FmcModule& m) {
+EntryResult EnterHoldAtFix(FmcModule& m) {
   const EntryScratchpad sp = Pad(m);
   FmcStateRecord& s = m.fmcState;
   RouteRecord& work = m.Route(ROUTE_LEGS_WORK);
   const std::string entry(sp.View());
   int32_t code = 0;
   if (sp.IsDelete() || sp.Empty() || !ClassifyFixEntry(m.navDb, entry.c_str(), &code))
-    return sp.Refuse(MSG_INVALID_ENTRY);
+    return Refused(sp, MSG_INVALID_ENTRY);
   ClearRoute(work);
   int32_t result = PLACE_DONE;
+  EntryResult next;
   switch (code) {
     case 1: {
       const int32_t matches = CountIdentMatches(m.navDb, entry.c_str(), &m.identMatches[0]);
-      if (matches == 0) return sp.Refuse(MSG_NOT_IN_DATABASE);
+      if (matches == 0) return Refused(sp, MSG_NOT_IN_DATABASE);
       if (matches > 1) {
-        m.PageId = PAGE_SELECT_WPT;
         sp.Accept();
         m.identMatches[0].pendingPosition = 0;
         s.selectPurpose = 0;
         s.holdAtFixEntered = 1;
-        return;
+        return EntryResult::Show(PAGE_SELECT_WPT);
       }
       result = AppendIdentWaypoint(m, work, entry.c_str());
       break;
@@ -139,25 +140,26 @@ void EnterHoldAtFix(FmcModule& m) {
     case 3: result = AppendPlaceBearingDistance(m, work, entry.c_str()); break;
     default: result = AppendPlaceBearingPlaceBearing(m, work, entry.c_str()); break;
   }
-  if (result == PLACE_NO_CROSSING) return sp.Refuse(MSG_INVALID_ENTRY);
-  if (result == PLACE_NOT_IN_DATABASE) return sp.Refuse(MSG_NOT_IN_DATABASE);
+  result = NoteSelectPage(result, next);
+  if (result == PLACE_NO_CROSSING) return Refused(sp, MSG_INVALID_ENTRY);
+  if (result == PLACE_NOT_IN_DATABASE) return Refused(sp, MSG_NOT_IN_DATABASE);
   if (result == PLACE_NOTHING) {  // handed to SELECT DESIRED WAYPOINT
     sp.Accept();
     m.identMatches[0].pendingPosition = 0;
     s.holdAtFixEntered = 1;
-    return;
+    return next;
   }
   const RouteLeg* fix = FirstLeg(work.legs);
-  if (result != PLACE_DONE || fix == nullptr) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (result != PLACE_DONE || fix == nullptr) return Refused(sp, MSG_INVALID_ENTRY);
   char text[SCRATCHPAD_SIZE] = {};
   std::snprintf(text, sizeof text, "HOLD AT %.7s", fix->name);
-  std::memcpy(m.Scratchpad, text, sizeof text);
-  m.scratchpadLength = static_cast<int32_t>(std::strlen(text));
+  sp.CopyDown(text, sizeof text);
   s.holdAtFixEntered = 1;
+  return EntryResult::Stay();
 }
 
 // HOLD AT a leg picked up from a LEGS line.
-void HoldAtPickedUpLeg(FmcModule& m) {
+EntryResult HoldAtPickedUpLeg(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   const int32_t n = s.legsRouteShown;
   RouteRecord& route = NumberedRoute(m, n);
@@ -165,14 +167,11 @@ void HoldAtPickedUpLeg(FmcModule& m) {
   RouteLeg* leg = otherRoute ? nullptr : FindLeg(route.legs, static_cast<int16_t>(s.copiedLegNumber));
   // A leg of the other route, a hold, or a number no longer in the route.
   if (leg == nullptr || leg->isHold != 0 || leg->discontinuity != 0) {
-    std::memset(m.Scratchpad, 0, SCRATCHPAD_SIZE);
-    m.scratchpadLength = 0;
     s.copiedLegFromRte1 = s.copiedLegFromRte2 = 0;
-    ShowScratchpadMessage(MSG_INVALID_ENTRY, m.Scratchpad, m.savedScratchpad, &s);
-    std::memset(m.savedScratchpad, 0, SCRATCHPAD_SIZE);
-    return;
+    Pad(m).RefuseLeavingNothing(MSG_INVALID_ENTRY);
+    return EntryResult::Stay();
   }
-  if (!RouteHasRoomFor(route, 1)) return Pad(m).Refuse(MSG_ROUTE_FULL);
+  if (!RouteHasRoomFor(route, 1)) return Refused(Pad(m), MSG_ROUTE_FULL);
   if (IsRouteActive(s, n) && !s.modBackupValid) StartRouteModification(route, m.Route(ROUTE_MOD_BACKUP), s);
   const double inbound = InboundCourseAt(m, leg);
   if (leg->legKind == LEG_SID || leg->legKind == LEG_STAR || leg->legKind == LEG_APPROACH ||
@@ -182,15 +181,15 @@ void HoldAtPickedUpLeg(FmcModule& m) {
   CopyConstraintWords(*leg, *hold);
   MakeHold(m, *hold, inbound);
   s.copiedLegFromRte1 = s.copiedLegFromRte2 = 0;
-  HoldPlaced(m, route, HoldIndexOfLeg(route, hold->legNumber));
+  return HoldPlaced(m, route, HoldIndexOfLeg(route, hold->legNumber));
 }
 
 }  // namespace
 
-void PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
+EntryResult PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
   FmcStateRecord& s = m.fmcState;
   const RouteLeg* found = FirstLeg(m.Route(ROUTE_LEGS_WORK).legs);
-  if (found == nullptr) return;
+  if (found == nullptr) return EntryResult::Stay();
   const RouteLeg fix = *found;
   const int32_t n = s.legsRouteShown;
   s.holdRouteShown = n;
@@ -198,8 +197,8 @@ void PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
   if (RouteLeg* same = FixInRoute(route, fix)) {
     const RouteLeg* after = same->next;
     if (after != nullptr && after->isHold != 0 && after->discontinuity == 0 && SamePlace(*after, fix))
-      return sp.Refuse(MSG_INVALID_ENTRY);
-    if (!RouteHasRoomFor(route, 1)) return sp.Refuse(MSG_ROUTE_FULL);
+      return Refused(sp, MSG_INVALID_ENTRY);
+    if (!RouteHasRoomFor(route, 1)) return Refused(sp, MSG_ROUTE_FULL);
     StartModificationIfActive(m, n);
     const double inbound = InboundCourseAt(m, same);
     RouteLeg* hold = CopyBehind(route, *same);
@@ -212,7 +211,7 @@ void PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
     const int32_t at = lineLeg->legNumber;
     // The fix, its hold, and a discontinuity unless one follows already.
     const bool discontinuity = lineLeg->discontinuity == 0;
-    if (!RouteHasRoomFor(route, discontinuity ? 3 : 2)) return sp.Refuse(MSG_ROUTE_FULL);
+    if (!RouteHasRoomFor(route, discontinuity ? 3 : 2)) return Refused(sp, MSG_ROUTE_FULL);
     StartModificationIfActive(m, n);
     const double inbound = InboundCourseAt(m, lineLeg);
     RouteLeg* first = NewLeg(route, fix.lat, fix.lon, fix.legKind, fix.name, at);
@@ -227,7 +226,7 @@ void PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
     }
     return HoldPlaced(m, route, HoldIndexOfLeg(route, at + 2));
   }
-  if (!RouteHasRoomFor(route, 2)) return sp.Refuse(MSG_ROUTE_FULL);
+  if (!RouteHasRoomFor(route, 2)) return Refused(sp, MSG_ROUTE_FULL);
   StartModificationIfActive(m, n);
   RouteLeg* last = route.legs != nullptr ? FindLeg(route.legs, LastLegNumber(route.legs)) : nullptr;
   const double inbound = InboundCourseAt(m, last);
@@ -236,29 +235,29 @@ void PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
   RouteLeg* hold = NewLeg(route, fix.lat, fix.lon, fix.legKind, fix.name, route.legCount + 1);
   CopyFixWords(fix, *hold);
   MakeHold(m, *hold, inbound);
-  HoldPlaced(m, route, HoldIndexOfLeg(route, route.legCount));
+  return HoldPlaced(m, route, HoldIndexOfLeg(route, route.legCount));
 }
 
-void EnterLegsHoldAt(FmcModule& m) {
+EntryResult EnterLegsHoldAt(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   s.holdRouteShown = s.legsRouteShown;
   if (s.copiedLegFromRte1 == 0 && s.copiedLegFromRte2 == 0) return EnterHoldAtFix(m);
-  HoldAtPickedUpLeg(m);
+  return HoldAtPickedUpLeg(m);
 }
 
-void HoldAtPresentPosition(FmcModule& m) {
+EntryResult HoldAtPresentPosition(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   const int32_t n = s.legsRouteShown;
-  if ((n != 1 && n != 2) || s.activeRouteState != n) return;
+  if ((n != 1 && n != 2) || s.activeRouteState != n) return EntryResult::Stay();
   RouteRecord& route = NumberedRoute(m, n);
   const RouteLeg* first = FindLeg(route.legs, 1);
-  if (first != nullptr && first->isHold && first->activeFlag && first->discontinuity == 0) return;
+  if (first != nullptr && first->isHold && first->activeFlag && first->discontinuity == 0) return EntryResult::Stay();
   const EntryScratchpad sp = Pad(m);
   if (!sp.Empty() && !s.messageShown) {
     sp.Accept();
-    return sp.Refuse(MSG_INVALID_ENTRY);
+    return Refused(sp, MSG_INVALID_ENTRY);
   }
-  if (!RouteHasRoomFor(route, 1)) return sp.Refuse(MSG_ROUTE_FULL);
+  if (!RouteHasRoomFor(route, 1)) return Refused(sp, MSG_ROUTE_FULL);
   s.holdRouteShown = n;
   StartModificationIfActive(m, n);
   const double inbound = MagneticHeading(m);
@@ -268,24 +267,23 @@ void HoldAtPresentPosition(FmcModule& m) {
   RouteLeg* hold = NewLeg(route, s.fmcLat, s.fmcLon, LEG_LATLON, name, 1);
   hold->activeFlag = 1;
   MakeHold(m, *hold, inbound);
-  m.PageId = PAGE_HOLD;
   s.holdShown = 1;
   s.holdAtPending = 0;
   RecomputeLegGeometry(route, m.offsetPathDirty);
+  return EntryResult::Show(PAGE_HOLD);
 }
 
-void OnHoldKey(int32_t* pageId, FmcStateRecord& s, RouteRecord& rte1, RouteRecord& rte2) {
-  if (*pageId == PAGE_LEGS) s.holdRouteShown = s.legsRouteShown;
-  else if (*pageId == PAGE_RTE) s.holdRouteShown = s.rteRouteShown;
+EntryResult OnHoldKey(int32_t pageShown, FmcStateRecord& s, RouteRecord& rte1, RouteRecord& rte2) {
+  if (pageShown == PAGE_LEGS) s.holdRouteShown = s.legsRouteShown;
+  else if (pageShown == PAGE_RTE) s.holdRouteShown = s.rteRouteShown;
   else s.holdRouteShown = RouteOfState(s.activeRouteState) == 2 ? 2 : 1;
-  if (s.holdRouteShown != 1 && s.holdRouteShown != 2) return;
+  if (s.holdRouteShown != 1 && s.holdRouteShown != 2) return EntryResult::Stay();
   if (CountHolds(s.holdRouteShown == 2 ? rte2 : rte1) > 0) {
     s.holdShown = 1;
-    *pageId = PAGE_HOLD;
     s.holdAtPending = 0;
-    return;
+    return EntryResult::Show(PAGE_HOLD);
   }
   s.legsRouteShown = s.holdRouteShown;
-  *pageId = PAGE_LEGS;
   s.holdAtPending = 1;
+  return EntryResult::Show(PAGE_LEGS);
 }

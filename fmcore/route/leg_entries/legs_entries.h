@@ -7,12 +7,13 @@
 
 #include <cstdint>
 
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 
 struct FmcModule;
 
 // Lines 1-5 of the shown sub-page.
-void EnterLegsWaypoint(const EntryScratchpad& sp, FmcModule& m, int32_t line);
+EntryResult EnterLegsWaypoint(const EntryScratchpad& sp, FmcModule& m, int32_t line);
 void EnterLegsConstraint(const EntryScratchpad& sp, FmcModule& m, int32_t line);
 // INTC CRS: confirms, copies down or takes the course the modified route is
 // joined on, and places its FROM point 300 nm back along it.

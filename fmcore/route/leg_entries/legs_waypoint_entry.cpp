@@ -34,6 +34,7 @@ struct LegsEdit {
   int32_t p;  // leg position of the line
   std::string entry;
   int32_t started = 0;
+  EntryResult next{};  // the page the entry asks for
 
   bool Active() const { return IsRouteActive(m.fmcState, n); }
   void Start() { started = StartModificationIfActive(m, n); }
@@ -63,7 +64,7 @@ struct LegsEdit {
   }
   // The placer's answer to a place/bearing or copied entry.
   void Placed(int32_t result, bool positionOne) {
-    switch (result) {
+    switch (NoteSelectPage(result, next)) {
       case PLACE_DONE: return Done(positionOne);
       case PLACE_NOTHING:
         Withdraw();
@@ -94,7 +95,7 @@ bool IsDotEntryCode(int32_t code) {
 }
 
 void SelectDesiredWaypoint(LegsEdit& e, int32_t position) {
-  e.m.PageId = PAGE_SELECT_WPT;
+  e.next = EntryResult::Show(PAGE_SELECT_WPT);
   e.sp.Accept();
   e.m.identMatches[0].pendingPosition = position;
   e.m.fmcState.selectPurpose = 0;
@@ -113,7 +114,10 @@ void EnterAtEnd(LegsEdit& e) {
     if (result == PLACE_DONE) ClearCopiedLeg(s);
     return e.Placed(result == PLACE_NOTHING ? PLACE_NO_CROSSING : result, false);
   }
-  if (s.holdAtFixEntered) return PlaceHoldAt(m, e.route, nullptr);  // tests its own room
+  if (s.holdAtFixEntered) {
+    e.next = PlaceHoldAt(m, e.route, nullptr);  // tests its own room
+    return;
+  }
   int32_t code = 0;
   if (!ClassifyWaypointEntry(m.navDb, e.entry.c_str(), &code, e.route)) return e.sp.Refuse(MSG_INVALID_ENTRY);
   switch (code) {
@@ -221,7 +225,10 @@ void EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
     if (result == PLACE_DONE) ClearCopiedLeg(s);
     return e.Placed(result == PLACE_NOTHING ? PLACE_NO_CROSSING : result, one);
   }
-  if (s.holdAtFixEntered) return PlaceHoldAt(m, e.route, &leg);  // tests its own room
+  if (s.holdAtFixEntered) {
+    e.next = PlaceHoldAt(m, e.route, &leg);  // tests its own room
+    return;
+  }
   int32_t code = 0;
   if (!ClassifyWaypointEntry(m.navDb, e.entry.c_str(), &code, e.route) &&
       !ClassifyAlongTrackEntry(e.entry.c_str(), leg, &code, e.route))
@@ -263,9 +270,10 @@ void EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
     case WPT_ENTRY_PLACE_BEARING_PAIR: {
       if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
       e.Start();
-      const int32_t result = code == WPT_ENTRY_PLACE_BEARING_DISTANCE
-                                 ? InsertPlaceBearingDistance(m, e.route, &leg, e.entry.c_str())
-                                 : InsertPlaceBearingPlaceBearing(m, e.route, &leg, e.entry.c_str());
+      const int32_t result = NoteSelectPage(code == WPT_ENTRY_PLACE_BEARING_DISTANCE
+                                                ? InsertPlaceBearingDistance(m, e.route, &leg, e.entry.c_str())
+                                                : InsertPlaceBearingPlaceBearing(m, e.route, &leg, e.entry.c_str()),
+                                            e.next);
       if (result == PLACE_NOTHING) m.identMatches[1].pendingPosition = m.identMatches[2].pendingPosition = e.p;
       return e.Placed(result, one);
     }
@@ -283,14 +291,16 @@ void EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
 
 }  // namespace
 
-void EnterLegsWaypoint(const EntryScratchpad& sp, FmcModule& m, int32_t line) {
+EntryResult EnterLegsWaypoint(const EntryScratchpad& sp, FmcModule& m, int32_t line) {
   FmcStateRecord& s = m.fmcState;
-  if (s.messageShown || (s.legsRouteShown != 1 && s.legsRouteShown != 2) || line < 1 || line > 5) return;
+  if (s.messageShown || (s.legsRouteShown != 1 && s.legsRouteShown != 2) || line < 1 || line > 5)
+    return EntryResult::Stay();
   s.selectFromRte = 0;
   RouteRecord& route = NumberedRoute(m, s.legsRouteShown);
   const int32_t p = line + (s.legsPage - 1) * 5;
-  if (p < 1 || p > route.legCount + 1) return;
+  if (p < 1 || p > route.legCount + 1) return EntryResult::Stay();
   LegsEdit e{sp, m, s.legsRouteShown, route, p, std::string(sp.View())};
-  if (p == route.legCount + 1) return EnterAtEnd(e);
-  if (RouteLeg* leg = FindLeg(route.legs, static_cast<int16_t>(p))) EnterAtLeg(e, *leg);
+  if (p == route.legCount + 1) EnterAtEnd(e);
+  else if (RouteLeg* leg = FindLeg(route.legs, static_cast<int16_t>(p))) EnterAtLeg(e, *leg);
+  return e.next;
 }

@@ -189,9 +189,11 @@ void GenerateName(Waypoint& w, const RouteRecord& route, const std::string& iden
   FormatGeneratedName(w.name, ident.c_str(), NextGeneratedNameNumber(ident.c_str(), route));
 }
 
-void HandOverToSelect(FmcModule& m, int32_t purpose) {
-  m.PageId = PAGE_SELECT_WPT;
+// The candidates are listed on SELECT DESIRED WAYPOINT (PLACE_SELECT: the
+// entry handler shows that page).
+int32_t HandOverToSelect(FmcModule& m, int32_t purpose) {
   m.fmcState.selectPurpose = purpose;
+  return PLACE_SELECT;
 }
 
 // Counts the place's matches in record `slot`: 1 with the place for a single
@@ -210,10 +212,7 @@ int32_t PlaceIdent(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const ch
   PlacePosition place;
   const int32_t found = ResolvePlace(m, ident, 0, &place);
   if (found < 0) return PLACE_NOT_IN_DATABASE;
-  if (found == 0) {
-    HandOverToSelect(m, 0);
-    return PLACE_NOTHING;
-  }
+  if (found == 0) return HandOverToSelect(m, 0);
   Waypoint w;
   std::snprintf(w.name, sizeof w.name, "%.7s", ident.c_str());
   w.lat = place.lat;
@@ -265,8 +264,7 @@ int32_t PlacePlaceBearingDistance(FmcModule& m, RouteRecord& route, RouteLeg* li
   if (found == 0) {
     m.fmcState.pendingDistance = static_cast<float>(distance);
     m.fmcState.pendingBearing1 = static_cast<float>(pb.bearing);
-    HandOverToSelect(m, 1);
-    return PLACE_NOTHING;
+    return HandOverToSelect(m, 1);
   }
   Waypoint w;
   const double trueBearing = FoldDegrees(pb.bearing + ModelVariationDeg(place.lat, place.lon));
@@ -301,8 +299,7 @@ int32_t PlacePlaceBearingPair(FmcModule& m, RouteRecord& route, RouteLeg* lineLe
       st.pendingPlaceLat = single.lat;
       st.pendingPlaceLon = single.lon;
     }
-    HandOverToSelect(m, found1 == 1 ? 3 : found2 == 1 ? 2 : 4);
-    return PLACE_NOTHING;
+    return HandOverToSelect(m, found1 == 1 ? 3 : found2 == 1 ? 2 : 4);
   }
   const double c1 = FoldDegrees(first.bearing + ModelVariationDeg(p1.lat, p1.lon));
   const double c2 = FoldDegrees(second.bearing + ModelVariationDeg(p2.lat, p2.lon));
@@ -336,6 +333,12 @@ int32_t PlaceCopied(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const C
 }
 
 }  // namespace
+
+int32_t NoteSelectPage(int32_t result, EntryResult& next) {
+  if (result != PLACE_SELECT) return result;
+  next = EntryResult::Show(PAGE_SELECT_WPT);
+  return PLACE_NOTHING;
+}
 
 CopiedLeg CopiedLegOf(const FmcModule& m) {
   const FmcStateRecord& s = m.fmcState;

@@ -9,16 +9,23 @@
 
 #include "common/fmc/route_leg.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/route/entry_result.h"
 
 struct FmcModule;
 
 enum PlaceResult : int32_t {
   PLACE_DONE = 0,             // placed, closed up, or already standing at the end
-  PLACE_NOTHING = 1,          // already there, or handed to SELECT DESIRED WAYPOINT
+  PLACE_NOTHING = 1,          // already there, or nothing to place
   PLACE_NO_CROSSING = 2,      // the two courses do not cross: INVALID ENTRY
   PLACE_NOT_IN_DATABASE = 3,  // a place the database counts no match for
   PLACE_NO_ROOM = 4,          // the route is full: nothing written
+  PLACE_SELECT = 5,           // handed to SELECT DESIRED WAYPOINT (selectPurpose set)
 };
+
+// A placer's result for an entry handler: PLACE_SELECT comes back as
+// PLACE_NOTHING (nothing placed yet) with `next` set to show SELECT DESIRED
+// WAYPOINT; any other result is returned as it is.
+int32_t NoteSelectPage(int32_t result, EntryResult& next);
 
 // A leg picked up from a LEGS line with an empty scratchpad.
 struct CopiedLeg {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "fmcore/route/entry_result.h"
 #include "fmcore/state/routes_of_state.h"
 
 struct FmcModule;
@@ -23,9 +24,9 @@ const RouteLeg* ShownWindLeg(const FmcModule& m);
 int32_t ParseWindAltitude(const char* text);
 
 // RTE DATA 1R-5R: the leg on that line (row 1-5) of the flown route becomes the
-// LEGS WIND leg and the page opens; 1 when it did (not on a discontinuity or
-// past the end of the route).
-int32_t SelectLegForWind(FmcModule& m, int32_t row);
+// LEGS WIND leg and the result shows that page; the page stays on a
+// discontinuity or past the end of the route.
+EntryResult SelectLegForWind(FmcModule& m, int32_t row);
 
 // 1L: a new wind altitude for the whole route, or DELETE of the fourth; 2L-4L:
 // DELETE of that altitude; 5L (and 6L without ERASE) clear the scratchpad.

@@ -33,16 +33,15 @@ const RouteLeg* ShownWindLeg(const FmcModule& m) {
   return route == nullptr ? nullptr : LegOf(*route, m.fmcState.windLegNumber);
 }
 
-int32_t SelectLegForWind(FmcModule& m, int32_t row) {
+EntryResult SelectLegForWind(FmcModule& m, int32_t row) {
   FmcStateRecord& s = m.fmcState;
   const RouteRecord* route = NumberedActiveRoute(m);
-  if (route == nullptr || row < 1 || row > 5) return 0;
+  if (route == nullptr || row < 1 || row > 5) return EntryResult::Stay();
   const int32_t n = (s.legsPage < 1 ? 0 : s.legsPage - 1) * 5 + row;
   const RouteLeg* leg = LegOf(*route, n);
-  if (leg == nullptr || leg->discontinuity != 0) return 0;
+  if (leg == nullptr || leg->discontinuity != 0) return EntryResult::Stay();
   s.windLegNumber = n;
-  m.PageId = PAGE_LEG_WIND;
-  return 1;
+  return EntryResult::Show(PAGE_LEG_WIND);
 }
 
 void StepSelectedLeg(RouteRecord& rte1, RouteRecord& rte2, FmcStateRecord& fmc, int32_t direction) {

@@ -6,6 +6,7 @@
 #include "common/fmc/fixed_text.h"
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/route/entry_parsing/entry_checks.h"
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 #include "fmcore/route/procedures/dep_arr_page_lists.h"
 #include "fmcore/route/route_key_actions.h"
@@ -23,7 +24,7 @@ bool HasOwnDestination(const RouteRecord& r) {
 
 // A visit starts afresh: the page loads its lists for this airport and route,
 // and no choice of an earlier visit is held.
-void Open(FmcModule& m, const char* airport, bool departures, int16_t routeShown) {
+EntryResult Open(FmcModule& m, const char* airport, bool departures, int16_t routeShown) {
   FmcStateRecord& s = m.fmcState;
   if (departures) EndDeparturesVisit(m);
   else EndArrivalsVisit(m);
@@ -32,31 +33,29 @@ void Open(FmcModule& m, const char* airport, bool departures, int16_t routeShown
   if (departures) {
     s.departuresRouteShown = routeShown;
     s.depPage = 1;
-    m.PageId = PAGE_DEPARTURES;
-  } else {
-    s.arrivalsRouteShown = routeShown;
-    s.arrPage = 1;
-    m.PageId = PAGE_ARRIVALS;
+    return EntryResult::Show(PAGE_DEPARTURES);
   }
+  s.arrivalsRouteShown = routeShown;
+  s.arrPage = 1;
+  return EntryResult::Show(PAGE_ARRIVALS);
 }
 
 // OTHER: a four-character code of the navigation database.
-void OpenOther(FmcModule& m, bool departures) {
+EntryResult OpenOther(FmcModule& m, bool departures) {
   FmcStateRecord& s = m.fmcState;
-  if (s.messageShown) return;
+  if (s.messageShown) return EntryResult::Stay();
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
   const std::string code(sp.View());
-  if (!IsIcaoCode(code.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
-  if (FindAirport(m.navDb, code.c_str()) == nullptr) return sp.Refuse(MSG_NOT_IN_DATABASE);
-  Open(m, code.c_str(), departures, 3);
-  sp.Accept();
+  if (!IsIcaoCode(code.c_str())) return Refused(sp, MSG_INVALID_ENTRY);
+  if (FindAirport(m.navDb, code.c_str()) == nullptr) return Refused(sp, MSG_NOT_IN_DATABASE);
+  return Accepted(sp, Open(m, code.c_str(), departures, 3));
 }
 
 }  // namespace
 
-void OnDepArrIndexKey(FmcModule& m, int32_t code) {
+EntryResult OnDepArrIndexKey(FmcModule& m, int32_t code) {
   if (code == 7 || code == 8) return OpenOther(m, code == 7);
-  if (code < 1 || code > 6) return;
+  if (code < 1 || code > 6) return EntryResult::Stay();
   const int16_t number = code <= 3 ? 1 : 2;
   const RouteRecord& r = m.Route(number == 1 ? ROUTE_RTE1 : ROUTE_RTE2);
   char origin[8], destination[8];
@@ -64,13 +63,14 @@ void OnDepArrIndexKey(FmcModule& m, int32_t code) {
   fixedtext::Copy(destination, r.destination, 4);
   switch ((code - 1) % 3) {
     case 0:
-      if (HasAirport(r.origin)) Open(m, origin, true, number);
+      if (HasAirport(r.origin)) return Open(m, origin, true, number);
       break;
     case 1:
-      if (HasAirport(r.origin)) Open(m, origin, false, number);
+      if (HasAirport(r.origin)) return Open(m, origin, false, number);
       break;
     default:
-      if (HasOwnDestination(r)) Open(m, destination, false, number);
+      if (HasOwnDestination(r)) return Open(m, destination, false, number);
       break;
   }
+  return EntryResult::Stay();
 }

@@ -40,6 +40,7 @@ struct RowEdit {
   int32_t segments;  // CountRouteSegments
   RouteSegment row;
   std::string entry;
+  EntryResult next{};  // the page the entry asks for
 
   bool Active() const { return IsRouteActive(m.fmcState, n); }
   bool PastEndRow() const { return segment > segments + 1; }
@@ -220,7 +221,7 @@ void PutWaypoint(RowEdit& e, RouteLeg* reference) {
       const int32_t matches = CountIdentMatches(m.navDb, entry, &m.identMatches[0]);
       if (matches == 0) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
       if (matches > 1) {
-        m.PageId = PAGE_SELECT_WPT;
+        e.next = EntryResult::Show(PAGE_SELECT_WPT);
         e.sp.Accept();
         m.identMatches[0].pendingPosition = position;
         m.fmcState.selectPurpose = 0;
@@ -237,21 +238,22 @@ void PutWaypoint(RowEdit& e, RouteLeg* reference) {
       return e.Done();
     case WPT_ENTRY_PLACE_BEARING_DISTANCE: {
       StartModificationIfActive(m, e.n);
-      const int32_t result = RteToPlaceBearingDistance(m, e.route, reference, entry);
+      const int32_t result = NoteSelectPage(RteToPlaceBearingDistance(m, e.route, reference, entry), e.next);
       if (result == PLACE_DONE) return e.Done();
       if (result == PLACE_NOT_IN_DATABASE) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
       if (result == PLACE_NO_ROOM) return e.sp.Refuse(MSG_ROUTE_FULL);
-      if (m.PageId == PAGE_SELECT_WPT) m.identMatches[1].pendingPosition = position;
+      if (e.next.Shows(PAGE_SELECT_WPT)) m.identMatches[1].pendingPosition = position;
       return e.sp.Accept();
     }
     case WPT_ENTRY_PLACE_BEARING_PAIR: {
       StartModificationIfActive(m, e.n);
-      const int32_t result = RteToPlaceBearingPlaceBearing(m, e.route, reference, entry);
+      const int32_t result = NoteSelectPage(RteToPlaceBearingPlaceBearing(m, e.route, reference, entry), e.next);
       if (result == PLACE_DONE) return e.Done();
       if (result == PLACE_NO_CROSSING) return e.sp.Refuse(MSG_INVALID_ENTRY);
       if (result == PLACE_NOT_IN_DATABASE) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
       if (result == PLACE_NO_ROOM) return e.sp.Refuse(MSG_ROUTE_FULL);
-      if (m.PageId == PAGE_SELECT_WPT) m.identMatches[1].pendingPosition = m.identMatches[2].pendingPosition = position;
+      if (e.next.Shows(PAGE_SELECT_WPT))
+        m.identMatches[1].pendingPosition = m.identMatches[2].pendingPosition = position;
       return e.sp.Accept();
     }
     case WPT_ENTRY_RUNWAY: {
@@ -264,6 +266,35 @@ void PutWaypoint(RowEdit& e, RouteLeg* reference) {
     }
     default: return e.sp.Refuse(MSG_INVALID_ENTRY);
   }
+}
+
+// A TO entry on the row past the row checks.
+void EnterRowTo(RowEdit& e) {
+  const EntryScratchpad& sp = e.sp;
+  FmcModule& m = e.m;
+  FmcStateRecord& s = m.fmcState;
+  if (e.PastEndRow()) {
+    if (!sp.Empty()) sp.Accept();
+    return;
+  }
+  RouteLeg* to = e.row.toLeg;
+  if (sp.Empty() && to != nullptr && to->discontinuity == 0) return CopyDown(e, *to);
+  if (sp.IsDelete()) {
+    if (to == nullptr) return sp.Accept();
+    return sp.Refuse(MSG_INVALID_DELETE);
+  }
+  if (e.row.viaLeg != nullptr) {
+    const int32_t result =
+        sp.Empty() ? AIRWAY_NOT_DONE
+                   : InsertAirwaySegment(m, e.n, e.route, to, e.row.viaLeg, e.entry.c_str(), e.row.viaText);
+    if (result == AIRWAY_DONE) {
+      if (e.Active()) m.offsetPathDirty = 1;
+      return sp.Accept();
+    }
+    return sp.Refuse(result == AIRWAY_NO_ROOM ? MSG_ROUTE_FULL : MSG_INVALID_ENTRY);
+  }
+  if (CopiedLegWaiting(s)) return PutCopiedLeg(e, to);
+  PutWaypoint(e, to);
 }
 
 }  // namespace
@@ -289,31 +320,11 @@ void EnterRteVia(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
   ClearRoute(airway);
 }
 
-void EnterRteTo(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
+EntryResult EnterRteTo(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
   FmcStateRecord& s = m.fmcState;
   s.selectFromRte = 1;
-  if (s.messageShown || row < 1 || row > 5) return;
+  if (s.messageShown || row < 1 || row > 5) return EntryResult::Stay();
   RowEdit e = MakeEdit(sp, m, row);
-  if (e.PastEndRow()) {
-    if (!sp.Empty()) sp.Accept();
-    return;
-  }
-  RouteLeg* to = e.row.toLeg;
-  if (sp.Empty() && to != nullptr && to->discontinuity == 0) return CopyDown(e, *to);
-  if (sp.IsDelete()) {
-    if (to == nullptr) return sp.Accept();
-    return sp.Refuse(MSG_INVALID_DELETE);
-  }
-  if (e.row.viaLeg != nullptr) {
-    const int32_t result =
-        sp.Empty() ? AIRWAY_NOT_DONE
-                   : InsertAirwaySegment(m, e.n, e.route, to, e.row.viaLeg, e.entry.c_str(), e.row.viaText);
-    if (result == AIRWAY_DONE) {
-      if (e.Active()) m.offsetPathDirty = 1;
-      return sp.Accept();
-    }
-    return sp.Refuse(result == AIRWAY_NO_ROOM ? MSG_ROUTE_FULL : MSG_INVALID_ENTRY);
-  }
-  if (CopiedLegWaiting(s)) return PutCopiedLeg(e, to);
-  PutWaypoint(e, to);
+  EnterRowTo(e);
+  return e.next;
 }

@@ -7,9 +7,10 @@
 
 #include <cstdint>
 
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 
 struct FmcModule;
 
 void EnterRteVia(const EntryScratchpad& sp, FmcModule& m, int32_t row);
-void EnterRteTo(const EntryScratchpad& sp, FmcModule& m, int32_t row);
+EntryResult EnterRteTo(const EntryScratchpad& sp, FmcModule& m, int32_t row);

@@ -31,7 +31,7 @@ std::string Text(const char (&field)[N]) {
 
 // The procedure list of SAVE TRANS: SIDs of the origin for items 5 and 8,
 // STARs of the destination for 6 and 9, approaches of the destination for 7.
-void LoadSaveTransList(const EntryScratchpad& sp, FmcModule& m, const RouteRecord& route) {
+EntryResult LoadSaveTransList(const EntryScratchpad& sp, FmcModule& m, const RouteRecord& route) {
   FmcStateRecord& s = m.fmcState;
   ProcedurePageLists& lists = m.pageLists;
   FreeProcedureList(lists.approachList);
@@ -46,22 +46,22 @@ void LoadSaveTransList(const EntryScratchpad& sp, FmcModule& m, const RouteRecor
   }
   if (lists.approachList == nullptr) {
     s.arrLeftCount = 0;
-    return sp.Refuse(MSG_NO_VALID_PROCS);
+    return Refused(sp, MSG_NO_VALID_PROCS);
   }
-  m.PageId = PAGE_SAVE_TRANS;
+  return EntryResult::Show(PAGE_SAVE_TRANS);
 }
 
 // The runway choices of CHOOSE SID RWYS (sidList, depLeftCount) or CHOOSE STAR
 // RWYS (starList, arrLeftCount), "<All>" selected.
-void LoadRunwayChoices(const EntryScratchpad& sp, FmcModule& m, bool sid, const char* airport) {
+EntryResult LoadRunwayChoices(const EntryScratchpad& sp, FmcModule& m, bool sid, const char* airport) {
   FmcStateRecord& s = m.fmcState;
   ProcedureListNode*& list = sid ? m.pageLists.sidList : m.pageLists.starList;
   int32_t& count = sid ? s.depLeftCount : s.arrLeftCount;
   FreeProcedureList(list);
   list = BuildRunwayChoiceList(m.navDb, airport, &count);
-  if (list == nullptr) return sp.Refuse(MSG_NO_VALID_PROCS);
+  if (list == nullptr) return Refused(sp, MSG_NO_VALID_PROCS);
   s.arrRightCount = 1;
-  m.PageId = sid ? PAGE_CHOOSE_SID_RWYS : PAGE_CHOOSE_STAR_RWYS;
+  return EntryResult::Show(sid ? PAGE_CHOOSE_SID_RWYS : PAGE_CHOOSE_STAR_RWYS);
 }
 
 // The two calls of one save and the texts they carry.
@@ -121,20 +121,20 @@ const RouteRecord& ActiveSaveRoute(const FmcModule& m) {
   return m.Route(m.fmcState.activeRouteState == RTE1_ACTIVE ? ROUTE_RTE1 : ROUTE_RTE2);
 }
 
-void OnProcedureSaveKey(const EntryScratchpad& sp, FmcModule& m, int32_t item) {
+EntryResult OnProcedureSaveKey(const EntryScratchpad& sp, FmcModule& m, int32_t item) {
   FmcStateRecord& s = m.fmcState;
-  if (item < SAVE_LEGS_AS_SID || item > SAVE_STAR_RUNWAY_LEGS) return;
-  if (!RouteIsActive(s)) return sp.Refuse(MSG_NO_ACTIVE_ROUTE);
+  if (item < SAVE_LEGS_AS_SID || item > SAVE_STAR_RUNWAY_LEGS) return EntryResult::Stay();
+  if (!RouteIsActive(s)) return Refused(sp, MSG_NO_ACTIVE_ROUTE);
   const RouteRecord& route = ActiveSaveRoute(m);
   const bool fromOrigin = item == SAVE_LEGS_AS_SID || item == SAVE_SID_TRANSITION || item == SAVE_SID_RUNWAY_LEGS;
   if (item == SAVE_STAR_RUNWAY_LEGS) {
-    if (!Has(route.origin) || !Has(route.destination)) return sp.Refuse(MSG_ORIGIN_AND_DEST_REQD);
-    if (!Has(route.destRunway.runway)) return sp.Refuse(MSG_ARR_RWY_REQUIRED);
+    if (!Has(route.origin) || !Has(route.destination)) return Refused(sp, MSG_ORIGIN_AND_DEST_REQD);
+    if (!Has(route.destRunway.runway)) return Refused(sp, MSG_ARR_RWY_REQUIRED);
   } else if (fromOrigin) {
-    if (!Has(route.origin)) return sp.Refuse(MSG_ORIGIN_REQD);
-    if (item == SAVE_SID_RUNWAY_LEGS && !Has(route.originRunway.runway)) return sp.Refuse(MSG_DEP_RWY_REQUIRED);
+    if (!Has(route.origin)) return Refused(sp, MSG_ORIGIN_REQD);
+    if (item == SAVE_SID_RUNWAY_LEGS && !Has(route.originRunway.runway)) return Refused(sp, MSG_DEP_RWY_REQUIRED);
   } else if (!Has(route.destination)) {
-    return sp.Refuse(MSG_DEST_REQD);
+    return Refused(sp, MSG_DEST_REQD);
   }
   s.pendingSave = item;
   s.arrRightCount = 0;
@@ -143,7 +143,7 @@ void OnProcedureSaveKey(const EntryScratchpad& sp, FmcModule& m, int32_t item) {
       s.depPage = 1;
       return LoadRunwayChoices(sp, m, true, Text(route.origin).c_str());
     case SAVE_LEGS_AS_ARRIVAL:
-      if (HasRunwayLeg(route)) return;  // an approach: its name is entered here
+      if (HasRunwayLeg(route)) return EntryResult::Stay();  // an approach: its name is entered here
       s.arrPage = 1;
       return LoadRunwayChoices(sp, m, false, Text(route.destination).c_str());
     default:

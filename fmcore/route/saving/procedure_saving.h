@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/procedures/proclib_interface.h"
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 #include "fmcore/state/fmc_module_state.h"
 
@@ -20,9 +21,9 @@ enum class ProcedureSaveResult {
 const RouteRecord& ActiveSaveRoute(const FmcModule& m);
 
 // An item key for items 3-9 (SAVE ROUTE sub-page and row as item number): its
-// checks, then the item pending and, for most, the page of its choices with its
-// list loaded.
-void OnProcedureSaveKey(const EntryScratchpad& sp, FmcModule& m, int32_t item);
+// checks, then the item pending and, for most, its list loaded and the page of
+// its choices to show.
+EntryResult OnProcedureSaveKey(const EntryScratchpad& sp, FmcModule& m, int32_t item);
 
 // Carries out pending items 3-9 with the runway choice list (null: "All").
 ProcedureSaveResult PerformProcedureSave(const EntryScratchpad& sp, FmcModule& m, ProcedureListNode* runwayChoices);

@@ -52,15 +52,16 @@ int IsValidSaveName(const char* text) {
   return 1;
 }
 
-void OnSaveRouteKey(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
+EntryResult OnSaveRouteKey(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
   FmcStateRecord& s = m.fmcState;
-  if (row < 1 || row > 4 || s.saveRoutePage < 1 || s.saveRoutePage > 3) return;
+  if (row < 1 || row > 4 || s.saveRoutePage < 1 || s.saveRoutePage > 3) return EntryResult::Stay();
   const int32_t item = (s.saveRoutePage - 1) * 4 + row;
   if (item > SAVE_RTE2) return OnProcedureSaveKey(sp, m, item);
   const RouteRecord& route = m.Route(row == 1 ? ROUTE_RTE1 : ROUTE_RTE2);
-  if (!RouteHasLegs(route)) return sp.Refuse(MSG_LEGS_REQD);
-  if (route.origin[0] == '\0' || route.destination[0] == '\0') return sp.Refuse(MSG_ORIGIN_AND_DEST_REQD);
+  if (!RouteHasLegs(route)) return Refused(sp, MSG_LEGS_REQD);
+  if (route.origin[0] == '\0' || route.destination[0] == '\0') return Refused(sp, MSG_ORIGIN_AND_DEST_REQD);
   s.pendingSave = row == 1 ? SAVE_RTE1 : SAVE_RTE2;
+  return EntryResult::Stay();
 }
 
 void EnterSaveRouteName(const EntryScratchpad& sp, FmcModule& m) {

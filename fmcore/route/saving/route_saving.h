@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 
 struct FmcModule;
@@ -28,7 +29,7 @@ enum SaveItem : int32_t {
 int IsValidSaveName(const char* text);
 
 // An item key on SAVE ROUTE sub-page saveRoutePage, row 1-4.
-void OnSaveRouteKey(const EntryScratchpad& sp, FmcModule& m, int32_t row);
+EntryResult OnSaveRouteKey(const EntryScratchpad& sp, FmcModule& m, int32_t row);
 // The name entry of the pending item (SAVE ROUTE 5L, and 6L of the pages the
 // procedure items open).
 void EnterSaveRouteName(const EntryScratchpad& sp, FmcModule& m);

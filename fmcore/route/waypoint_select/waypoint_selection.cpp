@@ -12,6 +12,7 @@
 #include "common/fmc/route_enums.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/fix_info/fix_info_entries.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_editing/leg_queries.h"
@@ -71,9 +72,10 @@ struct Choice {
     m.fromPointRequest = 1;
   }
 
-  void End() const {
-    m.PageId = S().selectFromRte == 1 ? PAGE_RTE_VIA_TO : PAGE_LEGS;
+  // Back to the page the entry came from.
+  EntryResult End() const {
     RecomputeLegGeometry(route, m.offsetPathDirty);
+    return EntryResult::Show(S().selectFromRte == 1 ? PAGE_RTE_VIA_TO : PAGE_LEGS);
   }
 
   void RouteFull() const { PostScratchpadMessage(m, MSG_ROUTE_FULL); }
@@ -101,7 +103,7 @@ struct Choice {
   // What follows every placed leg: the HOLD AT text for a fix appended while
   // HOLD AT waits, else the marks, the discontinuity behind an inserted leg, and
   // the page the entry came from.
-  void Finish(RouteLeg& leg, int32_t q, IdentMatchCounts& record) const {
+  EntryResult Finish(RouteLeg& leg, int32_t q, IdentMatchCounts& record) const {
     if (q > 0 && leg.next != nullptr) {
       MarkFlown(leg, q == 1);
       DiscontinuityBehind(leg, record);
@@ -110,13 +112,11 @@ struct Choice {
     if (S().holdAtFixEntered) {
       char text[SCRATCHPAD_SIZE] = {};
       std::snprintf(text, sizeof text, "HOLD AT %.7s", leg.name);
-      std::memcpy(m.Scratchpad, text, sizeof text);
-      m.scratchpadLength = static_cast<int32_t>(std::strlen(text));
-      m.PageId = PAGE_LEGS;
-      return;
+      ModuleScratchpad(m).CopyDown(text, sizeof text);
+      return EntryResult::Show(PAGE_LEGS);
     }
     MarkFlown(leg, route.legCount == 1);
-    End();
+    return End();
   }
 };
 
@@ -124,16 +124,16 @@ double TrueBearing(float magnetic, double lat, double lon) {
   return FoldDegrees(static_cast<double>(magnetic) + ModelVariationDeg(lat, lon));
 }
 
-void ChooseWaypoint(const Choice& k) {
+EntryResult ChooseWaypoint(const Choice& k) {
   IdentMatchCounts& record = k.m.identMatches[0];
   const int32_t q = record.pendingPosition;
   RouteLeg* leg = k.Put(q, k.c.lat, k.c.lon, k.c.navFrequency, k.c.name);
-  if (leg == nullptr) return;
+  if (leg == nullptr) return EntryResult::Stay();
   leg->legKind = LEG_WAYPOINT;
-  k.Finish(*leg, q, record);
+  return k.Finish(*leg, q, record);
 }
 
-void ChoosePlaceBearingDistance(const Choice& k) {
+EntryResult ChoosePlaceBearingDistance(const Choice& k) {
   FmcStateRecord& s = k.S();
   IdentMatchCounts& record = k.m.identMatches[1];
   const float entered = s.pendingBearing1;
@@ -145,12 +145,12 @@ void ChoosePlaceBearingDistance(const Choice& k) {
   FormatGeneratedName(name, k.c.name, NextGeneratedNameNumber(k.c.name, k.route));
   const int32_t q = record.pendingPosition;
   RouteLeg* leg = k.Put(q, lat, lon, 0.0f, name);
-  if (leg == nullptr) return;
+  if (leg == nullptr) return EntryResult::Stay();
   leg->legKind = LEG_PLACE_BEARING_DISTANCE;
   std::snprintf(leg->refPlace, 8, "%.7s", IdentOf(record).c_str());
   leg->refBearing = entered;
   leg->refDistance = s.pendingDistance;
-  k.Finish(*leg, q, record);
+  return k.Finish(*leg, q, record);
 }
 
 // "%03.0f" for a whole bearing, "%05.1f" with its tenth.
@@ -162,10 +162,9 @@ std::string BearingText(float bearing) {
 
 // Courses that do not meet: LEGS, the modification withdrawn, the entry back in
 // the scratchpad under INVALID ENTRY.
-void NoCrossing(const Choice& k, float bearing1, float bearing2) {
+EntryResult NoCrossing(const Choice& k, float bearing1, float bearing2) {
   FmcModule& m = k.m;
   FmcStateRecord& s = m.fmcState;
-  m.PageId = PAGE_LEGS;
   if ((s.pendingExec == EXEC_MOD_RTE1 || s.pendingExec == EXEC_MOD_RTE2) && s.modBackupValid == 1) {
     s.activeRouteState -= 2;
     s.modBackupValid = 0;
@@ -174,13 +173,13 @@ void NoCrossing(const Choice& k, float bearing1, float bearing2) {
   }
   const std::string text = IdentOf(m.identMatches[1]) + BearingText(bearing1) + "/" + IdentOf(m.identMatches[2]) +
                            BearingText(bearing2);
-  std::memset(m.Scratchpad, 0, SCRATCHPAD_SIZE);
-  fixedtext::Copy(m.Scratchpad, std::string_view(text));
-  m.scratchpadLength = static_cast<int32_t>(std::strlen(m.Scratchpad));
-  PostScratchpadMessage(m, MSG_INVALID_ENTRY);
+  const EntryScratchpad sp = ModuleScratchpad(m);
+  sp.CopyDown(text.c_str(), text.size());
+  sp.Refuse(MSG_INVALID_ENTRY);
+  return EntryResult::Show(PAGE_LEGS);
 }
 
-void ChoosePlaceBearingPair(const Choice& k, int32_t purpose) {
+EntryResult ChoosePlaceBearingPair(const Choice& k, int32_t purpose) {
   FmcModule& m = k.m;
   FmcStateRecord& s = m.fmcState;
   double lat1 = s.pendingPlaceLat, lon1 = s.pendingPlaceLon, lat2 = k.c.lat, lon2 = k.c.lon;
@@ -199,22 +198,22 @@ void ChoosePlaceBearingPair(const Choice& k, int32_t purpose) {
   IdentMatchCounts& record = m.identMatches[purpose == 2 ? 1 : 2];
   const int32_t q = record.pendingPosition;
   RouteLeg* leg = k.Put(q, lat, lon, 0.0f, name);
-  if (leg == nullptr) return;
+  if (leg == nullptr) return EntryResult::Stay();
   leg->legKind = LEG_PLACE_BEARING_PLACE_BEARING;
   std::snprintf(leg->refPlace, 8, "%.7s", IdentOf(m.identMatches[1]).c_str());
   std::snprintf(leg->refPlace + 8, 8, "%.7s", IdentOf(m.identMatches[2]).c_str());
   leg->refBearing = entered1;
   leg->refDistance = static_cast<float>(distance);
-  k.Finish(*leg, q, record);
+  return k.Finish(*leg, q, record);
 }
 
 // The FIX INFO fix of sub-page 1 (purpose 9) or 2 (10): the whole candidate leg,
 // its kind from the ident's counts. No route changes.
-void ChooseFixInfoFix(const Choice& k, int32_t purpose) {
+EntryResult ChooseFixInfoFix(const Choice& k, int32_t purpose) {
   RouteLeg fix = k.c;
   fix.legKind = FixKindOfMatches(k.m.identMatches[0]);
   SetUpFixInfoFix(k.m, k.m.fixInfo[purpose == 9 ? 0 : 1], fix);
-  k.m.PageId = PAGE_FIX_INFO;
+  return EntryResult::Show(PAGE_FIX_INFO);
 }
 
 }  // namespace
@@ -238,10 +237,9 @@ RouteRecord* SelectTargetRoute(FmcModule& m) {
   return &NumberedRoute(m, n);
 }
 
-void PrepareSelectWaypointList(FmcModule& m) {
-  if (m.PageId != PAGE_SELECT_WPT) return;
+EntryResult PrepareSelectWaypointList(FmcModule& m) {
   RouteRecord& list = m.Route(ROUTE_SELECT_CANDIDATES);
-  if (RouteHasLegs(list)) return;
+  if (RouteHasLegs(list)) return EntryResult::Stay();
   IdentMatchCounts& record = m.identMatches[SelectMatchRecord(m.fmcState.selectPurpose)];
   double lat = 0.0, lon = 0.0;
   ReferencePosition(m, record, lat, lon);
@@ -252,19 +250,20 @@ void PrepareSelectWaypointList(FmcModule& m) {
     BuildWaypointCandidates(m.navDb, list, record, 0.0, 0.0, 1);
   }
   if (list.legCount == 1) {
-    if (RouteRecord* target = SelectTargetRoute(m)) OnSelectWaypointKey(m, *target, 1);
-    return;
+    RouteRecord* target = SelectTargetRoute(m);
+    return target != nullptr ? OnSelectWaypointKey(m, *target, 1) : EntryResult::Stay();
   }
   SortLegsByDistance(list, lat, lon);
+  return EntryResult::Stay();
 }
 
-void OnSelectWaypointKey(FmcModule& m, RouteRecord& target, int32_t row) {
+EntryResult OnSelectWaypointKey(FmcModule& m, RouteRecord& target, int32_t row) {
   FmcStateRecord& s = m.fmcState;
   RouteRecord& list = m.Route(ROUTE_SELECT_CANDIDATES);
   const int32_t number = 6 * ((s.selectPage < 1 ? 1 : s.selectPage) - 1) + row;
-  if (row < 1 || row > 6 || number > list.legCount) return;
+  if (row < 1 || row > 6 || number > list.legCount) return EntryResult::Stay();
   const RouteLeg* found = FindLeg(list.legs, static_cast<int16_t>(number));
-  if (found == nullptr) return;
+  if (found == nullptr) return EntryResult::Stay();
   const RouteLeg c = *found;  // the list may be cleared below
   const int32_t purpose = s.selectPurpose;
   const int32_t n = ShownRouteNumber(s);
@@ -282,10 +281,9 @@ void OnSelectWaypointKey(FmcModule& m, RouteRecord& target, int32_t row) {
       s.pendingPlaceLon = c.lon;
       ClearRoute(list);
       s.selectPurpose = 5;
-      m.PageId = PAGE_SELECT_WPT;
-      return;
+      return EntryResult::Show(PAGE_SELECT_WPT);
     case 9:
     case 10: return ChooseFixInfoFix(k, purpose);
-    default: return;
+    default: return EntryResult::Stay();
   }
 }

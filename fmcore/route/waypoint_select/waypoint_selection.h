@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "common/fmc/route_record.h"
+#include "fmcore/route/entry_result.h"
 
 struct FmcModule;
 
@@ -19,10 +20,13 @@ int32_t SelectMatchRecord(int32_t purpose);
 // null for neither.
 RouteRecord* SelectTargetRoute(FmcModule& m);
 
-// Each rebuild of the page while its list is empty: the candidates within 700 nm
-// of the reference position, or all of them when none is, sorted nearest first;
-// a single candidate is chosen at once.
-void PrepareSelectWaypointList(FmcModule& m);
+// Each rebuild of the page while it is shown and its list is empty: the
+// candidates within 700 nm of the reference position, or all of them when none
+// is, sorted nearest first; a single candidate is chosen at once (and its page
+// is the one to show).
+EntryResult PrepareSelectWaypointList(FmcModule& m);
 
-// The candidate on row 1-6 of sub-page selectPage chosen for the target route.
-void OnSelectWaypointKey(FmcModule& m, RouteRecord& target, int32_t row);
+// The candidate on row 1-6 of sub-page selectPage chosen for the target route;
+// the page to show next is the one the entry came from (LEGS, RTE, FIX INFO) or,
+// for the first place of a place-bearing pair, this page again.
+EntryResult OnSelectWaypointKey(FmcModule& m, RouteRecord& target, int32_t row);

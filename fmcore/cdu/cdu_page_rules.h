@@ -1,9 +1,10 @@
 // What each CDU page asks of the rest of the FMC, one row per page in PageId
 // order: its separator line, whether it keeps a pending route modification,
 // which route it shows, whether the main tick redraws it every tick and which of
-// its line keys act while a scratchpad message shows. Plain data, so that every
-// layer can read it; fmcore/cdu/page_table.h adds each page's builder and line
-// key handler, row for row (checked when it compiles).
+// its line keys act while a scratchpad message shows. The CDU's own: the layers
+// below learn what they need of the page shown from the CDU (ShownPageHold);
+// fmcore/cdu/page_table.h adds each page's builder and line key handler, row
+// for row (checked when it compiles).
 #pragma once
 
 #include <array>

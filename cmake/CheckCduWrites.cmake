@@ -1,0 +1,95 @@
+# Checks that only the CDU changes the page shown and the scratchpad:
+#   cmake -DAV_SOURCE_DIR=<tree> -P cmake/CheckCduWrites.cmake
+# Fails (and names each file and line) when a source or header of fmcore/
+# outside fmcore/cdu/
+#   - assigns PageId (=, a compound assignment, ++ or --) or takes its address;
+#   - writes the scratchpad's buffers: assigns scratchpadLength or an element of
+#     Scratchpad or savedScratchpad, or hands one of them as the destination
+#     (first argument) to memset, memcpy, memmove, strcpy, strncpy, strcat,
+#     strncat, sprintf, snprintf or a fixedtext Copy/Format or Zero.
+# Below the CDU, the entry handlers return the page to show (EntryResult) and
+# the scratchpad is written through the one message service. Allowed besides
+# fmcore/cdu/: the message service (fmcore/state/scratchpad_messages.cpp) for the
+# scratchpad, the FMC state file's restore (state_file_content.cpp) for both,
+# and the pointer table that hands both to the other modules (fmc_module.cpp,
+# which only takes their addresses). Comments are not read.
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT AV_SOURCE_DIR)
+  message(FATAL_ERROR "CheckCduWrites: set AV_SOURCE_DIR to the source tree")
+endif()
+get_filename_component(AV_SOURCE_DIR "${AV_SOURCE_DIR}" ABSOLUTE)
+
+set(POINTER_TABLE fmcore/module/fmc_module.cpp)
+set(SCRATCHPAD_WRITERS fmcore/state/scratchpad_messages.cpp fmcore/module/state_file/state_file_content.cpp
+    ${POINTER_TABLE})
+set(PAGE_WRITERS fmcore/module/state_file/state_file_content.cpp)
+
+# A name that is not part of a longer one, and what may stand before a member.
+set(B "(^|[^A-Za-z0-9_])")
+set(OWNER "([A-Za-z_][A-Za-z0-9_]*(\\.|->)|\\(\\*?[A-Za-z_][A-Za-z0-9_]*\\)(\\.|->))*")
+set(ASSIGN "[ \t]*(=[^=]|=$|\\+=|-=|\\*=|/=|\\|=|&=|\\^=|<<=|>>=|\\+\\+|--)")
+set(BUFFERS "(Scratchpad|savedScratchpad)")
+set(WRITERS "(memset|memcpy|memmove|strcpy|strncpy|strcat|strncat|sprintf|snprintf|Copy|Format|Zero)")
+
+set(problems "")
+set(problemCount 0)
+set(fileCount 0)
+
+function(report rel line why)
+  set(problems "${problems}${rel}:${line}: ${why}\n" PARENT_SCOPE)
+  math(EXPR c "${problemCount} + 1")
+  set(problemCount ${c} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources LIST_DIRECTORIES false
+  "${AV_SOURCE_DIR}/fmcore/*.h" "${AV_SOURCE_DIR}/fmcore/*.hpp" "${AV_SOURCE_DIR}/fmcore/*.cpp"
+  "${AV_SOURCE_DIR}/fmcore/*.cc")
+list(SORT sources)
+foreach(file IN LISTS sources)
+  file(RELATIVE_PATH rel "${AV_SOURCE_DIR}" "${file}")
+  if(rel MATCHES "^fmcore/cdu/")
+    continue()
+  endif()
+  math(EXPR fileCount "${fileCount} + 1")
+  file(READ "${file}" content)
+  # One list element a line: the list separator and brackets escaped first.
+  string(REPLACE ";" "@SC@" content "${content}")
+  string(REPLACE "[" "@LB@" content "${content}")
+  string(REPLACE "]" "@RB@" content "${content}")
+  string(REPLACE "\n" ";" lines "${content}")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    string(REGEX REPLACE "//.*$" "" code "${line}")
+    if(NOT code MATCHES "PageId|Scratchpad|scratchpadLength")
+      continue()
+    endif()
+    # A declaration with its initializer ("int32_t PageId = ...") writes nothing.
+    if(code MATCHES "^[ \t]*[A-Za-z_][A-Za-z0-9_:<>]*[ \t]+(PageId|scratchpadLength)[ \t]*=")
+      continue()
+    endif()
+    if(NOT rel IN_LIST PAGE_WRITERS)
+      if(code MATCHES "${B}PageId${ASSIGN}" OR code MATCHES "(\\+\\+|--)[ \t]*${OWNER}PageId([^A-Za-z0-9_]|$)")
+        report("${rel}" ${number} "assigns the page id: only fmcore/cdu/ changes the page (return an EntryResult)")
+      endif()
+    endif()
+    if(NOT rel IN_LIST POINTER_TABLE AND code MATCHES "(^|[^&])&[ \t]*${OWNER}PageId([^A-Za-z0-9_]|$)")
+      report("${rel}" ${number} "takes the page id's address: only fmcore/cdu/ changes the page")
+    endif()
+    if(NOT rel IN_LIST SCRATCHPAD_WRITERS)
+      if(code MATCHES "${B}scratchpadLength${ASSIGN}" OR
+         code MATCHES "${B}${BUFFERS}[ \t]*@LB@[^@]*@RB@${ASSIGN}" OR
+         code MATCHES "${B}${WRITERS}[ \t]*\\([ \t]*&?[ \t]*${OWNER}${BUFFERS}([^A-Za-z0-9_@]|$)")
+        report("${rel}" ${number}
+               "writes the scratchpad: only fmcore/cdu/ and the message service (state/scratchpad_messages) do")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(problemCount GREATER 0)
+  message("${problems}")
+  message(FATAL_ERROR "${problemCount} write(s) of the page id or the scratchpad outside the CDU")
+endif()
+message(STATUS "Page id and scratchpad: ${fileCount} files below the CDU, none writes them")
