@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "common/fmc/fmc_state_enums.h"
+
 namespace sim {
 
 namespace {
@@ -112,12 +114,12 @@ ProfileAxes FitProfile(const FlightPictureInput& in) {
 }  // namespace
 
 gfx::Argb PhaseColour(int vnavPhase) {
-  return picture_colours::kPhase[vnavPhase >= 0 && vnavPhase <= 3 ? vnavPhase : 0];
+  return picture_colours::kPhase[vnavPhase >= VNAV_PHASE_NONE && vnavPhase <= VNAV_DESCENT ? vnavPhase : VNAV_PHASE_NONE];
 }
 
 const char* PhaseName(int vnavPhase) {
   static const char* const kNames[4] = {"NO VNAV", "VNAV CLIMB", "VNAV CRUISE", "VNAV DESCENT"};
-  return kNames[vnavPhase >= 0 && vnavPhase <= 3 ? vnavPhase : 0];
+  return kNames[vnavPhase >= VNAV_PHASE_NONE && vnavPhase <= VNAV_DESCENT ? vnavPhase : VNAV_PHASE_NONE];
 }
 
 bool UsablePosition(double lat, double lon) {
