@@ -111,15 +111,18 @@ ProfileAxes FitProfile(const FlightPictureInput& in) {
   return a;
 }
 
+// A phase the picture has a colour and a name for; none for any other value.
+int KnownPhase(int vnavPhase) {
+  return vnavPhase >= VNAV_PHASE_NONE && vnavPhase <= VNAV_DESCENT ? vnavPhase : VNAV_PHASE_NONE;
+}
+
 }  // namespace
 
-gfx::Argb PhaseColour(int vnavPhase) {
-  return picture_colours::kPhase[vnavPhase >= VNAV_PHASE_NONE && vnavPhase <= VNAV_DESCENT ? vnavPhase : VNAV_PHASE_NONE];
-}
+gfx::Argb PhaseColour(int vnavPhase) { return picture_colours::kPhase[KnownPhase(vnavPhase)]; }
 
 const char* PhaseName(int vnavPhase) {
   static const char* const kNames[4] = {"NO VNAV", "VNAV CLIMB", "VNAV CRUISE", "VNAV DESCENT"};
-  return kNames[vnavPhase >= VNAV_PHASE_NONE && vnavPhase <= VNAV_DESCENT ? vnavPhase : VNAV_PHASE_NONE];
+  return kNames[KnownPhase(vnavPhase)];
 }
 
 bool UsablePosition(double lat, double lon) {

@@ -101,7 +101,8 @@ bool CollectTraffic() {
   }
   // The own altitude the targets' relative altitudes are taken from: the true one.
   TrafficPicture picture;
-  TakeTrafficPicture(p.trafficArray, LatitudeFromToken(ReadToken(simtoken::kLatitude.id)), LongitudeFromToken(ReadToken(simtoken::kLongitude.id)),
+  TakeTrafficPicture(p.trafficArray, LatitudeFromToken(ReadToken(simtoken::kLatitude.id)),
+                     LongitudeFromToken(ReadToken(simtoken::kLongitude.id)),
                      ReadToken(simtoken::kAltitudeM.id) / 0.3048, &picture);
   const bool unchanged = picture == m.tcas.picture;
   m.tcas.picture = picture;

@@ -113,7 +113,8 @@ void RunThrustTick(const ThrustContext& c) {
 
   UpdateTargetSpeed(*af, &s);
   const int32_t mode = af->autothrottleMode;
-  af->autothrottleActive = (mode < AT_MODE_N1 || mode == AT_MODE_IDLE || mode == AT_MODE_NO_LABEL || af->pitchMode == PITCH_MODE_FLARE) ? 0 : 1;
+  const bool atIdleOrOff = mode < AT_MODE_N1 || mode == AT_MODE_IDLE || mode == AT_MODE_NO_LABEL;
+  af->autothrottleActive = (atIdleOrOff || af->pitchMode == PITCH_MODE_FLARE) ? 0 : 1;
   SampleAirspeedTrend(&s.trend, in.airspeed, in.tickNow, &systems->speedTrend);
   if (in.onGround) {
     systems->liftoffTick = 0;

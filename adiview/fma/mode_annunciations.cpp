@@ -59,7 +59,8 @@ FmaTexts ChooseWords(const EadiModule& m, FmaLayout layout) {
     t.armedRoll = ArmedRollWord(layout, af.rollModeArmed);
   }
   // A go-around shows whatever the guidance switches say.
-  if (guidance || af.pitchMode == PITCH_MODE_GA) t.activePitch = ActivePitchWord(layout, af.pitchMode, af.altCaptureActive, pitchSubmode);
+  if (guidance || af.pitchMode == PITCH_MODE_GA)
+    t.activePitch = ActivePitchWord(layout, af.pitchMode, af.altCaptureActive, pitchSubmode);
   if (guidance || af.rollMode == ROLL_MODE_GA) t.activeRoll = ActiveRollWord(layout, af.rollMode);
   t.status = AutoflightStatusWord(af.afdsStatus, m.in.fdSwitch != 0);
   t.atLabel = IsAutothrottleEngaged(af.autothrottleMode) && m.systems != nullptr &&

@@ -24,8 +24,8 @@ void StepModeChangeBoxes(ModeChangeBoxes& boxes, const FmaModes& now) {
   }
   const bool autothrottle = now.autothrottle != last.autothrottle ||
                             (now.autothrottle == AT_MODE_VNAV && now.autothrottleSubmode != last.autothrottleSubmode);
-  const bool pitch = now.pitch != last.pitch ||
-                     ((now.pitch == PITCH_MODE_VS || now.pitch == PITCH_MODE_SPD) && now.altCapture != last.altCapture) ||
+  const bool speedOnPitch = now.pitch == PITCH_MODE_VS || now.pitch == PITCH_MODE_SPD;
+  const bool pitch = now.pitch != last.pitch || (speedOnPitch && now.altCapture != last.altCapture) ||
                      (now.pitch == PITCH_MODE_VNAV && now.pitchSubmode != last.pitchSubmode);
   const bool roll = now.roll != last.roll;
   if (autothrottle) {

@@ -48,8 +48,8 @@ enum LnavStatusValue : int32_t {
 enum VnavPhaseCodeValue : int32_t {
   VNAV_CODE_UNAVAILABLE = 0,
   VNAV_CODE_CLIMB = 1,
-  VNAV_CODE_LEVEL_OR_PATH = 2,   // level, or on the descent path
-  VNAV_CODE_APPROACH_PATH = 4,   // on the path in the approach area
+  VNAV_CODE_LEVEL_OR_PATH = 2,  // level, or on the descent path
+  VNAV_CODE_APPROACH_PATH = 4,  // on the path in the approach area
 };
 
 // SystemsRecord.autothrottleSubmode: the thrust VNAV asks of the autothrottle.

@@ -64,7 +64,8 @@ LimitMarker ChooseLimitMarker(const LimitMarkerInputs& in) {
   const bool vnavClimbOrDescent = in.vnavPhase == VNAV_CLIMB || in.vnavPhase == VNAV_DESCENT;
   const bool thrustEngaged = IsAutothrottleEngaged(in.autothrottleMode);
   // The lever's N1 needs the performance model; without it the limit stays.
-  if (vnavClimbOrDescent && in.pitchMode == PITCH_MODE_VNAV && thrustEngaged && in.leverN1 && std::isfinite(*in.leverN1)) {
+  const bool vnavPitch = in.pitchMode == PITCH_MODE_VNAV;
+  if (vnavClimbOrDescent && vnavPitch && thrustEngaged && in.leverN1 && std::isfinite(*in.leverN1)) {
     m.value = *in.leverN1;
     m.colour = DialColour::Magenta;
   }

@@ -200,7 +200,8 @@ void MapFrame::Draw() {
     trueHeading_ = Wrap360(in.track + (in.trueHeading - in.magneticHeading));
     heading_ = in.track;
   }
-  const bool headingAvailable = irsValid || (in.irsMode == IRS_MODE_HEADING_ENTRY && in.irsStoredHeading != IRS_UNIT_HEADING_BIAS_NONE);
+  const bool headingEntered = in.irsMode == IRS_MODE_HEADING_ENTRY && in.irsStoredHeading != IRS_UNIT_HEADING_BIAS_NONE;
+  const bool headingAvailable = irsValid || headingEntered;
   const int flags = static_cast<int>(in.tokens.nav1ReceiverFlags);
   const bool localizer = (flags & 0x80) != 0;
 
@@ -208,7 +209,8 @@ void MapFrame::Draw() {
     if (mode_ <= EFIS_MODE_ILS_EXPANDED) {
       DeviationDots(0);
       const bool ils = mode_ == EFIS_MODE_ILS_EXPANDED;
-      if (in.tokens.nav1Signal > 0 && (ils ? localizer : !localizer)) DeviationBar(0, in.tokens.localizerDeviation * R_ / 480.0);
+      if (in.tokens.nav1Signal > 0 && (ils ? localizer : !localizer))
+        DeviationBar(0, in.tokens.localizerDeviation * R_ / 480.0);
       if (ils) Glideslope();
     } else {
       c_.DrawText("------z", {0.99 * l_.width, 0.08 * l_.height}, p_.largeFont, p_.whiteBrush.argb, kFarFar);

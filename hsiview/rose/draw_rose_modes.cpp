@@ -122,7 +122,8 @@ void DrawRoseModes(EhsiModule& m, gfx::Canvas& canvas) {
 
   const bool irsValid = side.irsValid != 0;
   const bool alignMode = IsDisplayedAlignMode(in.irsMode);
-  const bool headingAvailable = irsValid || (in.irsMode == IRS_MODE_HEADING_ENTRY && in.irsStoredHeading != IRS_UNIT_HEADING_BIAS_NONE);
+  const bool headingEntered = in.irsMode == IRS_MODE_HEADING_ENTRY && in.irsStoredHeading != IRS_UNIT_HEADING_BIAS_NONE;
+  const bool headingAvailable = irsValid || headingEntered;
   const bool roseDrawn = headingAvailable || alignMode;
   const double reference = side.trueReference ? in.trueHeading : in.magneticHeading;
   const int flags = static_cast<int>(in.tokens.nav1ReceiverFlags);
@@ -163,7 +164,8 @@ void DrawRoseModes(EhsiModule& m, gfx::Canvas& canvas) {
       rose.Adf(1, in.adfRadial[1]);
   } else {
     rose.DeviationScale(0);
-    if (in.tokens.nav1Signal > 0 && ((rose.mode == EFIS_MODE_ILS && localizer) || (rose.mode == EFIS_MODE_VOR && !localizer)))
+    const bool deviationShown = (rose.mode == EFIS_MODE_ILS && localizer) || (rose.mode == EFIS_MODE_VOR && !localizer);
+    if (in.tokens.nav1Signal > 0 && deviationShown)
       rose.DeviationBar(0, in.tokens.localizerDeviation);
     if (rose.mode == EFIS_MODE_ILS) rose.Glideslope();
   }

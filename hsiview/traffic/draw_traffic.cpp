@@ -122,7 +122,8 @@ void DrawTraffic(EhsiModule& m, gfx::Canvas& c, double upAngle, double cx, doubl
         c.DrawText("TCAS OFF", A, p.smallFont, p.whiteBrush.argb, kTopLeft);
       } else if (mode == TCAS_MODE_TA_ONLY || mode == TCAS_MODE_TA_RA) {
         c.DrawText("TFC", A, p.smallFont, p.greenBrush.argb, kTopLeft);
-        if (mode == TCAS_MODE_TA_ONLY || radioAltitude < 1000) c.DrawText("TA ONLY", B, p.smallFont, p.greenBrush.argb, kTopLeft);
+        if (mode == TCAS_MODE_TA_ONLY || radioAltitude < 1000)
+          c.DrawText("TA ONLY", B, p.smallFont, p.greenBrush.argb, kTopLeft);
       }
     }
     int highest = TCAS_THREAT_OTHER;

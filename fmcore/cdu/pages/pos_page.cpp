@@ -106,7 +106,8 @@ void StationTexts(const FmcModule& m, int side, std::string& kind, std::string& 
   const int32_t k = m.systems->nearbyNavaids[side].kind;
   if (k == NAVAID_KIND_VOR) kind = "VOR";
   else if (k == NAVAID_KIND_DME || k == NAVAID_KIND_VOR_DME) kind = "DME";
-  if (k > NAVAID_KIND_OTHER) ident = std::string(fixedtext::View(side == 0 ? m.navRadio.leftIdent : m.navRadio.rightIdent));
+  if (k > NAVAID_KIND_OTHER)
+    ident = std::string(fixedtext::View(side == 0 ? m.navRadio.leftIdent : m.navRadio.rightIdent));
 }
 
 void BuildPosRef(const FmcModule& m, const PageWriter& w) {

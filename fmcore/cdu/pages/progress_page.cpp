@@ -68,9 +68,10 @@ void PutLegRow(const FmcModule& m, const PageWriter& w, int row, const RouteLeg&
   if (leg.procLegType == PROC_VECTORS) return;
   std::snprintf(text, sizeof text, "%d", RoundToNearest(distance));
   w.Put(text, 1, row, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
-  if (m.fmcState.vnavPhase >= VNAV_CLIMB && leg.predictedTime != 0.0f && ClockText(leg.predictedTime, text, sizeof text))
+  const bool predicted = m.fmcState.vnavPhase >= VNAV_CLIMB;
+  if (predicted && leg.predictedTime != 0.0f && ClockText(leg.predictedTime, text, sizeof text))
     w.Put(text, 3, row, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
-  if (m.fmcState.vnavPhase >= VNAV_CLIMB && leg.predictedFuel > 0.0f) {
+  if (predicted && leg.predictedFuel > 0.0f) {
     std::snprintf(text, sizeof text, "%4.1f ", Shown(m, leg.predictedFuel));
     w.Put(text, 4, row, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   }
@@ -96,9 +97,10 @@ void PutWaypointRows(const FmcModule& m, const PageWriter& w, const RouteRecord&
   std::snprintf(text, sizeof text, "%d",
                 RoundToNearest(p.destinationDistance > 0.0f ? p.destinationDistance : routeDistance));
   w.Put(text, 1, 6, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
-  if (m.fmcState.vnavPhase >= VNAV_CLIMB && p.destinationTime != 0.0f && ClockText(p.destinationTime, text, sizeof text))
+  const bool predicted = m.fmcState.vnavPhase >= VNAV_CLIMB;
+  if (predicted && p.destinationTime != 0.0f && ClockText(p.destinationTime, text, sizeof text))
     w.Put(text, 3, 6, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
-  if (m.fmcState.vnavPhase >= VNAV_CLIMB && p.destinationFuel > 0.0f) {
+  if (predicted && p.destinationFuel > 0.0f) {
     std::snprintf(text, sizeof text, "%4.1f ", Shown(m, p.destinationFuel));
     w.Put(text, 4, 6, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   }
