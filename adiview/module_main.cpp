@@ -2,6 +2,7 @@
 // the simulator fills with its panel services. The module does all its work in
 // the gauge's draw service; its end forgets the run.
 #include "adiview/frame/eadi_gauge.h"
+#include "common/sim/sim_tokens.h"
 #include "host/gauge/gauges.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr ID kSliderTrackBitmap = 4400;
 constexpr ID kSliderBitmap = 4500;
 constexpr FLAGS32 kEadiImageFlags = 0x24;
 constexpr FLAGS32 kSliderImageFlags = 3;
-constexpr GAUGE_TOKEN kSliderSource = static_cast<GAUGE_TOKEN>(69);
+constexpr GAUGE_TOKEN kSliderSource = simtoken::kEadiSliderSource.id;
 
 EadiModule g_eadi;
 

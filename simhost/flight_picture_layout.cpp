@@ -6,6 +6,8 @@
 
 #include "common/geo/angle_units.h"
 
+#include "common/fmc/fmc_state_enums.h"
+
 namespace sim {
 
 namespace {
@@ -108,15 +110,18 @@ ProfileAxes FitProfile(const FlightPictureInput& in) {
   return a;
 }
 
+// A phase the picture has a colour and a name for; none for any other value.
+int KnownPhase(int vnavPhase) {
+  return vnavPhase >= VNAV_PHASE_NONE && vnavPhase <= VNAV_DESCENT ? vnavPhase : VNAV_PHASE_NONE;
+}
+
 }  // namespace
 
-gfx::Argb PhaseColour(int vnavPhase) {
-  return picture_colours::kPhase[vnavPhase >= 0 && vnavPhase <= 3 ? vnavPhase : 0];
-}
+gfx::Argb PhaseColour(int vnavPhase) { return picture_colours::kPhase[KnownPhase(vnavPhase)]; }
 
 const char* PhaseName(int vnavPhase) {
   static const char* const kNames[4] = {"NO VNAV", "VNAV CLIMB", "VNAV CRUISE", "VNAV DESCENT"};
-  return kNames[vnavPhase >= 0 && vnavPhase <= 3 ? vnavPhase : 0];
+  return kNames[KnownPhase(vnavPhase)];
 }
 
 bool UsablePosition(double lat, double lon) {

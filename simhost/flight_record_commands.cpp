@@ -80,8 +80,8 @@ bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, Fli
   }
   if (sub == "engage" && a.size() == 4 && (a[1] == "lnav" || a[1] == "vnav") && a[2] == "below" && Number(a[3], &x)) {
     // LNAV is roll mode 3, VNAV pitch mode 4.
-    *v = a[1] == "lnav" ? CheckEngagedBelow(rec, EngagedMode::kRoll, 3, x)
-                        : CheckEngagedBelow(rec, EngagedMode::kPitch, 4, x);
+    *v = a[1] == "lnav" ? CheckEngagedBelow(rec, EngagedMode::kRoll, ROLL_MODE_LNAV, x)
+                        : CheckEngagedBelow(rec, EngagedMode::kPitch, PITCH_MODE_VNAV, x);
     return true;
   }
   if (sub == "cruise-hold" && a.size() == 4 && Number(a[1], &x) && x >= 0 && a[2] == "after" &&

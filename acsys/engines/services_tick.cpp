@@ -10,6 +10,7 @@
 #include "acsys/frame/later_services.h"
 #include "acsys/frame/panel_helpers.h"
 #include "common/acsys/air_data_record.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 
 namespace acsys {
@@ -83,8 +84,8 @@ void InitialiseEngineState(const ServicesContext& c) {
       e.modelFuelFlow = systems->engineFuelFlow[i];
     }
   }
-  const double mach = ReadToken(64) / 20480.0;
-  const double pressureRatio = ReadToken(348) / 16384.0;
+  const double mach = ReadToken(simtoken::kMach.id) / 20480.0;
+  const double pressureRatio = ReadToken(simtoken::kAmbientPressure.id) / 16384.0;
   c.airData->calibratedAirspeed = ClampedCalibratedAirspeed(mach, pressureRatio);
   if (const ElectricalRecord* electrical = c.block->electrical()) s.leftBusPower = electrical->leftBusPower;
 }

@@ -1,6 +1,7 @@
 #include "acsys/engines/sim_readings.h"
 
 #include "acsys/frame/panel_helpers.h"
+#include "common/sim/sim_tokens.h"
 
 namespace acsys {
 namespace {
@@ -17,31 +18,31 @@ constexpr EngineTokenIds kEngineTokens[2] = {
 }  // namespace
 
 bool ReadGateTokens(SimReadings* r) {
-  r->radioAltitudeM = ReadToken(614);
-  r->angleOfAttack = ReadToken(789);
-  r->onGround = ReadToken(60);
-  r->spoiler = ReadToken(326);
-  r->machRaw = ReadToken(64);
-  r->ambientPressure = ReadToken(348);
+  r->radioAltitudeM = ReadToken(simtoken::kRadioAltitudeM.id);
+  r->angleOfAttack = ReadToken(simtoken::kAngleOfAttack.id);
+  r->onGround = ReadToken(simtoken::kOnGround.id);
+  r->spoiler = ReadToken(simtoken::kSpoilerHandle.id);
+  r->machRaw = ReadToken(simtoken::kMach.id);
+  r->ambientPressure = ReadToken(simtoken::kAmbientPressure.id);
   return r->ambientPressure != 0.0;
 }
 
 void ReadRemainingTokens(SimReadings* r) {
-  r->tickCount = ReadToken(1);
-  r->second = ReadToken(5);
-  r->hour = ReadToken(6);
-  r->minute = ReadToken(7);
-  r->day = ReadToken(8);
-  r->altitudeFt = ReadToken(74);
-  r->bankDeg = ReadToken(79);
-  r->fuel[0] = ReadToken(303);
-  r->fuel[1] = ReadToken(304);
-  r->fuel[2] = ReadToken(305);
-  r->flap = ReadToken(329);
-  r->gear = ReadToken(333);
-  r->outsideAirTemperature = ReadToken(341);
-  r->inletTemperatureRaw = ReadToken(350);
-  r->cgFraction = ReadToken(795);
+  r->tickCount = ReadToken(simtoken::kTickCount.id);
+  r->second = ReadToken(simtoken::kUtcSecond.id);
+  r->hour = ReadToken(simtoken::kUtcHour.id);
+  r->minute = ReadToken(simtoken::kUtcMinute.id);
+  r->day = ReadToken(simtoken::kUtcDay.id);
+  r->altitudeFt = ReadToken(simtoken::kAltitudeFt.id);
+  r->bankDeg = ReadToken(simtoken::kBank.id);
+  r->fuel[0] = ReadToken(simtoken::kFuelTank1.id);
+  r->fuel[1] = ReadToken(simtoken::kFuelTank3.id);
+  r->fuel[2] = ReadToken(simtoken::kFuelTank2.id);
+  r->flap = ReadToken(simtoken::kFlapHandle.id);
+  r->gear = ReadToken(simtoken::kGearHandle.id);
+  r->outsideAirTemperature = ReadToken(simtoken::kOutsideAirTemperature.id);
+  r->inletTemperatureRaw = ReadToken(simtoken::kInletTemperature.id);
+  r->cgFraction = ReadToken(simtoken::kCentreOfGravity.id);
   for (int i = 0; i < 2; ++i) {
     const EngineTokenIds& t = kEngineTokens[i];
     SimEngineTokens& e = r->engine[i];

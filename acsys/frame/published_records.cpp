@@ -6,7 +6,6 @@
 namespace acsys {
 namespace {
 
-constexpr int32_t kThrustReferenceTakeoff = 1;
 constexpr int32_t kNoConstraintAltitude = 99999;
 constexpr int32_t kNoLiftoffTick = -1200;
 
@@ -20,7 +19,7 @@ void PublishModuleRecords(PublishedStorage* storage, SystemsRecord* systems) {
   systems->vnavRecalcRequest = 0;
   systems->liftoffTick = kNoLiftoffTick;
   systems->polarRegion = 0;
-  systems->thrustReferenceMode = kThrustReferenceTakeoff;
+  systems->thrustReferenceMode = THRUST_REF_TO;
 }
 
 void PublishTrafficStorage(PublishedStorage* storage, SystemsRecord* systems) {

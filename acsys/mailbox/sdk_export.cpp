@@ -10,12 +10,12 @@
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
 #include "common/perf/takeoff_stab_trim.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 
 namespace acsys {
 namespace {
 
-constexpr GAUGE_TOKEN kCenterOfGravityToken = 795;
 constexpr size_t kFlightNumberChars = 9;  // the tenth byte is the terminator
 
 int32_t Seconds(float hours) { return SaturatedInt(static_cast<double>(hours) * 3600.0); }
@@ -87,7 +87,7 @@ void ExportThrustAndWeights(const SystemsRecord& s, const PerformanceModel& mode
   x.zeroFuelWeight = SaturatedInt(payload + model.emptyWeight);
   x.payloadAft = SaturatedInt(model.payloadAft);
   x.payloadForward = SaturatedInt(model.payloadForward / 168.0);
-  const double cg = ReadToken(kCenterOfGravityToken) * 100.0;
+  const double cg = ReadToken(simtoken::kCentreOfGravity.id) * 100.0;
   x.centerOfGravity = static_cast<float>(cg);
   x.takeoffStabTrim = static_cast<float>(TakeoffStabTrim(cg, air.grossWeight));
   x.exportWord1 = s.exportWord1;

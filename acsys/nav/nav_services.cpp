@@ -7,6 +7,7 @@
 #include "acsys/nav/nav_arrays.h"
 #include "acsys/nav/navaid_distance_bearing.h"
 #include "acsys/nav/navaid_scan.h"
+#include "common/sim/sim_tokens.h"
 
 namespace acsys {
 
@@ -42,7 +43,7 @@ void MeasureTunedNavaids(double radioAltitudeFt) {
   ModuleState& m = Module();
   SystemsRecord* systems = m.block.systems();
   if (systems == nullptr) return;
-  const double magVarDeg = ReadToken(82);
+  const double magVarDeg = ReadToken(simtoken::kMagneticVariation.id);
   for (int side = 0; side < 2; ++side) {
     NearbyNavaid& e = systems->nearbyNavaids[side];
     if (e.kind == 0) continue;

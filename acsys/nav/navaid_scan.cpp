@@ -9,6 +9,7 @@
 #include "common/geo/latitude_band.h"
 #include "common/geo/longitude_window.h"
 #include "common/systems/autoflight_record.h"
+#include "common/systems/efis_settings.h"
 
 namespace acsys {
 namespace {
@@ -29,7 +30,7 @@ int32_t Hundredths(double mhz) { return static_cast<int32_t>((mhz + 0.001) * 100
 // searched: there is no frequency to search for.
 bool SearchedByFrequency(const NavRadioRecord* radio, int32_t tuning, int32_t efisMode) {
   if (radio == nullptr) return false;
-  return tuning == 0 || tuning == 3 || efisMode < 5;
+  return tuning == TUNE_MANUAL || tuning == TUNE_ENTERED || efisMode < EFIS_MODE_MAP;
 }
 
 bool Accepted(double d, char cls, double horizonNm, double altitudeFt) {
@@ -64,7 +65,7 @@ bool SameIdent(const NearbyNavaid& a, const NearbyNavaid& b) {
   return std::strncmp(a.ident, b.ident, sizeof a.ident) == 0;
 }
 
-bool TuneInhibited(int32_t mode) { return mode == 0 || mode == 3; }
+bool TuneInhibited(int32_t mode) { return mode == VOR_TUNE_NONE || mode == VOR_TUNE_INHIBITED; }
 
 }  // namespace
 

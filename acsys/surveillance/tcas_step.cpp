@@ -15,8 +15,8 @@ constexpr int32_t kModeTaOnly = 2;
 
 int32_t OperatingMode(const SystemsRecord& systems, bool leftBusPowered) {
   const bool usable = leftBusPowered && systems.tcasFail == 0;
-  if (usable && systems.tcasMode == 1) return kModeTaOnly;
-  if (usable && systems.tcasMode == 2) return kModeTaRa;
+  if (usable && systems.tcasMode == TCAS_MODE_TA_ONLY) return kModeTaOnly;
+  if (usable && systems.tcasMode == TCAS_MODE_TA_RA) return kModeTaRa;
   return kModeStandby;
 }
 
@@ -56,7 +56,7 @@ void RunTcasStep(ModuleState& m, SystemsRecord* systems, bool leftBusPowered, in
   }
 
   int32_t* count = systems->trafficCount;
-  if (systems->tcasMode != 0 && systems->tcasFail == 0 && irsValid && leftBusPowered) {
+  if (systems->tcasMode != TCAS_MODE_OFF && systems->tcasFail == 0 && irsValid && leftBusPowered) {
     // The advisory's aural is asked for only in a cycle in which the library ran:
     // results kept from an earlier cycle do not sound again.
     if (!CollectTraffic()) {

@@ -6,6 +6,7 @@
 #include "acsys/frame/panel_helpers.h"
 #include "acsys/surveillance/own_position.h"
 #include "acsys/tcas/traffic_picture.h"
+#include "common/sim/sim_tokens.h"
 #include "host/gauge/gauges.h"
 #include "host/gauge/traffic_info.h"
 
@@ -83,7 +84,7 @@ bool CollectTraffic() {
   p.trafficCount = 0;
   ITrafficInfo* traffic = ObtainTraffic(m.tcas);
   if (traffic == nullptr) {
-    if (systems != nullptr) systems->tcasMode = 0;
+    if (systems != nullptr) systems->tcasMode = TCAS_MODE_OFF;
     return true;
   }
   uint32_t ids[TRAFFIC_ENTRY_COUNT] = {};
@@ -100,8 +101,9 @@ bool CollectTraffic() {
   }
   // The own altitude the targets' relative altitudes are taken from: the true one.
   TrafficPicture picture;
-  TakeTrafficPicture(p.trafficArray, LatitudeFromToken(ReadToken(71)), LongitudeFromToken(ReadToken(72)),
-                     ReadToken(73) / 0.3048, &picture);
+  TakeTrafficPicture(p.trafficArray, LatitudeFromToken(ReadToken(simtoken::kLatitude.id)),
+                     LongitudeFromToken(ReadToken(simtoken::kLongitude.id)),
+                     ReadToken(simtoken::kAltitudeM.id) / 0.3048, &picture);
   const bool unchanged = picture == m.tcas.picture;
   m.tcas.picture = picture;
   return unchanged;

@@ -18,10 +18,6 @@ constexpr double kRetardStep = 400.0;
 constexpr int32_t kVnavClimb = 1;
 constexpr int32_t kVnavCruise = 2;
 constexpr int32_t kVnavDescent = 3;
-constexpr int32_t kSubmodeIdle = 1;
-constexpr int32_t kSubmodeThrottleHold = 2;
-constexpr int32_t kPitchTakeoff = 6;
-constexpr int32_t kPitchGoAround = 7;
 
 int32_t VnavPhase(const SystemsBlock& block) {
   const FmcPointerTable* pointers = block.fmcPointers();
@@ -45,10 +41,10 @@ void FlightLevelChange(const ThrustContext& c, const AutoflightRecord& af, Syste
                        bool modeChange) {
   const double toGo = std::trunc(af.selectedAltitude - c.state->inputs.altitudeFt);
   if (toGo >= kClimbAbove + 1.0) {
-    if (modeChange) systems->thrustReferenceMode = kThrustClimb;
+    if (modeChange) systems->thrustReferenceMode = THRUST_REF_CLB;
     ThrustN1Command(c, kN1ModeClimb);
   } else if (toGo < -kClimbAbove) {
-    if (modeChange) systems->thrustReferenceMode = kThrustCruise;
+    if (modeChange) systems->thrustReferenceMode = THRUST_REF_CRZ;
     RetardToward(c, 100.0);
   } else {
     SpeedHoldStep(c);
@@ -62,14 +58,14 @@ void Vnav(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* sys
   switch (VnavPhase(*c.block)) {
     case kVnavClimb:
       if (toGo > kClimbAbove) {
-        if (t.modeChange) systems->thrustReferenceMode = kThrustClimb;
+        if (t.modeChange) systems->thrustReferenceMode = THRUST_REF_CLB;
         ThrustN1Command(c, kN1ModeClimb);
       } else {
         SpeedHoldStep(c);
       }
       break;
     case kVnavCruise:
-      if (t.cruiseEntered) systems->thrustReferenceMode = kThrustCruise;
+      if (t.cruiseEntered) systems->thrustReferenceMode = THRUST_REF_CRZ;
       if (altitude + 20.0 <= target && toGo > kClimbAbove) {
         ThrustN1Command(c, kN1ModeClimb);
       } else {
@@ -77,10 +73,10 @@ void Vnav(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* sys
       }
       break;
     case kVnavDescent:
-      if (t.modeChange) systems->thrustReferenceMode = kThrustCruise;
-      if (systems->autothrottleSubmode == kSubmodeIdle) {
+      if (t.modeChange) systems->thrustReferenceMode = THRUST_REF_CRZ;
+      if (systems->autothrottleSubmode == AT_SUBMODE_IDLE) {
         RetardToward(c, 50.0);
-      } else if (systems->autothrottleSubmode == kSubmodeThrottleHold) {
+      } else if (systems->autothrottleSubmode == AT_SUBMODE_THR_HLD) {
         SetThrottleLevers(c, c.state->leverLeft);
       } else {
         SpeedHoldStep(c);
@@ -101,9 +97,9 @@ void IdleRetard(const ThrustContext& c) {
 void TakeoffGoAround(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* systems,
                      bool modeChange) {
   int32_t reference = 0;
-  if (af.pitchMode == kPitchTakeoff) reference = kThrustTakeoff;
-  if (af.pitchMode == kPitchGoAround) reference = kThrustGoAround;
-  if (reference == 0) return;
+  if (af.pitchMode == PITCH_MODE_TO) reference = THRUST_REF_TO;
+  if (af.pitchMode == PITCH_MODE_GA) reference = THRUST_REF_GA;
+  if (reference == THRUST_REF_NONE) return;
   if (modeChange) systems->thrustReferenceMode = reference;
   if (af.selectedAltitude - c.state->inputs.altitudeFt < kClimbAbove + 1.0) {
     SpeedHoldStep(c);
@@ -121,7 +117,7 @@ void RunAutothrottle(const ThrustContext& c) {
   const AutoflightRecord& af = *autoflight;
   ThrustState& s = *c.state;
   const int32_t mode = af.autothrottleMode;
-  if (mode == kAtNoLabel) return;
+  if (mode == AT_MODE_NO_LABEL) return;
 
   ModeTick t{};
   t.modeChange = mode != s.lastAutothrottleMode;
@@ -138,26 +134,26 @@ void RunAutothrottle(const ThrustContext& c) {
     case 1:
       s.retardArmed = true;
       break;
-    case kAtThrottleHold:
+    case AT_MODE_THR_HLD:
       SetThrottleLevers(c, s.leverLeft);
       s.retardArmed = true;
       break;
-    case kAtN1:
+    case AT_MODE_N1:
       ThrustN1Command(c, kN1ModeAutothrottle);
       break;
-    case kAtSpeed:
+    case AT_MODE_SPD:
       SpeedHoldStep(c);
       break;
-    case kAtFlightLevelChange:
+    case AT_MODE_FL_CH:
       FlightLevelChange(c, af, systems, t.modeChange);
       break;
-    case kAtVnav:
+    case AT_MODE_VNAV:
       Vnav(c, af, systems, t);
       break;
-    case kAtIdle:
+    case AT_MODE_IDLE:
       IdleRetard(c);
       break;
-    case kAtGoAround:
+    case AT_MODE_GA:
       TakeoffGoAround(c, af, systems, t.modeChange);
       break;
     default:

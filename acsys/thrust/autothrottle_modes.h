@@ -3,20 +3,9 @@
 #pragma once
 
 #include "acsys/thrust/thrust_state.h"
+#include "common/systems/autoflight_record.h"
 
 namespace acsys {
-
-// AutoflightRecord.autothrottleMode.
-enum AutothrottleMode : int32_t {
-  kAtThrottleHold = 2,
-  kAtN1 = 3,
-  kAtSpeed = 4,
-  kAtFlightLevelChange = 5,
-  kAtVnav = 6,
-  kAtIdle = 7,
-  kAtGoAround = 8,
-  kAtNoLabel = 9,
-};
 
 // One tick of the autothrottle (nothing at all in mode 9).
 void RunAutothrottle(const ThrustContext& c);

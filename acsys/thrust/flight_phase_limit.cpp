@@ -2,11 +2,11 @@
 
 #include "acsys/perf/go_around_cruise_limits.h"
 #include "common/perf/n1_limits.h"
+#include "common/systems/autoflight_record.h"
 
 namespace acsys {
 namespace {
 
-constexpr int32_t kGoAroundMode = 8;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ double FlightPhaseN1Limit(ThrustState* s, int32_t autothrottleMode) {
     if (s->firstAirborneTick) {
       s->firstAirborneTick = false;
       s->phaseStartTick = in.tickNow;
-    } else if (s->goAroundArmed && autothrottleMode == kGoAroundMode) {
+    } else if (s->goAroundArmed && autothrottleMode == AT_MODE_GA) {
       s->goAroundArmed = false;
       s->goAroundLimitActive = true;
       s->phaseStartTick = in.tickNow;

@@ -8,6 +8,7 @@
 #include "common/perf/engine_tables.h"
 #include "common/perf/mach_table.h"
 #include "common/perf/speed_conversions.h"
+#include "common/sim/sim_tokens.h"
 
 namespace acsys {
 namespace {
@@ -53,10 +54,10 @@ double GoAroundClimbN1(const ThrustContext& c, bool* found) {
     return kGoAroundFallbackN1;
   }
 
-  const double gear = ReadToken(333);
-  const double flap = ReadToken(329);
-  const double spoiler = ReadToken(326);
-  const double alpha = ReadToken(789);
+  const double gear = ReadToken(simtoken::kGearHandle.id);
+  const double flap = ReadToken(simtoken::kFlapHandle.id);
+  const double spoiler = ReadToken(simtoken::kSpoilerHandle.id);
+  const double alpha = ReadToken(simtoken::kAngleOfAttack.id);
   double induced = 0;
   LiftCoefficient(&induced, alpha, mach, spoiler, flap, &m);
   const double cd = DragCoefficient(mach, &m) + induced + m.cdGear * gear / kHandleRange +

@@ -4,6 +4,7 @@
 #include "acsys/perf/throttle_position_for_n1.h"
 #include "acsys/thrust/autothrottle_steps.h"
 #include "acsys/thrust/thrust_limits.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 
 namespace acsys {
@@ -21,19 +22,19 @@ void ThrustN1Command(const ThrustContext& c, int mode) {
   SystemsRecord* systems = c.block->systems();
   const AutoflightRecord* autoflight = c.block->autoflight();
   if (systems == nullptr || autoflight == nullptr) return;
-  const double engineN1 = ReadToken(624);
+  const double engineN1 = ReadToken(simtoken::kEngine1N1.id);
   const int32_t atMode = autoflight->autothrottleMode;
-  if (atMode < 3 || atMode == 9) return;
+  if (atMode < AT_MODE_N1 || atMode == AT_MODE_NO_LABEL) return;
 
   const ThrustInputs& in = s.inputs;
   const int32_t reference = systems->thrustReferenceMode;
   double target = systems->n1Target;
-  if (reference == kThrustGoAround) {
+  if (reference == THRUST_REF_GA) {
     bool found = false;
     target = GoAroundClimbN1(c, &found);
     systems->n1Target = static_cast<float>(target);
     if (!found) return;
-  } else if (reference >= kThrustTakeoff && reference <= kThrustCruise) {
+  } else if (reference >= THRUST_REF_TO && reference <= THRUST_REF_CRZ) {
     target = ReferenceN1Limit(c, reference);
     systems->n1Target = static_cast<float>(target);
   }

@@ -2,6 +2,7 @@
 
 #include "acsys/frame/panel_helpers.h"
 #include "acsys/thrust/autothrottle_steps.h"
+#include "common/sim/sim_tokens.h"
 
 namespace acsys {
 namespace {
@@ -13,8 +14,8 @@ constexpr double kCountsPerKtPerSecond = 100.0;
 
 void SpeedHoldStep(const ThrustContext& c) {
   ThrustState& s = *c.state;
-  const double latitude = ReadToken(71);
-  const double longitude = ReadToken(72);
+  const double latitude = ReadToken(simtoken::kLatitude.id);
+  const double longitude = ReadToken(simtoken::kLongitude.id);
   // A position that has not moved: the simulation is paused or stopped.
   const bool moved = latitude != s.lastLatitudeRaw || longitude != s.lastLongitudeRaw;
   s.lastLatitudeRaw = latitude;

@@ -30,7 +30,7 @@ double ReferenceN1Limit(const ThrustContext& c, int32_t reference) {
   const double oat = in.outsideAirTemperature;
   const double t2 = in.inletTemperature;
   switch (reference) {
-    case kThrustTakeoff: {
+    case THRUST_REF_TO: {
       const PerfRecord* perf = PublishedPerf(*c.block);
       if (perf == nullptr || perf->assumedTemp == kNoAssumedTemperature) {
         return TakeoffN1Limit(altitude, oat, f.wingAntiIce, f.engineAntiIce, f.secondBleed, f.firstBleed);
@@ -38,14 +38,14 @@ double ReferenceN1Limit(const ThrustContext& c, int32_t reference) {
       return AssumedTemperatureN1(altitude, oat, perf->assumedTemp, f.wingAntiIce, f.engineAntiIce,
                                   f.secondBleed, f.firstBleed, c.model);
     }
-    case kThrustGoAround:
+    case THRUST_REF_GA:
       return GoAroundN1Limit(altitude, oat, f.wingAntiIce, f.engineAntiIce, f.secondBleed, f.firstBleed);
-    case kThrustClimb:
+    case THRUST_REF_CLB:
       return ClimbN1Limit(altitude, t2, f.wingAntiIce, f.engineAntiIce, f.secondBleed, f.firstBleed,
                           c.block->systems());
-    case kThrustContinuous:
+    case THRUST_REF_CON:
       return ContinuousN1Limit(altitude, t2, f.wingAntiIce, f.engineAntiIce, f.secondBleed, f.firstBleed);
-    case kThrustCruise:
+    case THRUST_REF_CRZ:
       return CruiseN1Limit(altitude, t2, f.wingAntiIce, f.engineAntiIce, f.secondBleed, f.firstBleed);
     default:
       return 0.0;

@@ -3,20 +3,12 @@
 #pragma once
 
 #include "acsys/thrust/thrust_state.h"
+#include "common/systems/systems_record.h"
 
 struct PerfRecord;
 struct SystemsBlock;
 
 namespace acsys {
-
-// SystemsRecord.thrustReferenceMode.
-enum ThrustReference : int32_t {
-  kThrustTakeoff = 1,
-  kThrustGoAround = 2,
-  kThrustClimb = 3,
-  kThrustContinuous = 4,
-  kThrustCruise = 5,
-};
 
 inline constexpr int32_t kNoAssumedTemperature = 2000;
 

@@ -21,8 +21,8 @@ void SelectReference(const ThrustContext& c, int32_t reference, bool holdBecomes
   AutoflightRecord* af = c.block->autoflight();
   systems->thrustReferenceMode = reference;
   systems->n1Limit = static_cast<float>(ReferenceN1Limit(c, reference));
-  if (holdBecomesN1 && af->autothrottleMode == kAtThrottleHold) af->autothrottleMode = kAtN1;
-  if (af->autothrottleMode == kAtN1) systems->n1Target = systems->n1Limit;
+  if (holdBecomesN1 && af->autothrottleMode == AT_MODE_THR_HLD) af->autothrottleMode = AT_MODE_N1;
+  if (af->autothrottleMode == AT_MODE_N1) systems->n1Target = systems->n1Limit;
 }
 
 bool Bound(const ThrustContext& c) {
@@ -49,8 +49,8 @@ void ToggleDerate(const ThrustContext& c, int32_t derate) {
     ClearTakeoffSpeeds(perf);
   }
   const int32_t reference = systems->thrustReferenceMode;
-  if (reference == kThrustGoAround) return;
-  if (reference == kThrustTakeoff && af->autothrottleMode > 1) return;
+  if (reference == THRUST_REF_GA) return;
+  if (reference == THRUST_REF_TO && af->autothrottleMode >= AT_MODE_THR_HLD) return;
   systems->derate = systems->derate == derate ? 0 : derate;
 }
 
@@ -59,21 +59,21 @@ void ToggleDerate(const ThrustContext& c, int32_t derate) {
 void SelectTakeoffGoAroundThrust(const ThrustContext& c) {
   if (!Bound(c)) return;
   const bool inAir = !c.state->inputs.onGround;
-  SelectReference(c, inAir ? kThrustGoAround : kThrustTakeoff, inAir);
+  SelectReference(c, inAir ? THRUST_REF_GA : THRUST_REF_TO, inAir);
   SystemsRecord* systems = c.block->systems();
   if (systems->derate > 0) systems->derate = 0;
 }
 
 void SelectClimbThrust(const ThrustContext& c) {
-  if (Bound(c)) SelectReference(c, kThrustClimb, true);
+  if (Bound(c)) SelectReference(c, THRUST_REF_CLB, true);
 }
 
 void SelectContinuousThrust(const ThrustContext& c) {
-  if (Bound(c)) SelectReference(c, kThrustContinuous, true);
+  if (Bound(c)) SelectReference(c, THRUST_REF_CON, true);
 }
 
 void SelectCruiseThrust(const ThrustContext& c) {
-  if (Bound(c)) SelectReference(c, kThrustCruise, true);
+  if (Bound(c)) SelectReference(c, THRUST_REF_CRZ, true);
 }
 
 void ToggleDerate1(const ThrustContext& c) { ToggleDerate(c, 1); }
@@ -82,7 +82,7 @@ void ToggleDerate2(const ThrustContext& c) { ToggleDerate(c, 2); }
 void StepAssumedTemperature(const ThrustContext& c, int step) {
   if (!Bound(c)) return;
   PerfRecord* perf = PublishedPerf(*c.block);
-  if (perf == nullptr || c.block->systems()->thrustReferenceMode != kThrustTakeoff) return;
+  if (perf == nullptr || c.block->systems()->thrustReferenceMode != THRUST_REF_TO) return;
   const ThrustInputs& in = c.state->inputs;
   const double oat = in.outsideAirTemperature;
   int32_t assumed = perf->assumedTemp;

@@ -9,6 +9,7 @@
 #include "acsys/thrust/thrust_limits.h"
 #include "common/acsys/air_data_record.h"
 #include "common/perf/throttle_lever_model.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "host/gauge/gauges.h"
 
@@ -19,10 +20,6 @@ constexpr double kLeverCountsPerPercent = 163.84;
 constexpr double kGroundMinN1 = 24.0;
 constexpr double kAirMinN1 = 32.0;
 constexpr double kStartMaxN1 = 100.0;
-constexpr int32_t kPitchTakeoff = 6;
-constexpr int32_t kPitchGoAround = 7;
-constexpr int32_t kPitchGlideslope = 5;
-constexpr int32_t kPitchFlare = 8;
 constexpr double kGoAroundFlap = 2720.0;
 constexpr uint32_t kReverseLeverEvent = 0x10210;
 constexpr uint32_t kGroundSpoilerEvent = 0x10211;
@@ -41,15 +38,15 @@ double LeverCounts(float percent) {
 // Steps 3 and 4: the simulator values of this tick; false when the simulator
 // reports neither ground nor Mach (no flight data yet).
 bool ReadInputs(const AirDataRecord& air, ThrustInputs* in) {
-  const double onGround = ReadToken(60);
-  in->machRaw = ReadToken(64);
-  in->altitudeFt = ReadToken(74);
-  in->outsideAirTemperature = ReadToken(341);
-  in->inletTemperature = ReadToken(350) * 256.0;
-  in->flap = ReadToken(329);
-  in->spoiler = ReadToken(326);
-  in->ambientPressure = ReadToken(348);
-  in->tickNow = TickValue(ReadToken(1));
+  const double onGround = ReadToken(simtoken::kOnGround.id);
+  in->machRaw = ReadToken(simtoken::kMach.id);
+  in->altitudeFt = ReadToken(simtoken::kAltitudeFt.id);
+  in->outsideAirTemperature = ReadToken(simtoken::kOutsideAirTemperature.id);
+  in->inletTemperature = ReadToken(simtoken::kInletTemperature.id) * 256.0;
+  in->flap = ReadToken(simtoken::kFlapHandle.id);
+  in->spoiler = ReadToken(simtoken::kSpoilerHandle.id);
+  in->ambientPressure = ReadToken(simtoken::kAmbientPressure.id);
+  in->tickNow = TickValue(ReadToken(simtoken::kTickCount.id));
   if (onGround == 0.0 && in->machRaw == 0.0) return false;
   in->onGround = onGround != 0.0;
   in->mach = in->machRaw / 20480.0;
@@ -87,11 +84,11 @@ void ReadLevers(const ThrustContext& c, const SystemsRecord& systems) {
 
 // Step 13: a new takeoff or go-around pitch mode selects its reference.
 void FollowPitchMode(const AutoflightRecord& af, ThrustState* s, SystemsRecord* systems) {
-  if (af.autothrottleMode == kAtN1) return;
+  if (af.autothrottleMode == AT_MODE_N1) return;
   if (af.pitchMode == s->lastPitchMode) return;
   s->lastPitchMode = af.pitchMode;
-  if (af.pitchMode == kPitchTakeoff) systems->thrustReferenceMode = kThrustTakeoff;
-  if (af.pitchMode == kPitchGoAround) systems->thrustReferenceMode = kThrustGoAround;
+  if (af.pitchMode == PITCH_MODE_TO) systems->thrustReferenceMode = THRUST_REF_TO;
+  if (af.pitchMode == PITCH_MODE_GA) systems->thrustReferenceMode = THRUST_REF_GA;
 }
 
 // Step 15: the climb derate washes out with altitude when the option is set.
@@ -116,7 +113,8 @@ void RunThrustTick(const ThrustContext& c) {
 
   UpdateTargetSpeed(*af, &s);
   const int32_t mode = af->autothrottleMode;
-  af->autothrottleActive = (mode < 3 || mode == kAtIdle || mode == kAtNoLabel || af->pitchMode == kPitchFlare) ? 0 : 1;
+  const bool atIdleOrOff = mode < AT_MODE_N1 || mode == AT_MODE_IDLE || mode == AT_MODE_NO_LABEL;
+  af->autothrottleActive = (atIdleOrOff || af->pitchMode == PITCH_MODE_FLARE) ? 0 : 1;
   SampleAirspeedTrend(&s.trend, in.airspeed, in.tickNow, &systems->speedTrend);
   if (in.onGround) {
     systems->liftoffTick = 0;
@@ -129,7 +127,7 @@ void RunThrustTick(const ThrustContext& c) {
   // The reference limit is the one of the tick before; until a first one exists
   // (0 in a new record) the flight-phase limit bounds the levers instead.
   const bool referenceLimitKnown = systems->n1Limit > 0.0f && std::isfinite(systems->n1Limit);
-  c.leverRange->maxN1 = (mode < 3 || !referenceLimitKnown) ? systems->n1LimitGroundAir : systems->n1Limit;
+  c.leverRange->maxN1 = (mode < AT_MODE_N1 || !referenceLimitKnown) ? systems->n1LimitGroundAir : systems->n1Limit;
   c.leverRange->minN1 = in.onGround ? kGroundMinN1 : kAirMinN1;
   ReadLimitFlags(*c.block, &s.flags);
   FollowPitchMode(*af, &s, systems);
@@ -137,14 +135,14 @@ void RunThrustTick(const ThrustContext& c) {
   EndDerate(in, systems);
 
   const int32_t reference = systems->thrustReferenceMode;
-  if (reference != kThrustContinuous && reference >= kThrustTakeoff && reference <= kThrustCruise) {
+  if (reference != THRUST_REF_CON && reference >= THRUST_REF_TO && reference <= THRUST_REF_CRZ) {
     systems->n1Limit = static_cast<float>(ReferenceN1Limit(c, reference));
   }
-  const bool goAroundFlaps = in.flap > kGoAroundFlap && !in.onGround && reference != kThrustTakeoff &&
-                             reference != kThrustClimb;
-  if (goAroundFlaps || af->pitchMode == kPitchGlideslope) {
-    systems->thrustReferenceMode = kThrustGoAround;
-    systems->n1Limit = static_cast<float>(ReferenceN1Limit(c, kThrustGoAround));
+  const bool goAroundFlaps = in.flap > kGoAroundFlap && !in.onGround && reference != THRUST_REF_TO &&
+                             reference != THRUST_REF_CLB;
+  if (goAroundFlaps || af->pitchMode == PITCH_MODE_GS) {
+    systems->thrustReferenceMode = THRUST_REF_GA;
+    systems->n1Limit = static_cast<float>(ReferenceN1Limit(c, THRUST_REF_GA));
   }
 }
 

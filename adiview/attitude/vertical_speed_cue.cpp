@@ -11,7 +11,6 @@ namespace {
 constexpr double FPS_PER_KNOT = 1.6878056;
 constexpr double FPM_PER_RAW = 0.7689;
 constexpr float NO_LIMIT_LOW = -10000.0f, NO_LIMIT_HIGH = 10000.0f;
-constexpr int32_t TCAS_MODE_TA_RA = 2;
 
 }  // namespace
 

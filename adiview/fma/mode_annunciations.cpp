@@ -6,13 +6,13 @@
 #include "adiview/fma/ground_speed_readout.h"
 #include "adiview/fma/radio_altitude.h"
 #include "common/perf/ticks_since.h"
+#include "common/systems/autoflight_record.h"
+#include "common/systems/systems_record.h"
 
 namespace {
 
 using gfx::HAlign;
 using gfx::VAnchor;
-
-constexpr int32_t PITCH_GA = 7, ROLL_GA = 7, AFDS_CMD = 3;
 
 // One word: measured at its origin, drawn into the rectangle of its size.
 struct Word {
@@ -59,10 +59,11 @@ FmaTexts ChooseWords(const EadiModule& m, FmaLayout layout) {
     t.armedRoll = ArmedRollWord(layout, af.rollModeArmed);
   }
   // A go-around shows whatever the guidance switches say.
-  if (guidance || af.pitchMode == PITCH_GA) t.activePitch = ActivePitchWord(layout, af.pitchMode, af.altCaptureActive, pitchSubmode);
-  if (guidance || af.rollMode == ROLL_GA) t.activeRoll = ActiveRollWord(layout, af.rollMode);
+  if (guidance || af.pitchMode == PITCH_MODE_GA)
+    t.activePitch = ActivePitchWord(layout, af.pitchMode, af.altCaptureActive, pitchSubmode);
+  if (guidance || af.rollMode == ROLL_MODE_GA) t.activeRoll = ActiveRollWord(layout, af.rollMode);
   t.status = AutoflightStatusWord(af.afdsStatus, m.in.fdSwitch != 0);
-  t.atLabel = af.autothrottleMode > 1 && af.autothrottleMode != 9 && m.systems != nullptr &&
+  t.atLabel = IsAutothrottleEngaged(af.autothrottleMode) && m.systems != nullptr &&
               (m.systems->optionBits & OPTION_EADI_AT_LABEL) != 0;
   return t;
 }

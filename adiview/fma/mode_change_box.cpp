@@ -1,5 +1,7 @@
 #include "adiview/fma/mode_change_box.h"
 
+#include "common/systems/autoflight_record.h"
+
 namespace {
 
 void Run(int32_t& timer, bool changed) {
@@ -21,10 +23,10 @@ void StepModeChangeBoxes(ModeChangeBoxes& boxes, const FmaModes& now) {
     return;
   }
   const bool autothrottle = now.autothrottle != last.autothrottle ||
-                            (now.autothrottle == 6 && now.autothrottleSubmode != last.autothrottleSubmode);
-  const bool pitch = now.pitch != last.pitch ||
-                     ((now.pitch == 2 || now.pitch == 3) && now.altCapture != last.altCapture) ||
-                     (now.pitch == 4 && now.pitchSubmode != last.pitchSubmode);
+                            (now.autothrottle == AT_MODE_VNAV && now.autothrottleSubmode != last.autothrottleSubmode);
+  const bool speedOnPitch = now.pitch == PITCH_MODE_VS || now.pitch == PITCH_MODE_SPD;
+  const bool pitch = now.pitch != last.pitch || (speedOnPitch && now.altCapture != last.altCapture) ||
+                     (now.pitch == PITCH_MODE_VNAV && now.pitchSubmode != last.pitchSubmode);
   const bool roll = now.roll != last.roll;
   if (autothrottle) {
     last.autothrottle = now.autothrottle;

@@ -6,7 +6,8 @@
 // The modes that decide the autothrottle, pitch and roll words.
 struct FmaModes {
   int32_t autothrottle = 0, pitch = 0, roll = 0;
-  int32_t autothrottleSubmode = 0, altCapture = 0, pitchSubmode = 0;
+  int32_t autothrottleSubmode = 0, altCapture = 0;
+  int32_t pitchSubmode = 0;
 };
 
 // Frames a box has shown, per word; 0 = no box.

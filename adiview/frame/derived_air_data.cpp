@@ -4,6 +4,7 @@
 
 #include "common/acsys/air_data_record.h"
 #include "common/geo/pi_constants.h"
+#include "common/sim/sim_tokens.h"
 #include "host/gauge/gauges.h"
 
 namespace {
@@ -39,12 +40,12 @@ std::optional<double> GroundSpeedKnots(const GroundSpeedInputs& in) {
 void UpdateDerivedAirData(EadiModule& m) {
   GroundSpeedInputs in;
   in.onGround = m.in.onGround;
-  in.groundVelocityFps = ReadToken(551);
+  in.groundVelocityFps = ReadToken(simtoken::kGroundVelocity.id);
   // acsys publishes the record; without it the items that need it are left out.
   const AirDataRecord* air = m.systems ? m.systems->airData : nullptr;
   if (air != nullptr) in.trueAirspeedKnots = air->trueAirspeed;
-  in.trueHeadingDeg = ReadToken(86);
-  in.windEastMps = ReadToken(345);
-  in.windNorthMps = ReadToken(347);
+  in.trueHeadingDeg = ReadToken(simtoken::kTrueHeading.id);
+  in.windEastMps = ReadToken(simtoken::kWindEast.id);
+  in.windNorthMps = ReadToken(simtoken::kWindNorth.id);
   m.in.groundSpeed = GroundSpeedKnots(in);
 }

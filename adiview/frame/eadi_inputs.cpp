@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/geo/angle_units.h"
+#include "common/sim/sim_tokens.h"
 #include "host/gauge/gauges.h"
 
 namespace {
@@ -49,23 +50,23 @@ void GatherEadiSideInputs(EadiModule& m) {
 }
 
 void GatherEadiTokens(EadiModule& m) {
-  m.in.onGround = ReadToken(60) == 1.0;
+  m.in.onGround = ReadToken(simtoken::kOnGround.id) == 1.0;
   EadiTokens& t = m.in.tok;
-  t.tick = ReadIntToken(1);
-  t.navFrequency = ReadIntToken(24);
-  t.localizerDeviation = ReadToken(40);
-  t.glideslopeDeviation = ReadToken(41);
-  t.glideslopeValid = ReadToken(44);
-  t.navFlags = ReadIntToken(46);
-  t.navSignal = ReadToken(49);
-  t.maxOperatingRaw = ReadToken(63);
-  t.machRaw = ReadToken(64);
-  t.verticalSpeedRaw = ReadToken(65);
-  t.pressureAltitude = ReadToken(74);
-  t.pitch = ReadToken(77);
-  t.bank = ReadToken(79);
-  t.fallbackSpeed = ReadToken(116);
-  t.flaps = ReadToken(329);
-  t.gear = ReadToken(333);
-  t.angleOfAttack = geo::RadiansToDegrees(ReadToken(789), geo::kPiTo9Places);
+  t.tick = ReadIntToken(simtoken::kTickCount.id);
+  t.navFrequency = ReadIntToken(simtoken::kNav1ActiveFrequency.id);
+  t.localizerDeviation = ReadToken(simtoken::kLocalizerDeviation.id);
+  t.glideslopeDeviation = ReadToken(simtoken::kGlideslopeDeviation.id);
+  t.glideslopeValid = ReadToken(simtoken::kGlideslopeValid.id);
+  t.navFlags = ReadIntToken(simtoken::kNav1ReceiverFlags.id);
+  t.navSignal = ReadToken(simtoken::kNav1Signal.id);
+  t.maxOperatingRaw = ReadToken(simtoken::kMaxOperatingSpeed.id);
+  t.machRaw = ReadToken(simtoken::kMach.id);
+  t.verticalSpeedRaw = ReadToken(simtoken::kVerticalSpeed.id);
+  t.pressureAltitude = ReadToken(simtoken::kAltitudeFt.id);
+  t.pitch = ReadToken(simtoken::kPitchAttitude.id);
+  t.bank = ReadToken(simtoken::kBank.id);
+  t.fallbackSpeed = ReadToken(simtoken::kFallbackAirspeed.id);
+  t.flaps = ReadToken(simtoken::kFlapHandle.id);
+  t.gear = ReadToken(simtoken::kGearHandle.id);
+  t.angleOfAttack = geo::RadiansToDegrees(ReadToken(simtoken::kAngleOfAttack.id), geo::kPiTo9Places);
 }

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "common/systems/autoflight_record.h"
+
 namespace {
 
-constexpr int32_t ROLL_LOC = 4, ROLL_ROLLOUT = 8;
 constexpr int32_t NAV_RECEIVED_FLAG = 0x80;
 constexpr double RUNWAY_SHOWN_BELOW = 2500;
 
@@ -23,7 +24,7 @@ std::vector<gfx::Point> Mapped(const gfx::Point (&table)[N], double s, gfx::Poin
   return out;
 }
 
-bool LocalizerMode(int32_t mode) { return mode == ROLL_LOC || mode == ROLL_ROLLOUT; }
+bool LocalizerMode(int32_t mode) { return mode == ROLL_MODE_LOC || mode == ROLL_MODE_ROLLOUT; }
 
 }  // namespace
 

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "common/acsys/air_data_record.h"
+#include "common/systems/autoflight_record.h"
 
 namespace {
-
-constexpr int32_t PITCH_TAKEOFF = 6;
 
 std::vector<gfx::Point> Mapped(std::initializer_list<gfx::Point> pts, double s, double dx, double y0) {
   std::vector<gfx::Point> out;
@@ -43,7 +42,7 @@ void DrawFastSlowIndicator(EadiModule& m, gfx::Canvas& c) {
     }
   }
   const bool attitude = m.in.irsValid == 1 || m.in.irsMode == IRS_MODE_HEADING_ENTRY;
-  const bool takeoff = m.autoflight != nullptr && m.autoflight->pitchMode == PITCH_TAKEOFF;
+  const bool takeoff = m.autoflight != nullptr && m.autoflight->pitchMode == PITCH_MODE_TO;
   if (deviation && attitude && v > 60 && !takeoff) {
     const double o = d / 10 * std::clamp(*deviation, -10.0, 10.0);
     c.DrawPolygon(p.magentaPen, Mapped({{-2, 4}, {-2, -4}, {8, -4}, {8, 4}}, s, 15, cy + o));

@@ -10,9 +10,12 @@
 #include "adiview/speed/speed_limits.h"
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/approach_ref_record.h"
+#include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/perf/ticks_since.h"
+#include "common/systems/autoflight_record.h"
+#include "common/systems/irs_record.h"
 
 namespace {
 
@@ -22,8 +25,6 @@ using gfx::VAnchor;
 constexpr double TAPE_SPAN_KNOTS = 86;
 constexpr int32_t TICKS_10_S = 180, TICKS_TAKEOFF = 1200;
 constexpr int32_t NO_VREF = 400;
-constexpr int32_t VNAV_PHASE_CLIMB = 1, VNAV_PHASE_DESCENT = 3;
-constexpr int32_t PITCH_VNAV = 4;
 
 // The tape's frame of one drawn frame.
 struct Tape {
@@ -73,7 +74,7 @@ void TakeoffAndApproachMarkers(EadiModule& m, gfx::Canvas& c, const Tape& t, con
     Text(c, "INOP", {0.275 * t.W, 0.26 * t.H}, m.paint.font12, m.paint.amberBrush, HAlign::kRight, VAnchor::kTop);
     return;
   }
-  if (phase <= VNAV_PHASE_CLIMB && perf.v1 > 60 && (onGround || sinceLiftoff < TICKS_TAKEOFF)) {
+  if (phase <= VNAV_CLIMB && perf.v1 > 60 && (onGround || sinceLiftoff < TICKS_TAKEOFF)) {
     const double yV1 = t.Y(perf.v1);
     if (t.Inside(yV1)) {
       Marker(m, c, t, yV1, "1");
@@ -121,7 +122,7 @@ void SelectedSpeed(EadiModule& m, gfx::Canvas& c, const Tape& t) {
   const FmcStateRecord* state = m.fmcPointers->fmcState;
   const int32_t phase = state != nullptr ? state->vnavPhase : 0;
   const int32_t commanded = m.systems->commandedSpeed;
-  const bool useCommanded = phase == VNAV_PHASE_DESCENT && commanded != 0 && af.pitchMode == PITCH_VNAV;
+  const bool useCommanded = phase == VNAV_DESCENT && commanded != 0 && af.pitchMode == PITCH_MODE_VNAV;
   std::optional<double> marker = useCommanded ? commanded : static_cast<double>(af.selectedSpeed);
   std::optional<double> readout = static_cast<double>(af.selectedSpeed);
   if (af.speedIsMach != 0) {
@@ -175,8 +176,7 @@ void SpeedWindowAndDrums(EadiModule& m, gfx::Canvas& c, const Tape& t) {
 void GroundSpeedAndMach(EadiModule& m, gfx::Canvas& c, const Tape& t) {
   const double W = t.W, H = t.H;
   const EadiPaintSet& p = m.paint;
-  const int32_t mode = m.in.irsMode;
-  if (m.in.irsValid == 1 || mode == 4 || mode == 6) {
+  if (m.in.irsValid == 1 || IsDisplayedAlignMode(m.in.irsMode)) {
     c.Line(p.whitePen, 0.195 * W + 1, t.yB, 0.195 * W + 1, H);
     Text(c, "GS", {0.195 * W + 3, t.yB}, p.font16, p.whiteBrush, HAlign::kLeft, VAnchor::kTop);
     std::string value = "---";

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "common/sim/sim_tokens.h"
 #include "host/gauge/gauges.h"
 
 namespace {
 
-constexpr GAUGE_TOKEN kTickCountToken = 1;
+constexpr GAUGE_TOKEN kTickCountToken = simtoken::kTickCount.id;
 
 // The counter's value as an integer; a value that is not a number reads as 0.
 int32_t TickValue(double v) {

@@ -5,16 +5,74 @@
 
 #include "common/systems/record_layout.h"
 
+// AutoflightRecord.afdsStatus.
+enum AfdsStatusValue : int32_t {
+  AFDS_CWS = 2,
+  AFDS_CMD = 3,
+};
+
+// AutoflightRecord.autothrottleMode; below AT_MODE_THR_HLD the autothrottle is off.
+enum AutothrottleModeValue : int32_t {
+  AT_MODE_OFF = 0,
+  AT_MODE_THR_HLD = 2,
+  AT_MODE_N1 = 3,
+  AT_MODE_SPD = 4,
+  AT_MODE_FL_CH = 5,
+  AT_MODE_VNAV = 6,
+  AT_MODE_IDLE = 7,
+  AT_MODE_GA = 8,
+  AT_MODE_NO_LABEL = 9,  // engaged, without a label of its own
+};
+
+// The autothrottle is engaged with a mode of its own: from THR HLD up, not the
+// unlabelled mode. Off otherwise, as the VNAV thrust check and the displays read it.
+constexpr bool IsAutothrottleEngaged(int32_t mode) { return mode >= AT_MODE_THR_HLD && mode != AT_MODE_NO_LABEL; }
+
+// AutoflightRecord.pitchMode, and pitchModeArmed (VNAV, G/S, FLARE).
+enum PitchModeValue : int32_t {
+  PITCH_MODE_NONE = 0,
+  PITCH_MODE_ALT_HLD = 1,
+  PITCH_MODE_VS = 2,
+  PITCH_MODE_SPD = 3,
+  PITCH_MODE_VNAV = 4,
+  PITCH_MODE_GS = 5,
+  PITCH_MODE_TO = 6,
+  PITCH_MODE_GA = 7,
+  PITCH_MODE_FLARE = 8,
+};
+
+// AutoflightRecord.rollMode, and rollModeArmed (LNAV, LOC, B/CRS, ROLLOUT).
+enum RollModeValue : int32_t {
+  ROLL_MODE_NONE = 0,
+  ROLL_MODE_HDG_HLD = 1,
+  ROLL_MODE_HDG_SEL = 2,
+  ROLL_MODE_LNAV = 3,
+  ROLL_MODE_LOC = 4,
+  ROLL_MODE_BCRS = 5,
+  ROLL_MODE_TO = 6,
+  ROLL_MODE_GA = 7,
+  ROLL_MODE_ROLLOUT = 8,
+};
+
+// AutoflightRecord.vorTuneModeLeft / vorTuneModeRight; in 0 and 3 the
+// receiver's station is not searched for.
+enum VorTuneModeValue : int32_t {
+  VOR_TUNE_NONE = 0,
+  VOR_TUNE_FMC = 1,  // FMC auto-tuning
+  VOR_TUNE_MANUAL = 2,
+  VOR_TUNE_INHIBITED = 3,
+};
+
 struct AutoflightRecord {
-  int32_t afdsStatus;        // 2 CWS, 3 CMD
-  int32_t autothrottleMode;  // 2 THR HLD, 3 N1, 4 SPD, 5 FL CH, 6 VNAV, 7 IDLE, 8 GA, 9 no label; <2 off
+  int32_t afdsStatus;        // AfdsStatusValue
+  int32_t autothrottleMode;  // AutothrottleModeValue
   uint8_t reserved_08[0x18 - 0x08];
   int32_t altCaptureActive;
   uint8_t reserved_1c[0x24 - 0x1c];
-  int32_t pitchModeArmed;  // 4 VNAV, 5 G/S, 8 FLARE
-  int32_t pitchMode;       // 1 ALT HLD, 2 V/S, 3 SPD, 4 VNAV, 5 G/S, 6 TO, 7 GA, 8 FLARE
-  int32_t rollModeArmed;   // 3 LNAV, 4 LOC, 5 B/CRS, 8 ROLLOUT
-  int32_t rollMode;        // 1 HDG HLD, 2 HDG SEL, 3 LNAV, 4 LOC, 5 B/CRS, 6 TO, 7 GA, 8 ROLLOUT
+  int32_t pitchModeArmed;  // PitchModeValue: VNAV, G/S or FLARE
+  int32_t pitchMode;       // PitchModeValue
+  int32_t rollModeArmed;   // RollModeValue: LNAV, LOC, B/CRS or ROLLOUT
+  int32_t rollMode;        // RollModeValue
   int32_t bankLimit;       // 0 AUTO, 1..5
   int32_t speedIsMach;     // MCP speed window shows Mach
   uint8_t reserved_3c[0x40 - 0x3c];
@@ -29,7 +87,7 @@ struct AutoflightRecord {
   double fdPitchCommand;  // flight director, degrees
   double fdRollCommand;
   uint8_t reserved_98[0xa8 - 0x98];
-  int32_t vorTuneModeLeft;  // 1 FMC auto-tuning, 2 manual, 0 and 3 inhibited
+  int32_t vorTuneModeLeft;  // VorTuneModeValue
   uint8_t reserved_ac[0xb4 - 0xac];
   union {  // non-zero while the MCP speed is flown instead of the FMC speed
     int32_t speedIntervention;

@@ -10,8 +10,12 @@ enum IrsModeValue : int32_t {
   IRS_MODE_HEADING_ENTRY = 2,  // SET IRS HDG is taken
   IRS_MODE_ALIGN = 4,          // SET IRS POS is taken in 4 and 7
   IRS_MODE_NAV = 5,
+  IRS_MODE_ALIGN_SHOWN = 6,    // the EHSI shows it, with 4, as aligning
   IRS_MODE_ALIGN_FAST = 7,
 };
+
+// The modes in which the displays show an IRS as aligning.
+constexpr bool IsDisplayedAlignMode(int32_t mode) { return mode == IRS_MODE_ALIGN || mode == IRS_MODE_ALIGN_SHOWN; }
 
 // Unset markers: the solution is valid while heading <= 360, latitude <= 90 and
 // longitude <= 180.

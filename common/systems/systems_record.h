@@ -36,6 +36,57 @@ enum SystemsOptionBits : uint32_t {
   OPTION_RADIO_ALTITUDE_CALLOUTS = 1u << 30,
 };
 
+// SystemsRecord.lnavStatus: what the systems module's autoflight steers.
+enum LnavStatusValue : int32_t {
+  LNAV_STATUS_STEER = 0,       // steer the heading in lnavCourse
+  LNAV_STATUS_BANK_LEFT = 2,   // hold lnavCourse degrees of bank to the left
+  LNAV_STATUS_BANK_RIGHT = 3,  // ... to the right
+  LNAV_STATUS_NO_ROUTE = 4,    // no active route
+};
+
+// SystemsRecord.vnavPhaseCode: what the systems module's autoflight is told.
+enum VnavPhaseCodeValue : int32_t {
+  VNAV_CODE_UNAVAILABLE = 0,
+  VNAV_CODE_CLIMB = 1,
+  VNAV_CODE_LEVEL_OR_PATH = 2,  // level, or on the descent path
+  VNAV_CODE_APPROACH_PATH = 4,  // on the path in the approach area
+};
+
+// SystemsRecord.autothrottleSubmode: the thrust VNAV asks of the autothrottle.
+enum AutothrottleSubmodeValue : int32_t {
+  AT_SUBMODE_NONE = 0,
+  AT_SUBMODE_IDLE = 1,
+  AT_SUBMODE_THR_HLD = 2,
+  AT_SUBMODE_SPD = 3,
+  AT_SUBMODE_N1 = 4,
+};
+
+// SystemsRecord.pitchSubmode: the VNAV pitch word. The guidance never writes
+// VNAV ALT; the EADI shows it.
+enum PitchSubmodeValue : int32_t {
+  PITCH_SUBMODE_NONE = 0,
+  PITCH_SUBMODE_VNAV_SPD = 1,
+  PITCH_SUBMODE_VNAV_PTH = 2,
+  PITCH_SUBMODE_VNAV_ALT = 3,
+};
+
+// SystemsRecord.thrustReferenceMode.
+enum ThrustReferenceModeValue : int32_t {
+  THRUST_REF_NONE = 0,
+  THRUST_REF_TO = 1,
+  THRUST_REF_GA = 2,
+  THRUST_REF_CLB = 3,
+  THRUST_REF_CON = 4,
+  THRUST_REF_CRZ = 5,
+};
+
+// SystemsRecord.tcasMode.
+enum TcasModeValue : int32_t {
+  TCAS_MODE_OFF = 0,
+  TCAS_MODE_TA_ONLY = 1,
+  TCAS_MODE_TA_RA = 2,
+};
+
 struct SystemsRecord {
   uint8_t reserved_00[0x04];
   int32_t speedBugs[SPEED_BUG_COUNT];
@@ -75,7 +126,7 @@ struct SystemsRecord {
   uint8_t reserved_108[0x10c - 0x108];
   float engineThrust[2];
   uint8_t reserved_114[0x120 - 0x114];
-  int32_t thrustReferenceMode;  // 1 TO, 2 GA, 3 CLB, 4 CON, 5 CRZ
+  int32_t thrustReferenceMode;  // ThrustReferenceModeValue
   int32_t flightSavedFlag;      // set when the simulator saved a flight; fmcore clears it
   int32_t flightLoadedFlag;     // set when the simulator loaded a flight; fmcore clears it
   int32_t eadiBrightness;       // 0..32
@@ -95,7 +146,7 @@ struct SystemsRecord {
   float n1Target;
   float n1LimitGroundAir;
   // Guidance outputs of the FMC.
-  int32_t lnavStatus;
+  int32_t lnavStatus;  // LnavStatusValue
   float lnavCourse;
   int32_t constraintAltitude;  // 99999 none
   int32_t lnavValid;
@@ -108,9 +159,9 @@ struct SystemsRecord {
   int32_t vnavRecalcRequest;
   uint8_t reserved_1fc[0x200 - 0x1fc];
   double todDistance;
-  int32_t vnavPhaseCode;
-  int32_t autothrottleSubmode;  // 1 IDLE, 2 THR HLD, 3 SPD, 4 N1
-  int32_t pitchSubmode;         // 1 VNAV SPD, 2 VNAV PTH, 3 VNAV ALT
+  int32_t vnavPhaseCode;        // VnavPhaseCodeValue
+  int32_t autothrottleSubmode;  // AutothrottleSubmodeValue
+  int32_t pitchSubmode;         // PitchSubmodeValue
   DescentPathBuffer* descentPath;  // storage published by acsys
   union {                          // radians, -9999 none
     float currentPathAngle;
@@ -129,7 +180,7 @@ struct SystemsRecord {
   NearbyNavaid nearbyNavaids[NEARBY_NAVAID_COUNT];
   NearestAirport nearestAirports[NEAREST_AIRPORT_COUNT];
   int32_t modeWord;  // 0..2, set by mailbox code 180
-  int32_t tcasMode;  // 0 off, 1 TA only, 2 TA/RA
+  int32_t tcasMode;  // TcasModeValue
   TrafficEntry* trafficArray;
   TcasAdvisory* tcasAdvisory;
   int32_t* trafficCount;

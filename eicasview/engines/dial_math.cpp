@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/fmc/fmc_state_enums.h"
+#include "common/systems/autoflight_record.h"
+
 double N1OnDial(double n1) {
   if (!std::isfinite(n1) || n1 < 0) return 0;
   return n1 > kN1FullScale ? kN1FullScale : n1;
@@ -58,14 +61,15 @@ LimitMarker ChooseLimitMarker(const LimitMarkerInputs& in) {
   m.value = in.n1Limit;
   m.colour = DialColour::Green;
   if (!in.autoflightKnown) return m;
-  const bool vnavClimbOrDescent = in.vnavPhase == 1 || in.vnavPhase == 3;
-  const bool thrustEngaged = in.autothrottleMode > 1 && in.autothrottleMode != 9;
+  const bool vnavClimbOrDescent = in.vnavPhase == VNAV_CLIMB || in.vnavPhase == VNAV_DESCENT;
+  const bool thrustEngaged = IsAutothrottleEngaged(in.autothrottleMode);
   // The lever's N1 needs the performance model; without it the limit stays.
-  if (vnavClimbOrDescent && in.pitchMode == 4 && thrustEngaged && in.leverN1 && std::isfinite(*in.leverN1)) {
+  const bool vnavPitch = in.pitchMode == PITCH_MODE_VNAV;
+  if (vnavClimbOrDescent && vnavPitch && thrustEngaged && in.leverN1 && std::isfinite(*in.leverN1)) {
     m.value = *in.leverN1;
     m.colour = DialColour::Magenta;
   }
-  if (in.autothrottleMode == 0 || in.autothrottleMode == 9) {
+  if (in.autothrottleMode == AT_MODE_OFF || in.autothrottleMode == AT_MODE_NO_LABEL) {
     m.value = in.n1Target;
     m.colour = DialColour::Magenta;
   }

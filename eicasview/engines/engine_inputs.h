@@ -28,7 +28,8 @@ struct EnginesFrame {
   std::optional<int> assumedTemp;  // none without the ACT performance record
   int32_t vnavPhase = 0;
   bool autoflightKnown = false;
-  int32_t pitchMode = 0, autothrottleMode = 0;
+  int32_t pitchMode = 0;
+  int32_t autothrottleMode = 0;
   const PerformanceModel* model = nullptr;  // none while acsys is not loaded
   double mach = 0, celsius = 0, altitudeFt = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "common/display/clear_display.h"
 #include "common/display/display_gauge_frame.h"
+#include "common/display/gauge_parameters.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/bind_systems_module.h"
 #include "eicasview/alerts/draw_alert_messages.h"
 #include "eicasview/engines/draw_engines.h"
@@ -10,10 +12,6 @@ namespace {
 
 constexpr int kDesignWidth = 320;
 constexpr int kDesignHeight = 290;
-constexpr GAUGE_TOKEN kTemperatureToken = static_cast<GAUGE_TOKEN>(350);
-constexpr GAUGE_TOKEN kMachToken = static_cast<GAUGE_TOKEN>(64);
-constexpr GAUGE_TOKEN kAltitudeToken = static_cast<GAUGE_TOKEN>(74);
-constexpr double kMachTokenScale = 20480.0;
 constexpr double kTemperatureTokenScale = 256.0;
 
 double ReadToken(GAUGE_TOKEN id) {
@@ -47,9 +45,9 @@ void ChooseInstance(EicasModule& m, const char* parameters) {
 }
 
 void ReadFrameTokens(EicasModule& m) {
-  m.in.celsius = ReadToken(kTemperatureToken) * kTemperatureTokenScale;
-  m.in.mach = ReadToken(kMachToken) / kMachTokenScale;
-  m.in.altitudeFt = ReadToken(kAltitudeToken);
+  m.in.celsius = ReadToken(simtoken::kInletTemperature.id) * kTemperatureTokenScale;
+  m.in.mach = ReadToken(simtoken::kMach.id) / simtoken::kMachRawPerMach;
+  m.in.altitudeFt = ReadToken(simtoken::kAltitudeFt.id);
 }
 
 void OnPreDraw(EicasModule& m, GAUGEHDR& gauge) {

@@ -91,7 +91,7 @@ void RunFunctionKey(FmcModule& m, int32_t code) {
     case FK_LEGS: OnLegsKey(m); break;
     case FK_VNAV:
       m.PageId = PAGE_VNAV;
-      if (s.vnavPhase >= 1 && s.vnavPhase <= 3) s.vnavPageShown = s.vnavPhase;
+      if (s.vnavPhase >= VNAV_CLIMB && s.vnavPhase <= VNAV_DESCENT) s.vnavPageShown = s.vnavPhase;
       break;
     case FK_HOLD: ApplyEntryResult(m, OnHoldKey(m.PageId, s, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2))); break;
     case FK_SP: AppendScratchpadChar(m, ' '); break;

@@ -8,6 +8,7 @@
 #include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/econ_cruise_mach.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/nav/geodesy.h"
@@ -150,7 +151,7 @@ void SetCommonEntries(FmcModule& m, const RouteRecord& route) {
     }
   } else if (systems != nullptr) {
     const int32_t target = systems->vnavTargetSpeed;
-    const float speed = target >= 400 ? target / 1000.0f : static_cast<float>(target);
+    const float speed = target >= kMachSpeedWordFrom ? target / 1000.0f : static_cast<float>(target);
     for (AltnRecord& r : b.altn) r.speed = speed;
   }
 }

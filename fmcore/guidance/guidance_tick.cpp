@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int32_t kRollModeLnav = 3;
-constexpr int32_t kLnavStatusSteer = 0;
-constexpr int32_t kLnavStatusNoRoute = 4;
 constexpr int32_t kPredictionPeriodTicks = 20;  // every 10 s
 constexpr double kNoFmcPosition = 200.0;
 
@@ -50,7 +47,7 @@ void WatchLnavArming(FmcModule& m) {
   GuidanceState& g = m.guidance;
   const AutoflightRecord& af = *m.autoflight;
   g.lnavArmedOrEngagedBefore = g.lnavArmedOrEngaged;
-  g.lnavArmedOrEngaged = af.rollModeArmed == kRollModeLnav || af.rollMode == kRollModeLnav ? 1 : 0;
+  g.lnavArmedOrEngaged = af.rollModeArmed == ROLL_MODE_LNAV || af.rollMode == ROLL_MODE_LNAV ? 1 : 0;
   if (g.lnavArmedOrEngaged && !g.lnavArmedOrEngagedBefore) g.lnavJustArmed = 1;
   if (g.lnavArmedOrEngaged) return;
   g.previousAlongPath = kAlongPathReset;
@@ -117,13 +114,13 @@ void RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in) {
   RouteRecord* flown = nullptr;
   const int32_t state = m.fmcState.activeRouteState;
   if (state == ROUTE_STATE_NONE) {
-    m.systems->lnavStatus = kLnavStatusNoRoute;
+    m.systems->lnavStatus = LNAV_STATUS_NO_ROUTE;
     m.systems->lnavValid = 0;
     m.guidance.previousAlongPath = kAlongPathReset;
     m.guidance.passedLeg.legNumber = 0;
     m.guidance.holdBank = 0.0f;
   } else {
-    m.systems->lnavStatus = kLnavStatusSteer;
+    m.systems->lnavStatus = LNAV_STATUS_STEER;
     flown = FlownRoute(m, state);
     if (flown == nullptr) return;
     if (!FlyLateralGuidance(m, *flown)) return;

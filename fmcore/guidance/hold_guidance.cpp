@@ -27,11 +27,6 @@ constexpr double kOutboundEndNm = 0.25;
 constexpr double kFixPassedWithinNm = 1.5;   // leaving: the fix passed wide, the distance growing again
 constexpr int32_t kHoldWordMax = 32767;
 
-// lnavStatus of a command: a heading, or a bank held to the left or right.
-constexpr int32_t kLnavStatusHeading = 0;
-constexpr int32_t kLnavStatusBankLeft = 2;
-constexpr int32_t kLnavStatusBankRight = 3;
-
 // The hold leg's guidance word (the low half of the word at +300): 1 after a
 // direct entry, 2 after a teardrop or parallel one, counted up on the inbound leg.
 int32_t HoldWord(const RouteLeg& hold) { return static_cast<int16_t>(hold.procTurn & 0xFFFFu); }
@@ -347,9 +342,9 @@ class HoldStep {
     if (p_.state == HOLD_STATE_ENTRY) {
       if (p_.phase == 3) {
         const int32_t entry = hold_.holdGuidanceState;
-        int32_t status = kLnavStatusHeading;
-        if (entry == HOLD_ENTRY_PARALLEL) status = left ? kLnavStatusBankRight : kLnavStatusBankLeft;
-        if (entry == HOLD_ENTRY_TEARDROP) status = left ? kLnavStatusBankLeft : kLnavStatusBankRight;
+        int32_t status = LNAV_STATUS_STEER;
+        if (entry == HOLD_ENTRY_PARALLEL) status = left ? LNAV_STATUS_BANK_RIGHT : LNAV_STATUS_BANK_LEFT;
+        if (entry == HOLD_ENTRY_TEARDROP) status = left ? LNAV_STATUS_BANK_LEFT : LNAV_STATUS_BANK_RIGHT;
         Command(kEntryBankDeg, status);
         return;
       }
@@ -358,7 +353,7 @@ class HoldStep {
       const double x = CrossTrack(from, to, TrueCourse(hold_.holdInboundCourse));
       Command(geo::Wrap360(InterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
                                        static_cast<float>(x))),
-              kLnavStatusHeading);
+              LNAV_STATUS_STEER);
       return;
     }
     if (p_.phase == 1 || p_.phase == 3) {
@@ -368,14 +363,14 @@ class HoldStep {
       const double x = CrossTrack(from, to, TrueCourse(legCourse));
       Command(geo::Wrap360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
                                            static_cast<float>(x), static_cast<float>(legCourse))),
-              kLnavStatusHeading);
+              LNAV_STATUS_STEER);
       return;
     }
     if (FirstTurnAfterDirectEntry()) {
-      Command(WindCorrectedHeading(m_, CourseTo(QuarterPoint())), kLnavStatusHeading);
+      Command(WindCorrectedHeading(m_, CourseTo(QuarterPoint())), LNAV_STATUS_STEER);
       return;
     }
-    Command(g_.holdBank, left ? kLnavStatusBankLeft : kLnavStatusBankRight);
+    Command(g_.holdBank, left ? LNAV_STATUS_BANK_LEFT : LNAV_STATUS_BANK_RIGHT);
   }
 
   FmcModule& m_;

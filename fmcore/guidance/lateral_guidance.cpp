@@ -354,7 +354,7 @@ class LateralStep {
   void Command(float course) {
     m_.systems->lnavCourse = course;
     m_.systems->lnavValid = 1;
-    m_.systems->lnavStatus = 0;
+    m_.systems->lnavStatus = LNAV_STATUS_STEER;
   }
 
   // The heading command for leg 1.

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int32_t kRollModeLnav = 3;
-constexpr int32_t kRollModeLoc = 4;
-constexpr int32_t kRollModeRollout = 8;
 
 }  // namespace
 
@@ -34,9 +31,9 @@ float TurnBankLimit(const AutoflightRecord* af, float) {
   if (af == nullptr) return 25.0f;
   float limit = 25.0f;  // AUTO, and any selector outside its positions
   const int32_t selector = af->bankLimit;
-  if (selector >= 1 && selector <= 5 && af->rollMode != kRollModeLnav && af->rollMode != kRollModeLoc)
+  if (selector >= 1 && selector <= 5 && af->rollMode != ROLL_MODE_LNAV && af->rollMode != ROLL_MODE_LOC)
     limit = 5.0f * static_cast<float>(selector);
-  if (af->rollMode == kRollModeRollout) return 30.0f;
+  if (af->rollMode == ROLL_MODE_ROLLOUT) return 30.0f;
   if (af->radioAltitude < 200.0) return 5.0f;
   return limit;
 }

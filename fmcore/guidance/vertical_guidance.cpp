@@ -48,10 +48,10 @@ void FlyVerticalGuidance(FmcModule& m, RouteRecord* route) {
   ForgetStaleDescentConstraint(m, route);
 
   if (!VnavDataComplete(m, route)) {
-    s.vnavPhaseCode = 0;
-    s.pitchSubmode = 0;
+    s.vnavPhaseCode = VNAV_CODE_UNAVAILABLE;
+    s.pitchSubmode = PITCH_SUBMODE_NONE;
     m.fmcState.vnavPhase = VNAV_PHASE_NONE;
-  } else if (g.firstTick == 0 && s.vnavPhaseCode == 0) {
+  } else if (g.firstTick == 0 && s.vnavPhaseCode == VNAV_CODE_UNAVAILABLE) {
     m.fmcState.vnavPhase = VNAV_CLIMB;
     m.fmcState.vnavPageShown = VNAV_CLIMB;
   }

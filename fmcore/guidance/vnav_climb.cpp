@@ -137,9 +137,9 @@ void FlyVnavClimb(VnavTick& t) {
   if (p.cruiseAltitude <= altitude + kLevelBandFt) {
     m.fmcState.vnavPhase = VNAV_CRUISE;
     m.fmcState.vnavPageShown = VNAV_CRUISE;
-    s.vnavPhaseCode = 2;
-    s.pitchSubmode = 2;
-    s.autothrottleSubmode = 3;
+    s.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
+    s.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
+    s.autothrottleSubmode = AT_SUBMODE_SPD;
     p.climbConstraintFix[0] = '\0';
     p.climbConstraintAltitude = kNoConstraintAltitude;
     return;
@@ -151,13 +151,13 @@ void FlyVnavClimb(VnavTick& t) {
   FindClimbTarget(t, distance);
 
   if (altitude >= s.vnavTargetAltitude - kLevelBandFt) {
-    s.vnavPhaseCode = 2;
-    s.pitchSubmode = 2;
-    s.autothrottleSubmode = 3;
+    s.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
+    s.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
+    s.autothrottleSubmode = AT_SUBMODE_SPD;
   } else {
-    s.vnavPhaseCode = 1;
-    s.pitchSubmode = 1;
-    s.autothrottleSubmode = 4;
+    s.vnavPhaseCode = VNAV_CODE_CLIMB;
+    s.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
+    s.autothrottleSubmode = AT_SUBMODE_N1;
   }
 
   if (p.climbTransitionAltitude < altitude) p.climbTransitionAltitude = -1;

@@ -25,7 +25,6 @@ namespace {
 constexpr int32_t kLevelBandFt = 20;
 constexpr int32_t kCruiseDescentFpm = -1250;
 constexpr int32_t kNoDescentConstraint = 99999;
-constexpr int32_t kPitchModeVnav = 4;
 constexpr double kResetMcpAltNm = 15.0;
 constexpr double kAlertEndNm = 17.0;
 constexpr double kAnticipationNm = 4.0;
@@ -93,14 +92,14 @@ void FlyVnavCruise(VnavTick& t) {
   s.vnavVerticalSpeed = 0;
   int32_t target = CruiseTargetSpeed(p, altitude);
   if (altitude + kLevelBandFt <= p.cruiseAltitude) {
-    s.vnavPhaseCode = 1;
-    s.pitchSubmode = 1;
-    s.autothrottleSubmode = 4;
+    s.vnavPhaseCode = VNAV_CODE_CLIMB;
+    s.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
+    s.autothrottleSubmode = AT_SUBMODE_N1;
     s.vnavTargetAltitude = p.cruiseAltitude;
   } else {
-    s.vnavPhaseCode = 2;
-    s.pitchSubmode = 2;
-    s.autothrottleSubmode = 3;
+    s.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
+    s.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
+    s.autothrottleSubmode = AT_SUBMODE_SPD;
     if (altitude >= p.cruiseAltitude + kLevelBandFt) {
       s.vnavTargetAltitude = p.cruiseAltitude;
       s.vnavVerticalSpeed = kCruiseDescentFpm;
@@ -129,7 +128,7 @@ void FlyVnavCruise(VnavTick& t) {
     m.fmcState.vnavPhase = VNAV_DESCENT;
     m.fmcState.vnavPageShown = VNAV_DESCENT;
     s.vnavTargetAltitude = a;
-  } else if (af.pitchMode == kPitchModeVnav && af.selectedAltitude >= p.cruiseAltitude) {
+  } else if (af.pitchMode == PITCH_MODE_VNAV && af.selectedAltitude >= p.cruiseAltitude) {
     if (d < pathLength + kResetMcpAltNm) {
       if (g.resetMcpAltShown == 0) {
         g.resetMcpAltShown = 1;
@@ -139,7 +138,7 @@ void FlyVnavCruise(VnavTick& t) {
       m.autoflight->topOfDescentAlert = 1;
     }
   }
-  if (af.pitchMode == kPitchModeVnav) {
+  if (af.pitchMode == PITCH_MODE_VNAV) {
     const int32_t anticipated = AnticipatedSpeed(path, altitude);
     if (d < pathLength + AnticipationDistance(m, anticipated)) target = anticipated;
   }

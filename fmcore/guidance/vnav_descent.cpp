@@ -30,15 +30,12 @@ namespace {
 
 constexpr float kNoPathAngle = -9999.0f;
 constexpr double kFtPerNm = 6080.0;
-constexpr int32_t kPitchModeVnav = 4;
 constexpr int32_t kNoAltitude = -9999;
 constexpr int32_t kOnPathBandFt = 500;
 constexpr int32_t kBelowPathFpm = -1250;
 constexpr int32_t kOverspeedTicks = 10;
 constexpr double kOverrideMinDestinationNm = 25.0;
 constexpr float kSmoothingDecayNm = 0.05f;
-
-enum AutothrottleSubmode : int32_t { AT_IDLE = 1, AT_THR_HLD = 2, AT_SPD = 3, AT_N1 = 4 };
 
 int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
@@ -50,7 +47,7 @@ bool InApproachArea(const RouteLeg& leg1, const PerfRecord& p) {
 }
 
 void IdleUnlessHeld(SystemsRecord& s) {
-  if (s.autothrottleSubmode != AT_THR_HLD) s.autothrottleSubmode = AT_IDLE;
+  if (s.autothrottleSubmode != AT_SUBMODE_THR_HLD) s.autothrottleSubmode = AT_SUBMODE_IDLE;
 }
 
 // The DES delete request: every constraint above the MCP altitude but the end
@@ -201,8 +198,8 @@ void PostOnce(FmcModule& m, int32_t message) {
 // With VNAV engaged and the autothrottle off, the crew must add thrust.
 void CheckThrust(FmcModule& m) {
   const AutoflightRecord& af = *m.autoflight;
-  const bool autothrottleOff = af.autothrottleMode < 2 || af.autothrottleMode == 9;
-  if (af.pitchMode != kPitchModeVnav || !autothrottleOff || m.guidance.thrustRequiredShown != 0) return;
+  const bool autothrottleOff = !IsAutothrottleEngaged(af.autothrottleMode);
+  if (af.pitchMode != PITCH_MODE_VNAV || !autothrottleOff || m.guidance.thrustRequiredShown != 0) return;
   m.guidance.thrustRequiredShown = 1;
   PostOnce(m, MSG_THRUST_REQUIRED);
 }
@@ -210,7 +207,7 @@ void CheckThrust(FmcModule& m) {
 void CountOverspeed(FmcModule& m) {
   GuidanceState& g = m.guidance;
   ++g.speedBandTicks;
-  if (g.speedBandTicks == kOverspeedTicks && m.autoflight->pitchMode == kPitchModeVnav) {
+  if (g.speedBandTicks == kOverspeedTicks && m.autoflight->pitchMode == PITCH_MODE_VNAV) {
     g.dragRequiredShown = 1;
     PostOnce(m, MSG_DRAG_REQUIRED);
   }
@@ -255,34 +252,34 @@ void FlyTheBand(FmcModule& m, const SpeedBand& band, int32_t& target) {
   const int32_t deviation = s.verticalDeviation;
   if (deviation > kOnPathBandFt) {
     CountOverspeed(m);
-    s.pitchSubmode = 1;
+    s.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
     // Slowing on pitch in a descent levels off at most: it never climbs.
     s.vnavVerticalSpeed = std::min(Trunc(band.available - (band.upper - cas) * 50.0), 0);
     IdleUnlessHeld(s);
     return;
   }
   if (deviation < -kOnPathBandFt) {
-    s.vnavPhaseCode = 2;
-    s.pitchSubmode = 1;
+    s.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
+    s.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
     s.vnavVerticalSpeed = band.belowPathFpm;
-    s.autothrottleSubmode = AT_SPD;
+    s.autothrottleSubmode = AT_SUBMODE_SPD;
     s.commandedSpeed = target;
     CheckThrust(m);
     return;
   }
   if (s.constraintAltitude < g.altitude) IdleUnlessHeld(s);
-  else s.autothrottleSubmode = AT_SPD;
+  else s.autothrottleSubmode = AT_SUBMODE_SPD;
   if (cas > band.upper) {
     CountOverspeed(m);
     if (g.speedBandTicks >= kOverspeedTicks) {
       s.vnavVerticalSpeed = std::min(std::max(s.vnavVerticalSpeed, Trunc(band.available)), 0);
-      s.pitchSubmode = 1;
+      s.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
       IdleUnlessHeld(s);
     }
   } else if (cas < band.lower) {
     s.commandedSpeed = target;
     target = band.targetIsMach ? Trunc(CasToMach(band.lower, band.delta) * 1000.0) : Trunc(band.lower);
-    s.autothrottleSubmode = AT_SPD;
+    s.autothrottleSubmode = AT_SUBMODE_SPD;
     CheckThrust(m);
   } else {
     g.speedBandTicks = 0;
@@ -296,13 +293,13 @@ void FlyTheBand(FmcModule& m, const SpeedBand& band, int32_t& target) {
 void SettleAutothrottle(FmcModule& m) {
   SystemsRecord& s = *m.systems;
   const AirDataRecord* air = s.airData;
-  if (s.autothrottleSubmode == AT_IDLE && air != nullptr) {
+  if (s.autothrottleSubmode == AT_SUBMODE_IDLE && air != nullptr) {
     const double idle = air->idleLeverPosition + 10.0;
     if (s.throttleReference[0] * 163.84 <= idle && s.throttleReference[1] * 163.84 <= idle)
-      s.autothrottleSubmode = AT_THR_HLD;
+      s.autothrottleSubmode = AT_SUBMODE_THR_HLD;
   }
   const double x = m.guidance.altitude - std::max<double>(s.vnavTargetAltitude, m.autoflight->selectedAltitude);
-  if (Trunc(x) < 900) s.autothrottleSubmode = AT_SPD;
+  if (Trunc(x) < 900) s.autothrottleSubmode = AT_SUBMODE_SPD;
 }
 
 // Never slower than the flap setting allows.
@@ -369,9 +366,9 @@ void FlyVnavDescent(VnavTick& t) {
 
   const bool approachArea = InApproachArea(t.leg1, p);
   if (af.mcpSpeedOverride != 0 && !approachArea) {
-    if (s.vnavPhaseCode == 1 || s.vnavPhaseCode == 2) {
-      s.vnavPhaseCode = 1;
-      s.pitchSubmode = 1;
+    if (s.vnavPhaseCode == VNAV_CODE_CLIMB || s.vnavPhaseCode == VNAV_CODE_LEVEL_OR_PATH) {
+      s.vnavPhaseCode = VNAV_CODE_CLIMB;
+      s.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
       IdleUnlessHeld(s);
       s.vnavVerticalSpeed = 0;
     }
@@ -384,16 +381,16 @@ void FlyVnavDescent(VnavTick& t) {
     SpeedBand band = ComputeSpeedBand(m, b, extent, at, target);
     if (holdingSpeed > 0) band.upper = std::min<double>(band.upper, holdingSpeed);
     const double gradient = holding ? 0.0 : b.gradient[at.segment];
-    s.vnavPhaseCode = 2;
-    s.pitchSubmode = 2;
+    s.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
+    s.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
     s.vnavVerticalSpeed = Trunc(-(gradient * g.groundSpeed * kFtPerNm / 60.0)) - 2 * s.verticalDeviation;
     FlyTheBand(m, band, target);
     if (af.mcpSpeedOverride != 0) {
-      s.autothrottleSubmode = AT_SPD;
+      s.autothrottleSubmode = AT_SUBMODE_SPD;
       target = af.selectedSpeed;
       s.commandedSpeed = target;
     }
-    if (approachArea && s.vnavPhaseCode == 2) s.vnavPhaseCode = 4;
+    if (approachArea && s.vnavPhaseCode == VNAV_CODE_LEVEL_OR_PATH) s.vnavPhaseCode = VNAV_CODE_APPROACH_PATH;
   }
   // From more than 500 ft below the path (an early descent, DES NOW among
   // them) until the path is reached, the next constraint holds.

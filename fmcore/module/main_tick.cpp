@@ -20,7 +20,7 @@ namespace {
 
 // A new MCP altitude above the cruise altitude is offered in the scratchpad.
 void WatchMcpAltitude(FmcModule& m, MainTickState& t) {
-  if (m.systems->vnavPhaseCode == 0) {
+  if (m.systems->vnavPhaseCode == VNAV_CODE_UNAVAILABLE) {
     t.lastSelectedAltitudeFt = 0.0;
     return;
   }

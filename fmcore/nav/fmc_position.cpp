@@ -1,5 +1,6 @@
 #include "fmcore/nav/fmc_position.h"
 
+#include "common/systems/autoflight_record.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
@@ -112,8 +113,8 @@ void IrsPosition(FmcStateRecord& s, const IrsSums& used) {
 
 int32_t RadioUpdateAvailable(const FmcModule& m) {
   if (!m.autoflight || !m.systems) return 0;
-  const bool leftAuto = m.autoflight->vorTuneModeLeft == 1;
-  const bool rightAuto = m.autoflight->vorTuneModeRight == 1;
+  const bool leftAuto = m.autoflight->vorTuneModeLeft == VOR_TUNE_FMC;
+  const bool rightAuto = m.autoflight->vorTuneModeRight == VOR_TUNE_FMC;
   const int32_t left = m.systems->nearbyNavaids[0].kind;
   const int32_t right = m.systems->nearbyNavaids[1].kind;
   if (leftAuto && rightAuto) return (left > 0 && right > 0) || left > 1 ? 1 : 0;

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "common/systems/autoflight_record.h"
 #include "common/systems/efis_settings.h"
+#include "common/systems/nav_database_arrays.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/nav_radio_events.h"
 #include "fmcore/state/routes_of_state.h"
@@ -19,21 +21,17 @@ constexpr int32_t kIlsTuneDone = 0;
 constexpr int32_t kIlsTuneArmed = 1;
 constexpr int32_t kIlsTuneReady = 2;
 
-// vorTuneModeLeft / vorTuneModeRight
-constexpr int32_t kVorModeAuto = 1;
-constexpr int32_t kVorModeManual = 2;
-
 void CopyIdent(char (&ident)[4], const NearbyNavaid& station) {
   std::memset(ident, 0, sizeof ident);
-  if (station.kind > 0) std::memcpy(ident, station.ident, strnlen(station.ident, 3));
+  if (station.kind > NAVAID_KIND_OTHER) std::memcpy(ident, station.ident, strnlen(station.ident, 3));
 }
 
 // The receiver's tuning state as its mode switch leaves it: manual and inhibited
 // follow the switch at once, auto only comes from manual.
 void FollowVorMode(int32_t& tuning, const int32_t* mode) {
-  if (mode == nullptr || *mode == kVorModeManual) tuning = TUNE_MANUAL;
-  else if (*mode == 0 || *mode == 3) tuning = TUNE_INHIBITED;
-  else if (*mode == kVorModeAuto && tuning == TUNE_MANUAL) tuning = TUNE_AUTO;
+  if (mode == nullptr || *mode == VOR_TUNE_MANUAL) tuning = TUNE_MANUAL;
+  else if (*mode == VOR_TUNE_NONE || *mode == VOR_TUNE_INHIBITED) tuning = TUNE_INHIBITED;
+  else if (*mode == VOR_TUNE_FMC && tuning == TUNE_MANUAL) tuning = TUNE_AUTO;
 }
 
 // The ILS armed by an arrival choice is tuned once, near the destination in
@@ -59,7 +57,7 @@ void AutoTuneArrivalIls(FmcModule& m) {
 
 void TrackStation(float& frequency, int32_t& course, char (&ident)[4], int32_t tuning, int32_t mode,
                   const NearbyNavaid& station) {
-  if (mode != kVorModeAuto || station.kind == 0 || tuning != TUNE_AUTO) return;
+  if (mode != VOR_TUNE_FMC || station.kind == NAVAID_KIND_OTHER || tuning != TUNE_AUTO) return;
   frequency = station.frequency;
   course = kCourseNone;
   CopyIdent(ident, station);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
 #include "fmcore/state/fmc_module_state.h"
 
 void SetFmcStateDefaults(FmcStateRecord& s) {
@@ -30,7 +31,7 @@ void SetFmcStateDefaults(FmcStateRecord& s) {
   s.copiedLegKind = 1;
   s.pendingSave = 1;
   s.takeoffRefPage = 1;
-  s.vnavPageShown = 1;
+  s.vnavPageShown = VNAV_CLIMB;
   s.setIrsLat = POSITION_NONE;
   s.setIrsLon = POSITION_NONE;
   s.posPage = 1;

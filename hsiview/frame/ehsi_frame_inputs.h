@@ -8,16 +8,28 @@
 struct RouteRecord;
 struct FmcStateRecord;
 
-// The token variables read every frame, in reading order.
-inline constexpr int EHSI_TOKENS[] = {7,  6,  5,  81, 71, 72, 74, 614, 65, 86, 82, 555, 554, 345,
-                                      347, 341, 64, 25, 49, 43, 24, 46, 40, 41, 44, 45, 31, 28,
-                                      58, 52, 27, 55, 50, 882, 53, 54, 35, 20, 39, 19, 107, 60};
-inline constexpr int EHSI_TOKEN_COUNT = sizeof(EHSI_TOKENS) / sizeof(EHSI_TOKENS[0]);
-
-// A token's value as last read (0 for a token the display does not read).
+// The simulator's token variables a frame draws from, read once at its start
+// (raw values, in the units of their rows in common/sim/sim_tokens.h).
 struct EhsiTokens {
-  double value[EHSI_TOKEN_COUNT] = {};
-  double operator[](int token) const;
+  double utcMinute = 0, utcHour = 0, utcSecond = 0;
+  double latitudeRaw = 0, longitudeRaw = 0;
+  double altitudeFt = 0;
+  double radioAltitudeM = 0;
+  double verticalSpeedRaw = 0;
+  double trueHeading = 0, magneticVariation = 0;
+  double groundVelocityEast = 0, groundVelocityNorth = 0;
+  double windEast = 0, windNorth = 0;
+  double outsideAirTemperature = 0;
+  double machRaw = 0;
+  double nav1Signal = 0;
+  double nav1ReceiverFlags = 0;
+  double localizerDeviation = 0, glideslopeDeviation = 0, glideslopeValid = 0;
+  double ilsCourse = 0;
+  double dmeDistance = 0;
+  double selectedHeading = 0;
+  double onGround = 0;
+  double bank = 0;       // the trend vector's
+  double tickCount = 0;  // the trend vector's
 };
 
 // One side's VOR receiver: the tuned station and what the receiver senses.

@@ -35,7 +35,7 @@ void OnPreDraw(EhsiModule& m, GAUGEHDR& gauge) {
   ELEMENT_HEADER* element = gauge_first_element(&gauge);
   m.layout = LayoutEhsi(element ? element->width : 276, element ? element->height : 320);
   EfisSettings& efis = m.systems->efisSettings[m.isFirstOfficer ? 1 : 0];
-  if (efis.mode <= 0) efis.mode = EFIS_MODE_ILS;
+  if (efis.mode <= EFIS_MODE_BLANK) efis.mode = EFIS_MODE_ILS;
   EhsiSideState& side = m.SideState();
   if (side.irsValid == 0) side.trueReference = 0;
   else side.trueReference = m.systems->polarRegion != 0 ? 1 : (m.systems->magTrueSwitch != 0 ? 1 : 0);
@@ -62,7 +62,7 @@ void DrawEhsiFrame(EhsiModule& m, ELEMENT_HEADER* element) {
   EhsiSideState& side = m.SideState();
   m.paint = MakeEhsiPaint(side.drawnBrightness, m.layout.s, m.layout.height);
 
-  if (m.in.effectiveMode <= 0 || m.in.displayFailed) {
+  if (m.in.effectiveMode <= EFIS_MODE_BLANK || m.in.displayFailed) {
     RestartBrightness(side);
     ClearDisplay(element);
     return;

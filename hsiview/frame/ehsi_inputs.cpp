@@ -7,23 +7,52 @@
 #include "common/fmc/nav_radio_record.h"
 #include "common/geo/angle_units.h"
 #include "common/sim/calculator_expression.h"
-#include "hsiview/geometry/display_geometry.h"
+#include "common/sim/sim_tokens.h"
 #include "host/gauge/gauges.h"
+#include "hsiview/geometry/display_geometry.h"
 #include "hsiview/geometry/hsi_math.h"
-
-double EhsiTokens::operator[](int token) const {
-  for (int i = 0; i < EHSI_TOKEN_COUNT; ++i)
-    if (EHSI_TOKENS[i] == token) return value[i];
-  return 0.0;
-}
 
 namespace {
 
-double ReadToken(GAUGE_TOKEN id) {
+double ReadToken(const simtoken::TokenInfo& token) {
   MODULE_VAR var{};
-  var.id = id;
+  var.id = token.id;
   lookup_var(&var);
   return var.var_value.n;
+}
+
+// The frame's tokens, each by its row.
+EhsiTokens ReadEhsiTokens() {
+  using namespace simtoken;
+  EhsiTokens t;
+  t.utcMinute = ReadToken(kUtcMinute);
+  t.utcHour = ReadToken(kUtcHour);
+  t.utcSecond = ReadToken(kUtcSecond);
+  t.latitudeRaw = ReadToken(kLatitude);
+  t.longitudeRaw = ReadToken(kLongitude);
+  t.altitudeFt = ReadToken(kAltitudeFt);
+  t.radioAltitudeM = ReadToken(kRadioAltitudeM);
+  t.verticalSpeedRaw = ReadToken(kVerticalSpeed);
+  t.trueHeading = ReadToken(kTrueHeading);
+  t.magneticVariation = ReadToken(kMagneticVariation);
+  t.groundVelocityEast = ReadToken(kGroundVelocityEast);
+  t.groundVelocityNorth = ReadToken(kGroundVelocityNorth);
+  t.windEast = ReadToken(kWindEast);
+  t.windNorth = ReadToken(kWindNorth);
+  t.outsideAirTemperature = ReadToken(kOutsideAirTemperature);
+  t.machRaw = ReadToken(kMach);
+  t.nav1Signal = ReadToken(kNav1Signal);
+  t.nav1ReceiverFlags = ReadToken(kNav1ReceiverFlags);
+  t.localizerDeviation = ReadToken(kLocalizerDeviation);
+  t.glideslopeDeviation = ReadToken(kGlideslopeDeviation);
+  t.glideslopeValid = ReadToken(kGlideslopeValid);
+  t.ilsCourse = ReadToken(kIlsCourse);
+  t.dmeDistance = ReadToken(kDmeDistance);
+  t.selectedHeading = ReadToken(kSelectedHeading);
+  t.onGround = ReadToken(kOnGround);
+  t.bank = ReadToken(kBank);
+  t.tickCount = ReadToken(kTickCount);
+  return t;
 }
 
 // Degrees into 0..360 by one turn either way; unlike the map's, 360 stays 360.
@@ -62,7 +91,7 @@ void GatherEhsiInputs(EhsiModule& m) {
   in.pageId = fmc.pageId;
   in.activeRouteState = in.fmcState ? in.fmcState->activeRouteState : 0;
 
-  for (int i = 0; i < EHSI_TOKEN_COUNT; ++i) in.tokens.value[i] = ReadToken(EHSI_TOKENS[i]);
+  in.tokens = ReadEhsiTokens();
 
   in.adfRadial[0] = EvaluateCalculatorExpression("(A:ADF RADIAL:1, degrees)");
   in.adfSignal[0] = EvaluateCalculatorExpression("(A:ADF SIGNAL:1, number)");
@@ -84,7 +113,7 @@ void GatherEhsiInputs(EhsiModule& m) {
   const int32_t source = fo ? irs.irsSourceFo : irs.irsSourceCapt;
   in.irsSource = (source >= 0 && source < IRS_COUNT) ? source : -1;
   in.irsMode = in.irsSource >= 0 ? irs.irsMode[in.irsSource] : 0;
-  in.irsStoredHeading = in.irsSource >= 0 ? irs.irsHeadingBias[in.irsSource] : 99999.0;
+  in.irsStoredHeading = in.irsSource >= 0 ? irs.irsHeadingBias[in.irsSource] : IRS_UNIT_HEADING_BIAS_NONE;
   m.SideState().irsValid = SourceIrsValid(&irs, in.irsSource) ? 1 : 0;
 
   in.vor = {};
@@ -101,8 +130,8 @@ void GatherEhsiInputs(EhsiModule& m) {
   in.vor.kind = station.kind;
 
   in.notReady = m.services ? m.services->notReady : 0;
-  in.simLat = in.tokens[71] / EHSI_LAT_UNITS_PER_DEG;
-  in.simLon = in.tokens[72] / EHSI_LON_UNITS_PER_DEG;
+  in.simLat = in.tokens.latitudeRaw / EHSI_LAT_UNITS_PER_DEG;
+  in.simLon = in.tokens.longitudeRaw / EHSI_LON_UNITS_PER_DEG;
   const FmcStateRecord* st = in.fmcState;
   // The FMC position only while it holds one; the simulator's otherwise.
   const bool fmcPosition = st != nullptr && sys.slewActive == 0 && in.notReady == 0 && std::isfinite(st->fmcLat) &&
@@ -118,25 +147,25 @@ void UpdateEhsiAirData(EhsiModule& m) {
   EhsiFrameInputs& in = m.in;
   const EhsiTokens& t = in.tokens;
   const double rad = geo::RadiansPerDegree(geo::kPiTo9Places);
-  in.trueAirspeed = 38.96785 * hsi::SqrtClamped(t[341] + 273.15) * (t[64] / 65536.0 * 3.2);
+  in.trueAirspeed = 38.96785 * hsi::SqrtClamped(t.outsideAirTemperature + 273.15) * (t.machRaw / 65536.0 * 3.2);
   const bool gridUsable = m.grid.loaded && std::isfinite(in.frameLat) && std::isfinite(in.frameLon);
-  in.variation = gridUsable ? LookupMagVar(m.grid, in.frameLat, in.frameLon) : t[82];
-  in.trueHeading = t[86];
+  in.variation = gridUsable ? LookupMagVar(m.grid, in.frameLat, in.frameLon) : t.magneticVariation;
+  in.trueHeading = t.trueHeading;
   in.magneticHeading = WrapOnce(in.trueHeading - in.variation);
-  const double windEast = t[345] * 1.9394, windNorth = t[347] * 1.9394;
+  const double windEast = t.windEast * 1.9394, windNorth = t.windNorth * 1.9394;
   in.windSpeed = std::sqrt(windEast * windEast + windNorth * windNorth);
   in.windDirection = WrapOnce(geo::RadiansToDegrees(hsi::Atan2(windEast, windNorth) + geo::kPiTo9Places - in.variation * rad, geo::kPiTo9Places));
-  const double groundEast = t[555] * 0.592, groundNorth = t[554] * 0.592;
+  const double groundEast = t.groundVelocityEast * 0.592, groundNorth = t.groundVelocityNorth * 0.592;
   in.groundSpeed = std::sqrt(groundEast * groundEast + groundNorth * groundNorth);
   const bool slew = m.systems != nullptr && m.systems->slewActive != 0;
-  if (t[60] == 1.0 || slew) {
+  if (t.onGround == 1.0 || slew) {
     in.track = in.magneticHeading;
   } else {
     in.track = WrapOnce(geo::RadiansToDegrees(hsi::Atan2(groundEast, groundNorth) + 2 * geo::kPiTo9Places - in.variation * rad, geo::kPiTo9Places));
   }
   if (m.SideState().irsValid == 0 && m.irs != nullptr) {
     double heading = 0.0;
-    if (in.irsMode == IRS_MODE_HEADING_ENTRY && in.irsStoredHeading != 99999.0) {
+    if (in.irsMode == IRS_MODE_HEADING_ENTRY && in.irsStoredHeading != IRS_UNIT_HEADING_BIAS_NONE) {
       heading = std::fmod(in.magneticHeading - in.irsStoredHeading / 10.0, 360.0);
       if (heading < 0) heading += 360.0;
       if (heading >= 360.0) heading = 0.0;

@@ -6,8 +6,12 @@
 #include <string>
 
 #include "common/acsys/air_data_record.h"
+#include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/geo/angle_units.h"
+#include "common/systems/autoflight_record.h"
+#include "common/systems/irs_record.h"
+#include "host/gauge/gauges.h"
 #include "hsiview/frame/ehsi_gauge.h"
 #include "hsiview/geometry/display_geometry.h"
 #include "hsiview/map/map_modes.h"
@@ -16,7 +20,6 @@
 #include "hsiview/rose/source_annunciations.h"
 #include "hsiview/route/route_map.h"
 #include "hsiview/traffic/traffic.h"
-#include "host/gauge/gauges.h"
 
 namespace {
 
@@ -25,15 +28,6 @@ constexpr gfx::TextOptions kFarFar{gfx::HAlign::kRight, gfx::VAnchor::kBottom, s
 constexpr gfx::TextOptions kNearFar{gfx::HAlign::kLeft, gfx::VAnchor::kBottom, std::nullopt};
 constexpr gfx::TextOptions kFarCentre{gfx::HAlign::kRight, gfx::VAnchor::kCenter, std::nullopt};
 constexpr gfx::TextOptions kCentreFar{gfx::HAlign::kCenter, gfx::VAnchor::kBottom, std::nullopt};
-
-constexpr int VNAV_PHASE_DESCENT = 3;
-
-double ReadToken(GAUGE_TOKEN id) {
-  MODULE_VAR var{};
-  var.id = id;
-  lookup_var(&var);
-  return var.var_value.n;
-}
 
 // Degrees into 0..360 by one turn either way (returning at once, so -360 gives
 // +0 and a tiny negative angle the full 360); geo::Wrap360 takes the remainder.
@@ -93,8 +87,8 @@ void MapFrame::Glideslope() {
     c_.DrawEllipse(p_.whitePen, {x0 + 6 * s_ - r, y - r, 2 * r, 2 * r});
   }
   c_.DrawRectangle(p_.whitePen, gfx::Rect::FromLTRB(x0, y0 - 1.5 * s_, x0 + 12 * s_, y0 + 1.5 * s_));
-  if (m_.in.tokens[44] != 0) {
-    const double y = y0 + m_.in.tokens[41] * (l_.height / 6.0) / 120.0;
+  if (m_.in.tokens.glideslopeValid != 0) {
+    const double y = y0 + m_.in.tokens.glideslopeDeviation * (l_.height / 6.0) / 120.0;
     const gfx::Point pts[] = {{x0 + 6 * s_, y - 6 * s_}, {x0 + 12 * s_, y}, {x0 + 6 * s_, y + 6 * s_}, {x0, y}};
     c_.DrawPolygon(p_.magentaPen, pts);
   }
@@ -177,8 +171,8 @@ void MapFrame::Compass(double reference, bool alignMode) {
 }
 
 void MapFrame::TrendVector() {
-  const double bank = SignedBank(ReadToken(static_cast<GAUGE_TOKEN>(79)));
-  const double ticks = ReadToken(static_cast<GAUGE_TOKEN>(1));
+  const double bank = SignedBank(m_.in.tokens.bank);
+  const double ticks = m_.in.tokens.tickCount;
   int32_t& stamp = m_.map.trendVectorStamp;
   stamp = NextTrendVectorStamp(stamp, bank, ticks);
   if (stamp == TREND_VECTOR_OFF) return;
@@ -192,7 +186,7 @@ void MapFrame::Draw() {
   const EhsiFrameInputs& in = m_.in;
   const EhsiSideState& side = m_.SideState();
   const bool irsValid = side.irsValid != 0;
-  const bool alignMode = in.irsMode == 4 || in.irsMode == 6;
+  const bool alignMode = IsDisplayedAlignMode(in.irsMode);
 
   heading_ = in.magneticHeading;
   trueHeading_ = in.trueHeading;
@@ -201,22 +195,24 @@ void MapFrame::Draw() {
     trueHeading_ = WrapOneTurn(in.track + (in.trueHeading - in.magneticHeading));
     heading_ = in.track;
   }
-  const bool headingAvailable = irsValid || (in.irsMode == 2 && in.irsStoredHeading != 99999.0);
-  const int flags = static_cast<int>(in.tokens[46]);
+  const bool headingEntered = in.irsMode == IRS_MODE_HEADING_ENTRY && in.irsStoredHeading != IRS_UNIT_HEADING_BIAS_NONE;
+  const bool headingAvailable = irsValid || headingEntered;
+  const int flags = static_cast<int>(in.tokens.nav1ReceiverFlags);
   const bool localizer = (flags & 0x80) != 0;
 
   if (!headingAvailable) {
     if (mode_ <= EFIS_MODE_ILS_EXPANDED) {
       DeviationDots(0);
       const bool ils = mode_ == EFIS_MODE_ILS_EXPANDED;
-      if (in.tokens[49] > 0 && (ils ? localizer : !localizer)) DeviationBar(0, in.tokens[40] * R_ / 480.0);
+      if (in.tokens.nav1Signal > 0 && (ils ? localizer : !localizer))
+        DeviationBar(0, in.tokens.localizerDeviation * R_ / 480.0);
       if (ils) Glideslope();
     } else {
       c_.DrawText("------z", {0.99 * l_.width, 0.08 * l_.height}, p_.largeFont, p_.whiteBrush.argb, kFarFar);
       c_.DrawText("---nm", {0.02 * l_.width, 0.08 * l_.height}, p_.largeFont, p_.whiteBrush.argb, kNearFar);
     }
   } else {
-    const double markerTurn = in.tokens[107] - (side.trueReference ? trueHeading_ : heading_);
+    const double markerTurn = in.tokens.selectedHeading - (side.trueReference ? trueHeading_ : heading_);
     const auto marker = f_.Shape({{0, -Rd_ - 10}, {8, -Rd_ - 10}, {8, -Rd_ - 2}, {-8, -Rd_ - 2}, {-8, -Rd_ - 10},
                                   {0, -Rd_ - 10}, {0, -Rd_ - 2}},
                                  markerTurn);
@@ -226,7 +222,7 @@ void MapFrame::Draw() {
     if (mode_ <= EFIS_MODE_ILS_EXPANDED || irsValid)
       Closed(p_.whitePen, {{0, -Rd_}, {8, -Rd_ + 12}, {-8, -Rd_ + 12}, {0, -Rd_}}, pointerTurn);
     if (mode_ <= EFIS_MODE_ILS_EXPANDED) {
-      const double course = mode_ == EFIS_MODE_VOR_EXPANDED ? in.vor.course : in.tokens[45];
+      const double course = mode_ == EFIS_MODE_VOR_EXPANDED ? in.vor.course : in.tokens.ilsCourse;
       const double d = course - heading_;
       const auto head = f_.Shape({{0, -58}, {6, -49}, {6, -28}, {-6, -28}, {-6, -49}, {0, -58}}, d);
       const auto tail = f_.Shape({{0, 49}, {-6, 49}, {-6, 28}, {6, 28}, {6, 49}, {0, 49}}, d);
@@ -245,7 +241,7 @@ void MapFrame::Draw() {
         DeviationBar(d, deviation * R_ / 480.0);
       }
       if (mode_ == EFIS_MODE_ILS_EXPANDED) {
-        if (in.tokens[49] > 0 && localizer) DeviationBar(d, in.tokens[40] * R_ / 480.0);
+        if (in.tokens.nav1Signal > 0 && localizer) DeviationBar(d, in.tokens.localizerDeviation * R_ / 480.0);
         Glideslope();
       }
     }
@@ -270,8 +266,8 @@ void MapFrame::Draw() {
   DrawTraffic(m_, c_, heading_, cx_, cy_, R_, R_);
 
   const FmcStateRecord* state = in.fmcState;
-  if (mode_ == EFIS_MODE_MAP && irsValid && state != nullptr && state->vnavPhase == VNAV_PHASE_DESCENT &&
-      m_.autoflight != nullptr && m_.autoflight->pitchMode < 5)
+  if (mode_ == EFIS_MODE_MAP && irsValid && state != nullptr && state->vnavPhase == VNAV_DESCENT &&
+      m_.autoflight != nullptr && m_.autoflight->pitchMode < PITCH_MODE_GS)
     DrawPathDeviation(m_, c_);
 
   if (mode_ == EFIS_MODE_PLAN) {

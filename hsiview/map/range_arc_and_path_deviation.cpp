@@ -6,8 +6,8 @@
 
 void DrawAltitudeRangeArc(EhsiModule& m, gfx::Canvas& canvas, int x, int y, int rx, int ry) {
   if (m.autoflight == nullptr) return;
-  const double vs = m.in.tokens[65] * 0.7689;
-  const auto dist = AltitudeRangeDistance(m.in.tokens[74], m.autoflight->selectedAltitude, vs, m.in.groundSpeed);
+  const double vs = m.in.tokens.verticalSpeedRaw * 0.7689;
+  const auto dist = AltitudeRangeDistance(m.in.tokens.altitudeFt, m.autoflight->selectedAltitude, vs, m.in.groundSpeed);
   if (!dist || !(*dist <= m.in.range)) return;
   const gfx::Rect box{static_cast<double>(x - rx / 4), y - *dist * ry / m.in.range, static_cast<double>(rx / 2),
                       static_cast<double>(ry / 3)};

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "common/geo/angle_units.h"
+#include "common/systems/efis_settings.h"
+#include "common/systems/irs_record.h"
 #include "hsiview/frame/ehsi_gauge.h"
 #include "hsiview/geometry/display_geometry.h"
 #include "hsiview/rose/compass_shapes.h"
@@ -52,8 +54,8 @@ struct Rose {
       c.DrawEllipse(p.whitePen, {x0 + 6 * s - r, y - r, 2 * r, 2 * r});
     }
     c.DrawRectangle(p.whitePen, gfx::Rect::FromLTRB(x0, l.cy - 1.5 * s, x0 + 12 * s, l.cy + 1.5 * s));
-    if (m.in.tokens[44] != 0) {
-      const double g = m.in.tokens[41] * (l.height / 6.0) / 120.0;
+    if (m.in.tokens.glideslopeValid != 0) {
+      const double g = m.in.tokens.glideslopeDeviation * (l.height / 6.0) / 120.0;
       const gfx::Point o{x0, l.cy + g};
       const gfx::Point pts[] = {{o.x, o.y}, {o.x + 6 * s, o.y - 6 * s}, {o.x + 12 * s, o.y}, {o.x + 6 * s, o.y + 6 * s}};
       c.DrawPolygon(p.magentaPen, pts);
@@ -105,11 +107,12 @@ void DrawRoseModes(EhsiModule& m, gfx::Canvas& canvas) {
   DrawSourceAnnunciations(m, canvas, in.magneticHeading);
 
   const bool irsValid = side.irsValid != 0;
-  const bool alignMode = in.irsMode == 4 || in.irsMode == 6;
-  const bool headingAvailable = irsValid || (in.irsMode == 2 && in.irsStoredHeading != 99999.0);
+  const bool alignMode = IsDisplayedAlignMode(in.irsMode);
+  const bool headingEntered = in.irsMode == IRS_MODE_HEADING_ENTRY && in.irsStoredHeading != IRS_UNIT_HEADING_BIAS_NONE;
+  const bool headingAvailable = irsValid || headingEntered;
   const bool roseDrawn = headingAvailable || alignMode;
   const double reference = side.trueReference ? in.trueHeading : in.magneticHeading;
-  const int flags = static_cast<int>(in.tokens[46]);
+  const int flags = static_cast<int>(in.tokens.nav1ReceiverFlags);
   const bool localizer = (flags & 0x80) != 0;
   const double Rd = rose.Rd;
 
@@ -117,11 +120,11 @@ void DrawRoseModes(EhsiModule& m, gfx::Canvas& canvas) {
     rose.Closed(p.magentaPen,
                 {{0, -Rd - 2}, {0, -Rd - 10}, {8, -Rd - 10}, {8, -Rd - 2}, {-8, -Rd - 2}, {-8, -Rd - 10},
                  {0, -Rd - 10}, {0, -Rd - 2}},
-                in.tokens[107] - reference);
+                in.tokens.selectedHeading - reference);
     if (irsValid)
       canvas.Polyline(p.whitePen, rose.f.Shape({{0, -Rd}, {8, 12 - Rd}, {-8, 12 - Rd}, {0, -Rd}},
                                                in.track - in.magneticHeading));
-    const double course = rose.mode == 1 ? in.tokens[45] : in.vor.course;
+    const double course = rose.mode == EFIS_MODE_ILS ? in.tokens.ilsCourse : in.vor.course;
     const double courseAngle = course - in.magneticHeading;
     rose.Closed(p.whitePen,
                 {{0, -98}, {4, -89}, {4, -64}, {11, -64}, {11, -60}, {4, -60}, {4, -53}, {-4, -53}, {-4, -60},
@@ -129,7 +132,7 @@ void DrawRoseModes(EhsiModule& m, gfx::Canvas& canvas) {
                 courseAngle);
     rose.Closed(p.whitePen, {{0, 98}, {-4, 93}, {-4, 53}, {4, 53}, {4, 93}, {0, 98}}, courseAngle);
     rose.DeviationScale(courseAngle);
-    if (rose.mode == 2 && in.vor.tuning == 0 && in.vor.kind >= NAVAID_KIND_VOR) {
+    if (rose.mode == EFIS_MODE_VOR && in.vor.tuning == 0 && in.vor.kind >= NAVAID_KIND_VOR) {
       float deviation = 0;
       const int toFrom = CourseDeviation(static_cast<int>(in.vor.course), in.vor.bearing, &deviation);
       if (toFrom != TO_FROM_NONE)
@@ -137,8 +140,8 @@ void DrawRoseModes(EhsiModule& m, gfx::Canvas& canvas) {
                     courseAngle + (toFrom == TO_FROM_FROM ? 180.0 : 0.0));
       rose.DeviationBar(courseAngle, deviation);
     }
-    if (rose.mode == 1) {
-      if (in.tokens[49] > 0 && localizer) rose.DeviationBar(courseAngle, in.tokens[40]);
+    if (rose.mode == EFIS_MODE_ILS) {
+      if (in.tokens.nav1Signal > 0 && localizer) rose.DeviationBar(courseAngle, in.tokens.localizerDeviation);
       rose.Glideslope();
     }
     if (m.electrical && m.electrical->leftBusPower == ELECTRICAL_POWERED && in.adfSignal[0] > 0)
@@ -147,9 +150,10 @@ void DrawRoseModes(EhsiModule& m, gfx::Canvas& canvas) {
       rose.Adf(1, in.adfRadial[1]);
   } else {
     rose.DeviationScale(0);
-    if (in.tokens[49] > 0 && ((rose.mode == 1 && localizer) || (rose.mode == 2 && !localizer)))
-      rose.DeviationBar(0, in.tokens[40]);
-    if (rose.mode == 1) rose.Glideslope();
+    const bool deviationShown = (rose.mode == EFIS_MODE_ILS && localizer) || (rose.mode == EFIS_MODE_VOR && !localizer);
+    if (in.tokens.nav1Signal > 0 && deviationShown)
+      rose.DeviationBar(0, in.tokens.localizerDeviation);
+    if (rose.mode == EFIS_MODE_ILS) rose.Glideslope();
   }
 
   rose.AircraftSymbol();

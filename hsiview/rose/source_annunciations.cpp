@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "common/systems/efis_settings.h"
+#include "common/systems/irs_record.h"
 #include "hsiview/rose/rose_painter.h"
 
 std::string FormatDmeDistance(double nm) {
@@ -33,7 +35,7 @@ void DrawSourceAnnunciations(EhsiModule& m, gfx::Canvas& canvas, double upAngle)
   const bool irsValid = m.SideState().irsValid != 0;
   const gfx::Point windText{0.03 * l.width, 0.9 * l.height};
 
-  if (irsValid && in.tokens[60] == 0 && in.windSpeed >= 1.0) {
+  if (irsValid && in.tokens.onGround == 0 && in.windSpeed >= 1.0) {
     char text[16];
     std::snprintf(text, sizeof text, "%03d", static_cast<int>(in.windSpeed + 0.5));
     canvas.DrawText(text, windText, p.smallFont, p.whiteBrush.argb, kTopLeft);
@@ -41,25 +43,25 @@ void DrawSourceAnnunciations(EhsiModule& m, gfx::Canvas& canvas, double upAngle)
     const double phi = in.windDirection - upAngle + 180.0;
     canvas.Line(p.whitePen, arrow.At({0, 15}, phi), arrow.At({0, -15}, phi));
     canvas.Polyline(p.whitePen, arrow.Shape({{-6, -9}, {0, -15}, {6, -9}}, phi));
-  } else if (mode < 6 && !irsValid && (in.irsMode == 4 || in.irsMode == 6)) {
+  } else if (mode < EFIS_MODE_PLAN && !irsValid && IsDisplayedAlignMode(in.irsMode)) {
     canvas.DrawText("---", windText, p.smallFont, p.whiteBrush.argb, kTopLeft);
   }
 
-  if (mode >= 5) return;
+  if (mode >= EFIS_MODE_MAP) return;
   const gfx::Point source{0.03 * l.width, 0.94 * l.height};
-  if (mode == 2 || mode == 3) {
+  if (mode == EFIS_MODE_VOR || mode == EFIS_MODE_VOR_EXPANDED) {
     if (m.isFirstOfficer) canvas.DrawText("VOR R", source, p.largeFont, p.greenBrush.argb, kTopLeft);
     else canvas.DrawText("VOR L", source, p.smallFont, p.greenBrush.argb, kTopLeft);
     if (in.vor.kind == NAVAID_KIND_DME || in.vor.kind == NAVAID_KIND_VOR_DME)
       DrawDme(m, canvas, FormatDmeDistance(in.vor.distance));
-  } else if (mode == 1 || mode == 4) {
+  } else if (mode == EFIS_MODE_ILS || mode == EFIS_MODE_ILS_EXPANDED) {
     canvas.DrawText(in.centreIls ? "C ILS" : "ILS", source, p.smallFont, p.greenBrush.argb, kTopLeft);
-    const int flags = static_cast<int>(in.tokens[46]);
+    const int flags = static_cast<int>(in.tokens.nav1ReceiverFlags);
     if (flags & 0x80) {
       std::string distance = "---";
-      if (in.tokens[31] != -1 && (flags & 0x01)) {
+      if (in.tokens.dmeDistance != -1 && (flags & 0x01)) {
         char text[32];
-        std::snprintf(text, sizeof text, "%4.1f", in.tokens[31]);
+        std::snprintf(text, sizeof text, "%4.1f", in.tokens.dmeDistance);
         distance = text;
       }
       DrawDme(m, canvas, distance);

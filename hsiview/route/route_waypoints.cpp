@@ -4,6 +4,8 @@
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/geo/angle_units.h"
+#include "common/systems/efis_settings.h"
+#include "common/systems/irs_record.h"
 #include "hsiview/route/route_map.h"
 #include "hsiview/route/route_picture.h"
 
@@ -19,12 +21,12 @@ void RoutePicture::DrawActiveWaypointData(int index) {
   if (k.holdFlag[index] && !k.discontinuity[index] && hold != nullptr && hold->state >= 1) D = hold->distanceToFix;
   const double gs = in_.groundSpeed;
   std::string time = "------z";
-  if (in_.tokens[60] != 1 && gs >= 60)
-    time = FormatWaypointEta(in_.tokens[6] + in_.tokens[7] / 60.0 + in_.tokens[5] / 3600.0 + D / gs);
+  if (in_.tokens.onGround != 1 && gs >= 60)
+    time = FormatWaypointEta(in_.tokens.utcHour + in_.tokens.utcMinute / 60.0 + in_.tokens.utcSecond / 3600.0 + D / gs);
   c_.ResetClip();
   c_.DrawText(time, {0.99 * W, 0.08 * H}, p_.largeFont, p_.whiteBrush.argb, kFarFar);
   const bool positionShown =
-      in_.effectiveMode != EFIS_MODE_PLAN || (m_.SideState().irsValid == 1 && in_.irsMode != 4 && in_.irsMode != 6);
+      in_.effectiveMode != EFIS_MODE_PLAN || (m_.SideState().irsValid == 1 && !IsDisplayedAlignMode(in_.irsMode));
   c_.DrawText(positionShown ? FormatWaypointDistance(D) : "---nm", {0.02 * W, 0.08 * H}, p_.largeFont,
               p_.whiteBrush.argb, kNearFar);
   ClipToMap();

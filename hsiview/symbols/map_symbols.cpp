@@ -9,6 +9,7 @@
 #include "common/geo/angle_units.h"
 #include "common/geo/latitude_band.h"
 #include "common/geo/longitude_window.h"
+#include "common/systems/efis_settings.h"
 
 int FirstInLatitudeBand(const float* latitudes, int count, float key, double tolerance) {
   if (latitudes == nullptr || count <= 0) return -1;
@@ -75,10 +76,10 @@ class SymbolDrawer {
   }
   bool PassesDistance(float d) const {
     const double range = m_.in.range;
-    return d <= 0.45 * range || (d <= 0.9 * range && m_.in.effectiveMode < 6);
+    return d <= 0.45 * range || (d <= 0.9 * range && m_.in.effectiveMode < EFIS_MODE_PLAN);
   }
   gfx::Point Place(const Candidate& k) const {
-    const double up = m_.in.effectiveMode == 6 ? 0.0 : at_.upAngle;
+    const double up = m_.in.effectiveMode == EFIS_MODE_PLAN ? 0.0 : at_.upAngle;
     const double a = geo::DegreesToRadians(up + 90.0, geo::kPiTo9Places);
     const double f = k.distance / m_.in.range;
     return {at_.centreX + at_.radiusX * f * std::cos(k.bearing - a), at_.centreY + at_.radiusY * f * std::sin(k.bearing - a)};

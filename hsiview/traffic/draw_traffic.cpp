@@ -36,7 +36,7 @@ void WriteTestPattern(EhsiModule& m) {
   };
   constexpr Pattern kPattern[kTestTargets] = {
       {3.6, 240, 1000, 0, 0}, {2.0, 0, -1000, 0, 3}, {2.0, 180, -200, 1, 2}, {3.6, 300, 200, -1, 1}};
-  const double variation = m.in.tokens[82];
+  const double variation = m.in.tokens.magneticVariation;
   for (int i = 0; i < kTestTargets; ++i) {
     TrafficEntry& e = t[i];
     e.objectId = i + 1;
@@ -118,31 +118,32 @@ void DrawTraffic(EhsiModule& m, gfx::Canvas& c, double upAngle, double cx, doubl
     WriteTestPattern(m);
   } else {
     if (m.in.tfcSwitch != 0) {
-      const double radioAltitude = m.in.tokens[614] / 0.3048;
-      if (mode == 0) {
+      const double radioAltitude = m.in.tokens.radioAltitudeM / 0.3048;
+      if (mode == TCAS_MODE_OFF) {
         c.DrawText("TCAS OFF", A, p.smallFont, p.whiteBrush.argb, kTopLeft);
-      } else if (mode == 1 || mode == 2) {
+      } else if (mode == TCAS_MODE_TA_ONLY || mode == TCAS_MODE_TA_RA) {
         c.DrawText("TFC", A, p.smallFont, p.greenBrush.argb, kTopLeft);
-        if (mode == 1 || radioAltitude < 1000) c.DrawText("TA ONLY", B, p.smallFont, p.greenBrush.argb, kTopLeft);
+        if (mode == TCAS_MODE_TA_ONLY || radioAltitude < 1000)
+          c.DrawText("TA ONLY", B, p.smallFont, p.greenBrush.argb, kTopLeft);
       }
     }
-    int highest = 0;
+    int highest = TCAS_THREAT_OTHER;
     if (traffic != nullptr)
-      for (int i = 0; i < TRAFFIC_ENTRY_COUNT && highest < 3; ++i) {
+      for (int i = 0; i < TRAFFIC_ENTRY_COUNT && highest < TCAS_THREAT_RESOLUTION_ADVISORY; ++i) {
         const TrafficEntry& e = traffic[i];
         if (e.objectId == 0 || e.resultFlag == 0) continue;
-        if (e.threatLevel == 3) highest = 3;
-        else if (e.threatLevel == 2) highest = 2;
+        if (e.threatLevel == TCAS_THREAT_RESOLUTION_ADVISORY) highest = TCAS_THREAT_RESOLUTION_ADVISORY;
+        else if (e.threatLevel == TCAS_THREAT_TRAFFIC_ADVISORY) highest = TCAS_THREAT_TRAFFIC_ADVISORY;
       }
-    if (highest >= 2 && mode != 0)
+    if (highest >= TCAS_THREAT_TRAFFIC_ADVISORY && mode != TCAS_MODE_OFF)
       c.DrawText("TRAFFIC", {static_cast<double>(l.width), 0.8 * anchorY}, p.extraLargeFont,
-                 highest == 3 ? p.redBrush.argb : p.yellowBrush.argb, kRightBottom);
+                 highest == TCAS_THREAT_RESOLUTION_ADVISORY ? p.redBrush.argb : p.yellowBrush.argb, kRightBottom);
   }
   if (traffic == nullptr) return;
   c.Save();
   const double r = 0.9 * l.arcRadius;
   c.ClipEllipse({l.mapX - r, l.mapY - r, 2 * r, 2 * r});
-  if (mode != 0 && m.in.effectiveMode < EFIS_MODE_PLAN && sys.tcasFail == 0) {
+  if (mode != TCAS_MODE_OFF && m.in.effectiveMode < EFIS_MODE_PLAN && sys.tcasFail == 0) {
     VariationSource& variation = m.variation;
     const double range = m.in.range;
     const int count = test ? kTestTargets : TRAFFIC_ENTRY_COUNT;

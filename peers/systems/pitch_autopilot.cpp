@@ -7,14 +7,14 @@ namespace systems {
 
 bool PitchAutopilot::PressToga(AutoflightRecord& af, bool onGround) {
   if (!onGround) return false;
-  af.pitchMode = kPitchModeTakeoff;
-  af.rollMode = kRollModeTakeoff;
-  af.autothrottleMode = kAutothrottleModeTakeoff;
+  af.pitchMode = PITCH_MODE_TO;
+  af.rollMode = ROLL_MODE_TO;
+  af.autothrottleMode = AT_MODE_GA;
   return true;
 }
 
 void PitchAutopilot::PressVnav(AutoflightRecord& af) {
-  if (af.pitchMode != kPitchModeVnav) af.pitchModeArmed = kPitchModeVnav;
+  if (af.pitchMode != PITCH_MODE_VNAV) af.pitchModeArmed = PITCH_MODE_VNAV;
 }
 
 bool PitchAutopilot::SetMcpAltitude(AutoflightRecord& af, double feet) {
@@ -34,13 +34,13 @@ bool PitchAutopilot::SetMcpSpeed(AutoflightRecord& af, int32_t speed) {
 std::optional<PitchCommand> PitchAutopilot::Tick(AutoflightRecord& af, SystemsRecord& sys, const PitchSense& sense) {
   // VNAV engages from armed in the air above the engage height once the FMC
   // flies a phase.
-  if (af.pitchModeArmed == kPitchModeVnav && !sense.onGround && sense.radioAltitudeFt > kVnavEngageRadioAltitudeFt &&
-      sys.vnavPhaseCode != 0) {
-    af.pitchMode = kPitchModeVnav;
-    af.pitchModeArmed = 0;
-    af.autothrottleMode = kAutothrottleModeVnav;
+  if (af.pitchModeArmed == PITCH_MODE_VNAV && !sense.onGround && sense.radioAltitudeFt > kVnavEngageRadioAltitudeFt &&
+      sys.vnavPhaseCode != VNAV_CODE_UNAVAILABLE) {
+    af.pitchMode = PITCH_MODE_VNAV;
+    af.pitchModeArmed = PITCH_MODE_NONE;
+    af.autothrottleMode = AT_MODE_VNAV;
   }
-  if (af.pitchMode == kPitchModeVnav) {
+  if (af.pitchMode == PITCH_MODE_VNAV) {
     // The MCP speed window shows the FMC's speed unless the pilot intervened.
     if (af.mcpSpeedOverride == 0 && sys.commandedSpeed > 0 && sys.commandedSpeed <= 0xffff) {
       af.selectedSpeed = static_cast<uint16_t>(sys.commandedSpeed);
@@ -48,18 +48,18 @@ std::optional<PitchCommand> PitchAutopilot::Tick(AutoflightRecord& af, SystemsRe
     }
     return Vnav(af, sys, sense);
   }
-  if (af.pitchMode == kPitchModeTakeoff) {
+  if (af.pitchMode == PITCH_MODE_TO) {
     PitchCommand c;
     c.kind = PitchCommand::Kind::kSpeed;
     c.casKt = af.selectedSpeed + kTakeoffSpeedAdditiveKt;
     c.levelOffFt = af.selectedAltitude;
     if (!sense.onGround && std::fabs(sense.altitudeFt - af.selectedAltitude) <= kAltitudeHoldBandFt) {
-      af.pitchMode = kPitchModeAltitudeHold;
+      af.pitchMode = PITCH_MODE_ALT_HLD;
     } else {
       return c;
     }
   }
-  if (af.pitchMode == kPitchModeAltitudeHold) {
+  if (af.pitchMode == PITCH_MODE_ALT_HLD) {
     PitchCommand c;
     c.levelOffFt = af.selectedAltitude;
     c.feetPerMinute = 0.0;
@@ -72,7 +72,7 @@ std::optional<PitchCommand> PitchAutopilot::Vnav(const AutoflightRecord& af, con
                                                  const PitchSense& sense) const {
   PitchCommand c;
   bool climbing = false;
-  if (sys.pitchSubmode == kPitchSubmodeVnavSpeed && sys.vnavPhaseCode == kVnavPhaseClimb) {
+  if (sys.pitchSubmode == PITCH_SUBMODE_VNAV_SPD && sys.vnavPhaseCode == VNAV_CODE_CLIMB) {
     c.kind = PitchCommand::Kind::kSpeed;
     if (sys.commandedSpeed >= kMachSpeedFrom) {
       c.holdMach = true;

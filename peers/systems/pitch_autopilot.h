@@ -16,15 +16,6 @@
 
 namespace systems {
 
-inline constexpr int32_t kPitchModeNone = 0;
-inline constexpr int32_t kPitchModeAltitudeHold = 1;
-inline constexpr int32_t kPitchModeVnav = 4;
-inline constexpr int32_t kPitchModeTakeoff = 6;
-inline constexpr int32_t kAutothrottleModeVnav = 6;
-inline constexpr int32_t kAutothrottleModeTakeoff = 8;
-// SystemsRecord.pitchSubmode / vnavPhaseCode the speed-on-pitch law flies.
-inline constexpr int32_t kPitchSubmodeVnavSpeed = 1;
-inline constexpr int32_t kVnavPhaseClimb = 1;
 // VNAV engages only above this radio altitude (ft).
 inline constexpr double kVnavEngageRadioAltitudeFt = 400.0;
 // Level in VNAV (rate 0), the FMC's altitude is held when it lies this close:

@@ -38,15 +38,15 @@ bool RollAutopilot::SetMcpHeading(double magneticDeg) {
   return true;
 }
 
-void RollAutopilot::PressHeadingSelect(AutoflightRecord& autoflight) { autoflight.rollMode = kRollModeHeadingSelect; }
+void RollAutopilot::PressHeadingSelect(AutoflightRecord& autoflight) { autoflight.rollMode = ROLL_MODE_HDG_SEL; }
 
 void RollAutopilot::PressHeadingHold(AutoflightRecord& autoflight) {
-  autoflight.rollMode = kRollModeHeadingHold;
+  autoflight.rollMode = ROLL_MODE_HDG_HLD;
   holding_ = false;  // hold the heading of the moment
 }
 
 void RollAutopilot::PressLnav(AutoflightRecord& autoflight) {
-  if (autoflight.rollMode != kRollModeLnav) autoflight.rollModeArmed = kRollModeLnav;
+  if (autoflight.rollMode != ROLL_MODE_LNAV) autoflight.rollModeArmed = ROLL_MODE_LNAV;
 }
 
 double RollAutopilot::Tick(AutoflightRecord& autoflight, const SystemsRecord& systems, const RollSense& sense) {
@@ -57,33 +57,33 @@ double RollAutopilot::Tick(AutoflightRecord& autoflight, const SystemsRecord& sy
   // The route ran out: the guidance left the heading that keeps the track.
   if (autoflight.lnavCommand != kLnavCommandNone) {
     const double command = autoflight.lnavCommand;
-    const bool lnavInUse = autoflight.rollMode == kRollModeLnav || autoflight.rollModeArmed == kRollModeLnav;
+    const bool lnavInUse = autoflight.rollMode == ROLL_MODE_LNAV || autoflight.rollModeArmed == ROLL_MODE_LNAV;
     if (lnavInUse && std::isfinite(command)) {
-      autoflight.rollMode = kRollModeHeadingHold;
-      if (autoflight.rollModeArmed == kRollModeLnav) autoflight.rollModeArmed = kRollModeNone;
+      autoflight.rollMode = ROLL_MODE_HDG_HLD;
+      if (autoflight.rollModeArmed == ROLL_MODE_LNAV) autoflight.rollModeArmed = ROLL_MODE_NONE;
       heldHeadingDeg_ = Fold360(command);
       holding_ = true;
     }
     autoflight.lnavCommand = kLnavCommandNone;
   }
-  if (autoflight.rollModeArmed == kRollModeLnav && systems.lnavValid == 1 &&
+  if (autoflight.rollModeArmed == ROLL_MODE_LNAV && systems.lnavValid == 1 &&
       autoflight.radioAltitude > kLnavEngageRadioAltitudeFt) {
-    autoflight.rollMode = kRollModeLnav;
-    autoflight.rollModeArmed = kRollModeNone;
+    autoflight.rollMode = ROLL_MODE_LNAV;
+    autoflight.rollModeArmed = ROLL_MODE_NONE;
     holding_ = false;
   }
   lastRollMode_ = autoflight.rollMode;
-  if (autoflight.rollMode != kRollModeTakeoff) takeoff_.Reset();
+  if (autoflight.rollMode != ROLL_MODE_TO) takeoff_.Reset();
 
   switch (autoflight.rollMode) {
-    case kRollModeHeadingHold:
+    case ROLL_MODE_HDG_HLD:
       return HoldHeading(autoflight, heading);
-    case kRollModeHeadingSelect:
+    case ROLL_MODE_HDG_SEL:
       holding_ = false;
       return Steer(mcpHeadingDeg_, heading, Turn::kShorter, SelectedBankLimitDeg(autoflight.bankLimit));
-    case kRollModeLnav:
+    case ROLL_MODE_LNAV:
       return Lnav(autoflight, systems, heading);
-    case kRollModeTakeoff:
+    case ROLL_MODE_TO:
       holding_ = false;
       return takeoff_.Bank(sense.onGround, sense.trueTrackDeg, SelectedBankLimitDeg(autoflight.bankLimit));
     default:
@@ -104,17 +104,17 @@ double RollAutopilot::Lnav(const AutoflightRecord& autoflight, const SystemsReco
   const double course = systems.lnavCourse;
   if (systems.lnavValid != 1 || !std::isfinite(course) || course < 0.0) return HoldHeading(autoflight, heading);
   switch (systems.lnavStatus) {
-    case kLnavStatusSteer: {
+    case LNAV_STATUS_STEER: {
       holding_ = false;
       const Turn turn = course >= kLnavCourseRightTurn  ? Turn::kRight
                         : course >= kLnavCourseLeftTurn ? Turn::kLeft
                                                         : Turn::kShorter;
       return Steer(std::fmod(course, 1000.0), heading, turn, SelectedBankLimitDeg(autoflight.bankLimit));
     }
-    case kLnavStatusBankLeft:
+    case LNAV_STATUS_BANK_LEFT:
       holding_ = false;
       return -course;
-    case kLnavStatusBankRight:
+    case LNAV_STATUS_BANK_RIGHT:
       holding_ = false;
       return course;
     default:  // no active route, or a status it does not know

@@ -13,17 +13,6 @@
 
 namespace systems {
 
-inline constexpr int32_t kRollModeNone = 0;
-inline constexpr int32_t kRollModeHeadingHold = 1;
-inline constexpr int32_t kRollModeHeadingSelect = 2;
-inline constexpr int32_t kRollModeLnav = 3;
-inline constexpr int32_t kRollModeTakeoff = 6;
-// SystemsRecord.lnavStatus: steer lnavCourse; hold lnavCourse degrees of bank
-// left or right; no active route.
-inline constexpr int32_t kLnavStatusSteer = 0;
-inline constexpr int32_t kLnavStatusBankLeft = 2;
-inline constexpr int32_t kLnavStatusBankRight = 3;
-inline constexpr int32_t kLnavStatusNoRoute = 4;
 // lnavCourse above these forces the turn's direction.
 inline constexpr double kLnavCourseLeftTurn = 1000.0;
 inline constexpr double kLnavCourseRightTurn = 2000.0;
@@ -86,7 +75,7 @@ class RollAutopilot {
   // present heading unless one was given (lnavCommand).
   bool holding_ = false;
   bool heldHeadingGiven_ = false;
-  int32_t lastRollMode_ = kRollModeNone;
+  int32_t lastRollMode_ = ROLL_MODE_NONE;
   TakeoffTrackHold takeoff_;
 };
 

@@ -33,7 +33,7 @@ TEST_F(ThrustTest, ALeverCommandWithinTwoCountsOfTheLeverSendsNothing) {
     }
   }
   // THR HLD commands the lever where it is: nothing is sent.
-  autoflight_.autothrottleMode = acsys::kAtThrottleHold;
+  autoflight_.autothrottleMode = AT_MODE_THR_HLD;
   panel_.ClearEvents();
   Ticks(3);
   EXPECT_TRUE(ThrottleValues().empty());
@@ -83,7 +83,7 @@ TEST_F(ThrustTest, FlightLevelChangeByAltitudeToGo) {
     Tick();  // limits and lever range of a first tick
     const double lever = state_.leverLeft;
     panel_.ClearEvents();
-    autoflight_.autothrottleMode = acsys::kAtFlightLevelChange;
+    autoflight_.autothrottleMode = AT_MODE_FL_CH;
     Tick();
     EXPECT_EQ(systems_.thrustReferenceMode, c.reference) << c.above;
     const std::vector<UINT32> sent = ThrottleValues();
@@ -109,7 +109,7 @@ TEST_F(ThrustTest, IdleRetardsIn400CountStepsAndStopsBelow400) {
   autoflight_.autothrottleMode = 1;  // arms the retard
   Levers(1000);
   Tick();
-  autoflight_.autothrottleMode = acsys::kAtIdle;
+  autoflight_.autothrottleMode = AT_MODE_IDLE;
   const struct {
     double lever;
     std::vector<UINT32> sent;
@@ -121,9 +121,9 @@ TEST_F(ThrustTest, IdleRetardsIn400CountStepsAndStopsBelow400) {
     EXPECT_EQ(ThrottleValues(), t.sent) << t.lever;
   }
   // THR HLD arms it again.
-  autoflight_.autothrottleMode = acsys::kAtThrottleHold;
+  autoflight_.autothrottleMode = AT_MODE_THR_HLD;
   Tick();
-  autoflight_.autothrottleMode = acsys::kAtIdle;
+  autoflight_.autothrottleMode = AT_MODE_IDLE;
   panel_.ClearEvents();
   Tick();
   EXPECT_EQ(ThrottleValues(), std::vector<UINT32>{2600});
@@ -142,7 +142,7 @@ TEST_F(ThrustTest, ASpeedHoldStepIsNeverSmallerThanOneCount) {
     autoflight_.autothrottleMode = 0;
     Tick();
     const double lever = state_.leverLeft;
-    autoflight_.autothrottleMode = acsys::kAtSpeed;
+    autoflight_.autothrottleMode = AT_MODE_SPD;
     air_.calibratedAirspeed = c.airspeed;
     panel_.ClearEvents();
     Tick();
@@ -157,7 +157,7 @@ TEST_F(ThrustTest, SpeedHoldWaitsWhileThePositionStandsStill) {
   autoflight_.selectedSpeed = 260;
   autoflight_.autothrottleMode = 0;
   Tick();
-  autoflight_.autothrottleMode = acsys::kAtSpeed;
+  autoflight_.autothrottleMode = AT_MODE_SPD;
   const struct {
     double latitudeStep;  // since the last tick
     size_t sent;
@@ -178,7 +178,7 @@ TEST_F(ThrustTest, SpeedHoldOnTheGroundNeverSendsANegativeThrottle) {
   air_.calibratedAirspeed = 120;
   autoflight_.autothrottleMode = 0;
   Tick();
-  autoflight_.autothrottleMode = acsys::kAtSpeed;
+  autoflight_.autothrottleMode = AT_MODE_SPD;
   air_.calibratedAirspeed = 150;  // gaining 30 kt a tick, 50 kt fast
   panel_.ClearEvents();
   Tick();
@@ -189,14 +189,14 @@ TEST_F(ThrustTest, SpeedHoldOnTheGroundNeverSendsANegativeThrottle) {
 // cruise leaves the reference the pilot chose.
 TEST_F(ThrustTest, OnlyTheFirstVnavCruiseReselectsCruiseThrust) {
   InAir(35000, 0.8, 280);
-  autoflight_.autothrottleMode = acsys::kAtVnav;
+  autoflight_.autothrottleMode = AT_MODE_VNAV;
   autoflight_.selectedAltitude = 35000;
   autoflight_.selectedSpeed = 280;
   systems_.vnavTargetAltitude = 35000;
   systems_.thrustReferenceMode = 3;
   fmcState_.vnavPhase = 2;
   Tick();
-  EXPECT_EQ(systems_.thrustReferenceMode, 5);
+  EXPECT_EQ(systems_.thrustReferenceMode, THRUST_REF_CRZ);
   const struct {
     int32_t phase;
   } later[] = {{2}, {1}, {3}, {2}};
@@ -204,13 +204,13 @@ TEST_F(ThrustTest, OnlyTheFirstVnavCruiseReselectsCruiseThrust) {
   for (const auto& p : later) {
     fmcState_.vnavPhase = p.phase;
     Tick();
-    EXPECT_EQ(systems_.thrustReferenceMode, 3) << p.phase;
+    EXPECT_EQ(systems_.thrustReferenceMode, THRUST_REF_CLB) << p.phase;
   }
 }
 
 TEST_F(ThrustTest, VnavDescentIdleRetardsIn50CountStepsToIdle) {
   InAir(30000, 0.78, 290);
-  autoflight_.autothrottleMode = acsys::kAtVnav;
+  autoflight_.autothrottleMode = AT_MODE_VNAV;
   fmcState_.vnavPhase = 3;
   systems_.autothrottleSubmode = 1;
   const struct {
@@ -223,7 +223,7 @@ TEST_F(ThrustTest, VnavDescentIdleRetardsIn50CountStepsToIdle) {
     Tick();
     EXPECT_EQ(ThrottleValues(), std::vector<UINT32>{t.sent}) << t.lever;
   }
-  EXPECT_EQ(systems_.thrustReferenceMode, 5);
+  EXPECT_EQ(systems_.thrustReferenceMode, THRUST_REF_CRZ);
 }
 
 }  // namespace
@@ -250,7 +250,7 @@ TEST_F(ThrustTest, ClimbThrustSettlesOnTheClimbLimitInHalfPercentSteps) {
   panel_.SetToken(624, N1ForThrottlePosition(6000 / 163.84, mach, 15, altitude, nullptr, nullptr, &model_));
   autoflight_.selectedAltitude = altitude + 2000;
   Tick();
-  autoflight_.autothrottleMode = acsys::kAtFlightLevelChange;
+  autoflight_.autothrottleMode = AT_MODE_FL_CH;
   double lastPercent = systems_.throttleReference[0];
   int quietTicks = 0;
   for (int i = 0; i < 200; ++i) {
@@ -265,7 +265,7 @@ TEST_F(ThrustTest, ClimbThrustSettlesOnTheClimbLimitInHalfPercentSteps) {
     quietTicks = ThrottleValues().empty() ? quietTicks + 1 : 0;
   }
   const double climb = ClimbN1Limit(altitude, 15, 0, 0, 0, 0, &systems_);
-  EXPECT_EQ(systems_.thrustReferenceMode, 3);
+  EXPECT_EQ(systems_.thrustReferenceMode, THRUST_REF_CLB);
   EXPECT_NEAR(panel_.Token(624), climb, 0.1);
   EXPECT_GE(quietTicks, 50);  // settled: no more lever commands
 }

@@ -49,13 +49,13 @@ TEST_F(MailboxTest, EachCodeActsOnceAndIsTaken) {
       {70, 0, [](MailboxTest& t) { return t.Systems().efisSettings[1].tfcSwitch != 0; }},
       {76, 0, [](MailboxTest& t) { return t.Systems().efisSettings[1].mode == 6; }},
       {81, 2, [](MailboxTest& t) { return (t.Systems().efisSettings[1].mapOptions & 1) != 0; }},
-      {83, 0, [](MailboxTest& t) { return t.Systems().thrustReferenceMode == 3; }},
+      {83, 0, [](MailboxTest& t) { return t.Systems().thrustReferenceMode == THRUST_REF_CLB; }},
       {84, 0, [](MailboxTest& t) { return t.Systems().derate == 1; }},
       {84, 0, [](MailboxTest& t) { return t.Systems().derate == 0; }},
       {85, 0, [](MailboxTest& t) { return t.Systems().derate == 2; }},
-      {86, 0, [](MailboxTest& t) { return t.Systems().thrustReferenceMode == 4; }},
+      {86, 0, [](MailboxTest& t) { return t.Systems().thrustReferenceMode == THRUST_REF_CON; }},
       {501, 0, [](MailboxTest& t) { return t.Services().commandCode == 0; }},
-      {87, 0, [](MailboxTest& t) { return t.Systems().thrustReferenceMode == 5; }},
+      {87, 0, [](MailboxTest& t) { return t.Systems().thrustReferenceMode == THRUST_REF_CRZ; }},
       {96, 1, [](MailboxTest& t) { return t.Systems().rmiSwitches[1] == 1 && t.Variable("MRVNRMICaptRSwitch") == 1; }},
       {98, 1, [](MailboxTest& t) { return t.Systems().rmiSwitches[3] == 1 && t.Variable("MRVNRMIFORSwitch") == 1; }},
       {99, 1, [](MailboxTest& t) { return t.Systems().magTrueSwitch == 1 && t.Variable("MRVMagTrueSwitch") == 1; }},
@@ -67,11 +67,11 @@ TEST_F(MailboxTest, EachCodeActsOnceAndIsTaken) {
       {180, 1e12, [](MailboxTest& t) { return t.Systems().modeWord == 2; }},
       {189, 0, [](MailboxTest& t) { return t.LastEventValue(0x100B3) == 0; }},
       {190, 0, [](MailboxTest& t) { return t.Systems().tcasFlag == 1; }},
-      {191, 5, [](MailboxTest& t) { return t.Systems().tcasMode == 2; }},
-      {191, -1, [](MailboxTest& t) { return t.Systems().tcasMode == 0; }},
-      {191, 1, [](MailboxTest& t) { return t.Systems().tcasMode == 1; }},
-      {191, 1e12, [](MailboxTest& t) { return t.Systems().tcasMode == 2; }},
-      {191, kNaN, [](MailboxTest& t) { return t.Systems().tcasMode == 0; }},
+      {191, 5, [](MailboxTest& t) { return t.Systems().tcasMode == TCAS_MODE_TA_RA; }},
+      {191, -1, [](MailboxTest& t) { return t.Systems().tcasMode == TCAS_MODE_OFF; }},
+      {191, 1, [](MailboxTest& t) { return t.Systems().tcasMode == TCAS_MODE_TA_ONLY; }},
+      {191, 1e12, [](MailboxTest& t) { return t.Systems().tcasMode == TCAS_MODE_TA_RA; }},
+      {191, kNaN, [](MailboxTest& t) { return t.Systems().tcasMode == TCAS_MODE_OFF; }},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(Run(c.code, c.value)) << c.code;
@@ -113,11 +113,11 @@ TEST_F(MailboxTest, NothingIsTakenWhileTheSystemsModuleIsNotReady) {
   ASSERT_TRUE(Run(191, 0));
   peer_.SetNotReady(1);
   EXPECT_FALSE(Run(191, 1));
-  EXPECT_EQ(Systems().tcasMode, 0);
+  EXPECT_EQ(Systems().tcasMode, TCAS_MODE_OFF);
   peer_.SetNotReady(0);
   Tick();
   EXPECT_EQ(Services().commandCode, 0);
-  EXPECT_EQ(Systems().tcasMode, 1);
+  EXPECT_EQ(Systems().tcasMode, TCAS_MODE_TA_ONLY);
 }
 
 TEST_F(MailboxTest, ChronographCodesCycleItsStates) {

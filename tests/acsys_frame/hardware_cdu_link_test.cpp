@@ -55,7 +55,7 @@ TEST_F(HardwareCduTest, PortNotMappedLeavesTheModuleWorkingAsThePlainBuild) {
   Load();
   peer_.Put(191, 1);
   Tick(2);
-  EXPECT_EQ(peer_.Block()->systems()->tcasMode, 1);
+  EXPECT_EQ(peer_.Block()->systems()->tcasMode, TCAS_MODE_TA_ONLY);
   EXPECT_EQ(host::OpenSyncObjectCount(), 0u);
 }
 
@@ -204,7 +204,7 @@ TEST_F(HardwareCduKeysTest, UnitVanishingMidSentenceEndsTheReaderAndNothingElse)
   Tick(5);  // writes to the gone unit fail and are dropped
   peer_.Put(191, 1);
   Tick();
-  EXPECT_EQ(peer_.Block()->systems()->tcasMode, 1);
+  EXPECT_EQ(peer_.Block()->systems()->tcasMode, TCAS_MODE_TA_ONLY);
   EXPECT_EQ(peer_.Block()->services()->commandCode, 0);
   ASSERT_TRUE(sim_.UnloadModule("acsys"));
   EXPECT_EQ(host::OpenSyncObjectCount(), 0u);

@@ -188,7 +188,7 @@ TEST_F(HardwareCduOutputTest, UnitThatStopsReadingDoesNotStallAndCatchesUp) {
   }
   peer_.Put(191, 1);
   Tick();
-  EXPECT_EQ(peer_.Block()->systems()->tcasMode, 1);
+  EXPECT_EQ(peer_.Block()->systems()->tcasMode, TCAS_MODE_TA_ONLY);
 
   unit_.ResumeReading();
   unit_.Clear();  // what was stuck in the line

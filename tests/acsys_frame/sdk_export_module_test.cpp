@@ -77,7 +77,7 @@ TEST_F(SdkExportTest, PopulatedFlightDeckGivesTheDocumentedFields) {
   EXPECT_EQ(std::string(bytes + 0x2f8, 10), std::string("UAL123456\0", 10));
   EXPECT_EQ(std::string(bytes + 0x302, 5), std::string("KPDX\0", 5));
   EXPECT_EQ(std::string(bytes + 0x307, 5), std::string("KSEA\0", 5));
-  EXPECT_EQ(x.thrustReferenceMode, 3);
+  EXPECT_EQ(x.thrustReferenceMode, THRUST_REF_CLB);
   EXPECT_EQ(x.n1Limit, Systems().n1Limit);
   EXPECT_GT(x.n1Limit, 60.0f);
   EXPECT_EQ(x.n1LimitReached, 0);  // the engines are not running

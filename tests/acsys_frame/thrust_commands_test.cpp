@@ -87,7 +87,7 @@ TEST_F(ThrustCommandTest, TakeoffSpeedsNeedAWeightAndOnTheGroundTheFlaps) {
 TEST_F(ThrustCommandTest, ADerateToggleOnTheGroundClearsTheAssumedTemperatureEvenWhenRefused) {
   Tick();
   systems_.thrustReferenceMode = 1;
-  autoflight_.autothrottleMode = acsys::kAtN1;  // the takeoff has begun: toggles refused
+  autoflight_.autothrottleMode = AT_MODE_N1;  // the takeoff has begun: toggles refused
   EnterAssumedTemperatureAndSpeeds();
   acsys::ToggleDerate1(Context());
   EXPECT_EQ(perf_.assumedTemp, 2000);
@@ -139,13 +139,13 @@ TEST_F(ThrustCommandTest, ReferenceSelectionsSetModeLimitAndTarget) {
   };
   for (const auto& c : cases) {
     // THR HLD becomes N1, and N1 steers to the new limit.
-    autoflight_.autothrottleMode = acsys::kAtThrottleHold;
+    autoflight_.autothrottleMode = AT_MODE_THR_HLD;
     systems_.n1Target = 0;
     systems_.derate = 1;
     c.select(Context());
     EXPECT_EQ(systems_.thrustReferenceMode, c.reference);
     EXPECT_FLOAT_EQ(systems_.n1Limit, static_cast<float>(c.limit)) << c.reference;
-    EXPECT_EQ(autoflight_.autothrottleMode, acsys::kAtN1);
+    EXPECT_EQ(autoflight_.autothrottleMode, AT_MODE_N1);
     EXPECT_FLOAT_EQ(systems_.n1Target, static_cast<float>(c.limit)) << c.reference;
     EXPECT_EQ(systems_.derate, c.reference == 2 ? 0 : 1) << c.reference;
   }
@@ -158,13 +158,13 @@ TEST_F(ThrustCommandTest, ReferenceSelectionsSetModeLimitAndTarget) {
 
 TEST_F(ThrustCommandTest, TakeoffSelectionOnTheGroundTakesTheAssumedTemperature) {
   Tick();
-  autoflight_.autothrottleMode = acsys::kAtThrottleHold;
+  autoflight_.autothrottleMode = AT_MODE_THR_HLD;
   perf_.assumedTemp = 35;
   systems_.derate = 2;
   acsys::SelectTakeoffGoAroundThrust(Context());
-  EXPECT_EQ(systems_.thrustReferenceMode, 1);
+  EXPECT_EQ(systems_.thrustReferenceMode, THRUST_REF_TO);
   EXPECT_FLOAT_EQ(systems_.n1Limit, static_cast<float>(AssumedTemperatureN1(0, 15, 35, 0, 0, 0, 0, &model_)));
-  EXPECT_EQ(autoflight_.autothrottleMode, acsys::kAtThrottleHold);  // only in the air
+  EXPECT_EQ(autoflight_.autothrottleMode, AT_MODE_THR_HLD);  // only in the air
   EXPECT_EQ(systems_.derate, 0);
 }
 

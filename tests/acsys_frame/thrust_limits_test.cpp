@@ -66,10 +66,10 @@ TEST_F(FlightPhaseLimitTest, GoAroundLimitForTenMinutesAlsoAcrossTheCounterWrap)
   TickAt(100 + 10802);
   ASSERT_EQ(systems_.n1LimitGroundAir, Continuous());
   for (int32_t start : {30000, 60000}) {
-    autoflight_.autothrottleMode = acsys::kAtGoAround;
+    autoflight_.autothrottleMode = AT_MODE_GA;
     TickAt(start);
     EXPECT_EQ(systems_.n1LimitGroundAir, GoAround()) << start;
-    autoflight_.autothrottleMode = acsys::kAtSpeed;
+    autoflight_.autothrottleMode = AT_MODE_SPD;
     TickAt((start + 5000) % 65535);
     EXPECT_EQ(systems_.n1LimitGroundAir, GoAround()) << start;
     // 10800 ticks on (the counter wraps after 65535 at the documented correction).
@@ -171,7 +171,7 @@ TEST_F(ThrustTest, GoAroundTargetGivesTheClimbThrustAtThePressureRatio) {
   systems_.thrustReferenceMode = 2;
   Levers(8000);
   Tick();  // the go-around limit becomes the lever range's top
-  autoflight_.autothrottleMode = acsys::kAtN1;
+  autoflight_.autothrottleMode = AT_MODE_N1;
   panel_.ClearEvents();
   Tick();
 
@@ -198,11 +198,11 @@ TEST_F(ThrustTest, GoAroundTargetWithoutSpeedIsTheFallbackAndMovesNothing) {
   autoflight_.selectedSpeed = 0;
   autoflight_.selectedAltitude = 5000;
   Tick();
-  autoflight_.autothrottleMode = acsys::kAtGoAround;
+  autoflight_.autothrottleMode = AT_MODE_GA;
   autoflight_.pitchMode = 7;
   panel_.ClearEvents();
   Tick();
-  EXPECT_EQ(systems_.thrustReferenceMode, 2);
+  EXPECT_EQ(systems_.thrustReferenceMode, THRUST_REF_GA);
   EXPECT_FLOAT_EQ(systems_.n1Target, 60.0f);
   EXPECT_TRUE(ThrottleValues().empty());
   EXPECT_TRUE(std::isfinite(systems_.n1Limit));

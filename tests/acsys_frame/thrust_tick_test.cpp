@@ -63,7 +63,7 @@ TEST_F(ThrustTest, APausedTickCounterLeavesTheTrendAsItWas) {
     EXPECT_TRUE(std::isfinite(state_.trend.trend));
   }
   // A speed hold on it stays within the event's range.
-  autoflight_.autothrottleMode = acsys::kAtSpeed;
+  autoflight_.autothrottleMode = AT_MODE_SPD;
   autoflight_.selectedSpeed = 250;
   counter_ = paused - 4;
   Tick();
@@ -79,7 +79,7 @@ TEST_F(ThrustTest, AMachTargetWithoutMachKeepsThePreviousTarget) {
   autoflight_.selectedSpeed = 800;
   Tick();
   EXPECT_DOUBLE_EQ(state_.targetSpeed, 150);
-  autoflight_.autothrottleMode = acsys::kAtSpeed;
+  autoflight_.autothrottleMode = AT_MODE_SPD;
   Levers(3000);
   Tick();
   EXPECT_TRUE(std::isfinite(state_.leverLeft));

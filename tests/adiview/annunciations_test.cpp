@@ -42,15 +42,15 @@ class EadiAnnunciationTest : public ::testing::Test {
 
 TEST_F(EadiAnnunciationTest, VnavSubmodeChangeBoxesThePitchWordFor89Frames) {
   w.Autoflight().fdSwitchCapt = 1;
-  w.Autoflight().pitchMode = 4;
-  w.Systems().pitchSubmode = 1;
+  w.Autoflight().pitchMode = PITCH_MODE_VNAV;
+  w.Systems().pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
   w.Draw(90);  // the box of the change to VNAV has gone
   const gfx::Primitive* spd = w.Text("EADI", "VNAV SPD");
   ASSERT_NE(spd, nullptr);
   EXPECT_FALSE(Boxed(spd));
   EXPECT_EQ(spd->colour, GREEN);
 
-  w.Systems().pitchSubmode = 2;
+  w.Systems().pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
   for (int frame = 1; frame <= 90; ++frame) {
     w.Draw();
     const gfx::Primitive* pth = w.Text("EADI", "VNAV PTH");
@@ -89,10 +89,10 @@ TEST_F(EadiAnnunciationTest, WordsShownBySwitchAndStatus) {
 
 TEST_F(EadiAnnunciationTest, ClassicPlacesAndTheAutothrottleLabelWithItsOptionBit) {
   w.Autoflight().fdSwitchCapt = 1;
-  w.Autoflight().autothrottleMode = 4;
-  w.Autoflight().pitchModeArmed = 5;
-  w.Autoflight().rollMode = 4;
-  w.Autoflight().afdsStatus = 3;
+  w.Autoflight().autothrottleMode = AT_MODE_SPD;
+  w.Autoflight().pitchModeArmed = PITCH_MODE_GS;
+  w.Autoflight().rollMode = ROLL_MODE_LOC;
+  w.Autoflight().afdsStatus = AFDS_CMD;
   for (uint32_t bits : {0x0u, 0x4u}) {
     w.Systems().optionBits = bits;
     w.Draw();
@@ -115,11 +115,11 @@ TEST_F(EadiAnnunciationTest, ClassicPlacesAndTheAutothrottleLabelWithItsOptionBi
 TEST_F(EadiAnnunciationTest, TapeColumnsWithPaddedWordsAndStrikes) {
   w.Systems().optionBits = 0x1 | 0x4;
   w.Autoflight().fdSwitchCapt = 1;
-  w.Autoflight().autothrottleMode = 4;
-  w.Autoflight().pitchMode = 3;
-  w.Autoflight().rollModeArmed = 3;
-  w.Autoflight().rollMode = 2;
-  w.Autoflight().afdsStatus = 3;
+  w.Autoflight().autothrottleMode = AT_MODE_SPD;
+  w.Autoflight().pitchMode = PITCH_MODE_SPD;
+  w.Autoflight().rollModeArmed = ROLL_MODE_LNAV;
+  w.Autoflight().rollMode = ROLL_MODE_HDG_SEL;
+  w.Autoflight().afdsStatus = AFDS_CMD;
   w.Autoflight().rollModeStrike = 1;
   w.Draw();
   struct Case {
@@ -146,8 +146,8 @@ TEST_F(EadiAnnunciationTest, TapeColumnsWithPaddedWordsAndStrikes) {
 
 TEST_F(EadiAnnunciationTest, ClassicStrikeLinesThroughTheActiveWords) {
   w.Autoflight().fdSwitchCapt = 1;
-  w.Autoflight().pitchMode = 1;
-  w.Autoflight().rollMode = 2;
+  w.Autoflight().pitchMode = PITCH_MODE_ALT_HLD;
+  w.Autoflight().rollMode = ROLL_MODE_HDG_SEL;
   w.Draw();
   EXPECT_TRUE(Lines(w, "EADI", AMBER).empty());
   w.Autoflight().pitchModeStrike = 1;

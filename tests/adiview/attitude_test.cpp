@@ -127,7 +127,7 @@ class EadiVerticalSpeedCueTest : public EadiAttitudeTest {
     advisory.verticalSpeedHigh = 10000;
     advisory.targetVerticalSpeed = 1500;
     w.Systems().tcasAdvisory = &advisory;
-    w.Systems().tcasMode = 2;
+    w.Systems().tcasMode = TCAS_MODE_TA_RA;
     w.AirData().trueAirspeed = 250;
     EadiAttitudeTest::SetUp();
   }

@@ -52,10 +52,10 @@ TEST_F(EadiGuidanceTest, LocalizerScaleExpandsOnceCloseInALocalizerModeUntilRetu
   w.SetToken(40, 30);
   w.Draw();
   EXPECT_NEAR(LocalizerShift(), 30 * D / 120, 1e-6) << "not latched without LOC";
-  w.Autoflight().rollModeArmed = 4;
+  w.Autoflight().rollModeArmed = ROLL_MODE_LOC;
   w.Draw();
   EXPECT_NEAR(LocalizerShift(), W / 8, 1e-6) << "expanded";
-  w.Autoflight().rollModeArmed = 0;
+  w.Autoflight().rollModeArmed = ROLL_MODE_NONE;
   w.SetToken(40, 120);
   w.Draw();
   EXPECT_NEAR(LocalizerShift(), 45 * D / 40, 1e-6) << "still expanded, limited";

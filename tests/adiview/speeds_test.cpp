@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fmc/fmc_state_enums.h"
 #include "host/gfx/font_catalog.h"
 #include "host/gfx/text_layout.h"
 #include "tests/adiview/eadi_primitives.h"
@@ -185,8 +186,8 @@ TEST_F(EadiSpeedTapeTest, NoAirDataKeepsTheWindowAndLeavesOutTheMarkers) {
 
 TEST_F(EadiSpeedTapeTest, SelectedSpeedMarkerOrReadout) {
   Speed(140);
-  w.FmcState().vnavPhase = 3;
-  w.Autoflight().pitchMode = 4;
+  w.FmcState().vnavPhase = VNAV_DESCENT;
+  w.Autoflight().pitchMode = PITCH_MODE_VNAV;
   struct Case {
     uint16_t selected;
     int32_t commanded;
@@ -412,10 +413,10 @@ TEST_F(EadiFastSlowTest, DeviationUpToTenKnots) {
   w.Draw();
   EXPECT_TRUE(std::isnan(PointerY()));
   Speed(145);
-  w.Autoflight().pitchMode = 6;
+  w.Autoflight().pitchMode = PITCH_MODE_TO;
   w.Draw();
   EXPECT_TRUE(std::isnan(PointerY()));
-  w.Autoflight().pitchMode = 0;
+  w.Autoflight().pitchMode = PITCH_MODE_NONE;
   w.Autoflight().speedIsMach = 1;
   w.SetToken(64, 0);
   w.Draw();

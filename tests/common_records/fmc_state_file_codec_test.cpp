@@ -9,6 +9,7 @@
 #include "common/fmc/fmc_state_file_codec.h"
 #include "common/fmc/fuel_records_codec.h"
 #include "common/fmc/ident_match_codec.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "tests/support/bytes.h"
 #include "tests/support/state_file_writer.h"
 
@@ -25,7 +26,7 @@ FmcStateFileContent SampleContent() {
   FmcStateFileContent c;
   std::strcpy(c.scratchpad, "ABC");
   c.scratchpadLength = 3;
-  c.pageId = 8;
+  c.pageId = PAGE_RTE;
   c.brightnessKnob = 20;
   c.state.activeRouteState = 1;
   c.state.fmcLat = 47.5;
@@ -84,7 +85,7 @@ TEST(StateFileImage, ReadsBackWhatItWroteByteForByte) {
   ASSERT_EQ(DecodeFmcStateFile(file, read), StateFileRead::kRead);
   EXPECT_EQ(read.version, FMC_FILE_VERSION);
   EXPECT_STREQ(read.scratchpad, "ABC");
-  EXPECT_EQ(read.pageId, 8);
+  EXPECT_EQ(read.pageId, PAGE_RTE);
   EXPECT_EQ(read.perfAct.costIndex, 80);
   ASSERT_EQ(read.routes[ROUTE_RTE1].legs.size(), 2u);
   EXPECT_STREQ(read.routes[ROUTE_RTE1].legs[1].name, "OLM");
@@ -135,7 +136,7 @@ TEST_P(OldLayouts, BecomeTodaysRecords) {
   const OldLayoutCase& k = GetParam();
   avtest::TestStateFile f;
   f.version = k.version;
-  f.pageId = 9;
+  f.pageId = PAGE_LEGS;
   f.state.fmcLat = 40.0;
   f.state.irsBias[0] = 2.0f;  // a ratio in the older files: 40 / 2 - 40
   f.state.windLegNumber = 7;  // beyond the 632-byte record
@@ -159,7 +160,7 @@ TEST_P(OldLayouts, BecomeTodaysRecords) {
   }
   ASSERT_EQ(result, StateFileRead::kRead);
   EXPECT_EQ(read.version, k.version);
-  EXPECT_EQ(read.pageId, 9);
+  EXPECT_EQ(read.pageId, PAGE_LEGS);
   EXPECT_EQ(read.state.windLegNumber, k.fullStateRecord ? 7 : 0);
   const auto& rte1 = read.routes[ROUTE_RTE1];
   EXPECT_STREQ(rte1.record.approachName, "ILS10R");
@@ -210,7 +211,7 @@ class DamagedFiles : public ::testing::TestWithParam<DamageCase> {};
 TEST_P(DamagedFiles, AreRefusedBeforeAnythingIsRead) {
   const DamageCase& k = GetParam();
   avtest::TestStateFile f;
-  f.pageId = 8;
+  f.pageId = PAGE_RTE;
   f.legs[ROUTE_RTE1] = {TestLeg("SEA", 1, 2), TestLeg("OLM", 3, 4), TestLeg("BTG", 5, 6)};
   if (k.rte1Count != 0) f.countOverride[ROUTE_RTE1] = k.rte1Count;
   std::vector<uint8_t> file = avtest::WriteTestStateFile(f);

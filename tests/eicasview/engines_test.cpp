@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "common/fmc/fmc_state_enums.h"
 #include "common/perf/throttle_lever_model.h"
 #include "tests/eicasview/eicas_world.h"
 
@@ -205,9 +206,9 @@ TEST(EicasN1Test, WithoutAPerformanceModelNoArcAndTheGreenLimit) {
   Running(e);
   e.Sys().throttleReference[0] = 50;
   e.Sys().engineN1[0] = 20;
-  e.w.Autoflight().autothrottleMode = 2;
-  e.w.Autoflight().pitchMode = 4;
-  e.w.FmcState().vnavPhase = 1;
+  e.w.Autoflight().autothrottleMode = AT_MODE_THR_HLD;
+  e.w.Autoflight().pitchMode = PITCH_MODE_VNAV;
+  e.w.FmcState().vnavPhase = VNAV_CLIMB;
   e.w.Draw();
   EXPECT_TRUE(e.ArcsOn(N1Centre(0), D / 1.7).empty());
   const auto chevron = e.LinesFrom(OnDial(N1Centre(0), N1Deg(95), D / 1.9));
@@ -295,7 +296,7 @@ TEST(EicasThrustReferenceTest, ModeDerateAndAssumedTemperatureTexts) {
   const double x0 = N1Centre(1).x - D / 2;
   const double y0 = N1Centre(1).y - D / 2 + 0.2 * D;
   const double above = N1Centre(1).y - D / 2;
-  e.Sys().thrustReferenceMode = 1;
+  e.Sys().thrustReferenceMode = THRUST_REF_TO;
   e.Sys().derate = 2;
   e.perf.assumedTemp = 40;
   e.w.Draw();
@@ -303,21 +304,21 @@ TEST(EicasThrustReferenceTest, ModeDerateAndAssumedTemperatureTexts) {
   ExpectGdiText(e, "D-TO ", 1.03 * x0, y0, avtest::kGreen);
   ExpectGdiText(e, "2", 1.12 * x0, y0, avtest::kWhite);
 
-  e.Sys().thrustReferenceMode = 3;
+  e.Sys().thrustReferenceMode = THRUST_REF_CLB;
   e.Sys().derate = 1;
   e.w.Draw();
   ExpectGdiText(e, "CLB1", 1.05 * x0, y0, avtest::kGreen);
   EXPECT_EQ(e.Text(" +40c "), nullptr);
 
   // Without the ACT performance record there is no assumed temperature.
-  e.Sys().thrustReferenceMode = 1;
+  e.Sys().thrustReferenceMode = THRUST_REF_TO;
   e.Sys().derate = 0;
   e.w.Block().fmcPointers()->perfAct = nullptr;
   e.w.Draw();
   ExpectGdiText(e, "TO", 1.03 * x0, y0, avtest::kGreen);
   EXPECT_EQ(e.Text(" +40c "), nullptr);
 
-  e.Sys().thrustReferenceMode = 5;
+  e.Sys().thrustReferenceMode = THRUST_REF_CRZ;
   e.Sys().throttleReference[1] = -5;
   e.w.Draw();
   ExpectGdiText(e, "      ", 1.03 * x0, y0, avtest::kGreen);

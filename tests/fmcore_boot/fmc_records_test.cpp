@@ -10,6 +10,7 @@
 
 #include "fmcore/module/module_reset.h"
 #include "fmcore/nav/leg_list.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "host/gauge/gauges.h"
 #include "host/sim/simulator.h"
@@ -101,7 +102,7 @@ class FmcRecordsTest : public ::testing::Test {
     std::memset(&m.holdPath, 0x5A, sizeof m.holdPath);
     std::snprintf(m.Scratchpad, sizeof m.Scratchpad, "KSEA");
     m.scratchpadLength = 4;
-    m.PageId = 9;
+    m.PageId = PAGE_LEGS;
     m.fixInfoShown = 2;
     m.keys.brightnessKnob = 20;
     m.xnavLegSaved.legNumber = 5;
@@ -128,7 +129,7 @@ class FmcRecordsTest : public ::testing::Test {
     EXPECT_EQ(m.fmcState.irsHeadingShown, 400.0f);
     EXPECT_EQ(m.fmcState.navRadio, &m.navRadio);
     EXPECT_EQ(m.fmcState.holdPath, &m.holdPath);
-    EXPECT_EQ(m.PageId, 7);
+    EXPECT_EQ(m.PageId, PAGE_MENU);
     EXPECT_EQ(m.fixInfoShown, 1);
     EXPECT_EQ(m.approachRef.vref20, 400);
     EXPECT_EQ(m.approachRef.vref, 400);

@@ -17,6 +17,7 @@
 #include "fmcore/module/module_reset.h"
 #include "fmcore/module/page_tick.h"
 #include "fmcore/nav/leg_list.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
@@ -104,7 +105,7 @@ TEST_F(ModuleLifeCycleTest, StartPublishesTheRecordsSlotBySlot) {
   EXPECT_EQ(t.perfAct->transitionAltitude, 18000);
   EXPECT_EQ(t.perfAct->costIndex, 10000);
   EXPECT_EQ(t.approachRef->vref, 400);
-  EXPECT_EQ(*t.pageId, 7);
+  EXPECT_EQ(*t.pageId, PAGE_MENU);
   EXPECT_EQ(*block.cduInput()->brightnessKnob, 32);
   EXPECT_EQ(*block.cduUpdateFlag(), 1);
   EXPECT_EQ(block.cduScreen()->keyboardModeFlag, &m.keys.keyboardMode);

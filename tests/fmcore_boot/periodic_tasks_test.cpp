@@ -16,6 +16,7 @@
 #include "fmcore/module/fmc_module.h"
 #include "fmcore/module/module_reset.h"
 #include "fmcore/nav/leg_list.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "host/gauge/gauges.h"
 #include "host/sim/sim_root.h"
@@ -259,12 +260,12 @@ TEST_F(PeriodicTasksTest, DirectToWorkAndHoldAtLastOnlyWhereTheyBelong) {
   AppendLeg(directTo, 47.0, -122.0, 0.0f, "OLM");
   S().activeRouteState = RTE1_MODIFIED;
   S().holdAtPending = 1;
-  M().PageId = 9;
+  M().PageId = PAGE_LEGS;
   Tick();
   EXPECT_EQ(directTo.legCount, 1) << "kept during the modification";
   EXPECT_EQ(S().holdAtPending, 1) << "kept on LEGS";
 
-  M().PageId = 8;
+  M().PageId = PAGE_RTE;
   Tick();
   EXPECT_EQ(S().holdAtPending, 0);
   S().activeRouteState = RTE1_ACTIVE;
@@ -356,7 +357,7 @@ TEST_F(PageDataTest, DepartureAndArrivalListsWithTheirChoicesLiveOnlyOnTheirPage
     Tick();
     EXPECT_TRUE(c.departureKept ? DepartureKept() : DepartureReleased());
     EXPECT_TRUE(c.arrivalKept ? ArrivalKept() : ArrivalReleased());
-    M().PageId = 8;
+    M().PageId = PAGE_RTE;
     Tick();
     EXPECT_TRUE(DepartureReleased());
     EXPECT_TRUE(ArrivalReleased());
@@ -366,12 +367,12 @@ TEST_F(PageDataTest, DepartureAndArrivalListsWithTheirChoicesLiveOnlyOnTheirPage
 TEST_F(PageDataTest, SelectCandidatesAndTheirSubPageOnlyOnSelect) {
   RouteRecord& candidates = M().Route(ROUTE_SELECT_CANDIDATES);
   for (int i = 0; i < 7; ++i) AppendLeg(candidates, 47.0 + i * 0.1, -122.0, 0.0f, "SEA");
-  M().PageId = 10;
+  M().PageId = PAGE_SELECT_WPT;
   S().selectPage = 2;
   Tick();
   EXPECT_EQ(candidates.legCount, 7);
   EXPECT_EQ(S().selectPage, 2);
-  M().PageId = 9;
+  M().PageId = PAGE_LEGS;
   Tick();
   EXPECT_EQ(candidates.legCount, 0);
   EXPECT_EQ(candidates.legs, nullptr);

@@ -15,6 +15,7 @@
 #include "fmcore/module/sim_token_reader.h"
 #include "fmcore/module/module_reset.h"
 #include "fmcore/route/procedures/page_lists.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
@@ -108,10 +109,10 @@ class ProcedureListsReleaseTest : public ::testing::Test {
 // Fault pinned: ResetFmcDefaults, ClearFmc and the module's end left the
 // procedure page lists allocated and their variables pointing at them.
 TEST_F(ProcedureListsReleaseTest, ResetAfterThirtySecondsWithoutPower) {
-  Fmc().PageId = 9;
+  Fmc().PageId = PAGE_LEGS;
   peer_.SetPower(0);
   sim_.Advance(30500);
-  ASSERT_EQ(Fmc().PageId, 7) << "the reset ran";
+  ASSERT_EQ(Fmc().PageId, PAGE_MENU) << "the reset ran";
   ExpectEveryListFreed();
 }
 

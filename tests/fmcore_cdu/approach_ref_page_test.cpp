@@ -6,6 +6,7 @@
 #include "cdu_harness.h"
 #include "common/fmc/approach_ref_record.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "host/win/host.h"
 
 namespace {
@@ -32,7 +33,7 @@ class ApproachRefPageTest : public ::testing::Test {
     cdu.Enter("300", "1L");
     cdu.Press("6L");  // INIT/REF INDEX
     cdu.Press("5L");  // APPROACH
-    ASSERT_EQ(cdu.PageId(), 6) << cdu.Screen();
+    ASSERT_EQ(cdu.PageId(), PAGE_APPROACH_REF) << cdu.Screen();
     cdu.Tick();
   }
 
@@ -119,7 +120,7 @@ TEST_F(ApproachRefPageTest, PastHalfTheRouteTheDestinationRunway) {
   cdu.Peer().Tick(100);
   cdu.Tick(3);
   cdu.Press("INIT_REF");
-  ASSERT_EQ(cdu.PageId(), 6) << cdu.Screen();
+  ASSERT_EQ(cdu.PageId(), PAGE_APPROACH_REF) << cdu.Screen();
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(7, 0), "  KPDX") << cdu.Screen();
   EXPECT_EQ(cdu.Cell(8, 0), " 11000FT3353M");

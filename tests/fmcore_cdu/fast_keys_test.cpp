@@ -10,6 +10,7 @@
 #include "cdu_harness.h"
 #include "fmcore/cdu/external_keys.h"
 #include "fmcore/state/cdu_key_state.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "host/win/host.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_P(FastKeysTest, MixedBurstFromKeyPadAndMailboxKeepsArrivalOrder) {
   Mailbox(EXT_LSK_1L);  // MENU 1L: IDENT
   cdu.Tick(kDrainTicks);
   EXPECT_EQ(cdu.Scratchpad(), "KSEX1/2");  // the A went with the CLR after it
-  EXPECT_EQ(cdu.PageId(), 1);
+  EXPECT_EQ(cdu.PageId(), PAGE_IDENT);
 }
 
 // The PC keyboard (with a key assignment matched in its hook) and the key pad in
@@ -111,7 +112,7 @@ TEST_P(FastKeysTest, MixedBurstFromPcKeyboardAndKeyPad) {
   PcKey(VK_BACK);
   PcKey('1');
   cdu.Tick(kDrainTicks);
-  EXPECT_EQ(cdu.PageId(), 17);
+  EXPECT_EQ(cdu.PageId(), PAGE_NAV_RADIO);
   EXPECT_EQ(cdu.Scratchpad(), "KSEA1");
 }
 
@@ -150,7 +151,7 @@ TEST_F(FastKeysLimitsTest, FullLineDropsNewKeysAndSaysSo) {
   EXPECT_EQ(host::DebugOutput()[logged + 1], "FMC: CDU key dropped, 32 keys already waiting: character 'd'\n");
   cdu.Tick(kDrainTicks);
   EXPECT_EQ(cdu.Scratchpad(), "AB");
-  EXPECT_EQ(cdu.PageId(), 7);
+  EXPECT_EQ(cdu.PageId(), PAGE_MENU);
 }
 
 // Losing power drops the pending function key and the waiting ones; characters
@@ -164,7 +165,7 @@ TEST_F(FastKeysLimitsTest, PowerLossDropsWaitingFunctionKeys) {
   cdu.Tick(3);
   cdu.Peer().SetPower(2);
   cdu.Tick(kDrainTicks);
-  EXPECT_EQ(cdu.PageId(), 7);
+  EXPECT_EQ(cdu.PageId(), PAGE_MENU);
   EXPECT_EQ(cdu.Scratchpad(), "ABC");
 }
 

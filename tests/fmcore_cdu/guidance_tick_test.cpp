@@ -92,7 +92,7 @@ TEST_F(GuidanceTickTest, AnActiveRouteIsSteered) {
 // While LNAV is off the cycle withdraws its own NOT ON INTERCEPT HDG and gives
 // back what was typed; any other message stays for the crew to read.
 TEST_F(GuidanceTickTest, LnavOffWithdrawsOnlyItsOwnMessage) {
-  Autoflight().rollModeArmed = Autoflight().rollMode = 0;
+  Autoflight().rollModeArmed = Autoflight().rollMode = ROLL_MODE_NONE;
   ShowInterceptMessage("KSEA");
   Period();
   EXPECT_EQ(cdu.Scratchpad(), "KSEA");
@@ -100,7 +100,7 @@ TEST_F(GuidanceTickTest, LnavOffWithdrawsOnlyItsOwnMessage) {
   EXPECT_EQ(cdu.State().messageShown, 0);
 
   // Armed, the message is the guidance's to keep.
-  Autoflight().rollModeArmed = 3;
+  Autoflight().rollModeArmed = ROLL_MODE_LNAV;
   ShowInterceptMessage("KSEA");
   Period(2);
   EXPECT_EQ(cdu.Scratchpad(), "NOT ON INTERCEPT HDG");
@@ -109,7 +109,7 @@ TEST_F(GuidanceTickTest, LnavOffWithdrawsOnlyItsOwnMessage) {
 
 // An entry the CDU refuses while LNAV is off: its message is still shown 10 s on.
 TEST_F(GuidanceTickTest, OtherMessagesOutliveLnavOff) {
-  Autoflight().rollModeArmed = Autoflight().rollMode = 0;
+  Autoflight().rollModeArmed = Autoflight().rollMode = ROLL_MODE_NONE;
   cdu.Press("RTE");
   cdu.Enter("Q", "1L");
   const std::string message = cdu.Scratchpad();
@@ -146,13 +146,13 @@ TEST_F(GuidanceTickTest, PredictionsRunWhenDue) {
   Period(30);
   EXPECT_FALSE(PredictionsRan());
   EXPECT_EQ(cdu.State().vnavPhase, VNAV_PHASE_NONE);
-  EXPECT_EQ(Systems().pitchSubmode, 0);
+  EXPECT_EQ(Systems().pitchSubmode, PITCH_SUBMODE_NONE);
 
   cdu.Enter("100", "2R");
   Period();
   EXPECT_EQ(cdu.State().vnavPhase, VNAV_CLIMB);
   EXPECT_EQ(cdu.State().vnavPageShown, VNAV_CLIMB);
-  EXPECT_EQ(Systems().vnavPhaseCode, 1);
+  EXPECT_EQ(Systems().vnavPhaseCode, VNAV_CODE_CLIMB);
   EXPECT_TRUE(PredictionsRan());
 
   // Back in step with the 10-s period.

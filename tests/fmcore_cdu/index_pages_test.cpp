@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cdu_harness.h"
+#include "fmcore/state/cdu_page_ids.h"
 
 namespace {
 
@@ -14,14 +15,14 @@ class IndexPagesTest : public ::testing::Test {
 };
 
 TEST_F(IndexPagesTest, StartsOnMenuAndLeadsToIdentAndIndex) {
-  EXPECT_EQ(cdu.PageId(), 7);
+  EXPECT_EQ(cdu.PageId(), PAGE_MENU);
   EXPECT_EQ(cdu.Row(0), "MENU") << cdu.Screen();
   EXPECT_EQ(cdu.Row(2), " < FMC | <ACT>");
   EXPECT_EQ(cdu.Row(10), "SAVE ROUTE > ");
   EXPECT_EQ(cdu.Row(12), "DEL PROC > ");
 
   cdu.Press("1L");
-  EXPECT_EQ(cdu.PageId(), 1);
+  EXPECT_EQ(cdu.PageId(), PAGE_IDENT);
   EXPECT_EQ(cdu.Row(0), "IDENT");
   EXPECT_EQ(cdu.Row(1), "  MODEL | ENGINES  ");
   EXPECT_EQ(cdu.Row(2), "767-300ER | CF6-80C2B6F") << cdu.Screen();
@@ -34,7 +35,7 @@ TEST_F(IndexPagesTest, StartsOnMenuAndLeadsToIdentAndIndex) {
   EXPECT_EQ(cdu.Row(12), " < INDEX | POS INIT > ");
 
   cdu.Press("6L");
-  EXPECT_EQ(cdu.PageId(), 0);
+  EXPECT_EQ(cdu.PageId(), PAGE_INIT_REF_INDEX);
   EXPECT_EQ(cdu.Row(0), "INIT/REF INDEX");
   EXPECT_EQ(cdu.Row(2), " < IDENT | NAV DATA > ");
   EXPECT_EQ(cdu.Row(4), " < POS");
@@ -85,7 +86,7 @@ TEST_F(IndexPagesTest, PosKeysSetOrKeepTheSubPage) {
   cdu.State().posPage = 3;
   cdu.Press("1L");  // IDENT
   cdu.Press("6R");
-  EXPECT_EQ(cdu.PageId(), 2);
+  EXPECT_EQ(cdu.PageId(), PAGE_POS);
   EXPECT_EQ(cdu.State().posPage, 3);
   cdu.Press("INIT_REF");
   cdu.Press("MENU");
@@ -105,7 +106,7 @@ TEST_F(IndexPagesTest, MenuDeleteProcedureStartsAfresh) {
   EXPECT_EQ(s.saveRoutePage, 1);
   cdu.Press("MENU");
   cdu.Press("6R");
-  EXPECT_EQ(cdu.PageId(), 30);
+  EXPECT_EQ(cdu.PageId(), PAGE_DELETE_PROCEDURE);
   EXPECT_EQ(s.arrRightCount, 0);
   EXPECT_STREQ(s.rte1SaveName, "");
   EXPECT_EQ(s.pendingSave, 0);
@@ -115,7 +116,7 @@ TEST_F(IndexPagesTest, IndexKeysWorkWhileAMessageShows) {
   cdu.Press("INOP");
   ASSERT_EQ(cdu.Scratchpad(), "KEY FUNCTION INOP");
   cdu.Press("1L");
-  EXPECT_EQ(cdu.PageId(), 1);
+  EXPECT_EQ(cdu.PageId(), PAGE_IDENT);
 }
 
 }  // namespace

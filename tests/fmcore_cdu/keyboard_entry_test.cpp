@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cdu_harness.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "host/win/host.h"
 
 namespace {
@@ -145,9 +146,9 @@ TEST_F(KeyboardEntryTest, AssignmentsAreMatchedFirst) {
   cdu.Peer().AssignKey(KEYBIND_CDU_KEYBOARD_TOGGLE, KEY_MOD_CTRL, 'K');
   cdu.Press("NAV_RAD");
   Key('M', {VK_SHIFT});
-  EXPECT_EQ(cdu.PageId(), 7);
+  EXPECT_EQ(cdu.PageId(), PAGE_MENU);
   Key(VK_F1);
-  EXPECT_EQ(cdu.PageId(), 1);
+  EXPECT_EQ(cdu.PageId(), PAGE_IDENT);
   EXPECT_TRUE(host::PressKey(VK_F1 + 1));  // swallowed, no message
   cdu.Tick();
   EXPECT_EQ(cdu.State().messageShown, 0);

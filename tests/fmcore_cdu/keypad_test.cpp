@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "cdu_harness.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "host/win/host.h"
 
 namespace {
@@ -119,17 +120,17 @@ TEST_F(KeypadTest, DelLeavesAShownMessageAlone) {
 TEST_F(KeypadTest, LineSelectKeysAreTakenOnePerTickLeftBeforeRight) {
   cdu.Press("1L");  // IDENT
   cdu.Press("6L");  // INIT/REF INDEX
-  ASSERT_EQ(cdu.PageId(), 0);
+  ASSERT_EQ(cdu.PageId(), PAGE_INIT_REF_INDEX);
   cdu.Click("2L");  // POS
   cdu.Click("1R");  // REF NAV DATA
   cdu.Click("MENU");
   cdu.Tick();
-  EXPECT_EQ(cdu.PageId(), 24);  // 1R first
+  EXPECT_EQ(cdu.PageId(), PAGE_REF_NAV_DATA);  // 1R first
   EXPECT_EQ(*cdu.Input().functionKey, 17);
   cdu.Tick();
-  EXPECT_EQ(cdu.PageId(), 24);  // 2L does nothing on REF NAV DATA yet; MENU waits
+  EXPECT_EQ(cdu.PageId(), PAGE_REF_NAV_DATA);  // 2L does nothing on REF NAV DATA yet; MENU waits
   cdu.Tick();
-  EXPECT_EQ(cdu.PageId(), 7);
+  EXPECT_EQ(cdu.PageId(), PAGE_MENU);
 }
 
 TEST_F(KeypadTest, FunctionAndCharacterKeysGoTogether) {
@@ -137,7 +138,7 @@ TEST_F(KeypadTest, FunctionAndCharacterKeysGoTogether) {
   cdu.Click("MENU");
   cdu.Click("A");
   cdu.Tick();
-  EXPECT_EQ(cdu.PageId(), 7);
+  EXPECT_EQ(cdu.PageId(), PAGE_MENU);
   EXPECT_EQ(cdu.Scratchpad(), "A");
 }
 

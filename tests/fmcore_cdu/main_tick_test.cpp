@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cdu_harness.h"
+#include "fmcore/state/cdu_page_ids.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST_F(MainTickTest, NoPositionOrNoAirDataChangesNothing) {
     cdu.Click("A");
     std::strcpy(cdu.Block().cduScreen()->cells[5][1].text, "STALE");
     cdu.Tick(20);
-    EXPECT_EQ(cdu.PageId(), 7);
+    EXPECT_EQ(cdu.PageId(), PAGE_MENU);
     EXPECT_EQ(cdu.Scratchpad(), "");
     EXPECT_EQ(*cdu.Input().lineSelect[1], 1);  // 1L still pending
     if (gate == 0) {
@@ -38,7 +39,7 @@ TEST_F(MainTickTest, NoPositionOrNoAirDataChangesNothing) {
     cdu.SetPosition(47.45, -122.31);
     cdu.Block().systems()->airData = &cdu.AirData();
     cdu.Tick();
-    EXPECT_EQ(cdu.PageId(), 1) << "gate " << gate;
+    EXPECT_EQ(cdu.PageId(), PAGE_IDENT) << "gate " << gate;
     cdu.Press("MENU");
     cdu.Press("CLR");
   }
@@ -50,10 +51,10 @@ TEST_F(MainTickTest, PowerLossResetsOnceAfterThirtySeconds) {
   ASSERT_DOUBLE_EQ(cdu.State().lastPosLat, 47.5);
   cdu.Peer().SetPower(0);
   cdu.Tick(300);  // the first unpowered tick starts the timer: 29.9 s later
-  EXPECT_EQ(cdu.PageId(), 1);
+  EXPECT_EQ(cdu.PageId(), PAGE_IDENT);
   EXPECT_EQ(cdu.PerfAct().costIndex, 80);
   cdu.Tick();
-  EXPECT_EQ(cdu.PageId(), 7);
+  EXPECT_EQ(cdu.PageId(), PAGE_MENU);
   EXPECT_EQ(cdu.PerfAct().costIndex, 10000);
   EXPECT_EQ(cdu.Scratchpad(), "");
   EXPECT_DOUBLE_EQ(cdu.State().lastPosLat, 47.5);
@@ -80,10 +81,10 @@ TEST_F(MainTickTest, FmcFailureActsAsPowerLossAndDropsAPendingFunctionKey) {
   cdu.Click("NAV_RAD");
   cdu.Tick();
   EXPECT_EQ(*cdu.Input().functionKey, 0);
-  EXPECT_EQ(cdu.PageId(), 7);
+  EXPECT_EQ(cdu.PageId(), PAGE_MENU);
   cdu.Block().autoflight()->fmcFailure = 0;
   cdu.Tick();
-  EXPECT_EQ(cdu.PageId(), 7);
+  EXPECT_EQ(cdu.PageId(), PAGE_MENU);
 }
 
 TEST_F(MainTickTest, EnginesStoppedOnTheGroundClearTheFmcAfterSixtySeconds) {
@@ -96,13 +97,13 @@ TEST_F(MainTickTest, EnginesStoppedOnTheGroundClearTheFmcAfterSixtySeconds) {
   cdu.Tick(600);
   EXPECT_EQ(cdu.PerfAct().costIndex, 80);
   cdu.Tick(2);
-  EXPECT_EQ(cdu.PageId(), 8);
+  EXPECT_EQ(cdu.PageId(), PAGE_RTE);
   EXPECT_EQ(cdu.PerfAct().costIndex, 10000);
   EXPECT_EQ(cdu.State().engineRan[0], 0);
   cdu.Press("MENU");
   cdu.PerfAct().costIndex = 90;
   cdu.Tick(700);  // waits for the engines to run again
-  EXPECT_EQ(cdu.PageId(), 7);
+  EXPECT_EQ(cdu.PageId(), PAGE_MENU);
   EXPECT_EQ(cdu.PerfAct().costIndex, 90);
 }
 
@@ -116,7 +117,7 @@ TEST_F(MainTickTest, ColdAndDarkOrAirborneNeverClears) {
   cdu.Sim().SetToken(60, 0.0);  // airborne
   cdu.Tick(700);
   EXPECT_EQ(cdu.PerfAct().costIndex, 80);
-  EXPECT_EQ(cdu.PageId(), 1);
+  EXPECT_EQ(cdu.PageId(), PAGE_IDENT);
 }
 
 TEST_F(MainTickTest, PageIsRebuiltEveryTickWhileTheFlagIsSet) {
@@ -139,7 +140,7 @@ TEST_F(MainTickTest, McpAltitudeAboveCruiseIsOfferedInTheScratchpad) {
   // VNAV climbing as the guidance would say; the guidance itself is held (slew),
   // since without a route it would report VNAV unavailable.
   cdu.Block().systems()->slewActive = 1;
-  cdu.Block().systems()->vnavPhaseCode = 1;
+  cdu.Block().systems()->vnavPhaseCode = VNAV_CODE_CLIMB;
   cdu.PerfAct().cruiseAltitude = 31000;
   cdu.Block().autoflight()->selectedAltitude = 25000;
   cdu.Tick(60);  // the first check notes the altitude

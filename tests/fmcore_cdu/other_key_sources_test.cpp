@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cdu_harness.h"
+#include "fmcore/state/cdu_page_ids.h"
 
 namespace {
 
@@ -15,10 +16,10 @@ class OtherKeySourcesTest : public ::testing::Test {
 TEST_F(OtherKeySourcesTest, PolledAssignmentsActLikeTheKeyPad) {
   cdu.Peer().PressBinding(KEYBIND_LSK_1L);  // MENU 1L: IDENT
   cdu.Tick();
-  EXPECT_EQ(cdu.PageId(), 1);
+  EXPECT_EQ(cdu.PageId(), PAGE_IDENT);
   cdu.Peer().PressBinding(KEYBIND_MENU);
   cdu.Tick();
-  EXPECT_EQ(cdu.PageId(), 7);
+  EXPECT_EQ(cdu.PageId(), PAGE_MENU);
   cdu.Peer().PressBinding(KEYBIND_INOP_2);
   cdu.Tick();
   EXPECT_EQ(cdu.Scratchpad(), "KEY FUNCTION INOP");
@@ -30,7 +31,7 @@ TEST_F(OtherKeySourcesTest, AssignmentTogglesKeyboardEntryAndIsNotPolledWhileOn)
   ASSERT_EQ(*cdu.Input().keyboardMode, 1);
   cdu.Peer().PressBinding(KEYBIND_NAV_RAD);
   cdu.Tick(3);
-  EXPECT_EQ(cdu.PageId(), 7);
+  EXPECT_EQ(cdu.PageId(), PAGE_MENU);
   EXPECT_EQ(cdu.Peer().Keys().PendingPresses(KEYBIND_NAV_RAD), 1);
 }
 
@@ -79,7 +80,7 @@ TEST_F(OtherKeySourcesTest, RightLineSelectCodes) {
   cdu.Tick();
   cdu.Peer().Put(107, 0.0);  // 1R: REF NAV DATA
   cdu.Tick();
-  EXPECT_EQ(cdu.PageId(), 24);
+  EXPECT_EQ(cdu.PageId(), PAGE_REF_NAV_DATA);
 }
 
 }  // namespace

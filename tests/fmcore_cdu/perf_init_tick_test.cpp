@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cdu_harness.h"
+#include "fmcore/state/cdu_page_ids.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class PerfInitTickTest : public ::testing::Test {
 // weight at its old value instead of ZFW + FUEL.
 TEST_F(PerfInitTickTest, GrossWeightFollowsAManualFuelEntryOnTheGround) {
   cdu.Press("INIT_REF");
-  ASSERT_EQ(cdu.PageId(), 3);
+  ASSERT_EQ(cdu.PageId(), PAGE_PERF_INIT);
   cdu.Enter("388", "1L");
   ASSERT_FLOAT_EQ(cdu.PerfAct().grossWeight, 388.0f);
   ASSERT_FLOAT_EQ(cdu.PerfAct().zfw, 288.0f);

@@ -9,6 +9,7 @@
 #include "cdu_harness.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "simhost/cdu_screen_text.h"
 
 namespace {
@@ -42,7 +43,7 @@ class PosPagesTest : public ::testing::Test {
     cdu.Tick(2);
     ClearAll();
     cdu.Press("INIT_REF");
-    ASSERT_EQ(cdu.PageId(), 2) << cdu.Screen();
+    ASSERT_EQ(cdu.PageId(), PAGE_POS) << cdu.Screen();
   }
 
   CduHarness cdu;
@@ -157,7 +158,7 @@ TEST_F(PosPagesTest, PosRefAndTheIrsPositionsInNav) {
   cdu.Press("INIT_REF");
   cdu.Press("6L");  // INIT/REF INDEX
   cdu.Press("2L");  // POS
-  ASSERT_EQ(cdu.PageId(), 2);
+  ASSERT_EQ(cdu.PageId(), PAGE_POS);
   cdu.Press("NEXT_PAGE");
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(0, 2), "POS REF") << cdu.Screen();

@@ -21,6 +21,7 @@
 #include "common/systems/autoflight_record.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/state/cdu_page_ids.h"
 
 #include <regex>
 
@@ -45,7 +46,7 @@ class ProgressPageTest : public ::testing::Test {
     ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE) << cdu.Screen();
     cdu.Press("PROG");
     cdu.Tick();
-    ASSERT_EQ(cdu.PageId(), 19) << cdu.Screen();
+    ASSERT_EQ(cdu.PageId(), PAGE_PROGRESS) << cdu.Screen();
   }
 
   RouteRecord& Rte1() { return *cdu.Block().fmcPointers()->rte1; }
@@ -272,7 +273,7 @@ TEST_F(ProgressPageTest, SecondPageOnTheGroundAndInTheAir) {
   EXPECT_EQ(cdu.Cell(4, 0), "") << "no cross-track error on the ground";
   EXPECT_EQ(cdu.Cell(4, 4), "") << "no vertical error on the ground";
   EXPECT_EQ(cdu.Cell(6, 0), "") << "no TAS on the ground";
-  cdu.State().vnavPhase = 0;
+  cdu.State().vnavPhase = VNAV_PHASE_NONE;
   cdu.Press("NEXT_PAGE");
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(0, 4), "1/2    ");
@@ -301,18 +302,18 @@ TEST_F(ProgressPageTest, SecondPageInTheAirShowsWindAndTas) {
 TEST_F(ProgressPageTest, KeysBetweenProgressPosReportAndPosRef) {
   cdu.Press("6L");
   cdu.Tick();
-  EXPECT_EQ(cdu.PageId(), 20);
+  EXPECT_EQ(cdu.PageId(), PAGE_POS_REPORT);
   EXPECT_EQ(cdu.Cell(0, 2), "MRV123 PROGRESS") << cdu.Screen();
   EXPECT_EQ(cdu.Cell(4, 0), "SEA");
   EXPECT_EQ(cdu.Cell(6, 0), "OLM");
   EXPECT_EQ(cdu.Cell(8, 0), "+15\xB0" "C");
   cdu.Press("6L");
   cdu.Tick();
-  EXPECT_EQ(cdu.PageId(), 19);
+  EXPECT_EQ(cdu.PageId(), PAGE_PROGRESS);
   EXPECT_EQ(cdu.State().progressPage, 1);
   cdu.Press("6R");
   cdu.Tick();
-  EXPECT_EQ(cdu.PageId(), 2);
+  EXPECT_EQ(cdu.PageId(), PAGE_POS);
   EXPECT_EQ(cdu.State().posPage, 2);
   EXPECT_EQ(cdu.Cell(0, 4).substr(0, 3), "2/3") << cdu.Screen();
 }
@@ -371,7 +372,7 @@ TEST_F(ProgressPageTest, SecondPageTrackAndPathErrors) {
     cdu.Tick();
     EXPECT_EQ(cdu.Cell(4, 4), v.text) << v.phase << " " << v.deviation << "\n" << cdu.Screen();
   }
-  cdu.State().vnavPhase = 0;
+  cdu.State().vnavPhase = VNAV_PHASE_NONE;
 }
 
 TEST_F(ProgressPageTest, PosReportShowsTheLastWaypointPassed) {
@@ -408,7 +409,7 @@ TEST_F(ProgressPageTest, RealPredictionsFillTheWaypointCells) {
   acsys::BuildPerformanceModel(&model);
   cdu.Block().systems()->performanceData = &model;
   cdu.Press("INIT_REF");
-  ASSERT_EQ(cdu.PageId(), 3) << cdu.Screen();
+  ASSERT_EQ(cdu.PageId(), PAGE_PERF_INIT) << cdu.Screen();
   cdu.Enter("300", "1L");
   cdu.Enter("20", "4L");
   cdu.Enter("100", "2R");
@@ -450,7 +451,7 @@ TEST_F(ProgressPageTest, RealPredictionsGiveTheDestinationEtaAndFuel) {
   cdu.Block().systems()->performanceData = &model;
   cdu.Block().systems()->descentPath = &path;
   cdu.Press("INIT_REF");
-  ASSERT_EQ(cdu.PageId(), 3) << cdu.Screen();
+  ASSERT_EQ(cdu.PageId(), PAGE_PERF_INIT) << cdu.Screen();
   cdu.Enter("300", "1L");
   cdu.Enter("20", "4L");
   cdu.Enter("0", "2R");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cdu_harness.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "route_legs_in_test.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_leg.h"
@@ -72,15 +73,15 @@ TEST_F(RouteTickTest, JoinLegsGoOnTheFirstTickOffTheRtePages) {
 
   // Between RTE page 1 and its VIA/TO pages the join legs stay.
   cdu.Press("NEXT_PAGE");
-  ASSERT_EQ(cdu.PageId(), 16);
+  ASSERT_EQ(cdu.PageId(), PAGE_RTE_VIA_TO);
   cdu.Press("PREV_PAGE");
-  ASSERT_EQ(cdu.PageId(), 8);
+  ASSERT_EQ(cdu.PageId(), PAGE_RTE);
   cdu.Tick();
   EXPECT_EQ(LegNames(Rte(1)), withJoin);
   EXPECT_EQ(LegNames(Rte(2)), withJoin);
 
   cdu.Press("LEGS");
-  ASSERT_EQ(cdu.PageId(), 9);
+  ASSERT_EQ(cdu.PageId(), PAGE_LEGS);
   cdu.Tick();
   const std::vector<std::string> withoutJoin{"SEA"};
   EXPECT_EQ(LegNames(Rte(1)), withoutJoin);
@@ -123,7 +124,7 @@ TEST_F(RouteTickTest, RteCopyIsOfferedAgainOnceRtePageOneIsLeft) {
 
   cdu.Press("NEXT_PAGE");
   cdu.Press("PREV_PAGE");
-  ASSERT_EQ(cdu.PageId(), 8);
+  ASSERT_EQ(cdu.PageId(), PAGE_RTE);
   EXPECT_EQ(cdu.Cell(7, 4), "");
   EXPECT_EQ(cdu.Cell(8, 4), "RTE COPY > ");
   EXPECT_EQ(cdu.State().rteCopyComplete, 0);

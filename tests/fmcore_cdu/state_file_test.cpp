@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cdu_harness.h"
+#include "fmcore/state/cdu_page_ids.h"
 #include "route_legs_in_test.h"
 #include "common/fmc/fmc_constants.h"
 #include "host/win/host.h"
@@ -87,7 +88,7 @@ TEST_F(StateFileTest, UnloadWritesTheWholeStateAndALoadThenSaveGivesTheSameBytes
   EXPECT_EQ(first.substr(2626, 5), std::string("KSEA\0", 5));
   EXPECT_EQ(first.substr(2626 + 792, 4), std::string("SEA\0", 4));
 
-  EXPECT_EQ(cdu.PageId(), 8);
+  EXPECT_EQ(cdu.PageId(), PAGE_RTE);
   EXPECT_EQ(cdu.Scratchpad(), "ABC");
   EXPECT_EQ(Rte1Names(), (std::vector<std::string>{"SEA", "OLM", "BTG", "RW10R"}));
   // No tick between the load and the next save: the same bytes.
@@ -313,7 +314,7 @@ TEST_F(StateFileTest, ValuesThatIndexOrSizeThingsAreBroughtIntoRange) {
 
 TEST_F(StateFileTest, ALoadedFlightIsReadAtStartAndWhileRunningAndPublishesItsLeg) {
   avtest::TestStateFile f;
-  f.pageId = 9;
+  f.pageId = PAGE_LEGS;
   std::strcpy(f.routes[0].origin, "KPDX");
   f.legs[0] = {avtest::TestLeg("BTG", 45.7, -122.6), avtest::TestLeg("OLM", 46.9, -122.9)};
   f.state.activeRouteState = 1;
@@ -329,7 +330,7 @@ TEST_F(StateFileTest, ALoadedFlightIsReadAtStartAndWhileRunningAndPublishesItsLe
   // Read at start: FMCSTATE.dat's route is replaced by the flight's.
   EXPECT_EQ(cdu.Block().systems()->flightLoadedFlag, 0);
   EXPECT_EQ(Rte1Names(), (std::vector<std::string>{"BTG", "OLM"}));
-  EXPECT_EQ(cdu.PageId(), 9);
+  EXPECT_EQ(cdu.PageId(), PAGE_LEGS);
   EXPECT_EQ(cdu.State().navRadio, cdu.Block().fmcPointers()->fmcState->navRadio);
   EXPECT_NE(cdu.State().navRadio, nullptr);
   EXPECT_NE(cdu.State().holdPath, nullptr);
@@ -366,17 +367,17 @@ class StateFileAlternatesTest : public StateFileTest {
     cdu.Press("5R");
     cdu.Enter("KBFI", "1L");
     cdu.Press("4R");
-    ASSERT_EQ(cdu.PageId(), 26) << cdu.Screen();
+    ASSERT_EQ(cdu.PageId(), PAGE_ALTN_DETAIL) << cdu.Screen();
     cdu.Enter("270/45", "3R");
     ASSERT_EQ(cdu.Cell(6, 4), "270/45") << cdu.Screen();
     avtest::TestStateFile f;
     f.version = version;
-    f.pageId = 26;
+    f.pageId = PAGE_ALTN_DETAIL;
     f.legs[0] = {avtest::TestLeg("SEA", 47.4, -122.3), avtest::TestLeg("OLM", 46.9, -122.9)};
     f.state.activeRouteState = 1;
     LoadFlight(f);
     cdu.Tick();
-    ASSERT_EQ(cdu.PageId(), 26) << cdu.Screen();
+    ASSERT_EQ(cdu.PageId(), PAGE_ALTN_DETAIL) << cdu.Screen();
     *shown = cdu.Cell(0, 4);
     while (cdu.Cell(0, 4) != "4/4    ") cdu.Press("NEXT_PAGE");
     *wind = cdu.Cell(6, 4);

@@ -5,6 +5,7 @@
 
 #include "cdu_harness.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/state/cdu_page_ids.h"
 
 namespace {
 
@@ -23,14 +24,14 @@ class TakeoffRefPageTest : public ::testing::Test {
     cdu.Press("EXEC");
     ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE) << cdu.Screen();
     cdu.Press("INIT_REF");
-    ASSERT_EQ(cdu.PageId(), 3) << cdu.Screen();
+    ASSERT_EQ(cdu.PageId(), PAGE_PERF_INIT) << cdu.Screen();
     cdu.Enter("300", "1L");
     cdu.Enter("20", "4L");
     cdu.Enter("100", "2R");
     cdu.Enter("FL350", "1R");
     ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
     cdu.Press("INIT_REF");
-    ASSERT_EQ(cdu.PageId(), 5) << cdu.Screen();
+    ASSERT_EQ(cdu.PageId(), PAGE_TAKEOFF_REF) << cdu.Screen();
     cdu.Tick();
   }
 

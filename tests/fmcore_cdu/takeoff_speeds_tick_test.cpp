@@ -5,6 +5,7 @@
 
 #include "cdu_harness.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/state/cdu_page_ids.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class TakeoffSpeedsTest : public ::testing::Test {
     cdu.Press("EXEC");
     ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE) << cdu.Screen();
     cdu.Press("INIT_REF");
-    ASSERT_EQ(cdu.PageId(), 3) << cdu.Screen();
+    ASSERT_EQ(cdu.PageId(), PAGE_PERF_INIT) << cdu.Screen();
     cdu.Enter("300", "1L");
     ASSERT_EQ(cdu.PerfAct().grossWeight, 300.0f) << cdu.Screen();
     ASSERT_NE(cdu.PerfAct().zfw, 0.0f);

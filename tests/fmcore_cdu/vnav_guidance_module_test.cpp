@@ -64,9 +64,9 @@ TEST_F(VnavGuidanceModuleTest, ClimbStartsOnTheGround) {
   cdu.AdvanceMs(1000);
   EXPECT_EQ(cdu.State().vnavPhase, VNAV_CLIMB);
   EXPECT_EQ(cdu.State().vnavPageShown, VNAV_CLIMB);
-  EXPECT_EQ(Systems().vnavPhaseCode, 1);
-  EXPECT_EQ(Systems().pitchSubmode, 1);
-  EXPECT_EQ(Systems().autothrottleSubmode, 4);
+  EXPECT_EQ(Systems().vnavPhaseCode, VNAV_CODE_CLIMB);
+  EXPECT_EQ(Systems().pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
+  EXPECT_EQ(Systems().autothrottleSubmode, AT_SUBMODE_N1);
   EXPECT_EQ(Systems().vnavTargetSpeed, 170);
   EXPECT_EQ(Systems().commandedSpeed, 170);
   EXPECT_EQ(Systems().vnavTargetAltitude, 15000);
@@ -82,7 +82,7 @@ TEST_F(VnavGuidanceModuleTest, ClimbStartsOnTheGround) {
 TEST_F(VnavGuidanceModuleTest, CruiseToTheTopOfDescentWithTheMcpLeftUp) {
   CruiseTowardBtg();
   EXPECT_EQ(cdu.State().vnavPhase, VNAV_CRUISE);
-  EXPECT_EQ(Systems().pitchSubmode, 2);
+  EXPECT_EQ(Systems().pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
   cdu.Press("VNAV");  // opens on the page of the phase
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(0, 2), "ACT ECON CRZ") << cdu.Screen();
@@ -127,18 +127,18 @@ TEST_F(VnavGuidanceModuleTest, CruiseToTheTopOfDescentWithTheMcpLeftUp) {
   cdu.SetPosition(lat, lon);
   cdu.AdvanceMs(500);
   EXPECT_GT(Systems().verticalDeviation, 500);
-  EXPECT_EQ(Systems().pitchSubmode, 1);
+  EXPECT_EQ(Systems().pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
   EXPECT_EQ(cdu.Scratchpad(), "");
   cdu.AdvanceMs(500 * 9);
   EXPECT_EQ(cdu.Scratchpad(), "DRAG REQUIRED") << cdu.Screen();
 
   // Far below the path with the autothrottle off: THRUST REQUIRED, once.
   cdu.Press("CLR");
-  Autoflight().autothrottleMode = 0;
+  Autoflight().autothrottleMode = AT_MODE_OFF;
   cdu.Sim().SetToken(74, 15000 - Systems().verticalDeviation - 800);
   cdu.AdvanceMs(500);
   EXPECT_LT(Systems().verticalDeviation, -500);
-  EXPECT_EQ(Systems().pitchSubmode, 1);
+  EXPECT_EQ(Systems().pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
   EXPECT_EQ(Systems().vnavVerticalSpeed, -1250);
   EXPECT_EQ(cdu.Scratchpad(), "THRUST REQUIRED");
   cdu.Press("CLR");

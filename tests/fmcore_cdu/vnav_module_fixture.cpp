@@ -36,9 +36,9 @@ void VnavModuleTest::TearDown() {
 void VnavModuleTest::CruiseTowardBtg() {
   cdu.Sim().SetToken(60, 0);
   cdu.Sim().SetToken(74, 15000);
-  Autoflight().rollMode = 3;
-  Autoflight().pitchMode = 4;
-  Autoflight().autothrottleMode = 6;
+  Autoflight().rollMode = ROLL_MODE_LNAV;
+  Autoflight().pitchMode = PITCH_MODE_VNAV;
+  Autoflight().autothrottleMode = AT_MODE_VNAV;
   Autoflight().selectedAltitude = 15000.0;
   Autoflight().radioAltitude = 15000.0;
   const RouteLeg* olm = Leg("OLM");

@@ -18,6 +18,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/state/cdu_page_ids.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class VnavPageTest : public ::testing::Test {
     cdu.Sim().SetToken(306, 10);
     cdu.Tick(3);
     cdu.Press("INIT_REF");
-    ASSERT_EQ(cdu.PageId(), 3) << cdu.Screen();
+    ASSERT_EQ(cdu.PageId(), PAGE_PERF_INIT) << cdu.Screen();
     cdu.Enter("300", "1L");
     cdu.Enter("20", "4L");
     cdu.Enter("100", "2R");
@@ -41,7 +42,7 @@ class VnavPageTest : public ::testing::Test {
     cdu.AdvanceMs(500);  // a guidance run keeps the ECON speeds
     cdu.Press("VNAV");
     cdu.Tick();
-    ASSERT_EQ(cdu.PageId(), 18) << cdu.Screen();
+    ASSERT_EQ(cdu.PageId(), PAGE_VNAV) << cdu.Screen();
   }
 
   void Clear() {

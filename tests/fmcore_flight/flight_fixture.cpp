@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/systems/autoflight_record.h"
 #include "flight_geometry.h"
 #include "fmcore/nav/leg_list.h"
 
@@ -11,7 +12,6 @@ namespace flight {
 namespace {
 
 constexpr double kNoPoint = 200.0;
-constexpr int32_t kRollModeLnav = 3;
 
 bool HasLine(const FlightFrame& f) { return !f.leg1.empty() && f.leg1 != "----" && f.fromLat != kNoPoint; }
 
@@ -113,7 +113,7 @@ bool FlownRouteTest::FlyToTheEnd(double maxSeconds) {
 size_t FlownRouteTest::FirstEngagedFrame() const {
   const std::vector<FlightFrame>& frames = h.Record().Frames();
   size_t i = 0;
-  while (i < frames.size() && frames[i].rollMode != kRollModeLnav) ++i;
+  while (i < frames.size() && frames[i].rollMode != ROLL_MODE_LNAV) ++i;
   return i;
 }
 

@@ -44,19 +44,19 @@ TEST_F(FlownInterceptTest, NotOnInterceptHeadingUntilTurnedToInterceptThenCaptur
   ASSERT_TRUE(h.FlyUntil([&] { return CrossTrack(route[0], route[1]) > 5.0; }, 5 * 60.0));
   SelectTrueHeading(kInterceptCourse);
   h.FlySeconds(40.0);
-  ASSERT_EQ(h.Autoflight().rollMode, 2);
+  ASSERT_EQ(h.Autoflight().rollMode, ROLL_MODE_HDG_SEL);
   h.Record().Clear();
   h.ArmLnav();
   h.FlySeconds(60.0);
   EXPECT_EQ(h.Scratchpad(), "NOT ON INTERCEPT HDG");
   EXPECT_EQ(h.Record().CountShown("NOT ON INTERCEPT HDG"), 1);
   EXPECT_EQ(h.Systems().lnavValid, 0);
-  EXPECT_EQ(h.Autoflight().rollModeArmed, 3);
-  EXPECT_EQ(h.Autoflight().rollMode, 2);
+  EXPECT_EQ(h.Autoflight().rollModeArmed, ROLL_MODE_LNAV);
+  EXPECT_EQ(h.Autoflight().rollMode, ROLL_MODE_HDG_SEL);
 
   // Turned 45 degrees toward the leg: the message goes, LNAV captures.
   SelectTrueHeading(kInterceptCourse - 45.0);
-  ASSERT_TRUE(h.FlyUntil([&] { return h.Autoflight().rollMode == 3; }, 5 * 60.0)) << h.Scratchpad();
+  ASSERT_TRUE(h.FlyUntil([&] { return h.Autoflight().rollMode == ROLL_MODE_LNAV; }, 5 * 60.0)) << h.Scratchpad();
   EXPECT_LT(std::fabs(CrossTrack(route[0], route[1])), 2.5);
   EXPECT_EQ(h.Scratchpad(), "");
   EXPECT_EQ(h.Record().CountShown("NOT ON INTERCEPT HDG"), 1);

@@ -45,7 +45,7 @@ TEST_F(FlownSidTest, Sea4FlownLegByLegToTheDiscontinuity) {
   // The vectors leg: its heading, never passed.
   h.FlySeconds(60.0);
   EXPECT_EQ(h.Leg1(), "VECTORS");
-  EXPECT_EQ(h.Autoflight().rollMode, 3);
+  EXPECT_EQ(h.Autoflight().rollMode, ROLL_MODE_LNAV);
   EXPECT_NEAR(std::remainder(h.Aircraft().State().trueHeadingDeg - h.State().magneticVariation - 160.0, 360.0),
               0.0, 2.0);
   // DIRECT TO SEA /15, as the LEGS page leaves the route.

@@ -55,7 +55,7 @@ TEST_F(StraightFlightTest, LegsOnTheCoursePassedInOrderToTheEndOfTheRoute) {
   EXPECT_LT(OracleDistanceNm(end.lat, end.lon, route.back().lat, route.back().lon), 1.0);
   // Past the end the autopilot holds the heading the guidance gave it, the
   // one that keeps the track.
-  EXPECT_EQ(h.Autoflight().rollMode, 1);
+  EXPECT_EQ(h.Autoflight().rollMode, ROLL_MODE_HDG_HLD);
   h.FlySeconds(60.0);
   EXPECT_NEAR(std::remainder(h.Aircraft().State().trackDeg - end.trackDeg, 360.0), 0.0, 1.0);
 }

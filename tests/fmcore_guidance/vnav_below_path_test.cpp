@@ -51,10 +51,10 @@ TEST_F(VnavBelowPath, TargetNeverBelowTheNextConstraint) {
 // aircraft descends in VNAV SPD and levels at the next constraint.
 TEST_F(VnavBelowPath, EarlyDescentLevelsAtTheConstraint) {
   StepBeforeDesc(4.0, 5900.0);  // the path at 6216 ft
-  EXPECT_EQ(systems_.pitchSubmode, 2);
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
   EXPECT_EQ(systems_.vnavTargetAltitude, 3000);  // on the path: the step down
   StepBeforeDesc(30.0, 5900.0);                  // the path at 14120 ft
-  EXPECT_EQ(systems_.pitchSubmode, 1);
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
   EXPECT_EQ(systems_.vnavVerticalSpeed, -1250);
   EXPECT_EQ(systems_.vnavTargetAltitude, 5000);
 }

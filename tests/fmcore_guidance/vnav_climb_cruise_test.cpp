@@ -45,12 +45,12 @@ TEST_F(VnavAvailability, NeedsWeightCostIndexCruiseAltitudeAndDestination) {
     Step(1.0, 400.0);
     EXPECT_EQ(m_.fmcState.vnavPhase, c.phase);
     if (c.phase == VNAV_PHASE_NONE) {
-      EXPECT_EQ(systems_.vnavPhaseCode, 0);
-      EXPECT_EQ(systems_.pitchSubmode, 0);
+      EXPECT_EQ(systems_.vnavPhaseCode, VNAV_CODE_UNAVAILABLE);
+      EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_NONE);
     } else {
       EXPECT_EQ(m_.fmcState.vnavPageShown, VNAV_CLIMB);
-      EXPECT_EQ(systems_.vnavPhaseCode, 1);
-      EXPECT_EQ(systems_.pitchSubmode, 1);
+      EXPECT_EQ(systems_.vnavPhaseCode, VNAV_CODE_CLIMB);
+      EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
     }
   }
 }
@@ -91,14 +91,14 @@ TEST_F(VnavClimb, TwentyFeetBelowCruiseIsTheTopOfClimb) {
   DescentRoute();
   Step(1.0, 14979.0);
   EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CLIMB);
-  EXPECT_EQ(systems_.pitchSubmode, 1);
-  EXPECT_EQ(systems_.autothrottleSubmode, 4);
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
+  EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_N1);
   Step(1.0, 14980.0);
   EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CRUISE);
   EXPECT_EQ(m_.fmcState.vnavPageShown, VNAV_CRUISE);
-  EXPECT_EQ(systems_.vnavPhaseCode, 2);
-  EXPECT_EQ(systems_.pitchSubmode, 2);
-  EXPECT_EQ(systems_.autothrottleSubmode, 3);
+  EXPECT_EQ(systems_.vnavPhaseCode, VNAV_CODE_LEVEL_OR_PATH);
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
+  EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_SPD);
   EXPECT_STREQ(m_.perfAct.climbConstraintFix, "");
   EXPECT_EQ(m_.perfAct.climbConstraintAltitude, -9999);
 }
@@ -136,9 +136,9 @@ TEST_F(VnavClimb, LevelsAtTheClimbConstraint) {
   ConstrainedSid();
   Step(0.0, 5985.0);
   EXPECT_EQ(systems_.vnavTargetAltitude, 6000);
-  EXPECT_EQ(systems_.vnavPhaseCode, 2);
-  EXPECT_EQ(systems_.pitchSubmode, 2);
-  EXPECT_EQ(systems_.autothrottleSubmode, 3);
+  EXPECT_EQ(systems_.vnavPhaseCode, VNAV_CODE_LEVEL_OR_PATH);
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
+  EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_SPD);
 }
 
 // Below the acceleration height the target is V2 + 15; no usable V2 (100 or

@@ -76,7 +76,7 @@ TEST_F(VnavCrossover, BelowTheCrossoverThePathMachIsFlownAsTheDescentCas) {
     for (int tick = 0; tick < 12; ++tick) StepBeforeDesc(ToGoAt(c.altitude), c.altitude, cas);
     EXPECT_EQ(systems_.commandedSpeed, c.commanded);
     EXPECT_EQ(systems_.vnavTargetSpeed, c.commanded);
-    EXPECT_EQ(systems_.pitchSubmode, 2);
+    EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
     EXPECT_EQ(Scratchpad(), "");
   }
 }
@@ -87,7 +87,7 @@ TEST_F(VnavCrossover, BelowTheCrossoverThePathMachIsFlownAsTheDescentCas) {
 TEST_F(VnavCrossover, BandBelowTheCrossoverIsAroundTheDescentCas) {
   ASSERT_GT(MachCas(24000.0) - 10.0, 330.0);  // 340 kt was inside the band
   for (int tick = 0; tick < 10; ++tick) StepBeforeDesc(ToGoAt(24000.0), 24000.0, 340.0);
-  EXPECT_EQ(systems_.pitchSubmode, 1) << "340 kt is above 300 + 15";
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD) << "340 kt is above 300 + 15";
   EXPECT_EQ(Scratchpad(), "DRAG REQUIRED");
 }
 

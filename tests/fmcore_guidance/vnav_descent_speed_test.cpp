@@ -92,12 +92,12 @@ TEST_F(VnavDescentSpeed, DecelerationCommandsTheConstraintAndItsLowerEdgeFollows
     StepBeforeDesc(IntoDeceleration(c.fraction), PathAltitudeAt(IntoDeceleration(c.fraction)), c.cas);
     EXPECT_EQ(systems_.commandedSpeed, kConstraint);
     EXPECT_EQ(systems_.vnavTargetSpeed, kConstraint);
-    EXPECT_EQ(systems_.pitchSubmode, 2);
-    EXPECT_NE(systems_.autothrottleSubmode, 3) << "no thrust for a speed above the plan";
+    EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
+    EXPECT_NE(systems_.autothrottleSubmode, AT_SUBMODE_SPD) << "no thrust for a speed above the plan";
   }
   // Well below the plan the autothrottle holds the constraint, no more.
   StepBeforeDesc(IntoDeceleration(0.3), PathAltitudeAt(IntoDeceleration(0.3)), 260.0);
-  EXPECT_EQ(systems_.autothrottleSubmode, 3);
+  EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_SPD);
   EXPECT_EQ(systems_.commandedSpeed, kConstraint);
 }
 
@@ -157,9 +157,9 @@ TEST_F(VnavDescentSpeed, BelowThePathTheSpeedIsTakenAtTheAircraftsAltitude) {
                         Case{3000.0, kConstraint, -1250}}) {
     SCOPED_TRACE(c.below);
     StepBeforeDesc(toGo, PathAltitudeAt(toGo) - c.below, 300.0);
-    EXPECT_EQ(systems_.pitchSubmode, 1);
+    EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
     EXPECT_EQ(systems_.vnavVerticalSpeed, c.verticalSpeed);
-    EXPECT_EQ(systems_.autothrottleSubmode, 3);
+    EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_SPD);
     EXPECT_EQ(systems_.commandedSpeed, c.commanded);
   }
 }

@@ -35,11 +35,11 @@ TEST_F(VnavDescent, OnThePathFollowsItsGradient) {
   const double onPath = PathAltitude(kToGo);
   StepBeforeDesc(kToGo, onPath + 100.0);
   EXPECT_NEAR(systems_.verticalDeviation, 100, 1);
-  EXPECT_EQ(systems_.vnavPhaseCode, 2);
-  EXPECT_EQ(systems_.pitchSubmode, 2);
+  EXPECT_EQ(systems_.vnavPhaseCode, VNAV_CODE_LEVEL_OR_PATH);
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
   EXPECT_EQ(systems_.vnavVerticalSpeed,
             static_cast<int32_t>(std::trunc(-(0.05 * 300.0 * 6080.0 / 60.0))) - 2 * systems_.verticalDeviation);
-  EXPECT_EQ(systems_.autothrottleSubmode, 1);
+  EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_IDLE);
   EXPECT_EQ(systems_.vnavTargetAltitude, 5000);
   EXPECT_EQ(systems_.vnavTargetSpeed, 250);
   EXPECT_EQ(systems_.commandedSpeed, 250);
@@ -47,7 +47,7 @@ TEST_F(VnavDescent, OnThePathFollowsItsGradient) {
   systems_.throttleReference[0] = systems_.throttleReference[1] = 0.0f;
   airData_.idleLeverPosition = 100.0;
   StepBeforeDesc(kToGo, onPath + 100.0);
-  EXPECT_EQ(systems_.autothrottleSubmode, 2);
+  EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_THR_HLD);
 }
 
 // The deviation and sub-modes along the path and above the first point.
@@ -64,7 +64,7 @@ TEST_F(VnavDescent, DeviationFromThePath) {
     EXPECT_EQ(systems_.pitchSubmode, c.pitch);
     if (c.pitch == 1) {
       EXPECT_EQ(systems_.vnavVerticalSpeed, c.verticalSpeed);
-      EXPECT_EQ(systems_.autothrottleSubmode, 3);
+      EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_SPD);
     }
   }
   // Before the first point the path goes on up at the 0.05 slope.
@@ -85,8 +85,8 @@ TEST_F(VnavDescent, AboveThePathAsksForDragAfterTenTicks) {
     for (int tick = 1; tick <= 10; ++tick) {
       StepBeforeDesc(kToGo, altitude, 255.0);
       EXPECT_NEAR(systems_.verticalDeviation, 600, 1);
-      EXPECT_EQ(systems_.pitchSubmode, 1);
-      EXPECT_EQ(systems_.autothrottleSubmode, 1);
+      EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
+      EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_IDLE);
       const double available = AvailableVerticalSpeed(kUpper, &systems_);
       EXPECT_LT(available, 0.0);
       EXPECT_EQ(systems_.vnavVerticalSpeed, static_cast<int32_t>(std::trunc(available - (kUpper - 255.0) * 50.0)));
@@ -107,7 +107,7 @@ TEST_F(VnavDescent, AboveThePathSlowingNeverClimbs) {
   const double altitude = PathAltitude(kToGo) + 3000.0;
   for (int tick = 1; tick <= 12; ++tick) {
     StepBeforeDesc(kToGo, altitude, kUpper + 55.0);
-    EXPECT_EQ(systems_.pitchSubmode, 1);
+    EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
     EXPECT_LE(systems_.vnavVerticalSpeed, 0) << tick;
   }
   // On the path the overspeed's pitch-up stops at level flight too.
@@ -122,10 +122,10 @@ TEST_F(VnavDescent, AboveThePathSlowingNeverClimbs) {
 TEST_F(VnavDescent, OverspeedOnThePath) {
   const double altitude = PathAltitude(kToGo);
   for (int tick = 1; tick <= 9; ++tick) StepBeforeDesc(kToGo, altitude, 270.0);
-  EXPECT_EQ(systems_.pitchSubmode, 2);
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
   EXPECT_EQ(Scratchpad(), "");
   StepBeforeDesc(kToGo, altitude, 270.0);
-  EXPECT_EQ(systems_.pitchSubmode, 1);
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
   EXPECT_GE(systems_.vnavVerticalSpeed, static_cast<int32_t>(std::trunc(AvailableVerticalSpeed(kUpper, &systems_))));
   EXPECT_EQ(Scratchpad(), "DRAG REQUIRED");
 }
@@ -145,7 +145,7 @@ TEST_F(VnavDescent, ThrustRequiredBelowTheBand) {
     ClearScratchpad();
     StepBeforeDesc(kToGo, altitude, 230.0);
     EXPECT_EQ(Scratchpad(), c.message);
-    EXPECT_EQ(systems_.autothrottleSubmode, 3);
+    EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_SPD);
     EXPECT_EQ(systems_.vnavTargetSpeed, 240) << "the lower edge of the band";
     ClearScratchpad();
     StepBeforeDesc(kToGo, altitude, 230.0);
@@ -162,8 +162,8 @@ TEST_F(VnavDescent, McpSpeedOverride) {
   autoflight_.mcpSpeedOverride = 1;
   autoflight_.selectedSpeed = 230;
   StepBeforeDesc(kToGo, PathAltitude(kToGo));
-  EXPECT_EQ(systems_.vnavPhaseCode, 1);
-  EXPECT_EQ(systems_.pitchSubmode, 1);
+  EXPECT_EQ(systems_.vnavPhaseCode, VNAV_CODE_CLIMB);
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
   EXPECT_EQ(systems_.vnavVerticalSpeed, 0);
   EXPECT_EQ(systems_.commandedSpeed, 230);
   EXPECT_EQ(systems_.vnavTargetSpeed, 230);
@@ -171,9 +171,9 @@ TEST_F(VnavDescent, McpSpeedOverride) {
   systems_.vnavPhaseCode = 2;
   m_.perfAct.destinationDistance = 20.0f;
   StepBeforeDesc(kToGo, PathAltitude(kToGo));
-  EXPECT_EQ(systems_.vnavPhaseCode, 4);
-  EXPECT_EQ(systems_.pitchSubmode, 2);
-  EXPECT_EQ(systems_.autothrottleSubmode, 3);
+  EXPECT_EQ(systems_.vnavPhaseCode, VNAV_CODE_APPROACH_PATH);
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
+  EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_SPD);
   EXPECT_EQ(systems_.commandedSpeed, 230);
 }
 

@@ -56,7 +56,7 @@ TEST_F(VnavFaults, PastThePathsEndTheLastPointsAltitude) {
   path_.distanceAlongPath[1] += 0.6;  // a length a little beyond its segments
   StepBeforeDesc(0.0, 5200.0);
   EXPECT_EQ(systems_.verticalDeviation, 200);
-  EXPECT_EQ(systems_.pitchSubmode, 2);
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
 }
 
 // Fault: a segment of no length divided its altitude by 0 (so did the speed

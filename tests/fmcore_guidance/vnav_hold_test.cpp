@@ -68,7 +68,7 @@ TEST_F(VnavHold, DescentHoldIsFlownLevelAtItsAltitude) {
     EXPECT_EQ(systems_.vnavTargetAltitude, c.holdAltitude);
     const int32_t deviation = static_cast<int32_t>(c.altitude) - c.holdAltitude;
     EXPECT_EQ(systems_.verticalDeviation, deviation);
-    EXPECT_EQ(systems_.pitchSubmode, 2);
+    EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
     EXPECT_EQ(systems_.vnavVerticalSpeed, -2 * deviation);  // no path gradient: level at the hold altitude
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/fmc/fix_info_record.h"
+#include "common/fmc/fmc_state_enums.h"
 #include "fmcore/cdu/page_rebuild.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -22,7 +23,7 @@ class FixInfo : public LegsTest {
     S().fmcLat = 47.4490;
     S().fmcLon = -122.3093;
     S().magneticVariation = 0.0f;
-    S().vnavPhase = 0;
+    S().vnavPhase = VNAV_PHASE_NONE;
     Key(FK_FIX);
     ASSERT_EQ(M().PageId, PAGE_FIX_INFO);
   }
@@ -43,7 +44,7 @@ class FixInfo : public LegsTest {
   }
   // Predictions at OLM and BTG, as the guidance leaves them.
   void PredictOlmBtg() {
-    S().vnavPhase = 1;
+    S().vnavPhase = VNAV_CLIMB;
     Leg(2).predictedTime = 14.0f;
     Leg(2).altitude = 31000;
     Leg(3).predictedTime = 14.5f;
@@ -287,7 +288,7 @@ TEST_F(FixInfo, AFirstSegmentOfNoLengthGivesTheAircraftsTimeAndAltitude) {
   S().distanceToActive = 0.0f;
   S().utcHours = 8000.25;
   S().altitudeRounded = 3200;
-  S().vnavPhase = 1;
+  S().vnavPhase = VNAV_CLIMB;
   Leg(1).predictedTime = 8000.5f;
   Leg(1).altitude = 9000;
   Enter("OLM", 1);

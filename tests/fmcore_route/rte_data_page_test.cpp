@@ -37,7 +37,7 @@ TEST_F(RteData, PredictionsReadAsTimeAndFuelOnceVnavRuns) {
   olm.predictedTime = 13.9958f;
   olm.predictedFuel = 50.0f;
   olm.enteredWindCount = 1;
-  S().vnavPhase = 1;
+  S().vnavPhase = VNAV_CLIMB;
   RebuildCduPage(M());
   EXPECT_EQ(Cell(4, 0), "1400 z");
   EXPECT_EQ(Cell(4, 3), "50.0");
@@ -46,7 +46,7 @@ TEST_F(RteData, PredictionsReadAsTimeAndFuelOnceVnavRuns) {
   RebuildCduPage(M());
   EXPECT_EQ(Cell(4, 3), "22.7");
   M().fuelInputs.weightInKg = 0;
-  S().vnavPhase = 0;
+  S().vnavPhase = VNAV_PHASE_NONE;
   RebuildCduPage(M());
   EXPECT_EQ(Cell(4, 0), "");
   EXPECT_EQ(Cell(4, 3), "");

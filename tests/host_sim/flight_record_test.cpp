@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fmc/fmc_state_enums.h"
 #include "simhost/flight_analysis.h"
 #include "simhost/flight_expectations.h"
 #include "simhost/flight_record_picture.h"
@@ -502,8 +503,8 @@ TEST(FlightPictureOfFlight, RouteTrackPathAndMarksFromTheRecording) {
 
   // One sample a second, coloured by the phase.
   ASSERT_EQ(in.track.size(), 600u);
-  EXPECT_EQ(in.track[99].vnavPhase, 1);
-  EXPECT_EQ(in.track[100].vnavPhase, 2);
+  EXPECT_EQ(in.track[99].vnavPhase, VNAV_CLIMB);
+  EXPECT_EQ(in.track[100].vnavPhase, VNAV_CRUISE);
   EXPECT_EQ(in.track[450].altitudeFt, 14000.0);
 
   // The path from the T/D predicted 20 nm ahead (41 nm along).

@@ -78,7 +78,7 @@ class TakeoffCrosswindTest : public AircraftTest {
     ASSERT_TRUE(peer_.SetMcpSpeed(150));
     ASSERT_TRUE(peer_.SetMcpAltitude(10000.0));
     ASSERT_TRUE(peer_.PressToga());
-    ASSERT_EQ(peer_.Block()->autoflight()->rollMode, systems::kRollModeTakeoff);
+    ASSERT_EQ(peer_.Block()->autoflight()->rollMode, ROLL_MODE_TO);
     aircraft_->BeginTakeoffRoll(150.0);
   }
   const AutoflightRecord& Autoflight() { return *peer_.Block()->autoflight(); }
@@ -138,8 +138,8 @@ TEST_F(TakeoffCrosswindTest, AfterLiftoffToHoldsTheRunwayTrackForAMinute) {
         maxSettledTrackError = std::max(maxSettledTrackError, std::fabs(Difference(t.runwayDeg, State().trackDeg)));
       }
     }
-    EXPECT_EQ(Autoflight().rollMode, systems::kRollModeTakeoff);
-    EXPECT_EQ(Autoflight().pitchMode, systems::kPitchModeTakeoff);
+    EXPECT_EQ(Autoflight().rollMode, ROLL_MODE_TO);
+    EXPECT_EQ(Autoflight().pitchMode, PITCH_MODE_TO);
     EXPECT_GT(State().altitudeFt, kRunwayElevationFt + 1000.0);
     EXPECT_LT(maxSettledTrackError, 1.0);
     EXPECT_LT(std::fabs(Difference(t.runwayDeg, State().trackDeg)), 0.1);

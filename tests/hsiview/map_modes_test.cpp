@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/fmc/fmc_state_enums.h"
 #include "tests/hsiview/map_world.h"
 
 namespace map_modes_test {
@@ -156,14 +157,14 @@ TEST_F(MapModesTest, AltitudeRangeArcWithinTheRange) {
 
 TEST_F(MapModesTest, PathDeviationInDescent) {
   Track(0, 300);
-  w.FmcState().vnavPhase = 3;
-  w.Autoflight().pitchMode = 2;
+  w.FmcState().vnavPhase = VNAV_DESCENT;
+  w.Autoflight().pitchMode = PITCH_MODE_VS;
   w.Systems().verticalDeviation = 1000;
   Draw();
   const auto pointer = w.NearOfKind("EHSI", PrimitiveKind::kPolygon, {0.9 * 276 + 1, 0.85 * 320}, 0.01);
   ASSERT_EQ(pointer.size(), 1u) << "the pointer stops at the scale's end";
   EXPECT_EQ(pointer[0]->pen->argb, kMagenta);
-  w.FmcState().vnavPhase = 2;
+  w.FmcState().vnavPhase = VNAV_CRUISE;
   Draw();
   EXPECT_TRUE(w.NearOfKind("EHSI", PrimitiveKind::kPolygon, {0.9 * 276 + 1, 0.85 * 320}, 0.01).empty());
 }
@@ -196,7 +197,7 @@ TEST_F(MapModesTest, WithoutAutoflightNoRangeArcNorPathDeviation) {
   Track(0, 300);
   w.SetToken(74, 10000);
   w.SetToken(65, -1000 / 0.7689);
-  w.FmcState().vnavPhase = 3;
+  w.FmcState().vnavPhase = VNAV_DESCENT;
   w.Systems().verticalDeviation = 100;
   Draw();
   w.Block().slot[SLOT_AUTOFLIGHT] = autoflight;

@@ -36,7 +36,7 @@ class TrafficTest : public ::testing::Test, public MapWorld {
   void SetUp() override {
     Track(0, 300);
     Range(10);
-    w.Systems().tcasMode = 2;
+    w.Systems().tcasMode = TCAS_MODE_TA_RA;
     w.Systems().efisSettings[0].tfcSwitch = 1;
     w.Electrical().leftBusPower = ELECTRICAL_POWERED;
     w.SetToken(614, 3000 * 0.3048);
@@ -84,11 +84,11 @@ TEST_F(TrafficTest, Annunciations) {
   Draw();
   EXPECT_NE(Text("TFC"), nullptr);
   EXPECT_EQ(Count("TA ONLY"), 0u);
-  w.Systems().tcasMode = 0;
+  w.Systems().tcasMode = TCAS_MODE_OFF;
   Draw();
   EXPECT_NE(Text("TCAS OFF"), nullptr);
   // A resolution advisory in the first entry raises red TRAFFIC.
-  w.Systems().tcasMode = 2;
+  w.Systems().tcasMode = TCAS_MODE_TA_RA;
   w.SetTraffic({Target(1, 5, 300, 3), Target(2, 4, 300, 2)});
   Draw();
   ASSERT_NE(Text("TRAFFIC"), nullptr);
@@ -100,11 +100,11 @@ TEST_F(TrafficTest, Annunciations) {
 
 TEST_F(TrafficTest, TestPatternAndItsModeZero) {
   w.Systems().tcasTest = 1;
-  w.Systems().tcasMode = 0;
+  w.Systems().tcasMode = TCAS_MODE_OFF;
   Draw();
   EXPECT_NE(Text("TCAS TEST"), nullptr);
   EXPECT_EQ(Count("-10"), 0u) << "mode 0: no targets";
-  w.Systems().tcasMode = 2;
+  w.Systems().tcasMode = TCAS_MODE_TA_RA;
   Draw();
   // The resolution advisory 2 nm at three o'clock, the traffic advisory at nine.
   const gfx::Primitive* ra = Text("-10");

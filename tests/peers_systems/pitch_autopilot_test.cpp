@@ -63,9 +63,9 @@ TEST_F(PitchAutopilotTest, TogaOnTheGroundSetsTakeoffModesAndHoldsMcpSpeedPlus15
   ASSERT_TRUE(peer_.SetMcpSpeed(150));
   ASSERT_TRUE(peer_.SetMcpAltitude(5000.0));
   ASSERT_TRUE(peer_.PressToga());
-  EXPECT_EQ(autoflight().pitchMode, 6);
-  EXPECT_EQ(autoflight().rollMode, 6);
-  EXPECT_EQ(autoflight().autothrottleMode, 8);
+  EXPECT_EQ(autoflight().pitchMode, PITCH_MODE_TO);
+  EXPECT_EQ(autoflight().rollMode, ROLL_MODE_TO);
+  EXPECT_EQ(autoflight().autothrottleMode, AT_MODE_GA);
   InAir(1000.0, 570.0);
   const auto c = Frame();
   ASSERT_TRUE(c.has_value());
@@ -77,7 +77,7 @@ TEST_F(PitchAutopilotTest, TogaOnTheGroundSetsTakeoffModesAndHoldsMcpSpeedPlus15
   InAir(5000.0, 4570.0);
   const auto hold = Frame();
   ASSERT_TRUE(hold.has_value());
-  EXPECT_EQ(autoflight().pitchMode, 1);
+  EXPECT_EQ(autoflight().pitchMode, PITCH_MODE_ALT_HLD);
   EXPECT_EQ(hold->kind, PitchCommand::Kind::kRate);
   EXPECT_EQ(hold->feetPerMinute, 0.0);
   EXPECT_EQ(hold->levelOffFt, 5000.0);
@@ -86,8 +86,8 @@ TEST_F(PitchAutopilotTest, TogaOnTheGroundSetsTakeoffModesAndHoldsMcpSpeedPlus15
 TEST_F(PitchAutopilotTest, TogaInTheAirDoesNothing) {
   InAir(3000.0, 2570.0);
   EXPECT_FALSE(peer_.PressToga());
-  EXPECT_EQ(autoflight().pitchMode, 0);
-  EXPECT_EQ(autoflight().autothrottleMode, 0);
+  EXPECT_EQ(autoflight().pitchMode, PITCH_MODE_NONE);
+  EXPECT_EQ(autoflight().autothrottleMode, AT_MODE_OFF);
 }
 
 TEST_F(PitchAutopilotTest, VnavEngagesAbove400FeetOnceTheGuidanceFliesAPhase) {
@@ -95,7 +95,7 @@ TEST_F(PitchAutopilotTest, VnavEngagesAbove400FeetOnceTheGuidanceFliesAPhase) {
   peer_.SetMcpAltitude(12000.0);
   peer_.PressToga();
   ASSERT_TRUE(peer_.PressVnav());
-  EXPECT_EQ(autoflight().pitchModeArmed, 4);
+  EXPECT_EQ(autoflight().pitchModeArmed, PITCH_MODE_VNAV);
   struct Case {
     bool onGround;
     double radioAltitudeFt;
@@ -119,7 +119,7 @@ TEST_F(PitchAutopilotTest, VnavEngagesAbove400FeetOnceTheGuidanceFliesAPhase) {
   }
   // Engaged, VNAV is not armed again.
   peer_.PressVnav();
-  EXPECT_EQ(autoflight().pitchModeArmed, 0);
+  EXPECT_EQ(autoflight().pitchModeArmed, PITCH_MODE_NONE);
 }
 
 TEST_F(PitchAutopilotTest, VnavFliesTheGuidanceWithinTheMcpAndFmcAltitudes) {
@@ -153,7 +153,7 @@ TEST_F(PitchAutopilotTest, VnavFliesTheGuidanceWithinTheMcpAndFmcAltitudes) {
     SCOPED_TRACE(c.fpm * 100000 + c.targetAltitude);
     Guidance(c.phase, c.submode, c.speed, c.fpm, c.targetAltitude);
     const auto cmd = Frame();
-    ASSERT_EQ(autoflight().pitchMode, 4);
+    ASSERT_EQ(autoflight().pitchMode, PITCH_MODE_VNAV);
     ASSERT_TRUE(cmd.has_value());
     EXPECT_EQ(cmd->kind, c.kind);
     if (c.kind == PitchCommand::Kind::kSpeed) {

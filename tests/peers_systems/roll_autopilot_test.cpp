@@ -68,7 +68,7 @@ TEST_F(RollAutopilotTest, HeadingSelectTurnsTheShorterWayWithBankProportionalToT
     ASSERT_TRUE(peer_.SetMcpHeading(c.mcp));
     autoflight().bankLimit = c.selector;
     EXPECT_NEAR(Frame(), c.bank, 1e-9);
-    EXPECT_EQ(autoflight().rollMode, systems::kRollModeHeadingSelect);
+    EXPECT_EQ(autoflight().rollMode, ROLL_MODE_HDG_SEL);
   }
   // The window folds 360 to 0; a heading that is not finite is refused.
   ASSERT_TRUE(peer_.SetMcpHeading(360.0));
@@ -81,7 +81,7 @@ TEST_F(RollAutopilotTest, HeadingHoldKeepsTheHeadingOfTheMomentItEngaged) {
   SetHeading(100.0);
   ASSERT_TRUE(peer_.PressHeadingHold());
   EXPECT_EQ(Frame(), 0.0);
-  EXPECT_EQ(autoflight().rollMode, systems::kRollModeHeadingHold);
+  EXPECT_EQ(autoflight().rollMode, ROLL_MODE_HDG_HLD);
   SetHeading(104.0);
   EXPECT_NEAR(Frame(), -8.0, 1e-9);
   SetHeading(90.0);
@@ -94,7 +94,7 @@ TEST_F(RollAutopilotTest, HeadingHoldKeepsTheHeadingOfTheMomentItEngaged) {
 }
 
 TEST_F(RollAutopilotTest, NoRollModeFliesWingsLevel) {
-  EXPECT_EQ(autoflight().rollMode, systems::kRollModeNone);
+  EXPECT_EQ(autoflight().rollMode, ROLL_MODE_NONE);
   Guidance(1, 0, 200.0f);
   EXPECT_EQ(Frame(), 0.0);
 }
@@ -113,39 +113,39 @@ TEST_F(RollAutopilotTest, AHeadingOrCourseThatIsNotFiniteRollsWingsLevelOrHolds)
   EXPECT_EQ(Frame(), 0.0);
   SetHeading(102.0);
   EXPECT_NEAR(Frame(), -4.0, 1e-9);
-  EXPECT_EQ(autoflight().rollMode, systems::kRollModeLnav);
+  EXPECT_EQ(autoflight().rollMode, ROLL_MODE_LNAV);
 }
 
 TEST_F(RollAutopilotTest, ArmedLnavEngagesOnTheFirstValidFrameAbove50Feet) {
   ASSERT_TRUE(peer_.PressHeadingSelect());
   ASSERT_TRUE(peer_.SetMcpHeading(90.0));
   ASSERT_TRUE(peer_.PressLnav());
-  EXPECT_EQ(autoflight().rollModeArmed, systems::kRollModeLnav);
+  EXPECT_EQ(autoflight().rollModeArmed, ROLL_MODE_LNAV);
   // No valid command yet: HDG SEL flies on, LNAV armed.
   Guidance(0, 0, 120.0f);
   EXPECT_EQ(Frame(), 0.0);
-  EXPECT_EQ(autoflight().rollMode, systems::kRollModeHeadingSelect);
-  EXPECT_EQ(autoflight().rollModeArmed, systems::kRollModeLnav);
+  EXPECT_EQ(autoflight().rollMode, ROLL_MODE_HDG_SEL);
+  EXPECT_EQ(autoflight().rollModeArmed, ROLL_MODE_LNAV);
   // Valid but at 50 ft radio altitude: still armed.
   Guidance(1, 0, 120.0f);
   SetRadioAltitude(50.0);
   EXPECT_EQ(Frame(), 0.0);
-  EXPECT_EQ(autoflight().rollModeArmed, systems::kRollModeLnav);
+  EXPECT_EQ(autoflight().rollModeArmed, ROLL_MODE_LNAV);
   // Above 50 ft: engaged in that frame, steering the course.
   SetRadioAltitude(51.0);
   EXPECT_NEAR(Frame(), 25.0, 1e-9);
-  EXPECT_EQ(autoflight().rollMode, systems::kRollModeLnav);
-  EXPECT_EQ(autoflight().rollModeArmed, systems::kRollModeNone);
+  EXPECT_EQ(autoflight().rollMode, ROLL_MODE_LNAV);
+  EXPECT_EQ(autoflight().rollModeArmed, ROLL_MODE_NONE);
   // Pressed while engaged, LNAV does not arm again.
   ASSERT_TRUE(peer_.PressLnav());
-  EXPECT_EQ(autoflight().rollModeArmed, systems::kRollModeNone);
+  EXPECT_EQ(autoflight().rollModeArmed, ROLL_MODE_NONE);
 }
 
 TEST_F(RollAutopilotTest, EngagedLnavFliesEachGuidanceStatus) {
   ASSERT_TRUE(peer_.PressLnav());
   Guidance(1, 0, 90.0f);
   EXPECT_EQ(Frame(), 0.0);
-  ASSERT_EQ(autoflight().rollMode, systems::kRollModeLnav);
+  ASSERT_EQ(autoflight().rollMode, ROLL_MODE_LNAV);
   struct Case {
     double heading;
     int32_t valid, status;
@@ -169,7 +169,7 @@ TEST_F(RollAutopilotTest, EngagedLnavFliesEachGuidanceStatus) {
     SetHeading(c.heading);
     Guidance(c.valid, c.status, c.course);
     EXPECT_NEAR(Frame(), c.bank, 1e-6);
-    EXPECT_EQ(autoflight().rollMode, systems::kRollModeLnav);
+    EXPECT_EQ(autoflight().rollMode, ROLL_MODE_LNAV);
   }
 }
 
@@ -189,7 +189,7 @@ TEST_F(RollAutopilotTest, LnavWithoutAValidCommandHoldsTheHeadingItHad) {
     EXPECT_EQ(Frame(), 0.0);  // the heading of the moment the command went
     SetHeading(187.0);
     EXPECT_NEAR(Frame(), -4.0, 1e-9);
-    EXPECT_EQ(autoflight().rollMode, systems::kRollModeLnav);
+    EXPECT_EQ(autoflight().rollMode, ROLL_MODE_LNAV);
     // A valid command again steers it.
     Guidance(1, 0, 200.0f);
     EXPECT_NEAR(Frame(), 25.0, 1e-9);
@@ -203,12 +203,12 @@ TEST_F(RollAutopilotTest, AHeadingInLnavCommandDropsLnavToHeadingHold) {
   Guidance(1, 0, 200.0f);
   SetHeading(200.0);
   Frame();
-  ASSERT_EQ(autoflight().rollMode, systems::kRollModeLnav);
+  ASSERT_EQ(autoflight().rollMode, ROLL_MODE_LNAV);
   // END OF ROUTE: the guidance leaves the heading that holds the track.
   autoflight().lnavCommand = 215.0;
   Guidance(0, 0, 200.0f);
   EXPECT_NEAR(Frame(), 25.0, 1e-9);
-  EXPECT_EQ(autoflight().rollMode, systems::kRollModeHeadingHold);
+  EXPECT_EQ(autoflight().rollMode, ROLL_MODE_HDG_HLD);
   EXPECT_EQ(autoflight().lnavCommand, systems::kLnavCommandNone);
   EXPECT_EQ(peer_.Autopilot().HeldHeading(), 215.0);
   SetHeading(213.0);
@@ -218,8 +218,8 @@ TEST_F(RollAutopilotTest, AHeadingInLnavCommandDropsLnavToHeadingHold) {
   ASSERT_TRUE(peer_.PressLnav());
   autoflight().lnavCommand = 30.0;
   Frame();
-  EXPECT_EQ(autoflight().rollModeArmed, systems::kRollModeNone);
-  EXPECT_EQ(autoflight().rollMode, systems::kRollModeHeadingHold);
+  EXPECT_EQ(autoflight().rollModeArmed, ROLL_MODE_NONE);
+  EXPECT_EQ(autoflight().rollMode, ROLL_MODE_HDG_HLD);
   EXPECT_EQ(peer_.Autopilot().HeldHeading(), 30.0);
 
   // LNAV not in use: HDG SEL flies on and the marker is written back.
@@ -227,7 +227,7 @@ TEST_F(RollAutopilotTest, AHeadingInLnavCommandDropsLnavToHeadingHold) {
   ASSERT_TRUE(peer_.SetMcpHeading(213.0));
   autoflight().lnavCommand = 100.0;
   EXPECT_EQ(Frame(), 0.0);
-  EXPECT_EQ(autoflight().rollMode, systems::kRollModeHeadingSelect);
+  EXPECT_EQ(autoflight().rollMode, ROLL_MODE_HDG_SEL);
   EXPECT_EQ(autoflight().lnavCommand, systems::kLnavCommandNone);
 }
 

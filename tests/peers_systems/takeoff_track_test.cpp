@@ -138,7 +138,7 @@ class TakeoffTrackTest : public ::testing::Test {
 
 TEST_F(TakeoffTrackTest, OnTheRunwayWingsLevelAndTheLastGroundTrackIsTheRunwayTrack) {
   ASSERT_TRUE(peer_.PressToga());
-  ASSERT_EQ(autoflight().rollMode, systems::kRollModeTakeoff);
+  ASSERT_EQ(autoflight().rollMode, ROLL_MODE_TO);
   // A crosswind on the runway: the wheels hold the heading, the wings stay level.
   tokens_.Air(120.0, 15.0, 0.0);
   tokens_.Wind(250.0, 25.0);
@@ -151,7 +151,7 @@ TEST_F(TakeoffTrackTest, OnTheRunwayWingsLevelAndTheLastGroundTrackIsTheRunwayTr
   // Airborne on the same heading, no wind: nothing to correct.
   AirborneOnHeading(178.5);
   EXPECT_NEAR(Frame(), 0.0, 1e-9);
-  EXPECT_EQ(autoflight().rollMode, systems::kRollModeTakeoff);
+  EXPECT_EQ(autoflight().rollMode, ROLL_MODE_TO);
 }
 
 TEST_F(TakeoffTrackTest, InTheAirTheBankIsTwiceTheTrackErrorWithinTheLimits) {
@@ -172,7 +172,7 @@ TEST_F(TakeoffTrackTest, InTheAirTheBankIsTwiceTheTrackErrorWithinTheLimits) {
     autoflight().bankLimit = c.selector;
     AirborneOnHeading(c.track);
     EXPECT_NEAR(Frame(), c.bank, 1e-9);
-    EXPECT_EQ(autoflight().rollMode, systems::kRollModeTakeoff);
+    EXPECT_EQ(autoflight().rollMode, ROLL_MODE_TO);
     EXPECT_EQ(peer_.Autopilot().RunwayTrackDeg(), 180.0);
   }
 }
@@ -211,7 +211,7 @@ TEST_F(TakeoffTrackTest, ARunwayTrackAcrossNorthIsHeldTheShorterWay) {
 TEST_F(TakeoffTrackTest, ATakeoffBegunInTheAirHoldsTheTrackOfItsFirstFrame) {
   // TO set in the air (as a record write): it holds the track it finds.
   AirborneOnHeading(95.0);
-  autoflight().rollMode = systems::kRollModeTakeoff;
+  autoflight().rollMode = ROLL_MODE_TO;
   EXPECT_NEAR(Frame(), 0.0, 1e-9);
   EXPECT_NEAR(*peer_.Autopilot().RunwayTrackDeg(), 95.0, 1e-9);
   AirborneOnHeading(97.0);
@@ -226,15 +226,15 @@ TEST_F(TakeoffTrackTest, ArmedLnavTakesOverAbove50FeetAndTheRunwayTrackIsForgott
   ASSERT_TRUE(peer_.PressLnav());
   EXPECT_EQ(Frame(), 0.0);
   systems().lnavValid = 1;
-  systems().lnavStatus = systems::kLnavStatusSteer;
+  systems().lnavStatus = LNAV_STATUS_STEER;
   systems().lnavCourse = 200.0f;  // magnetic: heading 180 true is 195 magnetic
   AirborneOnHeading(183.0);
   tokens_.values[614] = (40.0 + 17.0) * 0.3048;
   EXPECT_NEAR(Frame(), -6.0, 1e-9);  // still TO below 50 ft
-  EXPECT_EQ(autoflight().rollMode, systems::kRollModeTakeoff);
+  EXPECT_EQ(autoflight().rollMode, ROLL_MODE_TO);
   tokens_.values[614] = (60.0 + 17.0) * 0.3048;
   EXPECT_NEAR(Frame(), 4.0, 1e-9);  // LNAV steers 200 from 198 magnetic
-  EXPECT_EQ(autoflight().rollMode, systems::kRollModeLnav);
+  EXPECT_EQ(autoflight().rollMode, ROLL_MODE_LNAV);
   EXPECT_FALSE(peer_.Autopilot().RunwayTrackDeg().has_value());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/fmc/fmc_state_enums.h"
 #include "common/geo/angle_units.h"
 #include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
@@ -44,7 +45,7 @@ void PutPrediction(const FmcModule& m, const PageWriter& w, const FixInfoEntry& 
   char text[24];
   std::snprintf(text, sizeof text, "%d", RoundToNearest(e.dtg));
   w.Put(text, 3, row, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
-  if (m.fmcState.vnavPhase <= 0 || !(e.altitude > 0.0f) || e.eta == FIX_INFO_NO_ETA) return;
+  if (m.fmcState.vnavPhase <= VNAV_PHASE_NONE || !(e.altitude > 0.0f) || e.eta == FIX_INFO_NO_ETA) return;
   std::snprintf(text, sizeof text, "%04d z", static_cast<int>(HoursToHhmm(e.eta)));
   w.Put(text, 1, row, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
   const int altitude = RoundToNearest(e.altitude);

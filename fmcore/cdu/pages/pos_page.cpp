@@ -8,6 +8,8 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/geo/angle_units.h"
+#include "common/systems/autoflight_record.h"
+#include "common/systems/nav_database_arrays.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -18,8 +20,6 @@
 #include "fmcore/state/fmc_module_state.h"
 
 namespace {
-
-constexpr int32_t kAutoTune = 1;
 
 bool AnyIrsIn(const FmcModule& m, int32_t a, int32_t b) {
   if (m.irs == nullptr) return false;
@@ -103,11 +103,12 @@ void StationTexts(const FmcModule& m, int side, std::string& kind, std::string& 
   ident.clear();
   if (m.autoflight == nullptr || m.systems == nullptr || m.fmcState.onGround != 0) return;
   const int32_t mode = side == 0 ? m.autoflight->vorTuneModeLeft : m.autoflight->vorTuneModeRight;
-  if (mode != kAutoTune) return;
+  if (mode != VOR_TUNE_FMC) return;
   const int32_t k = m.systems->nearbyNavaids[side].kind;
-  if (k == 2) kind = "VOR";
-  else if (k == 1 || k == 3) kind = "DME";
-  if (k > 0) ident = std::string(fixedtext::View(side == 0 ? m.navRadio.leftIdent : m.navRadio.rightIdent));
+  if (k == NAVAID_KIND_VOR) kind = "VOR";
+  else if (k == NAVAID_KIND_DME || k == NAVAID_KIND_VOR_DME) kind = "DME";
+  if (k > NAVAID_KIND_OTHER)
+    ident = std::string(fixedtext::View(side == 0 ? m.navRadio.leftIdent : m.navRadio.rightIdent));
 }
 
 void BuildPosRef(const FmcModule& m, const PageWriter& w) {

@@ -11,6 +11,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/cdu/pages/step_climb_point.h"
+#include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -67,9 +68,10 @@ void PutLegRow(const FmcModule& m, const PageWriter& w, int row, const RouteLeg&
   if (leg.procLegType == PROC_VECTORS) return;
   std::snprintf(text, sizeof text, "%d", RoundToNearest(distance));
   w.Put(text, 1, row, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
-  if (m.fmcState.vnavPhase >= 1 && leg.predictedTime != 0.0f && ClockText(leg.predictedTime, text, sizeof text))
+  const bool predicted = m.fmcState.vnavPhase >= VNAV_CLIMB;
+  if (predicted && leg.predictedTime != 0.0f && ClockText(leg.predictedTime, text, sizeof text))
     w.Put(text, 3, row, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
-  if (m.fmcState.vnavPhase >= 1 && leg.predictedFuel > 0.0f) {
+  if (predicted && leg.predictedFuel > 0.0f) {
     std::snprintf(text, sizeof text, "%4.1f ", Shown(m, leg.predictedFuel));
     w.Put(text, 4, row, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   }
@@ -95,9 +97,10 @@ void PutWaypointRows(const FmcModule& m, const PageWriter& w, const RouteRecord&
   std::snprintf(text, sizeof text, "%d",
                 RoundToNearest(p.destinationDistance > 0.0f ? p.destinationDistance : routeDistance));
   w.Put(text, 1, 6, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
-  if (m.fmcState.vnavPhase >= 1 && p.destinationTime != 0.0f && ClockText(p.destinationTime, text, sizeof text))
+  const bool predicted = m.fmcState.vnavPhase >= VNAV_CLIMB;
+  if (predicted && p.destinationTime != 0.0f && ClockText(p.destinationTime, text, sizeof text))
     w.Put(text, 3, 6, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
-  if (m.fmcState.vnavPhase >= 1 && p.destinationFuel > 0.0f) {
+  if (predicted && p.destinationFuel > 0.0f) {
     std::snprintf(text, sizeof text, "%4.1f ", Shown(m, p.destinationFuel));
     w.Put(text, 4, 6, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   }
@@ -127,7 +130,7 @@ void PutSpeedLines(const FmcModule& m, const PageWriter& w) {
       std::snprintf(text, sizeof text, m.autoflight->speedIsMach ? " .%3d" : " %d", m.autoflight->selectedSpeed);
   } else {
     const int32_t v = m.systems != nullptr ? m.systems->vnavTargetSpeed : 0;
-    std::snprintf(text, sizeof text, v >= 400 ? " .%3d" : " %d", v);
+    std::snprintf(text, sizeof text, v >= kMachSpeedWordFrom ? " .%3d" : " %d", v);
   }
   if (text[0] != '\0') w.Put(text, 0, 8, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
 }
@@ -332,7 +335,7 @@ void BuildPosReportPage(const FmcModule& m, const PageWriter& w) {
   text[0] = '\0';
   if (phase >= VNAV_CLIMB && phase <= VNAV_DESCENT && !Mcp(m)) {
     const int32_t v = m.systems != nullptr ? m.systems->vnavTargetSpeed : 0;
-    std::snprintf(text, sizeof text, v >= 400 ? ".%3d  " : "%d  ", v);
+    std::snprintf(text, sizeof text, v >= kMachSpeedWordFrom ? ".%3d  " : "%d  ", v);
   } else if (m.autoflight != nullptr) {
     std::snprintf(text, sizeof text, m.autoflight->speedIsMach ? ".%3d  " : "%d  ", m.autoflight->selectedSpeed);
   }

@@ -44,7 +44,7 @@ void PutLeg(const FmcModule& m, const PageWriter& w, const RouteLeg& leg, int ro
     w.Put(" - - ROUTE DISCONTINUITY - - ", 2, row, CDU_FONT_LARGE, CDU_ALIGN_CENTER);
     return;
   }
-  const bool predicted = m.fmcState.vnavPhase >= 1;
+  const bool predicted = m.fmcState.vnavPhase >= VNAV_CLIMB;
   char text[24];
   if (predicted && leg.predictedTime != 0.0f) {
     std::snprintf(text, sizeof text, "%04d z", static_cast<int>(HoursToHhmm(leg.predictedTime)));

@@ -11,6 +11,7 @@
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/cdu/pages/step_climb_point.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
+#include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/nav/numeric_helpers.h"
 #include "fmcore/nav/route_distance.h"
 #include "fmcore/route/flight_queries.h"
@@ -47,7 +48,7 @@ std::string FieldText(const char (&field)[N]) {
 std::string TargetText(const FmcModule& m) {
   char text[32];
   const int32_t t = TargetSpeed(m);
-  std::snprintf(text, sizeof text, t < 400 ? "%d KT " : "M.%3d ", t);
+  std::snprintf(text, sizeof text, t < kMachSpeedWordFrom ? "%d KT " : "M.%3d ", t);
   return text;
 }
 

@@ -30,7 +30,7 @@ struct Segment {
 template <typename Visit>
 void WalkSegments(const FmcModule& m, const RouteRecord& route, Visit visit) {
   const FmcStateRecord& s = m.fmcState;
-  const bool vnav = s.vnavPhase > 0;
+  const bool vnav = s.vnavPhase > VNAV_PHASE_NONE;
   const RouteLeg* first = FirstLeg(route.legs);
   if (first == nullptr) return;
   if (first->discontinuity == 0 && std::fabs(route.fromLat) <= 90.0) {
