@@ -81,29 +81,44 @@ double WindSpeedGradient(const RouteLeg* leg, int32_t a) {
   return b.above->altitude > 0 ? static_cast<double>(b.above->speed) / b.above->altitude : 0.0;
 }
 
-double GroundSpeed(double track, double tas, double windDirection, double windSpeed) {
+TrackAngles TrackAnglesOf(double track) {
+  TrackAngles a;
+  a.track = track;
+  a.signedTrack = track > 180.0 ? track - 360.0 : track;
+  a.cosSigned = std::cos(Radians(a.signedTrack));
+  a.sinSigned = std::sin(Radians(a.signedTrack));
+  a.cosTrack = std::cos(Radians(track));
+  a.sinTrack = std::sin(Radians(track));
+  return a;
+}
+
+double GroundSpeed(const TrackAngles& a, double tas, double windDirection, double windSpeed) {
   if (windSpeed <= 1.0) return tas;
-  const double t = track > 180.0 ? track - 360.0 : track;
+  const double track = a.track;
   double windTo = windDirection + 180.0;
   if (windTo > 360.0) windTo -= 360.0;
   const double windNorth = windSpeed * std::cos(Radians(windTo));
   const double windEast = windSpeed * std::sin(Radians(windTo));
-  double north = tas * std::cos(Radians(t)) + windNorth;
-  double east = tas * std::sin(Radians(t)) + windEast;
-  double groundTrack = Degrees(std::atan2(east, north));
-  double heading = t;
-  double speed = std::hypot(north, east);
+  double north = tas * a.cosSigned + windNorth;
+  double east = tas * a.sinSigned + windEast;
+  // The heading is corrected twice for the drift of the ground track.
+  double heading = a.signedTrack;
   for (int pass = 0; pass < 2; ++pass) {
+    const double groundTrack = Degrees(std::atan2(east, north));
     heading -= groundTrack - track;
     north = tas * std::cos(Radians(heading)) + windNorth;
     east = tas * std::sin(Radians(heading)) + windEast;
-    groundTrack = Degrees(std::atan2(east, north));
-    speed = std::hypot(north, east);
   }
+  const double speed = std::hypot(north, east);
   // A headwind at or above the airspeed makes no way along the track: the
   // length of the ground vector would count flying backwards as progress.
-  const double along = north * std::cos(Radians(track)) + east * std::sin(Radians(track));
+  const double along = north * a.cosTrack + east * a.sinTrack;
   return along > 0.0 ? speed : kMinGroundSpeedKt;
+}
+
+double GroundSpeed(double track, double tas, double windDirection, double windSpeed) {
+  if (windSpeed <= 1.0) return tas;
+  return GroundSpeed(TrackAnglesOf(track), tas, windDirection, windSpeed);
 }
 
 namespace {
