@@ -34,6 +34,13 @@ N1MachColumn N1MachColumnOf(const PerformanceTable& t, double mach, double celsi
   c.column = i;
   c.fraction = Fraction(mach, t.grid[0][i - 1], t.grid[0][i]);
   if (zeroMachIsFirstColumn && mach == 0.0) c.fraction = 0.0;
+  c.rowsAscending = true;
+  for (int j = 2; j < c.rows; ++j) {
+    if (!(t.grid[j - 1][0] < t.grid[j][0])) {
+      c.rowsAscending = false;
+      break;
+    }
+  }
   c.valid = true;
   return c;
 }
@@ -49,14 +56,25 @@ double N1MachColumnValue(const N1MachColumn& c, double n1) {
   const int last = c.rows - 1;
   if (!(e > 0.0) || e <= t.grid[1][0]) return along(1);
   if (e >= t.grid[last][0]) return along(last);
-  for (int j = 2; j <= last; ++j) {
-    if (t.grid[j - 1][0] < e && e <= t.grid[j][0]) {
-      const double g = Fraction(e, t.grid[j - 1][0], t.grid[j][0]);
-      const double lo = t.grid[j - 1][i - 1] + g * (t.grid[j][i - 1] - t.grid[j - 1][i - 1]);
-      const double hi = t.grid[j - 1][i] + g * (t.grid[j][i] - t.grid[j - 1][i]);
-      return lo + h * (hi - lo);
+  auto between = [&](int j) {
+    const double g = Fraction(e, t.grid[j - 1][0], t.grid[j][0]);
+    const double lo = t.grid[j - 1][i - 1] + g * (t.grid[j][i - 1] - t.grid[j - 1][i - 1]);
+    const double hi = t.grid[j - 1][i] + g * (t.grid[j][i] - t.grid[j - 1][i]);
+    return lo + h * (hi - lo);
+  };
+  if (c.rowsAscending) {
+    // Ascending keys hold exactly one bracket key[j - 1] < e <= key[j]: halve
+    // toward it (key[1] < e < key[last] here).
+    int below = 1, above = last;
+    while (above - below > 1) {
+      const int mid = (below + above) / 2;
+      if (t.grid[mid][0] < e) below = mid;
+      else above = mid;
     }
+    return between(above);
   }
+  for (int j = 2; j <= last; ++j)
+    if (t.grid[j - 1][0] < e && e <= t.grid[j][0]) return between(j);
   // Row keys out of order: no bracket exists.
   return along(last);
 }

@@ -24,6 +24,7 @@ struct N1MachColumn {
   int column = 0;         // the Mach key at or above the Mach (from column 2)
   double fraction = 0.0;  // of the way to it from the column before
   double temperatureRoot = 1.0;  // sqrt(theta) that corrects the N1
+  bool rowsAscending = false;    // N1 keys strictly ascending: the row is found by halving
 };
 N1MachColumn N1MachColumnOf(const PerformanceTable& table, double mach, double celsius, bool zeroMachIsFirstColumn);
 N1MachColumn ThrustColumn(double mach, double celsius, const PerformanceModel& model);
