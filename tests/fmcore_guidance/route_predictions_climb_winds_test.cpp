@@ -19,6 +19,7 @@
 
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/guidance/route_predictions.h"
+#include "fmcore/guidance/segment_predictions.h"
 #include "tests/fmcore_guidance/guidance_fixture.h"
 #include "tests/fmcore_guidance/route_fixture.h"
 
@@ -204,6 +205,48 @@ TEST_F(ClimbWithWinds, ResetRunGivesTheReferencePredictionsExactly) {
   EXPECT_EQ(p.destinationDistance, want.destinationDistance);
   EXPECT_EQ(p.destinationTime, want.destinationTime);
   EXPECT_EQ(p.destinationFuel, want.destinationFuel);
+}
+
+// The stored predictions are floats, which can hide a change in the last bits
+// of the doubles they come from: the climb over a leg in each quadrant and the
+// level-flight fuel flow, as doubles, are held to the reference exactly too.
+struct LegClimb {
+  const char* name;
+  double endAltitude, hours, fuel;
+};
+const LegClimb kReferenceClimbs[] = {
+    {"SID1", 0x1.a23ed86b2935ep+14, 0x1.0cd5491da10d3p-3, 0x1.fb46539f68114p+1},
+    {"AW11", 0x1.991652a9ddd56p+14, 0x1.0645f2b811772p-3, 0x1.f11d56361f62ep+1},
+    {"AW21", 0x1.90e0261c041c6p+14, 0x1.0094c9807259p-3, 0x1.e721ddf0402e2p+1},
+    {"AW31", 0x1.856b367078fc1p+14, 0x1.ee043c9632067p-4, 0x1.d39f6d5ab4dccp+1},
+    {"AW41", 0x1.734f99d57db87p+14, 0x1.d22bb469e35f7p-4, 0x1.b6877fbd44a2dp+1},
+    {"STA1", 0x1.85076b62e023dp+14, 0x1.db49c592be662p-4, 0x1.bc28e398351d2p+1},
+};
+const double kReferenceFuelFlows[] = {
+    0x1.bddcd00e2ce97p+3, 0x1.9745959119e5dp+3, 0x1.736071173ad74p+3,
+};
+
+TEST_F(ClimbWithWinds, ClimbAndFuelFlowDoublesAreTheReferenceValues) {
+  const bool print = std::getenv("AV_PRINT_REFERENCE") != nullptr;
+  for (const LegClimb& want : kReferenceClimbs) {
+    const RouteLeg* leg = nullptr;
+    for (const RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next)
+      if (std::strcmp(l->name, want.name) == 0) leg = l;
+    ASSERT_NE(leg, nullptr) << want.name;
+    double end = 0, hours = 0, fuel = 0;
+    IntegrateClimbDistance(m_, 340.0, 6000.0, 45.0, &end, &hours, &fuel, &systems_, leg, &route_);
+    if (print) std::printf("{\"%s\", %a, %a, %a},\n", want.name, end, hours, fuel);
+    EXPECT_EQ(end, want.endAltitude) << want.name;
+    EXPECT_EQ(hours, want.hours) << want.name;
+    EXPECT_EQ(fuel, want.fuel) << want.name;
+  }
+  const double speeds[][2] = {{420.0, 20000.0}, {465.0, 35000.0}, {480.0, 39000.0}};
+  ASSERT_EQ(std::size(speeds), std::size(kReferenceFuelFlows));
+  for (size_t i = 0; i < std::size(speeds); ++i) {
+    const double flow = CruiseFuelFlow(speeds[i][0], speeds[i][1], 330.0, &model_);
+    if (print) std::printf("%a,\n", flow);
+    EXPECT_EQ(flow, kReferenceFuelFlows[i]) << speeds[i][1];
+  }
 }
 
 }  // namespace
