@@ -13,3 +13,20 @@ int TableColumns(const PerformanceTable& table);
 double ThrustFromTable(double n1, double mach, double celsius, const PerformanceModel* model);
 // The fuel-flow table's value at the same arguments.
 double FuelFlowFromTable(double n1, double mach, double celsius, const PerformanceModel* model);
+
+// One table's Mach column bracket and temperature correction, for lookups at
+// one Mach and temperature over many N1s (the N1 search of level flight): each
+// value is the very value of the lookup above at those arguments.
+struct N1MachColumn {
+  bool valid = false;  // false for a table under 3 x 3: every value is 0
+  const PerformanceTable* table = nullptr;
+  int rows = 0;
+  int column = 0;         // the Mach key at or above the Mach (from column 2)
+  double fraction = 0.0;  // of the way to it from the column before
+  double temperatureRoot = 1.0;  // sqrt(theta) that corrects the N1
+  bool rowsAscending = false;    // N1 keys strictly ascending: the row is found by halving
+};
+N1MachColumn N1MachColumnOf(const PerformanceTable& table, double mach, double celsius, bool zeroMachIsFirstColumn);
+N1MachColumn ThrustColumn(double mach, double celsius, const PerformanceModel& model);
+N1MachColumn FuelFlowColumn(double mach, double celsius, const PerformanceModel& model);
+double N1MachColumnValue(const N1MachColumn& column, double n1);

@@ -27,17 +27,26 @@ double PressureRatio(double h) {
 }
 
 double MachToCas(double mach, double delta) {
-  const double qc = (perf::Pow(1.0 + mach * mach / 5.0, 3.5) - 1.0) * delta;
+  return CasOfTotalPressure(perf::Pow(1.0 + mach * mach / 5.0, 3.5), delta);
+}
+
+double CasOfTotalPressure(double totalPressureRatio, double delta) {
+  const double qc = (totalPressureRatio - 1.0) * delta;
   return kCasFactor * std::sqrt(perf::Pow(qc + 1.0, kTwoSevenths) - 1.0);
 }
 
-double CasToMach(double cas, double delta) {
-  return std::sqrt(5.0 * (perf::Pow(ImpactPressureRatio(cas) / delta + 1.0, kTwoSevenths) - 1.0));
+double CasExpansion(double cas, double delta) {
+  return perf::Pow(ImpactPressureRatio(cas) / delta + 1.0, kTwoSevenths) - 1.0;
 }
 
+double MachOfCasExpansion(double expansion) { return std::sqrt(5.0 * expansion); }
+
+double TasOfCasExpansion(double expansion, double theta) { return kCasFactor * std::sqrt(expansion * theta); }
+
+double CasToMach(double cas, double delta) { return MachOfCasExpansion(CasExpansion(cas, delta)); }
+
 double CasToTas(double cas, double delta, double theta) {
-  return kCasFactor *
-         std::sqrt((perf::Pow(ImpactPressureRatio(cas) / delta + 1.0, kTwoSevenths) - 1.0) * theta);
+  return TasOfCasExpansion(CasExpansion(cas, delta), theta);
 }
 
 double TasToMach(double tas, double theta) {

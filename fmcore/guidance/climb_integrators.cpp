@@ -43,6 +43,7 @@ void IntegrateClimbDistance(const FmcModule& m, double weight, double start, dou
   const PerformanceModel& model = *systems->performanceData;
   const double w = weight * 1000.0;
   if (!(w > 0.0)) return;
+  const WindLeg windLeg = WindLegOf(leg);
 
   struct Sample {
     double climb = 0.0, gs = kMinGroundSpeedKt, fuel = 0.0;  // per 15-second step
@@ -51,7 +52,7 @@ void IntegrateClimbDistance(const FmcModule& m, double weight, double start, dou
     Sample s;
     s.climb = kMinClimbRateFtMin * 60.0 / kStepsPerHour;
     const SegmentPoint p =
-        EvaluateSegmentPoint(model, h, ClimbTargetSpeed(m, h, RunwayOf(route)), 0.0, true, systems, leg, w, 0.0);
+        EvaluateSegmentPoint(model, h, ClimbTargetSpeed(m, h, RunwayOf(route)), 0.0, true, systems, windLeg, w, 0.0);
     if (!p.valid) return s;
     s.gs = p.speedKt;
     s.fuel = p.thrust * kFuelPerThrust / 1000.0 / kStepsPerHour;
@@ -74,6 +75,7 @@ void IntegrateClimb(const FmcModule& m, double weight, double from, double to, d
   const PerformanceModel& model = *systems->performanceData;
   const double w = weight * 1000.0;
   if (!(w > 0.0)) return;
+  const WindLeg windLeg = WindLegOf(leg);
   const double runwayElevation = route != nullptr ? route->originRunway.elevation : 0.0;
   const double flapCd = model.cdFlaps * model.flapLimit * kFlapsDetentHandle / 16384.0;
 
@@ -82,7 +84,7 @@ void IntegrateClimb(const FmcModule& m, double weight, double from, double to, d
   for (int steps = 0; to > h && steps < kMaxIntegratorSteps; ++steps) {
     const double extraCd = route != nullptr && h < runwayElevation + kFlapsUpHeightFt ? flapCd : 0.0;
     const SegmentPoint p =
-        EvaluateSegmentPoint(model, h, ClimbTargetSpeed(m, h, RunwayOf(route)), 0.0, true, systems, leg, w, extraCd);
+        EvaluateSegmentPoint(model, h, ClimbTargetSpeed(m, h, RunwayOf(route)), 0.0, true, systems, windLeg, w, extraCd);
     double rate = kMinClimbRateFtMin, flow = 0.0, speedKt = 0.0;
     if (p.valid) {
       rate = (p.thrust - p.drag) / (w * p.energyShare) * p.v * 60.0;

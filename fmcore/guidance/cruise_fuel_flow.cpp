@@ -18,7 +18,7 @@ double CruiseFuelFlow(double tas, double altitude, double weight, const Performa
   const double v = tas * kFtPerSecPerKt;
   const double drag = DragAt(*model, air, mach, v, weight * 1000.0, 0.0);
   double n1 = ContinuousN1Limit(altitude, tat, 0, 0, 0, 0);
-  auto thrustAt = [&](double n) { return NetThrust(*model, n, mach, tat, deltaT, thetaT, v); };
+  const NetThrustAtCondition thrustAt(*model, mach, tat, deltaT, thetaT, v);
   double thrust = thrustAt(n1);
   if (drag <= thrust) {
     while (n1 > 50.0 && thrust >= drag) thrust = thrustAt(n1 -= 1.0);

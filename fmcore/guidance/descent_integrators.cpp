@@ -46,6 +46,7 @@ void IntegrateDescent(const FmcModule& m, double weight, double top, double bott
   const PerformanceModel& model = *systems->performanceData;
   const double w = weight * 1000.0;
   if (!(w > 0.0)) return;
+  const WindLeg windLeg = WindLegOf(leg);
 
   double restrictionAlt = 0.0, restrictionSpeed = 0.0;
   if (perf != nullptr) {
@@ -78,7 +79,7 @@ void IntegrateDescent(const FmcModule& m, double weight, double top, double bott
       restrictionSpeed = legSpeed;
     }
     const SegmentPoint p =
-        EvaluateSegmentPoint(model, h, DescentTargetSpeed(m, h), kIdleN1, false, systems, leg, w, 0.0);
+        EvaluateSegmentPoint(model, h, DescentTargetSpeed(m, h), kIdleN1, false, systems, windLeg, w, 0.0);
     if (!p.valid) break;
     const double flow = p.thrust < kLowThrustLb ? kIdleFuelLowThrustPerMin
                                                 : std::max(p.thrust * kFuelPerThrust / 60000.0, kIdleFuelFloorPerMin);
@@ -135,6 +136,7 @@ void IntegrateDescentDistance(const FmcModule& m, double weight, double start, d
   const PerformanceModel& model = *systems->performanceData;
   const double w = weight * 1000.0;
   if (!(w > 0.0)) return;
+  const WindLeg windLeg = WindLegOf(leg);
 
   struct Sample {
     double climb = 0.0, gs = kMinGroundSpeedKt, fuel = 0.0;  // per 15-second step
@@ -142,7 +144,7 @@ void IntegrateDescentDistance(const FmcModule& m, double weight, double start, d
   auto sample = [&](double h) {
     Sample s;
     const SegmentPoint p =
-        EvaluateSegmentPoint(model, h, DescentTargetSpeed(m, h), kIdleN1, false, systems, leg, w, 0.0);
+        EvaluateSegmentPoint(model, h, DescentTargetSpeed(m, h), kIdleN1, false, systems, windLeg, w, 0.0);
     s.climb = -kMinDescentRateFtMin / kStepsPerHour * 60.0;
     if (!p.valid) return s;
     s.gs = p.speedKt;

@@ -79,29 +79,44 @@ double WindSpeedGradient(const RouteLeg* leg, int32_t a) {
   return b.above->altitude > 0 ? static_cast<double>(b.above->speed) / b.above->altitude : 0.0;
 }
 
-double GroundSpeed(double track, double tas, double windDirection, double windSpeed) {
+TrackAngles TrackAnglesOf(double track) {
+  TrackAngles a;
+  a.track = track;
+  a.signedTrack = track > 180.0 ? track - 360.0 : track;
+  a.cosSigned = std::cos(geo::DegreesToRadians(a.signedTrack, geo::kPiTo9Places));
+  a.sinSigned = std::sin(geo::DegreesToRadians(a.signedTrack, geo::kPiTo9Places));
+  a.cosTrack = std::cos(geo::DegreesToRadians(track, geo::kPiTo9Places));
+  a.sinTrack = std::sin(geo::DegreesToRadians(track, geo::kPiTo9Places));
+  return a;
+}
+
+double GroundSpeed(const TrackAngles& a, double tas, double windDirection, double windSpeed) {
   if (windSpeed <= 1.0) return tas;
-  const double t = track > 180.0 ? track - 360.0 : track;
+  const double track = a.track;
   double windTo = windDirection + 180.0;
   if (windTo > 360.0) windTo -= 360.0;
   const double windNorth = windSpeed * std::cos(geo::DegreesToRadians(windTo, geo::kPiTo9Places));
   const double windEast = windSpeed * std::sin(geo::DegreesToRadians(windTo, geo::kPiTo9Places));
-  double north = tas * std::cos(geo::DegreesToRadians(t, geo::kPiTo9Places)) + windNorth;
-  double east = tas * std::sin(geo::DegreesToRadians(t, geo::kPiTo9Places)) + windEast;
-  double groundTrack = geo::RadiansToDegrees(std::atan2(east, north), geo::kPiTo9Places);
-  double heading = t;
-  double speed = std::hypot(north, east);
+  double north = tas * a.cosSigned + windNorth;
+  double east = tas * a.sinSigned + windEast;
+  // The heading is corrected twice for the drift of the ground track.
+  double heading = a.signedTrack;
   for (int pass = 0; pass < 2; ++pass) {
+    const double groundTrack = geo::RadiansToDegrees(std::atan2(east, north), geo::kPiTo9Places);
     heading -= groundTrack - track;
     north = tas * std::cos(geo::DegreesToRadians(heading, geo::kPiTo9Places)) + windNorth;
     east = tas * std::sin(geo::DegreesToRadians(heading, geo::kPiTo9Places)) + windEast;
-    groundTrack = geo::RadiansToDegrees(std::atan2(east, north), geo::kPiTo9Places);
-    speed = std::hypot(north, east);
   }
+  const double speed = std::hypot(north, east);
   // A headwind at or above the airspeed makes no way along the track: the
   // length of the ground vector would count flying backwards as progress.
-  const double along = north * std::cos(geo::DegreesToRadians(track, geo::kPiTo9Places)) + east * std::sin(geo::DegreesToRadians(track, geo::kPiTo9Places));
+  const double along = north * a.cosTrack + east * a.sinTrack;
   return along > 0.0 ? speed : kMinGroundSpeedKt;
+}
+
+double GroundSpeed(double track, double tas, double windDirection, double windSpeed) {
+  if (windSpeed <= 1.0) return tas;
+  return GroundSpeed(TrackAnglesOf(track), tas, windDirection, windSpeed);
 }
 
 namespace {

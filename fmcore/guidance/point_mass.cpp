@@ -37,25 +37,33 @@ Atmosphere AtmosphereAt(double h) {
 SpeedState SpeedStateAt(double speed, double h, const Atmosphere& air) {
   SpeedState s;
   if (!(speed > 0.0)) return s;
+  // Each power is worked out once: the Mach and the TAS of a CAS share one
+  // expansion, the CAS of a Mach and the total pressure one (1 + M^2/5)^3.5.
   const bool isCas = speed >= 1.0;
+  double k = 0.0, totalPressure = 0.0;
   if (isCas) {
     s.cas = speed;
-    s.mach = CasToMach(speed, air.delta);
+    const double expansion = CasExpansion(speed, air.delta);
+    s.mach = MachOfCasExpansion(expansion);
+    s.tas = TasOfCasExpansion(expansion, air.theta);
+    k = 1.0 + s.mach * s.mach / 5.0;
+    totalPressure = std::pow(k, 3.5);
   } else {
     s.mach = speed;
-    s.cas = MachToCas(speed, air.delta);
+    k = 1.0 + s.mach * s.mach / 5.0;
+    totalPressure = std::pow(k, 3.5);
+    s.cas = CasOfTotalPressure(totalPressure, air.delta);
+    s.tas = CasToTas(s.cas, air.delta, air.theta);
   }
-  s.tas = CasToTas(s.cas, air.delta, air.theta);
   s.v = s.tas * kFtPerSecPerKt;
-  const double k = 1.0 + s.mach * s.mach / 5.0;
   s.tatCelsius = k * air.theta * kSeaLevelK - 273.15;
-  s.deltaT = std::pow(k, 3.5) * air.delta;
+  s.deltaT = totalPressure * air.delta;
   s.thetaT = k * air.theta;
   const double m2 = s.mach * s.mach;
   if (isCas) {
     // 1 + P / Q - 0.1331841 M^2: the same value as 1 + 0.7 M^2 (P / (Q 0.7 M^2) - 0.190263)
     // without its division by M^2.
-    const double p = std::pow(k, 3.5) - 1.0;
+    const double p = totalPressure - 1.0;
     const double q = std::pow(k, 2.5);
     s.energyShare = h <= kEnergyShareSwitchFt ? 1.0 + p / q - kKineticShare * m2 : 1.0 + p / q;
   } else {
@@ -83,10 +91,23 @@ double DragAt(const PerformanceModel& model, const Atmosphere& air, double mach,
   return cd * q * model.wingArea;
 }
 
+NetThrustAtCondition::NetThrustAtCondition(const PerformanceModel& model, double mach, double tatCelsius,
+                                           double deltaT, double thetaT, double v)
+    : model_(model),
+      thrust_(ThrustColumn(mach, tatCelsius, model)),
+      fuelFlow_(FuelFlowColumn(mach, tatCelsius, model)),
+      deltaT_(deltaT),
+      speedOverGravity_(v / kGravityFtPerSec2),
+      thetaTRoot_(std::sqrt(thetaT)) {}
+
+double NetThrustAtCondition::operator()(double n1) const {
+  const double gross = N1MachColumnValue(thrust_, n1) * model_.staticThrust * deltaT_;
+  const double ram =
+      N1MachColumnValue(fuelFlow_, n1) * speedOverGravity_ * model_.inletArea * deltaT_ / thetaTRoot_;
+  return model_.engineCount * (gross - ram);
+}
+
 double NetThrust(const PerformanceModel& model, double n1, double mach, double tat, double deltaT, double thetaT,
                  double v) {
-  const double gross = ThrustFromTable(n1, mach, tat, &model) * model.staticThrust * deltaT;
-  const double ram = FuelFlowFromTable(n1, mach, tat, &model) * (v / kGravityFtPerSec2) * model.inletArea * deltaT /
-                     std::sqrt(thetaT);
-  return model.engineCount * (gross - ram);
+  return NetThrustAtCondition(model, mach, tat, deltaT, thetaT, v)(n1);
 }

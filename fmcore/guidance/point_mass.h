@@ -3,6 +3,8 @@
 // divisor. Closed forms and table lookups only; nothing is allocated.
 #pragma once
 
+#include "common/perf/engine_tables.h"
+
 struct PerformanceModel;
 
 inline constexpr double kFtPerSecPerKt = 1.6878056;
@@ -54,3 +56,21 @@ double DragAt(const PerformanceModel& model, const Atmosphere& air, double mach,
 // Net thrust of all engines (lb) at an N1, less the ram drag of the inlets at v.
 double NetThrust(const PerformanceModel& model, double n1, double mach, double tatCelsius, double deltaT,
                  double thetaT, double v);
+
+// The same at one Mach, temperature, pressure and speed over many N1s (the N1
+// search of level flight), with the tables' Mach columns found once: each value
+// is the very value of NetThrust at those arguments.
+class NetThrustAtCondition {
+ public:
+  NetThrustAtCondition(const PerformanceModel& model, double mach, double tatCelsius, double deltaT, double thetaT,
+                       double v);
+  double operator()(double n1) const;
+
+ private:
+  const PerformanceModel& model_;
+  N1MachColumn thrust_;
+  N1MachColumn fuelFlow_;
+  double deltaT_;
+  double speedOverGravity_;  // v / g
+  double thetaTRoot_;
+};

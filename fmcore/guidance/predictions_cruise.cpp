@@ -30,10 +30,13 @@ double TasOf(double v, double altitude) { return v >= 1.0 ? IsaCasToTas(v, altit
 
 bool Econ(const PerfRecord& p) { return p.cruiseEcon != 0 || p.cruiseLrc != 0; }
 
-double LegGroundSpeed(const RouteLeg& leg, double tas) {
+TrackAngles LegTrack(const RouteLeg& leg) { return TrackAnglesOf(leg.course * kDegPerRad); }
+
+// The leg's track angles are worked out once for its ground speeds (LegTrack).
+double LegGroundSpeed(const RouteLeg& leg, const TrackAngles& track, double tas) {
   int32_t dir = 0, spd = 0;
   WindAtAltitude(&leg, leg.altitude, &dir, &spd);
-  return std::max(GroundSpeed(leg.course * kDegPerRad, tas, dir, spd), kMinGroundSpeedKt);
+  return std::max(GroundSpeed(track, tas, dir, spd), kMinGroundSpeedKt);
 }
 
 RouteLeg* LastLeg(RouteRecord& route) {
@@ -85,7 +88,8 @@ bool PredictCruise(PredictionRun& r) {
   }
   for (int32_t n = 0; r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
     RouteLeg& leg = *r.cur;
-    double gs = LegGroundSpeed(leg, tas);
+    const TrackAngles track = LegTrack(leg);
+    double gs = LegGroundSpeed(leg, track, tas);
     const double altitude =
         r.segment >= kStepSegmentNm ? NextStepAltitude(m, static_cast<float>(r.W() * 1000.0), kNoTripDistanceNm)
                                     : p.cruiseAltitude;
@@ -93,7 +97,7 @@ bool PredictCruise(PredictionRun& r) {
     const double estimate = r.f - r.segment / gs * CruiseFuelFlow(tas, altitude, r.W(), r.model);
     if (econ) v = (v + EconCruiseMach(static_cast<float>(p.zfw + estimate), p.costIndex, leg.altitude, p.cruiseLrc)) / 2;
     tas = TasOf(v, leg.altitude);
-    gs = LegGroundSpeed(leg, tas);
+    gs = LegGroundSpeed(leg, track, tas);
     r.t += r.segment / gs;
     r.f -= r.segment / gs * CruiseFuelFlow(tas, leg.altitude, r.W(), r.model);
     leg.predictedTime = static_cast<float>(r.t);
@@ -150,7 +154,7 @@ bool PredictCruise(PredictionRun& r) {
     ProjectGreatCircle(beyond->lat, beyond->lon, rest, beyond->course * kDegPerRad, p.tdLat, p.tdLon);
     double legV = beyond->speed;
     double legTas = TasOf(legV, beyond->altitude);
-    const double gs = LegGroundSpeed(*beyond, legTas);
+    const double gs = LegGroundSpeed(*beyond, LegTrack(*beyond), legTas);
     if (econ) {
       legV = (legV + EconCruiseMach(static_cast<float>(p.zfw + beyond->predictedFuel), p.costIndex, beyond->altitude,
                                     p.cruiseLrc)) / 2;

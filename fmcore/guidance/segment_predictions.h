@@ -49,6 +49,17 @@ double WindSpeedGradient(const RouteLeg* leg, int32_t altitude);
 
 // Ground speed along a true track (degrees) at a true airspeed in a wind (from).
 double GroundSpeed(double track, double trueAirspeed, double windDirection, double windSpeed);
+// A true track (degrees) with the sines and cosines the wind triangle takes of
+// it, worked out once for all the ground speeds along one leg; the ground speed
+// on it is the very value of GroundSpeed on that track.
+struct TrackAngles {
+  double track = 0.0;
+  double signedTrack = 0.0;  // -180..180
+  double cosSigned = 1.0, sinSigned = 0.0;
+  double cosTrack = 1.0, sinTrack = 0.0;
+};
+TrackAngles TrackAnglesOf(double track);
+double GroundSpeed(const TrackAngles& track, double trueAirspeed, double windDirection, double windSpeed);
 // Ground speed at a speed and altitude along the leg's course in its forecast
 // wind; the true airspeed without a leg; never below 1 kt (1 for a speed of 0).
 double GroundSpeedAtAltitude(double speed, int32_t altitude, const RouteLeg* leg);

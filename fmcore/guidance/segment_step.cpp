@@ -8,18 +8,25 @@
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
 
+WindLeg WindLegOf(const RouteLeg* leg) {
+  WindLeg w;
+  w.leg = leg;
+  if (leg != nullptr) w.track = TrackAnglesOf(geo::RadiansToDegrees(leg->course, geo::kPiTo9Places));
+  return w;
+}
+
 SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, double h, double speed, double n1, bool climbN1,
-                                  const SystemsRecord* systems, const RouteLeg* leg, double weightLb,
+                                  const SystemsRecord* systems, const WindLeg& leg, double weightLb,
                                   double extraCd) {
   SegmentPoint p;
   const Atmosphere air = AtmosphereAt(h);
   const SpeedState s = SpeedStateAt(speed, h, air);
   if (!s.valid) return p;
   p.speedKt = s.tas;
-  if (leg != nullptr) {
+  if (leg.leg != nullptr) {
     int32_t dir = 0, spd = 0;
-    WindAtAltitude(leg, static_cast<int32_t>(h), &dir, &spd);
-    p.speedKt = std::max(GroundSpeed(geo::RadiansToDegrees(leg->course, geo::kPiTo9Places), s.tas, dir, spd), kMinGroundSpeedKt);
+    WindAtAltitude(leg.leg, static_cast<int32_t>(h), &dir, &spd);
+    p.speedKt = std::max(GroundSpeed(leg.track, s.tas, dir, spd), kMinGroundSpeedKt);
   }
   p.v = p.speedKt * kFtPerSecPerKt;
   if (climbN1) n1 = ClimbN1Limit(h, s.tatCelsius, 0, 0, 0, 0, systems);

@@ -2,9 +2,19 @@
 // the speed flown, the ground speed with the leg's wind, drag and thrust.
 #pragma once
 
+#include "fmcore/guidance/segment_predictions.h"
+
 struct PerformanceModel;
 struct RouteLeg;
 struct SystemsRecord;
+
+// A leg whose forecast winds a segment is flown in (none: no wind), with its
+// course's angles worked out once for every evaluation along it.
+struct WindLeg {
+  const RouteLeg* leg = nullptr;
+  TrackAngles track;
+};
+WindLeg WindLegOf(const RouteLeg* leg);
 
 struct SegmentPoint {
   bool valid = false;
@@ -18,5 +28,5 @@ struct SegmentPoint {
 // At altitude h flying speed (CAS or Mach) at an N1; climbN1 replaces n1 by
 // the climb limit at the altitude's total temperature. extraCd adds drag terms.
 SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, double h, double speed, double n1, bool climbN1,
-                                  const SystemsRecord* systems, const RouteLeg* leg, double weightLb,
+                                  const SystemsRecord* systems, const WindLeg& leg, double weightLb,
                                   double extraCd);

@@ -24,7 +24,6 @@ double ClimbMachOrCas(const PerfRecord& p, double delta) {
 
 double ClimbTargetSpeed(const FmcModule& m, double altitudeFt, const AirportRunwayRecord* runway) {
   const PerfRecord& p = m.perfAct;
-  const double delta = PressureRatio(altitudeFt);
   double speed = kNoSpeed;
   if (runway != nullptr && runway->runwayLength != 0) {
     const double accel = static_cast<double>(runway->elevation) + p.accelHeight;
@@ -44,7 +43,7 @@ double ClimbTargetSpeed(const FmcModule& m, double altitudeFt, const AirportRunw
              p.climbTransitionAltitude > altitudeFt) {
     speed = std::min(speed, static_cast<double>(p.climbTransitionSpeed));
   } else if (speed == kNoSpeed) {
-    speed = ClimbMachOrCas(p, delta);
+    speed = ClimbMachOrCas(p, PressureRatio(altitudeFt));
   }
   if (p.climbSpeedCapActive != 0) speed = std::min(speed, static_cast<double>(p.climbSpeedCap));
   return speed;

@@ -1,0 +1,252 @@
+// A reset run of the route predictions from the runway in the climb phase,
+// with forecast winds on every leg, a route that turns through every quadrant
+// and a chain of missed descent constraints that makes the run repeat.
+//
+// The expected values are those of the reference implementation of the climb
+// and route predictions (captured from it on this route). The integrators are
+// tuned for speed only: each must do the same floating-point operations in the
+// same order as the reference, so every result must be bit-identical, and the
+// check is exact equality.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/fmc/fmc_state_enums.h"
+#include "fmcore/guidance/route_predictions.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "tests/fmcore_guidance/guidance_fixture.h"
+#include "tests/fmcore_guidance/route_fixture.h"
+
+namespace {
+
+struct LegPrediction {
+  const char* name;
+  float time, fuel, speed;
+  int32_t altitude;
+};
+
+struct RoutePrediction {
+  float tocDistance, tocTime, tocFuel;
+  double tocLat, tocLon;
+  float todDistance, todTime, tdFuel;
+  double tdLat, tdLon;
+  float destinationDistance, destinationTime, destinationFuel;
+};
+
+// The reference implementation's predictions on the route below.
+const LegPrediction kReferenceLegs[] = {
+    {"SID1", 12.0331573f, 68.5007858f, 250.0f, 7611},
+    {"SID2", 12.0644407f, 67.5652008f, 250.0f, 5000},
+    {"SID3", 12.0929823f, 67.1817932f, 300.0f, 11000},
+    {"SID4", 12.1243773f, 66.7600479f, 300.0f, 11000},
+    {"SID5", 12.1597595f, 65.5875397f, 300.0f, 17365},
+    {"SID6", 12.1969013f, 64.5461197f, 300.0f, 22548},
+    {"AW11", 12.2470675f, 63.4151688f, 300.0f, 27406},
+    {"AW12", 12.2958746f, 62.5227127f, 300.0f, 29580},
+    {"AW13", 12.3466673f, 61.6817131f, 300.0f, 20000},
+    {"AW14", 12.4949236f, 59.4070473f, 0.818412364f, 35000},
+    {"AW15", 12.5604372f, 58.4852676f, 0.818535268f, 35000},
+    {"AW21", 12.5999584f, 57.9304085f, 0.818609238f, 35000},
+    {"AW22", 12.6436586f, 57.3168945f, 0.818691075f, 35000},
+    {"AW23", 12.6930866f, 56.6229668f, 0.818783581f, 35000},
+    {"AW24", 12.7490273f, 55.8376122f, 0.818888307f, 35000},
+    {"AW25", 12.8111391f, 54.9656143f, 0.819004536f, 35000},
+    {"AW31", 12.8495035f, 54.4281998f, 0.81907624f, 35000},
+    {"AW32", 12.8931408f, 53.8169174f, 0.81915772f, 35000},
+    {"AW33", 12.9433107f, 53.1141205f, 0.819251418f, 35000},
+    {"AW34", 13.001667f, 52.2966614f, 0.819360435f, 35000},
+    {"AW35", 13.0620575f, 51.4525681f, 0.819472969f, 35000},
+    {"AW41", 13.101243f, 50.9048576f, 0.819545984f, 35000},
+    {"AW42", 13.1479731f, 50.251709f, 0.819633067f, 35000},
+    {"AW43", 13.2037745f, 49.4717712f, 0.819737077f, 35000},
+    {"AW44", 13.2700939f, 48.5468521f, 0.819860399f, 35000},
+    {"AW45", 13.3478661f, 47.4622231f, 0.820005f, 35000},
+    {"STA1", 13.3819284f, 47.1189079f, 0.800000012f, 33000},
+    {"STA2", 13.4144583f, 46.9562607f, 0.800000012f, 32000},
+    {"STA3", 13.442997f, 46.8135681f, 0.800000012f, 31000},
+    {"STA4", 13.5063019f, 46.4970398f, 250.0f, 6000},
+    {"STA5", 13.5493755f, 46.2816734f, 250.0f, 4200},
+    {"RX27", 13.5795803f, 46.1306496f, 250.0f, 3000},
+    {"RW27L", 13.6083355f, 45.9868736f, 170.0f, 400},
+};
+const RoutePrediction kReferenceRoute = {
+    186.139664f, 12.45646f, 59.9482384f, 52.45034081506941, 7.710566102452896,
+    611.279541f, 13.3672705f, 47.1921997f, 49.730151004874315, 6.3622452657604276,
+    684.050415f, 13.6083355f, 45.9868736f
+};
+
+class ClimbWithWinds : public GuidanceTest {
+ protected:
+  ClimbWithWinds() {
+    PerfRecord& p = m_.perfAct;
+    p.grossWeight = 350;
+    p.zfw = 280;
+    p.fuel = 70;
+    p.reserves = 8;
+    p.costIndex = 100;
+    p.cruiseAltitude = 35000;
+    p.descentTransitionSpeed = 250;
+    p.v2 = 150;
+    m_.fmcState.utcHours = 12.0;
+    m_.fmcState.vnavPhase = VNAV_CLIMB;
+    m_.guidance.lat = 50.0;
+    m_.guidance.lon = 8.0;
+    m_.guidance.altitude = 400;
+    route_.fromLat = 200.0;
+    route_.fromLon = 200.0;
+    route_.originRunway.runwayLength = 10000;
+    route_.originRunway.elevation = 400;
+    BuildRoute();
+  }
+  ~ClimbWithWinds() override { ClearRoute(route_); }
+
+  // SID legs north-west with ABOVE and AT constraints, airway legs turning
+  // through every quadrant, a STAR with ABOVE constraints too high to be met
+  // (a chain of missed constraints), an AT and a speed constraint, RX and the
+  // runway. Four winds on every leg, turning and growing with the altitude and
+  // from leg to leg.
+  void BuildRoute() {
+    const double courses[] = {300.0, 20.0, 110.0, 200.0, 270.0};
+    double lat = 50.0, lon = 8.0;
+    int n = 0;
+    auto add = [&](RouteBuilder& b, const std::string& name, double nm, int32_t kind) -> RouteLeg& {
+      RouteLeg& leg = b.Leg(name.c_str(), nm, kind);
+      ++n;
+      for (int k = 0; k < 4; ++k)
+        leg.winds[k] = LegWind{4000 + 9000 * k, 15 + 20 * k + n % 7, (170 + 55 * k + 23 * n) % 360, -2000, 1};
+      leg.windCount = 4;
+      lat = leg.lat;
+      lon = leg.lon;
+      return leg;
+    };
+    {
+      RouteBuilder b(route_, lat, lon, courses[0]);
+      for (int i = 1; i <= 6; ++i) {
+        RouteLeg& leg = add(b, "SID" + std::to_string(i), 7.0 + i, LEG_SID);
+        if (i == 2) ConstrainAltitude(leg, ALT_ABOVE, 5000);
+        if (i == 4) ConstrainAltitude(leg, ALT_AT, 11000);
+      }
+    }
+    for (int q = 1; q <= 4; ++q) {
+      RouteBuilder b(route_, lat, lon, courses[q]);
+      for (int i = 1; i <= 5; ++i) {
+        RouteLeg& leg = add(b, "AW" + std::to_string(q) + std::to_string(i), 18.0 + 3 * i, LEG_AIRWAY);
+        if (q == 1 && i == 3) ConstrainAltitude(leg, ALT_ABOVE, 20000);
+      }
+    }
+    RouteBuilder b(route_, lat, lon, courses[4]);
+    const int32_t missed[] = {33000, 32000, 31000};
+    for (int i = 0; i < 3; ++i) ConstrainAltitude(add(b, "STA" + std::to_string(i + 1), 14, LEG_STAR), ALT_ABOVE, missed[i]);
+    RouteLeg& at = add(b, "STA4", 14, LEG_STAR);
+    ConstrainAltitude(at, ALT_AT, 6000);
+    ConstrainSpeed(at, 250);
+    add(b, "STA5", 12, LEG_STAR);
+    ConstrainAltitude(add(b, "RX27", 8, LEG_APPROACH), ALT_AT, 3000);
+    RouteLeg& runway = add(b, "RW27L", 5, LEG_RUNWAY);
+    ConstrainAltitude(runway, ALT_AT, 400);
+    b.Finish();
+    route_.destLat = runway.lat;
+    route_.destLon = runway.lon;
+    route_.destElevation = 400;
+    std::strcpy(route_.destRunway.runway, "27L");
+  }
+
+  RouteRecord route_{};
+};
+
+// AV_PRINT_REFERENCE=1 prints the values of the present implementation in the
+// form of the reference tables (to renew them after an intended change).
+void PrintReference(const RouteRecord& route, const PerfRecord& p) {
+  for (const RouteLeg* l = FirstLeg(route.legs); l != nullptr; l = l->next)
+    std::printf("{\"%s\", %.9gf, %.9gf, %.9gf, %d},\n", l->name, l->predictedTime, l->predictedFuel, l->speed,
+                l->altitude);
+  std::printf("%.9gf, %.9gf, %.9gf, %.17g, %.17g,\n%.9gf, %.9gf, %.9gf, %.17g, %.17g,\n%.9gf, %.9gf, %.9gf\n",
+              p.tocDistance, p.tocTime, p.tocFuel, p.tocLat, p.tocLon, p.todDistance, p.todTime, p.tdFuel, p.tdLat,
+              p.tdLon, p.destinationDistance, p.destinationTime, p.destinationFuel);
+}
+
+TEST_F(ClimbWithWinds, ResetRunGivesTheReferencePredictionsExactly) {
+  ComputeRoutePredictions(m_, &route_, 1);
+  const PerfRecord& p = m_.perfAct;
+  if (std::getenv("AV_PRINT_REFERENCE") != nullptr) PrintReference(route_, p);
+  // The run repeated for the missed constraints: the last one it was left at.
+  ASSERT_NE(m_.guidance.descentConstraintLeg, nullptr);
+
+  std::vector<const RouteLeg*> legs;
+  for (const RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next) legs.push_back(l);
+  ASSERT_EQ(legs.size(), std::size(kReferenceLegs));
+  for (size_t i = 0; i < legs.size(); ++i) {
+    const RouteLeg& l = *legs[i];
+    const LegPrediction& want = kReferenceLegs[i];
+    SCOPED_TRACE(want.name);
+    EXPECT_STREQ(l.name, want.name);
+    EXPECT_EQ(l.predictedTime, want.time);
+    EXPECT_EQ(l.predictedFuel, want.fuel);
+    EXPECT_EQ(l.speed, want.speed);
+    EXPECT_EQ(l.altitude, want.altitude);
+  }
+  const RoutePrediction& want = kReferenceRoute;
+  EXPECT_EQ(p.tocDistance, want.tocDistance);
+  EXPECT_EQ(p.tocTime, want.tocTime);
+  EXPECT_EQ(p.tocFuel, want.tocFuel);
+  EXPECT_EQ(p.tocLat, want.tocLat);
+  EXPECT_EQ(p.tocLon, want.tocLon);
+  EXPECT_EQ(p.todDistance, want.todDistance);
+  EXPECT_EQ(p.todTime, want.todTime);
+  EXPECT_EQ(p.tdFuel, want.tdFuel);
+  EXPECT_EQ(p.tdLat, want.tdLat);
+  EXPECT_EQ(p.tdLon, want.tdLon);
+  EXPECT_EQ(p.destinationDistance, want.destinationDistance);
+  EXPECT_EQ(p.destinationTime, want.destinationTime);
+  EXPECT_EQ(p.destinationFuel, want.destinationFuel);
+}
+
+// The stored predictions are floats, which can hide a change in the last bits
+// of the doubles they come from: the climb over a leg in each quadrant and the
+// level-flight fuel flow, as doubles, are held to the reference exactly too.
+struct LegClimb {
+  const char* name;
+  double endAltitude, hours, fuel;
+};
+const LegClimb kReferenceClimbs[] = {
+    {"SID1", 0x1.a23ed86b2935ep+14, 0x1.0cd5491da10d3p-3, 0x1.fb46539f68114p+1},
+    {"AW11", 0x1.991652a9ddd56p+14, 0x1.0645f2b811772p-3, 0x1.f11d56361f62ep+1},
+    {"AW21", 0x1.90e0261c041c6p+14, 0x1.0094c9807259p-3, 0x1.e721ddf0402e2p+1},
+    {"AW31", 0x1.856b367078fc1p+14, 0x1.ee043c9632067p-4, 0x1.d39f6d5ab4dccp+1},
+    {"AW41", 0x1.734f99d57db87p+14, 0x1.d22bb469e35f7p-4, 0x1.b6877fbd44a2dp+1},
+    {"STA1", 0x1.85076b62e023dp+14, 0x1.db49c592be662p-4, 0x1.bc28e398351d2p+1},
+};
+const double kReferenceFuelFlows[] = {
+    0x1.bddcd00e2ce97p+3, 0x1.9745959119e5dp+3, 0x1.736071173ad74p+3,
+};
+
+TEST_F(ClimbWithWinds, ClimbAndFuelFlowDoublesAreTheReferenceValues) {
+  const bool print = std::getenv("AV_PRINT_REFERENCE") != nullptr;
+  for (const LegClimb& want : kReferenceClimbs) {
+    const RouteLeg* leg = nullptr;
+    for (const RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next)
+      if (std::strcmp(l->name, want.name) == 0) leg = l;
+    ASSERT_NE(leg, nullptr) << want.name;
+    double end = 0, hours = 0, fuel = 0;
+    IntegrateClimbDistance(m_, 340.0, 6000.0, 45.0, &end, &hours, &fuel, &systems_, leg, &route_);
+    if (print) std::printf("{\"%s\", %a, %a, %a},\n", want.name, end, hours, fuel);
+    EXPECT_EQ(end, want.endAltitude) << want.name;
+    EXPECT_EQ(hours, want.hours) << want.name;
+    EXPECT_EQ(fuel, want.fuel) << want.name;
+  }
+  const double speeds[][2] = {{420.0, 20000.0}, {465.0, 35000.0}, {480.0, 39000.0}};
+  ASSERT_EQ(std::size(speeds), std::size(kReferenceFuelFlows));
+  for (size_t i = 0; i < std::size(speeds); ++i) {
+    const double flow = CruiseFuelFlow(speeds[i][0], speeds[i][1], 330.0, &model_);
+    if (print) std::printf("%a,\n", flow);
+    EXPECT_EQ(flow, kReferenceFuelFlows[i]) << speeds[i][1];
+  }
+}
+
+}  // namespace
