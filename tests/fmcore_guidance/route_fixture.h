@@ -5,11 +5,14 @@
 
 #include <cstdint>
 
+#include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
+#include "fmcore/state/fmc_module_state.h"
 
 class RouteBuilder {
  public:
@@ -43,4 +46,28 @@ inline void ConstrainAltitude(RouteLeg& leg, int16_t kind, int32_t altitude, int
 inline void ConstrainSpeed(RouteLeg& leg, float speed) {
   leg.constraintFlags &= 0x0000FFFFu;
   leg.speed = speed;
+}
+
+// The aircraft at the origin, 400 ft, before the climb: 350 thousand lb (zero
+// fuel 280, fuel 70, reserves 8), CI 100, FL350, 250/10000, V2 150, 12:00 UTC;
+// the route without a FROM point, from a 10000-ft runway at 400 ft.
+inline void ReadyForTheClimb(FmcModule& m, RouteRecord& route, double lat, double lon) {
+  PerfRecord& p = m.perfAct;
+  p.grossWeight = 350;
+  p.zfw = 280;
+  p.fuel = 70;
+  p.reserves = 8;
+  p.costIndex = 100;
+  p.cruiseAltitude = 35000;
+  p.descentTransitionSpeed = 250;  // 250/10000
+  p.v2 = 150;
+  m.fmcState.utcHours = 12.0;
+  m.fmcState.vnavPhase = VNAV_CLIMB;
+  m.guidance.lat = lat;
+  m.guidance.lon = lon;
+  m.guidance.altitude = 400;
+  route.fromLat = 200.0;
+  route.fromLon = 200.0;
+  route.originRunway.runwayLength = 10000;
+  route.originRunway.elevation = 400;
 }

@@ -84,24 +84,7 @@ const RoutePrediction kReferenceRoute = {
 class ClimbWithWinds : public GuidanceTest {
  protected:
   ClimbWithWinds() {
-    PerfRecord& p = m_.perfAct;
-    p.grossWeight = 350;
-    p.zfw = 280;
-    p.fuel = 70;
-    p.reserves = 8;
-    p.costIndex = 100;
-    p.cruiseAltitude = 35000;
-    p.descentTransitionSpeed = 250;
-    p.v2 = 150;
-    m_.fmcState.utcHours = 12.0;
-    m_.fmcState.vnavPhase = VNAV_CLIMB;
-    m_.guidance.lat = 50.0;
-    m_.guidance.lon = 8.0;
-    m_.guidance.altitude = 400;
-    route_.fromLat = 200.0;
-    route_.fromLon = 200.0;
-    route_.originRunway.runwayLength = 10000;
-    route_.originRunway.elevation = 400;
+    ReadyForTheClimb(m_, route_, 50.0, 8.0);
     BuildRoute();
   }
   ~ClimbWithWinds() override { ClearRoute(route_); }
