@@ -3,7 +3,7 @@
 # Fails (and names each file, line and text) when a source or header of the
 # modules (fmcore, acsys, adiview, hsiview, eicasview)
 #   - reads a token by its number: tokens[40], ReadToken(79), ReadSimToken(1),
-#     static_cast<GAUGE_TOKEN>(1) instead of its row of common/sim/sim_tokens.h;
+#     ReadSimVariable(41), static_cast<GAUGE_TOKEN>(1) instead of its row of common/sim/sim_tokens.h;
 #   - compares or sets a mode word of the shared records with a bare number
 #     (autothrottleMode < 2, pitchSubmode = 1, vnavPhaseCode == 0 ...) instead
 #     of the value names beside the record's field.
@@ -17,7 +17,7 @@ get_filename_component(AV_SOURCE_DIR "${AV_SOURCE_DIR}" ABSOLUTE)
 
 set(MODULES fmcore acsys adiview hsiview eicasview)
 set(MODE_WORDS "lnavStatus|vnavPhaseCode|autothrottleSubmode|pitchSubmode|autothrottleMode|pitchModeArmed|pitchMode|rollModeArmed|rollMode|afdsStatus|thrustReferenceMode|tcasMode|vorTuneModeLeft|vorTuneModeRight|irsMode")
-set(TOKEN_READ "(^|[^A-Za-z0-9_])(tokens@LB@|[A-Za-z]*Token[A-Za-z]*\\(|static_cast<GAUGE_TOKEN>\\()[ \t]*-?[0-9]")
+set(TOKEN_READ "(^|[^A-Za-z0-9_])(tokens@LB@|[A-Za-z]*Token[A-Za-z]*\\(|ReadSimVariable\\(|static_cast<GAUGE_TOKEN>\\()[ \t]*-?[0-9]")
 # A mode word (a field, or an element of irsMode), an operator and a number.
 set(MODE_CODE "(^|[^A-Za-z0-9_])(${MODE_WORDS})(@LB@[^@]*@RB@)?[ \t]*(==|!=|<=|>=|<|>|=)[ \t]*-?[0-9]")
 

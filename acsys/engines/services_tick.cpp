@@ -10,6 +10,7 @@
 #include "acsys/frame/later_services.h"
 #include "acsys/frame/panel_helpers.h"
 #include "common/acsys/air_data_record.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 
@@ -84,8 +85,8 @@ void InitialiseEngineState(const ServicesContext& c) {
       e.modelFuelFlow = systems->engineFuelFlow[i];
     }
   }
-  const double mach = ReadToken(simtoken::kMach.id) / 20480.0;
-  const double pressureRatio = ReadToken(simtoken::kAmbientPressure.id) / 16384.0;
+  const double mach = ReadSimToken(simtoken::kMach) / 20480.0;
+  const double pressureRatio = ReadSimToken(simtoken::kAmbientPressure) / 16384.0;
   c.airData->calibratedAirspeed = ClampedCalibratedAirspeed(mach, pressureRatio);
   if (const ElectricalRecord* electrical = c.block->electrical()) s.leftBusPower = electrical->leftBusPower;
 }

@@ -1,6 +1,7 @@
 #include "acsys/engines/sim_readings.h"
 
 #include "acsys/frame/panel_helpers.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 
 namespace acsys {
@@ -18,46 +19,46 @@ constexpr EngineTokenIds kEngineTokens[2] = {
 }  // namespace
 
 bool ReadGateTokens(SimReadings* r) {
-  r->radioAltitudeM = ReadToken(simtoken::kRadioAltitudeM.id);
-  r->angleOfAttack = ReadToken(simtoken::kAngleOfAttack.id);
-  r->onGround = ReadToken(simtoken::kOnGround.id);
-  r->spoiler = ReadToken(simtoken::kSpoilerHandle.id);
-  r->machRaw = ReadToken(simtoken::kMach.id);
-  r->ambientPressure = ReadToken(simtoken::kAmbientPressure.id);
+  r->radioAltitudeM = ReadSimToken(simtoken::kRadioAltitudeM);
+  r->angleOfAttack = ReadSimToken(simtoken::kAngleOfAttack);
+  r->onGround = ReadSimToken(simtoken::kOnGround);
+  r->spoiler = ReadSimToken(simtoken::kSpoilerHandle);
+  r->machRaw = ReadSimToken(simtoken::kMach);
+  r->ambientPressure = ReadSimToken(simtoken::kAmbientPressure);
   return r->ambientPressure != 0.0;
 }
 
 void ReadRemainingTokens(SimReadings* r) {
-  r->tickCount = ReadToken(simtoken::kTickCount.id);
-  r->second = ReadToken(simtoken::kUtcSecond.id);
-  r->hour = ReadToken(simtoken::kUtcHour.id);
-  r->minute = ReadToken(simtoken::kUtcMinute.id);
-  r->day = ReadToken(simtoken::kUtcDay.id);
-  r->altitudeFt = ReadToken(simtoken::kAltitudeFt.id);
-  r->bankDeg = ReadToken(simtoken::kBank.id);
-  r->fuel[0] = ReadToken(simtoken::kFuelTank1.id);
-  r->fuel[1] = ReadToken(simtoken::kFuelTank3.id);
-  r->fuel[2] = ReadToken(simtoken::kFuelTank2.id);
-  r->flap = ReadToken(simtoken::kFlapHandle.id);
-  r->gear = ReadToken(simtoken::kGearHandle.id);
-  r->outsideAirTemperature = ReadToken(simtoken::kOutsideAirTemperature.id);
-  r->inletTemperatureRaw = ReadToken(simtoken::kInletTemperature.id);
-  r->cgFraction = ReadToken(simtoken::kCentreOfGravity.id);
+  r->tickCount = ReadSimToken(simtoken::kTickCount);
+  r->second = ReadSimToken(simtoken::kUtcSecond);
+  r->hour = ReadSimToken(simtoken::kUtcHour);
+  r->minute = ReadSimToken(simtoken::kUtcMinute);
+  r->day = ReadSimToken(simtoken::kUtcDay);
+  r->altitudeFt = ReadSimToken(simtoken::kAltitudeFt);
+  r->bankDeg = ReadSimToken(simtoken::kBank);
+  r->fuel[0] = ReadSimToken(simtoken::kFuelTank1);
+  r->fuel[1] = ReadSimToken(simtoken::kFuelTank3);
+  r->fuel[2] = ReadSimToken(simtoken::kFuelTank2);
+  r->flap = ReadSimToken(simtoken::kFlapHandle);
+  r->gear = ReadSimToken(simtoken::kGearHandle);
+  r->outsideAirTemperature = ReadSimToken(simtoken::kOutsideAirTemperature);
+  r->inletTemperatureRaw = ReadSimToken(simtoken::kInletTemperature);
+  r->cgFraction = ReadSimToken(simtoken::kCentreOfGravity);
   for (int i = 0; i < 2; ++i) {
     const EngineTokenIds& t = kEngineTokens[i];
     SimEngineTokens& e = r->engine[i];
-    e.n1 = ReadToken(t.n1);
-    e.n2 = ReadToken(t.n2);
-    e.egtRankine = ReadToken(t.egt);
-    e.fuelFlow = ReadToken(t.fuelFlow);
-    e.oilTemperatureRankine = ReadToken(t.oilTemperature);
-    e.oilRaw = ReadToken(t.oil);
-    e.auxiliaryRaw = ReadToken(t.auxiliary);
-    e.lever = ReadToken(t.lever);
-    e.thrust = ReadToken(t.thrust);
-    e.combustion = ReadToken(t.combustion);
-    e.fuelCutCondition = ReadToken(t.fuelCut);
-    e.switchToken = ReadToken(t.engineSwitch);
+    e.n1 = ReadSimVariable(t.n1);
+    e.n2 = ReadSimVariable(t.n2);
+    e.egtRankine = ReadSimVariable(t.egt);
+    e.fuelFlow = ReadSimVariable(t.fuelFlow);
+    e.oilTemperatureRankine = ReadSimVariable(t.oilTemperature);
+    e.oilRaw = ReadSimVariable(t.oil);
+    e.auxiliaryRaw = ReadSimVariable(t.auxiliary);
+    e.lever = ReadSimVariable(t.lever);
+    e.thrust = ReadSimVariable(t.thrust);
+    e.combustion = ReadSimVariable(t.combustion);
+    e.fuelCutCondition = ReadSimVariable(t.fuelCut);
+    e.switchToken = ReadSimVariable(t.engineSwitch);
   }
 }
 

@@ -4,13 +4,6 @@
 
 namespace acsys {
 
-double ReadToken(GAUGE_TOKEN id) {
-  MODULE_VAR var{};
-  var.id = id;
-  lookup_var(&var);
-  return var.var_value.n;
-}
-
 int32_t EvaluateCalculatorInt(const char* expression) { return EvaluateCalculatorInteger(expression); }
 
 void SetNamedVariable(const char* name, double value) {

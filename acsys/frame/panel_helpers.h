@@ -7,9 +7,6 @@
 
 namespace acsys {
 
-// The token's value after a refresh through lookup_var.
-double ReadToken(GAUGE_TOKEN id);
-
 // Integer result of a calculator expression; 0 when it does not compile.
 int32_t EvaluateCalculatorInt(const char* expression);
 

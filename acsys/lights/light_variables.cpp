@@ -5,6 +5,7 @@
 #include "acsys/frame/outside_value.h"
 #include "acsys/frame/panel_helpers.h"
 #include "acsys/lights/light_table.h"
+#include "common/sim/sim_token_read.h"
 #include "common/systems/systems_block.h"
 
 namespace acsys {
@@ -31,7 +32,7 @@ void PublishPower(const SystemsRecord& s, const ElectricalRecord* e, int index) 
 // A simulator light shared by several switches: toggled when its token is on
 // the wrong side of 0.5 (exactly 0.5 is on neither side).
 void KeepSharedLight(bool wanted, GAUGE_TOKEN token, ID32 toggle) {
-  const double state = ReadToken(token);
+  const double state = ReadSimVariable(token);
   if ((wanted && state < 0.5) || (!wanted && state > 0.5)) SendToggle(toggle);
 }
 
@@ -65,14 +66,14 @@ void SyncLightSwitchVariables(const SystemsBlock& block) {
   const bool left = BusCondition(LightBus::kLeft, e);
   const bool right = BusCondition(LightBus::kRight, e);
 
-  const double acLight = ReadToken(kAcPowerLightToken);
+  const double acLight = ReadSimVariable(kAcPowerLightToken);
   if ((left || right) ? acLight != 1.0 : acLight != 0.0) SendToggle(kAcPowerLightToggle);
 
   for (int i : {kLightOvrd, kLightNav, kLightBeacon, kLightStrobe, kLightWing, kLightRecog}) {
     s->lightSwitches[i] = ReadSwitchVariable(Light(i).switchVariable);
     const double lit = Lit(LightLit(*s, e, i));
     SetNamedVariable(Light(i).powerVariable, lit);
-    if (lit != ReadToken(Light(i).simToken)) SendToggle(Light(i).toggleEvent);
+    if (lit != ReadSimVariable(Light(i).simToken)) SendToggle(Light(i).toggleEvent);
   }
 
   s->lightSwitches[kLightPanel] = ReadSwitchVariable(Light(kLightPanel).switchVariable);

@@ -5,6 +5,7 @@
 #include "acsys/frame/panel_helpers.h"
 #include "acsys/lights/light_table.h"
 #include "acsys/thrust/thrust_reference_commands.h"
+#include "common/sim/sim_token_read.h"
 #include "common/systems/systems_block.h"
 
 namespace acsys {
@@ -93,7 +94,7 @@ bool IsAcsysCommand(int32_t code) {
 }
 
 void EnterTransponderDigit(int digit) {
-  const int32_t shown = SaturatedInt(ReadToken(kTransponderToken));
+  const int32_t shown = SaturatedInt(ReadSimVariable(kTransponderToken));
   const int32_t code = shown >= 1 && shown <= 4095 ? shown * 16 + digit : digit;
   trigger_key_event(kTransponderEvent, static_cast<UINT32>(code));
 }

@@ -10,6 +10,7 @@
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
 #include "common/perf/takeoff_stab_trim.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 
@@ -87,7 +88,7 @@ void ExportThrustAndWeights(const SystemsRecord& s, const PerformanceModel& mode
   x.zeroFuelWeight = SaturatedInt(payload + model.emptyWeight);
   x.payloadAft = SaturatedInt(model.payloadAft);
   x.payloadForward = SaturatedInt(model.payloadForward / 168.0);
-  const double cg = ReadToken(simtoken::kCentreOfGravity.id) * 100.0;
+  const double cg = ReadSimToken(simtoken::kCentreOfGravity) * 100.0;
   x.centerOfGravity = static_cast<float>(cg);
   x.takeoffStabTrim = static_cast<float>(TakeoffStabTrim(cg, air.grossWeight));
   x.exportWord1 = s.exportWord1;

@@ -7,6 +7,7 @@
 #include "acsys/nav/nav_arrays.h"
 #include "acsys/nav/navaid_distance_bearing.h"
 #include "acsys/nav/navaid_scan.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 
 namespace acsys {
@@ -43,7 +44,7 @@ void MeasureTunedNavaids(double radioAltitudeFt) {
   ModuleState& m = Module();
   SystemsRecord* systems = m.block.systems();
   if (systems == nullptr) return;
-  const double magVarDeg = ReadToken(simtoken::kMagneticVariation.id);
+  const double magVarDeg = ReadSimToken(simtoken::kMagneticVariation);
   for (int side = 0; side < 2; ++side) {
     NearbyNavaid& e = systems->nearbyNavaids[side];
     if (e.kind == 0) continue;

@@ -11,6 +11,7 @@
 #include "acsys/surveillance/tcas_step.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/perf/ticks_since.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_block.h"
@@ -37,8 +38,8 @@ void ScanAroundAircraft(ModuleState& m, SystemsRecord* systems, double radioAlti
   in.latDeg = m.surveillance.ownLat;
   in.lonDeg = m.surveillance.ownLon;
   in.radioAltitudeFt = radioAltitudeFt;
-  in.altitudeFt = ReadToken(simtoken::kAltitudeFt.id);
-  in.magVarDeg = ReadToken(simtoken::kMagneticVariation.id);
+  in.altitudeFt = ReadSimToken(simtoken::kAltitudeFt);
+  in.magVarDeg = ReadSimToken(simtoken::kMagneticVariation);
   in.efisModeCapt = systems->efisSettings[0].mode;
   in.efisModeFo = systems->efisSettings[1].mode;
   in.navRadio = FmcNavRadio(m.block);
@@ -54,13 +55,13 @@ double BankFromToken(double token79) {
 GpwsInputs ReadGpwsInputs(const ModuleState& m, const SystemsRecord& systems, double radioAltitudeFt) {
   GpwsInputs in;
   in.radioAltitudeFt = radioAltitudeFt;
-  in.verticalSpeedFpm = ReadToken(simtoken::kVerticalSpeed.id) * 0.7689;
+  in.verticalSpeedFpm = ReadSimToken(simtoken::kVerticalSpeed) * 0.7689;
   in.radioAltitudeRateFpm = m.surveillance.radioAltitudeRateFpm;
   in.calibratedAirspeedKt = Published().airData.calibratedAirspeed;
-  in.bankDeg = BankFromToken(ReadToken(simtoken::kBank.id));
-  in.glideslopeDeviation = ReadToken(simtoken::kGlideslopeDeviation.id);
-  in.flap = ReadToken(simtoken::kFlapHandle.id);
-  in.gear = ReadToken(simtoken::kGearHandle.id);
+  in.bankDeg = BankFromToken(ReadSimToken(simtoken::kBank));
+  in.glideslopeDeviation = ReadSimToken(simtoken::kGlideslopeDeviation);
+  in.flap = ReadSimToken(simtoken::kFlapHandle);
+  in.gear = ReadSimToken(simtoken::kGearHandle);
   if (const AlertRecord* alerts = m.block.alerts()) {
     in.flapOverride = alerts->gpwsFlapOverride != 0;
     in.gearOverride = alerts->gpwsGearOverride != 0;
@@ -92,15 +93,15 @@ void SurveillanceTick() {
   ModuleState& m = Module();
   SystemsRecord* systems = m.block.systems();
   if (systems == nullptr) return;
-  const double token71 = ReadToken(simtoken::kLatitude.id);
-  const double token72 = ReadToken(simtoken::kLongitude.id);
-  const bool onGround = ReadToken(simtoken::kOnGround.id) == 1.0;
-  const int32_t now = TickValue(ReadToken(simtoken::kTickCount.id));
+  const double token71 = ReadSimToken(simtoken::kLatitude);
+  const double token72 = ReadSimToken(simtoken::kLongitude);
+  const bool onGround = ReadSimToken(simtoken::kOnGround) == 1.0;
+  const int32_t now = TickValue(ReadSimToken(simtoken::kTickCount));
   if (const SystemsServiceRecord* services = m.block.services(); services != nullptr && services->notReady != 0) {
     return;
   }
   SurveillanceState& s = m.surveillance;
-  const double radioAltitudeFt = ReadToken(simtoken::kRadioAltitudeM.id) / 0.3048 - 17.0;
+  const double radioAltitudeFt = ReadSimToken(simtoken::kRadioAltitudeM) / 0.3048 - 17.0;
   if (s.firstTick) {
     s.previousRadioAltitudeFt = radioAltitudeFt;
     s.previousTick = now;

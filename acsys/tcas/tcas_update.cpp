@@ -6,6 +6,7 @@
 #include "acsys/frame/module_state.h"
 #include "acsys/frame/panel_helpers.h"
 #include "common/perf/engine_tables.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 
 namespace acsys {
@@ -37,7 +38,7 @@ void ClimbFlags(const ModuleState& m, TcasOwnAircraft* own) {
                             air.totalPressureRatio -
                         tas / 32.2 * model.inletArea * FuelFlowFromTable(maxN1, air.mach, air.inletTemperature, &model) *
                             air.totalPressureRatio / std::sqrt(temperatureRatio);
-  const double engines = ReadToken(simtoken::kEngine1Activity.id) + ReadToken(simtoken::kEngine2Activity.id);
+  const double engines = ReadSimToken(simtoken::kEngine1Activity) + ReadSimToken(simtoken::kEngine2Activity);
   double rate = 0.0;
   if (air.grossWeight > 0.0) rate = (thrust * engines - air.drag) / (air.grossWeight * 1000.0) * tas * 60.0;
   const bool known = air.grossWeight > 0.0 && std::isfinite(rate);
@@ -46,18 +47,18 @@ void ClimbFlags(const ModuleState& m, TcasOwnAircraft* own) {
 }
 
 void FillOwn(const ModuleState& m, const SystemsRecord& systems, TcasOwnAircraft* own) {
-  const double altimeter = ReadToken(simtoken::kAltimeterSetting.id);
-  const double altitude = ReadToken(simtoken::kAltitudeFt.id);
-  const double radioAltitude = ReadToken(simtoken::kRadioAltitudeM.id) / 0.3048 - 17.0;
-  own->trueHeading = static_cast<float>(ReadToken(simtoken::kTrueHeading.id));
+  const double altimeter = ReadSimToken(simtoken::kAltimeterSetting);
+  const double altitude = ReadSimToken(simtoken::kAltitudeFt);
+  const double radioAltitude = ReadSimToken(simtoken::kRadioAltitudeM) / 0.3048 - 17.0;
+  own->trueHeading = static_cast<float>(ReadSimToken(simtoken::kTrueHeading));
   own->pressureAltitude = static_cast<float>(altitude - (altimeter - 29.92) * 1000.0);
   own->radioAltitude = static_cast<float>(radioAltitude);
   own->altitudeAboveGround = own->pressureAltitude - own->radioAltitude;
   if (const AutoflightRecord* af = m.block.autoflight()) own->selectedAltitude = TruncatedInt(af->selectedAltitude);
   own->altitude = static_cast<float>(altitude);
   own->slewActive = systems.slewActive;
-  own->latitude = static_cast<float>(ReadToken(simtoken::kLatitude.id) / 111130.40236);
-  own->longitude = static_cast<float>(ReadToken(simtoken::kLongitude.id) / 781874922259.2);
+  own->latitude = static_cast<float>(ReadSimToken(simtoken::kLatitude) / 111130.40236);
+  own->longitude = static_cast<float>(ReadSimToken(simtoken::kLongitude) / 781874922259.2);
   ClimbFlags(m, own);
 }
 
@@ -70,7 +71,7 @@ int32_t UpdateTcas() {
   TcasState& t = m.tcas;
   PublishedStorage& p = Published();
   FillOwn(m, *systems, &t.own);
-  const double trueAltitudeFt = ReadToken(simtoken::kAltitudeM.id) / 0.3048;
+  const double trueAltitudeFt = ReadSimToken(simtoken::kAltitudeM) / 0.3048;
   // Without the library the targets get no threat data.
   if (!t.library.Complete()) return 0;
 

@@ -6,6 +6,7 @@
 #include "acsys/frame/panel_helpers.h"
 #include "acsys/surveillance/own_position.h"
 #include "acsys/tcas/traffic_picture.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 #include "host/gauge/gauges.h"
 #include "host/gauge/traffic_info.h"
@@ -101,9 +102,9 @@ bool CollectTraffic() {
   }
   // The own altitude the targets' relative altitudes are taken from: the true one.
   TrafficPicture picture;
-  TakeTrafficPicture(p.trafficArray, LatitudeFromToken(ReadToken(simtoken::kLatitude.id)),
-                     LongitudeFromToken(ReadToken(simtoken::kLongitude.id)),
-                     ReadToken(simtoken::kAltitudeM.id) / 0.3048, &picture);
+  TakeTrafficPicture(p.trafficArray, LatitudeFromToken(ReadSimToken(simtoken::kLatitude)),
+                     LongitudeFromToken(ReadSimToken(simtoken::kLongitude)),
+                     ReadSimToken(simtoken::kAltitudeM) / 0.3048, &picture);
   const bool unchanged = picture == m.tcas.picture;
   m.tcas.picture = picture;
   return unchanged;

@@ -8,6 +8,7 @@
 #include "common/perf/engine_tables.h"
 #include "common/perf/mach_table.h"
 #include "common/perf/speed_conversions.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 
 namespace acsys {
@@ -54,10 +55,10 @@ double GoAroundClimbN1(const ThrustContext& c, bool* found) {
     return kGoAroundFallbackN1;
   }
 
-  const double gear = ReadToken(simtoken::kGearHandle.id);
-  const double flap = ReadToken(simtoken::kFlapHandle.id);
-  const double spoiler = ReadToken(simtoken::kSpoilerHandle.id);
-  const double alpha = ReadToken(simtoken::kAngleOfAttack.id);
+  const double gear = ReadSimToken(simtoken::kGearHandle);
+  const double flap = ReadSimToken(simtoken::kFlapHandle);
+  const double spoiler = ReadSimToken(simtoken::kSpoilerHandle);
+  const double alpha = ReadSimToken(simtoken::kAngleOfAttack);
   double induced = 0;
   LiftCoefficient(&induced, alpha, mach, spoiler, flap, &m);
   const double cd = DragCoefficient(mach, &m) + induced + m.cdGear * gear / kHandleRange +

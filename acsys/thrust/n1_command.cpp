@@ -4,6 +4,7 @@
 #include "acsys/perf/throttle_position_for_n1.h"
 #include "acsys/thrust/autothrottle_steps.h"
 #include "acsys/thrust/thrust_limits.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 
@@ -22,7 +23,7 @@ void ThrustN1Command(const ThrustContext& c, int mode) {
   SystemsRecord* systems = c.block->systems();
   const AutoflightRecord* autoflight = c.block->autoflight();
   if (systems == nullptr || autoflight == nullptr) return;
-  const double engineN1 = ReadToken(simtoken::kEngine1N1.id);
+  const double engineN1 = ReadSimToken(simtoken::kEngine1N1);
   const int32_t atMode = autoflight->autothrottleMode;
   if (atMode < AT_MODE_N1 || atMode == AT_MODE_NO_LABEL) return;
 

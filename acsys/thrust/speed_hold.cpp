@@ -2,6 +2,7 @@
 
 #include "acsys/frame/panel_helpers.h"
 #include "acsys/thrust/autothrottle_steps.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 
 namespace acsys {
@@ -14,8 +15,8 @@ constexpr double kCountsPerKtPerSecond = 100.0;
 
 void SpeedHoldStep(const ThrustContext& c) {
   ThrustState& s = *c.state;
-  const double latitude = ReadToken(simtoken::kLatitude.id);
-  const double longitude = ReadToken(simtoken::kLongitude.id);
+  const double latitude = ReadSimToken(simtoken::kLatitude);
+  const double longitude = ReadSimToken(simtoken::kLongitude);
   // A position that has not moved: the simulation is paused or stopped.
   const bool moved = latitude != s.lastLatitudeRaw || longitude != s.lastLongitudeRaw;
   s.lastLatitudeRaw = latitude;

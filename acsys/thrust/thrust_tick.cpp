@@ -9,6 +9,7 @@
 #include "acsys/thrust/thrust_limits.h"
 #include "common/acsys/air_data_record.h"
 #include "common/perf/throttle_lever_model.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "host/gauge/gauges.h"
@@ -38,15 +39,15 @@ double LeverCounts(float percent) {
 // Steps 3 and 4: the simulator values of this tick; false when the simulator
 // reports neither ground nor Mach (no flight data yet).
 bool ReadInputs(const AirDataRecord& air, ThrustInputs* in) {
-  const double onGround = ReadToken(simtoken::kOnGround.id);
-  in->machRaw = ReadToken(simtoken::kMach.id);
-  in->altitudeFt = ReadToken(simtoken::kAltitudeFt.id);
-  in->outsideAirTemperature = ReadToken(simtoken::kOutsideAirTemperature.id);
-  in->inletTemperature = ReadToken(simtoken::kInletTemperature.id) * 256.0;
-  in->flap = ReadToken(simtoken::kFlapHandle.id);
-  in->spoiler = ReadToken(simtoken::kSpoilerHandle.id);
-  in->ambientPressure = ReadToken(simtoken::kAmbientPressure.id);
-  in->tickNow = TickValue(ReadToken(simtoken::kTickCount.id));
+  const double onGround = ReadSimToken(simtoken::kOnGround);
+  in->machRaw = ReadSimToken(simtoken::kMach);
+  in->altitudeFt = ReadSimToken(simtoken::kAltitudeFt);
+  in->outsideAirTemperature = ReadSimToken(simtoken::kOutsideAirTemperature);
+  in->inletTemperature = ReadSimToken(simtoken::kInletTemperature) * 256.0;
+  in->flap = ReadSimToken(simtoken::kFlapHandle);
+  in->spoiler = ReadSimToken(simtoken::kSpoilerHandle);
+  in->ambientPressure = ReadSimToken(simtoken::kAmbientPressure);
+  in->tickNow = TickValue(ReadSimToken(simtoken::kTickCount));
   if (onGround == 0.0 && in->machRaw == 0.0) return false;
   in->onGround = onGround != 0.0;
   in->mach = in->machRaw / 20480.0;

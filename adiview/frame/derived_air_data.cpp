@@ -4,19 +4,13 @@
 
 #include "common/acsys/air_data_record.h"
 #include "common/geo/pi_constants.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 #include "host/gauge/gauges.h"
 
 namespace {
 
 constexpr double KNOTS_PER_MPS = 1.9394;
-
-double ReadToken(GAUGE_TOKEN id) {
-  MODULE_VAR var{};
-  var.id = id;
-  lookup_var(&var);
-  return var.var_value.n;
-}
 
 }  // namespace
 
@@ -40,12 +34,12 @@ std::optional<double> GroundSpeedKnots(const GroundSpeedInputs& in) {
 void UpdateDerivedAirData(EadiModule& m) {
   GroundSpeedInputs in;
   in.onGround = m.in.onGround;
-  in.groundVelocityFps = ReadToken(simtoken::kGroundVelocity.id);
+  in.groundVelocityFps = ReadSimToken(simtoken::kGroundVelocity);
   // acsys publishes the record; without it the items that need it are left out.
   const AirDataRecord* air = m.systems ? m.systems->airData : nullptr;
   if (air != nullptr) in.trueAirspeedKnots = air->trueAirspeed;
-  in.trueHeadingDeg = ReadToken(simtoken::kTrueHeading.id);
-  in.windEastMps = ReadToken(simtoken::kWindEast.id);
-  in.windNorthMps = ReadToken(simtoken::kWindNorth.id);
+  in.trueHeadingDeg = ReadSimToken(simtoken::kTrueHeading);
+  in.windEastMps = ReadSimToken(simtoken::kWindEast);
+  in.windNorthMps = ReadSimToken(simtoken::kWindNorth);
   m.in.groundSpeed = GroundSpeedKnots(in);
 }

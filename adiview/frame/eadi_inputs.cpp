@@ -3,22 +3,16 @@
 #include <cmath>
 
 #include "common/geo/angle_units.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 #include "host/gauge/gauges.h"
 
 namespace {
 
-double ReadToken(GAUGE_TOKEN id) {
-  MODULE_VAR var{};
-  var.id = id;
-  lookup_var(&var);
-  return var.var_value.n;
-}
-
 // A variable read as an integer; a value that is no number reads as 0 and one
 // beyond the integer range as its nearest end.
 int32_t ReadIntToken(GAUGE_TOKEN id) {
-  const double v = ReadToken(id);
+  const double v = ReadSimVariable(id);
   if (!std::isfinite(v)) return 0;
   if (v >= 2147483647.0) return INT32_MAX;
   if (v <= -2147483648.0) return INT32_MIN;
@@ -50,23 +44,23 @@ void GatherEadiSideInputs(EadiModule& m) {
 }
 
 void GatherEadiTokens(EadiModule& m) {
-  m.in.onGround = ReadToken(simtoken::kOnGround.id) == 1.0;
+  m.in.onGround = ReadSimToken(simtoken::kOnGround) == 1.0;
   EadiTokens& t = m.in.tok;
   t.tick = ReadIntToken(simtoken::kTickCount.id);
   t.navFrequency = ReadIntToken(simtoken::kNav1ActiveFrequency.id);
-  t.localizerDeviation = ReadToken(simtoken::kLocalizerDeviation.id);
-  t.glideslopeDeviation = ReadToken(simtoken::kGlideslopeDeviation.id);
-  t.glideslopeValid = ReadToken(simtoken::kGlideslopeValid.id);
+  t.localizerDeviation = ReadSimToken(simtoken::kLocalizerDeviation);
+  t.glideslopeDeviation = ReadSimToken(simtoken::kGlideslopeDeviation);
+  t.glideslopeValid = ReadSimToken(simtoken::kGlideslopeValid);
   t.navFlags = ReadIntToken(simtoken::kNav1ReceiverFlags.id);
-  t.navSignal = ReadToken(simtoken::kNav1Signal.id);
-  t.maxOperatingRaw = ReadToken(simtoken::kMaxOperatingSpeed.id);
-  t.machRaw = ReadToken(simtoken::kMach.id);
-  t.verticalSpeedRaw = ReadToken(simtoken::kVerticalSpeed.id);
-  t.pressureAltitude = ReadToken(simtoken::kAltitudeFt.id);
-  t.pitch = ReadToken(simtoken::kPitchAttitude.id);
-  t.bank = ReadToken(simtoken::kBank.id);
-  t.fallbackSpeed = ReadToken(simtoken::kFallbackAirspeed.id);
-  t.flaps = ReadToken(simtoken::kFlapHandle.id);
-  t.gear = ReadToken(simtoken::kGearHandle.id);
-  t.angleOfAttack = geo::RadiansToDegrees(ReadToken(simtoken::kAngleOfAttack.id), geo::kPiTo9Places);
+  t.navSignal = ReadSimToken(simtoken::kNav1Signal);
+  t.maxOperatingRaw = ReadSimToken(simtoken::kMaxOperatingSpeed);
+  t.machRaw = ReadSimToken(simtoken::kMach);
+  t.verticalSpeedRaw = ReadSimToken(simtoken::kVerticalSpeed);
+  t.pressureAltitude = ReadSimToken(simtoken::kAltitudeFt);
+  t.pitch = ReadSimToken(simtoken::kPitchAttitude);
+  t.bank = ReadSimToken(simtoken::kBank);
+  t.fallbackSpeed = ReadSimToken(simtoken::kFallbackAirspeed);
+  t.flaps = ReadSimToken(simtoken::kFlapHandle);
+  t.gear = ReadSimToken(simtoken::kGearHandle);
+  t.angleOfAttack = geo::RadiansToDegrees(ReadSimToken(simtoken::kAngleOfAttack), geo::kPiTo9Places);
 }

@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "common/sim/sim_tokens.h"
-#include "host/gauge/gauges.h"
+#include "common/sim/sim_token_read.h"
 
 namespace {
-
-constexpr GAUGE_TOKEN kTickCountToken = simtoken::kTickCount.id;
 
 // The counter's value as an integer; a value that is not a number reads as 0.
 int32_t TickValue(double v) {
@@ -32,8 +29,5 @@ int32_t TicksBetween(int32_t now, int32_t start) {
 
 int32_t TicksSince(int32_t start) {
   if (start == kNoTick) return 0;
-  MODULE_VAR tick{};
-  tick.id = kTickCountToken;
-  lookup_var(&tick);
-  return TicksBetween(TickValue(tick.var_value.n), start);
+  return TicksBetween(TickValue(ReadSimToken(simtoken::kTickCount)), start);
 }

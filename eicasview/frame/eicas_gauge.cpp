@@ -3,6 +3,7 @@
 #include "common/display/clear_display.h"
 #include "common/display/display_gauge_frame.h"
 #include "common/display/gauge_parameters.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 #include "common/systems/bind_systems_module.h"
 #include "eicasview/alerts/draw_alert_messages.h"
@@ -14,12 +15,6 @@ constexpr int kDesignWidth = 320;
 constexpr int kDesignHeight = 290;
 constexpr double kTemperatureTokenScale = 256.0;
 
-double ReadToken(GAUGE_TOKEN id) {
-  MODULE_VAR var{};
-  var.id = id;
-  lookup_var(&var);
-  return var.var_value.n;
-}
 
 // Before the first connect there is no record: the state keeps its start.
 void OnInstall(EicasModule& m, GAUGEHDR&) { ClampBrightnessAtInstall(m.systems, m.brightness); }
@@ -45,9 +40,9 @@ void ChooseInstance(EicasModule& m, const char* parameters) {
 }
 
 void ReadFrameTokens(EicasModule& m) {
-  m.in.celsius = ReadToken(simtoken::kInletTemperature.id) * kTemperatureTokenScale;
-  m.in.mach = ReadToken(simtoken::kMach.id) / simtoken::kMachRawPerMach;
-  m.in.altitudeFt = ReadToken(simtoken::kAltitudeFt.id);
+  m.in.celsius = ReadSimToken(simtoken::kInletTemperature) * kTemperatureTokenScale;
+  m.in.mach = ReadSimToken(simtoken::kMach) / simtoken::kMachRawPerMach;
+  m.in.altitudeFt = ReadSimToken(simtoken::kAltitudeFt);
 }
 
 void OnPreDraw(EicasModule& m, GAUGEHDR& gauge) {

@@ -7,6 +7,7 @@
 #include "common/fmc/nav_radio_record.h"
 #include "common/geo/angle_units.h"
 #include "common/sim/calculator_expression.h"
+#include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 #include "host/gauge/gauges.h"
 #include "hsiview/geometry/display_geometry.h"
@@ -14,44 +15,37 @@
 
 namespace {
 
-double ReadToken(const simtoken::TokenInfo& token) {
-  MODULE_VAR var{};
-  var.id = token.id;
-  lookup_var(&var);
-  return var.var_value.n;
-}
-
 // The frame's tokens, each by its row.
 EhsiTokens ReadEhsiTokens() {
   using namespace simtoken;
   EhsiTokens t;
-  t.utcMinute = ReadToken(kUtcMinute);
-  t.utcHour = ReadToken(kUtcHour);
-  t.utcSecond = ReadToken(kUtcSecond);
-  t.latitudeRaw = ReadToken(kLatitude);
-  t.longitudeRaw = ReadToken(kLongitude);
-  t.altitudeFt = ReadToken(kAltitudeFt);
-  t.radioAltitudeM = ReadToken(kRadioAltitudeM);
-  t.verticalSpeedRaw = ReadToken(kVerticalSpeed);
-  t.trueHeading = ReadToken(kTrueHeading);
-  t.magneticVariation = ReadToken(kMagneticVariation);
-  t.groundVelocityEast = ReadToken(kGroundVelocityEast);
-  t.groundVelocityNorth = ReadToken(kGroundVelocityNorth);
-  t.windEast = ReadToken(kWindEast);
-  t.windNorth = ReadToken(kWindNorth);
-  t.outsideAirTemperature = ReadToken(kOutsideAirTemperature);
-  t.machRaw = ReadToken(kMach);
-  t.nav1Signal = ReadToken(kNav1Signal);
-  t.nav1ReceiverFlags = ReadToken(kNav1ReceiverFlags);
-  t.localizerDeviation = ReadToken(kLocalizerDeviation);
-  t.glideslopeDeviation = ReadToken(kGlideslopeDeviation);
-  t.glideslopeValid = ReadToken(kGlideslopeValid);
-  t.ilsCourse = ReadToken(kIlsCourse);
-  t.dmeDistance = ReadToken(kDmeDistance);
-  t.selectedHeading = ReadToken(kSelectedHeading);
-  t.onGround = ReadToken(kOnGround);
-  t.bank = ReadToken(kBank);
-  t.tickCount = ReadToken(kTickCount);
+  t.utcMinute = ReadSimToken(kUtcMinute);
+  t.utcHour = ReadSimToken(kUtcHour);
+  t.utcSecond = ReadSimToken(kUtcSecond);
+  t.latitudeRaw = ReadSimToken(kLatitude);
+  t.longitudeRaw = ReadSimToken(kLongitude);
+  t.altitudeFt = ReadSimToken(kAltitudeFt);
+  t.radioAltitudeM = ReadSimToken(kRadioAltitudeM);
+  t.verticalSpeedRaw = ReadSimToken(kVerticalSpeed);
+  t.trueHeading = ReadSimToken(kTrueHeading);
+  t.magneticVariation = ReadSimToken(kMagneticVariation);
+  t.groundVelocityEast = ReadSimToken(kGroundVelocityEast);
+  t.groundVelocityNorth = ReadSimToken(kGroundVelocityNorth);
+  t.windEast = ReadSimToken(kWindEast);
+  t.windNorth = ReadSimToken(kWindNorth);
+  t.outsideAirTemperature = ReadSimToken(kOutsideAirTemperature);
+  t.machRaw = ReadSimToken(kMach);
+  t.nav1Signal = ReadSimToken(kNav1Signal);
+  t.nav1ReceiverFlags = ReadSimToken(kNav1ReceiverFlags);
+  t.localizerDeviation = ReadSimToken(kLocalizerDeviation);
+  t.glideslopeDeviation = ReadSimToken(kGlideslopeDeviation);
+  t.glideslopeValid = ReadSimToken(kGlideslopeValid);
+  t.ilsCourse = ReadSimToken(kIlsCourse);
+  t.dmeDistance = ReadSimToken(kDmeDistance);
+  t.selectedHeading = ReadSimToken(kSelectedHeading);
+  t.onGround = ReadSimToken(kOnGround);
+  t.bank = ReadSimToken(kBank);
+  t.tickCount = ReadSimToken(kTickCount);
   return t;
 }
 

@@ -14,7 +14,8 @@ set(expected
   "hsiview/map/planted_tokens.cpp:5: token by number: double Ticks() { return ReadToken(static_cast<GAUGE_TOKEN>(1)); }"
   "hsiview/map/planted_tokens.cpp:6: token by number: double Deviation() { return ReadToken(40); }"
   "hsiview/map/planted_tokens.cpp:7: token by number: int32_t Frequency() { return ReadIntToken(24); }"
-  "10 bare token number(s) or mode code(s)")
+  "hsiview/map/planted_tokens.cpp:11: token by number: double Pressure() { return ReadSimVariable(41); }"
+  "11 bare token number(s) or mode code(s)")
 expect_report_lines("${report}" ${expected})
 
 # Named reads and codes, comments and zero defaults are not reported.

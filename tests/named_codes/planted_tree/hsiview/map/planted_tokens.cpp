@@ -8,3 +8,4 @@ int32_t Frequency() { return ReadIntToken(24); }
 // A comment may say tokens[40] or ReadToken(79).
 double Named(const EhsiFrameInputs& in) { return in.tokens.bank + ReadToken(simtoken::kBank.id); }
 double Radio() { return ReadToken(simtoken::kRadioAltitudeM.id) / 0.3048; }
+double Pressure() { return ReadSimVariable(41); }
