@@ -21,6 +21,7 @@ if(NOT AV_SOURCE_DIR)
   message(FATAL_ERROR "CheckGuidanceOutputs: set AV_SOURCE_DIR to the source tree")
 endif()
 get_filename_component(AV_SOURCE_DIR "${AV_SOURCE_DIR}" ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceLines.cmake)
 
 set(FIELDS "(lnavStatus|lnavCourse|constraintAltitude|lnavValid|vnavTargetSpeed|commandedSpeed|vnavTargetAltitude|vnavVerticalSpeed|verticalDeviation|vnavRecalcRequest|todDistance|vnavPhaseCode|autothrottleSubmode|pitchSubmode|currentPathAngle|descentPathAngle|requiredPathAngle|verticalBearing|requiredVerticalSpeed|nearestAirports)")
 set(RECALC_REQUESTERS fmcore/cdu/pages/vnav_page.cpp)
@@ -38,32 +39,10 @@ set(WRITES
   "(^|[^&A-Za-z0-9_)])&[ \t]*${OWNER}${FIELDS}"
   "(memset|memcpy|memmove)[ \t]*\\([ \t]*&?[ \t]*${OWNER}${FIELDS}")
 
-set(problems "")
-set(problemCount 0)
-set(fileCount 0)
-
-function(report rel line field)
-  set(problems "${problems}${rel}:${line}: writes the systems record's ${field}: a guidance output, published only by fmcore/module/\n" PARENT_SCOPE)
-  math(EXPR c "${problemCount} + 1")
-  set(problemCount ${c} PARENT_SCOPE)
-endfunction()
-
-file(GLOB_RECURSE sources LIST_DIRECTORIES false
-  "${AV_SOURCE_DIR}/fmcore/*.h" "${AV_SOURCE_DIR}/fmcore/*.hpp" "${AV_SOURCE_DIR}/fmcore/*.cpp"
-  "${AV_SOURCE_DIR}/fmcore/*.cc")
-list(SORT sources)
-foreach(file IN LISTS sources)
-  file(RELATIVE_PATH rel "${AV_SOURCE_DIR}" "${file}")
-  if(rel MATCHES "^fmcore/module/")
-    continue()
-  endif()
-  math(EXPR fileCount "${fileCount} + 1")
-  file(READ "${file}" content)
-  # One list element a line: the list separator and brackets escaped first.
-  string(REPLACE ";" "@SC@" content "${content}")
-  string(REPLACE "[" "@LB@" content "${content}")
-  string(REPLACE "]" "@RB@" content "${content}")
-  string(REPLACE "\n" ";" lines "${content}")
+av_check_sources(fmcore "^fmcore/module/" sources)
+list(LENGTH sources fileCount)
+foreach(rel IN LISTS sources)
+  av_source_lines("${AV_SOURCE_DIR}/${rel}" lines)
 
   # The names this file gives the systems record with write access: each is
   # written @SYS@ in the line before the writes are sought.
@@ -106,7 +85,7 @@ foreach(file IN LISTS sources)
     if(field STREQUAL "vnavRecalcRequest" AND rel IN_LIST RECALC_REQUESTERS)
       continue()
     endif()
-    report("${rel}" ${number} "${field}")
+    av_report("${rel}" ${number} "writes the systems record's ${field}: a guidance output, published only by fmcore/module/")
   endforeach()
 endforeach()
 
