@@ -15,6 +15,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/guidance/descent_path.h"
 #include "fmcore/guidance/route_predictions.h"
+#include "fmcore/module/guidance_publish.h"
 #include "fmcore/guidance/route_searches.h"
 #include "fmcore/nav/leg_list.h"
 #include "route_setup.h"
@@ -31,10 +32,11 @@ void BM_ComputeRoutePredictions(benchmark::State& state) {
   RouteSetup s(12.0, false, static_cast<int32_t>(state.range(2)));
   s.Phase(static_cast<int32_t>(state.range(0)));
   const int32_t reset = static_cast<int32_t>(state.range(1));
+  GuidanceOutputs out = PublishedGuidanceOutputs(s.systems);
   TickShare share(state, kPredictionBudgetSeconds);
   share.Start();
   for (auto _ : state) {
-    ComputeRoutePredictions(s.m, &s.route, reset);
+    ComputeRoutePredictions(s.m, &s.route, reset, out);
     benchmark::DoNotOptimize(s.m.perfAct.destinationFuel);
   }
   share.Stop();
@@ -94,11 +96,12 @@ void BM_FindNearestAirports(benchmark::State& state) {
   s.systems.navDatabase.airportCount = static_cast<int32_t>(airports.lat.size());
   s.m.guidance.lat = 50.0;  // central Europe: a dense region
   s.m.guidance.lon = 8.0;
+  GuidanceOutputs out = PublishedGuidanceOutputs(s.systems);
   TickShare share(state);
   share.Start();
   for (auto _ : state) {
-    FindNearestAirports(s.m);
-    benchmark::DoNotOptimize(s.systems.nearestAirports[0].distance);
+    FindNearestAirports(s.m, out);
+    benchmark::DoNotOptimize(out.nearestAirports[0].distance);
   }
   share.Stop();
   state.counters["airports"] = static_cast<double>(airports.lat.size());

@@ -20,6 +20,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/conditional_legs.h"
 #include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/module/guidance_publish.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
@@ -110,11 +111,11 @@ struct LateralSetup {
 void BM_GuidanceTickTracking(benchmark::State& state) {
   LateralSetup s;
   const GuidanceTickInputs in = s.BeforeLeg1(3.0);
-  RunGuidanceTick(s.m, in);
+  RunGuidanceCycle(s.m, in);
   TickShare share(state);
   share.Start();
   for (auto _ : state) {
-    RunGuidanceTick(s.m, in);
+    RunGuidanceCycle(s.m, in);
     benchmark::DoNotOptimize(s.systems.lnavCourse);
   }
   share.Stop();
@@ -135,7 +136,7 @@ void BM_GuidanceTickSequencing(benchmark::State& state) {
     const double beforeLat = before->lat, beforeLon = before->lon;
     state.ResumeTiming();
     share.Start();
-    RunGuidanceTick(s.m, in);
+    RunGuidanceCycle(s.m, in);
     share.Stop();
     state.PauseTiming();
     const RouteLeg* after = FindLeg(s.Route().legs, 1);
@@ -165,16 +166,16 @@ void BM_GuidanceTickHold(benchmark::State& state) {
   hold.holdLegTime = 1.0f;
   int32_t dirty = 0;
   RecomputeLegGeometry(route, dirty);
-  RunGuidanceTick(s.m, s.BeforeLeg1(0.2));  // the fix is passed: the hold is leg 1
+  RunGuidanceCycle(s.m, s.BeforeLeg1(0.2));  // the fix is passed: the hold is leg 1
   GuidanceTickInputs in;
   ProjectGreatCircle(fix.lat, fix.lon, 1.0, std::fmod(inboundTrue + 180.0, 360.0), in.latDeg, in.lonDeg);
   in.altitudeFt = 5000.0;
   in.wind.trueHeadingDeg = in.wind.magneticHeadingDeg = inboundTrue;
-  RunGuidanceTick(s.m, in);
+  RunGuidanceCycle(s.m, in);
   TickShare share(state);
   share.Start();
   for (auto _ : state) {
-    RunGuidanceTick(s.m, in);
+    RunGuidanceCycle(s.m, in);
     benchmark::DoNotOptimize(s.systems.lnavCourse);
   }
   share.Stop();

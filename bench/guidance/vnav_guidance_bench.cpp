@@ -28,6 +28,7 @@
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/module/guidance_publish.h"
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
@@ -126,7 +127,7 @@ struct FlownRoute : RouteSetup {
   // speed VNAV commanded; in the climb the aircraft climbs up to the altitude
   // VNAV levels at, in the descent it closes its path deviation.
   void FlightTick(double flownNm) {
-    RunGuidanceTick(m, in);
+    RunGuidanceCycle(m, in);
     if (systems.commandedSpeed > 0) speedWord = systems.commandedSpeed;
     if (m.fmcState.vnavPhase == VNAV_CLIMB)
       altitude = std::max(altitude, std::min<double>(altitude + kClimbFtPerNm * flownNm, systems.vnavTargetAltitude));
@@ -212,7 +213,7 @@ struct FlownRoute : RouteSetup {
     const float saved = last.predictedFuel;
     last.predictedFuel = kNoPrediction;
     m.guidance.predictionTicks = counter;
-    RunGuidanceTick(m, in);
+    RunGuidanceCycle(m, in);
     const bool ran = last.predictedFuel != kNoPrediction;
     if (!ran) last.predictedFuel = saved;
     return ran;
@@ -238,7 +239,7 @@ void BM_GuidanceTickVnav(benchmark::State& state) {
   share.Start();
   for (auto _ : state) {
     f.m.guidance.predictionTicks = counter;
-    RunGuidanceTick(f.m, f.in);
+    RunGuidanceCycle(f.m, f.in);
     benchmark::DoNotOptimize(f.systems.vnavVerticalSpeed);
   }
   share.Stop();

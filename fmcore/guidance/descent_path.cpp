@@ -77,7 +77,7 @@ class PathWriter {
 
 class PathBuilder {
  public:
-  PathBuilder(const FmcModule& m, double weight, int32_t bottom, SystemsRecord* systems, const PerfRecord* perf,
+  PathBuilder(const FmcModule& m, double weight, int32_t bottom, const SystemsRecord* systems, const PerfRecord* perf,
               const RouteRecord* route, RouteLeg* target)
       : s_{m, weight, systems},
         weight_(weight),
@@ -631,7 +631,7 @@ class PathBuilder {
   descent_path::Schedule s_;
   double weight_;
   double bottom_;
-  SystemsRecord* systems_;
+  const SystemsRecord* systems_;
   const RouteRecord* route_;
   RouteLeg* target_;
   double descentCas_ = 0.0;
@@ -651,7 +651,7 @@ class PathBuilder {
 }  // namespace
 
 void BuildDescentPath(const FmcModule& m, double weight, int32_t top, int32_t bottom, double* outDistance,
-                      double* outTime, double* outFuel, SystemsRecord* systems, const PerfRecord* perf,
+                      double* outTime, double* outFuel, const SystemsRecord* systems, const PerfRecord* perf,
                       const RouteRecord* route, RouteLeg* targetLeg) {
   double distance = 0.0, time = 0.0, fuel = 0.0;
   if (systems != nullptr && systems->descentPath != nullptr) {

@@ -28,7 +28,7 @@ inline constexpr int32_t kDescentPathTopPoints = 128;
 // distance (nm), time (hours) and fuel (thousand lb, negative) from the top to
 // the bottom. Without a buffer nothing is built and the outputs are 0.
 void BuildDescentPath(const FmcModule& m, double weight, int32_t top, int32_t bottom, double* outDistance,
-                      double* outTime, double* outFuel, SystemsRecord* systems, const PerfRecord* perf,
+                      double* outTime, double* outFuel, const SystemsRecord* systems, const PerfRecord* perf,
                       const RouteRecord* route, RouteLeg* targetLeg);
 
 // The last point of a built path: the first index from 1 whose distance along

@@ -43,7 +43,7 @@ void WithdrawInterceptMessage(FmcModule& m) { WithdrawScratchpadMessage(m, MSG_N
 
 namespace {
 
-void WatchLnavArming(FmcModule& m) {
+void WatchLnavArming(FmcModule& m, GuidanceOutputs& out) {
   GuidanceState& g = m.guidance;
   const AutoflightRecord& af = *m.autoflight;
   g.lnavArmedOrEngagedBefore = g.lnavArmedOrEngaged;
@@ -51,7 +51,7 @@ void WatchLnavArming(FmcModule& m) {
   if (g.lnavArmedOrEngaged && !g.lnavArmedOrEngagedBefore) g.lnavJustArmed = 1;
   if (g.lnavArmedOrEngaged) return;
   g.previousAlongPath = kAlongPathReset;
-  m.systems->lnavValid = 0;
+  out.lnavValid = 0;
   g.interceptMessageShown = 0;
   WithdrawInterceptMessage(m);
 }
@@ -71,7 +71,7 @@ RouteRecord* FlownRoute(FmcModule& m, int32_t state) {
 // Predictions every 10 s, and at once after a change of the active route
 // state or of the VNAV phase; a reset run after EXEC of a modification or on
 // request.
-void TriggerPredictions(FmcModule& m, RouteRecord* flown) {
+void TriggerPredictions(FmcModule& m, RouteRecord* flown, GuidanceOutputs& out) {
   GuidanceState& g = m.guidance;
   g.firstTick = 0;
   const int32_t phase = m.fmcState.vnavPhase;
@@ -82,12 +82,12 @@ void TriggerPredictions(FmcModule& m, RouteRecord* flown) {
   if (g.predictionTicks % kPredictionPeriodTicks == 0 || stateChanged || phase != g.lastVnavPhase) {
     int32_t reset = (g.lastRouteState == RTE1_MODIFIED && state == RTE1_ACTIVE) ||
                     (g.lastRouteState == RTE2_MODIFIED && state == RTE2_ACTIVE);
-    if (m.systems->vnavRecalcRequest != 0) {
+    if (out.vnavRecalcRequest != 0) {
       reset = 1;
-      m.systems->vnavRecalcRequest = 0;
+      out.vnavRecalcRequest = 0;
     }
     if (stateChanged) g.predictionTicks = -1;
-    ComputeRoutePredictions(m, flown, reset);
+    ComputeRoutePredictions(m, flown, reset, out);
     if (stateChanged) {
       const bool first = state == RTE1_ACTIVE || state == RTE1_MODIFIED;
       const bool second = state == RTE2_ACTIVE || state == RTE2_MODIFIED;
@@ -103,28 +103,30 @@ void TriggerPredictions(FmcModule& m, RouteRecord* flown) {
 
 }  // namespace
 
-void RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in) {
-  if (m.systems == nullptr) return;
-  if (m.systems->slewActive != 0 || (m.services != nullptr && m.services->notReady != 0)) return;
-  if (in.latDeg == 0.0 && in.lonDeg == 0.0) return;
+GuidanceOutputs RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in, const GuidanceOutputs& published) {
+  GuidanceOutputs out = published;
+  if (m.systems == nullptr) return out;
+  if (m.systems->slewActive != 0 || (m.services != nullptr && m.services->notReady != 0)) return out;
+  if (in.latDeg == 0.0 && in.lonDeg == 0.0) return out;
   RefreshAircraft(m, in);
   UpdateWindAndTrack(m, in.wind);
-  if (m.autoflight == nullptr || m.fmcPointers == nullptr) return;
-  WatchLnavArming(m);
+  if (m.autoflight == nullptr || m.fmcPointers == nullptr) return out;
+  WatchLnavArming(m, out);
   RouteRecord* flown = nullptr;
   const int32_t state = m.fmcState.activeRouteState;
   if (state == ROUTE_STATE_NONE) {
-    m.systems->lnavStatus = LNAV_STATUS_NO_ROUTE;
-    m.systems->lnavValid = 0;
+    out.lnavStatus = LNAV_STATUS_NO_ROUTE;
+    out.lnavValid = 0;
     m.guidance.previousAlongPath = kAlongPathReset;
     m.guidance.passedLeg.legNumber = 0;
     m.guidance.holdBank = 0.0f;
   } else {
-    m.systems->lnavStatus = LNAV_STATUS_STEER;
+    out.lnavStatus = LNAV_STATUS_STEER;
     flown = FlownRoute(m, state);
-    if (flown == nullptr) return;
-    if (!FlyLateralGuidance(m, *flown)) return;
+    if (flown == nullptr) return out;
+    if (!FlyLateralGuidance(m, *flown, out)) return out;
   }
-  FlyVerticalGuidance(m, flown);
-  TriggerPredictions(m, flown);
+  FlyVerticalGuidance(m, flown, out);
+  TriggerPredictions(m, flown, out);
+  return out;
 }

@@ -1,9 +1,11 @@
 // The 500 ms guidance cycle: refreshes the guidance's view of the aircraft,
 // picks the route flown, flies it laterally and vertically and starts the route
-// predictions when they are due, publishing the guidance outputs in the systems
-// record. The module's guidance timer reads the simulator and calls it.
+// predictions when they are due. It returns the guidance outputs; the module's
+// guidance timer reads the simulator, calls it and publishes them in the
+// systems record.
 #pragma once
 
+#include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/nav/wind_and_track.h"
 
 struct FmcModule;
@@ -20,12 +22,14 @@ struct GuidanceTickInputs {
   WindInputs wind;
 };
 
-void RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in);
+// From the outputs last published; returns them as this cycle leaves them
+// (unchanged when the cycle does not run).
+GuidanceOutputs RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in, const GuidanceOutputs& published);
 
 // Lateral guidance with leg sequencing and holds over the flown route; false
 // when one of its events ends the tick.
-bool FlyLateralGuidance(FmcModule& m, RouteRecord& route);
+bool FlyLateralGuidance(FmcModule& m, RouteRecord& route, GuidanceOutputs& out);
 // Takes NOT ON INTERCEPT HDG off the scratchpad when it is what shows there.
 void WithdrawInterceptMessage(FmcModule& m);
 // Vertical guidance over the flown route (null: none active).
-void FlyVerticalGuidance(FmcModule& m, RouteRecord* route);
+void FlyVerticalGuidance(FmcModule& m, RouteRecord* route, GuidanceOutputs& out);

@@ -9,6 +9,7 @@
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/guidance_maths.h"
+#include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/hold_pattern.h"
 #include "fmcore/guidance/leg_path_geometry.h"
 #include "fmcore/nav/geodesy.h"
@@ -82,7 +83,7 @@ class HoldStep {
     g_.holdEntryAltitude = g_.altitude;  // VNAV holds here without a constraint
   }
 
-  HoldOutcome Fly(RouteRecord& route) {
+  HoldOutcome Fly(RouteRecord& route, GuidanceOutputs& out) {
     if (g_.holdBank == 0.0f) SetUpAtFix();
     DistanceToHoldFix(p_, g_.lat, g_.lon);
     // Without ground speed there is no time to the fix: the last one stands.
@@ -94,7 +95,7 @@ class HoldStep {
     } else if (FlyRacetrack()) {
       return Leave(route);
     }
-    Steer();
+    Steer(out);
     return HoldOutcome::kFlying;
   }
 
@@ -313,10 +314,10 @@ class HoldStep {
     return HoldOutcome::kLeft;
   }
 
-  void Command(double course, int32_t status) {
-    m_.systems->lnavCourse = static_cast<float>(course);
-    m_.systems->lnavStatus = status;
-    m_.systems->lnavValid = 1;
+  static void Command(GuidanceOutputs& out, double course, int32_t status) {
+    out.lnavCourse = static_cast<float>(course);
+    out.lnavStatus = status;
+    out.lnavValid = 1;
   }
 
   // The magnetic course from the present position to pattern point `to`.
@@ -336,7 +337,7 @@ class HoldStep {
     return CrossTrackDistance(fromCourse, lineCourse, fromDistance);
   }
 
-  void Steer() {
+  void Steer(GuidanceOutputs& out) {
     if (m_.fmcState.activeRouteState == 0 || !Lnav()) return;
     const bool left = HoldTurnsLeft(hold_);
     if (p_.state == HOLD_STATE_ENTRY) {
@@ -345,13 +346,13 @@ class HoldStep {
         int32_t status = LNAV_STATUS_STEER;
         if (entry == HOLD_ENTRY_PARALLEL) status = left ? LNAV_STATUS_BANK_RIGHT : LNAV_STATUS_BANK_LEFT;
         if (entry == HOLD_ENTRY_TEARDROP) status = left ? LNAV_STATUS_BANK_LEFT : LNAV_STATUS_BANK_RIGHT;
-        Command(kEntryBankDeg, status);
+        Command(out, kEntryBankDeg, status);
         return;
       }
       const bool outbound = p_.phase == 2;
       const Point from = At(p_, outbound ? kHoldP0 : kHoldP2), to = At(p_, outbound ? kHoldP1 : kHoldP3);
       const double x = CrossTrack(from, to, TrueCourse(hold_.holdInboundCourse));
-      Command(geo::Wrap360(InterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
+      Command(out, geo::Wrap360(InterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
                                        static_cast<float>(x))),
               LNAV_STATUS_STEER);
       return;
@@ -361,16 +362,16 @@ class HoldStep {
       const double legCourse = inbound ? hold_.holdInboundCourse : Outbound(hold_);
       const Point from = At(p_, inbound ? kHoldP3 : kHoldP1), to = At(p_, inbound ? kHoldP0 : kHoldP2);
       const double x = CrossTrack(from, to, TrueCourse(legCourse));
-      Command(geo::Wrap360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
+      Command(out, geo::Wrap360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
                                            static_cast<float>(x), static_cast<float>(legCourse))),
               LNAV_STATUS_STEER);
       return;
     }
     if (FirstTurnAfterDirectEntry()) {
-      Command(WindCorrectedHeading(m_, CourseTo(QuarterPoint())), LNAV_STATUS_STEER);
+      Command(out, WindCorrectedHeading(m_, CourseTo(QuarterPoint())), LNAV_STATUS_STEER);
       return;
     }
-    Command(g_.holdBank, left ? LNAV_STATUS_BANK_LEFT : LNAV_STATUS_BANK_RIGHT);
+    Command(out, g_.holdBank, left ? LNAV_STATUS_BANK_LEFT : LNAV_STATUS_BANK_RIGHT);
   }
 
   FmcModule& m_;
@@ -388,8 +389,8 @@ bool SetUpHoldEntry(FmcModule& m, RouteLeg& hold) {
   return true;
 }
 
-HoldOutcome FlyHold(FmcModule& m, RouteRecord& route, RouteLeg& hold) {
+HoldOutcome FlyHold(FmcModule& m, RouteRecord& route, RouteLeg& hold, GuidanceOutputs& out) {
   HoldPathRecord* path = m.fmcState.holdPath;
   if (path == nullptr) return HoldOutcome::kFlying;
-  return HoldStep(m, *path, hold).Fly(route);
+  return HoldStep(m, *path, hold).Fly(route, out);
 }

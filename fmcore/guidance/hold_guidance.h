@@ -4,6 +4,7 @@
 #pragma once
 
 struct FmcModule;
+struct GuidanceOutputs;
 struct RouteLeg;
 struct RouteRecord;
 
@@ -12,10 +13,10 @@ struct RouteRecord;
 bool SetUpHoldEntry(FmcModule& m, RouteLeg& hold);
 
 enum class HoldOutcome {
-  kFlying,      // still in the hold; the hold steered the autopilot itself
+  kFlying,      // still in the hold; the hold gave the LNAV steering itself
   kLeft,        // the hold was left and its next leg is leg 1
   kRouteEnded,  // the hold was the last leg: END OF ROUTE, the tick ends
 };
 
 // One guidance tick of the hold that is leg 1 of the flown route.
-HoldOutcome FlyHold(FmcModule& m, RouteRecord& route, RouteLeg& hold);
+HoldOutcome FlyHold(FmcModule& m, RouteRecord& route, RouteLeg& hold, GuidanceOutputs& out);

@@ -57,7 +57,8 @@ RouteLeg DetachedCopy(const RouteLeg& leg) {
 
 class LateralStep {
  public:
-  LateralStep(FmcModule& m, RouteRecord& route) : m_(m), g_(m.guidance), route_(route) {}
+  LateralStep(FmcModule& m, RouteRecord& route, GuidanceOutputs& out)
+      : m_(m), g_(m.guidance), route_(route), out_(out) {}
 
   bool Run() {
     if (route_.legsChanged != 0) Restart();
@@ -65,7 +66,7 @@ class LateralStep {
     if (leg1 == nullptr || leg1->isHold == 0) g_.holdBank = 0.0f;  // a later hold starts afresh
     if (leg1 == nullptr) return false;
     if (leg1->discontinuity != 0) {
-      m_.systems->lnavValid = 0;
+      out_.lnavValid = 0;
       g_.previousAlongPath = kAlongPathReset;
       return false;
     }
@@ -84,7 +85,7 @@ class LateralStep {
   // The hold that is leg 1 flies and steers itself; once it is left, its next
   // leg is steered in the same tick.
   bool FlyHoldLeg(RouteLeg*& leg1) {
-    const HoldOutcome outcome = FlyHold(m_, route_, *leg1);
+    const HoldOutcome outcome = FlyHold(m_, route_, *leg1, out_);
     if (outcome == HoldOutcome::kRouteEnded) return false;
     if (outcome == HoldOutcome::kLeft) {
       leg1 = FindLeg(route_.legs, 1);
@@ -352,9 +353,9 @@ class LateralStep {
   }
 
   void Command(float course) {
-    m_.systems->lnavCourse = course;
-    m_.systems->lnavValid = 1;
-    m_.systems->lnavStatus = LNAV_STATUS_STEER;
+    out_.lnavCourse = course;
+    out_.lnavValid = 1;
+    out_.lnavStatus = LNAV_STATUS_STEER;
   }
 
   // The heading command for leg 1.
@@ -423,17 +424,20 @@ class LateralStep {
       Post(MSG_NOT_ON_INTERCEPT_HDG);
       g_.interceptMessageShown = 1;
     }
-    m_.systems->lnavValid = 0;
+    out_.lnavValid = 0;
     return false;
   }
 
   FmcModule& m_;
   GuidanceState& g_;
   RouteRecord& route_;
+  GuidanceOutputs& out_;
   Point from_, to_, next_;
   float distanceToGo_ = 0.0f;
 };
 
 }  // namespace
 
-bool FlyLateralGuidance(FmcModule& m, RouteRecord& route) { return LateralStep(m, route).Run(); }
+bool FlyLateralGuidance(FmcModule& m, RouteRecord& route, GuidanceOutputs& out) {
+  return LateralStep(m, route, out).Run();
+}

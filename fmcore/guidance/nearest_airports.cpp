@@ -4,6 +4,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/geo/latitude_band.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/route_searches.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -38,10 +39,9 @@ void Insert(NearestAirport (&list)[NEAREST_AIRPORT_COUNT], const NearestAirport&
 
 }  // namespace
 
-void FindNearestAirports(FmcModule& m) {
+void FindNearestAirports(const FmcModule& m, GuidanceOutputs& out) {
   if (m.systems == nullptr) return;
-  SystemsRecord& sys = *m.systems;
-  const NavDatabaseArrays& db = sys.navDatabase;
+  const NavDatabaseArrays& db = m.systems->navDatabase;
   if (db.airportCount <= 0 || db.airportLat == nullptr || db.airportLon == nullptr || db.airportIdent == nullptr)
     return;
   const size_t count = static_cast<size_t>(db.airportCount);
@@ -49,7 +49,7 @@ void FindNearestAirports(FmcModule& m) {
   const float lon = static_cast<float>(m.guidance.lon);
   const char* destination = ActiveDestination(m);
 
-  std::memset(sys.nearestAirports, 0, sizeof sys.nearestAirports);
+  std::memset(out.nearestAirports, 0, sizeof out.nearestAirports);
   const long found = FindLatitudeWithin(db.airportLat, count, sizeof(float), lat, kMatchBandDeg);
   if (found < 0) return;
   size_t first = static_cast<size_t>(found);
@@ -64,6 +64,6 @@ void FindNearestAirports(FmcModule& m) {
     std::memcpy(a.ident, ident, AIRPORT_IDENT_STRIDE - 1);
     a.lat = db.airportLat[i];
     a.lon = db.airportLon[i];
-    Insert(sys.nearestAirports, a);
+    Insert(out.nearestAirports, a);
   }
 }

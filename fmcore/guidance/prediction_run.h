@@ -8,6 +8,7 @@
 #include "common/fmc/route_record.h"
 
 struct FmcModule;
+struct GuidanceOutputs;
 struct PerfRecord;
 struct PerformanceModel;
 
@@ -17,6 +18,7 @@ struct PredictionRun {
   PerfRecord& perf;
   const PerformanceModel* model;
   int32_t reset;
+  GuidanceOutputs& out;  // the descent constraint the path is built to
 
   double lat = 0.0, lon = 0.0;  // present position
   double h = 0.0;               // ft, whole feet

@@ -11,6 +11,7 @@
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path.h"
+#include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/path_clock.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/segment_predictions.h"
@@ -93,7 +94,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
     }
     r.target = target;
     if (rebuild && target != nullptr) {
-      m.systems->constraintAltitude = bottom;
+      r.out.constraintAltitude = bottom;
       std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", target->name);
       p.descentConstraintAltitude = target->altitude;
       double d = 0.0, t = 0.0, f = 0.0;

@@ -6,6 +6,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/route_searches.h"
 #include "fmcore/nav/geodesy.h"
@@ -24,7 +25,7 @@ struct Pass {
   bool destinationPredicted = false;
 };
 
-Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset) {
+Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOutputs& out) {
   PerfRecord& p = m.perfAct;
   GuidanceState& g = m.guidance;
   if (reset == 1) g.descentConstraintLeg = nullptr;
@@ -44,7 +45,7 @@ Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset) {
     ClearPredictedSpeedAltitudes(route);
     return {};
   }
-  PredictionRun run{m, route, p, m.systems != nullptr ? m.systems->performanceData : nullptr, reset};
+  PredictionRun run{m, route, p, m.systems != nullptr ? m.systems->performanceData : nullptr, reset, out};
   if (run.model == nullptr) return {};
   run.lat = g.lat;
   run.lon = g.lon;
@@ -91,7 +92,7 @@ bool IsLiveLeg(const RouteRecord& route, const RouteLeg* leg) {
   return false;
 }
 
-void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset) {
+void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, GuidanceOutputs& out) {
   GuidanceState& g = m.guidance;
   // A violated descent constraint found by a reset or first run becomes the
   // target of a repeated run; each repetition is bounded by the constrained legs.
@@ -99,7 +100,7 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset) {
   int32_t runReset = reset;
   bool destinationPredicted = false;
   for (int32_t repetition = 0;; ++repetition) {
-    const Pass pass = PredictOnce(m, route, runReset);
+    const Pass pass = PredictOnce(m, route, runReset, out);
     if (!pass.ran) return;
     destinationPredicted = pass.destinationPredicted;
     const RouteLeg* left = g.descentConstraintLeg;
@@ -108,7 +109,7 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset) {
     if (!again || repetition >= cap) break;
     runReset = 0;
   }
-  FindNearestAirports(m);
+  FindNearestAirports(m, out);
   g.firstPredictionRun = 0;
   if (reset == 1) g.insufficientFuelShown = 0;
   else if (g.insufficientFuelShown != 0) return;

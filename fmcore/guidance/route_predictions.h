@@ -7,9 +7,11 @@
 #include <cstdint>
 
 struct FmcModule;
+struct GuidanceOutputs;
 struct RouteRecord;
 
 // reset 1 after an executed modification or a recalculation request: the
 // remembered violated descent constraint is forgotten and INSUFFICIENT FUEL
 // may be posted again. A null route or one without legs predicts nothing.
-void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset);
+// The descent constraint and the nearest airports go to the guidance outputs.
+void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, GuidanceOutputs& out);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct FmcModule;
+struct GuidanceOutputs;
 struct RouteLeg;
 struct RouteRecord;
 
@@ -18,7 +19,8 @@ struct RouteRecord;
 RouteLeg* FindClimbConstraint(FmcModule& m, RouteLeg* start, const RouteRecord* route, float startDistance,
                               int32_t altitude, double climbDistance, float limitDistance, int32_t postMessage);
 
-// Fills the systems record's six nearest airports (nearest first, the active
-// route's destination left out) from the airport arrays acsys publishes, seen
-// from the guidance's present position; nothing is done while there are none.
-void FindNearestAirports(FmcModule& m);
+// Fills the six nearest airports of the guidance outputs (nearest first, the
+// active route's destination left out) from the airport arrays acsys
+// publishes, seen from the guidance's present position; nothing is done while
+// there are none.
+void FindNearestAirports(const FmcModule& m, GuidanceOutputs& out);

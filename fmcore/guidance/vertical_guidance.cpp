@@ -1,6 +1,6 @@
 // The vertical step of the guidance cycle, split by VNAV phase. Each phase
-// reads the aircraft as the tick saw it and writes the VNAV outputs of the
-// systems record, the ACT performance record's targets and the crew messages.
+// reads the aircraft as the tick saw it and writes the tick's VNAV outputs, the
+// ACT performance record's targets and the crew messages.
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
@@ -10,6 +10,7 @@
 #include "fmcore/guidance/vnav_cruise.h"
 #include "fmcore/guidance/vnav_descent.h"
 #include "fmcore/guidance/vnav_hold.h"
+#include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_speed_schedules.h"
 #include "fmcore/nav/geodesy.h"
@@ -40,18 +41,17 @@ void ForgetStaleDescentConstraint(FmcModule& m, const RouteRecord* route) {
 
 }  // namespace
 
-void FlyVerticalGuidance(FmcModule& m, RouteRecord* route) {
+void FlyVerticalGuidance(FmcModule& m, RouteRecord* route, GuidanceOutputs& out) {
   if (m.systems == nullptr || m.autoflight == nullptr) return;
-  SystemsRecord& s = *m.systems;
   GuidanceState& g = m.guidance;
   UpdateVnavSpeedSchedules(m);
   ForgetStaleDescentConstraint(m, route);
 
   if (!VnavDataComplete(m, route)) {
-    s.vnavPhaseCode = VNAV_CODE_UNAVAILABLE;
-    s.pitchSubmode = PITCH_SUBMODE_NONE;
+    out.vnavPhaseCode = VNAV_CODE_UNAVAILABLE;
+    out.pitchSubmode = PITCH_SUBMODE_NONE;
     m.fmcState.vnavPhase = VNAV_PHASE_NONE;
-  } else if (g.firstTick == 0 && s.vnavPhaseCode == VNAV_CODE_UNAVAILABLE) {
+  } else if (g.firstTick == 0 && out.vnavPhaseCode == VNAV_CODE_UNAVAILABLE) {
     m.fmcState.vnavPhase = VNAV_CLIMB;
     m.fmcState.vnavPageShown = VNAV_CLIMB;
   }
@@ -62,20 +62,20 @@ void FlyVerticalGuidance(FmcModule& m, RouteRecord* route) {
     g.previousLeg1Name[0] = '\0';
     g.belowPathUncaptured = 0;
   }
-  s.todDistance = 0.0;
+  out.todDistance = 0.0;
   RouteLeg* leg1 = route != nullptr ? FindLeg(route->legs, 1) : nullptr;
   if (phase < VNAV_CLIMB || phase > VNAV_DESCENT || leg1 == nullptr) {
-    s.commandedSpeed = s.vnavTargetSpeed;
+    out.commandedSpeed = out.vnavTargetSpeed;
     return;
   }
-  VnavTick t{m, *route, *leg1, GreatCircleDistance(g.lat, g.lon, leg1->lat, leg1->lon)};
+  VnavTick t{m, *route, *leg1, GreatCircleDistance(g.lat, g.lon, leg1->lat, leg1->lon), out};
   if (phase == VNAV_DESCENT) return FlyVnavDescent(t);
   if (phase == VNAV_CLIMB) FlyVnavClimb(t);
   else FlyVnavCruise(t);
   // A hold in the climb or the cruise is flown at its holding speed too.
   if (m.fmcState.vnavPhase == phase) {
     const int32_t holding = HoldingSpeedLimit(t);
-    s.vnavTargetSpeed = LimitToHoldingSpeed(m, s.vnavTargetSpeed, holding);
-    s.commandedSpeed = LimitToHoldingSpeed(m, s.commandedSpeed, holding);
+    out.vnavTargetSpeed = LimitToHoldingSpeed(m, out.vnavTargetSpeed, holding);
+    out.commandedSpeed = LimitToHoldingSpeed(m, out.commandedSpeed, holding);
   }
 }

@@ -14,6 +14,7 @@
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vnav_climb.h"
+#include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -55,7 +56,7 @@ bool PassedFixAheadOfAbeam(const GuidanceState& g) {
 void FindClimbTarget(VnavTick& t, double climbDistance) {
   FmcModule& m = t.m;
   PerfRecord& p = m.perfAct;
-  SystemsRecord& s = *m.systems;
+  GuidanceOutputs& out = t.out;
   const double mcp = m.autoflight->selectedAltitude;
   p.climbSpeedCapActive = 0;
   const RouteLeg* target = nullptr;
@@ -78,7 +79,7 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
     d += legDistance;
   }
   if (target != nullptr) {
-    s.vnavTargetAltitude = target->altitude;
+    out.vnavTargetAltitude = target->altitude;
     std::snprintf(p.climbConstraintFix, sizeof p.climbConstraintFix, "%.7s", target->name);
     p.climbConstraintAltitude = target->altitude;
   } else {
@@ -130,34 +131,34 @@ int32_t ClimbTargetSpeedWord(const FmcModule& m, const RouteRecord& route) {
 void FlyVnavClimb(VnavTick& t) {
   FmcModule& m = t.m;
   PerfRecord& p = m.perfAct;
-  SystemsRecord& s = *m.systems;
+  GuidanceOutputs& out = t.out;
   const double altitude = m.guidance.altitude;
   if (TakeDescentDeleteRequest(m)) return;
 
   if (p.cruiseAltitude <= altitude + kLevelBandFt) {
     m.fmcState.vnavPhase = VNAV_CRUISE;
     m.fmcState.vnavPageShown = VNAV_CRUISE;
-    s.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
-    s.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
-    s.autothrottleSubmode = AT_SUBMODE_SPD;
+    out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
+    out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
+    out.autothrottleSubmode = AT_SUBMODE_SPD;
     p.climbConstraintFix[0] = '\0';
     p.climbConstraintAltitude = kNoConstraintAltitude;
     return;
   }
 
-  s.vnavTargetAltitude = p.cruiseAltitude;
+  out.vnavTargetAltitude = p.cruiseAltitude;
   double distance = 0.0, time = 0.0, fuel = 0.0;
   IntegrateClimb(m, p.grossWeight, altitude, p.cruiseAltitude, &distance, &time, &fuel, m.systems, &t.leg1, &t.route);
   FindClimbTarget(t, distance);
 
-  if (altitude >= s.vnavTargetAltitude - kLevelBandFt) {
-    s.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
-    s.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
-    s.autothrottleSubmode = AT_SUBMODE_SPD;
+  if (altitude >= out.vnavTargetAltitude - kLevelBandFt) {
+    out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
+    out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
+    out.autothrottleSubmode = AT_SUBMODE_SPD;
   } else {
-    s.vnavPhaseCode = VNAV_CODE_CLIMB;
-    s.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
-    s.autothrottleSubmode = AT_SUBMODE_N1;
+    out.vnavPhaseCode = VNAV_CODE_CLIMB;
+    out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
+    out.autothrottleSubmode = AT_SUBMODE_N1;
   }
 
   if (p.climbTransitionAltitude < altitude) p.climbTransitionAltitude = -1;
@@ -165,6 +166,6 @@ void FlyVnavClimb(VnavTick& t) {
     p.climbRestrictionAltitude = 0;
     p.climbRestrictionSpeed = 0;
   }
-  s.vnavTargetSpeed = ClimbTargetSpeedWord(m, t.route);
-  s.commandedSpeed = s.vnavTargetSpeed;
+  out.vnavTargetSpeed = ClimbTargetSpeedWord(m, t.route);
+  out.commandedSpeed = out.vnavTargetSpeed;
 }

@@ -15,6 +15,7 @@
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vnav_cruise.h"
+#include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -83,51 +84,51 @@ double AnticipationDistance(const FmcModule& m, int32_t anticipated) {
 void FlyVnavCruise(VnavTick& t) {
   FmcModule& m = t.m;
   PerfRecord& p = m.perfAct;
-  SystemsRecord& s = *m.systems;
+  GuidanceOutputs& out = t.out;
   GuidanceState& g = m.guidance;
   const AutoflightRecord& af = *m.autoflight;
   const double altitude = g.altitude;
   if (TakeDescentDeleteRequest(m)) return;
 
-  s.vnavVerticalSpeed = 0;
+  out.vnavVerticalSpeed = 0;
   int32_t target = CruiseTargetSpeed(p, altitude);
   if (altitude + kLevelBandFt <= p.cruiseAltitude) {
-    s.vnavPhaseCode = VNAV_CODE_CLIMB;
-    s.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
-    s.autothrottleSubmode = AT_SUBMODE_N1;
-    s.vnavTargetAltitude = p.cruiseAltitude;
+    out.vnavPhaseCode = VNAV_CODE_CLIMB;
+    out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
+    out.autothrottleSubmode = AT_SUBMODE_N1;
+    out.vnavTargetAltitude = p.cruiseAltitude;
   } else {
-    s.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
-    s.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
-    s.autothrottleSubmode = AT_SUBMODE_SPD;
+    out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
+    out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
+    out.autothrottleSubmode = AT_SUBMODE_SPD;
     if (altitude >= p.cruiseAltitude + kLevelBandFt) {
-      s.vnavTargetAltitude = p.cruiseAltitude;
-      s.vnavVerticalSpeed = kCruiseDescentFpm;
+      out.vnavTargetAltitude = p.cruiseAltitude;
+      out.vnavVerticalSpeed = kCruiseDescentFpm;
     }
   }
 
   double d = 0.0;
   const RouteLeg* constraint = FirstDescentConstraint(t, p.cruiseAltitude, d);
   d += TurnPathCorrection(t);  // the descent measures its path along the turns
-  if (constraint == nullptr || s.descentPath == nullptr) {
-    s.constraintAltitude = kNoDescentConstraint;
-    s.todDistance = 0.0;
-    s.vnavTargetSpeed = target;
-    s.commandedSpeed = target;
+  if (constraint == nullptr || m.systems->descentPath == nullptr) {
+    out.constraintAltitude = kNoDescentConstraint;
+    out.todDistance = 0.0;
+    out.vnavTargetSpeed = target;
+    out.commandedSpeed = target;
     return;
   }
-  const DescentPathBuffer& path = *s.descentPath;
+  const DescentPathBuffer& path = *m.systems->descentPath;
   const int32_t a = constraint->altitude;
   const double pathLength = PathLengthAbove(path, ReadDescentPathExtent(path), a);
   const RouteLeg* named = g.descentConstraintLeg != nullptr ? g.descentConstraintLeg : constraint;
   std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", named->name);
   p.descentConstraintAltitude = named->altitude;
-  s.constraintAltitude = a;
+  out.constraintAltitude = a;
 
   if (d < pathLength) {
     m.fmcState.vnavPhase = VNAV_DESCENT;
     m.fmcState.vnavPageShown = VNAV_DESCENT;
-    s.vnavTargetAltitude = a;
+    out.vnavTargetAltitude = a;
   } else if (af.pitchMode == PITCH_MODE_VNAV && af.selectedAltitude >= p.cruiseAltitude) {
     if (d < pathLength + kResetMcpAltNm) {
       if (g.resetMcpAltShown == 0) {
@@ -142,7 +143,7 @@ void FlyVnavCruise(VnavTick& t) {
     const int32_t anticipated = AnticipatedSpeed(path, altitude);
     if (d < pathLength + AnticipationDistance(m, anticipated)) target = anticipated;
   }
-  s.todDistance = p.todDistance;
-  s.vnavTargetSpeed = target;
-  s.commandedSpeed = target;
+  out.todDistance = p.todDistance;
+  out.vnavTargetSpeed = target;
+  out.commandedSpeed = target;
 }

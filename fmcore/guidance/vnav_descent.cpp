@@ -18,6 +18,7 @@
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vnav_descent.h"
+#include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_hold.h"
 #include "fmcore/guidance/vnav_path_speed.h"
@@ -46,8 +47,8 @@ bool InApproachArea(const RouteLeg& leg1, const PerfRecord& p) {
          p.destinationDistance < kOverrideMinDestinationNm;
 }
 
-void IdleUnlessHeld(SystemsRecord& s) {
-  if (s.autothrottleSubmode != AT_SUBMODE_THR_HLD) s.autothrottleSubmode = AT_SUBMODE_IDLE;
+void IdleUnlessHeld(GuidanceOutputs& out) {
+  if (out.autothrottleSubmode != AT_SUBMODE_THR_HLD) out.autothrottleSubmode = AT_SUBMODE_IDLE;
 }
 
 // The DES delete request: every constraint above the MCP altitude but the end
@@ -64,7 +65,7 @@ void DeleteConstraintsAboveMcp(VnavTick& t) {
     }
   }
   p.descentConstraintAction = 0;
-  m.systems->vnavRecalcRequest = 1;
+  t.out.vnavRecalcRequest = 1;
 }
 
 // Distance to a leg from the present position along the route; negative when
@@ -89,24 +90,24 @@ const RouteLeg* LegNamed(const VnavTick& t, const char* name) {
 
 void UpdatePathAngles(const VnavTick& t, const RouteLeg& c) {
   const FmcModule& m = t.m;
-  SystemsRecord& s = *m.systems;
+  GuidanceOutputs& out = t.out;
   const GuidanceState& g = m.guidance;
   if (c.isHold != 0) {
-    s.currentPathAngle = kNoPathAngle;
-    s.requiredPathAngle = 0.0f;
-    s.requiredVerticalSpeed = 0.0f;
+    out.currentPathAngle = kNoPathAngle;
+    out.requiredPathAngle = 0.0f;
+    out.requiredVerticalSpeed = 0.0f;
     return;
   }
   const double h = g.altitude - m.perfAct.descentConstraintAltitude - 50.0;
   const double gsFtPerMin = g.groundSpeed * kFtPerNm / 60.0;
-  if (h < 10.0) s.currentPathAngle = kNoPathAngle;
-  else if (g.groundSpeed < 1.0) s.currentPathAngle = 0.0f;
-  else s.currentPathAngle = static_cast<float>(-std::atan(g.verticalSpeed / gsFtPerMin));
+  if (h < 10.0) out.currentPathAngle = kNoPathAngle;
+  else if (g.groundSpeed < 1.0) out.currentPathAngle = 0.0f;
+  else out.currentPathAngle = static_cast<float>(-std::atan(g.verticalSpeed / gsFtPerMin));
   const double e = DistanceAlongRouteTo(t, &c);
-  s.requiredPathAngle = e < 0.01 ? 0.0f : static_cast<float>(std::atan(h / (e * kFtPerNm)));
-  s.requiredVerticalSpeed = std::fabs(s.requiredPathAngle) < 0.0001f
+  out.requiredPathAngle = e < 0.01 ? 0.0f : static_cast<float>(std::atan(h / (e * kFtPerNm)));
+  out.requiredVerticalSpeed = std::fabs(out.requiredPathAngle) < 0.0001f
                                 ? 0.0f
-                                : static_cast<float>(std::tan(s.requiredPathAngle) * gsFtPerMin);
+                                : static_cast<float>(std::tan(out.requiredPathAngle) * gsFtPerMin);
 }
 
 // The first AT constraint below the present altitude + 500 ft: the one VNAV
@@ -133,26 +134,26 @@ double DistanceToEndOfDescent(const VnavTick& t) {
 // With a constraint just passed above it and a lower one after it, VNAV may go
 // on down to the next one. A last leg has no next one to step down to.
 void StepDownPast(const VnavTick& t, const RouteLeg& l) {
-  SystemsRecord& s = *t.m.systems;
+  GuidanceOutputs& out = t.out;
   if (l.isHold != 0 || l.next == nullptr) return;
   const RouteLeg* previous = l.prev;
   if (previous == nullptr && t.route.fromLeg.legNumber != 0) previous = &t.route.fromLeg;
   if (previous == nullptr || previous->altitude == l.altitude) return;
   if (t.m.guidance.altitude >= l.altitude + 1000.0) return;
-  if (l.next->altitude < l.altitude && l.next->altitude < s.vnavTargetAltitude) s.vnavTargetAltitude = l.next->altitude;
+  if (l.next->altitude < l.altitude && l.next->altitude < out.vnavTargetAltitude) out.vnavTargetAltitude = l.next->altitude;
 }
 
 // Below the path VNAV levels at the next AT or AT OR ABOVE constraint ahead
 // rather than descend through it (the step down is for an aircraft on the
 // path); one already below it levels where it is.
 void KeepAboveNextConstraint(const VnavTick& t) {
-  SystemsRecord& s = *t.m.systems;
+  GuidanceOutputs& out = t.out;
   int32_t n = 0;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
     if (AltitudeIsPredicted(leg->constraintFlags) || leg->isHold != 0) continue;
     if (leg->altitudeKind != ALT_AT && leg->altitudeKind != ALT_ABOVE) continue;
     const int32_t floor = std::min(leg->altitude, Trunc(t.m.guidance.altitude));
-    s.vnavTargetAltitude = std::max(s.vnavTargetAltitude, floor);
+    out.vnavTargetAltitude = std::max(out.vnavTargetAltitude, floor);
     return;
   }
 }
@@ -244,42 +245,41 @@ SpeedBand ComputeSpeedBand(const FmcModule& m, const DescentPathBuffer& b, const
 }
 
 // Pitch and thrust by the deviation from the path and the speed band.
-void FlyTheBand(FmcModule& m, const SpeedBand& band, int32_t& target) {
-  SystemsRecord& s = *m.systems;
+void FlyTheBand(FmcModule& m, GuidanceOutputs& out, const SpeedBand& band, int32_t& target) {
   GuidanceState& g = m.guidance;
-  const AirDataRecord* air = s.airData;
+  const AirDataRecord* air = m.systems->airData;
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
-  const int32_t deviation = s.verticalDeviation;
+  const int32_t deviation = out.verticalDeviation;
   if (deviation > kOnPathBandFt) {
     CountOverspeed(m);
-    s.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
+    out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
     // Slowing on pitch in a descent levels off at most: it never climbs.
-    s.vnavVerticalSpeed = std::min(Trunc(band.available - (band.upper - cas) * 50.0), 0);
-    IdleUnlessHeld(s);
+    out.vnavVerticalSpeed = std::min(Trunc(band.available - (band.upper - cas) * 50.0), 0);
+    IdleUnlessHeld(out);
     return;
   }
   if (deviation < -kOnPathBandFt) {
-    s.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
-    s.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
-    s.vnavVerticalSpeed = band.belowPathFpm;
-    s.autothrottleSubmode = AT_SUBMODE_SPD;
-    s.commandedSpeed = target;
+    out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
+    out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
+    out.vnavVerticalSpeed = band.belowPathFpm;
+    out.autothrottleSubmode = AT_SUBMODE_SPD;
+    out.commandedSpeed = target;
     CheckThrust(m);
     return;
   }
-  if (s.constraintAltitude < g.altitude) IdleUnlessHeld(s);
-  else s.autothrottleSubmode = AT_SUBMODE_SPD;
+  if (out.constraintAltitude < g.altitude) IdleUnlessHeld(out);
+  else out.autothrottleSubmode = AT_SUBMODE_SPD;
   if (cas > band.upper) {
     CountOverspeed(m);
     if (g.speedBandTicks >= kOverspeedTicks) {
-      s.vnavVerticalSpeed = std::min(std::max(s.vnavVerticalSpeed, Trunc(band.available)), 0);
-      s.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
-      IdleUnlessHeld(s);
+      out.vnavVerticalSpeed = std::min(std::max(out.vnavVerticalSpeed, Trunc(band.available)), 0);
+      out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
+      IdleUnlessHeld(out);
     }
   } else if (cas < band.lower) {
-    s.commandedSpeed = target;
+    out.commandedSpeed = target;
     target = band.targetIsMach ? Trunc(CasToMach(band.lower, band.delta) * 1000.0) : Trunc(band.lower);
-    s.autothrottleSubmode = AT_SUBMODE_SPD;
+    out.autothrottleSubmode = AT_SUBMODE_SPD;
     CheckThrust(m);
   } else {
     g.speedBandTicks = 0;
@@ -290,24 +290,23 @@ void FlyTheBand(FmcModule& m, const SpeedBand& band, int32_t& target) {
 
 // IDLE holds once the levers are at idle; near the level-off altitude the
 // autothrottle holds speed.
-void SettleAutothrottle(FmcModule& m) {
-  SystemsRecord& s = *m.systems;
+void SettleAutothrottle(const FmcModule& m, GuidanceOutputs& out) {
+  const SystemsRecord& s = *m.systems;
   const AirDataRecord* air = s.airData;
-  if (s.autothrottleSubmode == AT_SUBMODE_IDLE && air != nullptr) {
+  if (out.autothrottleSubmode == AT_SUBMODE_IDLE && air != nullptr) {
     const double idle = air->idleLeverPosition + 10.0;
     if (s.throttleReference[0] * 163.84 <= idle && s.throttleReference[1] * 163.84 <= idle)
-      s.autothrottleSubmode = AT_SUBMODE_THR_HLD;
+      out.autothrottleSubmode = AT_SUBMODE_THR_HLD;
   }
-  const double x = m.guidance.altitude - std::max<double>(s.vnavTargetAltitude, m.autoflight->selectedAltitude);
-  if (Trunc(x) < 900) s.autothrottleSubmode = AT_SUBMODE_SPD;
+  const double x = m.guidance.altitude - std::max<double>(out.vnavTargetAltitude, m.autoflight->selectedAltitude);
+  if (Trunc(x) < 900) out.autothrottleSubmode = AT_SUBMODE_SPD;
 }
 
 // Never slower than the flap setting allows.
-void RaiseToMinimumSpeed(FmcModule& m) {
-  SystemsRecord& s = *m.systems;
+void RaiseToMinimumSpeed(const FmcModule& m, GuidanceOutputs& out) {
   const int32_t minimum = MinimumFlapSpeed(m);
-  s.vnavTargetSpeed = std::max(s.vnavTargetSpeed, minimum);
-  s.commandedSpeed = std::max(s.commandedSpeed, minimum);
+  out.vnavTargetSpeed = std::max(out.vnavTargetSpeed, minimum);
+  out.commandedSpeed = std::max(out.commandedSpeed, minimum);
 }
 
 }  // namespace
@@ -315,11 +314,11 @@ void RaiseToMinimumSpeed(FmcModule& m) {
 void FlyVnavDescent(VnavTick& t) {
   FmcModule& m = t.m;
   PerfRecord& p = m.perfAct;
-  SystemsRecord& s = *m.systems;
+  GuidanceOutputs& out = t.out;
   GuidanceState& g = m.guidance;
   const AutoflightRecord& af = *m.autoflight;
   const double altitude = g.altitude;
-  s.commandedSpeed = s.vnavTargetSpeed;
+  out.commandedSpeed = out.vnavTargetSpeed;
   g.resetMcpAltShown = 0;
   if (p.descentConstraintAction >= 1) {
     DeleteConstraintsAboveMcp(t);
@@ -329,13 +328,13 @@ void FlyVnavDescent(VnavTick& t) {
   const RouteLeg* c = LegNamed(t, p.descentConstraintFix);
   if (c != nullptr) UpdatePathAngles(t, *c);
   RouteLeg* l = NextLevelOff(t, altitude);
-  if (l == nullptr || s.descentPath == nullptr) {
-    s.currentPathAngle = kNoPathAngle;
-    RaiseToMinimumSpeed(m);
+  if (l == nullptr || m.systems->descentPath == nullptr) {
+    out.currentPathAngle = kNoPathAngle;
+    RaiseToMinimumSpeed(m, out);
     return;
   }
-  s.vnavTargetAltitude = l->altitude;
-  const DescentPathBuffer& b = *s.descentPath;
+  out.vnavTargetAltitude = l->altitude;
+  const DescentPathBuffer& b = *m.systems->descentPath;
   const DescentPathExtent extent = ReadDescentPathExtent(b);
   const double toGo = DistanceToEndOfDescent(t);
 
@@ -359,45 +358,45 @@ void FlyVnavDescent(VnavTick& t) {
   double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
   if (holding) {
     pathAltitude = HoldAltitude(t);
-    s.vnavTargetAltitude = Trunc(pathAltitude);
+    out.vnavTargetAltitude = Trunc(pathAltitude);
   }
-  s.verticalDeviation = Trunc(altitude) - Trunc(pathAltitude);
-  s.commandedSpeed = target;
+  out.verticalDeviation = Trunc(altitude) - Trunc(pathAltitude);
+  out.commandedSpeed = target;
 
   const bool approachArea = InApproachArea(t.leg1, p);
   if (af.mcpSpeedOverride != 0 && !approachArea) {
-    if (s.vnavPhaseCode == VNAV_CODE_CLIMB || s.vnavPhaseCode == VNAV_CODE_LEVEL_OR_PATH) {
-      s.vnavPhaseCode = VNAV_CODE_CLIMB;
-      s.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
-      IdleUnlessHeld(s);
-      s.vnavVerticalSpeed = 0;
+    if (out.vnavPhaseCode == VNAV_CODE_CLIMB || out.vnavPhaseCode == VNAV_CODE_LEVEL_OR_PATH) {
+      out.vnavPhaseCode = VNAV_CODE_CLIMB;
+      out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
+      IdleUnlessHeld(out);
+      out.vnavVerticalSpeed = 0;
     }
     g.speedBandTicks = 0;
     g.dragRequiredShown = 0;
     g.thrustRequiredShown = 0;
     target = af.selectedSpeed;
-    s.commandedSpeed = target;
+    out.commandedSpeed = target;
   } else {
     SpeedBand band = ComputeSpeedBand(m, b, extent, at, target);
     if (holdingSpeed > 0) band.upper = std::min<double>(band.upper, holdingSpeed);
     const double gradient = holding ? 0.0 : b.gradient[at.segment];
-    s.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
-    s.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
-    s.vnavVerticalSpeed = Trunc(-(gradient * g.groundSpeed * kFtPerNm / 60.0)) - 2 * s.verticalDeviation;
-    FlyTheBand(m, band, target);
+    out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
+    out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
+    out.vnavVerticalSpeed = Trunc(-(gradient * g.groundSpeed * kFtPerNm / 60.0)) - 2 * out.verticalDeviation;
+    FlyTheBand(m, out, band, target);
     if (af.mcpSpeedOverride != 0) {
-      s.autothrottleSubmode = AT_SUBMODE_SPD;
+      out.autothrottleSubmode = AT_SUBMODE_SPD;
       target = af.selectedSpeed;
-      s.commandedSpeed = target;
+      out.commandedSpeed = target;
     }
-    if (approachArea && s.vnavPhaseCode == VNAV_CODE_LEVEL_OR_PATH) s.vnavPhaseCode = VNAV_CODE_APPROACH_PATH;
+    if (approachArea && out.vnavPhaseCode == VNAV_CODE_LEVEL_OR_PATH) out.vnavPhaseCode = VNAV_CODE_APPROACH_PATH;
   }
   // From more than 500 ft below the path (an early descent, DES NOW among
   // them) until the path is reached, the next constraint holds.
-  if (s.verticalDeviation < -kOnPathBandFt) g.belowPathUncaptured = 1;
-  else if (s.verticalDeviation >= 0) g.belowPathUncaptured = 0;
+  if (out.verticalDeviation < -kOnPathBandFt) g.belowPathUncaptured = 1;
+  else if (out.verticalDeviation >= 0) g.belowPathUncaptured = 0;
   if (g.belowPathUncaptured != 0) KeepAboveNextConstraint(t);
-  SettleAutothrottle(m);
-  s.vnavTargetSpeed = target;
-  RaiseToMinimumSpeed(m);
+  SettleAutothrottle(m, out);
+  out.vnavTargetSpeed = target;
+  RaiseToMinimumSpeed(m, out);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 struct FmcModule;
+struct GuidanceOutputs;
 struct RouteLeg;
 struct RouteRecord;
 
@@ -13,6 +14,7 @@ struct VnavTick {
   RouteRecord& route;
   RouteLeg& leg1;
   double toLeg1 = 0.0;  // nm from the present position
+  GuidanceOutputs& out;  // what the phase sets for the autoflight
 };
 
 // The constraint fields of a leg cleared as a VNAV delete leaves them.

@@ -1,6 +1,7 @@
 #include "fmcore/module/guidance_timer.h"
 
 #include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/module/guidance_publish.h"
 #include "fmcore/module/sim_token_reader.h"
 #include "fmcore/state/fmc_module_state.h"
 
@@ -19,5 +20,5 @@ void GuidanceTimerTick(HWND, UINT, UINT_PTR, DWORD) {
   in.gearHandle = ReadSimToken(kGearHandle);
   in.wind = WindInputs{ReadSimToken(kTrueHeading), ReadSimToken(kMagneticHeading), ReadSimToken(kMagneticVariation),
                        ReadSimToken(kWindEast),    ReadSimToken(kWindNorth),       ReadSimToken(kOnGround)};
-  RunGuidanceTick(m, in);
+  RunGuidanceCycle(m, in);
 }

@@ -13,7 +13,9 @@
 
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/systems/systems_record.h"
 #include "fmcore/module/fmc_module.h"
+#include "fmcore/module/guidance_publish.h"
 #include "fmcore/module/module_reset.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/state/cdu_page_ids.h"
@@ -250,6 +252,56 @@ TEST_F(PeriodicTasksTest, UnsetFromPointsTakeTheAircraftEvenWithoutLegs) {
   Rte(1).fromLon = -121.0;
   Tick();
   EXPECT_DOUBLE_EQ(Rte(1).fromLat, 200.0);
+}
+
+// ---- guidance outputs -------------------------------------------------------------------
+
+// With no route flown the cycle says so to the autoflight and takes VNAV away
+// (no performance data): every one of these differs from what was published.
+TEST_F(PeriodicTasksTest, TheGuidanceCycleLeavesTheSystemsRecordUntilItsOutputsArePublished) {
+  SystemsRecord& sys = *M().systems;
+  S().activeRouteState = ROUTE_STATE_NONE;
+  const auto plant = [&] {
+    sys.lnavStatus = LNAV_STATUS_STEER;
+    sys.lnavValid = 1;
+    sys.vnavPhaseCode = VNAV_CODE_CLIMB;
+    sys.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
+    sys.todDistance = 12.5;
+    sys.vnavTargetSpeed = 250;
+    sys.commandedSpeed = 300;
+  };
+  const auto expectCycleOutputs = [](int32_t lnavStatus, int32_t lnavValid, int32_t phase, int32_t pitch,
+                                     double tod, int32_t target, int32_t commanded) {
+    EXPECT_EQ(lnavStatus, LNAV_STATUS_NO_ROUTE);
+    EXPECT_EQ(lnavValid, 0);
+    EXPECT_EQ(phase, VNAV_CODE_UNAVAILABLE);
+    EXPECT_EQ(pitch, PITCH_SUBMODE_NONE);
+    EXPECT_EQ(tod, 0.0);
+    EXPECT_EQ(target, 250) << "kept: not written this cycle";
+    EXPECT_EQ(commanded, 250) << "the target the cycle read back from its own outputs";
+  };
+  plant();
+  SystemsRecord before;
+  std::memcpy(&before, &sys, sizeof sys);
+
+  GuidanceTickInputs in;
+  in.latDeg = kGateLat;
+  in.lonDeg = kGateLon;
+  in.altitudeFt = 5000.0;
+  const GuidanceOutputs out = RunGuidanceTick(M(), in, PublishedGuidanceOutputs(sys));
+  EXPECT_EQ(std::memcmp(&before, &sys, sizeof sys), 0) << "the cycle itself writes nothing in the record";
+  expectCycleOutputs(out.lnavStatus, out.lnavValid, out.vnavPhaseCode, out.pitchSubmode, out.todDistance,
+                     out.vnavTargetSpeed, out.commandedSpeed);
+
+  PublishGuidanceOutputs(out, sys);
+  expectCycleOutputs(sys.lnavStatus, sys.lnavValid, sys.vnavPhaseCode, sys.pitchSubmode, sys.todDistance,
+                     sys.vnavTargetSpeed, sys.commandedSpeed);
+
+  // The module's own guidance timer, every 500 ms, runs and publishes the same.
+  plant();
+  sim_.Advance(500);
+  expectCycleOutputs(sys.lnavStatus, sys.lnavValid, sys.vnavPhaseCode, sys.pitchSubmode, sys.todDistance,
+                     sys.vnavTargetSpeed, sys.commandedSpeed);
 }
 
 // ---- LEGS page marks -------------------------------------------------------------------

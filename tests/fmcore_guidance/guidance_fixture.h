@@ -11,7 +11,17 @@
 #include "common/acsys/performance_model.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/module/guidance_publish.h"
 #include "fmcore/state/fmc_module_state.h"
+
+// A step of the guidance cycle run as the cycle runs it: from the outputs last
+// published in the systems record, and published into it when the step ends.
+template <typename Step>
+void RunPublished(FmcModule& m, Step&& step) {
+  GuidanceOutputs out = PublishedGuidanceOutputs(*m.systems);
+  step(out);
+  PublishGuidanceOutputs(out, *m.systems);
+}
 
 // The sample aircraft's model, read once per test program.
 const PerformanceModel& SampleAircraftModel();

@@ -30,7 +30,7 @@ TEST_F(GuidanceTickPosition, FmcPositionOnlyWhileItHoldsOne) {
     SCOPED_TRACE(c.fmcLat);
     m_.fmcState.fmcLat = c.fmcLat;
     m_.fmcState.fmcLon = c.fmcLon;
-    RunGuidanceTick(m_, At(47.5, -122.3));
+    RunGuidanceCycle(m_, At(47.5, -122.3));
     EXPECT_EQ(m_.guidance.lat, c.expectLat);
     EXPECT_EQ(m_.guidance.lon, c.expectLon);
     EXPECT_EQ(m_.guidance.altitude, 5000.0f);
@@ -40,7 +40,7 @@ TEST_F(GuidanceTickPosition, FmcPositionOnlyWhileItHoldsOne) {
 TEST_F(GuidanceTickPosition, NoPositionYetEndsTheTick) {
   m_.fmcState.fmcLat = m_.fmcState.fmcLon = 200.0;
   m_.guidance.lat = 1.0;
-  RunGuidanceTick(m_, At(0.0, 0.0));
+  RunGuidanceCycle(m_, At(0.0, 0.0));
   EXPECT_EQ(m_.guidance.lat, 1.0);
   EXPECT_EQ(m_.guidance.altitude, 0.0f);
 }

@@ -93,7 +93,7 @@ class HoldGuidance : public GuidanceTest {
     in.altitudeFt = 5000.0;
     in.wind.trueHeadingDeg = heading;
     in.wind.magneticHeadingDeg = heading;
-    RunGuidanceTick(m_, in);
+    RunGuidanceCycle(m_, in);
   }
   // A tick `nm` from the fix along a true course.
   void TickFromFix(double nm, double course, double heading) {

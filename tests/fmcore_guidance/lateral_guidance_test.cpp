@@ -60,7 +60,7 @@ class LateralGuidance : public GuidanceTest {
     in.altitudeFt = 5000.0;
     in.wind.trueHeadingDeg = heading;
     in.wind.magneticHeadingDeg = heading;
-    RunGuidanceTick(m_, in);
+    RunGuidanceCycle(m_, in);
   }
 
   std::string Leg1() {
@@ -212,7 +212,7 @@ TEST_F(LateralGuidance, RadialLegEndsWithinHalfADegree) {
     in.latDeg = lat;
     in.lonDeg = lon;
     in.altitudeFt = 5000.0;
-    RunGuidanceTick(m_, in);
+    RunGuidanceCycle(m_, in);
     EXPECT_EQ(Leg1(), c.ends ? "BRAVO" : "R1");
     if (!c.ends) {
       EXPECT_EQ(systems_.lnavCourse, 45.0f);  // the procedure's heading is flown

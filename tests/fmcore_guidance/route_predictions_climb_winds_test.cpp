@@ -155,7 +155,7 @@ void PrintReference(const RouteRecord& route, const PerfRecord& p) {
 }
 
 TEST_F(ClimbWithWinds, ResetRunGivesTheReferencePredictionsExactly) {
-  ComputeRoutePredictions(m_, &route_, 1);
+  RunPublished(m_, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m_, &route_, 1, out); });
   const PerfRecord& p = m_.perfAct;
   if (std::getenv("AV_PRINT_REFERENCE") != nullptr) PrintReference(route_, p);
   // The run repeated for the missed constraints: the last one it was left at.

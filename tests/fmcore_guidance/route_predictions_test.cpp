@@ -58,7 +58,9 @@ class RoutePredictions : public GuidanceTest {
     ADD_FAILURE() << name;
     return *route_.legs;
   }
-  void Run(int32_t reset = 0) { ComputeRoutePredictions(m_, &route_, reset); }
+  void Run(int32_t reset = 0) {
+    RunPublished(m_, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m_, &route_, reset, out); });
+  }
 
   // On the leg from `from` along its course, as an independent sphere solution.
   void ExpectOnLeg(const RouteLeg& from, double lat, double lon, const char* what) {
@@ -419,7 +421,7 @@ TEST_F(RoutePredictions, DeletedConstraintLegIsNeverRead) {
 }
 
 TEST_F(RoutePredictions, NoRouteOrNoPhasePredictsNothing) {
-  ComputeRoutePredictions(m_, nullptr, 1);
+  RunPublished(m_, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m_, nullptr, 1, out); });
   EXPECT_EQ(m_.perfAct.endOfDescentAltitude, -9999);
   BuildStandardRoute();
   Leg("AWY3").altitude = 33000;

@@ -131,11 +131,14 @@ class NearestAirports : public GuidanceTest {
       out.push_back(a.distance == 0.0f ? "" : std::string(a.ident, strnlen(a.ident, 5)));
     return out;
   }
+  void FindNearest() {
+    RunPublished(m_, [&](GuidanceOutputs& out) { FindNearestAirports(m_, out); });
+  }
   AirportArrays airports_;
 };
 
 TEST_F(NearestAirports, SixNearestInOrderWithCourseAndDistance) {
-  FindNearestAirports(m_);
+  FindNearest();
   EXPECT_EQ(Idents(), (std::vector<std::string>{"KONE", "KTWO", "KTRE", "KFOR", "KFIV", "KSIX"}));
   const NearestAirport& first = systems_.nearestAirports[0];
   EXPECT_NEAR(first.distance, GreatCircleDistance(50.0, 8.0, 49.95, 8.0), 1e-3);
@@ -147,10 +150,10 @@ TEST_F(NearestAirports, SixNearestInOrderWithCourseAndDistance) {
 TEST_F(NearestAirports, DestinationIsLeftOutEvenWhenNearest) {
   m_.fmcState.activeRouteState = RTE1_MODIFIED;
   std::strcpy(m_.Route(ROUTE_RTE1).destination, "KONE");
-  FindNearestAirports(m_);
+  FindNearest();
   EXPECT_EQ(Idents(), (std::vector<std::string>{"KTWO", "KTRE", "KFOR", "KFIV", "KSIX", "KSEV"}));
   m_.fmcState.activeRouteState = RTE2_ACTIVE;  // RTE 2 flown: its destination (none) counts
-  FindNearestAirports(m_);
+  FindNearest();
   EXPECT_EQ(Idents()[0], "KONE");
 }
 
@@ -158,14 +161,14 @@ TEST_F(NearestAirports, NothingChangesWithoutAirports) {
   std::strcpy(systems_.nearestAirports[0].ident, "OLD");
   systems_.nearestAirports[0].distance = 12.0f;
   systems_.navDatabase = NavDatabaseArrays{};
-  FindNearestAirports(m_);
+  FindNearest();
   EXPECT_EQ(Idents()[0], "OLD");
   EXPECT_EQ(systems_.nearestAirports[0].distance, 12.0f);
   // No airport within 3 degrees of latitude: the list is emptied, none found.
   AirportArrays far;
   far.Add("SFAR", -10.0f, 8.0f);
   far.Publish(systems_);
-  FindNearestAirports(m_);
+  FindNearest();
   EXPECT_EQ(Idents(), std::vector<std::string>(6, ""));
 }
 
