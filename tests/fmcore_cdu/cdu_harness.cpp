@@ -65,6 +65,13 @@ void CduHarness::Enter(const std::string& text, const std::string& lineSelectKey
   Press(lineSelectKey);
 }
 
+void CduHarness::ActivateCompanyRoute(const std::string& name) {
+  Press("RTE");
+  Enter(name, "3R");
+  Press("6R");
+  Press("EXEC");
+}
+
 void CduHarness::ClickScreen() {
   ASSERT_TRUE(sim_.Click("CDU", 10, 10));
   Tick();

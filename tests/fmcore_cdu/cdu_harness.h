@@ -46,6 +46,8 @@ class CduHarness {
   void Enter(const std::string& text, const std::string& lineSelectKey);
   // A click on the CDU screen's keyboard-entry corner, then one tick.
   void ClickScreen();
+  // RTE 1 loaded from the company route `name` (RTE 3R), activated and executed.
+  void ActivateCompanyRoute(const std::string& name);
 
   // What the FMC publishes.
   FmcStateRecord& State() { return *Block().fmcPointers()->fmcState; }
