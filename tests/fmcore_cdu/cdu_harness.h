@@ -48,6 +48,9 @@ class CduHarness {
   void ClickScreen();
   // RTE 1 loaded from the company route `name` (RTE 3R), activated and executed.
   void ActivateCompanyRoute(const std::string& name);
+  // PERF INIT by INIT REF: GR WT, RESERVES, COST INDEX and CRZ ALT as typed.
+  void EnterPerfInit(const std::string& grossWeight, const std::string& reserves, const std::string& costIndex,
+                     const std::string& cruiseAltitude);
 
   // What the FMC publishes.
   FmcStateRecord& State() { return *Block().fmcPointers()->fmcState; }

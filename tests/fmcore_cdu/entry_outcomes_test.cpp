@@ -29,12 +29,8 @@ class EntryOutcomesTest : public ::testing::Test {
     cdu.Tick(3);
     cdu.ActivateCompanyRoute("SEAPDX3");
     ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE) << cdu.Screen();
-    cdu.Press("INIT_REF");
+    cdu.EnterPerfInit("300", "20", "100", "FL350");
     ASSERT_EQ(cdu.PageId(), PAGE_PERF_INIT) << cdu.Screen();
-    cdu.Enter("300", "1L");
-    cdu.Enter("20", "4L");
-    cdu.Enter("100", "2R");
-    cdu.Enter("FL350", "1R");
     ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
   }
 

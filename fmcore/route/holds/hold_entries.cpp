@@ -73,6 +73,20 @@ HoldTake TakeHoldEntry(const HoldEdit& e, bool valid) {
   return {hold, EntryResult::Accepted()};
 }
 
+// 4L leg time in minutes (1.0-9.9, three characters at most) or 5L leg
+// distance in nm (1.0-99.9, four): the one set, the other cleared.
+EntryResult EnterHoldLegLength(FmcModule& m, bool time) {
+  const HoldEdit e{m};
+  const std::string t(e.sp.View());
+  const double value = IsTenthsEntry(t.c_str(), time ? 3 : 4) ? std::atof(t.c_str()) : 0.0;
+  const HoldTake take = TakeHoldEntry(e, value >= 1.0 && value <= (time ? 9.9 : 99.9));
+  if (RouteLeg* hold = take.hold) {
+    (time ? hold->holdLegDistance : hold->holdLegTime) = 0.0f;
+    (time ? hold->holdLegTime : hold->holdLegDistance) = static_cast<float>(value);
+  }
+  return take.result;
+}
+
 }  // namespace
 
 int32_t QuadrantOfRadial(int32_t d) {
@@ -138,29 +152,9 @@ EntryResult EnterHoldEfcTime(FmcModule& m) {
   return take.result;
 }
 
-EntryResult EnterHoldLegTime(FmcModule& m) {
-  const HoldEdit e{m};
-  const std::string t(e.sp.View());
-  const double value = IsTenthsEntry(t.c_str(), 3) ? std::atof(t.c_str()) : 0.0;
-  const HoldTake take = TakeHoldEntry(e, value >= 1.0 && value <= 9.9);
-  if (RouteLeg* hold = take.hold) {
-    hold->holdLegDistance = 0.0f;
-    hold->holdLegTime = static_cast<float>(value);
-  }
-  return take.result;
-}
+EntryResult EnterHoldLegTime(FmcModule& m) { return EnterHoldLegLength(m, true); }
 
-EntryResult EnterHoldLegDistance(FmcModule& m) {
-  const HoldEdit e{m};
-  const std::string t(e.sp.View());
-  const double value = IsTenthsEntry(t.c_str(), 4) ? std::atof(t.c_str()) : 0.0;
-  const HoldTake take = TakeHoldEntry(e, value >= 1.0 && value <= 99.9);
-  if (RouteLeg* hold = take.hold) {
-    hold->holdLegTime = 0.0f;
-    hold->holdLegDistance = static_cast<float>(value);
-  }
-  return take.result;
-}
+EntryResult EnterHoldLegDistance(FmcModule& m) { return EnterHoldLegLength(m, false); }
 
 EntryResult EnterHoldSpeedAltitude(FmcModule& m) {
   const HoldEdit e{m};
