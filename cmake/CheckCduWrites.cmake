@@ -6,7 +6,9 @@
 #   - writes the scratchpad's buffers: assigns scratchpadLength or an element of
 #     Scratchpad or savedScratchpad, or hands one of them as the destination
 #     (first argument) to memset, memcpy, memmove, strcpy, strncpy, strcat,
-#     strncat, sprintf, snprintf or a fixedtext Copy/Format or Zero.
+#     strncat, sprintf, snprintf or a fixedtext Copy/Format or Zero;
+#   - outside fmcore/module/ as well, reads PageId: the layers below the CDU
+#     are handed the page shown as an argument.
 # Below the CDU, the entry handlers return the page to show (EntryResult) and
 # the scratchpad is written through the one message service. Allowed besides
 # fmcore/cdu/: the message service (fmcore/state/scratchpad_messages.cpp) for the
@@ -25,6 +27,8 @@ set(POINTER_TABLE fmcore/module/fmc_module.cpp)
 set(SCRATCHPAD_WRITERS fmcore/state/scratchpad_messages.cpp fmcore/module/state_file/state_file_content.cpp
     ${POINTER_TABLE})
 set(PAGE_WRITERS fmcore/module/state_file/state_file_content.cpp)
+# Besides the CDU, the module knows the page shown and hands it down.
+set(PAGE_READERS "^fmcore/module/")
 
 # A name that is not part of a longer one, and what may stand before a member.
 set(B "(^|[^A-Za-z0-9_])")
@@ -48,13 +52,19 @@ foreach(rel IN LISTS sources)
     if(code MATCHES "^[ \t]*[A-Za-z_][A-Za-z0-9_:<>]*[ \t]+(PageId|scratchpadLength)[ \t]*=")
       continue()
     endif()
+    set(pageWritten FALSE)
     if(NOT rel IN_LIST PAGE_WRITERS)
       if(code MATCHES "${B}PageId${ASSIGN}" OR code MATCHES "(\\+\\+|--)[ \t]*${OWNER}PageId([^A-Za-z0-9_]|$)")
         av_report("${rel}" ${number} "assigns the page id: only fmcore/cdu/ changes the page (return an EntryResult)")
+        set(pageWritten TRUE)
       endif()
     endif()
     if(NOT rel IN_LIST POINTER_TABLE AND code MATCHES "(^|[^&])&[ \t]*${OWNER}PageId([^A-Za-z0-9_]|$)")
       av_report("${rel}" ${number} "takes the page id's address: only fmcore/cdu/ changes the page")
+      set(pageWritten TRUE)
+    endif()
+    if(NOT pageWritten AND NOT rel MATCHES "${PAGE_READERS}" AND code MATCHES "${B}PageId([^A-Za-z0-9_]|$)")
+      av_report("${rel}" ${number} "reads the page id: below the CDU and the module, take the page shown as an argument")
     endif()
     if(NOT rel IN_LIST SCRATCHPAD_WRITERS)
       if(code MATCHES "${B}scratchpadLength${ASSIGN}" OR
@@ -69,6 +79,6 @@ endforeach()
 
 if(problemCount GREATER 0)
   message("${problems}")
-  message(FATAL_ERROR "${problemCount} write(s) of the page id or the scratchpad outside the CDU")
+  message(FATAL_ERROR "${problemCount} use(s) of the page id or write(s) of the scratchpad outside the CDU")
 endif()
-message(STATUS "Page id and scratchpad: ${fileCount} files below the CDU, none writes them")
+message(STATUS "Page id and scratchpad: ${fileCount} files below the CDU, none writes them and only the module reads the page id")

@@ -182,10 +182,10 @@ int32_t ComputeAltnPredictions(FmcModule& m, const RouteRecord& route) {
   return b.altnMode;
 }
 
-int32_t RefreshAlternates(FmcModule& m, uint32_t nowMs) {
+int32_t RefreshAlternates(FmcModule& m, uint32_t nowMs, int32_t pageShown) {
   AltnBlock& b = m.alternates;
-  const bool onList = m.PageId == PAGE_ALTN;
-  const bool onDetail = m.PageId == PAGE_ALTN_DETAIL;
+  const bool onList = pageShown == PAGE_ALTN;
+  const bool onDetail = pageShown == PAGE_ALTN_DETAIL;
   if (!onList && !onDetail && b.altnMode == ALTN_DIVERT_ACT) {
     b.recomputeAltn = 1;
     b.altnMode = ALTN_AUTO;

@@ -17,6 +17,7 @@ void PredictAlternates(FmcModule& m, const RouteRecord& route);
 int32_t ComputeAltnPredictions(FmcModule& m, const RouteRecord& route);
 // Each main tick while a route is active: refreshes at once on a request (not on
 // the ALTN detail page) or while none found a first alternate, else every 10 s
-// or after a detail entry. nowMs is the tick count; 1 when an immediate refresh
-// ran (the tick ends there).
-int32_t RefreshAlternates(FmcModule& m, uint32_t nowMs);
+// or after a detail entry. nowMs is the tick count; pageShown the CDU page on
+// the screen (a CduPageId), which the CDU knows; 1 when an immediate refresh ran
+// (the tick ends there).
+int32_t RefreshAlternates(FmcModule& m, uint32_t nowMs, int32_t pageShown);

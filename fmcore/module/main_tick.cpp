@@ -128,7 +128,7 @@ void FmcTimerTick(HWND, UINT, UINT_PTR, DWORD) {
   UpdateConditionalLegs(m, m.Route(ROUTE_RTE2), m.guidance.altitude, headingDeg);
   WatchEngineShutdown(m, t, tok, nowMs);
   if (IsRouteFlown(m.fmcState.activeRouteState)) {
-    RefreshAlternates(m, nowMs);
+    RefreshAlternates(m, nowMs, m.PageId);
   } else if (m.PageId == PAGE_ALTN || m.PageId == PAGE_ALTN_DETAIL) {
     ShowCduPage(m, PAGE_RTE);
   }

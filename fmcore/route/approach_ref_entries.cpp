@@ -40,12 +40,6 @@ AirportRunwayRecord DestinationRunway(const RouteRecord& r, const NavDatabase& d
   return AirportRunwayRecord{};
 }
 
-void Put(const EntryScratchpad& sp, const char* format, auto... args) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, args...);
-  sp.CopyDown(text, std::strlen(text));
-}
-
 }  // namespace
 
 void SelectApproachRefRunway(ApproachRefRecord& rec, const FmcStateRecord& s, const RouteRecord* route,
@@ -65,21 +59,22 @@ void SelectApproachRefRunway(ApproachRefRecord& rec, const FmcStateRecord& s, co
   rec.runway = destination ? DestinationRunway(*route, db) : OriginRunway(*route, db);
 }
 
-void CopyFlapVrefToScratchpad(int32_t index, const ApproachRefRecord& rec, const EntryScratchpad& sp) {
-  if (!sp.Empty() || rec.vref20 == VREF_NONE) return;
-  if (index == 1) Put(sp, "20/%03d", rec.vref20);
-  else if (index == 2) Put(sp, "25/%03d", rec.vref25);
-  else if (index == 3) Put(sp, "30/%03d", rec.vref30);
+EntryResult CopyFlapVrefToScratchpad(int32_t index, const ApproachRefRecord& rec, const EntryScratchpad& sp) {
+  if (!sp.Empty() || rec.vref20 == VREF_NONE) return EntryResult::Stay();
+  if (index == 1) return CopiedDownFormatted("20/%03d", rec.vref20);
+  if (index == 2) return CopiedDownFormatted("25/%03d", rec.vref25);
+  if (index == 3) return CopiedDownFormatted("30/%03d", rec.vref30);
+  return EntryResult::Stay();
 }
 
-void EnterApproachFlapSpeed(ApproachRefRecord& rec, const EntryScratchpad& sp) {
+EntryResult EnterApproachFlapSpeed(ApproachRefRecord& rec, const EntryScratchpad& sp) {
   if (sp.Empty()) {
-    if (rec.vref != VREF_NONE) Put(sp, "%2.2d/%3.3d", rec.selectedFlaps, rec.vref);
-    return;
+    if (rec.vref == VREF_NONE) return EntryResult::Stay();
+    return CopiedDownFormatted("%2.2d/%3.3d", rec.selectedFlaps, rec.vref);
   }
   if (sp.IsDelete()) {
     rec.vref = VREF_NONE;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string text(sp.View());
   int flaps = -1, speed = 0;
@@ -93,38 +88,30 @@ void EnterApproachFlapSpeed(ApproachRefRecord& rec, const EntryScratchpad& sp) {
       flaps = -1;
     speed = std::atoi(text.substr(3).c_str());
   }
-  if (flaps < 0 || speed < 100 || speed > 250) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (flaps < 0 || speed < 100 || speed > 250) return EntryResult::Refused(MSG_INVALID_ENTRY);
   rec.selectedFlaps = flaps;
   rec.vref = speed;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-bool EnterApproachGrossWeight(ApproachRefRecord& rec, const EntryScratchpad& sp, int32_t weightInKg) {
+EntryResult EnterApproachGrossWeight(ApproachRefRecord& rec, const EntryScratchpad& sp, int32_t weightInKg) {
   if (sp.Empty()) {
-    if (rec.grossWeight != 0.0f)
-      Put(sp, "%-5.1f", weightInKg ? rec.grossWeight * KG_PER_LB : static_cast<double>(rec.grossWeight));
-    return false;
+    if (rec.grossWeight == 0.0f) return EntryResult::Stay();
+    return CopiedDownFormatted("%-5.1f",
+                               weightInKg ? rec.grossWeight * KG_PER_LB : static_cast<double>(rec.grossWeight));
   }
   if (sp.IsDelete()) {
     rec.grossWeight = 0.0f;
     rec.weightEntered = 0;
-    sp.Accept();
-    return false;
+    return EntryResult::Accepted();
   }
   const std::string text(sp.View());
-  if (!IsDecimalEntry(text.c_str())) {
-    sp.Refuse(MSG_INVALID_ENTRY);
-    return false;
-  }
+  if (!IsDecimalEntry(text.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   double value = std::atof(text.c_str());
   if (weightInKg) value /= KG_PER_LB;
-  if (value < kLowestWeight || value > kHighestWeight) {
-    sp.Refuse(MSG_INVALID_ENTRY);
-    return false;
-  }
+  if (value < kLowestWeight || value > kHighestWeight) return EntryResult::Refused(MSG_INVALID_ENTRY);
   rec.grossWeight = static_cast<float>(value);
   rec.weightEntered = 1;
   rec.vref20 = VREF_NONE;
-  sp.Accept();
-  return true;
+  return EntryResult::Accepted();
 }

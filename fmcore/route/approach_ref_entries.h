@@ -9,6 +9,7 @@
 #include "common/fmc/approach_ref_record.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 #include "fmcore/state/nav_database_state.h"
 
@@ -16,7 +17,8 @@
 void SelectApproachRefRunway(ApproachRefRecord& rec, const FmcStateRecord& s, const RouteRecord* route,
                              const NavDatabase& db);
 // index 1, 2, 3: flaps 20, 25, 30.
-void CopyFlapVrefToScratchpad(int32_t index, const ApproachRefRecord& rec, const EntryScratchpad& sp);
-void EnterApproachFlapSpeed(ApproachRefRecord& rec, const EntryScratchpad& sp);
-// Returns true for an accepted weight: the caller then starts the 30 s timer afresh.
-bool EnterApproachGrossWeight(ApproachRefRecord& rec, const EntryScratchpad& sp, int32_t weightInKg);
+EntryResult CopyFlapVrefToScratchpad(int32_t index, const ApproachRefRecord& rec, const EntryScratchpad& sp);
+EntryResult EnterApproachFlapSpeed(ApproachRefRecord& rec, const EntryScratchpad& sp);
+// A weight accepted (the result accepts and rec.weightEntered is set): the caller
+// then starts the 30 s timer afresh.
+EntryResult EnterApproachGrossWeight(ApproachRefRecord& rec, const EntryScratchpad& sp, int32_t weightInKg);

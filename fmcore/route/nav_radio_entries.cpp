@@ -43,67 +43,64 @@ Preselect PreselectOf(NavRadioRecord& r, int32_t side) {
 
 }  // namespace
 
-void EnterNavRadioVor(NavRadioRecord& radio, const EntryScratchpad& sp, const NavDatabase& db, int32_t side) {
-  if (sp.Empty()) return;
+EntryResult EnterNavRadioVor(NavRadioRecord& radio, const EntryScratchpad& sp, const NavDatabase& db, int32_t side) {
+  if (sp.Empty()) return EntryResult::Stay();
   const Side s = SideOf(radio, side);
-  if (s.tuning == TUNE_INHIBITED) return;
+  if (s.tuning == TUNE_INHIBITED) return EntryResult::Stay();
   const std::string text(sp.View());
   if (text == "DELETE" || text == "A") {
-    if (s.tuning == TUNE_MANUAL && text == "A") return sp.Refuse(MSG_MANUALLY_TUNED);
+    if (s.tuning == TUNE_MANUAL && text == "A") return EntryResult::Refused(MSG_MANUALLY_TUNED);
     if (s.tuning == TUNE_ENTERED) s.tuning = TUNE_AUTO;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
-  if (s.tuning == TUNE_MANUAL) return sp.Refuse(MSG_MANUALLY_TUNED);
+  if (s.tuning == TUNE_MANUAL) return EntryResult::Refused(MSG_MANUALLY_TUNED);
   float mhz = 0.0f;
   int course = 0;
   if (text.find('/') != std::string::npos) {
-    if (!ParseFrequencyCourse(text.c_str(), &mhz, &course)) return sp.Refuse(MSG_INVALID_ENTRY);
+    if (!ParseFrequencyCourse(text.c_str(), &mhz, &course)) return EntryResult::Refused(MSG_INVALID_ENTRY);
     Tune(s, mhz, course);
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   if (IsNavaidIdent(text.c_str())) {
     const FmcStateRecord* fmc = sp.fmc;
     const NavaidRecord* vor =
         fmc ? FindNearestVor(db, text.c_str(), fmc->fmcLat, fmc->fmcLon) : nullptr;
-    if (vor == nullptr) return sp.Refuse(MSG_NOT_IN_DATABASE);
+    if (vor == nullptr) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
     Tune(s, vor->frequency, kCourseNone);
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   if (ParseNavFrequency(text.c_str(), &mhz)) {
     Tune(s, mhz, kCourseNone);
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
-  sp.Refuse(MSG_INVALID_ENTRY);
+  return EntryResult::Refused(MSG_INVALID_ENTRY);
 }
 
-void EnterNavRadioVorLeft(NavRadioRecord& radio, const EntryScratchpad& sp, const NavDatabase& db) {
-  EnterNavRadioVor(radio, sp, db, NAV_RADIO_LEFT);
+EntryResult EnterNavRadioVorLeft(NavRadioRecord& radio, const EntryScratchpad& sp, const NavDatabase& db) {
+  return EnterNavRadioVor(radio, sp, db, NAV_RADIO_LEFT);
 }
 
-void EnterNavRadioVorRight(NavRadioRecord& radio, const EntryScratchpad& sp, const NavDatabase& db) {
-  EnterNavRadioVor(radio, sp, db, NAV_RADIO_RIGHT);
+EntryResult EnterNavRadioVorRight(NavRadioRecord& radio, const EntryScratchpad& sp, const NavDatabase& db) {
+  return EnterNavRadioVor(radio, sp, db, NAV_RADIO_RIGHT);
 }
 
-void EnterNavRadioPreselect(NavRadioRecord& radio, const EntryScratchpad& sp, int32_t side) {
+EntryResult EnterNavRadioPreselect(NavRadioRecord& radio, const EntryScratchpad& sp, int32_t side) {
   const Preselect p = PreselectOf(radio, side);
-  if (sp.Empty()) {
-    if (p.text[0] != 0) sp.CopyDown(p.text, p.size);
-    return;
-  }
+  if (sp.Empty()) return p.text[0] != 0 ? EntryResult::CopiedDown(p.text, p.size) : EntryResult::Stay();
   const std::string text(sp.View());
   if (text == "DELETE") {
     std::memset(p.text, 0, p.size);
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   float mhz = 0.0f;
   int course = 0;
   bool accepted = false;
   if (text.find('/') != std::string::npos) accepted = ParseFrequencyCourse(text.c_str(), &mhz, &course) != 0;
   else accepted = IsNavaidIdent(text.c_str()) || ParseNavFrequency(text.c_str(), &mhz) || ParseCourse(text.c_str(), &course);
-  if (!accepted) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!accepted) return EntryResult::Refused(MSG_INVALID_ENTRY);
   // Every accepted form has at most ten characters; the copy stays within the
   // field and keeps its terminator.
   std::memset(p.text, 0, p.size);
   std::memcpy(p.text, text.data(), std::min(text.size(), p.size - 1));
-  sp.Accept();
+  return EntryResult::Accepted();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/fmc/nav_radio_record.h"
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 #include "fmcore/state/nav_database_state.h"
 
@@ -13,8 +14,8 @@ enum NavRadioSide : int32_t { NAV_RADIO_LEFT = 0, NAV_RADIO_RIGHT = 1 };
 
 // VOR L (side 0) or VOR R (side 1) line; an ident is looked up near the FMC
 // position (sp.fmc).
-void EnterNavRadioVor(NavRadioRecord& radio, const EntryScratchpad& sp, const NavDatabase& db, int32_t side);
-void EnterNavRadioVorLeft(NavRadioRecord& radio, const EntryScratchpad& sp, const NavDatabase& db);
-void EnterNavRadioVorRight(NavRadioRecord& radio, const EntryScratchpad& sp, const NavDatabase& db);
+EntryResult EnterNavRadioVor(NavRadioRecord& radio, const EntryScratchpad& sp, const NavDatabase& db, int32_t side);
+EntryResult EnterNavRadioVorLeft(NavRadioRecord& radio, const EntryScratchpad& sp, const NavDatabase& db);
+EntryResult EnterNavRadioVorRight(NavRadioRecord& radio, const EntryScratchpad& sp, const NavDatabase& db);
 // PRESELECT line of the side: the text is kept as typed.
-void EnterNavRadioPreselect(NavRadioRecord& radio, const EntryScratchpad& sp, int32_t side);
+EntryResult EnterNavRadioPreselect(NavRadioRecord& radio, const EntryScratchpad& sp, int32_t side);

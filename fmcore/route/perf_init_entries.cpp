@@ -32,100 +32,100 @@ float EntryWeight(const EntryScratchpad& sp, int32_t weightInKg) {
 bool InRange(float v, float low, float high) { return v >= low && v <= high; }
 
 // Every weight change clears the takeoff speeds; the crew hears of it on the ground.
-void ClearTakeoffSpeeds(const EntryScratchpad& sp, PerfRecord& perf) {
+EntryResult ClearTakeoffSpeeds(const EntryScratchpad& sp, PerfRecord& perf) {
   const bool speedsWereSet = perf.v1 != 0 || perf.vr != 0 || perf.v2 != 0;
   perf.v1 = perf.vr = perf.v2 = 0;
   perf.refV1 = perf.refVr = perf.refV2 = 0;
-  if (speedsWereSet && sp.fmc->onGround) sp.Refuse(MSG_TAKEOFF_SPEEDS_DELETED);
-  else sp.Accept();
+  if (speedsWereSet && sp.fmc->onGround) return EntryResult::TakenWithMessage(MSG_TAKEOFF_SPEEDS_DELETED);
+  return EntryResult::Accepted();
 }
 
 }  // namespace
 
-void EnterPerfGrossWeight(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
-  if (sp.Empty()) return;
-  if (sp.IsDelete()) return sp.Accept();
-  if (!IsDecimalEntry(sp.text)) return sp.Refuse(MSG_INVALID_ENTRY);
+EntryResult EnterPerfGrossWeight(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
+  if (sp.Empty()) return EntryResult::Stay();
+  if (sp.IsDelete()) return EntryResult::Accepted();
+  if (!IsDecimalEntry(sp.text)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const float gross = EntryWeight(sp, weightInKg);
   const float zfw = gross - static_cast<float>(perf.fuel);
   if (!InRange(gross, kMinGrossWeight, kMaxGrossWeight) || !InRange(zfw, kMinZfw, kMaxZfw))
-    return sp.Refuse(MSG_INVALID_ENTRY);
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
   perf.zfw = zfw;
   perf.grossWeight = gross;
-  ClearTakeoffSpeeds(sp, perf);
+  return ClearTakeoffSpeeds(sp, perf);
 }
 
-void EnterPerfZfw(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
-  if (sp.Empty()) return;
-  if (sp.IsDelete()) return sp.Accept();
-  if (!IsDecimalEntry(sp.text)) return sp.Refuse(MSG_INVALID_ENTRY);
+EntryResult EnterPerfZfw(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
+  if (sp.Empty()) return EntryResult::Stay();
+  if (sp.IsDelete()) return EntryResult::Accepted();
+  if (!IsDecimalEntry(sp.text)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const float zfw = EntryWeight(sp, weightInKg);
   const float gross = zfw + static_cast<float>(perf.fuel);
   if (!InRange(zfw, kMinZfw, kMaxZfw) || !InRange(gross, kMinGrossWeight, kMaxGrossWeight))
-    return sp.Refuse(MSG_INVALID_ENTRY);
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
   perf.grossWeight = gross;
   perf.zfw = zfw;
-  ClearTakeoffSpeeds(sp, perf);
+  return ClearTakeoffSpeeds(sp, perf);
 }
 
-void EnterPerfReserves(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
-  if (sp.Empty()) return;
-  if (sp.IsDelete()) return sp.Accept();
-  if (!IsDecimalEntry(sp.text)) return sp.Refuse(MSG_INVALID_ENTRY);
+EntryResult EnterPerfReserves(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
+  if (sp.Empty()) return EntryResult::Stay();
+  if (sp.IsDelete()) return EntryResult::Accepted();
+  if (!IsDecimalEntry(sp.text)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const float reserves = EntryWeight(sp, weightInKg);
-  if (!(reserves < perf.fuel)) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!(reserves < perf.fuel)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   perf.reserves = reserves;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterPerfFuel(const EntryScratchpad& sp, PerfRecord& perf, FuelBurnState& burn, int32_t weightInKg) {
-  if (sp.Empty()) return;
+EntryResult EnterPerfFuel(const EntryScratchpad& sp, PerfRecord& perf, FuelBurnState& burn, int32_t weightInKg) {
+  if (sp.Empty()) return EntryResult::Stay();
   if (sp.IsDelete()) {
     if (perf.fuelSource == FUEL_MANUAL) {
       burn.computedFuel = 0;
       burn.lastTime = 0;
       perf.fuelSource = FUEL_CALC;
     }
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
-  if (!IsDecimalEntry(sp.text)) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsDecimalEntry(sp.text)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const double typed = EntryNumber(sp);
-  if (typed < 0.0 || typed > kMaxFuelEntry) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (typed < 0.0 || typed > kMaxFuelEntry) return EntryResult::Refused(MSG_INVALID_ENTRY);
   burn.computedFuel = 0;
   burn.lastTime = 0;
   perf.fuelSource = FUEL_MANUAL;
   perf.fuel = weightInKg ? typed / KG_PER_LB : typed;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterPerfCostIndex(const EntryScratchpad& sp, PerfRecord& perf) {
-  if (sp.Empty()) return;
-  if (sp.IsDelete()) return sp.Accept();
-  if (!IsCostIndexEntry(sp.text) || sp.fmc->vnavPhase == VNAV_DESCENT) return sp.Refuse(MSG_INVALID_ENTRY);
+EntryResult EnterPerfCostIndex(const EntryScratchpad& sp, PerfRecord& perf) {
+  if (sp.Empty()) return EntryResult::Stay();
+  if (sp.IsDelete()) return EntryResult::Accepted();
+  if (!IsCostIndexEntry(sp.text) || sp.fmc->vnavPhase == VNAV_DESCENT) return EntryResult::Refused(MSG_INVALID_ENTRY);
   perf.costIndex = DigitsValue(sp.View());
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf) {
+EntryResult EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf) {
   if (sp.Empty()) {
     char text[16];
     if (perf.stepSize == STEP_SIZE_ICAO) std::snprintf(text, sizeof text, "ICAO");
     else std::snprintf(text, sizeof text, "%d", perf.stepSize);
-    return sp.CopyDown(text, sizeof text);
+    return EntryResult::CopiedDown(text, sizeof text);
   }
   if (sp.IsDelete()) {
     perf.stepSize = STEP_SIZE_ICAO;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const bool icao = sp.View() == "ICAO";
-  if ((!icao && !IsStepSizeEntry(sp.text)) || !sp.fmc->onGround) return sp.Refuse(MSG_INVALID_ENTRY);
+  if ((!icao && !IsStepSizeEntry(sp.text)) || !sp.fmc->onGround) return EntryResult::Refused(MSG_INVALID_ENTRY);
   perf.stepSize = icao ? STEP_SIZE_ICAO : DigitsValue(sp.View());
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntryScratchpad& sp, int32_t pageId) {
-  if (sp.Empty()) return;
-  if (sp.IsDelete()) return sp.Accept();
+EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntryScratchpad& sp, int32_t pageId) {
+  if (sp.Empty()) return EntryResult::Stay();
+  if (sp.IsDelete()) return EntryResult::Accepted();
   const std::string_view s = sp.View();
   int32_t feet = 0;
   switch (ClassifyAltitudeEntry(sp.text)) {
@@ -133,7 +133,7 @@ void EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntrySc
     case AltEntryFeet4:
     case AltEntryFeet5: feet = DigitsValue(s) / 10 * 10; break;
     case AltEntryFlightLevel: feet = DigitsValue(s.substr(2)) * 100; break;
-    default: return sp.Refuse(MSG_INVALID_ENTRY);
+    default: return EntryResult::Refused(MSG_INVALID_ENTRY);
   }
   FmcStateRecord& fmc = *sp.fmc;
   PerfRecord* target = &perfAct;
@@ -141,5 +141,5 @@ void EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntrySc
     target = &StartPerfModification(fmc, perfAct, perfMod);
   }
   target->cruiseAltitude = feet;
-  sp.Accept();
+  return EntryResult::Accepted();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/fmc/perf_record.h"
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 #include "fmcore/state/fmc_records_fuel.h"
 
@@ -27,13 +28,13 @@ bool IsCostIndexEntry(const char* text);
 bool IsStepSizeEntry(const char* text);
 
 // PERF INIT 1L, 3L, 4L, 2L, 2R, 5R. weightInKg is FuelInputs.weightInKg.
-void EnterPerfGrossWeight(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg);
-void EnterPerfZfw(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg);
-void EnterPerfReserves(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg);
-void EnterPerfFuel(const EntryScratchpad& sp, PerfRecord& perf, FuelBurnState& burn, int32_t weightInKg);
-void EnterPerfCostIndex(const EntryScratchpad& sp, PerfRecord& perf);
-void EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf);
+EntryResult EnterPerfGrossWeight(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg);
+EntryResult EnterPerfZfw(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg);
+EntryResult EnterPerfReserves(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg);
+EntryResult EnterPerfFuel(const EntryScratchpad& sp, PerfRecord& perf, FuelBurnState& burn, int32_t weightInKg);
+EntryResult EnterPerfCostIndex(const EntryScratchpad& sp, PerfRecord& perf);
+EntryResult EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf);
 // PERF INIT 1R (pageId 3) writes perfAct; on the VNAV page (18) the entry goes to
 // perfMod, starting a performance modification when none is pending.
-void EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntryScratchpad& sp, int32_t pageId);
+EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntryScratchpad& sp, int32_t pageId);
 

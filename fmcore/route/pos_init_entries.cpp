@@ -76,12 +76,9 @@ int ParseHeadingEntry(const char* text, float* heading) {
   return 1;
 }
 
-int EnterPosIrsPosition(const EntryScratchpad& sp, const IrsPositionInputs& in) {
+EntryResult EnterPosIrsPosition(const EntryScratchpad& sp, const IrsPositionInputs& in) {
   const std::string text(sp.View());
-  if (!IsLatLonEntry(text.c_str())) {
-    sp.Refuse(MSG_INVALID_ENTRY);
-    return 0;
-  }
+  if (!IsLatLonEntry(text.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const bool longForm = text.size() == 15;
   const double lat = EntryDegrees(text, 0, 2, longForm);
   const double lon = EntryDegrees(text, longForm ? 7 : 3, 3, longForm);
@@ -90,9 +87,8 @@ int EnterPosIrsPosition(const EntryScratchpad& sp, const IrsPositionInputs& in) 
     const std::string origin = std::string(fixedtext::View(in.routeFlown->origin));
     const AirportRunwayRecord* airport = FindAirport(in.db, origin.c_str());
     if (airport != nullptr && GreatCircleDistance(lat, lon, airport->lat, airport->lon) > kOriginDisagreeNm) {
-      sp.Refuse(MSG_IRS_POS_ORIGIN_DISAGREE);
       in.originWarningGiven = 1;
-      return 0;
+      return EntryResult::Refused(MSG_IRS_POS_ORIGIN_DISAGREE);
     }
   }
   s.setIrsLat = lat;
@@ -107,13 +103,13 @@ int EnterPosIrsPosition(const EntryScratchpad& sp, const IrsPositionInputs& in) 
     if (Aligning(in.irs.irsMode[i]))
       in.irs.irsLonBias[i] = std::cos(geo::DegreesToRadians(IrsLatitude(in.irs, i, in.simLatDeg), geo::kPiTo9Places)) * d * 60.0;
   in.originWarningGiven = 0;
-  return 1;
+  return EntryResult::Accepted();
 }
 
-void EnterPosIrsHeading(const EntryScratchpad& sp, IrsRecord& irs, double magneticHeadingDeg) {
+EntryResult EnterPosIrsHeading(const EntryScratchpad& sp, IrsRecord& irs, double magneticHeadingDeg) {
   float heading = 0.0f;
   const std::string text(sp.View());
-  if (!ParseHeadingEntry(text.c_str(), &heading)) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!ParseHeadingEntry(text.c_str(), &heading)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const int degrees = static_cast<int>(heading);
   const int tenths = RoundToNearest((heading - static_cast<float>(degrees)) * 10.0);
   const double reference = static_cast<double>(static_cast<int>(magneticHeadingDeg) * 10);
@@ -122,25 +118,25 @@ void EnterPosIrsHeading(const EntryScratchpad& sp, IrsRecord& irs, double magnet
   FmcStateRecord& s = *sp.fmc;
   s.irsHeadingShown = heading;
   s.irsHeadingTime = s.utcHours;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterPosRefAirport(const EntryScratchpad& sp, const NavDatabase& db) {
+EntryResult EnterPosRefAirport(const EntryScratchpad& sp, const NavDatabase& db) {
   FmcStateRecord& s = *sp.fmc;
-  if (s.messageShown != 0) return;
+  if (s.messageShown != 0) return EntryResult::Stay();
   if (sp.Empty()) {
     // " KSEA ...": the ICAO follows the first blank.
-    if (s.refAirport[0] != 0) sp.CopyDown(s.refAirport + 1, 4);
-    return;
+    if (s.refAirport[0] == 0) return EntryResult::Stay();
+    return EntryResult::CopiedDown(s.refAirport + 1, 4);
   }
   if (sp.IsDelete()) {
     std::memset(s.refAirport, 0, sizeof s.refAirport);
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string text(sp.View());
-  if (!IsIcaoCode(text.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsIcaoCode(text.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const AirportRunwayRecord* airport = FindAirport(db, text.c_str());
-  if (airport == nullptr) return sp.Refuse(MSG_NOT_IN_DATABASE);
+  if (airport == nullptr) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
   char latDegrees[5], latMinutes[5], lonDegrees[6], lonMinutes[6];
   FormatLatitude(latDegrees, latMinutes, airport->lat, 5, 5);
   FormatLongitude(lonDegrees, lonMinutes, airport->lon, 6, 6);
@@ -150,5 +146,5 @@ void EnterPosRefAirport(const EntryScratchpad& sp, const NavDatabase& db) {
   std::snprintf(position, sizeof position, " %4.4s %4s%4s%5s%4s", text.c_str(), latDegrees, latMinutes, lonDegrees,
                 lonMinutes);
   fixedtext::Copy(s.refAirport, std::string_view(position));
-  sp.Accept();
+  return EntryResult::Accepted();
 }

@@ -11,6 +11,7 @@
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/irs_record.h"
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 #include "fmcore/state/nav_database_state.h"
 
@@ -39,12 +40,11 @@ struct IrsPositionInputs {
   int32_t& originWarningGiven;
 };
 
-// POS INIT 5R: 1 when the position was taken (the key then clears the
-// scratchpad). Away from the route's origin (more than 6 nm) on the ground the
+// POS INIT 5R: accepted when the position was taken. Away from the route's origin (more than 6 nm) on the ground the
 // first try is IRS POS/ORIGIN DISAGREE; the same entry again is taken.
-int EnterPosIrsPosition(const EntryScratchpad& sp, const IrsPositionInputs& in);
+EntryResult EnterPosIrsPosition(const EntryScratchpad& sp, const IrsPositionInputs& in);
 // POS INIT 5L: the heading into every IRS in mode 2, against the simulator's
 // magnetic heading (token 81).
-void EnterPosIrsHeading(const EntryScratchpad& sp, IrsRecord& irs, double magneticHeadingDeg);
+EntryResult EnterPosIrsHeading(const EntryScratchpad& sp, IrsRecord& irs, double magneticHeadingDeg);
 // POS INIT 2L (on the ground): the reference airport and its position.
-void EnterPosRefAirport(const EntryScratchpad& sp, const NavDatabase& db);
+EntryResult EnterPosRefAirport(const EntryScratchpad& sp, const NavDatabase& db);

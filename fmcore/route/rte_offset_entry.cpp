@@ -11,23 +11,23 @@
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
-void EnterRteOffset(FmcModule& m, int n) {
+EntryResult EnterRteOffset(FmcModule& m, int n) {
   FmcStateRecord& s = m.fmcState;
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
-  if (s.messageShown) return;  // the scratchpad holds a message, not an entry
+  const EntryScratchpad sp = ModuleScratchpad(m);
+  if (s.messageShown) return EntryResult::Stay();  // the scratchpad holds a message, not an entry
   RouteRecord& route = NumberedRoute(m, n);
   const std::string t(sp.View());
   if (t.empty()) {
-    if (route.offset == 0) return;
+    if (route.offset == 0) return EntryResult::Stay();
     char text[8];
     std::snprintf(text, sizeof text, route.offset > 0 ? "L%2.2d" : "R%2.2d", std::abs(route.offset) % 100);
-    return sp.CopyDown(text, sizeof text - 1);
+    return EntryResult::CopiedDown(text, sizeof text - 1);
   }
   const bool none = t == "DELETE" || t == "0" || t == "L0" || t == "R0";
   const bool sideAndDigits = t.size() == 3 && (t[0] == 'L' || t[0] == 'R') &&
                              std::isdigit(static_cast<unsigned char>(t[1])) &&
                              std::isdigit(static_cast<unsigned char>(t[2]));
-  if (!none && !sideAndDigits) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!none && !sideAndDigits) return EntryResult::Refused(MSG_INVALID_ENTRY);
   StartRouteModification(route, m.Route(ROUTE_MOD_BACKUP), s);
   if (none) {
     route.offset = 0;
@@ -36,5 +36,5 @@ void EnterRteOffset(FmcModule& m, int n) {
     route.offset = t[0] == 'R' ? -value : value;
     ComputeOffsetPath(route, nullptr, s.fmcLat, s.fmcLon, s.courseToActive);
   }
-  sp.Accept();
+  return EntryResult::Accepted();
 }

@@ -2,7 +2,9 @@
 // digits in nm, as a modification.
 #pragma once
 
+#include "fmcore/route/entry_result.h"
+
 struct FmcModule;
 
 // 6R OFFSET on RTE page 1 of route n (1 or 2).
-void EnterRteOffset(FmcModule& m, int n);
+EntryResult EnterRteOffset(FmcModule& m, int n);

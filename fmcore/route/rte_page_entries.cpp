@@ -43,19 +43,19 @@ void Deactivate(FmcModule& m) {
 
 }  // namespace
 
-void EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t n, RteAirportField which) {
+EntryResult EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t n, RteAirportField which) {
   FmcStateRecord& s = m.fmcState;
   RouteRecord& route = NumberedRoute(m, n);
   char(&field)[5] = which == RTE_ORIGIN ? route.origin : route.destination;
-  if (s.messageShown || (sp.Empty() && FieldEmpty(field))) return;
-  if (sp.Empty()) return sp.CopyDown(field, 4);
-  if (sp.IsDelete()) return sp.Refuse(MSG_INVALID_DELETE);
+  if (s.messageShown || (sp.Empty() && FieldEmpty(field))) return EntryResult::Stay();
+  if (sp.Empty()) return EntryResult::CopiedDown(field, 4);
+  if (sp.IsDelete()) return EntryResult::Refused(MSG_INVALID_DELETE);
   const std::string code = Entry(sp);
-  if (!IsIcaoCode(code.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsIcaoCode(code.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const bool active = IsRouteActive(s, n);
-  if (which == RTE_ORIGIN && active && !s.onGround) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (which == RTE_ORIGIN && active && !s.onGround) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const AirportRunwayRecord* airport = FindAirport(m.navDb, code.c_str());
-  if (airport == nullptr) return sp.Refuse(MSG_NOT_IN_DATABASE);
+  if (airport == nullptr) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
   const double lat = airport->lat, lon = airport->lon;
   const int32_t elevation = airport->elevation;
   if (active) StartModificationIfActive(m, n);
@@ -84,14 +84,14 @@ void EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t n, RteA
     route.destLon = lon;
     route.destElevation = elevation;
   }
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
+EntryResult EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
   RouteRecord& route = NumberedRoute(m, n);
-  if (s.messageShown || (sp.Empty() && FieldEmpty(route.departureRunway))) return;
-  if (sp.Empty()) return sp.CopyDown(route.departureRunway + 2, sizeof route.departureRunway - 2);
+  if (s.messageShown || (sp.Empty() && FieldEmpty(route.departureRunway))) return EntryResult::Stay();
+  if (sp.Empty()) return EntryResult::CopiedDown(route.departureRunway + 2, sizeof route.departureRunway - 2);
   const bool active = IsRouteActive(s, n);
   if (sp.IsDelete()) {
     if (active) {
@@ -101,16 +101,16 @@ void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
     }
     std::memset(&route.originRunway, 0, sizeof route.originRunway);
     std::memset(route.departureRunway, 0, sizeof route.departureRunway);
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string entry = Entry(sp);
-  if (!IsRunwayEntry(entry.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsRunwayEntry(entry.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const std::string designator = (entry.size() < 4 ? entry : entry.substr(2)).substr(0, 3);
   char origin[5] = {};
   std::memcpy(origin, route.origin, strnlen(route.origin, 4));
   const AirportRunwayRecord* runway = FindRunway(m.navDb, origin, designator.c_str());
-  if (runway == nullptr) return sp.Refuse(MSG_NOT_IN_DATABASE);
-  if (!SidServesRunway(m.getXmlFileInfoEntry, route, designator.c_str())) return sp.Refuse(MSG_RUNWAY_NA_FOR_SID);
+  if (runway == nullptr) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+  if (!SidServesRunway(m.getXmlFileInfoEntry, route, designator.c_str())) return EntryResult::Refused(MSG_RUNWAY_NA_FOR_SID);
 
   // The SID's runway part may grow the route: keep what it was, to put back when
   // the new part does not fit.
@@ -133,49 +133,49 @@ void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
     route = before;
     m.perfAct = perfBefore;
     if (started) WithdrawRouteModification(m, n);
-    return sp.Refuse(MSG_ROUTE_FULL);
+    return EntryResult::Refused(MSG_ROUTE_FULL);
   }
   ClearRoute(before);
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterRteFlightNumber(const EntryScratchpad& sp, FmcModule& m) {
+EntryResult EnterRteFlightNumber(const EntryScratchpad& sp, FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
-  if (s.messageShown || (sp.Empty() && FieldEmpty(s.flightNumber))) return;
-  if (sp.Empty()) return sp.CopyDown(s.flightNumber, sizeof s.flightNumber - 1);
+  if (s.messageShown || (sp.Empty() && FieldEmpty(s.flightNumber))) return EntryResult::Stay();
+  if (sp.Empty()) return EntryResult::CopiedDown(s.flightNumber, sizeof s.flightNumber - 1);
   if (sp.IsDelete()) {
     std::memset(s.flightNumber, 0, sizeof s.flightNumber);
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string entry = Entry(sp);
-  if (!IsFlightNumberText(entry.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsFlightNumberText(entry.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   fixedtext::Copy(s.flightNumber, entry);
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterRteCoRoute(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
+EntryResult EnterRteCoRoute(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
   RouteRecord& route = NumberedRoute(m, n);
-  if (s.messageShown || (sp.Empty() && FieldEmpty(route.coRouteName))) return;
-  if (sp.Empty()) return sp.CopyDown(route.coRouteName, sizeof route.coRouteName - 1);
+  if (s.messageShown || (sp.Empty() && FieldEmpty(route.coRouteName))) return EntryResult::Stay();
+  if (sp.Empty()) return EntryResult::CopiedDown(route.coRouteName, sizeof route.coRouteName - 1);
   const bool active = IsRouteActive(s, n);
   if (sp.IsDelete()) {
-    if (active && !s.onGround) return sp.Refuse(MSG_INVALID_DELETE);
+    if (active && !s.onGround) return EntryResult::Refused(MSG_INVALID_DELETE);
     if (active) Deactivate(m);
     ClearRoute(route);
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string name = Entry(sp);
-  if (!IsCoRouteName(name.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
-  if (active && !s.onGround) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsCoRouteName(name.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  if (active && !s.onGround) return EntryResult::Refused(MSG_INVALID_ENTRY);
   if (active) Deactivate(m);
   if (RouteHasLegs(route)) ClearRoute(route);
   else FreeRouteLegs(route);
   fixedtext::Copy(route.coRouteName, name);
-  sp.Accept();
   const RouteFileFormat format = LocateRouteFile(name.c_str());
-  if (format == ROUTE_FILE_NONE) return;
+  if (format == ROUTE_FILE_NONE) return EntryResult::Accepted();
   const int32_t message = LoadSaveRouteFile(m.navDb, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, 0, n, name.c_str(), format);
   RecomputeLegGeometry(route, m.offsetPathDirty);
-  if (message != ROUTE_FILE_NO_MESSAGE) sp.Refuse(message);
+  if (message != ROUTE_FILE_NO_MESSAGE) return EntryResult::AcceptedThenMessage(message);
+  return EntryResult::Accepted();
 }

@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 
 struct FmcModule;
 
 enum RteAirportField : int32_t { RTE_ORIGIN = 0, RTE_DESTINATION = 1 };
 
-void EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t n, RteAirportField which);
-void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n);
-void EnterRteFlightNumber(const EntryScratchpad& sp, FmcModule& m);
-void EnterRteCoRoute(const EntryScratchpad& sp, FmcModule& m, int32_t n);
+EntryResult EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t n, RteAirportField which);
+EntryResult EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n);
+EntryResult EnterRteFlightNumber(const EntryScratchpad& sp, FmcModule& m);
+EntryResult EnterRteCoRoute(const EntryScratchpad& sp, FmcModule& m, int32_t n);

@@ -27,17 +27,12 @@ bool AnySpeedSet(const PerfRecord& p) { return p.v1 != 0 || p.vr != 0 || p.v2 !=
 void ClearSpeeds(PerfRecord& p) { p.v1 = p.vr = p.v2 = p.refV1 = p.refVr = p.refV2 = 0; }
 
 // The speeds go; a crew speed lost on the ground is reported in place of the entry.
-void ClearSpeedsWithMessage(const EntryScratchpad& sp, PerfRecord& p) {
+EntryResult ClearSpeedsWithMessage(const EntryScratchpad& sp, PerfRecord& p) {
   const bool hadSpeeds = AnySpeedSet(p);
   ClearSpeeds(p);
-  if (hadSpeeds && sp.fmc != nullptr && sp.fmc->onGround != 0) return sp.Refuse(MSG_TAKEOFF_SPEEDS_DELETED);
-  sp.Accept();
-}
-
-void Put(const EntryScratchpad& sp, const char* format, auto... args) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, args...);
-  sp.CopyDown(text, std::strlen(text));
+  if (hadSpeeds && sp.fmc != nullptr && sp.fmc->onGround != 0)
+    return EntryResult::TakenWithMessage(MSG_TAKEOFF_SPEEDS_DELETED);
+  return EntryResult::Accepted();
 }
 
 bool IsDigits(const std::string& s, size_t min, size_t max) {
@@ -66,49 +61,45 @@ bool IsRouteDepartureRunway(const RouteRecord& route, const char (&runway)[4]) {
   return designator[0] != 0 && std::strncmp(designator, runway, sizeof runway) == 0;
 }
 
-void EnterTakeoffFlaps(const EntryScratchpad& sp, PerfRecord& p) {
-  if (sp.Empty()) {
-    if (p.takeoffFlaps != 0) Put(sp, "%d", p.takeoffFlaps);
-    return;
-  }
+EntryResult EnterTakeoffFlaps(const EntryScratchpad& sp, PerfRecord& p) {
+  if (sp.Empty()) return p.takeoffFlaps != 0 ? CopiedDownFormatted("%d", p.takeoffFlaps) : EntryResult::Stay();
   if (sp.IsDelete()) {
     p.takeoffFlaps = 0;
     return ClearSpeedsWithMessage(sp, p);
   }
   const std::string text(sp.View());
   const int value = IsDigits(text, 1, 2) ? std::atoi(text.c_str()) : -1;
-  if (value != 1 && value != 5 && value != 15 && value != 20) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (value != 1 && value != 5 && value != 15 && value != 20) return EntryResult::Refused(MSG_INVALID_ENTRY);
   p.takeoffFlaps = value;
-  ClearSpeedsWithMessage(sp, p);
+  return ClearSpeedsWithMessage(sp, p);
 }
 
-void EnterTakeoffVSpeed(const EntryScratchpad& sp, PerfRecord& p, int32_t which) {
+EntryResult EnterTakeoffVSpeed(const EntryScratchpad& sp, PerfRecord& p, int32_t which) {
   int32_t& speed = *SpeedOf(p, which);
   if (sp.Empty()) {
     const int32_t shown = speed != 0 ? speed : RefSpeedOf(p, which);
-    if (shown != 0) Put(sp, "%d", shown);
-    return;
+    return shown != 0 ? CopiedDownFormatted("%d", shown) : EntryResult::Stay();
   }
   if (sp.IsDelete()) {
     speed = 0;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string text(sp.View());
-  if (!IsVSpeedEntry(text.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsVSpeedEntry(text.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   speed = std::atoi(text.c_str());
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterTakeoffSelectedTemp(const EntryScratchpad& sp, PerfRecord& p, const SelectedTempInputs& in) {
-  if (sp.Empty()) return;
+EntryResult EnterTakeoffSelectedTemp(const EntryScratchpad& sp, PerfRecord& p, const SelectedTempInputs& in) {
+  if (sp.Empty()) return EntryResult::Stay();
   if (sp.IsDelete()) {
     p.assumedTemp = SELECTED_TEMP_NONE;
     p.assumedTempFahrenheit = 0;
     ClearSpeeds(p);
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string text(sp.View());
-  if (ClassifySelectedTempEntry(text.c_str()) != 1) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (ClassifySelectedTempEntry(text.c_str()) != 1) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const int selected = std::atoi(text.c_str());
   const double limit = TakeoffN1Limit(in.altitudeFt, in.outsideAirTempC, in.wingAntiIce, in.engineAntiIce,
                                       in.secondBleed, in.firstBleed);
@@ -118,135 +109,133 @@ void EnterTakeoffSelectedTemp(const EntryScratchpad& sp, PerfRecord& p, const Se
   p.assumedTemp = reduced < limit ? selected : SELECTED_TEMP_NONE;
   p.assumedTempFahrenheit = 0;
   ClearSpeeds(p);
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterTakeoffCg(const EntryScratchpad& sp, PerfRecord& p) {
+EntryResult EnterTakeoffCg(const EntryScratchpad& sp, PerfRecord& p) {
+  EntryResult copy;  // nothing typed: the CG copied down, then taken as the entry
+  std::string text(sp.View());
   if (sp.Empty()) {
-    if (p.cg == 0.0f) return;
+    if (p.cg == 0.0f) return EntryResult::Stay();
     // The CG goes down and in again, so the trim follows the current weight.
-    Put(sp, "%2.0f", static_cast<double>(p.cg));
-  }
-  if (sp.IsDelete()) {
+    copy = CopiedDownFormatted("%2.0f", static_cast<double>(p.cg));
+    text = copy.copied;
+  } else if (sp.IsDelete()) {
     p.cg = 0.0f;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
-  if (p.grossWeight == 0.0f || p.zfw == 0.0f) return;
-  const std::string text(sp.View());
-  if (!IsCgEntry(text.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (p.grossWeight == 0.0f || p.zfw == 0.0f) return copy;
+  if (!IsCgEntry(text.c_str())) return copy.Then(EntryResult::Refused(MSG_INVALID_ENTRY));
   p.cg = static_cast<float>(std::atoi(text.c_str()));
   p.stabTrim = static_cast<float>(TakeoffStabTrim(p.cg, p.grossWeight));
-  sp.Accept();
+  return copy.Then(EntryResult::Accepted());
 }
 
-void EnterTakeoffRunwayPosition(const EntryScratchpad& sp, PerfRecord& p, const RouteRecord* route,
+EntryResult EnterTakeoffRunwayPosition(const EntryScratchpad& sp, PerfRecord& p, const RouteRecord* route,
                                 const NavDatabase& db, int32_t weightInKg) {
-  if (route == nullptr) return;
+  if (route == nullptr) return EntryResult::Stay();
   if (sp.Empty()) {
-    if (p.takeoffRunway[0] == 0) return;
+    if (p.takeoffRunway[0] == 0) return EntryResult::Stay();
     const std::string runway(p.takeoffRunway, strnlen(p.takeoffRunway, sizeof p.takeoffRunway));
-    if (p.positionShift != POSITION_SHIFT_NONE) Put(sp, "%s/%d", runway.c_str(), p.positionShift);
-    else Put(sp, "%s", runway.c_str());
-    return;
+    if (p.positionShift != POSITION_SHIFT_NONE) return CopiedDownFormatted("%s/%d", runway.c_str(), p.positionShift);
+    return CopiedDownFormatted("%s", runway.c_str());
   }
   if (sp.IsDelete()) {
-    if (IsRouteDepartureRunway(*route, p.takeoffRunway)) return sp.Refuse(MSG_INVALID_DELETE);
+    if (IsRouteDepartureRunway(*route, p.takeoffRunway)) return EntryResult::Refused(MSG_INVALID_DELETE);
     std::memset(p.takeoffRunway, 0, sizeof p.takeoffRunway);
     p.positionShift = POSITION_SHIFT_NONE;
     p.headwind = p.crosswind = COURSE_NONE;
     return ClearSpeedsWithMessage(sp, p);
   }
-  if (route->origin[0] == 0) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (route->origin[0] == 0) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const std::string text(sp.View());
   char runway[4];
   int shift = 0;
   const int kind = ParseRunwayPositionEntry(text.c_str(), runway, &shift);
-  if (kind == 0) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (kind == 0) return EntryResult::Refused(MSG_INVALID_ENTRY);
   if (kind != 2) {
     const std::string origin(route->origin, strnlen(route->origin, sizeof route->origin));
-    if (!RunwayExists(db, origin.c_str(), runway)) return sp.Refuse(MSG_NOT_IN_DATABASE);
+    if (!RunwayExists(db, origin.c_str(), runway)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
     std::memcpy(p.takeoffRunway, runway, sizeof p.takeoffRunway);
     p.headwind = p.crosswind = COURSE_NONE;
   }
-  if (kind == 1) return sp.Accept();
+  if (kind == 1) return EntryResult::Accepted();
   p.positionShift = weightInKg ? static_cast<int32_t>(shift * kFeetPerMetre) : shift;
-  ClearSpeedsWithMessage(sp, p);
+  return ClearSpeedsWithMessage(sp, p);
 }
 
-void EnterTakeoffGrossWeight(const EntryScratchpad& sp, PerfRecord& p, int32_t weightInKg) {
+EntryResult EnterTakeoffGrossWeight(const EntryScratchpad& sp, PerfRecord& p, int32_t weightInKg) {
   if (sp.Empty()) {
-    if (p.takeoffGrossWeight != 0.0f)
-      Put(sp, "%-5.1f", weightInKg ? p.takeoffGrossWeight * KG_PER_LB : static_cast<double>(p.takeoffGrossWeight));
-    return;
+    if (p.takeoffGrossWeight == 0.0f) return EntryResult::Stay();
+    return CopiedDownFormatted("%-5.1f", weightInKg ? p.takeoffGrossWeight * KG_PER_LB : static_cast<double>(p.takeoffGrossWeight));
   }
   if (sp.IsDelete()) {
     p.takeoffGrossWeight = 0.0f;
     return ClearSpeedsWithMessage(sp, p);
   }
   const std::string text(sp.View());
-  if (!IsDecimalEntry(text.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsDecimalEntry(text.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   double value = std::atof(text.c_str());
   if (weightInKg) value /= KG_PER_LB;
-  if (value < kLowestTogw || value > kHighestTogw) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (value < kLowestTogw || value > kHighestTogw) return EntryResult::Refused(MSG_INVALID_ENTRY);
   p.takeoffGrossWeight = static_cast<float>(value);
-  ClearSpeedsWithMessage(sp, p);
+  return ClearSpeedsWithMessage(sp, p);
 }
 
-void EnterTakeoffAccelHeight(const EntryScratchpad& sp, PerfRecord& p) {
-  if (sp.Empty()) return Put(sp, "%d", p.accelHeight);
+EntryResult EnterTakeoffAccelHeight(const EntryScratchpad& sp, PerfRecord& p) {
+  if (sp.Empty()) return CopiedDownFormatted("%d", p.accelHeight);
   if (sp.IsDelete()) {
     p.accelHeight = kAccelHeightDefault;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string text(sp.View());
-  if (!IsAccelHeightEntry(text.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsAccelHeightEntry(text.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   p.accelHeight = std::atoi(text.c_str());
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterTakeoffWind(const EntryScratchpad& sp, PerfRecord& p) {
+EntryResult EnterTakeoffWind(const EntryScratchpad& sp, PerfRecord& p) {
   if (sp.Empty()) {
-    if (p.windDirection != COURSE_NONE && p.windSpeed != COURSE_NONE)
-      Put(sp, "%3.3d/%2.2d", p.windDirection, p.windSpeed);
-    return;
+    if (p.windDirection == COURSE_NONE || p.windSpeed == COURSE_NONE) return EntryResult::Stay();
+    return CopiedDownFormatted("%3.3d/%2.2d", p.windDirection, p.windSpeed);
   }
   if (sp.IsDelete()) {
     p.windDirection = p.windSpeed = p.headwind = p.crosswind = COURSE_NONE;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string text(sp.View());
   int direction = 0, speed = 0;
-  if (!ParseWindEntry(text.c_str(), &direction, &speed)) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!ParseWindEntry(text.c_str(), &direction, &speed)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   p.windDirection = direction;
   p.windSpeed = speed;
   p.headwind = p.crosswind = COURSE_NONE;  // worked out again on the next tick
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterTakeoffSlopeCondition(const EntryScratchpad& sp, PerfRecord& p) {
+EntryResult EnterTakeoffSlopeCondition(const EntryScratchpad& sp, PerfRecord& p) {
   if (sp.Empty()) {
-    return Put(sp, p.runwaySlope < 0 ? "D%03.1f%s" : "U%03.1f%s", std::fabs(static_cast<double>(p.runwaySlope)),
+    return CopiedDownFormatted(p.runwaySlope < 0 ? "D%03.1f%s" : "U%03.1f%s", std::fabs(static_cast<double>(p.runwaySlope)),
                p.runwayWet ? "/WET" : "/DRY");
   }
   if (sp.IsDelete()) {
     p.runwaySlope = 0.0f;
     p.runwayWet = 0;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string text(sp.View());
   float slope = 0.0f;
   int wet = 0;
   const int kind = ParseSlopeConditionEntry(text.c_str(), &slope, &wet);
-  if (kind == 0) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (kind == 0) return EntryResult::Refused(MSG_INVALID_ENTRY);
   if (kind & 1) p.runwaySlope = slope;
   if (kind & 2) p.runwayWet = wet;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterTakeoffRefOat(const EntryScratchpad& sp, PerfRecord& p) {
+EntryResult EnterTakeoffRefOat(const EntryScratchpad& sp, PerfRecord& p) {
   if (sp.Empty()) {
-    if (p.oat != REF_OAT_NONE) Put(sp, p.oatFahrenheit == 1 ? "%2.2dF" : "%2.2d", p.oat);
-    return;
+    if (p.oat == REF_OAT_NONE) return EntryResult::Stay();
+    return CopiedDownFormatted(p.oatFahrenheit == 1 ? "%2.2dF" : "%2.2d", p.oat);
   }
   if (sp.IsDelete()) {
     p.oat = REF_OAT_NONE;
@@ -255,8 +244,8 @@ void EnterTakeoffRefOat(const EntryScratchpad& sp, PerfRecord& p) {
   }
   const std::string text(sp.View());
   int value = 0;
-  if (ParseRefOatEntry(text.c_str(), &value) != 1) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (ParseRefOatEntry(text.c_str(), &value) != 1) return EntryResult::Refused(MSG_INVALID_ENTRY);
   p.oat = value;
   p.oatFahrenheit = 0;
-  ClearSpeedsWithMessage(sp, p);
+  return ClearSpeedsWithMessage(sp, p);
 }

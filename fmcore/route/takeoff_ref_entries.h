@@ -8,6 +8,7 @@
 
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 #include "fmcore/state/nav_database_state.h"
 
@@ -19,8 +20,8 @@ enum TakeoffSpeedIndex : int32_t { TAKEOFF_V1 = 0, TAKEOFF_VR = 1, TAKEOFF_V2 = 
 void RouteDepartureDesignator(const RouteRecord& route, char (&designator)[4]);
 bool IsRouteDepartureRunway(const RouteRecord& route, const char (&runway)[4]);
 
-void EnterTakeoffFlaps(const EntryScratchpad& sp, PerfRecord& p);
-void EnterTakeoffVSpeed(const EntryScratchpad& sp, PerfRecord& p, int32_t which);
+EntryResult EnterTakeoffFlaps(const EntryScratchpad& sp, PerfRecord& p);
+EntryResult EnterTakeoffVSpeed(const EntryScratchpad& sp, PerfRecord& p, int32_t which);
 
 // What the selected temperature is checked against: the thrust with and
 // without it.
@@ -30,13 +31,13 @@ struct SelectedTempInputs {
   int wingAntiIce, engineAntiIce, secondBleed, firstBleed;
   const PerformanceModel* model;
 };
-void EnterTakeoffSelectedTemp(const EntryScratchpad& sp, PerfRecord& p, const SelectedTempInputs& in);
-void EnterTakeoffCg(const EntryScratchpad& sp, PerfRecord& p);
+EntryResult EnterTakeoffSelectedTemp(const EntryScratchpad& sp, PerfRecord& p, const SelectedTempInputs& in);
+EntryResult EnterTakeoffCg(const EntryScratchpad& sp, PerfRecord& p);
 // route: the active route (RTE 1 or 2); null without one (the key is silent).
-void EnterTakeoffRunwayPosition(const EntryScratchpad& sp, PerfRecord& p, const RouteRecord* route,
+EntryResult EnterTakeoffRunwayPosition(const EntryScratchpad& sp, PerfRecord& p, const RouteRecord* route,
                                 const NavDatabase& db, int32_t weightInKg);
-void EnterTakeoffGrossWeight(const EntryScratchpad& sp, PerfRecord& p, int32_t weightInKg);
-void EnterTakeoffAccelHeight(const EntryScratchpad& sp, PerfRecord& p);
-void EnterTakeoffWind(const EntryScratchpad& sp, PerfRecord& p);
-void EnterTakeoffSlopeCondition(const EntryScratchpad& sp, PerfRecord& p);
-void EnterTakeoffRefOat(const EntryScratchpad& sp, PerfRecord& p);
+EntryResult EnterTakeoffGrossWeight(const EntryScratchpad& sp, PerfRecord& p, int32_t weightInKg);
+EntryResult EnterTakeoffAccelHeight(const EntryScratchpad& sp, PerfRecord& p);
+EntryResult EnterTakeoffWind(const EntryScratchpad& sp, PerfRecord& p);
+EntryResult EnterTakeoffSlopeCondition(const EntryScratchpad& sp, PerfRecord& p);
+EntryResult EnterTakeoffRefOat(const EntryScratchpad& sp, PerfRecord& p);

@@ -22,11 +22,9 @@ PerfRecord& Start(const VnavRecords& r) { return StartPerfModification(r.fmc, r.
 
 double TextNumber(std::string_view s) { return std::atof(std::string(s).c_str()); }
 
-void CopyDownPair(const EntryScratchpad& sp, int32_t speed, int32_t altitude) {
-  if (altitude == 0) return;
-  char text[32];
-  std::snprintf(text, sizeof text, "%d/%d", speed, altitude);
-  sp.CopyDown(text, sizeof text);
+EntryResult CopyDownPair(int32_t speed, int32_t altitude) {
+  if (altitude == 0) return EntryResult::Stay();
+  return CopiedDownFormatted("%d/%d", speed, altitude);
 }
 
 }  // namespace
@@ -48,16 +46,16 @@ void MachText(double mach, char* out, int size) {
   std::snprintf(out, static_cast<size_t>(size), "%s", text + 1);
 }
 
-void EnterVnavClimbSpeed(const EntryScratchpad& sp, const VnavRecords& r) {
-  if (sp.Empty()) return;
+EntryResult EnterVnavClimbSpeed(const EntryScratchpad& sp, const VnavRecords& r) {
+  if (sp.Empty()) return EntryResult::Stay();
   if (sp.IsDelete()) {
     Start(r).climbEcon = 1;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string_view s = sp.View();
   const bool pair = IsClimbSpeedPairEntry(sp.text);
   const SpeedEntryKind kind = pair ? SpeedEntryInvalid : ClassifySpeedEntry(sp.text, kClimbLimits);
-  if (!pair && kind == SpeedEntryInvalid) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!pair && kind == SpeedEntryInvalid) return EntryResult::Refused(MSG_INVALID_ENTRY);
   PerfRecord& p = Start(r);
   if (pair) {
     p.climbCas = DigitsValue(s.substr(0, 3));
@@ -69,47 +67,43 @@ void EnterVnavClimbSpeed(const EntryScratchpad& sp, const VnavRecords& r) {
   }
   p.climbEcon = 0;
   p.climbEngineOut = 0;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterVnavCruiseSpeed(const EntryScratchpad& sp, const VnavRecords& r) {
+EntryResult EnterVnavCruiseSpeed(const EntryScratchpad& sp, const VnavRecords& r) {
   if (sp.Empty()) {
     char text[32];
     const double speed = r.Working().cruiseSpeed;
     if (speed >= 1.0) std::snprintf(text, sizeof text, "%3.0f", speed);
     else MachText(speed, text, sizeof text);
-    return sp.CopyDown(text, sizeof text);
+    return EntryResult::CopiedDown(text, sizeof text);
   }
   if (sp.IsDelete()) {
     PerfRecord& p = Start(r);
     p.cruiseEcon = 1;
     p.cruiseLrc = 0;
     p.cruiseEngineOut = 0;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
-  if (ClassifySpeedEntry(sp.text, kCruiseLimits) == SpeedEntryInvalid) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (ClassifySpeedEntry(sp.text, kCruiseLimits) == SpeedEntryInvalid) return EntryResult::Refused(MSG_INVALID_ENTRY);
   PerfRecord& p = Start(r);
   p.cruiseSpeed = static_cast<float>(TextNumber(sp.View()));
   p.cruiseEcon = 0;
   p.cruiseLrc = 0;
   p.cruiseEngineOut = 0;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-int32_t EnterVnavDescentSpeed(const EntryScratchpad& sp, const VnavRecords& r) {
-  if (sp.Empty()) return 0;
+DescentEntryResult EnterVnavDescentSpeed(const EntryScratchpad& sp, const VnavRecords& r) {
+  if (sp.Empty()) return {EntryResult::Stay(), 0};
   if (sp.IsDelete()) {
     Start(r).descentEcon = 1;
-    sp.Accept();
-    return 1;
+    return {EntryResult::Accepted(), 1};
   }
   const std::string_view s = sp.View();
   const bool pair = IsDescentSpeedPairEntry(sp.text);
   const SpeedEntryKind kind = pair ? SpeedEntryInvalid : ClassifySpeedEntry(sp.text, kDescentLimits);
-  if (!pair && kind == SpeedEntryInvalid) {
-    sp.Refuse(MSG_INVALID_ENTRY);
-    return 0;
-  }
+  if (!pair && kind == SpeedEntryInvalid) return {EntryResult::Refused(MSG_INVALID_ENTRY), 0};
   PerfRecord& p = Start(r);
   if (pair) {
     p.descentMach = static_cast<float>(TextNumber(s.substr(0, s.size() - 4)));
@@ -120,143 +114,125 @@ int32_t EnterVnavDescentSpeed(const EntryScratchpad& sp, const VnavRecords& r) {
     p.descentMach = static_cast<float>(TextNumber(s));
   }
   p.descentEcon = 0;
-  sp.Accept();
-  return 1;
+  return {EntryResult::Accepted(), 1};
 }
 
-void EnterVnavClimbSpeedTransition(const EntryScratchpad& sp, const VnavRecords& r) {
+EntryResult EnterVnavClimbSpeedTransition(const EntryScratchpad& sp, const VnavRecords& r) {
   const PerfRecord& w = r.Working();
-  if (sp.Empty()) return CopyDownPair(sp, w.climbTransitionSpeed, w.climbTransitionAltitude);
+  if (sp.Empty()) return CopyDownPair(w.climbTransitionSpeed, w.climbTransitionAltitude);
   if (sp.IsDelete()) {
     PerfRecord& p = Start(r);
     p.climbTransitionSpeed = 0;
     p.climbTransitionAltitude = 0;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
-  if (!IsSpeedAltitudeEntry(sp.text)) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsSpeedAltitudeEntry(sp.text)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   PerfRecord& p = Start(r);
   p.climbTransitionSpeed = SpeedAltitudeSpeed(sp.text);
   p.climbTransitionAltitude = SpeedAltitudeFeet(sp.text);
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterVnavClimbSpeedRestriction(const EntryScratchpad& sp, const VnavRecords& r) {
+EntryResult EnterVnavClimbSpeedRestriction(const EntryScratchpad& sp, const VnavRecords& r) {
   const PerfRecord& w = r.Working();
-  if (sp.Empty()) return CopyDownPair(sp, w.climbRestrictionSpeed, w.climbRestrictionAltitude);
+  if (sp.Empty()) return CopyDownPair(w.climbRestrictionSpeed, w.climbRestrictionAltitude);
   if (sp.IsDelete()) {
     PerfRecord& p = Start(r);
     p.climbRestrictionSpeed = 0;
     p.climbRestrictionAltitude = 0;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   if (!IsSpeedAltitudeEntry(sp.text) || SpeedAltitudeSpeed(sp.text) >= w.climbCas ||
       SpeedAltitudeFeet(sp.text) >= w.cruiseAltitude)
-    return sp.Refuse(MSG_INVALID_ENTRY);
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
   const int32_t speed = SpeedAltitudeSpeed(sp.text);
   const int32_t feet = SpeedAltitudeFeet(sp.text);
   PerfRecord& p = Start(r);
   p.climbRestrictionSpeed = speed;
   p.climbRestrictionAltitude = feet;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-int32_t EnterVnavDescentSpeedTransition(const EntryScratchpad& sp, const VnavRecords& r) {
+DescentEntryResult EnterVnavDescentSpeedTransition(const EntryScratchpad& sp, const VnavRecords& r) {
   const PerfRecord& w = r.Working();
-  if (sp.Empty()) {
-    CopyDownPair(sp, w.descentTransitionSpeed, w.descentTransitionAltitude);
-    return 0;
-  }
+  if (sp.Empty()) return {CopyDownPair(w.descentTransitionSpeed, w.descentTransitionAltitude), 0};
   if (sp.IsDelete()) {
     PerfRecord& p = Start(r);
     p.descentTransitionSpeed = 0;
     p.descentTransitionAltitude = 0;
-    sp.Accept();
-    return 0;
+    return {EntryResult::Accepted(), 0};
   }
-  if (!IsSpeedAltitudeEntry(sp.text)) {
-    sp.Refuse(MSG_INVALID_ENTRY);
-    return 0;
-  }
+  if (!IsSpeedAltitudeEntry(sp.text)) return {EntryResult::Refused(MSG_INVALID_ENTRY), 0};
   PerfRecord& p = Start(r);
   p.descentTransitionSpeed = SpeedAltitudeSpeed(sp.text);
   p.descentTransitionAltitude = SpeedAltitudeFeet(sp.text);
-  sp.Accept();
-  return 1;
+  return {EntryResult::Accepted(), 1};
 }
 
-int32_t EnterVnavDescentSpeedRestriction(const EntryScratchpad& sp, const VnavRecords& r) {
+DescentEntryResult EnterVnavDescentSpeedRestriction(const EntryScratchpad& sp, const VnavRecords& r) {
   const PerfRecord& w = r.Working();
-  if (sp.Empty()) {
-    CopyDownPair(sp, w.descentRestrictionSpeed, w.descentRestrictionAltitude);
-    return 0;
-  }
+  if (sp.Empty()) return {CopyDownPair(w.descentRestrictionSpeed, w.descentRestrictionAltitude), 0};
   if (sp.IsDelete()) {
     PerfRecord& p = Start(r);
     p.descentRestrictionSpeed = 0;
     p.descentRestrictionAltitude = 0;
-    sp.Accept();
-    return 1;
+    return {EntryResult::Accepted(), 1};
   }
   if (!IsSpeedAltitudeEntry(sp.text) || SpeedAltitudeSpeed(sp.text) >= w.descentCas ||
-      SpeedAltitudeFeet(sp.text) >= w.cruiseAltitude) {
-    sp.Refuse(MSG_INVALID_ENTRY);
-    return 0;
-  }
+      SpeedAltitudeFeet(sp.text) >= w.cruiseAltitude)
+    return {EntryResult::Refused(MSG_INVALID_ENTRY), 0};
   const int32_t speed = SpeedAltitudeSpeed(sp.text);
   const int32_t feet = SpeedAltitudeFeet(sp.text);
   PerfRecord& p = Start(r);
   p.descentRestrictionSpeed = speed;
   p.descentRestrictionAltitude = feet;
-  sp.Accept();
-  return 1;
+  return {EntryResult::Accepted(), 1};
 }
 
-void EnterVnavTransAlt(const EntryScratchpad& sp, const VnavRecords& r) {
+EntryResult EnterVnavTransAlt(const EntryScratchpad& sp, const VnavRecords& r) {
   if (sp.Empty()) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", r.Working().transitionAltitude);
-    return sp.CopyDown(text, sizeof text);
+    return EntryResult::CopiedDown(text, sizeof text);
   }
-  if (ClassifyAltitudeEntry(sp.text) == AltEntryInvalid) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (ClassifyAltitudeEntry(sp.text) == AltEntryInvalid) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const int32_t feet = AltitudeEntryFeet(sp.text);
   Start(r).transitionAltitude = feet;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void DeleteClimbConstraint(const EntryScratchpad& sp, const VnavRecords& r) {
-  if (!sp.IsDelete()) return;
+EntryResult DeleteClimbConstraint(const EntryScratchpad& sp, const VnavRecords& r) {
+  if (!sp.IsDelete()) return EntryResult::Stay();
   Start(r).climbConstraintAction = 2;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void DeleteDescentConstraint(const EntryScratchpad& sp, const VnavRecords& r) {
-  if (!sp.IsDelete()) return;
+EntryResult DeleteDescentConstraint(const EntryScratchpad& sp, const VnavRecords& r) {
+  if (!sp.IsDelete()) return EntryResult::Stay();
   Start(r).descentConstraintAction = 2;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void CopyMaxAngleToScratchpad(const EntryScratchpad& sp, const PerfRecord& act) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", act.maxAngleSpeed);
-  sp.Accept();
-  sp.CopyDown(text, sizeof text);
+EntryResult CopyMaxAngleToScratchpad(const PerfRecord& act) {
+  // Whatever was typed gives way to the speed.
+  return CopiedDownFormatted("%d", act.maxAngleSpeed);
 }
 
-void EnterVnavStepSize(const EntryScratchpad& sp, PerfRecord& act) {
+EntryResult EnterVnavStepSize(const EntryScratchpad& sp, PerfRecord& act) {
   if (sp.Empty()) {
     char text[16];
     if (act.stepSize == STEP_SIZE_ICAO) std::snprintf(text, sizeof text, "ICAO");
     else std::snprintf(text, sizeof text, "%d", act.stepSize);
-    return sp.CopyDown(text, sizeof text);
+    return EntryResult::CopiedDown(text, sizeof text);
   }
   if (sp.IsDelete()) {
     act.stepSize = STEP_SIZE_ICAO;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const bool icao = sp.View() == "ICAO";
-  if (!icao && !IsStepSizeEntry(sp.text)) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!icao && !IsStepSizeEntry(sp.text)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   act.stepSize = icao ? STEP_SIZE_ICAO : DigitsValue(sp.View());
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
 void SelectVnavEcon(const VnavRecords& r) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/fmc/perf_record.h"
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 
 struct FmcStateRecord;
@@ -26,20 +27,26 @@ PerfRecord& StartPerfModification(FmcStateRecord& fmc, const PerfRecord& act, Pe
 // The Mach text of a value: ".800" for 0.8.
 void MachText(double mach, char* out, int size);
 
-void EnterVnavClimbSpeed(const EntryScratchpad& sp, const VnavRecords& r);
-void EnterVnavCruiseSpeed(const EntryScratchpad& sp, const VnavRecords& r);
-void EnterVnavClimbSpeedTransition(const EntryScratchpad& sp, const VnavRecords& r);
-void EnterVnavClimbSpeedRestriction(const EntryScratchpad& sp, const VnavRecords& r);
-void EnterVnavTransAlt(const EntryScratchpad& sp, const VnavRecords& r);
-// The descent entries return 1 after a change (the guidance recomputes the path).
-int32_t EnterVnavDescentSpeed(const EntryScratchpad& sp, const VnavRecords& r);
-int32_t EnterVnavDescentSpeedTransition(const EntryScratchpad& sp, const VnavRecords& r);
-int32_t EnterVnavDescentSpeedRestriction(const EntryScratchpad& sp, const VnavRecords& r);
+EntryResult EnterVnavClimbSpeed(const EntryScratchpad& sp, const VnavRecords& r);
+EntryResult EnterVnavCruiseSpeed(const EntryScratchpad& sp, const VnavRecords& r);
+EntryResult EnterVnavClimbSpeedTransition(const EntryScratchpad& sp, const VnavRecords& r);
+EntryResult EnterVnavClimbSpeedRestriction(const EntryScratchpad& sp, const VnavRecords& r);
+EntryResult EnterVnavTransAlt(const EntryScratchpad& sp, const VnavRecords& r);
+// A descent entry's result, and recalc 1 after a change (the guidance recomputes
+// the path; the systems module's vnavRecalcRequest).
+struct DescentEntryResult {
+  EntryResult entry;
+  int32_t recalc;
+};
+DescentEntryResult EnterVnavDescentSpeed(const EntryScratchpad& sp, const VnavRecords& r);
+DescentEntryResult EnterVnavDescentSpeedTransition(const EntryScratchpad& sp, const VnavRecords& r);
+DescentEntryResult EnterVnavDescentSpeedRestriction(const EntryScratchpad& sp, const VnavRecords& r);
 // Only "DELETE" acts; anything else is ignored without a message.
-void DeleteClimbConstraint(const EntryScratchpad& sp, const VnavRecords& r);
-void DeleteDescentConstraint(const EntryScratchpad& sp, const VnavRecords& r);
-void CopyMaxAngleToScratchpad(const EntryScratchpad& sp, const PerfRecord& act);
-void EnterVnavStepSize(const EntryScratchpad& sp, PerfRecord& act);
+EntryResult DeleteClimbConstraint(const EntryScratchpad& sp, const VnavRecords& r);
+EntryResult DeleteDescentConstraint(const EntryScratchpad& sp, const VnavRecords& r);
+// MAX ANGLE: the speed copied down over whatever was typed.
+EntryResult CopyMaxAngleToScratchpad(const PerfRecord& act);
+EntryResult EnterVnavStepSize(const EntryScratchpad& sp, PerfRecord& act);
 
 // Prompts; each starts a modification first.
 void SelectVnavEcon(const VnavRecords& r);

@@ -1,7 +1,7 @@
 // Messages in the scratchpad line: one at a time, the typed text put aside until
 // CLR brings it back; a message posted while another shows is dropped. This is
-// the one service below the CDU that writes the scratchpad: the entry handlers
-// (through EntryScratchpad) and the tick put their texts and messages here.
+// the one service below the CDU that writes the scratchpad: the CDU applies the
+// entry handlers' results through it, and the tick puts its texts and messages here.
 #pragma once
 
 #include <cstddef>

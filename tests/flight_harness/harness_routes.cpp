@@ -52,20 +52,20 @@ EntryScratchpad Pad(FmcModule& m) { return EntryScratchpad{m.Scratchpad, m.saved
 }  // namespace
 
 bool HarnessRoutes::EnterOrigin(const std::string& icao, int32_t n) {
-  return Entry(icao, [](FmcModule& m, const std::string&, int32_t k) { EnterRteOriginDest(Pad(m), m, k, RTE_ORIGIN); }, n);
+  return Entry(icao, [](FmcModule& m, const std::string&, int32_t k) { ApplyEntryResult(m, EnterRteOriginDest(Pad(m), m, k, RTE_ORIGIN)); }, n);
 }
 
 bool HarnessRoutes::EnterDestination(const std::string& icao, int32_t n) {
   return Entry(
-      icao, [](FmcModule& m, const std::string&, int32_t k) { EnterRteOriginDest(Pad(m), m, k, RTE_DESTINATION); }, n);
+      icao, [](FmcModule& m, const std::string&, int32_t k) { ApplyEntryResult(m, EnterRteOriginDest(Pad(m), m, k, RTE_DESTINATION)); }, n);
 }
 
 bool HarnessRoutes::EnterRunway(const std::string& runway, int32_t n) {
-  return Entry(runway, [](FmcModule& m, const std::string&, int32_t k) { EnterRteRunway(Pad(m), m, k); }, n);
+  return Entry(runway, [](FmcModule& m, const std::string&, int32_t k) { ApplyEntryResult(m, EnterRteRunway(Pad(m), m, k)); }, n);
 }
 
 bool HarnessRoutes::EnterCompanyRoute(const std::string& name, int32_t n) {
-  return Entry(name, [](FmcModule& m, const std::string&, int32_t k) { EnterRteCoRoute(Pad(m), m, k); }, n);
+  return Entry(name, [](FmcModule& m, const std::string&, int32_t k) { ApplyEntryResult(m, EnterRteCoRoute(Pad(m), m, k)); }, n);
 }
 
 void HarnessRoutes::Recompute(int32_t n) { RecomputeLegGeometry(Route(n), m_.offsetPathDirty); }
@@ -145,7 +145,7 @@ bool HarnessRoutes::HoldAt(int32_t legNumber, int32_t n) {
 }
 
 bool HarnessRoutes::EnterHoldInbound(const std::string& text) {
-  return Entry(text, [](FmcModule& m, const std::string&, int32_t) { EnterHoldInboundCourse(m); }, 1, PAGE_HOLD);
+  return Entry(text, [](FmcModule& m, const std::string&, int32_t) { ApplyEntryResult(m, EnterHoldInboundCourse(m)); }, 1, PAGE_HOLD);
 }
 
 bool HarnessRoutes::ActivateAndExecute(int32_t n) {

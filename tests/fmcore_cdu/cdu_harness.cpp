@@ -65,6 +65,22 @@ void CduHarness::Enter(const std::string& text, const std::string& lineSelectKey
   Press(lineSelectKey);
 }
 
+void CduHarness::ActivateCompanyRoute(const std::string& name) {
+  Press("RTE");
+  Enter(name, "3R");
+  Press("6R");
+  Press("EXEC");
+}
+
+void CduHarness::EnterPerfInit(const std::string& grossWeight, const std::string& reserves,
+                               const std::string& costIndex, const std::string& cruiseAltitude) {
+  Press("INIT_REF");
+  Enter(grossWeight, "1L");
+  Enter(reserves, "4L");
+  Enter(costIndex, "2R");
+  Enter(cruiseAltitude, "1R");
+}
+
 void CduHarness::ClickScreen() {
   ASSERT_TRUE(sim_.Click("CDU", 10, 10));
   Tick();

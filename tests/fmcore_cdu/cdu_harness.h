@@ -46,6 +46,11 @@ class CduHarness {
   void Enter(const std::string& text, const std::string& lineSelectKey);
   // A click on the CDU screen's keyboard-entry corner, then one tick.
   void ClickScreen();
+  // RTE 1 loaded from the company route `name` (RTE 3R), activated and executed.
+  void ActivateCompanyRoute(const std::string& name);
+  // PERF INIT by INIT REF: GR WT, RESERVES, COST INDEX and CRZ ALT as typed.
+  void EnterPerfInit(const std::string& grossWeight, const std::string& reserves, const std::string& costIndex,
+                     const std::string& cruiseAltitude);
 
   // What the FMC publishes.
   FmcStateRecord& State() { return *Block().fmcPointers()->fmcState; }

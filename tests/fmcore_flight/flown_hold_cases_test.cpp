@@ -15,6 +15,7 @@
 #include "common/systems/systems_record.h"
 #include "flight_fixture.h"
 #include "flight_geometry.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/holds/hold_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
@@ -56,7 +57,7 @@ class FlownHoldCaseTest : public ::testing::Test {
   }
   void ArmExitAndExecute() {
     h.Fmc().PageId = PAGE_HOLD;
-    ArmHoldExit(h.Fmc());
+    ApplyEntryResult(h.Fmc(), ArmHoldExit(h.Fmc()));
     ASSERT_TRUE(routes.Execute()) << h.Scratchpad();
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/fmc/fmc_state_record.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/route/nav_radio_entries.h"
 #include "fmcore/state/fmc_module_state.h"
 
@@ -20,6 +21,8 @@ class NavRadioEntries : public ::testing::Test {
     s.messageShown = 0;
   }
   EntryScratchpad Sp() { return EntryScratchpad{pad, saved, &length, &s}; }
+  // What the CDU makes of an entry's result, on this scratchpad.
+  void Apply(const EntryResult& r) { ApplyEntryToScratchpad(Sp(), r); }
 
   char pad[SCRATCHPAD_SIZE] = {}, saved[SCRATCHPAD_SIZE] = {};
   int32_t length = 0;
@@ -44,7 +47,7 @@ TEST_F(NavRadioEntries, DeleteAndAByTuningState) {
     radio = NavRadioRecord{};
     radio.rightTuning = c.tuning;
     Type(c.text);
-    EnterNavRadioVorRight(radio, Sp(), db);
+    Apply(EnterNavRadioVorRight(radio, Sp(), db));
     EXPECT_EQ(std::string(pad), c.after) << c.tuning << " " << c.text;
     EXPECT_EQ(radio.rightTuning, c.tuningAfter) << c.tuning << " " << c.text;
   }
@@ -53,21 +56,21 @@ TEST_F(NavRadioEntries, DeleteAndAByTuningState) {
 TEST_F(NavRadioEntries, PreselectTakesEveryFormAsTypedWithoutALookup) {
   for (const char* taken : {"ABC", "108", "113.90", "090", "117.95/360"}) {
     Type(taken);
-    EnterNavRadioPreselect(radio, Sp(), NAV_RADIO_LEFT);
+    Apply(EnterNavRadioPreselect(radio, Sp(), NAV_RADIO_LEFT));
     EXPECT_STREQ(radio.preselectLeft, taken);
     EXPECT_EQ(std::string(pad), "");
   }
   for (const char* refused : {"ABCD", "113.9/25", "118.00/090", "abc", "/090"}) {
     Type(refused);
-    EnterNavRadioPreselect(radio, Sp(), NAV_RADIO_RIGHT);
+    Apply(EnterNavRadioPreselect(radio, Sp(), NAV_RADIO_RIGHT));
     EXPECT_EQ(std::string(pad), "INVALID ENTRY") << refused;
     EXPECT_EQ(radio.preselectRight[0], 0) << refused;
   }
   Type("DELETE");
-  EnterNavRadioPreselect(radio, Sp(), NAV_RADIO_LEFT);
+  Apply(EnterNavRadioPreselect(radio, Sp(), NAV_RADIO_LEFT));
   EXPECT_EQ(radio.preselectLeft[0], 0);
   Type("");
-  EnterNavRadioPreselect(radio, Sp(), NAV_RADIO_LEFT);
+  Apply(EnterNavRadioPreselect(radio, Sp(), NAV_RADIO_LEFT));
   EXPECT_EQ(length, 0) << "nothing to copy down";
 }
 

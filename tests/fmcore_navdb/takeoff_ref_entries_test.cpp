@@ -7,6 +7,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_record.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/route/takeoff_ref_entries.h"
 #include "fmcore/state/fmc_module_state.h"
 
@@ -38,6 +39,8 @@ class TakeoffRefEntries : public ::testing::Test {
   }
   bool SpeedsCleared() const { return p.v1 + p.vr + p.v2 + p.refV1 + p.refVr + p.refV2 == 0; }
   EntryScratchpad Sp() { return EntryScratchpad{pad, saved, &length, &s}; }
+  // What the CDU makes of an entry's result, on this scratchpad.
+  void Apply(const EntryResult& r) { ApplyEntryToScratchpad(Sp(), r); }
 
   char pad[SCRATCHPAD_SIZE] = {}, saved[SCRATCHPAD_SIZE] = {};
   int32_t length = 0;
@@ -58,7 +61,7 @@ TEST_F(TakeoffRefEntries, SpeedsDeletedIsReportedOnlyOnTheGroundWithCrewSpeedsSe
     s.onGround = c.onGround;
     if (!c.speedsSet) p.v1 = p.vr = p.v2 = 0;
     Type("15");
-    EnterTakeoffFlaps(Sp(), p);
+    Apply(EnterTakeoffFlaps(Sp(), p));
     EXPECT_EQ(std::string(pad), c.after) << c.how;
     EXPECT_EQ(p.takeoffFlaps, 15) << c.how;
     EXPECT_TRUE(SpeedsCleared()) << c.how;
@@ -69,16 +72,16 @@ TEST_F(TakeoffRefEntries, SpeedsDeletedIsReportedOnlyOnTheGroundWithCrewSpeedsSe
 TEST_F(TakeoffRefEntries, WhichEntriesClearTheSpeeds) {
   struct Case {
     const char* what;
-    void (*enter)(const EntryScratchpad&, PerfRecord&);
+    EntryResult (*enter)(const EntryScratchpad&, PerfRecord&);
     const char* text;
     bool clears;
   };
   const Case cases[] = {
-      {"V1", [](const EntryScratchpad& sp, PerfRecord& r) { EnterTakeoffVSpeed(sp, r, TAKEOFF_V1); }, "140", false},
+      {"V1", [](const EntryScratchpad& sp, PerfRecord& r) { return EnterTakeoffVSpeed(sp, r, TAKEOFF_V1); }, "140", false},
       {"accel height", EnterTakeoffAccelHeight, "2000", false},
       {"wind", EnterTakeoffWind, "270/10", false},
       {"slope", EnterTakeoffSlopeCondition, "U1.0/WET", false},
-      {"TOGW", [](const EntryScratchpad& sp, PerfRecord& r) { EnterTakeoffGrossWeight(sp, r, 0); }, "300.0", true},
+      {"TOGW", [](const EntryScratchpad& sp, PerfRecord& r) { return EnterTakeoffGrossWeight(sp, r, 0); }, "300.0", true},
       {"ref OAT", EnterTakeoffRefOat, "20", true},
       {"ref OAT delete", EnterTakeoffRefOat, "DELETE", true},
       {"flaps delete", EnterTakeoffFlaps, "DELETE", true},
@@ -86,7 +89,7 @@ TEST_F(TakeoffRefEntries, WhichEntriesClearTheSpeeds) {
   for (const Case& c : cases) {
     SetUp();
     Type(c.text);
-    c.enter(Sp(), p);
+    Apply(c.enter(Sp(), p));
     EXPECT_EQ(SpeedsCleared(), c.clears) << c.what;
     EXPECT_NE(std::string(pad), "INVALID ENTRY") << c.what;
   }
@@ -94,17 +97,17 @@ TEST_F(TakeoffRefEntries, WhichEntriesClearTheSpeeds) {
 
 TEST_F(TakeoffRefEntries, DeletesGiveTheDefaultsAndCopyDownsTheStoredForm) {
   Type("DELETE");
-  EnterTakeoffAccelHeight(Sp(), p);
+  Apply(EnterTakeoffAccelHeight(Sp(), p));
   EXPECT_EQ(p.accelHeight, 1000);
   Type("DELETE");
   p.windDirection = 270;
   p.windSpeed = 5;
-  EnterTakeoffWind(Sp(), p);
+  Apply(EnterTakeoffWind(Sp(), p));
   EXPECT_EQ(p.windDirection, COURSE_NONE);
   EXPECT_EQ(p.windSpeed, COURSE_NONE);
 
   struct CopyDown {
-    void (*enter)(const EntryScratchpad&, PerfRecord&);
+    EntryResult (*enter)(const EntryScratchpad&, PerfRecord&);
     const char* text;
   };
   p.windDirection = 90;
@@ -116,9 +119,9 @@ TEST_F(TakeoffRefEntries, DeletesGiveTheDefaultsAndCopyDownsTheStoredForm) {
   for (const CopyDown& c :
        {CopyDown{EnterTakeoffWind, "090/05"}, CopyDown{EnterTakeoffSlopeCondition, "D0.5/WET"},
         CopyDown{EnterTakeoffRefOat, "-05"}, CopyDown{EnterTakeoffAccelHeight, "1000"},
-        CopyDown{[](const EntryScratchpad& sp, PerfRecord& r) { EnterTakeoffGrossWeight(sp, r, 0); }, "300.0"}}) {
+        CopyDown{[](const EntryScratchpad& sp, PerfRecord& r) { return EnterTakeoffGrossWeight(sp, r, 0); }, "300.0"}}) {
     Type("");
-    c.enter(Sp(), p);
+    Apply(c.enter(Sp(), p));
     EXPECT_EQ(std::string(pad), c.text);
     EXPECT_EQ(length, static_cast<int32_t>(std::strlen(c.text)));
   }
@@ -127,39 +130,39 @@ TEST_F(TakeoffRefEntries, DeletesGiveTheDefaultsAndCopyDownsTheStoredForm) {
 TEST_F(TakeoffRefEntries, WeightsSelectedTemperatureAndCg) {
   for (const char* refused : {"178.9", "408.1", "30.0.0"}) {
     Type(refused);
-    EnterTakeoffGrossWeight(Sp(), p, 0);
+    Apply(EnterTakeoffGrossWeight(Sp(), p, 0));
     EXPECT_EQ(std::string(pad), "INVALID ENTRY") << refused;
   }
   Type("150");  // kilograms
-  EnterTakeoffGrossWeight(Sp(), p, 1);
+  Apply(EnterTakeoffGrossWeight(Sp(), p, 1));
   EXPECT_NEAR(p.takeoffGrossWeight, 330.69, 0.01);
 
   Type("40F");
-  EnterTakeoffSelectedTemp(Sp(), p, SelectedTempInputs{});
+  Apply(EnterTakeoffSelectedTemp(Sp(), p, SelectedTempInputs{}));
   EXPECT_EQ(std::string(pad), "INVALID ENTRY");
   p.assumedTemp = 40;
   p.v1 = 130;
   Type("DELETE");
-  EnterTakeoffSelectedTemp(Sp(), p, SelectedTempInputs{});
+  Apply(EnterTakeoffSelectedTemp(Sp(), p, SelectedTempInputs{}));
   EXPECT_EQ(p.assumedTemp, SELECTED_TEMP_NONE);
   EXPECT_TRUE(SpeedsCleared());
   EXPECT_EQ(std::string(pad), "") << "the selected temperature clears without a message";
 
   // Without a gross weight a CG entry stays in the scratchpad, silently.
   Type("22");
-  EnterTakeoffCg(Sp(), p);
+  Apply(EnterTakeoffCg(Sp(), p));
   EXPECT_EQ(std::string(pad), "22");
   EXPECT_EQ(p.cg, 0.0f);
   p.grossWeight = 300.0f;
   p.zfw = 200.0f;
-  EnterTakeoffCg(Sp(), p);
+  Apply(EnterTakeoffCg(Sp(), p));
   EXPECT_EQ(p.cg, 22.0f);
   EXPECT_NE(p.stabTrim, 0.0f);
   // An empty scratchpad enters the CG again, for the trim at today's weight.
   const float trim = p.stabTrim;
   p.grossWeight = 250.0f;
   Type("");
-  EnterTakeoffCg(Sp(), p);
+  Apply(EnterTakeoffCg(Sp(), p));
   EXPECT_EQ(std::string(pad), "");
   EXPECT_NE(p.stabTrim, trim);
 }
@@ -171,15 +174,15 @@ TEST_F(TakeoffRefEntries, TheRouteRunwayCannotBeDeleted) {
   std::memcpy(p.takeoffRunway, "16L", 4);
   NavDatabase db{};
   Type("DELETE");
-  EnterTakeoffRunwayPosition(Sp(), p, &route, db, 0);
+  Apply(EnterTakeoffRunwayPosition(Sp(), p, &route, db, 0));
   EXPECT_EQ(std::string(pad), "INVALID DELETE");
   EXPECT_STREQ(p.takeoffRunway, "16L");
   std::memcpy(p.takeoffRunway, "16R", 4);
   Type("DELETE");
-  EnterTakeoffRunwayPosition(Sp(), p, &route, db, 0);
+  Apply(EnterTakeoffRunwayPosition(Sp(), p, &route, db, 0));
   EXPECT_EQ(p.takeoffRunway[0], 0);
   Type("16R");
-  EnterTakeoffRunwayPosition(Sp(), p, nullptr, db, 0);
+  Apply(EnterTakeoffRunwayPosition(Sp(), p, nullptr, db, 0));
   EXPECT_EQ(std::string(pad), "16R") << "without an active route the key is silent";
 }
 

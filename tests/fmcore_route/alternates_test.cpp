@@ -285,33 +285,33 @@ TEST_F(AlternatesTest, RefreshScheduling) {
   Show(PAGE_ALTN);
   SetNearest({});
   // Every tick while the first slot is empty.
-  EXPECT_EQ(RefreshAlternates(M(), 1000), 1);
-  EXPECT_EQ(RefreshAlternates(M(), 1100), 1);
+  EXPECT_EQ(RefreshAlternates(M(), 1000, M().PageId), 1);
+  EXPECT_EQ(RefreshAlternates(M(), 1100, M().PageId), 1);
   SetNearest({"KOLM"});
-  EXPECT_EQ(RefreshAlternates(M(), 1200), 1);
+  EXPECT_EQ(RefreshAlternates(M(), 1200, M().PageId), 1);
   EXPECT_EQ(Code(0), "KOLM");
   // Then every 10 s.
   SetNearest({"KPAE"});
-  EXPECT_EQ(RefreshAlternates(M(), 1300), 0);
+  EXPECT_EQ(RefreshAlternates(M(), 1300, M().PageId), 0);
   EXPECT_EQ(Code(0), "KOLM");
-  RefreshAlternates(M(), 11200);
+  RefreshAlternates(M(), 11200, M().PageId);
   EXPECT_EQ(Code(0), "KOLM");
-  RefreshAlternates(M(), 11201);
+  RefreshAlternates(M(), 11201, M().PageId);
   EXPECT_EQ(Code(0), "KPAE");
   // At once after EXEC.
   SetNearest({"KRNT"});
   Key(FK_EXEC);
-  EXPECT_EQ(RefreshAlternates(M(), 11300), 1);
+  EXPECT_EQ(RefreshAlternates(M(), 11300, M().PageId), 1);
   EXPECT_EQ(Code(0), "KRNT");
   // Not on the detail page, unless an entry changed there.
   Show(PAGE_ALTN_DETAIL);
   SetNearest({"KYKM"});
   RequestAlternatesRecompute(M());
-  EXPECT_EQ(RefreshAlternates(M(), 11400), 0);
+  EXPECT_EQ(RefreshAlternates(M(), 11400, M().PageId), 0);
   EXPECT_EQ(Code(0), "KRNT");
   Altn().shownAltn = 1;
   Enter("FL310", 1, true);
-  RefreshAlternates(M(), 11500);
+  RefreshAlternates(M(), 11500, M().PageId);
   EXPECT_EQ(Code(0), "KYKM");
 }
 
@@ -319,10 +319,10 @@ TEST_F(AlternatesTest, DivertActiveReturnsToAutomaticOffTheAltnPages) {
   Altn().altnMode = ALTN_DIVERT_ACT;
   Altn().refreshed = 1;
   Show(PAGE_ALTN);
-  RefreshAlternates(M(), 100);
+  RefreshAlternates(M(), 100, M().PageId);
   EXPECT_EQ(Altn().altnMode, ALTN_DIVERT_ACT);
   Show(PAGE_LEGS);
-  EXPECT_EQ(RefreshAlternates(M(), 200), 1) << "with a refresh at once";
+  EXPECT_EQ(RefreshAlternates(M(), 200, M().PageId), 1) << "with a refresh at once";
   EXPECT_EQ(Altn().altnMode, ALTN_AUTO);
 }
 

@@ -6,6 +6,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/module/fmc_records.h"
 #include "fmcore/route/perf_init_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
@@ -30,6 +31,8 @@ class PerfEntries : public ::testing::Test {
     return EntryScratchpad{text_, saved_, &length_, &state_};
   }
   std::string Text() const { return text_; }
+  // What the CDU makes of an entry's result, on this scratchpad.
+  void Apply(const EntryResult& r) { ApplyEntryToScratchpad(EntryScratchpad{text_, saved_, &length_, &state_}, r); }
 
   char text_[25]{}, saved_[25]{};
   int32_t length_ = 0;
@@ -61,8 +64,8 @@ class WeightEntries : public PerfEntries, public ::testing::WithParamInterface<W
 TEST_P(WeightEntries, RangesOfGrossWeightAndZfw) {
   const WeightCase& c = GetParam();
   act_.fuel = c.fuel;
-  if (c.zfwKey) EnterPerfZfw(Sp(c.entry), act_, c.kg);
-  else EnterPerfGrossWeight(Sp(c.entry), act_, c.kg);
+  if (c.zfwKey) Apply(EnterPerfZfw(Sp(c.entry), act_, c.kg));
+  else Apply(EnterPerfGrossWeight(Sp(c.entry), act_, c.kg));
   if (c.accepted) {
     EXPECT_NEAR(act_.grossWeight, c.gross, 0.01f);
     EXPECT_NEAR(act_.zfw, c.zfw, 0.01f);
@@ -83,7 +86,7 @@ TEST_F(PerfEntries, AWeightChangeClearsTakeoffSpeedsAndSaysSoOnlyOnTheGround) {
     act_.fuel = 100.0;
     act_.v1 = 140, act_.vr = 145, act_.v2 = 150, act_.refV1 = 141;
     state_.onGround = onGround;
-    EnterPerfGrossWeight(Sp("300"), act_, 0);
+    Apply(EnterPerfGrossWeight(Sp("300"), act_, 0));
     EXPECT_EQ(act_.v1 + act_.vr + act_.v2 + act_.refV1 + act_.refVr + act_.refV2, 0);
     EXPECT_EQ(Text(), onGround ? "TAKEOFF SPEEDS DELETED" : "");
     EXPECT_EQ(std::string(saved_), "");
@@ -92,9 +95,9 @@ TEST_F(PerfEntries, AWeightChangeClearsTakeoffSpeedsAndSaysSoOnlyOnTheGround) {
 
 TEST_F(PerfEntries, EmptyAndDeleteLeaveWeightsAlone) {
   act_.fuel = 100.0;
-  EnterPerfGrossWeight(Sp("300"), act_, 0);
-  EnterPerfGrossWeight(Sp(""), act_, 0);
-  EnterPerfZfw(Sp("DELETE"), act_, 0);
+  Apply(EnterPerfGrossWeight(Sp("300"), act_, 0));
+  Apply(EnterPerfGrossWeight(Sp(""), act_, 0));
+  Apply(EnterPerfZfw(Sp("DELETE"), act_, 0));
   EXPECT_EQ(Text(), "");
   EXPECT_FLOAT_EQ(act_.grossWeight, 300.0f);
   EXPECT_FLOAT_EQ(act_.zfw, 200.0f);
@@ -102,55 +105,55 @@ TEST_F(PerfEntries, EmptyAndDeleteLeaveWeightsAlone) {
 
 TEST_F(PerfEntries, ReservesMustStayBelowTheFuel) {
   act_.fuel = 20.0;
-  EnterPerfReserves(Sp("20"), act_, 0);
+  Apply(EnterPerfReserves(Sp("20"), act_, 0));
   EXPECT_EQ(Text(), "INVALID ENTRY");
-  EnterPerfReserves(Sp("19.9"), act_, 0);
+  Apply(EnterPerfReserves(Sp("19.9"), act_, 0));
   EXPECT_FLOAT_EQ(act_.reserves, 19.9f);
 }
 
 TEST_F(PerfEntries, ManualFuelHoldsUntilDelete) {
   burn_.computedFuel = 50.0;
   burn_.lastTime = 3.0;
-  EnterPerfFuel(Sp("200"), act_, burn_, 1);
+  Apply(EnterPerfFuel(Sp("200"), act_, burn_, 1));
   EXPECT_EQ(act_.fuelSource, FUEL_MANUAL);
   EXPECT_NEAR(act_.fuel, 440.92, 0.01);
   EXPECT_EQ(burn_.computedFuel, 0.0);
   EXPECT_EQ(burn_.lastTime, 0.0);
-  EnterPerfFuel(Sp("231"), act_, burn_, 1);
+  Apply(EnterPerfFuel(Sp("231"), act_, burn_, 1));
   EXPECT_EQ(Text(), "INVALID ENTRY");
-  EnterPerfFuel(Sp("DELETE"), act_, burn_, 0);
+  Apply(EnterPerfFuel(Sp("DELETE"), act_, burn_, 0));
   EXPECT_EQ(act_.fuelSource, FUEL_CALC);
   EXPECT_EQ(Text(), "");
 }
 
 TEST_F(PerfEntries, CostIndexRefusedInDescent) {
-  EnterPerfCostIndex(Sp("0"), act_);
+  Apply(EnterPerfCostIndex(Sp("0"), act_));
   EXPECT_EQ(act_.costIndex, 0);
-  EnterPerfCostIndex(Sp("9999"), act_);
+  Apply(EnterPerfCostIndex(Sp("9999"), act_));
   EXPECT_EQ(act_.costIndex, 9999);
-  EnterPerfCostIndex(Sp("DELETE"), act_);
+  Apply(EnterPerfCostIndex(Sp("DELETE"), act_));
   EXPECT_EQ(act_.costIndex, 9999);
   state_.vnavPhase = VNAV_DESCENT;
-  EnterPerfCostIndex(Sp("12"), act_);
+  Apply(EnterPerfCostIndex(Sp("12"), act_));
   EXPECT_EQ(Text(), "INVALID ENTRY");
   EXPECT_EQ(act_.costIndex, 9999);
 }
 
 TEST_F(PerfEntries, StepSizeOnTheGroundAndItsCopyDown) {
-  EnterPerfStepSize(Sp(""), act_);
+  Apply(EnterPerfStepSize(Sp(""), act_));
   EXPECT_EQ(Text(), "ICAO");
   EXPECT_EQ(length_, 4);
-  EnterPerfStepSize(Sp("4000"), act_);
+  Apply(EnterPerfStepSize(Sp("4000"), act_));
   EXPECT_EQ(act_.stepSize, 4000);
-  EnterPerfStepSize(Sp(""), act_);
+  Apply(EnterPerfStepSize(Sp(""), act_));
   EXPECT_EQ(Text(), "4000");
   state_.onGround = 0;
-  EnterPerfStepSize(Sp("2000"), act_);
+  Apply(EnterPerfStepSize(Sp("2000"), act_));
   EXPECT_EQ(Text(), "INVALID ENTRY");
-  EnterPerfStepSize(Sp("DELETE"), act_);
+  Apply(EnterPerfStepSize(Sp("DELETE"), act_));
   EXPECT_EQ(act_.stepSize, STEP_SIZE_ICAO);
   state_.onGround = 1;
-  EnterPerfStepSize(Sp("0"), act_);
+  Apply(EnterPerfStepSize(Sp("0"), act_));
   EXPECT_EQ(act_.stepSize, 0);
 }
 
@@ -160,7 +163,7 @@ TEST_F(PerfEntries, CruiseAltitudeForms) {
   };
   for (const auto& [entry, feet] : cases) {
     act_.cruiseAltitude = 1234;
-    EnterCruiseAltitude(act_, mod_, Sp(entry), PAGE_PERF_INIT);
+    Apply(EnterCruiseAltitude(act_, mod_, Sp(entry), PAGE_PERF_INIT));
     EXPECT_EQ(act_.cruiseAltitude, feet < 0 ? 1234 : feet) << entry;
     EXPECT_EQ(Text(), feet < 0 ? "INVALID ENTRY" : "") << entry;
   }
@@ -169,7 +172,7 @@ TEST_F(PerfEntries, CruiseAltitudeForms) {
 TEST_F(PerfEntries, CruiseAltitudeOnVnavGoesIntoAModifiedRecord) {
   act_.cruiseAltitude = 31000;
   act_.costIndex = 80;
-  EnterCruiseAltitude(act_, mod_, Sp("FL370"), PAGE_VNAV);
+  Apply(EnterCruiseAltitude(act_, mod_, Sp("FL370"), PAGE_VNAV));
   EXPECT_EQ(act_.cruiseAltitude, 31000);
   EXPECT_EQ(mod_.cruiseAltitude, 37000);
   EXPECT_EQ(mod_.costIndex, 80);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/cdu/pages/altn_page_parts.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -120,13 +121,13 @@ void BuildAltnDetailPage(const FmcModule& m, const PageWriter& w) {
 }
 
 void OnAltnDetailLineSelect(FmcModule& m, int row, bool right) {
-  if (!right && row >= 1 && row <= 3) return SelectAltnVia(m, row);
+  if (!right && row >= 1 && row <= 3) return ApplyEntryResult(m, SelectAltnVia(m, row));
   if (right) {
     switch (row) {
-      case 1: return EnterAltnAltitude(m);
-      case 2: return EnterAltnSpeed(m);
-      case 3: return EnterAltnWind(m);
-      case 4: return EnterAltnAltOat(m);
+      case 1: return ApplyEntryResult(m, EnterAltnAltitude(m));
+      case 2: return ApplyEntryResult(m, EnterAltnSpeed(m));
+      case 3: return ApplyEntryResult(m, EnterAltnWind(m));
+      case 4: return ApplyEntryResult(m, EnterAltnAltOat(m));
       case 6: return OnAltnDivertNow(m);
       default: return;
     }

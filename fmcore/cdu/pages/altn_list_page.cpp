@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/cdu/pages/altn_page_parts.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -54,12 +55,12 @@ void BuildAltnListPage(const FmcModule& m, const PageWriter& w) {
 }
 
 void OnAltnListLineSelect(FmcModule& m, int row, bool right) {
-  if (!right && row >= 1 && row <= ALTN_COUNT) return EnterAltnAirport(m, row);
+  if (!right && row >= 1 && row <= ALTN_COUNT) return ApplyEntryResult(m, EnterAltnAirport(m, row));
   if (right && row >= 1 && row <= ALTN_COUNT) {
     m.alternates.shownAltn = row;
     m.PageId = PAGE_ALTN_DETAIL;
     return;
   }
-  if (right && row == 5) return EnterAltnInhibit(m);
+  if (right && row == 5) return ApplyEntryResult(m, EnterAltnInhibit(m));
   if (right && row == 6) OnAltnDivertNow(m);
 }

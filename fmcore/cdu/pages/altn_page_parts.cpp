@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/perf/alternates/altn_divert.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -50,5 +51,5 @@ void OnAltnDivertNow(FmcModule& m) {
   if (b.altnMode == ALTN_DIVERT_MOD || b.altnMode == ALTN_DIVERT_ACT) return;
   b.shownAltn = (b.selectedAltn >= 0 && b.selectedAltn < ALTN_COUNT ? b.selectedAltn : 0) + 1;
   m.PageId = PAGE_ALTN_DETAIL;
-  DivertToAlternate(m);
+  ApplyEntryResult(m, DivertToAlternate(m));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/fmc/fmc_constants.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/numeric_helpers.h"
 #include "fmcore/route/approach_ref_entries.h"
@@ -65,12 +66,15 @@ void OnApproachRefLineSelect(FmcModule& m, int row, bool right) {
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
   ApproachRefRecord& rec = m.approachRef;
   if (!right) {
-    if (row == 1 && EnterApproachGrossWeight(rec, sp, m.fuelInputs.weightInKg))
-      m.referencePages.approachWeightRestart = 1;
-    else if (row == 6)
+    if (row == 1) {
+      const EntryResult weight = EnterApproachGrossWeight(rec, sp, m.fuelInputs.weightInKg);
+      ApplyEntryResult(m, weight);
+      if (weight.Accepts() && rec.weightEntered != 0) m.referencePages.approachWeightRestart = 1;
+    } else if (row == 6) {
       m.PageId = PAGE_INIT_REF_INDEX;
+    }
     return;
   }
-  if (row >= 1 && row <= 3) CopyFlapVrefToScratchpad(row, rec, sp);
-  else if (row == 4) EnterApproachFlapSpeed(rec, sp);
+  if (row >= 1 && row <= 3) ApplyEntryResult(m, CopyFlapVrefToScratchpad(row, rec, sp));
+  else if (row == 4) ApplyEntryResult(m, EnterApproachFlapSpeed(rec, sp));
 }

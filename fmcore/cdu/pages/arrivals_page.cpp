@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/cdu/pages/dep_arr_page_parts.h"
 #include "fmcore/nav/procedures/procedure_lists.h"
@@ -122,7 +123,7 @@ void BuildArrivalsPage(const FmcModule& m, const PageWriter& w) {
 
 void OnArrivalsLineSelect(FmcModule& m, int row, bool right) {
   FmcStateRecord& s = m.fmcState;
-  if (row >= 1 && row <= 5) return OnArrivalsKey(m, right ? row + 5 : row);
+  if (row >= 1 && row <= 5) return ApplyEntryResult(m, OnArrivalsKey(m, right ? row + 5 : row));
   if (row != 6) return;
   const int32_t number = s.arrivalsRouteShown;
   if (right) return OpenRoutePage(m, number);

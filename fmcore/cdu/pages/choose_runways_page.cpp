@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/cdu/pages/save_list_rows.h"
 #include "fmcore/route/saving/procedure_saving.h"
@@ -53,19 +54,20 @@ void OnLineSelect(FmcModule& m, int row, bool right, const ChoicePage& p) {
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
   if (row <= 5) {
     if (right || s.messageShown) return;
-    if (p.sid) ToggleSidRunwayChoice(sp, m, row);
-    else ToggleStarRunwayChoice(sp, m, row);
+    ApplyEntryResult(m, p.sid ? ToggleSidRunwayChoice(m, row) : ToggleStarRunwayChoice(m, row));
     return;
   }
   if (!right) {
-    if (s.arrRightCount > 0) EnterSaveRouteName(sp, m);
+    if (s.arrRightCount > 0) ApplyEntryResult(m, EnterSaveRouteName(sp, m));
     return;
   }
   if (s.messageShown || s.arrRightCount < 1) return;
   if (NameField(s, p)[0] != '\0') {
     ProcedureListNode* choices = p.sid ? m.pageLists.sidList : m.pageLists.starList;
     // A refused save keeps the runways chosen on the page to try again.
-    if (PerformProcedureSave(sp, m, choices) == ProcedureSaveResult::kRefused) return;
+    const ProcedureSave save = PerformProcedureSave(m, choices);
+    ApplyEntryResult(m, save.entry);
+    if (save.outcome == ProcedureSaveResult::kRefused) return;
   }
   m.PageId = PAGE_SAVE_ROUTE;
 }

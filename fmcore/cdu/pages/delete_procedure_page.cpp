@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/procedures/proclib_queries.h"
 #include "fmcore/nav/procedures/procedure_lists.h"
@@ -65,7 +66,7 @@ void OpenList(FmcModule& m, const EntryScratchpad& sp, int32_t pending) {
   }
   if (list == nullptr) {
     s.arrLeftCount = 0;
-    return sp.Refuse(MSG_NO_VALID_PROCS);
+    return ApplyEntryToScratchpad(sp, EntryResult::Refused(MSG_NO_VALID_PROCS));
   }
   m.pageLists.approachList = list;
   s.arrRightCount = 0;
@@ -86,7 +87,7 @@ void OnDeleteProcedureLineSelect(FmcModule& m, int row, bool right) {
   if (right && row != 6) return;
   if (row != 6 && s.messageShown) return;
   if (!ShowsList(m)) {
-    if (row == 1) EnterDeleteProcAirport(sp, m);
+    if (row == 1) ApplyEntryResult(m, EnterDeleteProcAirport(sp, m));
     else if (row >= 2 && row <= 4) OpenList(m, sp, row + 3);
     else if (row == 6 && !right) {
       s.arrRightCount = 0;
@@ -94,6 +95,5 @@ void OnDeleteProcedureLineSelect(FmcModule& m, int row, bool right) {
     }
     return;
   }
-  if (row == 6) return DeleteProcedureFromFile(sp, m, right ? -1 : 0);
-  DeleteProcedureFromFile(sp, m, row);
+  ApplyEntryResult(m, DeleteProcedureFromFile(m, row == 6 ? (right ? -1 : 0) : row));
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/cdu/pages/dep_arr_page_parts.h"
 #include "fmcore/nav/procedures/procedure_lists.h"
@@ -94,7 +95,7 @@ void BuildDeparturesPage(const FmcModule& m, const PageWriter& w) {
 
 void OnDeparturesLineSelect(FmcModule& m, int row, bool right) {
   FmcStateRecord& s = m.fmcState;
-  if (row >= 1 && row <= 5) return OnDeparturesKey(m, right ? row + 5 : row);
+  if (row >= 1 && row <= 5) return ApplyEntryResult(m, OnDeparturesKey(m, right ? row + 5 : row));
   if (row != 6) return;
   const int32_t number = s.departuresRouteShown;
   if (right) return OpenRoutePage(m, number);

@@ -158,8 +158,8 @@ void OnFixInfoLineSelect(FmcModule& m, int row, bool right) {
     case 1: return ApplyEntryResult(m, EnterFixInfoFix(m));
     case 2:
     case 3:
-    case 4: return EnterFixInfoRadialDistance(m, row - 1);
-    case 5: return EnterFixInfoAbeam(m);
+    case 4: return ApplyEntryResult(m, EnterFixInfoRadialDistance(m, row - 1));
+    case 5: return ApplyEntryResult(m, EnterFixInfoAbeam(m));
     case 6: return EraseFixInfo(m);
     default: return;
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/cdu/pages/leg_speed_altitude.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -114,7 +115,7 @@ void OnHoldLineSelect(FmcModule& m, int row, bool right) {
   const int32_t n = Shown(s);
   if (n != 1 && n != 2) return;
   if (row == 6) {
-    if (right) return ArmHoldExit(m);
+    if (right) return ApplyEntryResult(m, ArmHoldExit(m));
     if (s.activeRouteState == ModifiedStateOf(n)) return EraseRouteModification(m, n);
     s.legsRouteShown = n;
     s.legsPage = 1;
@@ -124,12 +125,12 @@ void OnHoldLineSelect(FmcModule& m, int row, bool right) {
   }
   if (s.messageShown) return;
   switch (row * 2 + (right ? 1 : 0)) {
-    case 3: return EnterHoldSpeedAltitude(m);
-    case 4: return EnterHoldQuadRadial(m);
-    case 6: return EnterHoldInboundCourse(m);
-    case 7: return EnterHoldEfcTime(m);
-    case 8: return EnterHoldLegTime(m);
-    case 10: return EnterHoldLegDistance(m);
+    case 3: return ApplyEntryResult(m, EnterHoldSpeedAltitude(m));
+    case 4: return ApplyEntryResult(m, EnterHoldQuadRadial(m));
+    case 6: return ApplyEntryResult(m, EnterHoldInboundCourse(m));
+    case 7: return ApplyEntryResult(m, EnterHoldEfcTime(m));
+    case 8: return ApplyEntryResult(m, EnterHoldLegTime(m));
+    case 10: return ApplyEntryResult(m, EnterHoldLegDistance(m));
     default: return;
   }
 }

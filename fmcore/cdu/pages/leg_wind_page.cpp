@@ -4,6 +4,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/route/leg_winds/leg_wind_entries.h"
 #include "fmcore/route/modification.h"
@@ -99,10 +100,10 @@ void OnLegWindLineSelect(FmcModule& m, int row, bool right) {
     if (routeMod && IsModifiedState(s.activeRouteState))
       EraseRouteModification(m, RouteOfState(s.activeRouteState));
     else if (!s.messageShown)
-      EnterLegWindAltitude(m, 6);
+      ApplyEntryResult(m, EnterLegWindAltitude(m, 6));
     return;
   }
-  if (!right) EnterLegWindAltitude(m, row);
-  else if (row == 5) EnterLegWindAltOat(m);
-  else EnterLegWindDirSpeed(m, row);
+  if (!right) ApplyEntryResult(m, EnterLegWindAltitude(m, row));
+  else if (row == 5) ApplyEntryResult(m, EnterLegWindAltOat(m));
+  else ApplyEntryResult(m, EnterLegWindDirSpeed(m, row));
 }

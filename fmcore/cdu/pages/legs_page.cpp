@@ -199,9 +199,9 @@ void OnLegsLineSelect(FmcModule& m, int row, bool right) {
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
   const bool offers = ShownModified(s, n) && s.directToPrompts != 0;
   if (row <= 5 && !right) return ApplyEntryResult(m, EnterLegsWaypoint(sp, m, row));
-  if (row == 4 && offers) return CreateAbeamPoints(sp, m);
-  if (row == 5 && offers) return CopyRouteToInactive(sp, m);
-  if (row <= 5) return EnterLegsConstraint(sp, m, row);
+  if (row == 4 && offers) return ApplyEntryResult(m, CreateAbeamPoints(sp, m));
+  if (row == 5 && offers) return ApplyEntryResult(m, CopyRouteToInactive(sp, m));
+  if (row <= 5) return ApplyEntryResult(m, EnterLegsConstraint(sp, m, row));
   if (!right) {
     if (s.holdAtPending) {
       if (!s.messageShown) ApplyEntryResult(m, EnterLegsHoldAt(m));
@@ -215,7 +215,7 @@ void OnLegsLineSelect(FmcModule& m, int row, bool right) {
   }
   if (s.holdAtPending) return ApplyEntryResult(m, HoldAtPresentPosition(m));
   if (InterceptOffered(s, NumberedRoute(m, n), n)) {
-    if (!s.messageShown) EnterLegsInterceptCourse(sp, m);
+    if (!s.messageShown) ApplyEntryResult(m, EnterLegsInterceptCourse(sp, m));
   } else if (s.efisModeCapt == kPlanMode) {
     StepLegsPlanCentre(m);
   } else if (IsRouteActive(s, n)) {

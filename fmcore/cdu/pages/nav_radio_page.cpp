@@ -4,6 +4,7 @@
 
 #include "common/fmc/fixed_text.h"
 #include "common/geo/angle_units.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/route/nav_radio_entries.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -84,7 +85,7 @@ void BuildNavRadioPage(const FmcModule& m, const PageWriter& w) {
 
 void OnNavRadioLineSelect(FmcModule& m, int row, bool right) {
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
-  if (row == 1) return EnterNavRadioVor(m.navRadio, sp, m.navDb, right ? NAV_RADIO_RIGHT : NAV_RADIO_LEFT);
+  if (row == 1) return ApplyEntryResult(m, EnterNavRadioVor(m.navRadio, sp, m.navDb, right ? NAV_RADIO_RIGHT : NAV_RADIO_LEFT));
   if (row == 6 && m.fmcState.messageShown == 0)
-    EnterNavRadioPreselect(m.navRadio, sp, right ? NAV_RADIO_RIGHT : NAV_RADIO_LEFT);
+    ApplyEntryResult(m, EnterNavRadioPreselect(m.navRadio, sp, right ? NAV_RADIO_RIGHT : NAV_RADIO_LEFT));
 }

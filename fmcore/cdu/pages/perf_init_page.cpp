@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/fmc/fmc_constants.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/route/perf_init_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
@@ -80,13 +81,13 @@ void OnPerfInitLineSelect(FmcModule& m, int row, bool right) {
   const int32_t kg = m.fuelInputs.weightInKg;
   PerfRecord& p = m.perfAct;
   switch (row * 2 + (right ? 1 : 0)) {
-    case 2: EnterPerfGrossWeight(sp, p, kg); break;
-    case 3: EnterCruiseAltitude(p, m.perfMod, sp, PAGE_PERF_INIT); break;
-    case 4: EnterPerfFuel(sp, p, m.fuelBurn, kg); break;
-    case 5: EnterPerfCostIndex(sp, p); break;
-    case 6: EnterPerfZfw(sp, p, kg); break;
-    case 8: EnterPerfReserves(sp, p, kg); break;
-    case 11: EnterPerfStepSize(sp, p); break;
+    case 2: ApplyEntryResult(m, EnterPerfGrossWeight(sp, p, kg)); break;
+    case 3: ApplyEntryResult(m, EnterCruiseAltitude(p, m.perfMod, sp, PAGE_PERF_INIT)); break;
+    case 4: ApplyEntryResult(m, EnterPerfFuel(sp, p, m.fuelBurn, kg)); break;
+    case 5: ApplyEntryResult(m, EnterPerfCostIndex(sp, p)); break;
+    case 6: ApplyEntryResult(m, EnterPerfZfw(sp, p, kg)); break;
+    case 8: ApplyEntryResult(m, EnterPerfReserves(sp, p, kg)); break;
+    case 11: ApplyEntryResult(m, EnterPerfStepSize(sp, p)); break;
     case 12: m.PageId = PAGE_INIT_REF_INDEX; break;
     case 13: m.PageId = PAGE_TAKEOFF_REF; break;
     default: break;

@@ -10,6 +10,7 @@
 #include "common/geo/angle_units.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/nav_database_arrays.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -165,7 +166,7 @@ void CopyPositionDown(const EntryScratchpad& sp, std::string_view latDegrees, st
                       std::string_view lonDegrees, std::string_view lonMinutes) {
   const std::string text = std::string(latDegrees.substr(0, 3)) + std::string(latMinutes.substr(0, 4)) +
                            std::string(lonDegrees.substr(0, 4)) + std::string(lonMinutes.substr(0, 4));
-  sp.CopyDown(text.c_str(), text.size());
+  ApplyEntryToScratchpad(sp, EntryResult::CopiedDown(text.c_str(), text.size()));
 }
 
 std::string_view Part(std::string_view text, size_t at, size_t n) {
@@ -198,7 +199,7 @@ void OnPosLineSelect(FmcModule& m, int row, bool right) {
                          fixedtext::View(s.lastPosLonText), fixedtext::View(s.lastPosLonMinText));
       break;
     case 4:  // 2L
-      if (s.onGround != 0) EnterPosRefAirport(sp, m.navDb);
+      if (s.onGround != 0) ApplyEntryResult(m, EnterPosRefAirport(sp, m.navDb));
       break;
     case 5: {  // 2R: the reference airport's position down
       const std::string_view ref = fixedtext::View(s.refAirport);
@@ -208,14 +209,14 @@ void OnPosLineSelect(FmcModule& m, int row, bool right) {
     }
     case 10:  // 5L
       if (page == 1 && m.irs != nullptr && IrsTakesHeading(m))
-        EnterPosIrsHeading(sp, *m.irs, m.referencePages.tokens.magneticHeadingDeg);
+        ApplyEntryResult(m, EnterPosIrsHeading(sp, *m.irs, m.referencePages.tokens.magneticHeadingDeg));
       break;
     case 11:  // 5R
       if (page == 1 && m.irs != nullptr && IrsAligning(m) && !sp.Empty()) {
         const EntryTokens& tok = m.referencePages.tokens;
         const IrsPositionInputs in{*m.irs, m.navDb, RouteFlown(m), EntryLatitudeDeg(tok.latitudeRaw),
                                    EntryLongitudeDeg(tok.longitudeRaw), m.referencePages.originWarningGiven};
-        if (EnterPosIrsPosition(sp, in)) sp.Accept();
+        ApplyEntryResult(m, EnterPosIrsPosition(sp, in));
       }
       break;
     case 12: m.PageId = PAGE_INIT_REF_INDEX; break;

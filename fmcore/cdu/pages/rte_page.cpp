@@ -5,6 +5,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_keys.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/leg_list.h"
@@ -111,16 +112,16 @@ void OnRteLineSelect(FmcModule& m, int row, bool right) {
   const int32_t n = Shown(s);
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
   switch (row * 2 + (right ? 1 : 0)) {
-    case 2: EnterRteOriginDest(sp, m, n, RTE_ORIGIN); break;
+    case 2: ApplyEntryResult(m, EnterRteOriginDest(sp, m, n, RTE_ORIGIN)); break;
     case 3:
-      EnterRteOriginDest(sp, m, n, RTE_DESTINATION);
+      ApplyEntryResult(m, EnterRteOriginDest(sp, m, n, RTE_DESTINATION));
       RequestAlternatesRecompute(m);
       break;
     case 4:
-      if (NumberedRoute(m, n).origin[0]) EnterRteRunway(sp, m, n);
+      if (NumberedRoute(m, n).origin[0]) ApplyEntryResult(m, EnterRteRunway(sp, m, n));
       break;
-    case 5: EnterRteFlightNumber(sp, m); break;
-    case 7: EnterRteCoRoute(sp, m, n); break;
+    case 5: ApplyEntryResult(m, EnterRteFlightNumber(sp, m)); break;
+    case 7: ApplyEntryResult(m, EnterRteCoRoute(sp, m, n)); break;
     case 9: CopyToOtherRoute(m, n); break;
     case 11: m.PageId = PAGE_ALTN; break;
     case 12: OnRteBottomKey(m, false); break;
@@ -139,5 +140,5 @@ void OnRteBottomKey(FmcModule& m, bool right) {
   }
   if (!IsRouteActive(s, n)) RequestRouteActivation(m, n);
   else if (s.onGround || !OffsetAllowed(NumberedRoute(m, n))) m.PageId = PAGE_PERF_INIT;
-  else EnterRteOffset(m, n);
+  else ApplyEntryResult(m, EnterRteOffset(m, n));
 }

@@ -103,5 +103,5 @@ void OnRteViaToLineSelect(FmcModule& m, int row, bool right) {
   if (row == 6) return OnRteBottomKey(m, right);
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
   if (right) ApplyEntryResult(m, EnterRteTo(sp, m, row));
-  else EnterRteVia(sp, m, row);
+  else ApplyEntryResult(m, EnterRteVia(sp, m, row));
 }

@@ -75,12 +75,13 @@ void OnSaveRouteLineSelect(FmcModule& m, int row, bool right) {
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
   if (row == 6) {
     if (right) m.PageId = PAGE_MENU;
-    else if (!s.messageShown && s.pendingSave <= SAVE_RTE2) PerformRouteSave(sp, m);
-    else if (!s.messageShown) PerformProcedureSave(sp, m, nullptr);
+    else if (!s.messageShown && s.pendingSave <= SAVE_RTE2) ApplyEntryResult(m, PerformRouteSave(m));
+    else if (!s.messageShown) ApplyEntryResult(m, PerformProcedureSave(m, nullptr).entry);
     return;
   }
   if (s.messageShown) return;
-  if (row <= 2 && !sp.Empty()) return sp.Accept();
-  if (row <= 4) return ApplyEntryResult(m, OnSaveRouteKey(sp, m, row));
-  if (row == 5 && !right) EnterSaveRouteName(sp, m);
+  // Text typed before an item is chosen is dropped.
+  if (row <= 2 && !sp.Empty()) return ApplyEntryResult(m, EntryResult::Accepted());
+  if (row <= 4) return ApplyEntryResult(m, OnSaveRouteKey(m, row));
+  if (row == 5 && !right) ApplyEntryResult(m, EnterSaveRouteName(sp, m));
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/cdu/pages/save_list_rows.h"
 #include "fmcore/nav/procedures/procedure_lists.h"
@@ -46,17 +47,19 @@ void OnSaveTransLineSelect(FmcModule& m, int row, bool right) {
   FmcStateRecord& s = m.fmcState;
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
   if (row <= 5) {
-    if (!right && !s.messageShown) SelectSaveTransItem(sp, m, row);
+    if (!right && !s.messageShown) ApplyEntryResult(m, SelectSaveTransItem(m, row));
     return;
   }
   if (!right) {
-    if (s.arrRightCount > 0) EnterSaveRouteName(sp, m);
+    if (s.arrRightCount > 0) ApplyEntryResult(m, EnterSaveRouteName(sp, m));
     return;
   }
   if (s.messageShown || s.arrRightCount < 1) return;
   if (SavesRunwayLegs(s) || s.transSaveName[0] != '\0') {
     // A refused save keeps the choice on the page to try again.
-    if (PerformProcedureSave(sp, m, nullptr) == ProcedureSaveResult::kRefused) return;
+    const ProcedureSave save = PerformProcedureSave(m, nullptr);
+    ApplyEntryResult(m, save.entry);
+    if (save.outcome == ProcedureSaveResult::kRefused) return;
   }
   m.PageId = PAGE_SAVE_ROUTE;
 }

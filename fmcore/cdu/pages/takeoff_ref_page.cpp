@@ -7,6 +7,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/route/flight_queries.h"
 #include "fmcore/route/perf_init_entries.h"
@@ -192,26 +193,26 @@ void OnTakeoffRefLineSelect(FmcModule& m, int row, bool right) {
   }
   if (m.fmcState.takeoffRefPage == 2) {
     switch (key) {
-      case 5: EnterTakeoffAccelHeight(sp, p); break;
-      case 6: EnterTakeoffWind(sp, p); break;
-      case 10: EnterTakeoffSlopeCondition(sp, p); break;
-      case 11: EnterTakeoffRefOat(sp, p); break;
+      case 5: ApplyEntryResult(m, EnterTakeoffAccelHeight(sp, p)); break;
+      case 6: ApplyEntryResult(m, EnterTakeoffWind(sp, p)); break;
+      case 10: ApplyEntryResult(m, EnterTakeoffSlopeCondition(sp, p)); break;
+      case 11: ApplyEntryResult(m, EnterTakeoffRefOat(sp, p)); break;
       default: break;
     }
     return;
   }
   switch (key) {
-    case 2: EnterTakeoffFlaps(sp, p); break;
-    case 3: EnterTakeoffVSpeed(sp, p, TAKEOFF_V1); break;
-    case 4: EnterTakeoffSelectedTemp(sp, p, SelectedTempInputsOf(m)); break;
-    case 5: EnterTakeoffVSpeed(sp, p, TAKEOFF_VR); break;
+    case 2: ApplyEntryResult(m, EnterTakeoffFlaps(sp, p)); break;
+    case 3: ApplyEntryResult(m, EnterTakeoffVSpeed(sp, p, TAKEOFF_V1)); break;
+    case 4: ApplyEntryResult(m, EnterTakeoffSelectedTemp(sp, p, SelectedTempInputsOf(m))); break;
+    case 5: ApplyEntryResult(m, EnterTakeoffVSpeed(sp, p, TAKEOFF_VR)); break;
     case 6:
-      EnterTakeoffCg(sp, p);
+      ApplyEntryResult(m, EnterTakeoffCg(sp, p));
       m.referencePages.cgEntryZfw = p.zfw;
       break;
-    case 7: EnterTakeoffVSpeed(sp, p, TAKEOFF_V2); break;
-    case 8: EnterTakeoffRunwayPosition(sp, p, TakeoffRoute(m), m.navDb, kg); break;
-    case 9: EnterTakeoffGrossWeight(sp, p, kg); break;
+    case 7: ApplyEntryResult(m, EnterTakeoffVSpeed(sp, p, TAKEOFF_V2)); break;
+    case 8: ApplyEntryResult(m, EnterTakeoffRunwayPosition(sp, p, TakeoffRoute(m), m.navDb, kg)); break;
+    case 9: ApplyEntryResult(m, EnterTakeoffGrossWeight(sp, p, kg)); break;
     default: break;
   }
 }

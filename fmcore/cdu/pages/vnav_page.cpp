@@ -8,6 +8,7 @@
 #include "common/geo/angle_units.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/cdu/pages/step_climb_point.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
@@ -296,12 +297,13 @@ void OnVnavLineSelect(FmcModule& m, int row, bool right) {
   const int key = row * 2 + (right ? 1 : 0);
   switch (key) {
     case 2:
-      if (page != 3) EnterCruiseAltitude(m.perfAct, m.perfMod, sp, PAGE_VNAV);
+      if (page != 3) ApplyEntryResult(m, EnterCruiseAltitude(m.perfAct, m.perfMod, sp, PAGE_VNAV));
       return;
     case 3:
-      if (phase == VNAV_CLIMB && m.perfAct.climbConstraintAltitude != kNoConstraint) DeleteClimbConstraint(sp, r);
+      if (phase == VNAV_CLIMB && m.perfAct.climbConstraintAltitude != kNoConstraint)
+        ApplyEntryResult(m, DeleteClimbConstraint(sp, r));
       else if (phase == VNAV_DESCENT && m.perfAct.descentConstraintAltitude != kNoConstraint)
-        DeleteDescentConstraint(sp, r);
+        ApplyEntryResult(m, DeleteDescentConstraint(sp, r));
       return;
     case 12:
       if (m.fmcState.perfModPending) EndPerfModification(m);
@@ -310,11 +312,11 @@ void OnVnavLineSelect(FmcModule& m, int row, bool right) {
   }
   if (page == 1) {
     switch (key) {
-      case 4: EnterVnavClimbSpeed(sp, r); break;
-      case 6: EnterVnavClimbSpeedTransition(sp, r); break;
-      case 7: EnterVnavTransAlt(sp, r); break;
-      case 8: EnterVnavClimbSpeedRestriction(sp, r); break;
-      case 9: CopyMaxAngleToScratchpad(sp, m.perfAct); break;
+      case 4: ApplyEntryResult(m, EnterVnavClimbSpeed(sp, r)); break;
+      case 6: ApplyEntryResult(m, EnterVnavClimbSpeedTransition(sp, r)); break;
+      case 7: ApplyEntryResult(m, EnterVnavTransAlt(sp, r)); break;
+      case 8: ApplyEntryResult(m, EnterVnavClimbSpeedRestriction(sp, r)); break;
+      case 9: ApplyEntryResult(m, CopyMaxAngleToScratchpad(m.perfAct)); break;
       case 13:
         if (phase == VNAV_CLIMB && m.perfAct.climbConstraintAltitude != kNoConstraint) SelectClimbDirect(r);
         break;
@@ -322,8 +324,8 @@ void OnVnavLineSelect(FmcModule& m, int row, bool right) {
     }
   } else if (page == 2) {
     switch (key) {
-      case 4: EnterVnavCruiseSpeed(sp, r); break;
-      case 8: EnterVnavStepSize(sp, m.perfAct); break;
+      case 4: ApplyEntryResult(m, EnterVnavCruiseSpeed(sp, r)); break;
+      case 8: ApplyEntryResult(m, EnterVnavStepSize(sp, m.perfAct)); break;
       case 10:
         SelectVnavEcon(r);
         if (m.systems != nullptr) m.systems->vnavRecalcRequest = 1;
@@ -333,7 +335,7 @@ void OnVnavLineSelect(FmcModule& m, int row, bool right) {
       default: break;
     }
   } else {
-    int32_t result = -1;
+    DescentEntryResult result{EntryResult::Stay(), -1};
     switch (key) {
       case 4: result = EnterVnavDescentSpeed(sp, r); break;
       case 6: result = EnterVnavDescentSpeedTransition(sp, r); break;
@@ -345,6 +347,7 @@ void OnVnavLineSelect(FmcModule& m, int row, bool right) {
         break;
       default: break;
     }
-    if (result >= 0 && m.systems != nullptr) m.systems->vnavRecalcRequest = result;
+    ApplyEntryResult(m, result.entry);
+    if (result.recalc >= 0 && m.systems != nullptr) m.systems->vnavRecalcRequest = result.recalc;
   }
 }

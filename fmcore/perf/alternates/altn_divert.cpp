@@ -60,23 +60,21 @@ int TruncateRouteAfterLeg(RouteRecord& route, const char* name) {
   return 1;
 }
 
-void DivertToAlternate(FmcModule& m) {
+EntryResult DivertToAlternate(FmcModule& m) {
   AltnBlock& b = m.alternates;
   FmcStateRecord& s = m.fmcState;
-  if (b.altnMode == ALTN_DIVERT_MOD || b.altnMode == ALTN_DIVERT_ACT) return;
-  if (!IsRouteFlown(s.activeRouteState)) return;
+  if (b.altnMode == ALTN_DIVERT_MOD || b.altnMode == ALTN_DIVERT_ACT) return EntryResult::Stay();
+  if (!IsRouteFlown(s.activeRouteState)) return EntryResult::Stay();
   const int32_t n = AltnRouteNumber(m);
   RouteRecord& route = NumberedRoute(m, n);
   const AltnRecord& altn = b.altn[b.selectedAltn >= 0 && b.selectedAltn < ALTN_COUNT ? b.selectedAltn : 0];
   const AirportRunwayRecord* airport = FindAirport(m.navDb, altn.icao);
   // No airport to divert to: nothing to modify.
-  if (airport == nullptr) return;
+  if (airport == nullptr) return EntryResult::Stay();
   // A VIA waypoint the route no longer holds would leave the legs running to the
   // old destination.
-  if (altn.routeChoice == ALTN_VIA && LastLegNamed(route, altn.startLeg.name) == nullptr) {
-    PostScratchpadMessage(m, MSG_INVALID_ENTRY);
-    return;
-  }
+  if (altn.routeChoice == ALTN_VIA && LastLegNamed(route, altn.startLeg.name) == nullptr)
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
   const int32_t modeBefore = b.altnMode;
   const bool started = s.modBackupValid == 0;
   StartRouteModification(route, m.Route(ROUTE_MOD_BACKUP), s);
@@ -85,10 +83,9 @@ void DivertToAlternate(FmcModule& m) {
   switch (altn.routeChoice) {
     case ALTN_OFFSET:
       if (route.legCount >= MAX_ROUTE_LEGS) {
-        PostScratchpadMessage(m, MSG_ROUTE_FULL);
         if (started) WithdrawRouteModification(m, n);
         b.altnMode = modeBefore;
-        return;
+        return EntryResult::Refused(MSG_ROUTE_FULL);
       }
       AppendAirportLeg(route, *airport);
       SetDestination(route, *airport);
@@ -96,7 +93,7 @@ void DivertToAlternate(FmcModule& m) {
       RecomputeLegGeometry(route, m.offsetPathDirty);
       ComputeOffsetPath(route, nullptr, s.fmcLat, s.fmcLon, s.courseToActive);
       std::memcpy(&route.destRunway, airport, sizeof route.destRunway);
-      return;
+      return EntryResult::Stay();
     case ALTN_VIA:
       if (RouteHasLegs(route)) TruncateRouteAfterLeg(route, altn.startLeg.name);
       SetDestination(route, *airport);
@@ -112,6 +109,7 @@ void DivertToAlternate(FmcModule& m) {
   }
   RecomputeLegGeometry(route, m.offsetPathDirty);
   std::memcpy(&route.destRunway, airport, sizeof route.destRunway);
+  return EntryResult::Stay();
 }
 
 void EraseDivert(FmcModule& m) {

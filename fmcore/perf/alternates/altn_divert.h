@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/fmc/route_record.h"
+#include "fmcore/route/entry_result.h"
 
 struct FmcModule;
 
@@ -16,6 +17,6 @@ int TruncateRouteAfterLeg(RouteRecord& route, const char* name);
 // or via a route waypoint). A VIA waypoint no longer in the route refuses the
 // divert (INVALID ENTRY); an offset divert on a full route posts ROUTE FULL and
 // leaves the route and the mode as they were.
-void DivertToAlternate(FmcModule& m);
+EntryResult DivertToAlternate(FmcModule& m);
 // 6L ERASE on the ALTN detail page during a DIVERT modification.
 void EraseDivert(FmcModule& m);

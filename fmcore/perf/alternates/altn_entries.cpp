@@ -30,7 +30,7 @@ AltnRecord& Shown(AltnBlock& b) {
   return b.altn[i];
 }
 
-void CopyDown(const EntryScratchpad& sp, const char* text) { sp.CopyDown(text, std::strlen(text)); }
+EntryResult CopyDown(const char* text) { return EntryResult::CopiedDown(text, std::strlen(text)); }
 
 // Feet of a 1R altitude text, or -1 when it is none: hundreds, four or five
 // digits (rounded down to tens) or a flight level.
@@ -65,33 +65,33 @@ int32_t CheckAirport(const FmcModule& m, const std::string& code) {
 
 int32_t AltnRouteNumber(const FmcModule& m) { return RouteOfState(m.fmcState.activeRouteState) == 1 ? 1 : 2; }
 
-void EnterAltnAirport(FmcModule& m, int32_t row) {
+EntryResult EnterAltnAirport(FmcModule& m, int32_t row) {
   AltnBlock& b = m.alternates;
   const EntryScratchpad sp = Pad(m);
-  if (row < 1 || row > ALTN_COUNT) return;
+  if (row < 1 || row > ALTN_COUNT) return EntryResult::Stay();
   AltnRecord& r = b.altn[row - 1];
   if (sp.IsDelete()) {
     if (b.altnMode == ALTN_SELECTED) {
       if (b.selectedAltn == row - 1) b.altnMode = ALTN_AUTO;
     } else if (!r.pilotEntered) {
-      return sp.Refuse(MSG_INVALID_DELETE);
+      return EntryResult::Refused(MSG_INVALID_DELETE);
     } else {
       r.pilotEntered = 0;
     }
     b.recomputeAltn = 1;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   if (sp.Empty()) {
     if (b.altnMode != ALTN_DIVERT_ACT) {
       b.selectedAltn = row - 1;
       b.altnMode = ALTN_SELECTED;
     }
-    return;
+    return EntryResult::Stay();
   }
   const std::string code(sp.View());
-  if (!IsIcaoCode(code.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsIcaoCode(code.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const AirportRunwayRecord* airport = FindAirport(m.navDb, code.c_str());
-  if (airport == nullptr) return sp.Refuse(MSG_NOT_IN_DATABASE);
+  if (airport == nullptr) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
   int32_t target = row - 1;
   for (int32_t i = ALTN_COUNT - 1; i >= 0; --i) {
     if (!b.altn[i].pilotEntered) {
@@ -106,18 +106,18 @@ void EnterAltnAirport(FmcModule& m, int32_t row) {
   t.pilotEntered = 1;
   InitAltnRecord(t);
   b.recomputeAltn = 1;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterAltnInhibit(FmcModule& m) {
+EntryResult EnterAltnInhibit(FmcModule& m) {
   AltnBlock& b = m.alternates;
   const EntryScratchpad sp = Pad(m);
-  if (sp.Empty()) return;
+  if (sp.Empty()) return EntryResult::Stay();
   if (sp.IsDelete()) {
     std::memset(b.inhibit1, 0, sizeof b.inhibit1);
     std::memset(b.inhibit2, 0, sizeof b.inhibit2);
     b.recomputeAltn = 1;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string t(sp.View());
   std::string first, second;
@@ -129,29 +129,29 @@ void EnterAltnInhibit(FmcModule& m) {
   } else if (t.find('/') == std::string::npos) {
     first = t;
   } else {
-    return sp.Refuse(MSG_INVALID_ENTRY);
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
   }
   for (const std::string* code : {&first, &second}) {
     if (code->empty()) continue;
     const int32_t refused = CheckAirport(m, *code);
-    if (refused >= 0) return sp.Refuse(refused);
+    if (refused >= 0) return EntryResult::Refused(refused);
   }
   if (!first.empty()) SetInhibit(b.inhibit1, first.c_str());
   if (!second.empty()) SetInhibit(b.inhibit2, second.c_str());
   b.recomputeAltn = 1;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void SelectAltnVia(FmcModule& m, int32_t row) {
+EntryResult SelectAltnVia(FmcModule& m, int32_t row) {
   AltnBlock& b = m.alternates;
   const EntryScratchpad sp = Pad(m);
   const AltnRecord& shown = Shown(b);
   if (sp.Empty()) {
-    if (row == 2 && shown.offset == 0) return sp.Refuse(MSG_INVALID_ENTRY);
-    if (row == 3 && !(shown.enteredFlags & ALTN_ENTERED_VIA)) return sp.Refuse(MSG_INVALID_ENTRY);
+    if (row == 2 && shown.offset == 0) return EntryResult::Refused(MSG_INVALID_ENTRY);
+    if (row == 3 && !(shown.enteredFlags & ALTN_ENTERED_VIA)) return EntryResult::Refused(MSG_INVALID_ENTRY);
     const int32_t choice = row == 1 ? ALTN_DIRECT : row == 2 ? ALTN_OFFSET : ALTN_VIA;
     ForAll(b, [&](AltnRecord& r) { r.routeChoice = choice; });
-    return;
+    return EntryResult::Stay();
   }
   if (sp.IsDelete()) {
     ForAll(b, [](AltnRecord& r) {
@@ -160,7 +160,7 @@ void SelectAltnVia(FmcModule& m, int32_t row) {
       r.offset = 0;
     });
     b.recomputeAltn = 1;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string t(sp.View());
   if (row == 2 && t.size() == 3 && (t[0] == 'L' || t[0] == 'R') && std::isdigit(static_cast<unsigned char>(t[1])) &&
@@ -170,7 +170,7 @@ void SelectAltnVia(FmcModule& m, int32_t row) {
       r.offset = t[0] == 'L' ? nm : -nm;
       r.enteredFlags |= ALTN_ENTERED_OFFSET;
     });
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   if (row == 3 && t.size() < sizeof(RouteLeg{}.name)) {
     const RouteRecord& route = NumberedRoute(m, AltnRouteNumber(m));
@@ -181,53 +181,53 @@ void SelectAltnVia(FmcModule& m, int32_t row) {
         r.startLeg.next = r.startLeg.prev = nullptr;
         r.enteredFlags |= ALTN_ENTERED_VIA;
       });
-      return sp.Accept();
+      return EntryResult::Accepted();
     }
   }
-  sp.Refuse(MSG_INVALID_ENTRY);
+  return EntryResult::Refused(MSG_INVALID_ENTRY);
 }
 
-void EnterAltnAltitude(FmcModule& m) {
+EntryResult EnterAltnAltitude(FmcModule& m) {
   AltnBlock& b = m.alternates;
   const EntryScratchpad sp = Pad(m);
   b.altnEntryChanged = 1;
   const AltnRecord& shown = Shown(b);
   if (sp.Empty()) {
-    if (shown.altitude == ALTN_ALTITUDE_NONE) return;
+    if (shown.altitude == ALTN_ALTITUDE_NONE) return EntryResult::Stay();
     char text[16];
     std::snprintf(text, sizeof text, "%04.4d", static_cast<int>(shown.altitude));
-    return CopyDown(sp, text);
+    return CopyDown(text);
   }
   if (sp.IsDelete()) {
     ForAll(b, [](AltnRecord& r) {
       r.altitude = ALTN_ALTITUDE_NONE;
       r.enteredFlags &= ~ALTN_ENTERED_ALTITUDE;
     });
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const int32_t feet = AltnAltitudeFeet(std::string(sp.View()));
-  if (feet < 0) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (feet < 0) return EntryResult::Refused(MSG_INVALID_ENTRY);
   ForAll(b, [&](AltnRecord& r) {
     r.altitude = static_cast<float>(feet);
     r.enteredFlags |= ALTN_ENTERED_ALTITUDE;
   });
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterAltnSpeed(FmcModule& m) {
+EntryResult EnterAltnSpeed(FmcModule& m) {
   AltnBlock& b = m.alternates;
   const EntryScratchpad sp = Pad(m);
   b.altnEntryChanged = 1;
   const AltnRecord& shown = Shown(b);
   if (sp.Empty()) {
-    if (shown.speed == ALTN_SPEED_NONE) return;
+    if (shown.speed == ALTN_SPEED_NONE) return EntryResult::Stay();
     char text[16];
     if (shown.speed >= 1.0f) {
       std::snprintf(text, sizeof text, "%3.0f", shown.speed);
-      return CopyDown(sp, text);
+      return CopyDown(text);
     }
     std::snprintf(text, sizeof text, "%3.3f", shown.speed);
-    return CopyDown(sp, text[0] == '0' ? text + 1 : text);
+    return CopyDown(text[0] == '0' ? text + 1 : text);
   }
   if (sp.IsDelete()) {
     ForAll(b, [](AltnRecord& r) {
@@ -235,7 +235,7 @@ void EnterAltnSpeed(FmcModule& m) {
       r.speedMode = ALTN_SPEED_ENTERED;
       r.enteredFlags &= ~ALTN_ENTERED_SPEED;
     });
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string t(sp.View());
   float speed = ALTN_SPEED_NONE;
@@ -246,7 +246,7 @@ void EnterAltnSpeed(FmcModule& m) {
     mode = ALTN_SPEED_LRC;
   } else {
     const SpeedEntryKind kind = ClassifySpeedEntry(t.c_str(), kAltnSpeedLimits);
-    if (kind == SpeedEntryInvalid) return sp.Refuse(MSG_INVALID_ENTRY);
+    if (kind == SpeedEntryInvalid) return EntryResult::Refused(MSG_INVALID_ENTRY);
     speed = static_cast<float>(std::atof(t.c_str()));
   }
   ForAll(b, [&](AltnRecord& r) {
@@ -254,62 +254,62 @@ void EnterAltnSpeed(FmcModule& m) {
     r.speedMode = mode;
     r.enteredFlags |= ALTN_ENTERED_SPEED;
   });
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterAltnWind(FmcModule& m) {
+EntryResult EnterAltnWind(FmcModule& m) {
   AltnBlock& b = m.alternates;
   const EntryScratchpad sp = Pad(m);
   b.altnEntryChanged = 1;
   AltnRecord& shown = Shown(b);
   if (sp.Empty()) {
-    if (shown.windSpeed == ALTN_WIND_NONE) return;
+    if (shown.windSpeed == ALTN_WIND_NONE) return EntryResult::Stay();
     char text[24];
     std::snprintf(text, sizeof text, "%03d/%02d", shown.windDirection, shown.windSpeed);
-    return CopyDown(sp, text);
+    return CopyDown(text);
   }
   if (sp.IsDelete()) {
     shown.windSpeed = ALTN_WIND_NONE;
     shown.enteredFlags &= ~ALTN_ENTERED_WIND;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   int direction = 0, speed = 0;
-  if (!ParseWindEntry(sp.View(), &direction, &speed)) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!ParseWindEntry(sp.View(), &direction, &speed)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   shown.windDirection = direction;
   shown.windSpeed = speed;
   shown.enteredFlags |= ALTN_ENTERED_WIND;
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterAltnAltOat(FmcModule& m) {
+EntryResult EnterAltnAltOat(FmcModule& m) {
   AltnBlock& b = m.alternates;
   const EntryScratchpad sp = Pad(m);
   b.altnEntryChanged = 1;
   AltnRecord& shown = Shown(b);
   if (sp.Empty()) {
-    if (shown.altOatTemperature == ALTN_TEMPERATURE_NONE) return;
+    if (shown.altOatTemperature == ALTN_TEMPERATURE_NONE) return EntryResult::Stay();
     char text[32];
     if (shown.altOatAltitude < m.perfAct.transitionAltitude)
       std::snprintf(text, sizeof text, "%05.4d/%d", shown.altOatAltitude, shown.altOatTemperature);
     else
       std::snprintf(text, sizeof text, "%03d/%d", shown.altOatAltitude / 100, shown.altOatTemperature);
-    return CopyDown(sp, text);
+    return CopyDown(text);
   }
   if (sp.IsDelete()) {
     shown.altOatTemperature = ALTN_TEMPERATURE_NONE;
     shown.altOatAltitude = 0;
     shown.enteredFlags &= ~ALTN_ENTERED_ALT_OAT;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string t(sp.View());
   const size_t slash = t.find('/');
-  if (slash == std::string::npos) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (slash == std::string::npos) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const int32_t feet = AltnAltitudeFeet(t.substr(0, slash));
   int temperature = 0;
   if (feet < 0 || ParseTemperatureEntry(t.substr(slash + 1).c_str(), &temperature, feet) != TempEntryCelsius)
-    return sp.Refuse(MSG_INVALID_ENTRY);
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
   shown.altOatAltitude = feet;
   shown.altOatTemperature = temperature;
   shown.enteredFlags |= ALTN_ENTERED_ALT_OAT;
-  sp.Accept();
+  return EntryResult::Accepted();
 }

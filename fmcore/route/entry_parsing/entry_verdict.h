@@ -1,6 +1,6 @@
 // What an entry that names a database item earns: accepted, or the scratchpad
 // message to post. The refused values are the CDU's message ids, so a caller
-// passes them straight to ShowScratchpadMessage. Every other check of this folder
+// passes them straight to EntryResult::Refused. Every other check of this folder
 // answers 0/1, and its callers post "INVALID ENTRY" for a 0.
 #pragma once
 

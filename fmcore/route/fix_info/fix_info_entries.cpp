@@ -28,19 +28,19 @@ void ClearCrossing(FixInfoEntry& e) {
 
 // "HQM106.8/057.3": the fix, the magnetic bearing (model variation at the fix)
 // and the distance from the fix to a point.
-void CopyDownPoint(const EntryScratchpad& sp, const FixInfoRecord& r, double bearing, double distance) {
+EntryResult CopyDownPoint(const FixInfoRecord& r, double bearing, double distance) {
   char name[9] = {};
   fixedtext::Copy(name, fixedtext::View(r.fix.name));
   char text[64];
   std::snprintf(text, sizeof text, "%s%05.1f/%05.1f", name, bearing, distance);
-  sp.CopyDown(text, std::strlen(text));
+  return EntryResult::CopiedDown(text, std::strlen(text));
 }
 
-void CopyDownCrossing(const EntryScratchpad& sp, const FixInfoRecord& r, double lat, double lon) {
+EntryResult CopyDownCrossing(const FixInfoRecord& r, double lat, double lon) {
   float distance = 0.0f, courseRad = 0.0f;
   DistanceAndCourse(r.fix.lat, r.fix.lon, lat, lon, distance, courseRad);
   const double bearing = FoldDegrees(RadToDeg(courseRad) - ModelVariationDeg(r.fix.lat, r.fix.lon));
-  CopyDownPoint(sp, r, bearing, distance);
+  return CopyDownPoint(r, bearing, distance);
 }
 
 // A single match of the ident as a leg, built the way the route entries build it.
@@ -67,7 +67,7 @@ int32_t FixKindOfMatches(const IdentMatchCounts& c) {
   return FIX_KIND_VOR;
 }
 
-void SetUpFixInfoFix(FmcModule& m, FixInfoRecord& r, const RouteLeg& fix) {
+EntryResult SetUpFixInfoFix(FixInfoRecord& r, const RouteLeg& fix) {
   r.fix = fix;
   r.fix.next = nullptr;
   r.fix.prev = nullptr;
@@ -77,7 +77,7 @@ void SetUpFixInfoFix(FmcModule& m, FixInfoRecord& r, const RouteLeg& fix) {
   for (FixInfoEntry& e : r.entries) e.kind = FIX_ENTRY_NONE;
   r.abeam.kind = 0;
   r.recomputeFixInfo = 0;
-  ModuleScratchpad(m).Accept();
+  return EntryResult::Accepted();
 }
 
 bool ParseFixDistance(const char* text, int32_t* distance) {
@@ -98,10 +98,7 @@ EntryResult EnterFixInfoFix(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   FixInfoRecord& r = ShownFixInfo(m);
   const EntryScratchpad sp = ModuleScratchpad(m);
-  if (sp.Empty()) {
-    if (r.fixEntered) sp.CopyDown(r.fix.name, sizeof r.fix.name);
-    return EntryResult::Stay();
-  }
+  if (sp.Empty()) return r.fixEntered ? EntryResult::CopiedDown(r.fix.name, sizeof r.fix.name) : EntryResult::Stay();
   if (s.copiedLegFromRte1 || s.copiedLegFromRte2) {
     RouteLeg fix = r.fix;  // the kind stays as it was
     std::memset(fix.name, 0, sizeof fix.name);
@@ -109,42 +106,39 @@ EntryResult EnterFixInfoFix(FmcModule& m) {
     fix.lat = s.copiedLegLat;
     fix.lon = s.copiedLegLon;
     s.copiedLegFromRte1 = s.copiedLegFromRte2 = 0;
-    SetUpFixInfoFix(m, r, fix);
-    return EntryResult::Stay();
+    return SetUpFixInfoFix(r, fix);
   }
   const std::string ident(sp.View());
-  if (!IsIdentEntry(ident.c_str())) return Refused(sp, MSG_INVALID_ENTRY);
+  if (!IsIdentEntry(ident.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const int total = CountIdentMatches(m.navDb, ident.c_str(), &m.identMatches[0]);
-  if (total == 0) return Refused(sp, MSG_NOT_IN_DATABASE);
+  if (total == 0) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
   if (total > 1) {
     s.selectPurpose = m.fixInfoShown == 2 ? 10 : 9;
-    return Accepted(sp, EntryResult::Show(PAGE_SELECT_WPT));
+    return EntryResult::Accepted(EntryResult::Show(PAGE_SELECT_WPT));
   }
   const IdentMatchCounts counts = m.identMatches[0];
   RouteLeg fix{};
-  if (!BuildMatchedLeg(m, ident.c_str(), fix)) return Refused(sp, MSG_NOT_IN_DATABASE);
+  if (!BuildMatchedLeg(m, ident.c_str(), fix)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
   fix.legKind = FixKindOfMatches(counts);
-  SetUpFixInfoFix(m, r, fix);
-  return EntryResult::Stay();
+  return SetUpFixInfoFix(r, fix);
 }
 
-void EnterFixInfoRadialDistance(FmcModule& m, int32_t line) {
-  if (line < 1 || line > 3) return;
+EntryResult EnterFixInfoRadialDistance(FmcModule& m, int32_t line) {
+  if (line < 1 || line > 3) return EntryResult::Stay();
   FixInfoRecord& r = ShownFixInfo(m);
-  if (!r.fixEntered) return;
+  if (!r.fixEntered) return EntryResult::Stay();
   FixInfoEntry& e = r.entries[line - 1];
   const EntryScratchpad sp = ModuleScratchpad(m);
   if (sp.IsDelete()) {
     ClearCrossing(e);
     e.kind = FIX_ENTRY_NONE;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   if (sp.Empty()) {
     if ((e.kind == FIX_ENTRY_RADIAL || e.kind == FIX_ENTRY_DISTANCE) && HasCrossing(e))
-      CopyDownCrossing(sp, r, e.lat, e.lon);
-    else if (e.kind == FIX_ENTRY_RADIAL_DISTANCE)
-      CopyDownPoint(sp, r, e.radial, e.distance);
-    return;
+      return CopyDownCrossing(r, e.lat, e.lon);
+    if (e.kind == FIX_ENTRY_RADIAL_DISTANCE) return CopyDownPoint(r, e.radial, e.distance);
+    return EntryResult::Stay();
   }
   const std::string text(sp.View());
   const size_t slash = text.find('/');
@@ -164,28 +158,28 @@ void EnterFixInfoRadialDistance(FmcModule& m, int32_t line) {
     e.distance = distance;
     r.recomputeFixInfo = 1;
   } else {
-    return sp.Refuse(MSG_INVALID_ENTRY);
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
   }
   ClearCrossing(e);
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterFixInfoAbeam(FmcModule& m) {
+EntryResult EnterFixInfoAbeam(FmcModule& m) {
   FixInfoRecord& r = ShownFixInfo(m);
-  if (!r.fixEntered) return;
+  if (!r.fixEntered) return EntryResult::Stay();
   const EntryScratchpad sp = ModuleScratchpad(m);
   if (sp.IsDelete()) {
     ClearCrossing(r.abeam);
     r.abeam.kind = 0;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
-  if (!sp.Empty()) return;
-  if (r.abeam.kind == 1 && HasCrossing(r.abeam)) return CopyDownCrossing(sp, r, r.abeam.lat, r.abeam.lon);
+  if (!sp.Empty()) return EntryResult::Stay();
+  if (r.abeam.kind == 1 && HasCrossing(r.abeam)) return CopyDownCrossing(r, r.abeam.lat, r.abeam.lon);
   r.abeam.kind = 1;
   ComputeFixInfo(m, r);
-  if (HasCrossing(r.abeam)) return;
+  if (HasCrossing(r.abeam)) return EntryResult::Stay();
   r.abeam.kind = 0;
-  sp.Refuse(MSG_INVALID_ENTRY);
+  return EntryResult::Refused(MSG_INVALID_ENTRY);
 }
 
 void EraseFixInfo(FmcModule& m) {

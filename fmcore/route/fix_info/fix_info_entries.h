@@ -21,13 +21,13 @@ const FixInfoRecord& ShownFixInfo(const FmcModule& m);
 int32_t FixKindOfMatches(const IdentMatchCounts& counts);
 
 // Makes `fix` the record's new fix (its links dropped): a fix entered, no
-// radial, distance or abeam line, no recompute requested; the scratchpad cleared.
-void SetUpFixInfoFix(FmcModule& m, FixInfoRecord& record, const RouteLeg& fix);
+// radial, distance or abeam line, no recompute requested; the entry accepted.
+EntryResult SetUpFixInfoFix(FixInfoRecord& record, const RouteLeg& fix);
 
 // "/" and one to three digits, 1 to 511.
 bool ParseFixDistance(const char* text, int32_t* distance);
 
 EntryResult EnterFixInfoFix(FmcModule& m);                     // 1L
-void EnterFixInfoRadialDistance(FmcModule& m, int32_t line);   // 2L-4L: line 1-3
-void EnterFixInfoAbeam(FmcModule& m);                          // 5L
+EntryResult EnterFixInfoRadialDistance(FmcModule& m, int32_t line);   // 2L-4L: line 1-3
+EntryResult EnterFixInfoAbeam(FmcModule& m);                       // 5L
 void EraseFixInfo(FmcModule& m);                               // 6L

@@ -19,7 +19,7 @@ namespace {
 
 struct HoldEdit {
   FmcModule& m;
-  EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
+  EntryScratchpad sp = ModuleScratchpad(m);
 
   int32_t n() const { return m.fmcState.holdRouteShown == 2 ? 2 : 1; }
   RouteRecord& Route() const { return NumberedRoute(m, n()); }
@@ -54,24 +54,37 @@ int32_t QuadRadial(std::string_view t) {
   return known ? Degrees(t.substr(slash + 1)) : -1;
 }
 
+// The hold an entry changes and what becomes of the entry.
+struct HoldTake {
+  RouteLeg* hold;  // null: nothing to change
+  EntryResult result;
+};
+
 // The shared part of 2L-5L and 3R: the text's value when it has the right form
 // (valid), nothing for an empty scratchpad, INVALID DELETE/ENTRY otherwise; the
 // hold to change, null when none is shown (the text stays).
-RouteLeg* Accepted(const HoldEdit& e, bool valid) {
-  if (e.sp.Empty()) return nullptr;
-  if (e.sp.IsDelete()) {
-    e.sp.Refuse(MSG_INVALID_DELETE);
-    return nullptr;
-  }
-  if (!valid) {
-    e.sp.Refuse(MSG_INVALID_ENTRY);
-    return nullptr;
-  }
+HoldTake TakeHoldEntry(const HoldEdit& e, bool valid) {
+  if (e.sp.Empty()) return {nullptr, EntryResult::Stay()};
+  if (e.sp.IsDelete()) return {nullptr, EntryResult::Refused(MSG_INVALID_DELETE)};
+  if (!valid) return {nullptr, EntryResult::Refused(MSG_INVALID_ENTRY)};
   RouteLeg* hold = e.Hold();
-  if (hold == nullptr) return nullptr;
+  if (hold == nullptr) return {nullptr, EntryResult::Stay()};
   e.Start();
-  e.sp.Accept();
-  return hold;
+  return {hold, EntryResult::Accepted()};
+}
+
+// 4L leg time in minutes (1.0-9.9, three characters at most) or 5L leg
+// distance in nm (1.0-99.9, four): the one set, the other cleared.
+EntryResult EnterHoldLegLength(FmcModule& m, bool time) {
+  const HoldEdit e{m};
+  const std::string t(e.sp.View());
+  const double value = IsTenthsEntry(t.c_str(), time ? 3 : 4) ? std::atof(t.c_str()) : 0.0;
+  const HoldTake take = TakeHoldEntry(e, value >= 1.0 && value <= (time ? 9.9 : 99.9));
+  if (RouteLeg* hold = take.hold) {
+    (time ? hold->holdLegDistance : hold->holdLegTime) = 0.0f;
+    (time ? hold->holdLegTime : hold->holdLegDistance) = static_cast<float>(value);
+  }
+  return take.result;
 }
 
 }  // namespace
@@ -92,17 +105,19 @@ bool IsTenthsEntry(const char* text, int n) {
   return true;
 }
 
-void EnterHoldQuadRadial(FmcModule& m) {
+EntryResult EnterHoldQuadRadial(FmcModule& m) {
   const HoldEdit e{m};
   const int32_t radial = QuadRadial(e.sp.View());
-  RouteLeg* hold = Accepted(e, radial >= 0 && radial <= 359);
-  if (hold == nullptr) return;
-  hold->holdRadial = radial;
-  hold->holdInboundCourse = Reciprocal(radial);
-  hold->holdQuadrant = QuadrantOfRadial(radial);
+  const HoldTake take = TakeHoldEntry(e, radial >= 0 && radial <= 359);
+  if (RouteLeg* hold = take.hold) {
+    hold->holdRadial = radial;
+    hold->holdInboundCourse = Reciprocal(radial);
+    hold->holdQuadrant = QuadrantOfRadial(radial);
+  }
+  return take.result;
 }
 
-void EnterHoldInboundCourse(FmcModule& m) {
+EntryResult EnterHoldInboundCourse(FmcModule& m) {
   const HoldEdit e{m};
   const std::string_view t = e.sp.View();
   int32_t course = -1;
@@ -115,49 +130,36 @@ void EnterHoldInboundCourse(FmcModule& m) {
   } else {
     course = Degrees(t);
   }
-  RouteLeg* hold = Accepted(e, (turn != 0 || course >= 0) && course <= 359);
-  if (hold == nullptr) return;
+  const HoldTake take = TakeHoldEntry(e, (turn != 0 || course >= 0) && course <= 359);
+  RouteLeg* hold = take.hold;
+  if (hold == nullptr) return take.result;
   if (turn != 0) hold->holdTurnLeft = turn == 'L' ? 1 : 0;
-  if (course < 0) return;
+  if (course < 0) return take.result;
   hold->holdInboundCourse = course;
   if (hold->holdQuadrant != QUAD_NONE) {
     hold->holdRadial = Reciprocal(course);
     hold->holdQuadrant = QuadrantOfRadial(hold->holdRadial);
   }
+  return take.result;
 }
 
-void EnterHoldEfcTime(FmcModule& m) {
+EntryResult EnterHoldEfcTime(FmcModule& m) {
   const HoldEdit e{m};
   const std::string_view t = e.sp.View();
   const int32_t value = AllDigits(t) && t.size() == 4 ? std::atoi(std::string(t).c_str()) : -1;
-  RouteLeg* hold = Accepted(e, value >= 0 && value <= 2359);
-  if (hold != nullptr) hold->holdEfcTime = value;
+  const HoldTake take = TakeHoldEntry(e, value >= 0 && value <= 2359);
+  if (take.hold != nullptr) take.hold->holdEfcTime = value;
+  return take.result;
 }
 
-void EnterHoldLegTime(FmcModule& m) {
-  const HoldEdit e{m};
-  const std::string t(e.sp.View());
-  const double value = IsTenthsEntry(t.c_str(), 3) ? std::atof(t.c_str()) : 0.0;
-  RouteLeg* hold = Accepted(e, value >= 1.0 && value <= 9.9);
-  if (hold == nullptr) return;
-  hold->holdLegDistance = 0.0f;
-  hold->holdLegTime = static_cast<float>(value);
-}
+EntryResult EnterHoldLegTime(FmcModule& m) { return EnterHoldLegLength(m, true); }
 
-void EnterHoldLegDistance(FmcModule& m) {
-  const HoldEdit e{m};
-  const std::string t(e.sp.View());
-  const double value = IsTenthsEntry(t.c_str(), 4) ? std::atof(t.c_str()) : 0.0;
-  RouteLeg* hold = Accepted(e, value >= 1.0 && value <= 99.9);
-  if (hold == nullptr) return;
-  hold->holdLegTime = 0.0f;
-  hold->holdLegDistance = static_cast<float>(value);
-}
+EntryResult EnterHoldLegDistance(FmcModule& m) { return EnterHoldLegLength(m, false); }
 
-void EnterHoldSpeedAltitude(FmcModule& m) {
+EntryResult EnterHoldSpeedAltitude(FmcModule& m) {
   const HoldEdit e{m};
   RouteLeg* hold = e.Hold();
-  if (hold == nullptr) return;
+  if (hold == nullptr) return EntryResult::Stay();
   if (e.sp.IsDelete()) {
     if (hold->constraintFlags != NO_CONSTRAINT) {
       e.Start();
@@ -166,27 +168,28 @@ void EnterHoldSpeedAltitude(FmcModule& m) {
       hold->altitude = 0;
       hold->altitudeKind = ALT_AT;
     }
-    return e.sp.Accept();
+    return EntryResult::Accepted();
   }
   if (e.sp.Empty()) {
     char text[SCRATCHPAD_SIZE] = {};
     FormatConstraintCopyDown(*hold, m.perfAct.transitionAltitude, text, sizeof text);
-    return e.sp.CopyDown(text, SCRATCHPAD_SIZE - 1);
+    return EntryResult::CopiedDown(text, SCRATCHPAD_SIZE - 1);
   }
   const std::string t(e.sp.View());
-  if (!IsConstraintEntry(t.c_str())) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsConstraintEntry(t.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   e.Start();
   ApplyConstraintEntry(*hold, t.c_str());
-  e.sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void ArmHoldExit(FmcModule& m) {
+EntryResult ArmHoldExit(FmcModule& m) {
   const HoldEdit e{m};
   const FmcStateRecord& s = m.fmcState;
   RouteLeg* hold = e.Hold();
-  if (hold == nullptr || hold->activeFlag != 1 || hold->discontinuity != 0) return;
-  if (RouteOfState(s.activeRouteState) != e.n()) return;
-  if (!e.sp.Empty()) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  if (hold == nullptr || hold->activeFlag != 1 || hold->discontinuity != 0) return EntryResult::Stay();
+  if (RouteOfState(s.activeRouteState) != e.n()) return EntryResult::Stay();
+  if (!e.sp.Empty()) return EntryResult::Refused(MSG_INVALID_ENTRY);
   e.Start();
   hold->holdExitArmed = 1;
+  return EntryResult::Stay();
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/fmc/route_enums.h"
+#include "fmcore/route/entry_result.h"
 
 struct FmcModule;
 
@@ -16,10 +17,10 @@ int32_t QuadrantOfRadial(int32_t degrees);
 // to last.
 bool IsTenthsEntry(const char* text, int n);
 
-void EnterHoldSpeedAltitude(FmcModule& m);  // 1R
-void EnterHoldQuadRadial(FmcModule& m);     // 2L
-void EnterHoldInboundCourse(FmcModule& m);  // 3L
-void EnterHoldEfcTime(FmcModule& m);        // 3R
-void EnterHoldLegTime(FmcModule& m);        // 4L
-void EnterHoldLegDistance(FmcModule& m);    // 5L
-void ArmHoldExit(FmcModule& m);             // 6R
+EntryResult EnterHoldSpeedAltitude(FmcModule& m);  // 1R
+EntryResult EnterHoldQuadRadial(FmcModule& m);     // 2L
+EntryResult EnterHoldInboundCourse(FmcModule& m);  // 3L
+EntryResult EnterHoldEfcTime(FmcModule& m);        // 3R
+EntryResult EnterHoldLegTime(FmcModule& m);        // 4L
+EntryResult EnterHoldLegDistance(FmcModule& m);    // 5L
+EntryResult ArmHoldExit(FmcModule& m);             // 6R

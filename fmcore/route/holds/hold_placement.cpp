@@ -16,6 +16,7 @@
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/nav/numeric_helpers.h"
 #include "fmcore/route/entry_result.h"
+#include "fmcore/route/entry_scratchpad.h"
 #include "fmcore/route/holds/hold_queries.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_entries/entry_classifiers.h"
@@ -28,10 +29,6 @@
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
-
-EntryScratchpad Pad(FmcModule& m) {
-  return EntryScratchpad{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
-}
 
 // The aircraft's heading made magnetic with the simulator's variation.
 double MagneticHeading(const FmcModule& m) {
@@ -101,37 +98,35 @@ RouteLeg* FixInRoute(const RouteRecord& route, const RouteLeg& fix) {
 // The hold made: the entry taken and the HOLD page to show, at the new hold.
 EntryResult HoldPlaced(FmcModule& m, RouteRecord& route, int32_t holdShown) {
   FmcStateRecord& s = m.fmcState;
-  Pad(m).Accept();
   s.holdAtPending = 0;
   s.holdAtFixEntered = 0;
   s.holdShown = holdShown;
   ClearRoute(m.Route(ROUTE_LEGS_WORK));
   RecomputeLegGeometry(route, m.offsetPathDirty);
-  return EntryResult::Show(PAGE_HOLD);
+  return EntryResult::Accepted(EntryResult::Show(PAGE_HOLD));
 }
 
 // The fix after HOLD AT, built as the only leg of the LEGS work route.
 EntryResult EnterHoldAtFix(FmcModule& m) {
-  const EntryScratchpad sp = Pad(m);
+  const EntryScratchpad sp = ModuleScratchpad(m);
   FmcStateRecord& s = m.fmcState;
   RouteRecord& work = m.Route(ROUTE_LEGS_WORK);
   const std::string entry(sp.View());
   int32_t code = 0;
   if (sp.IsDelete() || sp.Empty() || !ClassifyFixEntry(m.navDb, entry.c_str(), &code))
-    return Refused(sp, MSG_INVALID_ENTRY);
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
   ClearRoute(work);
   int32_t result = PLACE_DONE;
   EntryResult next;
   switch (code) {
     case 1: {
       const int32_t matches = CountIdentMatches(m.navDb, entry.c_str(), &m.identMatches[0]);
-      if (matches == 0) return Refused(sp, MSG_NOT_IN_DATABASE);
+      if (matches == 0) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
       if (matches > 1) {
-        sp.Accept();
         m.identMatches[0].pendingPosition = 0;
         s.selectPurpose = 0;
         s.holdAtFixEntered = 1;
-        return EntryResult::Show(PAGE_SELECT_WPT);
+        return EntryResult::Accepted(EntryResult::Show(PAGE_SELECT_WPT));
       }
       result = AppendIdentWaypoint(m, work, entry.c_str());
       break;
@@ -141,21 +136,19 @@ EntryResult EnterHoldAtFix(FmcModule& m) {
     default: result = AppendPlaceBearingPlaceBearing(m, work, entry.c_str()); break;
   }
   result = NoteSelectPage(result, next);
-  if (result == PLACE_NO_CROSSING) return Refused(sp, MSG_INVALID_ENTRY);
-  if (result == PLACE_NOT_IN_DATABASE) return Refused(sp, MSG_NOT_IN_DATABASE);
+  if (result == PLACE_NO_CROSSING) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  if (result == PLACE_NOT_IN_DATABASE) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
   if (result == PLACE_NOTHING) {  // handed to SELECT DESIRED WAYPOINT
-    sp.Accept();
     m.identMatches[0].pendingPosition = 0;
     s.holdAtFixEntered = 1;
-    return next;
+    return EntryResult::Accepted(next);
   }
   const RouteLeg* fix = FirstLeg(work.legs);
-  if (result != PLACE_DONE || fix == nullptr) return Refused(sp, MSG_INVALID_ENTRY);
+  if (result != PLACE_DONE || fix == nullptr) return EntryResult::Refused(MSG_INVALID_ENTRY);
   char text[SCRATCHPAD_SIZE] = {};
   std::snprintf(text, sizeof text, "HOLD AT %.7s", fix->name);
-  sp.CopyDown(text, sizeof text);
   s.holdAtFixEntered = 1;
-  return EntryResult::Stay();
+  return EntryResult::CopiedDown(text, sizeof text);
 }
 
 // HOLD AT a leg picked up from a LEGS line.
@@ -168,10 +161,9 @@ EntryResult HoldAtPickedUpLeg(FmcModule& m) {
   // A leg of the other route, a hold, or a number no longer in the route.
   if (leg == nullptr || leg->isHold != 0 || leg->discontinuity != 0) {
     s.copiedLegFromRte1 = s.copiedLegFromRte2 = 0;
-    Pad(m).RefuseLeavingNothing(MSG_INVALID_ENTRY);
-    return EntryResult::Stay();
+    return EntryResult::RefusedLeavingNothing(MSG_INVALID_ENTRY);
   }
-  if (!RouteHasRoomFor(route, 1)) return Refused(Pad(m), MSG_ROUTE_FULL);
+  if (!RouteHasRoomFor(route, 1)) return EntryResult::Refused(MSG_ROUTE_FULL);
   if (IsRouteActive(s, n) && !s.modBackupValid) StartRouteModification(route, m.Route(ROUTE_MOD_BACKUP), s);
   const double inbound = InboundCourseAt(m, leg);
   if (leg->legKind == LEG_SID || leg->legKind == LEG_STAR || leg->legKind == LEG_APPROACH ||
@@ -193,12 +185,11 @@ EntryResult PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
   const RouteLeg fix = *found;
   const int32_t n = s.legsRouteShown;
   s.holdRouteShown = n;
-  const EntryScratchpad sp = Pad(m);
   if (RouteLeg* same = FixInRoute(route, fix)) {
     const RouteLeg* after = same->next;
     if (after != nullptr && after->isHold != 0 && after->discontinuity == 0 && SamePlace(*after, fix))
-      return Refused(sp, MSG_INVALID_ENTRY);
-    if (!RouteHasRoomFor(route, 1)) return Refused(sp, MSG_ROUTE_FULL);
+      return EntryResult::Refused(MSG_INVALID_ENTRY);
+    if (!RouteHasRoomFor(route, 1)) return EntryResult::Refused(MSG_ROUTE_FULL);
     StartModificationIfActive(m, n);
     const double inbound = InboundCourseAt(m, same);
     RouteLeg* hold = CopyBehind(route, *same);
@@ -211,7 +202,7 @@ EntryResult PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
     const int32_t at = lineLeg->legNumber;
     // The fix, its hold, and a discontinuity unless one follows already.
     const bool discontinuity = lineLeg->discontinuity == 0;
-    if (!RouteHasRoomFor(route, discontinuity ? 3 : 2)) return Refused(sp, MSG_ROUTE_FULL);
+    if (!RouteHasRoomFor(route, discontinuity ? 3 : 2)) return EntryResult::Refused(MSG_ROUTE_FULL);
     StartModificationIfActive(m, n);
     const double inbound = InboundCourseAt(m, lineLeg);
     RouteLeg* first = NewLeg(route, fix.lat, fix.lon, fix.legKind, fix.name, at);
@@ -226,7 +217,7 @@ EntryResult PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
     }
     return HoldPlaced(m, route, HoldIndexOfLeg(route, at + 2));
   }
-  if (!RouteHasRoomFor(route, 2)) return Refused(sp, MSG_ROUTE_FULL);
+  if (!RouteHasRoomFor(route, 2)) return EntryResult::Refused(MSG_ROUTE_FULL);
   StartModificationIfActive(m, n);
   RouteLeg* last = route.legs != nullptr ? FindLeg(route.legs, LastLegNumber(route.legs)) : nullptr;
   const double inbound = InboundCourseAt(m, last);
@@ -252,12 +243,10 @@ EntryResult HoldAtPresentPosition(FmcModule& m) {
   RouteRecord& route = NumberedRoute(m, n);
   const RouteLeg* first = FindLeg(route.legs, 1);
   if (first != nullptr && first->isHold && first->activeFlag && first->discontinuity == 0) return EntryResult::Stay();
-  const EntryScratchpad sp = Pad(m);
-  if (!sp.Empty() && !s.messageShown) {
-    sp.Accept();
-    return Refused(sp, MSG_INVALID_ENTRY);
-  }
-  if (!RouteHasRoomFor(route, 1)) return Refused(sp, MSG_ROUTE_FULL);
+  const EntryScratchpad sp = ModuleScratchpad(m);
+  // The typed text goes and INVALID ENTRY shows, with nothing put aside.
+  if (!sp.Empty() && !s.messageShown) return EntryResult::AcceptedThenMessage(MSG_INVALID_ENTRY);
+  if (!RouteHasRoomFor(route, 1)) return EntryResult::Refused(MSG_ROUTE_FULL);
   s.holdRouteShown = n;
   StartModificationIfActive(m, n);
   const double inbound = MagneticHeading(m);

@@ -39,10 +39,8 @@ void PlaceInterceptFromPoint(FmcModule& m, RouteRecord& route) {
 }
 
 // The offers refuse any text; with a message shown they do nothing.
-bool RefusesText(const EntryScratchpad& sp, const FmcStateRecord& s) {
-  if (sp.Empty()) return false;
-  if (!s.messageShown) sp.Refuse(MSG_INVALID_ENTRY);
-  return true;
+EntryResult TextRefused(const FmcStateRecord& s) {
+  return s.messageShown ? EntryResult::Stay() : EntryResult::Refused(MSG_INVALID_ENTRY);
 }
 
 bool IsProcedureKind(int32_t kind) {
@@ -104,13 +102,13 @@ void InsertAbeamPoint(RouteRecord& work, const AbeamPoint& p, int32_t k) {
 
 }  // namespace
 
-void EnterLegsConstraint(const EntryScratchpad& sp, FmcModule& m, int32_t line) {
+EntryResult EnterLegsConstraint(const EntryScratchpad& sp, FmcModule& m, int32_t line) {
   FmcStateRecord& s = m.fmcState;
   RouteRecord* route = ShownRoute(m);
-  if (s.messageShown || route == nullptr || line < 1 || line > 5) return;
+  if (s.messageShown || route == nullptr || line < 1 || line > 5) return EntryResult::Stay();
   const int32_t p = line + (s.legsPage - 1) * 5;
   RouteLeg* leg = p >= 1 && p <= route->legCount ? FindLeg(route->legs, static_cast<int16_t>(p)) : nullptr;
-  if (leg == nullptr) return;
+  if (leg == nullptr) return EntryResult::Stay();
   if (sp.IsDelete()) {
     if (leg->constraintFlags != NO_CONSTRAINT) {
       StartModificationIfActive(m, s.legsRouteShown);
@@ -119,53 +117,55 @@ void EnterLegsConstraint(const EntryScratchpad& sp, FmcModule& m, int32_t line) 
       leg->altitude = 0;
       leg->altitudeKind = ALT_AT;
     }
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   if (sp.Empty()) {
     char text[32];
     FormatConstraintCopyDown(*leg, m.perfAct.transitionAltitude, text, sizeof text);
-    if (text[0] != '\0') sp.CopyDown(text, sizeof text);
-    return;
+    return text[0] != '\0' ? EntryResult::CopiedDown(text, sizeof text) : EntryResult::Stay();
   }
   const std::string entry(sp.View());
-  if (!IsConstraintEntry(entry.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsConstraintEntry(entry.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   StartModificationIfActive(m, s.legsRouteShown);
   ApplyConstraintEntry(*leg, entry.c_str());
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterLegsInterceptCourse(const EntryScratchpad& sp, FmcModule& m) {
+EntryResult EnterLegsInterceptCourse(const EntryScratchpad& sp, FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   RouteRecord* route = ShownRoute(m);
-  if (s.messageShown || route == nullptr) return;
+  if (s.messageShown || route == nullptr) return EntryResult::Stay();
   if (sp.Empty()) {
-    if (route->interceptCourse == COURSE_NONE) return sp.Refuse(MSG_INVALID_ENTRY);
+    if (route->interceptCourse == COURSE_NONE) return EntryResult::Refused(MSG_INVALID_ENTRY);
     if (s.interceptEntered == 0) {
       s.interceptEntered = 1;
-      return PlaceInterceptFromPoint(m, *route);
+      PlaceInterceptFromPoint(m, *route);
+      return EntryResult::Stay();
     }
     char text[8];
     std::snprintf(text, sizeof text, "%03d", route->interceptCourse % 1000);
-    return sp.CopyDown(text, sizeof text);
+    return EntryResult::CopiedDown(text, sizeof text);
   }
-  if (sp.IsDelete()) return sp.Accept();
+  if (sp.IsDelete()) return EntryResult::Accepted();
   const std::string_view entry = sp.View();
-  if (entry.size() != 3 || !AllDigits(entry) || DigitsValue(entry) > 359) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (entry.size() != 3 || !AllDigits(entry) || DigitsValue(entry) > 359) return EntryResult::Refused(MSG_INVALID_ENTRY);
   route->interceptCourse = DigitsValue(entry);
   s.interceptEntered = 1;
   PlaceInterceptFromPoint(m, *route);
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void CreateAbeamPoints(const EntryScratchpad& sp, FmcModule& m) {
+EntryResult CreateAbeamPoints(const EntryScratchpad& sp, FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   RouteRecord* route = ShownRoute(m);
-  if (route == nullptr || RefusesText(sp, s) || s.abeamPointsMade) return;
+  if (route == nullptr) return EntryResult::Stay();
+  if (!sp.Empty()) return TextRefused(s);
+  if (s.abeamPointsMade) return EntryResult::Stay();
   const RouteLeg* target = FindLeg(route->legs, 1);
-  if (target == nullptr) return;
+  if (target == nullptr) return EntryResult::Stay();
   const std::vector<AbeamPoint> points = AbeamPointsOf(m.Route(ROUTE_MOD_BACKUP), *route, *target);
   // All points or none: a route that cannot take them all stays as it is.
-  if (!RouteHasRoomFor(*route, static_cast<int32_t>(points.size()))) return sp.Refuse(MSG_ROUTE_FULL);
+  if (!RouteHasRoomFor(*route, static_cast<int32_t>(points.size()))) return EntryResult::Refused(MSG_ROUTE_FULL);
   s.abeamPointsMade = 1;
   route->legsChanged = 0;
   RouteRecord& work = m.Route(ROUTE_DIRECT_TO_WORK);
@@ -177,17 +177,21 @@ void CreateAbeamPoints(const EntryScratchpad& sp, FmcModule& m) {
     RecomputeLegGeometry(work, m.offsetPathDirty);
     FindLeg(work.legs, 1)->activeFlag = 1;
   }
+  return EntryResult::Stay();
 }
 
-void CopyRouteToInactive(const EntryScratchpad& sp, FmcModule& m) {
+EntryResult CopyRouteToInactive(const EntryScratchpad& sp, FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   const int32_t n = s.legsRouteShown;
-  if ((n != 1 && n != 2) || RefusesText(sp, s) || s.routeCopyDone) return;
+  if (n != 1 && n != 2) return EntryResult::Stay();
+  if (!sp.Empty()) return TextRefused(s);
+  if (s.routeCopyDone) return EntryResult::Stay();
   RouteRecord& other = NumberedRoute(m, n == 1 ? 2 : 1);
   ClearRoute(other);
   CopyRoute(m.Route(ROUTE_MOD_BACKUP), other);
   ClearPredictedSpeedAltitudes(other);
   s.routeCopyDone = 1;
+  return EntryResult::Stay();
 }
 
 void StepLegsPlanCentre(FmcModule& m) {

@@ -34,7 +34,7 @@ struct LegsEdit {
   int32_t p;  // leg position of the line
   std::string entry;
   int32_t started = 0;
-  EntryResult next{};  // the page the entry asks for
+  EntryResult next{};  // the page a placer asks for (SELECT DESIRED WPT)
 
   bool Active() const { return IsRouteActive(m.fmcState, n); }
   void Start() { started = StartModificationIfActive(m, n); }
@@ -42,13 +42,13 @@ struct LegsEdit {
     if (started) WithdrawRouteModification(m, n);
     started = 0;
   }
-  void Refuse(int32_t message) {
+  EntryResult Refuse(int32_t message) {
     Withdraw();
-    sp.Refuse(message);
+    return EntryResult::Refused(message);
   }
   // A successful edit: a direct-to on position 1 of the flown route, the offset
   // path asked for afresh, the scratchpad cleared and the legs' geometry redone.
-  void Done(bool positionOne) {
+  EntryResult Done(bool positionOne) {
     if (Active()) {
       if (positionOne) {
         m.fromPointRequest = 1;
@@ -59,16 +59,16 @@ struct LegsEdit {
       }
       m.offsetPathDirty = 1;
     }
-    sp.Accept();
     RecomputeLegGeometry(route, m.offsetPathDirty);
+    return EntryResult::Accepted();
   }
   // The placer's answer to a place/bearing or copied entry.
-  void Placed(int32_t result, bool positionOne) {
+  EntryResult Placed(int32_t result, bool positionOne) {
     switch (NoteSelectPage(result, next)) {
       case PLACE_DONE: return Done(positionOne);
       case PLACE_NOTHING:
         Withdraw();
-        return sp.Accept();
+        return EntryResult::Accepted();
       case PLACE_NO_CROSSING: return Refuse(MSG_INVALID_ENTRY);
       case PLACE_NOT_IN_DATABASE: return Refuse(MSG_NOT_IN_DATABASE);
       default: return Refuse(MSG_ROUTE_FULL);
@@ -94,76 +94,72 @@ bool IsDotEntryCode(int32_t code) {
          code == WPT_ENTRY_WPT;
 }
 
-void SelectDesiredWaypoint(LegsEdit& e, int32_t position) {
-  e.next = EntryResult::Show(PAGE_SELECT_WPT);
-  e.sp.Accept();
+EntryResult SelectDesiredWaypoint(LegsEdit& e, int32_t position) {
   e.m.identMatches[0].pendingPosition = position;
   e.m.fmcState.selectPurpose = 0;
+  return EntryResult::Accepted(EntryResult::Show(PAGE_SELECT_WPT));
 }
 
-void EnterAtEnd(LegsEdit& e) {
+EntryResult EnterAtEnd(LegsEdit& e) {
   FmcModule& m = e.m;
   FmcStateRecord& s = m.fmcState;
   const bool full = !RouteHasRoomFor(e.route, 1);
-  if (e.sp.Empty()) return;
-  if (e.sp.IsDelete()) return e.sp.Accept();
+  if (e.sp.Empty()) return EntryResult::Stay();
+  if (e.sp.IsDelete()) return EntryResult::Accepted();
   if (CopiedLegWaiting(s)) {
-    if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+    if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
     e.Start();
     const int32_t result = AppendCopiedLeg(m, e.route, CopiedLegOf(m));
     if (result == PLACE_DONE) ClearCopiedLeg(s);
     return e.Placed(result == PLACE_NOTHING ? PLACE_NO_CROSSING : result, false);
   }
-  if (s.holdAtFixEntered) {
-    e.next = PlaceHoldAt(m, e.route, nullptr);  // tests its own room
-    return;
-  }
+  if (s.holdAtFixEntered) return PlaceHoldAt(m, e.route, nullptr);  // tests its own room
   int32_t code = 0;
-  if (!ClassifyWaypointEntry(m.navDb, e.entry.c_str(), &code, e.route)) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  if (!ClassifyWaypointEntry(m.navDb, e.entry.c_str(), &code, e.route)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   switch (code) {
     case WPT_ENTRY_CHA:
     case WPT_ENTRY_VEC:
-      if (!s.onGround) return e.sp.Refuse(MSG_INVALID_ENTRY);
-      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (!s.onGround) return EntryResult::Refused(MSG_INVALID_ENTRY);
+      if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
       if (ApplyDotLegEntry(e.route, nullptr, e.entry.c_str(), code - 200, true) == nullptr)
         return e.Refuse(MSG_ROUTE_FULL);
       return e.Done(false);
     case WPT_ENTRY_IDENT: {
       const int32_t matches = CountIdentMatches(m.navDb, e.entry.c_str(), &m.identMatches[0]);
-      if (matches == 0) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
-      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (matches == 0) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+      if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       if (matches > 1) return SelectDesiredWaypoint(e, 0);
       e.Start();
       return e.Placed(AppendIdentWaypoint(m, e.route, e.entry.c_str()), false);
     }
     case WPT_ENTRY_LATLON:
-      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
       return e.Placed(AppendLatLonWaypoint(m, e.route, e.entry.c_str()), false);
     case WPT_ENTRY_PLACE_BEARING_DISTANCE:
     case WPT_ENTRY_PLACE_BEARING_PAIR:
-      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
       return e.Placed(code == WPT_ENTRY_PLACE_BEARING_DISTANCE
                           ? AppendPlaceBearingDistance(m, e.route, e.entry.c_str())
                           : AppendPlaceBearingPlaceBearing(m, e.route, e.entry.c_str()),
                       false);
     case WPT_ENTRY_RUNWAY:
-      if (!RunwayAtDestination(m, e.route, e.entry)) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
-      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (!RunwayAtDestination(m, e.route, e.entry)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+      if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
       if (!InsertRunwayLeg(m, e.route, nullptr, e.entry.c_str(), 0, 1)) return e.Refuse(MSG_INVALID_ENTRY);
       return e.Done(false);
-    default: return e.sp.Refuse(MSG_INVALID_ENTRY);
+    default: return EntryResult::Refused(MSG_INVALID_ENTRY);
   }
 }
 
-void PickUp(LegsEdit& e, RouteLeg& leg) {
+EntryResult PickUp(LegsEdit& e, RouteLeg& leg) {
   FmcStateRecord& s = e.m.fmcState;
   if (leg.discontinuity != 0) {
     e.m.identMatches[0].pendingPosition = e.p;
-    return;
+    return EntryResult::Stay();
   }
   s.copiedLegFromRte1 = e.n == 1 ? 1 : 0;
   s.copiedLegFromRte2 = e.n == 2 ? 1 : 0;
@@ -176,7 +172,7 @@ void PickUp(LegsEdit& e, RouteLeg& leg) {
   s.copiedLegDistance = leg.refDistance;
   s.copiedLegNumber = e.p;
   const std::string text = LegScratchpadText(leg);
-  e.sp.CopyDown(text.c_str(), text.size());
+  return EntryResult::CopiedDown(text.c_str(), text.size());
 }
 
 // The hold at the same fix directly behind a leg.
@@ -186,7 +182,7 @@ bool HoldBehind(const RouteLeg& leg) {
          next->legKind == leg.legKind;
 }
 
-void Delete(LegsEdit& e, RouteLeg& leg) {
+EntryResult Delete(LegsEdit& e, RouteLeg& leg) {
   RouteRecord& route = e.route;
   if (e.p != 1 && leg.discontinuity == 0 && leg.activeFlag == 0) {
     e.Start();
@@ -200,18 +196,18 @@ void Delete(LegsEdit& e, RouteLeg& leg) {
     if (leg.next == nullptr || leg.next->discontinuity != 0) DeleteLeg(route, leg.legNumber);
     if (e.Active()) e.m.offsetPathDirty = 1;
     RecomputeLegGeometry(route, e.m.offsetPathDirty);
-    return e.sp.Accept();
+    return EntryResult::Accepted();
   }
   if (e.p == 1 && !e.Active()) {
     if (HoldBehind(leg)) DeleteLeg(route, 2);
     DeleteLeg(route, 1);
     RecomputeLegGeometry(route, e.m.offsetPathDirty);
-    return e.sp.Accept();
+    return EntryResult::Accepted();
   }
-  e.sp.Refuse(MSG_INVALID_DELETE);
+  return EntryResult::Refused(MSG_INVALID_DELETE);
 }
 
-void EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
+EntryResult EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
   FmcModule& m = e.m;
   FmcStateRecord& s = m.fmcState;
   const bool full = !RouteHasRoomFor(e.route, 2);  // a waypoint and the discontinuity behind it
@@ -219,21 +215,18 @@ void EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
   if (e.sp.Empty()) return PickUp(e, leg);
   if (e.sp.IsDelete()) return Delete(e, leg);
   if (CopiedLegWaiting(s)) {
-    if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+    if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
     e.Start();
     const int32_t result = InsertCopiedLeg(m, e.route, &leg, CopiedLegOf(m));
     if (result == PLACE_DONE) ClearCopiedLeg(s);
     return e.Placed(result == PLACE_NOTHING ? PLACE_NO_CROSSING : result, one);
   }
-  if (s.holdAtFixEntered) {
-    e.next = PlaceHoldAt(m, e.route, &leg);  // tests its own room
-    return;
-  }
+  if (s.holdAtFixEntered) return PlaceHoldAt(m, e.route, &leg);  // tests its own room
   int32_t code = 0;
   if (!ClassifyWaypointEntry(m.navDb, e.entry.c_str(), &code, e.route) &&
       !ClassifyAlongTrackEntry(e.entry.c_str(), leg, &code, e.route))
-    return e.sp.Refuse(MSG_INVALID_ENTRY);
-  if (IsDotEntryCode(code) && leg.legKind != LEG_WAYPOINT) return e.sp.Refuse(MSG_INVALID_ENTRY);
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
+  if (IsDotEntryCode(code) && leg.legKind != LEG_WAYPOINT) return EntryResult::Refused(MSG_INVALID_ENTRY);
   switch (code) {
     case WPT_ENTRY_DMI:
     case WPT_ENTRY_VRI:
@@ -242,16 +235,16 @@ void EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
     case WPT_ENTRY_WPT:
     case WPT_ENTRY_CHA:
     case WPT_ENTRY_VEC:
-      if (!s.onGround) return e.sp.Refuse(MSG_INVALID_ENTRY);
-      if (!RouteHasRoomFor(e.route, 1)) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (!s.onGround) return EntryResult::Refused(MSG_INVALID_ENTRY);
+      if (!RouteHasRoomFor(e.route, 1)) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
       if (ApplyDotLegEntry(e.route, &leg, e.entry.c_str(), code - 200, false) == nullptr)
         return e.Refuse(MSG_INVALID_ENTRY);
       return e.Done(one);
     case WPT_ENTRY_IDENT: {
       const int32_t matches = CountIdentMatches(m.navDb, e.entry.c_str(), &m.identMatches[0]);
-      if (matches == 0) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
-      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (matches == 0) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+      if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       if (matches > 1) {
         if (one) e.route.interceptCourse = COURSE_NONE;
         return SelectDesiredWaypoint(e, e.p);
@@ -261,14 +254,14 @@ void EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
     }
     case WPT_ENTRY_LATLON:
     case WPT_ENTRY_ALONG_TRACK:
-      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
       return e.Placed(code == WPT_ENTRY_LATLON ? InsertLatLonWaypoint(m, e.route, &leg, e.entry.c_str())
                                                : InsertAlongTrackWaypoint(e.route, &leg, e.entry.c_str()),
                       one);
     case WPT_ENTRY_PLACE_BEARING_DISTANCE:
     case WPT_ENTRY_PLACE_BEARING_PAIR: {
-      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
       const int32_t result = NoteSelectPage(code == WPT_ENTRY_PLACE_BEARING_DISTANCE
                                                 ? InsertPlaceBearingDistance(m, e.route, &leg, e.entry.c_str())
@@ -278,14 +271,14 @@ void EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
       return e.Placed(result, one);
     }
     case WPT_ENTRY_RUNWAY:
-      if (!RunwayAtDestination(m, e.route, e.entry)) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
-      if (full) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (!RunwayAtDestination(m, e.route, e.entry)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+      if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
       // Only a runway leg further on can be closed up to: a runway placed in
       // front of another leg has no meaning, so that is refused.
       if (!InsertRunwayLeg(m, e.route, &leg, e.entry.c_str(), 0, 0)) return e.Refuse(MSG_INVALID_ENTRY);
       return e.Done(one);
-    default: return e.sp.Refuse(MSG_INVALID_ENTRY);
+    default: return EntryResult::Refused(MSG_INVALID_ENTRY);
   }
 }
 
@@ -300,7 +293,8 @@ EntryResult EnterLegsWaypoint(const EntryScratchpad& sp, FmcModule& m, int32_t l
   const int32_t p = line + (s.legsPage - 1) * 5;
   if (p < 1 || p > route.legCount + 1) return EntryResult::Stay();
   LegsEdit e{sp, m, s.legsRouteShown, route, p, std::string(sp.View())};
-  if (p == route.legCount + 1) EnterAtEnd(e);
-  else if (RouteLeg* leg = FindLeg(route.legs, static_cast<int16_t>(p))) EnterAtLeg(e, *leg);
-  return e.next;
+  EntryResult result;
+  if (p == route.legCount + 1) result = EnterAtEnd(e);
+  else if (RouteLeg* leg = FindLeg(route.legs, static_cast<int16_t>(p))) result = EnterAtLeg(e, *leg);
+  return result.Then(e.next);
 }

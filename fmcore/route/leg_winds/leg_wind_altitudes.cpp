@@ -68,24 +68,24 @@ int32_t ParseWindAltitude(const char* text) {
   }
 }
 
-void EnterLegWindAltitude(FmcModule& m, int32_t row) {
+EntryResult EnterLegWindAltitude(FmcModule& m, int32_t row) {
   const LegWindEdit e(m);
-  if (row == 5 || row == 6) return e.sp.Accept();
-  if (row < 1 || row > 4 || e.sp.Empty() || e.route == nullptr || e.leg == nullptr) return;
+  if (row == 5 || row == 6) return EntryResult::Accepted();
+  if (row < 1 || row > 4 || e.sp.Empty() || e.route == nullptr || e.leg == nullptr) return EntryResult::Stay();
   RouteLeg& leg = *e.leg;
   const int32_t count = leg.windCount;
   if (e.sp.IsDelete()) {
     const int32_t k = kMaxWinds - row;
-    if (count < 5 - row || count > kMaxWinds) return e.sp.Refuse(MSG_INVALID_DELETE);
+    if (count < 5 - row || count > kMaxWinds) return EntryResult::Refused(MSG_INVALID_DELETE);
     e.StartModification();
     DeleteWindAltitude(*e.route, k, count);
-    return e.sp.Accept();
+    return EntryResult::Accepted();
   }
-  if (row != 1) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  if (row != 1) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const std::string text(e.sp.View());
   const int32_t feet = ParseWindAltitude(text.c_str());
-  if (count >= kMaxWinds || count < 0 || feet < 0 || HoldsAltitude(leg, feet)) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  if (count >= kMaxWinds || count < 0 || feet < 0 || HoldsAltitude(leg, feet)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   e.StartModification();
   AddWindAltitude(*e.route, feet, count);
-  e.sp.Accept();
+  return EntryResult::Accepted();
 }

@@ -30,8 +30,8 @@ EntryResult SelectLegForWind(FmcModule& m, int32_t row);
 
 // 1L: a new wind altitude for the whole route, or DELETE of the fourth; 2L-4L:
 // DELETE of that altitude; 5L (and 6L without ERASE) clear the scratchpad.
-void EnterLegWindAltitude(FmcModule& m, int32_t row);
+EntryResult EnterLegWindAltitude(FmcModule& m, int32_t row);
 // 1R-4R: direction/speed at the altitude of that line for the shown leg.
-void EnterLegWindDirSpeed(FmcModule& m, int32_t row);
+EntryResult EnterLegWindDirSpeed(FmcModule& m, int32_t row);
 // 5R: the ALT/OAT temperature of the shown leg.
-void EnterLegWindAltOat(FmcModule& m);
+EntryResult EnterLegWindAltOat(FmcModule& m);

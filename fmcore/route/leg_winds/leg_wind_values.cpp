@@ -78,41 +78,41 @@ void SpreadTemperature(RouteLeg& leg) {
 
 }  // namespace
 
-void EnterLegWindDirSpeed(FmcModule& m, int32_t row) {
+EntryResult EnterLegWindDirSpeed(FmcModule& m, int32_t row) {
   const LegWindEdit e(m);
-  if (row < 1 || row > 4 || e.route == nullptr || e.leg == nullptr) return;
+  if (row < 1 || row > 4 || e.route == nullptr || e.leg == nullptr) return EntryResult::Stay();
   RouteLeg& leg = *e.leg;
   const int32_t k = kMaxWinds - row;
   const bool hasEntry = leg.windCount > k && leg.windCount <= kMaxWinds;
   if (e.sp.IsDelete()) {
-    if (!hasEntry || !OwnWind(leg, k)) return e.sp.Refuse(MSG_INVALID_DELETE);
+    if (!hasEntry || !OwnWind(leg, k)) return EntryResult::Refused(MSG_INVALID_DELETE);
     e.StartModification();
     DeleteWind(*e.route, leg, k);
-    return e.sp.Accept();
+    return EntryResult::Accepted();
   }
-  if (!hasEntry) return e.sp.Accept();
+  if (!hasEntry) return EntryResult::Accepted();
   if (e.sp.Empty()) {
-    if (leg.winds[k].speed == WIND_SPEED_NONE) return;
+    if (leg.winds[k].speed == WIND_SPEED_NONE) return EntryResult::Stay();
     char text[32];
     std::snprintf(text, sizeof text, "%3.0d/%d", leg.winds[k].direction, leg.winds[k].speed);
-    return e.sp.CopyDown(text, sizeof text);
+    return EntryResult::CopiedDown(text, sizeof text);
   }
   int direction = 0;
   int speed = 0;
-  if (!ParseWindEntry(e.sp.View(), &direction, &speed)) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  if (!ParseWindEntry(e.sp.View(), &direction, &speed)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   e.StartModification();
   if (leg.winds[k].propagated != 0) leg.enteredWindCount += 1;
   leg.winds[k].direction = direction;
   leg.winds[k].speed = speed;
   leg.winds[k].propagated = 0;
   SpreadWind(leg, k, direction, speed);
-  e.sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void EnterLegWindAltOat(FmcModule& m) {
+EntryResult EnterLegWindAltOat(FmcModule& m) {
   const LegWindEdit e(m);
-  if (e.route == nullptr || e.leg == nullptr) return;
-  if (e.sp.IsDelete()) return e.sp.Refuse(MSG_INVALID_DELETE);
+  if (e.route == nullptr || e.leg == nullptr) return EntryResult::Stay();
+  if (e.sp.IsDelete()) return EntryResult::Refused(MSG_INVALID_DELETE);
   RouteLeg& leg = *e.leg;
   const std::string text(e.sp.View());
   const size_t slash = text.find('/');
@@ -123,11 +123,11 @@ void EnterLegWindAltOat(FmcModule& m) {
     const std::string oat = text.substr(slash + 1);
     if (feet >= 0 && ParseTemperatureEntry(oat.c_str(), &temperature, feet) != TempEntryCelsius) feet = -1;
   }
-  if (leg.windCount <= 0 || feet < 0) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  if (leg.windCount <= 0 || feet < 0) return EntryResult::Refused(MSG_INVALID_ENTRY);
   e.StartModification();
   leg.temperatureEntered = 1;
   leg.temperature = temperature;
   leg.temperatureAltitude = feet;
   SpreadTemperature(leg);
-  e.sp.Accept();
+  return EntryResult::Accepted();
 }

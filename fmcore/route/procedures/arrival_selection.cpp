@@ -62,11 +62,11 @@ bool PutApproach(FmcModule& m, RouteRecord& route, const char* airport, bool* lo
   return spliced != SPLICE_ROUTE_FULL;
 }
 
-void ChooseStar(FmcModule& m, int32_t routeNumber, int32_t n) {
+EntryResult ChooseStar(FmcModule& m, int32_t routeNumber, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  if (n > s.arrLeftCount) return;
+  if (n > s.arrLeftCount) return EntryResult::Stay();
   const ProcedureListNode* entry = ProcedureListItem(m.pageLists.starList, n);
-  if (entry == nullptr) return;
+  if (entry == nullptr) return EntryResult::Stay();
   ProcedureChoice choice(m, routeNumber);
   RouteRecord& route = choice.route();
   choice.StartModification();
@@ -76,19 +76,20 @@ void ChooseStar(FmcModule& m, int32_t routeNumber, int32_t n) {
   PageAirport(s, airport);
   bool loaded = false;
   if (!PutStar(m, route, airport, &loaded)) return choice.RefuseRouteFull();
-  if (!loaded) return;
+  if (!loaded) return EntryResult::Stay();
   FreeArrivalLists(m);
   choice.FinishActiveRoute();
   RecomputeLegGeometry(route, m.offsetPathDirty);
   s.starSelected = 1;
   s.arrPage = 1;
+  return EntryResult::Stay();
 }
 
-void ChooseStarTransition(FmcModule& m, int32_t routeNumber, int32_t n) {
+EntryResult ChooseStarTransition(FmcModule& m, int32_t routeNumber, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  if (n < 1 || n > s.arrLeftCount - 1 || s.starTransition[0] != '\0') return;
+  if (n < 1 || n > s.arrLeftCount - 1 || s.starTransition[0] != '\0') return EntryResult::Stay();
   const ProcedureListNode* entry = ProcedureListItem(m.pageLists.starTransitionList, n);
-  if (entry == nullptr) return;
+  if (entry == nullptr) return EntryResult::Stay();
   char name[sizeof entry->name + 1];
   fixedtext::Copy(name, entry->name, sizeof entry->name);
   ProcedureChoice choice(m, routeNumber);
@@ -99,19 +100,20 @@ void ChooseStarTransition(FmcModule& m, int32_t routeNumber, int32_t n) {
   PageAirport(s, airport);
   bool loaded = false;
   if (!PutStar(m, route, airport, &loaded)) return choice.RefuseRouteFull();
-  if (!loaded) return;
+  if (!loaded) return EntryResult::Stay();
   char star[sizeof route.starName + 1];
   fixedtext::Copy(star, route.starName, sizeof route.starName);
   RouteRecord work{};
   const int32_t legs = LoadTransitionLegs(m.getXmlFileInfoEntry, work, airport, star, name, 0, TRANSITION_STAR);
   fixedtext::Copy(s.starTransition, name, sizeof s.starTransition - 1);
-  if (legs <= 0) return;
+  if (legs <= 0) return EntryResult::Stay();
   const int32_t spliced = SpliceStarTransition(work, route);
   ClearRoute(work);
   if (spliced == SPLICE_ROUTE_FULL) return choice.RefuseRouteFull();
   FreeArrivalLists(m);
   choice.FinishActiveRoute();
   RecomputeLegGeometry(route, m.offsetPathDirty);
+  return EntryResult::Stay();
 }
 
 // The route's destination becomes the page's airport.
@@ -181,13 +183,13 @@ bool ChooseApproach(FmcModule& m, ProcedureChoice& choice, const ProcedureListNo
   return true;
 }
 
-void ChooseApproachOrRunway(FmcModule& m, int32_t routeNumber, int32_t n) {
+EntryResult ChooseApproachOrRunway(FmcModule& m, int32_t routeNumber, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  if (n > s.arrRightCount) return;
+  if (n > s.arrRightCount) return EntryResult::Stay();
   const ProcedureListNode* listed = ProcedureListItem(m.pageLists.approachList, n);
-  if (listed == nullptr) return;
+  if (listed == nullptr) return EntryResult::Stay();
   const ProcedureListNode entry = *listed;
-  if (entry.selected == 0 && std::strncmp(entry.name, "RUNWAYS", sizeof entry.name) == 0) return;
+  if (entry.selected == 0 && std::strncmp(entry.name, "RUNWAYS", sizeof entry.name) == 0) return EntryResult::Stay();
   ProcedureChoice choice(m, routeNumber);
   RouteRecord& route = choice.route();
   choice.StartModification();
@@ -195,16 +197,17 @@ void ChooseApproachOrRunway(FmcModule& m, int32_t routeNumber, int32_t n) {
   bool loaded = true;
   const bool fits = entry.selected == 0 ? ChooseBareRunway(m, choice, entry) : ChooseApproach(m, choice, entry, &loaded);
   if (!fits) return choice.RefuseRouteFull();
-  if (!loaded) return;
+  if (!loaded) return EntryResult::Stay();
   FreeArrivalLists(m);
   choice.FinishActiveRoute();
+  return EntryResult::Stay();
 }
 
-void ChooseApproachTransition(FmcModule& m, int32_t routeNumber, int32_t n, int32_t key) {
+EntryResult ChooseApproachTransition(FmcModule& m, int32_t routeNumber, int32_t n, int32_t key) {
   FmcStateRecord& s = m.fmcState;
-  if (n < 1 || n > s.arrRightCount - 1 || s.approachTransition[0] != '\0') return;
+  if (n < 1 || n > s.arrRightCount - 1 || s.approachTransition[0] != '\0') return EntryResult::Stay();
   const ProcedureListNode* entry = ProcedureListItem(m.pageLists.approachTransitionList, n);
-  if (entry == nullptr) return;
+  if (entry == nullptr) return EntryResult::Stay();
   char name[sizeof entry->name + 1];
   fixedtext::Copy(name, entry->name, sizeof entry->name);
   ProcedureChoice choice(m, routeNumber);
@@ -215,14 +218,14 @@ void ChooseApproachTransition(FmcModule& m, int32_t routeNumber, int32_t n, int3
   PageAirport(s, airport);
   bool loaded = false;
   if (!PutApproach(m, route, airport, &loaded)) return choice.RefuseRouteFull();
-  if (!loaded) return;
+  if (!loaded) return EntryResult::Stay();
   char approach[sizeof route.approachName + 1];
   fixedtext::Copy(approach, route.approachName, sizeof route.approachName);
   RouteRecord work{};
   const int32_t legs = LoadTransitionLegs(m.getXmlFileInfoEntry, work, airport, approach, name, 0, TRANSITION_APPROACH);
   // 2R names the transition only when its legs came; 3R-5R also without.
   if (legs > 0 || key != 7) fixedtext::Copy(s.approachTransition, name, sizeof s.approachTransition - 1);
-  if (legs <= 0) return;
+  if (legs <= 0) return EntryResult::Stay();
   const int32_t spliced = SpliceApproachTransition(work, route);
   ClearRoute(work);
   if (spliced == SPLICE_ROUTE_FULL) return choice.RefuseRouteFull();
@@ -232,20 +235,17 @@ void ChooseApproachTransition(FmcModule& m, int32_t routeNumber, int32_t n, int3
   FreeArrivalLists(m);
   choice.FinishActiveRoute();
   RecomputeLegGeometry(route, m.offsetPathDirty);
+  return EntryResult::Stay();
 }
 
 // RWY EXT on 3R after a bare runway: a point d nm out on the extended centreline.
-void EnterRunwayExtension(FmcModule& m, int32_t routeNumber) {
+EntryResult EnterRunwayExtension(FmcModule& m, int32_t routeNumber) {
   FmcStateRecord& s = m.fmcState;
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
-  if (s.messageShown) return;
+  const EntryScratchpad sp = ModuleScratchpad(m);
+  if (s.messageShown) return EntryResult::Stay();
   if (sp.Empty()) {
-    if (s.pendingDistance > 0.0f) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%-3.1f", static_cast<double>(s.pendingDistance));
-      sp.CopyDown(text, sizeof text);
-    }
-    return;
+    if (s.pendingDistance <= 0.0f) return EntryResult::Stay();
+    return CopiedDownFormatted("%-3.1f", static_cast<double>(s.pendingDistance));
   }
   ProcedureChoice choice(m, routeNumber);
   RouteRecord& route = choice.route();
@@ -254,11 +254,11 @@ void EnterRunwayExtension(FmcModule& m, int32_t routeNumber) {
     RemovePlaceholderLeg(route);
     RecomputeLegGeometry(route, m.offsetPathDirty);
     s.pendingDistance = kNoExtension;
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const std::string entry(sp.View());
   const double d = IsDecimalEntry(entry.c_str()) ? std::atof(entry.c_str()) : 0.0;
-  if (d < 1.0 || d > 25.0 || HasRunwayLeg(route) == 0) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (d < 1.0 || d > 25.0 || HasRunwayLeg(route) == 0) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const AirportRunwayRecord& runway = route.destRunway;
   float course = static_cast<float>(runway.runwayHeading + 180.0 + ModelVariationDeg(runway.lat, runway.lon));
   if (course >= 360.0f) course -= 360.0f;
@@ -271,27 +271,28 @@ void EnterRunwayExtension(FmcModule& m, int32_t routeNumber) {
   if (InsertRunwayExtension(route, lat, lon) == 0) return choice.RefuseRouteFull();
   RecomputeLegGeometry(route, m.offsetPathDirty);
   s.pendingDistance = static_cast<float>(d);
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
 }  // namespace
 
-void OnArrivalsKey(FmcModule& m, int32_t key) {
+EntryResult OnArrivalsKey(FmcModule& m, int32_t key) {
   FmcStateRecord& s = m.fmcState;
   const int32_t routeNumber = s.arrivalsRouteShown;
-  if (routeNumber != 1 && routeNumber != 2) return;
-  if (key < 1 || key > 10) return;
+  if (routeNumber != 1 && routeNumber != 2) return EntryResult::Stay();
+  if (key < 1 || key > 10) return EntryResult::Stay();
   LoadArrivalsPageLists(m);
   const int32_t page = s.arrPage < 1 ? 1 : s.arrPage;
   if (key <= 5) {
     if (s.starSelected == 0) return ChooseStar(m, routeNumber, (page - 1) * 5 + key);
     if (key >= 2) return ChooseStarTransition(m, routeNumber, (page - 1) * 4 + (key - 1));
-    return;
+    return EntryResult::Stay();
   }
   if (s.approachSelection == 0) return ChooseApproachOrRunway(m, routeNumber, (page - 1) * 5 + (key - 5));
   if (s.approachSelection == 1) {
-    if (key >= 7) ChooseApproachTransition(m, routeNumber, (page - 1) * 4 + (key - 6), key);
-    return;
+    if (key >= 7) return ChooseApproachTransition(m, routeNumber, (page - 1) * 4 + (key - 6), key);
+    return EntryResult::Stay();
   }
-  if (key == 8) EnterRunwayExtension(m, routeNumber);
+  if (key == 8) return EnterRunwayExtension(m, routeNumber);
+  return EntryResult::Stay();
 }

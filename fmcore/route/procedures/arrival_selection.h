@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#include "fmcore/route/entry_result.h"
+
 struct FmcModule;
 
 // key 1-5 = 1L-5L, 6-10 = 1R-5R.
-void OnArrivalsKey(FmcModule& m, int32_t key);
+EntryResult OnArrivalsKey(FmcModule& m, int32_t key);

@@ -46,9 +46,9 @@ EntryResult OpenOther(FmcModule& m, bool departures) {
   if (s.messageShown) return EntryResult::Stay();
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
   const std::string code(sp.View());
-  if (!IsIcaoCode(code.c_str())) return Refused(sp, MSG_INVALID_ENTRY);
-  if (FindAirport(m.navDb, code.c_str()) == nullptr) return Refused(sp, MSG_NOT_IN_DATABASE);
-  return Accepted(sp, Open(m, code.c_str(), departures, 3));
+  if (!IsIcaoCode(code.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  if (FindAirport(m.navDb, code.c_str()) == nullptr) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+  return EntryResult::Accepted(Open(m, code.c_str(), departures, 3));
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ bool PutSid(FmcModule& m, ProcedureChoice& choice, const char* airport, bool* lo
   return InsertSidRunwayLegs(m.getXmlFileInfoEntry, route) >= 0;
 }
 
-void ChooseSid(FmcModule& m, int32_t routeNumber, int32_t n) {
+EntryResult ChooseSid(FmcModule& m, int32_t routeNumber, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  if (n > s.depLeftCount) return;
+  if (n > s.depLeftCount) return EntryResult::Stay();
   const ProcedureListNode* entry = ProcedureListItem(m.pageLists.sidList, n);
-  if (entry == nullptr) return;
+  if (entry == nullptr) return EntryResult::Stay();
   ProcedureChoice choice(m, routeNumber);
   RouteRecord& route = choice.route();
   choice.StartModification();
@@ -48,19 +48,20 @@ void ChooseSid(FmcModule& m, int32_t routeNumber, int32_t n) {
   fixedtext::Copy(origin, route.origin, 4);
   bool loaded = false;
   if (!PutSid(m, choice, origin, &loaded)) return choice.RefuseRouteFull();
-  if (!loaded) return;
+  if (!loaded) return EntryResult::Stay();
   choice.FinishActiveRoute();
   RecomputeLegGeometry(route, m.offsetPathDirty);
   s.sidSelected = 1;
   s.depPage = 1;
   FreeDepartureLists(m);
+  return EntryResult::Stay();
 }
 
-void ChooseSidTransition(FmcModule& m, int32_t routeNumber, int32_t n) {
+EntryResult ChooseSidTransition(FmcModule& m, int32_t routeNumber, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  if (n < 1 || n > s.depLeftCount || s.sidTransition[0] != '\0') return;
+  if (n < 1 || n > s.depLeftCount || s.sidTransition[0] != '\0') return EntryResult::Stay();
   const ProcedureListNode* entry = ProcedureListItem(m.pageLists.sidTransitionList, n);
-  if (entry == nullptr) return;
+  if (entry == nullptr) return EntryResult::Stay();
   char name[sizeof entry->name + 1];
   fixedtext::Copy(name, entry->name, sizeof entry->name);
   ProcedureChoice choice(m, routeNumber);
@@ -71,26 +72,27 @@ void ChooseSidTransition(FmcModule& m, int32_t routeNumber, int32_t n) {
   fixedtext::Copy(airport, s.depArrAirport, 4);
   bool loaded = false;
   if (!PutSid(m, choice, airport, &loaded)) return choice.RefuseRouteFull();
-  if (!loaded) return;
+  if (!loaded) return EntryResult::Stay();
   char sid[sizeof route.sidName + 1];
   fixedtext::Copy(sid, route.sidName, sizeof route.sidName);
   RouteRecord work{};
   const int32_t legs = LoadTransitionLegs(m.getXmlFileInfoEntry, work, airport, sid, name, 0, TRANSITION_SID);
   fixedtext::Copy(s.sidTransition, name, sizeof s.sidTransition - 1);
-  if (legs <= 0) return;
+  if (legs <= 0) return EntryResult::Stay();
   const int32_t spliced = SpliceSidTransition(work, route);
   ClearRoute(work);
   if (spliced == SPLICE_ROUTE_FULL) return choice.RefuseRouteFull();
   choice.FinishActiveRoute();
   RecomputeLegGeometry(route, m.offsetPathDirty);
   FreeDepartureLists(m);
+  return EntryResult::Stay();
 }
 
-void ChooseRunway(FmcModule& m, int32_t routeNumber, int32_t n) {
+EntryResult ChooseRunway(FmcModule& m, int32_t routeNumber, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  if (n > s.depRunwayCount || s.depRunwaySelected == 1) return;
+  if (n > s.depRunwayCount || s.depRunwaySelected == 1) return EntryResult::Stay();
   const char* listed = RunwayListItem(m.pageLists.departureRunwayList, n);
-  if (listed == nullptr) return;
+  if (listed == nullptr) return EntryResult::Stay();
   char ident[4];
   fixedtext::Copy(ident, listed, 3);
   ProcedureChoice choice(m, routeNumber);
@@ -110,21 +112,22 @@ void ChooseRunway(FmcModule& m, int32_t routeNumber, int32_t n) {
   s.depRunwaySelected = 1;
   s.depPage = 1;
   FreeDepartureLists(m);
+  return EntryResult::Stay();
 }
 
 }  // namespace
 
-void OnDeparturesKey(FmcModule& m, int32_t key) {
+EntryResult OnDeparturesKey(FmcModule& m, int32_t key) {
   FmcStateRecord& s = m.fmcState;
   const int32_t routeNumber = s.departuresRouteShown;
-  if (routeNumber != 1 && routeNumber != 2) return;
-  if (key < 1 || key > 10) return;
+  if (routeNumber != 1 && routeNumber != 2) return EntryResult::Stay();
+  if (key < 1 || key > 10) return EntryResult::Stay();
   LoadDeparturesPageLists(m);
   const int32_t page = s.depPage < 1 ? 1 : s.depPage;
   if (key <= 5) {
     if (s.sidSelected == 0) return ChooseSid(m, routeNumber, (page - 1) * 5 + key);
     if (key >= 2) return ChooseSidTransition(m, routeNumber, (page - 1) * 4 + (key - 1));
-    return;
+    return EntryResult::Stay();
   }
-  ChooseRunway(m, routeNumber, (page - 1) * 5 + (key - 5));
+  return ChooseRunway(m, routeNumber, (page - 1) * 5 + (key - 5));
 }

@@ -29,7 +29,7 @@ void ProcedureChoice::FinishActiveRoute() {
   if (route_.legs != nullptr) route_.legs->activeFlag = 1;
 }
 
-void ProcedureChoice::RefuseRouteFull() {
+EntryResult ProcedureChoice::RefuseRouteFull() {
   ClearRoute(route_);
   route_ = before_;
   before_.legs = nullptr;
@@ -37,6 +37,5 @@ void ProcedureChoice::RefuseRouteFull() {
   if (started_) WithdrawRouteModification(m_, number_);
   m_.fmcState = stateBefore_;
   m_.navRadio = radioBefore_;
-  const EntryScratchpad sp{m_.Scratchpad, m_.savedScratchpad, &m_.scratchpadLength, &m_.fmcState};
-  sp.Refuse(MSG_ROUTE_FULL);
+  return EntryResult::Refused(MSG_ROUTE_FULL);
 }

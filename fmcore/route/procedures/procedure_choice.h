@@ -10,6 +10,7 @@
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_record.h"
 #include "common/fmc/nav_radio_record.h"
+#include "fmcore/route/entry_result.h"
 
 struct FmcModule;
 
@@ -28,8 +29,8 @@ class ProcedureChoice {
   // After a change of the active route: the offset path is recomputed and leg 1
   // is the active leg.
   void FinishActiveRoute();
-  // Everything as before the key, and ROUTE FULL in the scratchpad.
-  void RefuseRouteFull();
+  // Everything as before the key; the result posts ROUTE FULL.
+  EntryResult RefuseRouteFull();
 
  private:
   FmcModule& m_;

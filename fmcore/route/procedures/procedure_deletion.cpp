@@ -29,46 +29,46 @@ void BackToMenu(FmcModule& m) {
 
 }  // namespace
 
-void EnterDeleteProcAirport(const EntryScratchpad& sp, FmcModule& m) {
+EntryResult EnterDeleteProcAirport(const EntryScratchpad& sp, FmcModule& m) {
   const std::string code(sp.View());
-  if (!IsIcaoCode(code.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
-  if (!FileExists(ProcedureFilePath(code.c_str()))) return sp.Refuse(MSG_NOT_IN_DATABASE);
+  if (!IsIcaoCode(code.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  if (!FileExists(ProcedureFilePath(code.c_str()))) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
   FmcStateRecord& s = m.fmcState;
   std::memset(s.rte1SaveName, 0, sizeof s.rte1SaveName);
   std::memcpy(s.rte1SaveName, code.data(), code.size());
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void DeleteProcedureFromFile(const EntryScratchpad& sp, FmcModule& m, int32_t code) {
+EntryResult DeleteProcedureFromFile(FmcModule& m, int32_t code) {
   FmcStateRecord& s = m.fmcState;
-  if (s.pendingSave < 5 || s.pendingSave > 7) return;
+  if (s.pendingSave < 5 || s.pendingSave > 7) return EntryResult::Stay();
   if (code == -1) {
     s.arrRightCount = 0;
-    return;
+    return EntryResult::Stay();
   }
   const bool selected = s.arrRightCount > 0;
-  if (selected != (code == 0)) return;
+  if (selected != (code == 0)) return EntryResult::Stay();
   const int32_t n = selected ? s.arrRightCount : code + (s.arrPage - 1) * 5;
   const ProcedureListNode* entry = ProcedureListItem(m.pageLists.approachList, n);
-  if (entry == nullptr) return;
+  if (entry == nullptr) return EntryResult::Stay();
   if (!selected) {
     s.arrRightCount = n;
-    return;
+    return EntryResult::Stay();
   }
   s.arrRightCount = 0;
   const std::string airport = Airport(s);
   const std::string name(entry->name, strnlen(entry->name, sizeof entry->name));
   switch (RemoveProcedureFromFile(airport.c_str(), static_cast<ProcedureKind>(s.pendingSave), name.c_str())) {
     case ProcedureFileEdit::kNoTemporary:
-      return sp.Refuse(MSG_PROBLEM_WITH_DB_FILE);  // the list stays to try again
+      return EntryResult::Refused(MSG_PROBLEM_WITH_DB_FILE);  // the list stays to try again
     case ProcedureFileEdit::kFailed:
-      sp.Refuse(MSG_PROBLEM_WITH_DB_FILE);
-      return BackToMenu(m);
+      BackToMenu(m);
+      return EntryResult::Refused(MSG_PROBLEM_WITH_DB_FILE);
     case ProcedureFileEdit::kFileDeleted:
       std::memset(s.rte1SaveName, 0, sizeof s.rte1SaveName);
       break;
     case ProcedureFileEdit::kRemoved: break;
   }
   BackToMenu(m);
-  sp.Accept();
+  return EntryResult::Accepted();
 }

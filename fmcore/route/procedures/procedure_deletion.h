@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
+#include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 
 struct FmcModule;
 
 // 1L on the page's menu.
-void EnterDeleteProcAirport(const EntryScratchpad& sp, FmcModule& m);
+EntryResult EnterDeleteProcAirport(const EntryScratchpad& sp, FmcModule& m);
 
 // The list keys: code 1-5 a row of the sub-page, 0 deletes the selected entry,
 // -1 cancels the selection.
-void DeleteProcedureFromFile(const EntryScratchpad& sp, FmcModule& m, int32_t code);
+EntryResult DeleteProcedureFromFile(FmcModule& m, int32_t code);

@@ -40,7 +40,7 @@ struct RowEdit {
   int32_t segments;  // CountRouteSegments
   RouteSegment row;
   std::string entry;
-  EntryResult next{};  // the page the entry asks for
+  EntryResult next{};  // the page a placer asks for (SELECT DESIRED WPT)
 
   bool Active() const { return IsRouteActive(m.fmcState, n); }
   bool PastEndRow() const { return segment > segments + 1; }
@@ -51,7 +51,7 @@ struct RowEdit {
   }
   // A successful edit: on the flown route the offset path is asked for afresh and
   // a waypoint on row 1 becomes the active leg with a direct-to to it.
-  void Done() {
+  EntryResult Done() {
     if (Active()) {
       m.offsetPathDirty = 1;
       if (segment == 1) {
@@ -63,7 +63,7 @@ struct RowEdit {
       }
     }
     RecomputeLegGeometry(route, m.offsetPathDirty);
-    sp.Accept();
+    return EntryResult::Accepted();
   }
 };
 
@@ -86,11 +86,11 @@ bool IsAirwayName(const std::string& text) {
 
 // VIA DELETE or DIRECT: the airway section or procedure the row's VIA leg
 // belongs to goes.
-void RemoveRowPart(RowEdit& e) {
+EntryResult RemoveRowPart(RowEdit& e) {
   RouteLeg* via = e.row.viaLeg;
-  if (via == nullptr) return e.sp.Accept();
+  if (via == nullptr) return EntryResult::Accepted();
   switch (via->legKind) {
-    case LEG_AIRWAY_JOIN: return e.sp.Refuse(MSG_INVALID_DELETE);
+    case LEG_AIRWAY_JOIN: return EntryResult::Refused(MSG_INVALID_DELETE);
     case LEG_AIRWAY: {
       StartModificationIfActive(e.m, e.n);
       RouteLeg* first = via;
@@ -125,49 +125,49 @@ void RemoveRowPart(RowEdit& e) {
       RemoveRunwayLeg(e.route);
       std::memset(e.route.approachName, 0, sizeof e.route.approachName);
       break;
-    default: return e.sp.Accept();
+    default: return EntryResult::Accepted();
   }
   if (e.Active()) e.m.offsetPathDirty = 1;
   RecomputeLegGeometry(e.route, e.m.offsetPathDirty);
-  e.sp.Accept();
+  return EntryResult::Accepted();
 }
 
 // VIA of an airway after a fix: an airway-join leg behind the fix waits for the
 // airway's end.
-void JoinAtFix(RowEdit& e, const RouteLeg& fix, RouteRecord& airway) {
+EntryResult JoinAtFix(RowEdit& e, const RouteLeg& fix, RouteRecord& airway) {
   const RouteLeg* onAirway = nullptr;
   for (const RouteLeg* leg = FirstLeg(airway.legs); leg != nullptr && onAirway == nullptr; leg = leg->next)
     if (SameFix(fix, *leg)) onAirway = leg;
-  if (onAirway == nullptr) return e.sp.Refuse(MSG_INVALID_ENTRY);
-  if (!RouteHasRoomFor(e.route, 1)) return e.sp.Refuse(MSG_ROUTE_FULL);
+  if (onAirway == nullptr) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  if (!RouteHasRoomFor(e.route, 1)) return EntryResult::Refused(MSG_ROUTE_FULL);
   StartModificationIfActive(e.m, e.n);
   RouteLeg* join = NewLeg(e.route, fix.lat, fix.lon, LEG_AIRWAY_JOIN, fix.name, fix.legNumber + 1);
   if (join != nullptr) fixedtext::Copy(join->via, std::string_view(e.entry));
   if (e.Active()) e.m.offsetPathDirty = 1;
   RecomputeLegGeometry(e.route, e.m.offsetPathDirty);
-  e.sp.Accept();
+  return EntryResult::Accepted();
 }
 
 // VIA of an airway on the row after one awaiting its end: the two joined where
 // they meet, the previous airway read forward and then backward.
-void JoinAirways(RowEdit& e, RouteLeg& join, RouteRecord& airway) {
+EntryResult JoinAirways(RowEdit& e, RouteLeg& join, RouteRecord& airway) {
   const int32_t started = StartModificationIfActive(e.m, e.n);
   int32_t result = InsertAirwayToIntersection(e.m.navDb, e.route, &join, airway, 0);
   if (result == AIRWAY_NOT_DONE) result = InsertAirwayToIntersection(e.m.navDb, e.route, &join, airway, 1);
   if (result != AIRWAY_DONE) {
     if (started) WithdrawRouteModification(e.m, e.n);
-    return e.sp.Refuse(result == AIRWAY_NO_ROOM ? MSG_ROUTE_FULL : MSG_INVALID_ENTRY);
+    return EntryResult::Refused(result == AIRWAY_NO_ROOM ? MSG_ROUTE_FULL : MSG_INVALID_ENTRY);
   }
   if (e.Active()) e.m.offsetPathDirty = 1;
   RecomputeLegGeometry(e.route, e.m.offsetPathDirty);
-  e.sp.Accept();
+  return EntryResult::Accepted();
 }
 
 // ---- TO ---------------------------------------------------------------------------
 
 bool CopiedLegWaiting(const FmcStateRecord& s) { return s.copiedLegFromRte1 != 0 || s.copiedLegFromRte2 != 0; }
 
-void CopyDown(RowEdit& e, const RouteLeg& leg) {
+EntryResult CopyDown(RowEdit& e, const RouteLeg& leg) {
   FmcStateRecord& s = e.m.fmcState;
   s.copiedLegFromRte1 = e.n == 1 ? 1 : 0;
   s.copiedLegFromRte2 = e.n == 2 ? 1 : 0;
@@ -180,19 +180,19 @@ void CopyDown(RowEdit& e, const RouteLeg& leg) {
   s.copiedLegDistance = leg.refDistance;
   s.copiedLegNumber = leg.legNumber;
   const std::string text = LegScratchpadText(leg);
-  e.sp.CopyDown(text.c_str(), text.size());
+  return EntryResult::CopiedDown(text.c_str(), text.size());
 }
 
 int32_t ReferenceNumber(const RouteLeg* leg) { return leg != nullptr ? leg->legNumber : 0; }
 
-void PutCopiedLeg(RowEdit& e, RouteLeg* reference) {
+EntryResult PutCopiedLeg(RowEdit& e, RouteLeg* reference) {
   FmcStateRecord& s = e.m.fmcState;
   // In front of a TO leg it comes with a discontinuity behind it.
-  if (!RouteHasRoomFor(e.route, reference != nullptr ? 2 : 1)) return e.sp.Refuse(MSG_ROUTE_FULL);
+  if (!RouteHasRoomFor(e.route, reference != nullptr ? 2 : 1)) return EntryResult::Refused(MSG_ROUTE_FULL);
   StartModificationIfActive(e.m, e.n);
-  if (RteToCopiedLeg(e.m, e.route, reference, CopiedLegOf(e.m)) != PLACE_DONE) return e.sp.Refuse(MSG_INVALID_ENTRY);
+  if (RteToCopiedLeg(e.m, e.route, reference, CopiedLegOf(e.m)) != PLACE_DONE) return EntryResult::Refused(MSG_INVALID_ENTRY);
   s.copiedLegFromRte1 = s.copiedLegFromRte2 = 0;
-  e.Done();
+  return e.Done();
 }
 
 bool RunwayAtDestination(const FmcModule& m, const RouteRecord& route, const std::string& entry) {
@@ -206,82 +206,77 @@ bool IsDotEntry(int32_t code) { return code > 200; }
 
 // A waypoint typed on a TO row, put in front of the row's TO leg (the end row:
 // behind the last leg).
-void PutWaypoint(RowEdit& e, RouteLeg* reference) {
+EntryResult PutWaypoint(RowEdit& e, RouteLeg* reference) {
   FmcModule& m = e.m;
   int32_t code = 0;
   if (!ClassifyWaypointEntry(m.navDb, e.entry.c_str(), &code, e.route) || code == WPT_ENTRY_ALONG_TRACK)
-    return e.sp.Refuse(MSG_INVALID_ENTRY);
-  if (IsDotEntry(code)) return;  // stays in the scratchpad
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
+  if (IsDotEntry(code)) return EntryResult::Stay();  // stays in the scratchpad
   // A waypoint and the discontinuity that may follow it.
-  if (!RouteHasRoomFor(e.route, 2)) return e.sp.Refuse(MSG_ROUTE_FULL);
+  if (!RouteHasRoomFor(e.route, 2)) return EntryResult::Refused(MSG_ROUTE_FULL);
   const int32_t position = ReferenceNumber(reference);
   const char* entry = e.entry.c_str();
   switch (code) {
     case WPT_ENTRY_IDENT: {
       const int32_t matches = CountIdentMatches(m.navDb, entry, &m.identMatches[0]);
-      if (matches == 0) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
+      if (matches == 0) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
       if (matches > 1) {
-        e.next = EntryResult::Show(PAGE_SELECT_WPT);
-        e.sp.Accept();
         m.identMatches[0].pendingPosition = position;
         m.fmcState.selectPurpose = 0;
-        return;
+        return EntryResult::Accepted(EntryResult::Show(PAGE_SELECT_WPT));
       }
       StartModificationIfActive(m, e.n);
       const int32_t result = RteToIdentWaypoint(m, e.route, reference, entry);
-      if (result == PLACE_NO_ROOM) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (result == PLACE_NO_ROOM) return EntryResult::Refused(MSG_ROUTE_FULL);
       return e.Done();
     }
     case WPT_ENTRY_LATLON:
       StartModificationIfActive(m, e.n);
-      if (RteToLatLonWaypoint(m, e.route, reference, entry) == PLACE_NO_ROOM) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (RteToLatLonWaypoint(m, e.route, reference, entry) == PLACE_NO_ROOM) return EntryResult::Refused(MSG_ROUTE_FULL);
       return e.Done();
     case WPT_ENTRY_PLACE_BEARING_DISTANCE: {
       StartModificationIfActive(m, e.n);
       const int32_t result = NoteSelectPage(RteToPlaceBearingDistance(m, e.route, reference, entry), e.next);
       if (result == PLACE_DONE) return e.Done();
-      if (result == PLACE_NOT_IN_DATABASE) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
-      if (result == PLACE_NO_ROOM) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (result == PLACE_NOT_IN_DATABASE) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+      if (result == PLACE_NO_ROOM) return EntryResult::Refused(MSG_ROUTE_FULL);
       if (e.next.Shows(PAGE_SELECT_WPT)) m.identMatches[1].pendingPosition = position;
-      return e.sp.Accept();
+      return EntryResult::Accepted();
     }
     case WPT_ENTRY_PLACE_BEARING_PAIR: {
       StartModificationIfActive(m, e.n);
       const int32_t result = NoteSelectPage(RteToPlaceBearingPlaceBearing(m, e.route, reference, entry), e.next);
       if (result == PLACE_DONE) return e.Done();
-      if (result == PLACE_NO_CROSSING) return e.sp.Refuse(MSG_INVALID_ENTRY);
-      if (result == PLACE_NOT_IN_DATABASE) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
-      if (result == PLACE_NO_ROOM) return e.sp.Refuse(MSG_ROUTE_FULL);
+      if (result == PLACE_NO_CROSSING) return EntryResult::Refused(MSG_INVALID_ENTRY);
+      if (result == PLACE_NOT_IN_DATABASE) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+      if (result == PLACE_NO_ROOM) return EntryResult::Refused(MSG_ROUTE_FULL);
       if (e.next.Shows(PAGE_SELECT_WPT))
         m.identMatches[1].pendingPosition = m.identMatches[2].pendingPosition = position;
-      return e.sp.Accept();
+      return EntryResult::Accepted();
     }
     case WPT_ENTRY_RUNWAY: {
-      if (!RunwayAtDestination(m, e.route, e.entry)) return e.sp.Refuse(MSG_NOT_IN_DATABASE);
+      if (!RunwayAtDestination(m, e.route, e.entry)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
       StartModificationIfActive(m, e.n);
       const bool append = e.segment >= e.segments;
       if (!InsertRunwayLeg(m, e.route, append ? nullptr : reference, entry, 0, append ? 1 : 0))
-        return e.sp.Refuse(MSG_INVALID_ENTRY);
+        return EntryResult::Refused(MSG_INVALID_ENTRY);
       return e.Done();
     }
-    default: return e.sp.Refuse(MSG_INVALID_ENTRY);
+    default: return EntryResult::Refused(MSG_INVALID_ENTRY);
   }
 }
 
 // A TO entry on the row past the row checks.
-void EnterRowTo(RowEdit& e) {
+EntryResult EnterRowTo(RowEdit& e) {
   const EntryScratchpad& sp = e.sp;
   FmcModule& m = e.m;
   FmcStateRecord& s = m.fmcState;
-  if (e.PastEndRow()) {
-    if (!sp.Empty()) sp.Accept();
-    return;
-  }
+  if (e.PastEndRow()) return sp.Empty() ? EntryResult::Stay() : EntryResult::Accepted();
   RouteLeg* to = e.row.toLeg;
   if (sp.Empty() && to != nullptr && to->discontinuity == 0) return CopyDown(e, *to);
   if (sp.IsDelete()) {
-    if (to == nullptr) return sp.Accept();
-    return sp.Refuse(MSG_INVALID_DELETE);
+    if (to == nullptr) return EntryResult::Accepted();
+    return EntryResult::Refused(MSG_INVALID_DELETE);
   }
   if (e.row.viaLeg != nullptr) {
     const int32_t result =
@@ -289,35 +284,33 @@ void EnterRowTo(RowEdit& e) {
                    : InsertAirwaySegment(m, e.n, e.route, to, e.row.viaLeg, e.entry.c_str(), e.row.viaText);
     if (result == AIRWAY_DONE) {
       if (e.Active()) m.offsetPathDirty = 1;
-      return sp.Accept();
+      return EntryResult::Accepted();
     }
-    return sp.Refuse(result == AIRWAY_NO_ROOM ? MSG_ROUTE_FULL : MSG_INVALID_ENTRY);
+    return EntryResult::Refused(result == AIRWAY_NO_ROOM ? MSG_ROUTE_FULL : MSG_INVALID_ENTRY);
   }
   if (CopiedLegWaiting(s)) return PutCopiedLeg(e, to);
-  PutWaypoint(e, to);
+  return PutWaypoint(e, to);
 }
 
 }  // namespace
 
-void EnterRteVia(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
-  if (m.fmcState.messageShown || row < 1 || row > 5) return;
+EntryResult EnterRteVia(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
+  if (m.fmcState.messageShown || row < 1 || row > 5) return EntryResult::Stay();
   RowEdit e = MakeEdit(sp, m, row);
-  if (e.PastEndRow()) {
-    if (!sp.Empty()) sp.Accept();
-    return;
-  }
-  if (sp.Empty()) return;  // a VIA is not copied down
+  if (e.PastEndRow()) return sp.Empty() ? EntryResult::Stay() : EntryResult::Accepted();
+  if (sp.Empty()) return EntryResult::Stay();  // a VIA is not copied down
   if (e.entry == "DELETE" || e.entry.rfind("DIRECT", 0) == 0) return RemoveRowPart(e);
-  if (!IsAirwayName(e.entry)) return sp.Refuse(MSG_INVALID_ENTRY);
-  if (FindAirwayLine(m.navDb, e.entry.c_str()) == 0) return sp.Refuse(MSG_NOT_IN_DATABASE);
-  if (e.row.viaLeg != nullptr || (e.row.toLeg != nullptr && e.row.toLeg->discontinuity != 0)) return sp.Accept();
+  if (!IsAirwayName(e.entry)) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  if (FindAirwayLine(m.navDb, e.entry.c_str()) == 0) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+  if (e.row.viaLeg != nullptr || (e.row.toLeg != nullptr && e.row.toLeg->discontinuity != 0)) return EntryResult::Accepted();
   RouteRecord airway{};
   ReadAirway(m.navDb, e.entry.c_str(), airway, FindAirwayLine(m.navDb, e.entry.c_str()));
   const RouteSegment previous = e.Previous();
-  if (previous.toLeg != nullptr && previous.toLeg->discontinuity == 0) JoinAtFix(e, *previous.toLeg, airway);
-  else if (previous.viaLeg != nullptr && previous.toLeg == nullptr) JoinAirways(e, *previous.viaLeg, airway);
-  else sp.Refuse(MSG_INVALID_ENTRY);
+  EntryResult result = EntryResult::Refused(MSG_INVALID_ENTRY);
+  if (previous.toLeg != nullptr && previous.toLeg->discontinuity == 0) result = JoinAtFix(e, *previous.toLeg, airway);
+  else if (previous.viaLeg != nullptr && previous.toLeg == nullptr) result = JoinAirways(e, *previous.viaLeg, airway);
   ClearRoute(airway);
+  return result;
 }
 
 EntryResult EnterRteTo(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
@@ -325,6 +318,5 @@ EntryResult EnterRteTo(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
   s.selectFromRte = 1;
   if (s.messageShown || row < 1 || row > 5) return EntryResult::Stay();
   RowEdit e = MakeEdit(sp, m, row);
-  EnterRowTo(e);
-  return e.next;
+  return EnterRowTo(e).Then(e.next);
 }

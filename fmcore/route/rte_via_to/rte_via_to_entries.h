@@ -12,5 +12,5 @@
 
 struct FmcModule;
 
-void EnterRteVia(const EntryScratchpad& sp, FmcModule& m, int32_t row);
+EntryResult EnterRteVia(const EntryScratchpad& sp, FmcModule& m, int32_t row);
 EntryResult EnterRteTo(const EntryScratchpad& sp, FmcModule& m, int32_t row);

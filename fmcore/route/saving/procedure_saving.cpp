@@ -31,7 +31,7 @@ std::string Text(const char (&field)[N]) {
 
 // The procedure list of SAVE TRANS: SIDs of the origin for items 5 and 8,
 // STARs of the destination for 6 and 9, approaches of the destination for 7.
-EntryResult LoadSaveTransList(const EntryScratchpad& sp, FmcModule& m, const RouteRecord& route) {
+EntryResult LoadSaveTransList(FmcModule& m, const RouteRecord& route) {
   FmcStateRecord& s = m.fmcState;
   ProcedurePageLists& lists = m.pageLists;
   FreeProcedureList(lists.approachList);
@@ -46,20 +46,20 @@ EntryResult LoadSaveTransList(const EntryScratchpad& sp, FmcModule& m, const Rou
   }
   if (lists.approachList == nullptr) {
     s.arrLeftCount = 0;
-    return Refused(sp, MSG_NO_VALID_PROCS);
+    return EntryResult::Refused(MSG_NO_VALID_PROCS);
   }
   return EntryResult::Show(PAGE_SAVE_TRANS);
 }
 
 // The runway choices of CHOOSE SID RWYS (sidList, depLeftCount) or CHOOSE STAR
 // RWYS (starList, arrLeftCount), "<All>" selected.
-EntryResult LoadRunwayChoices(const EntryScratchpad& sp, FmcModule& m, bool sid, const char* airport) {
+EntryResult LoadRunwayChoices(FmcModule& m, bool sid, const char* airport) {
   FmcStateRecord& s = m.fmcState;
   ProcedureListNode*& list = sid ? m.pageLists.sidList : m.pageLists.starList;
   int32_t& count = sid ? s.depLeftCount : s.arrLeftCount;
   FreeProcedureList(list);
   list = BuildRunwayChoiceList(m.navDb, airport, &count);
-  if (list == nullptr) return Refused(sp, MSG_NO_VALID_PROCS);
+  if (list == nullptr) return EntryResult::Refused(MSG_NO_VALID_PROCS);
   s.arrRightCount = 1;
   return EntryResult::Show(sid ? PAGE_CHOOSE_SID_RWYS : PAGE_CHOOSE_STAR_RWYS);
 }
@@ -121,44 +121,45 @@ const RouteRecord& ActiveSaveRoute(const FmcModule& m) {
   return m.Route(m.fmcState.activeRouteState == RTE1_ACTIVE ? ROUTE_RTE1 : ROUTE_RTE2);
 }
 
-EntryResult OnProcedureSaveKey(const EntryScratchpad& sp, FmcModule& m, int32_t item) {
+EntryResult OnProcedureSaveKey(FmcModule& m, int32_t item) {
   FmcStateRecord& s = m.fmcState;
   if (item < SAVE_LEGS_AS_SID || item > SAVE_STAR_RUNWAY_LEGS) return EntryResult::Stay();
-  if (!RouteIsActive(s)) return Refused(sp, MSG_NO_ACTIVE_ROUTE);
+  if (!RouteIsActive(s)) return EntryResult::Refused(MSG_NO_ACTIVE_ROUTE);
   const RouteRecord& route = ActiveSaveRoute(m);
   const bool fromOrigin = item == SAVE_LEGS_AS_SID || item == SAVE_SID_TRANSITION || item == SAVE_SID_RUNWAY_LEGS;
   if (item == SAVE_STAR_RUNWAY_LEGS) {
-    if (!Has(route.origin) || !Has(route.destination)) return Refused(sp, MSG_ORIGIN_AND_DEST_REQD);
-    if (!Has(route.destRunway.runway)) return Refused(sp, MSG_ARR_RWY_REQUIRED);
+    if (!Has(route.origin) || !Has(route.destination)) return EntryResult::Refused(MSG_ORIGIN_AND_DEST_REQD);
+    if (!Has(route.destRunway.runway)) return EntryResult::Refused(MSG_ARR_RWY_REQUIRED);
   } else if (fromOrigin) {
-    if (!Has(route.origin)) return Refused(sp, MSG_ORIGIN_REQD);
-    if (item == SAVE_SID_RUNWAY_LEGS && !Has(route.originRunway.runway)) return Refused(sp, MSG_DEP_RWY_REQUIRED);
+    if (!Has(route.origin)) return EntryResult::Refused(MSG_ORIGIN_REQD);
+    if (item == SAVE_SID_RUNWAY_LEGS && !Has(route.originRunway.runway)) return EntryResult::Refused(MSG_DEP_RWY_REQUIRED);
   } else if (!Has(route.destination)) {
-    return Refused(sp, MSG_DEST_REQD);
+    return EntryResult::Refused(MSG_DEST_REQD);
   }
   s.pendingSave = item;
   s.arrRightCount = 0;
   switch (item) {
     case SAVE_LEGS_AS_SID:
       s.depPage = 1;
-      return LoadRunwayChoices(sp, m, true, Text(route.origin).c_str());
+      return LoadRunwayChoices(m, true, Text(route.origin).c_str());
     case SAVE_LEGS_AS_ARRIVAL:
       if (HasRunwayLeg(route)) return EntryResult::Stay();  // an approach: its name is entered here
       s.arrPage = 1;
-      return LoadRunwayChoices(sp, m, false, Text(route.destination).c_str());
+      return LoadRunwayChoices(m, false, Text(route.destination).c_str());
     default:
       s.arrPage = 1;
-      return LoadSaveTransList(sp, m, route);
+      return LoadSaveTransList(m, route);
   }
 }
 
-ProcedureSaveResult PerformProcedureSave(const EntryScratchpad& sp, FmcModule& m, ProcedureListNode* runwayChoices) {
+ProcedureSave PerformProcedureSave(FmcModule& m, ProcedureListNode* runwayChoices) {
+  constexpr ProcedureSave kNotSaved{ProcedureSaveResult::kNotSaved, EntryResult::Stay()};
   FmcStateRecord& s = m.fmcState;
-  if (s.pendingSave < SAVE_LEGS_AS_SID || s.pendingSave > SAVE_STAR_RUNWAY_LEGS) return ProcedureSaveResult::kNotSaved;
-  if (m.proclibHandle == nullptr) return ProcedureSaveResult::kNotSaved;
+  if (s.pendingSave < SAVE_LEGS_AS_SID || s.pendingSave > SAVE_STAR_RUNWAY_LEGS) return kNotSaved;
+  if (m.proclibHandle == nullptr) return kNotSaved;
   // Taken afresh at each save: the library may have been reloaded since.
   auto write = reinterpret_cast<GetXmlWriteProc>(GetProcAddress(m.proclibHandle, "GetXMLWrite"));
-  if (write == nullptr) return ProcedureSaveResult::kNotSaved;
+  if (write == nullptr) return kNotSaved;
   const RouteRecord& route = ActiveSaveRoute(m);
   const SaveCall c = CallFor(s, route, runwayChoices);
   // A route loaded from a file may hold anything as its airport; only a code
@@ -166,8 +167,7 @@ ProcedureSaveResult PerformProcedureSave(const EntryScratchpad& sp, FmcModule& m
   if (!IsIcaoCode(c.airport.c_str()) ||
       write(c.airport.c_str(), OrNull(c.name), OrNull(c.second), OrNull(c.runways), c.declare, nullptr) != 1 ||
       write(c.airport.c_str(), OrNull(c.name), OrNull(c.second), OrNull(c.runways), c.legs, &route) != 1) {
-    sp.Refuse(MSG_PROBLEM_WITH_DB_FILE);
-    return ProcedureSaveResult::kRefused;
+    return {ProcedureSaveResult::kRefused, EntryResult::Refused(MSG_PROBLEM_WITH_DB_FILE)};
   }
   if (s.pendingSave == SAVE_LEGS_AS_ARRIVAL) {
     std::memset(s.arrivalSaveName, 0, sizeof s.arrivalSaveName);
@@ -176,15 +176,15 @@ ProcedureSaveResult PerformProcedureSave(const EntryScratchpad& sp, FmcModule& m
     if (s.pendingSave != SAVE_LEGS_AS_SID) s.arrPage = 0;
   }
   s.pendingSave = SAVE_NONE;
-  return ProcedureSaveResult::kSaved;
+  return {ProcedureSaveResult::kSaved, EntryResult::Stay()};
 }
 
-void SelectSaveTransItem(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
+EntryResult SelectSaveTransItem(FmcModule& m, int32_t row) {
   FmcStateRecord& s = m.fmcState;
   const int32_t n = row + (s.arrPage - 1) * 5;
   const ProcedureListNode* entry = ProcedureListItem(m.pageLists.approachList, n);
-  if (entry == nullptr) return;
+  if (entry == nullptr) return EntryResult::Stay();
   s.arrRightCount = n;
   fixedtext::Copy(s.procSaveName, entry->name, sizeof entry->name);
-  sp.Accept();
+  return EntryResult::Accepted();
 }

@@ -14,7 +14,13 @@
 enum class ProcedureSaveResult {
   kNotSaved,  // no library or no save entry: nothing written, nothing cleared, no message
   kSaved,     // both calls written; the names and the item are cleared
-  kRefused,   // PROBLEM WITH DB FILE posted; the names and the item stay
+  kRefused,   // PROBLEM WITH DB FILE to post; the names and the item stay
+};
+
+// What a save came to, and what the CDU makes of the key.
+struct ProcedureSave {
+  ProcedureSaveResult outcome;
+  EntryResult entry;
 };
 
 // The route items 3-9 work on: RTE 1 while RTE 1 is active, else RTE 2.
@@ -23,10 +29,10 @@ const RouteRecord& ActiveSaveRoute(const FmcModule& m);
 // An item key for items 3-9 (SAVE ROUTE sub-page and row as item number): its
 // checks, then the item pending and, for most, its list loaded and the page of
 // its choices to show.
-EntryResult OnProcedureSaveKey(const EntryScratchpad& sp, FmcModule& m, int32_t item);
+EntryResult OnProcedureSaveKey(FmcModule& m, int32_t item);
 
 // Carries out pending items 3-9 with the runway choice list (null: "All").
-ProcedureSaveResult PerformProcedureSave(const EntryScratchpad& sp, FmcModule& m, ProcedureListNode* runwayChoices);
+ProcedureSave PerformProcedureSave(FmcModule& m, ProcedureListNode* runwayChoices);
 
 // SAVE TRANS row 1-5: the procedure whose transition or runway legs are saved.
-void SelectSaveTransItem(const EntryScratchpad& sp, FmcModule& m, int32_t row);
+EntryResult SelectSaveTransItem(FmcModule& m, int32_t row);

@@ -52,44 +52,45 @@ int IsValidSaveName(const char* text) {
   return 1;
 }
 
-EntryResult OnSaveRouteKey(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
+EntryResult OnSaveRouteKey(FmcModule& m, int32_t row) {
   FmcStateRecord& s = m.fmcState;
   if (row < 1 || row > 4 || s.saveRoutePage < 1 || s.saveRoutePage > 3) return EntryResult::Stay();
   const int32_t item = (s.saveRoutePage - 1) * 4 + row;
-  if (item > SAVE_RTE2) return OnProcedureSaveKey(sp, m, item);
+  if (item > SAVE_RTE2) return OnProcedureSaveKey(m, item);
   const RouteRecord& route = m.Route(row == 1 ? ROUTE_RTE1 : ROUTE_RTE2);
-  if (!RouteHasLegs(route)) return Refused(sp, MSG_LEGS_REQD);
-  if (route.origin[0] == '\0' || route.destination[0] == '\0') return Refused(sp, MSG_ORIGIN_AND_DEST_REQD);
+  if (!RouteHasLegs(route)) return EntryResult::Refused(MSG_LEGS_REQD);
+  if (route.origin[0] == '\0' || route.destination[0] == '\0') return EntryResult::Refused(MSG_ORIGIN_AND_DEST_REQD);
   s.pendingSave = row == 1 ? SAVE_RTE1 : SAVE_RTE2;
   return EntryResult::Stay();
 }
 
-void EnterSaveRouteName(const EntryScratchpad& sp, FmcModule& m) {
+EntryResult EnterSaveRouteName(const EntryScratchpad& sp, FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
-  if (!NameEntryOpen(s)) return;
+  if (!NameEntryOpen(s)) return EntryResult::Stay();
   char* field = NameField(s, s.pendingSave);
   if (sp.IsDelete()) {
     std::memset(field, 0, kNameChars + 1);
-    return sp.Accept();
+    return EntryResult::Accepted();
   }
   const size_t fieldLength = strnlen(field, kNameChars + 1);
-  if (sp.Empty() && fieldLength >= 2) return sp.CopyDown(field, kNameChars);
-  if (sp.Empty() && fieldLength == 0) return;
+  if (sp.Empty() && fieldLength >= 2) return EntryResult::CopiedDown(field, kNameChars);
+  if (sp.Empty() && fieldLength == 0) return EntryResult::Stay();
   const std::string entry(sp.View());
-  if (!IsValidSaveName(entry.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
+  if (!IsValidSaveName(entry.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   std::memset(field, 0, kNameChars + 1);
   std::memcpy(field, entry.data(), entry.size());
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
-void PerformRouteSave(const EntryScratchpad& sp, FmcModule& m) {
+EntryResult PerformRouteSave(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
-  if (s.pendingSave != SAVE_RTE1 && s.pendingSave != SAVE_RTE2) return;
+  if (s.pendingSave != SAVE_RTE1 && s.pendingSave != SAVE_RTE2) return EntryResult::Stay();
   char* field = NameField(s, s.pendingSave);
   const std::string name(field, strnlen(field, kNameChars));
   const int32_t message =
       LoadSaveRouteFile(m.navDb, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, 1, s.pendingSave, name.c_str(), 0);
-  if (message != ROUTE_FILE_NO_MESSAGE) return sp.Refuse(message);
+  if (message != ROUTE_FILE_NO_MESSAGE) return EntryResult::Refused(message);
   std::memset(field, 0, kNameChars + 1);
   s.pendingSave = SAVE_NONE;
+  return EntryResult::Stay();
 }

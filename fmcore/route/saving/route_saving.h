@@ -29,9 +29,9 @@ enum SaveItem : int32_t {
 int IsValidSaveName(const char* text);
 
 // An item key on SAVE ROUTE sub-page saveRoutePage, row 1-4.
-EntryResult OnSaveRouteKey(const EntryScratchpad& sp, FmcModule& m, int32_t row);
+EntryResult OnSaveRouteKey(FmcModule& m, int32_t row);
 // The name entry of the pending item (SAVE ROUTE 5L, and 6L of the pages the
 // procedure items open).
-void EnterSaveRouteName(const EntryScratchpad& sp, FmcModule& m);
+EntryResult EnterSaveRouteName(const EntryScratchpad& sp, FmcModule& m);
 // Carries out the pending route save.
-void PerformRouteSave(const EntryScratchpad& sp, FmcModule& m);
+EntryResult PerformRouteSave(FmcModule& m);

@@ -24,10 +24,10 @@ ProcedureListNode* First(ProcedureListNode* list) {
   return list;
 }
 
-void Toggle(const EntryScratchpad& sp, FmcModule& m, ProcedureListNode* list, int32_t page, int32_t row) {
+EntryResult Toggle(FmcModule& m, ProcedureListNode* list, int32_t page, int32_t row) {
   FmcStateRecord& s = m.fmcState;
   ProcedureListNode* entry = ProcedureListItem(list, row + (page - 1) * 5);
-  if (entry == nullptr) return;
+  if (entry == nullptr) return EntryResult::Stay();
   ProcedureListNode* all = First(list);
   if (IsAllEntry(entry)) {
     for (ProcedureListNode* n = all; n != nullptr; n = n->next) n->selected = 0;
@@ -44,7 +44,7 @@ void Toggle(const EntryScratchpad& sp, FmcModule& m, ProcedureListNode* list, in
       s.arrRightCount -= 1;
     }
   }
-  sp.Accept();
+  return EntryResult::Accepted();
 }
 
 }  // namespace
@@ -93,10 +93,10 @@ std::string RunwayChoiceText(ProcedureListNode* list) {
   return text.empty() ? "All" : text;
 }
 
-void ToggleSidRunwayChoice(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
-  Toggle(sp, m, m.pageLists.sidList, m.fmcState.depPage, row);
+EntryResult ToggleSidRunwayChoice(FmcModule& m, int32_t row) {
+  return Toggle(m, m.pageLists.sidList, m.fmcState.depPage, row);
 }
 
-void ToggleStarRunwayChoice(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
-  Toggle(sp, m, m.pageLists.starList, m.fmcState.arrPage, row);
+EntryResult ToggleStarRunwayChoice(FmcModule& m, int32_t row) {
+  return Toggle(m, m.pageLists.starList, m.fmcState.arrPage, row);
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/procedures/proclib_interface.h"
-#include "fmcore/route/entry_scratchpad.h"
+#include "fmcore/route/entry_result.h"
 #include "fmcore/state/fmc_module_state.h"
 
 // The library keeps at most this many characters of a runway text.
@@ -27,5 +27,5 @@ std::string RunwayChoiceText(ProcedureListNode* list);
 // Row 1-5 of CHOOSE SID RWYS (sidList, depPage) or CHOOSE STAR RWYS (starList,
 // arrPage): flips a runway, or selects "<All>" alone. arrRightCount counts the
 // selected entries; a choice left empty selects "<All>" again.
-void ToggleSidRunwayChoice(const EntryScratchpad& sp, FmcModule& m, int32_t row);
-void ToggleStarRunwayChoice(const EntryScratchpad& sp, FmcModule& m, int32_t row);
+EntryResult ToggleSidRunwayChoice(FmcModule& m, int32_t row);
+EntryResult ToggleStarRunwayChoice(FmcModule& m, int32_t row);

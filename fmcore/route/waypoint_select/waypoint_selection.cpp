@@ -59,6 +59,7 @@ struct Choice {
   RouteRecord& route;
   const RouteLeg& c;
   bool active;
+  mutable bool routeFull = false;  // Put found no room
 
   FmcStateRecord& S() const { return m.fmcState; }
 
@@ -78,7 +79,8 @@ struct Choice {
     return EntryResult::Show(S().selectFromRte == 1 ? PAGE_RTE_VIA_TO : PAGE_LEGS);
   }
 
-  void RouteFull() const { PostScratchpadMessage(m, MSG_ROUTE_FULL); }
+  // No leg placed: ROUTE FULL when the route had no room for it.
+  EntryResult NotPlaced() const { return routeFull ? EntryResult::Refused(MSG_ROUTE_FULL) : EntryResult::Stay(); }
 
   // A discontinuity behind a leg put in front of another, unless one is there.
   void DiscontinuityBehind(RouteLeg& leg, IdentMatchCounts& record) const {
@@ -89,14 +91,14 @@ struct Choice {
   }
 
   // The leg at the end of the route (q = 0) or in front of leg q; null when the
-  // route has no room (ROUTE FULL posted).
+  // route has no room (routeFull set).
   RouteLeg* Put(int32_t q, double lat, double lon, float frequency, const char* name) const {
     if (q > 0 && q <= route.legCount) {
-      if (!RouteHasRoomFor(route, 1)) return RouteFull(), nullptr;
+      if (!RouteHasRoomFor(route, 1)) return routeFull = true, nullptr;
       return InsertLegBefore(route, lat, lon, frequency, name, static_cast<int16_t>(q));
     }
     RouteLeg* leg = AppendLeg(route, lat, lon, frequency, name);
-    if (leg == nullptr) RouteFull();
+    if (leg == nullptr) routeFull = true;
     return leg;
   }
 
@@ -112,8 +114,7 @@ struct Choice {
     if (S().holdAtFixEntered) {
       char text[SCRATCHPAD_SIZE] = {};
       std::snprintf(text, sizeof text, "HOLD AT %.7s", leg.name);
-      ModuleScratchpad(m).CopyDown(text, sizeof text);
-      return EntryResult::Show(PAGE_LEGS);
+      return EntryResult::CopiedDown(text, sizeof text).Then(EntryResult::Show(PAGE_LEGS));
     }
     MarkFlown(leg, route.legCount == 1);
     return End();
@@ -128,7 +129,7 @@ EntryResult ChooseWaypoint(const Choice& k) {
   IdentMatchCounts& record = k.m.identMatches[0];
   const int32_t q = record.pendingPosition;
   RouteLeg* leg = k.Put(q, k.c.lat, k.c.lon, k.c.navFrequency, k.c.name);
-  if (leg == nullptr) return EntryResult::Stay();
+  if (leg == nullptr) return k.NotPlaced();
   leg->legKind = LEG_WAYPOINT;
   return k.Finish(*leg, q, record);
 }
@@ -145,7 +146,7 @@ EntryResult ChoosePlaceBearingDistance(const Choice& k) {
   FormatGeneratedName(name, k.c.name, NextGeneratedNameNumber(k.c.name, k.route));
   const int32_t q = record.pendingPosition;
   RouteLeg* leg = k.Put(q, lat, lon, 0.0f, name);
-  if (leg == nullptr) return EntryResult::Stay();
+  if (leg == nullptr) return k.NotPlaced();
   leg->legKind = LEG_PLACE_BEARING_DISTANCE;
   std::snprintf(leg->refPlace, 8, "%.7s", IdentOf(record).c_str());
   leg->refBearing = entered;
@@ -173,10 +174,9 @@ EntryResult NoCrossing(const Choice& k, float bearing1, float bearing2) {
   }
   const std::string text = IdentOf(m.identMatches[1]) + BearingText(bearing1) + "/" + IdentOf(m.identMatches[2]) +
                            BearingText(bearing2);
-  const EntryScratchpad sp = ModuleScratchpad(m);
-  sp.CopyDown(text.c_str(), text.size());
-  sp.Refuse(MSG_INVALID_ENTRY);
-  return EntryResult::Show(PAGE_LEGS);
+  return EntryResult::CopiedDown(text.c_str(), text.size())
+      .Then(EntryResult::Refused(MSG_INVALID_ENTRY))
+      .Then(EntryResult::Show(PAGE_LEGS));
 }
 
 EntryResult ChoosePlaceBearingPair(const Choice& k, int32_t purpose) {
@@ -198,7 +198,7 @@ EntryResult ChoosePlaceBearingPair(const Choice& k, int32_t purpose) {
   IdentMatchCounts& record = m.identMatches[purpose == 2 ? 1 : 2];
   const int32_t q = record.pendingPosition;
   RouteLeg* leg = k.Put(q, lat, lon, 0.0f, name);
-  if (leg == nullptr) return EntryResult::Stay();
+  if (leg == nullptr) return k.NotPlaced();
   leg->legKind = LEG_PLACE_BEARING_PLACE_BEARING;
   std::snprintf(leg->refPlace, 8, "%.7s", IdentOf(m.identMatches[1]).c_str());
   std::snprintf(leg->refPlace + 8, 8, "%.7s", IdentOf(m.identMatches[2]).c_str());
@@ -212,8 +212,7 @@ EntryResult ChoosePlaceBearingPair(const Choice& k, int32_t purpose) {
 EntryResult ChooseFixInfoFix(const Choice& k, int32_t purpose) {
   RouteLeg fix = k.c;
   fix.legKind = FixKindOfMatches(k.m.identMatches[0]);
-  SetUpFixInfoFix(k.m, k.m.fixInfo[purpose == 9 ? 0 : 1], fix);
-  return EntryResult::Show(PAGE_FIX_INFO);
+  return SetUpFixInfoFix(k.m.fixInfo[purpose == 9 ? 0 : 1], fix).Then(EntryResult::Show(PAGE_FIX_INFO));
 }
 
 }  // namespace
