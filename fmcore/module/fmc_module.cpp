@@ -156,7 +156,7 @@ void InitializeFmc(FmcModule& m) {
   Zero(m.xnavExchange);
   Zero(m.cduScreen);
   LoadFmcState(m, STATE_FILE_DEFAULT);
-  LoadIdentTexts(m);
+  LoadIdentTexts(m.fmcState, m.identTexts);
   PointFmcStateAtModuleRecords(m);
   // One hook at a time: a second one would outlive the module and call into it
   // after it was unloaded.

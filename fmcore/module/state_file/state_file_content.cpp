@@ -127,7 +127,7 @@ void PutStateFileContent(FmcModule& m, FmcStateFileContent& c) {
 
   std::memcpy(static_cast<void*>(&m.fmcState), &c.state, sizeof m.fmcState);
   BoundPages(m.fmcState);
-  LoadIdentTexts(m);
+  LoadIdentTexts(m.fmcState, m.identTexts);
   m.perfAct = c.perfAct;
   m.perfMod = c.perfMod;
   m.fuelInputs = c.fuelInputs;

@@ -94,7 +94,7 @@ void LoadDeparturesPageLists(FmcModule& m) {
   if (!l.sidTransitionsLoaded && l.sidTransitionList == nullptr && s.sidSelected == 1) {
     char sid[32];
     Name(route.sidName, sid);
-    if (m.proclibHandle != nullptr) RefreshXmlFileInfoEntry(m);
+    if (m.proclibHandle != nullptr) RefreshXmlFileInfoEntry(m.proclibHandle, m.getXmlFileInfoEntry);
     l.sidTransitionList = GetTransitionList(m.getXmlFileInfoEntry, airport, sid, 1, &s.depLeftCount);
     l.sidTransitionsLoaded = true;
   }
@@ -108,7 +108,7 @@ void LoadArrivalsPageLists(FmcModule& m) {
   const RouteRecord& route = shown != nullptr ? *shown : none;
   char airport[8];
   Airport(s, airport);
-  if (m.proclibHandle != nullptr) RefreshXmlFileInfoEntry(m);
+  if (m.proclibHandle != nullptr) RefreshXmlFileInfoEntry(m.proclibHandle, m.getXmlFileInfoEntry);
   if (!l.arrivalListsLoaded) {
     ProcedureListNode* approaches = l.approachList;
     if (approaches == nullptr) approaches = GetRunwayApproachList(m.navDb, m.getXmlFileInfoEntry, airport, &s.arrRightCount);
