@@ -88,7 +88,7 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   t.resetDone = 0;
   if (m.systems->flightLoadedFlag) {
     LoadFlightFmcState(m);
-    PointFmcStateAtModuleRecords(m);
+    PointFmcStateAtModuleRecords(m.fmcState, m.navRadio, m.holdPath);
     m.xnavLegPublished = 0;
   }
   s.altitudeRounded = RoundToNearest(tok.altitudeFt);

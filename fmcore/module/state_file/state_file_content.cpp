@@ -144,5 +144,5 @@ void PutStateFileContent(FmcModule& m, FmcStateFileContent& c) {
   std::memcpy(static_cast<void*>(m.fixInfo), c.fixInfo, sizeof m.fixInfo);
   m.fixInfoShown = c.fixInfoPage == 2 ? 2 : 1;
   std::memcpy(m.stateWorkArea, c.workArea, sizeof m.stateWorkArea);
-  PointFmcStateAtModuleRecords(m);
+  PointFmcStateAtModuleRecords(m.fmcState, m.navRadio, m.holdPath);
 }
