@@ -142,7 +142,7 @@ int32_t OnInitRefKey(FmcModule& m) {
     s.posPage = 1;
     return PAGE_POS;
   }
-  if (GetPerfInitState(m) != 2 || !ActiveRouteHasOrigin(m)) return PAGE_PERF_INIT;
+  if (GetPerfInitState(m.fmcState, m.perfAct) != 2 || !ActiveRouteHasOrigin(RouteFlown(m))) return PAGE_PERF_INIT;
   s.takeoffRefPage = 1;
   return PAGE_TAKEOFF_REF;
 }

@@ -56,7 +56,7 @@ void ActivateRoute(FmcModule& m, int32_t n) {
   if (RouteLeg* first = FindLeg(route.legs, 1)) first->activeFlag = 1;
   route.fromLeg.legNumber = 0;
   s.activeRouteState = n;
-  PrepareArrivalIlsTune(route, m, n);
+  PrepareArrivalIlsTune(route, m.navRadio, n);
   if (s.modBackupValid == 1) ClearRoute(m.Route(ROUTE_MOD_BACKUP));
   s.modBackupValid = 0;
   s.pendingExec = EXEC_NONE;
@@ -74,7 +74,7 @@ void ExecuteRouteModification(FmcModule& m, int32_t n) {
   if (s.modBackupValid == 1) ClearRoute(m.Route(ROUTE_MOD_BACKUP));
   s.modBackupValid = 0;
   if (route.interceptCourse != COURSE_NONE && s.interceptEntered == 0) route.interceptCourse = COURSE_NONE;
-  PrepareArrivalIlsTune(route, m, n);
+  PrepareArrivalIlsTune(route, m.navRadio, n);
   if (!RouteHasLegs(route)) s.activeRouteState = ROUTE_STATE_NONE;
   s.pendingExec = EXEC_NONE;
   s.interceptEntered = 0;
@@ -150,7 +150,7 @@ void EraseRouteModification(FmcModule& m, int32_t n) {
   RestoreFromBackup(NumberedRoute(m, n), m.Route(ROUTE_MOD_BACKUP));
   s.modBackupValid = 0;
   m.keys.execLit = 0;
-  EndDivertModification(m);
+  EndDivertModification(m.alternates);
 }
 
 void EndPerfModification(FmcModule& m) {
@@ -180,17 +180,17 @@ void UpdateModState(FmcModule& m, const ShownPageHold& page) {
     s.modBackupValid = 0;
     s.activeRouteState = ActiveStateOf(n);
     m.keys.execLit = 0;
-    EndDivertModification(m);
+    EndDivertModification(m.alternates);
   }
 }
 
-void PrepareArrivalIlsTune(const RouteRecord& route, FmcModule& m, int32_t n) {
+void PrepareArrivalIlsTune(const RouteRecord& route, NavRadioRecord& radio, int32_t n) {
   const AirportRunwayRecord& runway = route.destRunway;
   if (runway.runwayLength == 0 || runway.ilsFrequency == 0.0f) return;
-  m.navRadio.ilsRoute = n;
-  m.navRadio.ilsFrequency = runway.ilsFrequency;
-  m.navRadio.ilsCourse = runway.ilsCourse;
-  m.navRadio.ilsTuneState = 1;
+  radio.ilsRoute = n;
+  radio.ilsFrequency = runway.ilsFrequency;
+  radio.ilsCourse = runway.ilsCourse;
+  radio.ilsTuneState = 1;
 }
 
 void ClearPredictedSpeedAltitudes(RouteRecord& route) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "common/fmc/fmc_state_record.h"
+#include "common/fmc/nav_radio_record.h"
 #include "common/fmc/route_record.h"
 
 struct FmcModule;
@@ -56,6 +57,6 @@ struct ShownPageHold {
 void UpdateModState(FmcModule& m, const ShownPageHold& page);
 
 // Arms the arrival ILS tune when the route's destination runway has an ILS.
-void PrepareArrivalIlsTune(const RouteRecord& route, FmcModule& m, int32_t n);
+void PrepareArrivalIlsTune(const RouteRecord& route, NavRadioRecord& radio, int32_t n);
 // Predicted speeds and altitudes go; entered constraints stay.
 void ClearPredictedSpeedAltitudes(RouteRecord& route);
