@@ -114,7 +114,7 @@ void StepPage(FmcModule& m, int step) {
     case PAGE_LEG_WIND:
       StepSelectedLeg(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, step > 0 ? 0 : 1);
       break;
-    case PAGE_ALTN_DETAIL: StepShownAlternate(m, step); break;
+    case PAGE_ALTN_DETAIL: StepShownAlternate(m.alternates, step); break;
     default: break;  // pages without sub-pages
   }
 }

@@ -134,14 +134,15 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   UpdateNavRadioFromPanel(m.navRadio, m.block.navRadioPanel(), m.systems, static_cast<uint32_t>(tok.adfFrequencyBcd),
                           static_cast<uint32_t>(tok.adfExtension));
   UpdateActivatedRoute(m, s.fmcLat, s.fmcLon);
-  UpdateTakeoffSpeeds(m, tok.altitudeM);
+  UpdateTakeoffSpeeds(m.perfAct, s, tok.altitudeM);
   if (!SystemsNotReady(m)) UpdateWeightsAndFuel(m, tok.outsideAirTempC);
   UpdateModState(m, ShownPageHoldOf(m));
   m.referencePages.tokens = EntryTokens{tok.latRaw, tok.lonRaw, tok.magneticHeadingDeg, tok.altitudeM,
                                         tok.outsideAirTempC};
   DispatchCduKeys(m);
   ServeApproachWeightTimer(m);
-  if (m.PageId == PAGE_APPROACH_REF) UpdateApproachRef(m, tok.altitudeM);
+  if (m.PageId == PAGE_APPROACH_REF)
+    UpdateApproachRef(m.approachRef, ApproachRefSources{m.perfAct, s, RouteFlown(m), m.navDb}, tok.altitudeM);
   m.keys.execLit = s.pendingExec != 0 ? 1 : 0;
   UpdateLegsPageState(m, m.PageId);
   ReleasePageData(m);

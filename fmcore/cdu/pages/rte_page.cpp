@@ -114,7 +114,7 @@ void OnRteLineSelect(FmcModule& m, int row, bool right) {
     case 2: EnterRteOriginDest(sp, m, n, RTE_ORIGIN); break;
     case 3:
       EnterRteOriginDest(sp, m, n, RTE_DESTINATION);
-      RequestAlternatesRecompute(m);
+      RequestAlternatesRecompute(m.alternates);
       break;
     case 4:
       if (NumberedRoute(m, n).origin[0]) EnterRteRunway(sp, m, n);
