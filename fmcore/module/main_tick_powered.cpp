@@ -133,7 +133,7 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   TrackTunedStations(m.navRadio, TuningSourcesOf(m));
   UpdateNavRadioFromPanel(m.navRadio, m.block.navRadioPanel(), m.systems, static_cast<uint32_t>(tok.adfFrequencyBcd),
                           static_cast<uint32_t>(tok.adfExtension));
-  UpdateActivatedRoute(m, s.fmcLat, s.fmcLon);
+  UpdateActivatedRoute(RouteUpkeepPartsOf(m), s.fmcLat, s.fmcLon);
   UpdateTakeoffSpeeds(m.perfAct, s, tok.altitudeM);
   if (!SystemsNotReady(m)) UpdateWeightsAndFuel(m, tok.outsideAirTempC);
   UpdateModState(m, ShownPageHoldOf(m));
@@ -144,8 +144,8 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   if (m.PageId == PAGE_APPROACH_REF)
     UpdateApproachRef(m.approachRef, ApproachRefSources{m.perfAct, s, RouteFlown(m), m.navDb}, tok.altitudeM);
   m.keys.execLit = s.pendingExec != 0 ? 1 : 0;
-  UpdateLegsPageState(m, m.PageId);
+  UpdateLegsPageState(s, m.routes, m.PageId);
   ReleasePageData(m);
-  UpdateRouteOffsets(m);
+  UpdateRouteOffsets(RouteUpkeepPartsOf(m), m.xnavExchange);
   ClearStaleDestinationRunways(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2));
 }

@@ -15,7 +15,7 @@ void EnterRteOffset(FmcModule& m, int n) {
   FmcStateRecord& s = m.fmcState;
   const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
   if (s.messageShown) return;  // the scratchpad holds a message, not an entry
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   const std::string t(sp.View());
   if (t.empty()) {
     if (route.offset == 0) return;

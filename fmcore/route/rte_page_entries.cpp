@@ -45,7 +45,7 @@ void Deactivate(FmcModule& m) {
 
 void EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t n, RteAirportField which) {
   FmcStateRecord& s = m.fmcState;
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   char(&field)[5] = which == RTE_ORIGIN ? route.origin : route.destination;
   if (s.messageShown || (sp.Empty() && FieldEmpty(field))) return;
   if (sp.Empty()) return sp.CopyDown(field, 4);
@@ -58,7 +58,7 @@ void EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t n, RteA
   if (airport == nullptr) return sp.Refuse(MSG_NOT_IN_DATABASE);
   const double lat = airport->lat, lon = airport->lon;
   const int32_t elevation = airport->elevation;
-  if (active) StartModificationIfActive(m, n);
+  if (active) StartModificationIfActive(m.fmcState, m.routes, n);
   if (which == RTE_ORIGIN) {
     if (active) {
       std::memset(m.perfAct.takeoffRunway, 0, sizeof m.perfAct.takeoffRunway);
@@ -89,13 +89,13 @@ void EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t n, RteA
 
 void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   if (s.messageShown || (sp.Empty() && FieldEmpty(route.departureRunway))) return;
   if (sp.Empty()) return sp.CopyDown(route.departureRunway + 2, sizeof route.departureRunway - 2);
   const bool active = IsRouteActive(s, n);
   if (sp.IsDelete()) {
     if (active) {
-      if (!FieldEmpty(route.departureRunway)) StartModificationIfActive(m, n);
+      if (!FieldEmpty(route.departureRunway)) StartModificationIfActive(m.fmcState, m.routes, n);
       std::memset(m.perfAct.takeoffRunway, 0, sizeof m.perfAct.takeoffRunway);
       ClearTakeoffSpeeds(m.perfAct);
     }
@@ -117,7 +117,7 @@ void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   RouteRecord before{};
   CopyRoute(route, before);
   const PerfRecord perfBefore = m.perfAct;
-  const int32_t started = active ? StartModificationIfActive(m, n) : 0;
+  const int32_t started = active ? StartModificationIfActive(m.fmcState, m.routes, n) : 0;
   std::snprintf(route.departureRunway, sizeof route.departureRunway, "RW%-.3s", designator.c_str());
   route.originRunway = *runway;
   if (active) {
@@ -155,7 +155,7 @@ void EnterRteFlightNumber(const EntryScratchpad& sp, FmcModule& m) {
 
 void EnterRteCoRoute(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   if (s.messageShown || (sp.Empty() && FieldEmpty(route.coRouteName))) return;
   if (sp.Empty()) return sp.CopyDown(route.coRouteName, sizeof route.coRouteName - 1);
   const bool active = IsRouteActive(s, n);

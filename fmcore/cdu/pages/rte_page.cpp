@@ -61,9 +61,9 @@ namespace {
 void CopyToOtherRoute(FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
   if (s.activeRouteState != n || s.rteCopyComplete != 0) return;
-  RouteRecord& other = NumberedRoute(m, n == 1 ? 2 : 1);
+  RouteRecord& other = NumberedRoute(m.routes, n == 1 ? 2 : 1);
   ClearRoute(other);
-  CopyRoute(NumberedRoute(m, n), other);
+  CopyRoute(NumberedRoute(m.routes, n), other);
   ClearPredictedSpeedAltitudes(other);
   s.rteCopyComplete = n;
 }
@@ -117,7 +117,7 @@ void OnRteLineSelect(FmcModule& m, int row, bool right) {
       RequestAlternatesRecompute(m.alternates);
       break;
     case 4:
-      if (NumberedRoute(m, n).origin[0]) EnterRteRunway(sp, m, n);
+      if (NumberedRoute(m.routes, n).origin[0]) EnterRteRunway(sp, m, n);
       break;
     case 5: EnterRteFlightNumber(sp, m); break;
     case 7: EnterRteCoRoute(sp, m, n); break;
@@ -137,7 +137,7 @@ void OnRteBottomKey(FmcModule& m, bool right) {
     else s.rteRouteShown = n == 1 ? 2 : 1;
     return;
   }
-  if (!IsRouteActive(s, n)) RequestRouteActivation(m, n);
-  else if (s.onGround || !OffsetAllowed(NumberedRoute(m, n))) m.PageId = PAGE_PERF_INIT;
+  if (!IsRouteActive(s, n)) RequestRouteActivation(m.fmcState, m.routes, n);
+  else if (s.onGround || !OffsetAllowed(NumberedRoute(m.routes, n))) m.PageId = PAGE_PERF_INIT;
   else EnterRteOffset(m, n);
 }

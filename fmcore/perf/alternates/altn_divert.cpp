@@ -66,7 +66,7 @@ void DivertToAlternate(FmcModule& m) {
   if (b.altnMode == ALTN_DIVERT_MOD || b.altnMode == ALTN_DIVERT_ACT) return;
   if (!IsRouteFlown(s.activeRouteState)) return;
   const int32_t n = AltnRouteNumber(m);
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   const AltnRecord& altn = b.altn[b.selectedAltn >= 0 && b.selectedAltn < ALTN_COUNT ? b.selectedAltn : 0];
   const AirportRunwayRecord* airport = FindAirport(m.navDb, altn.icao);
   // No airport to divert to: nothing to modify.

@@ -173,7 +173,7 @@ void SelectAltnVia(FmcModule& m, int32_t row) {
     return sp.Accept();
   }
   if (row == 3 && t.size() < sizeof(RouteLeg{}.name)) {
-    const RouteRecord& route = NumberedRoute(m, AltnRouteNumber(m));
+    const RouteRecord& route = NumberedRoute(m.routes, AltnRouteNumber(m));
     for (const RouteLeg* leg = FirstLeg(route.legs); leg != nullptr; leg = leg->next) {
       if (std::strncmp(leg->name, t.c_str(), sizeof leg->name) != 0) continue;
       ForAll(b, [&](AltnRecord& r) {

@@ -162,7 +162,7 @@ EntryResult EnterHoldAtFix(FmcModule& m) {
 EntryResult HoldAtPickedUpLeg(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   const int32_t n = s.legsRouteShown;
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   const bool otherRoute = (s.copiedLegFromRte1 != 0 && n != 1) || (s.copiedLegFromRte2 != 0 && n != 2);
   RouteLeg* leg = otherRoute ? nullptr : FindLeg(route.legs, static_cast<int16_t>(s.copiedLegNumber));
   // A leg of the other route, a hold, or a number no longer in the route.
@@ -199,7 +199,7 @@ EntryResult PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
     if (after != nullptr && after->isHold != 0 && after->discontinuity == 0 && SamePlace(*after, fix))
       return Refused(sp, MSG_INVALID_ENTRY);
     if (!RouteHasRoomFor(route, 1)) return Refused(sp, MSG_ROUTE_FULL);
-    StartModificationIfActive(m, n);
+    StartModificationIfActive(m.fmcState, m.routes, n);
     const double inbound = InboundCourseAt(m, same);
     RouteLeg* hold = CopyBehind(route, *same);
     CopyConstraintWords(*same, *hold);
@@ -212,7 +212,7 @@ EntryResult PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
     // The fix, its hold, and a discontinuity unless one follows already.
     const bool discontinuity = lineLeg->discontinuity == 0;
     if (!RouteHasRoomFor(route, discontinuity ? 3 : 2)) return Refused(sp, MSG_ROUTE_FULL);
-    StartModificationIfActive(m, n);
+    StartModificationIfActive(m.fmcState, m.routes, n);
     const double inbound = InboundCourseAt(m, lineLeg);
     RouteLeg* first = NewLeg(route, fix.lat, fix.lon, fix.legKind, fix.name, at);
     CopyFixWords(fix, *first);
@@ -227,7 +227,7 @@ EntryResult PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
     return HoldPlaced(m, route, HoldIndexOfLeg(route, at + 2));
   }
   if (!RouteHasRoomFor(route, 2)) return Refused(sp, MSG_ROUTE_FULL);
-  StartModificationIfActive(m, n);
+  StartModificationIfActive(m.fmcState, m.routes, n);
   RouteLeg* last = route.legs != nullptr ? FindLeg(route.legs, LastLegNumber(route.legs)) : nullptr;
   const double inbound = InboundCourseAt(m, last);
   RouteLeg* first = NewLeg(route, fix.lat, fix.lon, fix.legKind, fix.name, route.legCount + 1);
@@ -249,7 +249,7 @@ EntryResult HoldAtPresentPosition(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   const int32_t n = s.legsRouteShown;
   if ((n != 1 && n != 2) || s.activeRouteState != n) return EntryResult::Stay();
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   const RouteLeg* first = FindLeg(route.legs, 1);
   if (first != nullptr && first->isHold && first->activeFlag && first->discontinuity == 0) return EntryResult::Stay();
   const EntryScratchpad sp = Pad(m);
@@ -259,7 +259,7 @@ EntryResult HoldAtPresentPosition(FmcModule& m) {
   }
   if (!RouteHasRoomFor(route, 1)) return Refused(sp, MSG_ROUTE_FULL);
   s.holdRouteShown = n;
-  StartModificationIfActive(m, n);
+  StartModificationIfActive(m.fmcState, m.routes, n);
   const double inbound = MagneticHeading(m);
   char name[16] = {};
   std::snprintf(name, sizeof name, "%s%2.2d%s%3.3d", s.fmcLat < 0 ? "S" : "N", std::abs(RoundToNearest(s.fmcLat)),

@@ -25,7 +25,7 @@ namespace {
 
 RouteRecord* ShownRoute(FmcModule& m) {
   const int32_t n = m.fmcState.legsRouteShown;
-  return n == 1 || n == 2 ? &NumberedRoute(m, n) : nullptr;
+  return n == 1 || n == 2 ? &NumberedRoute(m.routes, n) : nullptr;
 }
 
 // The intercept course is magnetic: the FROM point lies 300 nm back from leg 1
@@ -113,7 +113,7 @@ void EnterLegsConstraint(const EntryScratchpad& sp, FmcModule& m, int32_t line) 
   if (leg == nullptr) return;
   if (sp.IsDelete()) {
     if (leg->constraintFlags != NO_CONSTRAINT) {
-      StartModificationIfActive(m, s.legsRouteShown);
+      StartModificationIfActive(m.fmcState, m.routes, s.legsRouteShown);
       leg->constraintFlags = NO_CONSTRAINT;
       leg->speed = 0.0f;
       leg->altitude = 0;
@@ -129,7 +129,7 @@ void EnterLegsConstraint(const EntryScratchpad& sp, FmcModule& m, int32_t line) 
   }
   const std::string entry(sp.View());
   if (!IsConstraintEntry(entry.c_str())) return sp.Refuse(MSG_INVALID_ENTRY);
-  StartModificationIfActive(m, s.legsRouteShown);
+  StartModificationIfActive(m.fmcState, m.routes, s.legsRouteShown);
   ApplyConstraintEntry(*leg, entry.c_str());
   sp.Accept();
 }
@@ -183,7 +183,7 @@ void CopyRouteToInactive(const EntryScratchpad& sp, FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   const int32_t n = s.legsRouteShown;
   if ((n != 1 && n != 2) || RefusesText(sp, s) || s.routeCopyDone) return;
-  RouteRecord& other = NumberedRoute(m, n == 1 ? 2 : 1);
+  RouteRecord& other = NumberedRoute(m.routes, n == 1 ? 2 : 1);
   ClearRoute(other);
   CopyRoute(m.Route(ROUTE_MOD_BACKUP), other);
   ClearPredictedSpeedAltitudes(other);
