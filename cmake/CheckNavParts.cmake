@@ -1,14 +1,18 @@
 # Checks that the navigation layer takes the parts it works on, never the whole
 # module: cmake -DAV_SOURCE_DIR=<tree> -P cmake/CheckNavParts.cmake
-# Fails (and names each file and line) when a source or header of fmcore/nav/
+# Fails (and names each file and the code) when a source or header of fmcore/nav/
 # names FmcModule or includes fmcore/state/fmc_module_state.h. Its callers hand
-# it the records, the database and the lists it uses. Comments are not read.
+# it the records, the database and the lists it uses. Line comments and
+# one-line block comments are not read.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT AV_SOURCE_DIR)
   message(FATAL_ERROR "CheckNavParts: set AV_SOURCE_DIR to the source tree")
 endif()
 get_filename_component(AV_SOURCE_DIR "${AV_SOURCE_DIR}" ABSOLUTE)
+
+set(MODULE_STATE_INCLUDE "#[ \t]*include[ \t]*[\"<]fmcore/state/fmc_module_state\\.h[\">]")
+set(MODULE_NAME "(^|[^A-Za-z0-9_])FmcModule([^A-Za-z0-9_]|$)")
 
 set(problems "")
 set(problemCount 0)
@@ -18,44 +22,24 @@ file(GLOB_RECURSE sources LIST_DIRECTORIES false
 list(SORT sources)
 foreach(file IN LISTS sources)
   file(RELATIVE_PATH rel "${AV_SOURCE_DIR}" "${file}")
-  file(READ "${file}" content)
-  # One list element a line: the list separator and brackets escaped first.
-  string(REPLACE ";" "@SC@" content "${content}")
-  string(REPLACE "[" "@LB@" content "${content}")
-  string(REPLACE "]" "@RB@" content "${content}")
-  string(REPLACE "\n" ";" lines "${content}")
-  set(lineNumber 0)
-  set(inBlockComment FALSE)
-  foreach(line IN LISTS lines)
-    math(EXPR lineNumber "${lineNumber} + 1")
-    # Block comments, then line comments, are dropped before the line is read.
-    if(inBlockComment)
-      string(FIND "${line}" "*/" close)
-      if(close LESS 0)
-        continue()
-      endif()
-      math(EXPR after "${close} + 2")
-      string(SUBSTRING "${line}" ${after} -1 line)
-      set(inBlockComment FALSE)
-    endif()
-    string(REGEX REPLACE "/\\*.*\\*/" "" line "${line}")
-    string(FIND "${line}" "/*" open)
-    if(open GREATER_EQUAL 0)
-      string(SUBSTRING "${line}" 0 ${open} line)
-      set(inBlockComment TRUE)
-    endif()
-    string(REGEX REPLACE "//.*$" "" line "${line}")
-    if(line MATCHES "#[ \t]*include[ \t]*[\"<]fmcore/state/fmc_module_state\\.h[\">]")
-      string(APPEND problems "${rel}:${lineNumber}: includes the module state\n")
+  # Only the lines that could offend; a statement's ';' splits it into parts.
+  file(STRINGS "${file}" hits REGEX "FmcModule|fmc_module_state")
+  foreach(hit IN LISTS hits)
+    string(REGEX REPLACE "/\\*.*\\*/" "" code "${hit}")
+    string(REGEX REPLACE "//.*$" "" code "${code}")
+    string(STRIP "${code}" code)
+    if(code MATCHES "${MODULE_STATE_INCLUDE}")
+      string(APPEND problems "${rel}: includes the module state: ${code}\n")
       math(EXPR problemCount "${problemCount} + 1")
-    elseif(line MATCHES "(^|[^A-Za-z0-9_])FmcModule([^A-Za-z0-9_]|$)")
-      string(APPEND problems "${rel}:${lineNumber}: takes the whole module\n")
+    elseif(code MATCHES "${MODULE_NAME}")
+      string(APPEND problems "${rel}: takes the whole module: ${code}\n")
       math(EXPR problemCount "${problemCount} + 1")
     endif()
   endforeach()
 endforeach()
 
 if(problemCount GREATER 0)
-  message(FATAL_ERROR "${problems}${problemCount} use(s) of the whole module in fmcore/nav")
+  message("${problems}")
+  message(FATAL_ERROR "${problemCount} use(s) of the whole module in fmcore/nav")
 endif()
 message(STATUS "fmcore/nav takes only its parts")

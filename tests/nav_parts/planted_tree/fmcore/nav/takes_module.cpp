@@ -5,7 +5,6 @@
 void TakesModule(FmcModule& m) { m.fmcState.onGround = 1; }
 int ReadsModule(const FmcModule &m) { return m.fmcState.onGround; }
 // FmcModule in a line comment is allowed.
-/* FmcModule in a block comment
-   FmcModule is allowed */
+/* FmcModule in a one-line block comment is allowed */
 void TakesParts(FmcStateRecord& s) { s.onGround = 1; }
 struct FmcModuleLike {};
