@@ -127,7 +127,8 @@ void EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   if (s.onGround)
     ProjectRhumbLineMagnetic(runway->lat, runway->lon, runway->runwayLength, runway->runwayHeading, route.fromLat,
                              route.fromLon);
-  const int32_t message = CheckSidAgainstRunway(m, route, m.Route(ROUTE_MOD_BACKUP), s, active ? 1 : 0);
+  const int32_t message = CheckSidAgainstRunway(m.getXmlFileInfoEntry, m.offsetPathDirty, route,
+                                                m.Route(ROUTE_MOD_BACKUP), s, active ? 1 : 0);
   if (message == PROCEDURE_ROUTE_FULL) {
     ClearRoute(route);
     route = before;

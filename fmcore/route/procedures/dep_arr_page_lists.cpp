@@ -26,8 +26,7 @@ void Name(const char (&field)[N], char (&out)[32]) {
 
 }  // namespace
 
-void FreeDepartureLists(FmcModule& m) {
-  ProcedurePageLists& l = m.pageLists;
+void FreeDepartureLists(ProcedurePageLists& l) {
   FreeRunwayList(l.departureRunwayList);
   FreeProcedureList(l.sidList);
   FreeProcedureList(l.sidTransitionList);
@@ -36,8 +35,7 @@ void FreeDepartureLists(FmcModule& m) {
   l.departureListsLoaded = l.sidTransitionsLoaded = false;
 }
 
-void FreeArrivalLists(FmcModule& m) {
-  ProcedurePageLists& l = m.pageLists;
+void FreeArrivalLists(ProcedurePageLists& l) {
   FreeProcedureList(l.starList);
   FreeProcedureList(l.approachList);
   FreeProcedureList(l.starTransitionList);
@@ -46,17 +44,15 @@ void FreeArrivalLists(FmcModule& m) {
   l.arrivalListsLoaded = l.starTransitionsLoaded = l.approachTransitionsLoaded = false;
 }
 
-void EndDeparturesVisit(FmcModule& m) {
-  FreeDepartureLists(m);
-  FmcStateRecord& s = m.fmcState;
+void EndDeparturesVisit(ProcedurePageLists& lists, FmcStateRecord& s) {
+  FreeDepartureLists(lists);
   s.sidSelected = 0;
   s.depRunwaySelected = 0;
   std::memset(s.sidTransition, 0, sizeof s.sidTransition);
 }
 
-void EndArrivalsVisit(FmcModule& m) {
-  FreeArrivalLists(m);
-  FmcStateRecord& s = m.fmcState;
+void EndArrivalsVisit(ProcedurePageLists& lists, FmcStateRecord& s) {
+  FreeArrivalLists(lists);
   s.starSelected = 0;
   s.approachSelection = 0;
   std::memset(s.starTransition, 0, sizeof s.starTransition);
