@@ -65,7 +65,7 @@ void DivertToAlternate(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   if (b.altnMode == ALTN_DIVERT_MOD || b.altnMode == ALTN_DIVERT_ACT) return;
   if (!IsRouteFlown(s.activeRouteState)) return;
-  const int32_t n = AltnRouteNumber(m);
+  const int32_t n = AltnRouteNumber(m.fmcState);
   RouteRecord& route = NumberedRoute(m.routes, n);
   const AltnRecord& altn = b.altn[b.selectedAltn >= 0 && b.selectedAltn < ALTN_COUNT ? b.selectedAltn : 0];
   const AirportRunwayRecord* airport = FindAirport(m.navDb, altn.icao);
@@ -115,6 +115,6 @@ void DivertToAlternate(FmcModule& m) {
 }
 
 void EraseDivert(FmcModule& m) {
-  if (IsModifiedState(m.fmcState.activeRouteState)) EraseRouteModification(m, AltnRouteNumber(m));
+  if (IsModifiedState(m.fmcState.activeRouteState)) EraseRouteModification(m, AltnRouteNumber(m.fmcState));
   m.alternates.altnMode = ALTN_AUTO;
 }

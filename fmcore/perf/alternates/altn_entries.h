@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct FmcModule;
+struct FmcStateRecord;
 
 // ALTN list 1L-4L (row 1-4): DELETE, select (empty scratchpad) or an airport.
 void EnterAltnAirport(FmcModule& m, int32_t row);
@@ -19,4 +20,4 @@ void EnterAltnWind(FmcModule& m);
 void EnterAltnAltOat(FmcModule& m);
 
 // The route number (1 or 2) the ALTN pages work on: RTE 1 while it is flown.
-int32_t AltnRouteNumber(const FmcModule& m);
+int32_t AltnRouteNumber(const FmcStateRecord& s);
