@@ -77,7 +77,7 @@ void RunFunctionKey(FmcModule& m, int32_t code) {
     case FK_CLR: ClearScratchpadChar(m); break;
     case FK_EXEC:
       ExecuteModification(m);
-      RequestAlternatesRecompute(m);
+      RequestAlternatesRecompute(m.alternates);
       break;
     case FK_MENU: m.PageId = PAGE_MENU; break;
     case FK_PREV_PAGE: OnPrevPageKey(m); break;

@@ -44,12 +44,12 @@ void ReleaseSelectCandidates(FmcModule& m) {
 // Leaving DEPARTURES (or the page it leads to) drops its lists and the choices
 // made there; a later visit marks the route's procedures by name again.
 void ReleaseDepartureLists(FmcModule& m) {
-  if (!PageIsOneOf(m.PageId, {PAGE_DEPARTURES, PAGE_CHOOSE_SID_RWYS})) EndDeparturesVisit(m);
+  if (!PageIsOneOf(m.PageId, {PAGE_DEPARTURES, PAGE_CHOOSE_SID_RWYS})) EndDeparturesVisit(m.pageLists, m.fmcState);
 }
 
 void ReleaseArrivalLists(FmcModule& m) {
   if (!PageIsOneOf(m.PageId, {PAGE_ARRIVALS, PAGE_SAVE_TRANS, PAGE_CHOOSE_STAR_RWYS, PAGE_DELETE_PROCEDURE}))
-    EndArrivalsVisit(m);
+    EndArrivalsVisit(m.pageLists, m.fmcState);
 }
 
 }  // namespace

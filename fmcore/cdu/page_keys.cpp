@@ -114,7 +114,7 @@ void StepPage(FmcModule& m, int step) {
     case PAGE_LEG_WIND:
       StepSelectedLeg(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, step > 0 ? 0 : 1);
       break;
-    case PAGE_ALTN_DETAIL: StepShownAlternate(m, step); break;
+    case PAGE_ALTN_DETAIL: StepShownAlternate(m.alternates, step); break;
     default: break;  // pages without sub-pages
   }
 }
@@ -142,7 +142,7 @@ int32_t OnInitRefKey(FmcModule& m) {
     s.posPage = 1;
     return PAGE_POS;
   }
-  if (GetPerfInitState(m) != 2 || !ActiveRouteHasOrigin(m)) return PAGE_PERF_INIT;
+  if (GetPerfInitState(m.fmcState, m.perfAct) != 2 || !ActiveRouteHasOrigin(RouteFlown(m))) return PAGE_PERF_INIT;
   s.takeoffRefPage = 1;
   return PAGE_TAKEOFF_REF;
 }

@@ -190,7 +190,7 @@ int32_t RefreshAlternates(FmcModule& m, uint32_t nowMs, int32_t pageShown) {
     b.recomputeAltn = 1;
     b.altnMode = ALTN_AUTO;
   }
-  const RouteRecord& route = NumberedRoute(m, RouteOfState(m.fmcState.activeRouteState) == 1 ? 1 : 2);
+  const RouteRecord& route = NumberedRoute(m.routes, RouteOfState(m.fmcState.activeRouteState) == 1 ? 1 : 2);
   if ((!b.refreshed || b.recomputeAltn) && !onDetail) {
     ComputeAltnPredictions(m, route);
     // Until a first alternate is found, the next tick tries again.

@@ -124,7 +124,7 @@ float HoldTurnBank(const FmcModule& m, const HoldPathRecord& hold, const RouteLe
 }
 
 void UpdateWindAndTrack(FmcModule& m, const WindInputs& in) {
-  ComputeWindAndTrack(m, in);
+  ComputeWindAndTrack(m.windTrack, m.systems, in);
   GuidanceState& g = m.guidance;
   g.trueAirspeed = static_cast<float>(m.windTrack.trueAirspeed);
   g.windSpeed = m.windTrack.currentWindSpeed;

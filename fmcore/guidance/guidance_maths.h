@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "fmcore/nav/wind_and_track.h"
+#include "fmcore/state/fmc_module_state.h"
 
 struct HoldPathRecord;
 struct RouteLeg;

@@ -156,8 +156,8 @@ void InitializeFmc(FmcModule& m) {
   Zero(m.xnavExchange);
   Zero(m.cduScreen);
   LoadFmcState(m, STATE_FILE_DEFAULT);
-  LoadIdentTexts(m);
-  PointFmcStateAtModuleRecords(m);
+  LoadIdentTexts(m.fmcState, m.identTexts);
+  PointFmcStateAtModuleRecords(m.fmcState, m.navRadio, m.holdPath);
   // One hook at a time: a second one would outlive the module and call into it
   // after it was unloaded.
   if (m.keyboardHook == nullptr) {
@@ -174,7 +174,7 @@ void StartFmcTimers(FmcModule& m) {
     // A module started while a saved flight is loaded takes that flight's state.
     if (m.systems->flightLoadedFlag != 0) {
       LoadFmcState(m, STATE_FILE_FLIGHT);
-      PointFmcStateAtModuleRecords(m);
+      PointFmcStateAtModuleRecords(m.fmcState, m.navRadio, m.holdPath);
       m.xnavLegPublished = 0;
     }
   }

@@ -36,7 +36,7 @@ void ZeroWorkingRecords(FmcModule& m) {
 void SetResetDefaults(FmcModule& m) {
   SetFmcStateDefaults(m.fmcState);
   SetPerfDefaults(m.perfAct);
-  PointFmcStateAtModuleRecords(m);
+  PointFmcStateAtModuleRecords(m.fmcState, m.navRadio, m.holdPath);
   ShowCduPage(m, PAGE_ID_MENU);
   m.fuelBurn.lastTime = 0;
   m.fixInfoShown = 1;

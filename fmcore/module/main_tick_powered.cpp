@@ -15,6 +15,7 @@
 #include "fmcore/module/flight_state_file.h"
 #include "fmcore/module/fmc_records.h"
 #include "fmcore/module/main_tick_steps.h"
+#include "fmcore/module/nav_parts.h"
 #include "fmcore/nav/fmc_position.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
@@ -30,6 +31,7 @@
 #include "fmcore/route/route_upkeep.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/record_defaults.h"
+#include "fmcore/state/routes_of_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -86,13 +88,14 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   t.resetDone = 0;
   if (m.systems->flightLoadedFlag) {
     LoadFlightFmcState(m);
-    PointFmcStateAtModuleRecords(m);
+    PointFmcStateAtModuleRecords(m.fmcState, m.navRadio, m.holdPath);
     m.xnavLegPublished = 0;
   }
   s.altitudeRounded = RoundToNearest(tok.altitudeFt);
-  UpdateFmcPosition(m, tok.latDeg, tok.lonDeg);
-  ComputeWindAndTrack(m, WindInputs{tok.trueHeadingDeg, tok.magneticHeadingDeg, tok.magneticVariationDeg,
-                                    tok.windEastMs, tok.windNorthMs, tok.onGround});
+  UpdateFmcPosition(FmcPositionPartsOf(m), tok.latDeg, tok.lonDeg);
+  ComputeWindAndTrack(m.windTrack, m.systems,
+                      WindInputs{tok.trueHeadingDeg, tok.magneticHeadingDeg, tok.magneticVariationDeg,
+                                 tok.windEastMs, tok.windNorthMs, tok.onGround});
   s.onGround = static_cast<int32_t>(tok.onGround);
   UpdateUtc(s, tok);
   s.magneticVariation = static_cast<float>(FoldDegrees(tok.magneticVariationDeg));
@@ -126,21 +129,23 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   if (PageRulesFor(m.PageId).redrawEachTick) MarkCduUpdate(m);
   WatchIrs(m, t);
   PollExternalKeyEvent(m);
-  UpdateRadioTuning(m);
-  TrackTunedStations(m);
-  UpdateNavRadioFromPanel(m, static_cast<uint32_t>(tok.adfFrequencyBcd), static_cast<uint32_t>(tok.adfExtension));
-  UpdateActivatedRoute(m, s.fmcLat, s.fmcLon);
-  UpdateTakeoffSpeeds(m, tok.altitudeM);
+  UpdateRadioTuning(m.navRadio, TuningSourcesOf(m), s, RouteFlown(m));
+  TrackTunedStations(m.navRadio, TuningSourcesOf(m));
+  UpdateNavRadioFromPanel(m.navRadio, m.block.navRadioPanel(), m.systems, static_cast<uint32_t>(tok.adfFrequencyBcd),
+                          static_cast<uint32_t>(tok.adfExtension));
+  UpdateActivatedRoute(RouteUpkeepPartsOf(m), s.fmcLat, s.fmcLon);
+  UpdateTakeoffSpeeds(m.perfAct, s, tok.altitudeM);
   if (!SystemsNotReady(m)) UpdateWeightsAndFuel(m, tok.outsideAirTempC);
   UpdateModState(m, ShownPageHoldOf(m));
   m.referencePages.tokens = EntryTokens{tok.latRaw, tok.lonRaw, tok.magneticHeadingDeg, tok.altitudeM,
                                         tok.outsideAirTempC};
   DispatchCduKeys(m);
   ServeApproachWeightTimer(m);
-  if (m.PageId == PAGE_APPROACH_REF) UpdateApproachRef(m, tok.altitudeM);
+  if (m.PageId == PAGE_APPROACH_REF)
+    UpdateApproachRef(m.approachRef, ApproachRefSources{m.perfAct, s, RouteFlown(m), m.navDb}, tok.altitudeM);
   m.keys.execLit = s.pendingExec != 0 ? 1 : 0;
-  UpdateLegsPageState(m, m.PageId);
+  UpdateLegsPageState(s, m.routes, m.PageId);
   ReleasePageData(m);
-  UpdateRouteOffsets(m);
+  UpdateRouteOffsets(RouteUpkeepPartsOf(m), m.xnavExchange);
   ClearStaleDestinationRunways(m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2));
 }

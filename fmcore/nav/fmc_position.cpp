@@ -2,7 +2,6 @@
 
 #include "common/systems/autoflight_record.h"
 #include "fmcore/nav/geodesy.h"
-#include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -79,18 +78,19 @@ void KeepLastPosition(FmcStateRecord& s) {
   s.fmcLon = s.lastPosLon;
 }
 
-void Post(FmcModule& m, int32_t id) {
-  ShowScratchpadMessage(id, m.Scratchpad, m.savedScratchpad, &m.fmcState);
+void Post(const FmcPositionParts& parts, int32_t id) {
+  ShowScratchpadMessage(id, parts.scratchpad, parts.savedScratchpad, &parts.state);
 }
 
 // The position from the simulator, the biases that make each IRS match it, and
 // the check of the IRS average against it.
-void RadioPosition(FmcModule& m, FmcPositionState& p, double simLatDeg, double simLonDeg) {
-  FmcStateRecord& s = m.fmcState;
-  if (m.irs) {
+void RadioPosition(const FmcPositionParts& parts, double simLatDeg, double simLonDeg) {
+  FmcStateRecord& s = parts.state;
+  FmcPositionState& p = parts.position;
+  if (parts.irs) {
     for (int i = 0; i < IRS_COUNT; ++i) {
-      s.irsBias[i] = static_cast<float>(simLatDeg - m.irs->irsLatitude[i]);
-      s.irsBias[i + IRS_COUNT] = static_cast<float>(simLonDeg - m.irs->irsLongitude[i]);
+      s.irsBias[i] = static_cast<float>(simLatDeg - parts.irs->irsLatitude[i]);
+      s.irsBias[i + IRS_COUNT] = static_cast<float>(simLonDeg - parts.irs->irsLongitude[i]);
     }
   }
   SetPosition(s, simLatDeg, simLonDeg);
@@ -99,7 +99,7 @@ void RadioPosition(FmcModule& m, FmcPositionState& p, double simLatDeg, double s
   s.positionSource = 2;
   if (!p.verifyPositionPosted &&
       GreatCircleDistance(s.fmcLat, s.fmcLon, s.irsAverageLat, s.irsAverageLon) > VERIFY_POSITION_NM) {
-    Post(m, MSG_VERIFY_POSITION);
+    Post(parts, MSG_VERIFY_POSITION);
     p.verifyPositionPosted = 1;
   }
 }
@@ -111,22 +111,23 @@ void IrsPosition(FmcStateRecord& s, const IrsSums& used) {
 
 }  // namespace
 
-int32_t RadioUpdateAvailable(const FmcModule& m) {
-  if (!m.autoflight || !m.systems) return 0;
-  const bool leftAuto = m.autoflight->vorTuneModeLeft == VOR_TUNE_FMC;
-  const bool rightAuto = m.autoflight->vorTuneModeRight == VOR_TUNE_FMC;
-  const int32_t left = m.systems->nearbyNavaids[0].kind;
-  const int32_t right = m.systems->nearbyNavaids[1].kind;
+int32_t RadioUpdateAvailable(const TuningSources& sources) {
+  const AutoflightRecord* autoflight = sources.autoflight;
+  if (!autoflight || !sources.systems) return 0;
+  const bool leftAuto = autoflight->vorTuneModeLeft == VOR_TUNE_FMC;
+  const bool rightAuto = autoflight->vorTuneModeRight == VOR_TUNE_FMC;
+  const int32_t left = sources.systems->nearbyNavaids[0].kind;
+  const int32_t right = sources.systems->nearbyNavaids[1].kind;
   if (leftAuto && rightAuto) return (left > 0 && right > 0) || left > 1 ? 1 : 0;
   if (leftAuto) return left > 1 ? 1 : 0;
   if (rightAuto) return right > 1 ? 1 : 0;
   return 0;
 }
 
-void UpdateFmcPosition(FmcModule& m, double simLatDeg, double simLonDeg) {
-  FmcPositionState& p = m.fmcPosition;
-  FmcStateRecord& s = m.fmcState;
-  const IrsSums used = m.irs ? SumIrs(s, *m.irs) : IrsSums{};
+void UpdateFmcPosition(const FmcPositionParts& parts, double simLatDeg, double simLonDeg) {
+  FmcPositionState& p = parts.position;
+  FmcStateRecord& s = parts.state;
+  const IrsSums used = parts.irs ? SumIrs(s, *parts.irs) : IrsSums{};
 
   if (s.onGround) {
     p.radioLossSinceMs = 0;
@@ -140,10 +141,10 @@ void UpdateFmcPosition(FmcModule& m, double simLatDeg, double simLonDeg) {
     }
     return;
   }
-  if (RadioUpdateAvailable(m)) {
+  if (RadioUpdateAvailable(parts.tuning)) {
     p.radioUpdating = 1;
     p.radioLossSinceMs = 0;
-    RadioPosition(m, p, simLatDeg, simLonDeg);
+    RadioPosition(parts, simLatDeg, simLonDeg);
     return;
   }
   if (used.n == 0) {
@@ -159,10 +160,10 @@ void UpdateFmcPosition(FmcModule& m, double simLatDeg, double simLonDeg) {
     if (p.radioLossSinceMs == 0) p.radioLossSinceMs = nowMs;
     if (p.radioLossSinceMs > 5) {
       if (nowMs - p.radioLossSinceMs < RADIO_LOSS_GRACE_MS) {
-        RadioPosition(m, p, simLatDeg, simLonDeg);
+        RadioPosition(parts, simLatDeg, simLonDeg);
         return;
       }
-      Post(m, MSG_IRS_NAV_ONLY);
+      Post(parts, MSG_IRS_NAV_ONLY);
       p.radioLossSinceMs = 1;
     }
   }

@@ -6,7 +6,6 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
 #include "fmcore/nav/geodesy.h"
-#include "fmcore/state/fmc_module_state.h"
 #include "host/win/windows.h"
 
 namespace {

@@ -36,7 +36,7 @@ void CopyRoute(const RouteRecord& source, RouteRecord& destination);
 
 // Distance and course from each leg to the next; a discontinuity first takes its
 // successor's position plus 0.0001 degree. Requests the offset path afresh
-// (sets offsetPathDirty, the module's FmcModule::offsetPathDirty) when the route
+// (sets offsetPathDirty, the module's flag for the offset path) when the route
 // has an offset. Returns 0.
 int32_t RecomputeLegGeometry(RouteRecord& route, int32_t& offsetPathDirty);
 

@@ -8,7 +8,6 @@
 #include "common/systems/nav_database_arrays.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/nav_radio_events.h"
-#include "fmcore/state/routes_of_state.h"
 
 namespace {
 
@@ -36,19 +35,17 @@ void FollowVorMode(int32_t& tuning, const int32_t* mode) {
 
 // The ILS armed by an arrival choice is tuned once, near the destination in
 // flight; it is dropped when its route is no longer the one flown.
-void AutoTuneArrivalIls(FmcModule& m) {
-  NavRadioRecord& radio = m.navRadio;
+void AutoTuneArrivalIls(NavRadioRecord& radio, const TuningSources& sources, const FmcStateRecord& s,
+                        const RouteRecord* flown) {
   if (radio.ilsTuneState != kIlsTuneArmed) return;
-  const int32_t state = m.fmcState.activeRouteState;
-  const RouteRecord* flown = RouteFlown(m);
+  const int32_t state = s.activeRouteState;
   if (flown == nullptr || (radio.ilsRoute != state && radio.ilsRoute != state - 2) || flown->destination[0] == 0) {
     radio.ilsFrequency = 0.0f;
     radio.ilsTuneState = kIlsTuneReady;
     return;
   }
-  if (m.autoflight == nullptr || m.systems == nullptr || radio.ilsRoute != state) return;
-  if (m.fmcState.onGround != 0 || (m.systems->optionBits & kIlsAutoTuneOption) == 0) return;
-  const FmcStateRecord& s = m.fmcState;
+  if (sources.autoflight == nullptr || sources.systems == nullptr || radio.ilsRoute != state) return;
+  if (s.onGround != 0 || (sources.systems->optionBits & kIlsAutoTuneOption) == 0) return;
   if (GreatCircleDistance(s.fmcLat, s.fmcLon, flown->destLat, flown->destLon) >= kIlsTuneDistanceNm) return;
   radio.ilsTuneState = kIlsTuneDone;
   TuneNavRadio(radio.ilsFrequency);
@@ -74,33 +71,32 @@ void TakePanelSide(float& frequency, int32_t& course, int32_t tuning, int32_t ef
 
 }  // namespace
 
-void UpdateRadioTuning(FmcModule& m) {
-  NavRadioRecord& radio = m.navRadio;
-  if (m.systems != nullptr) {
-    CopyIdent(radio.leftIdent, m.systems->nearbyNavaids[0]);
-    CopyIdent(radio.rightIdent, m.systems->nearbyNavaids[1]);
+void UpdateRadioTuning(NavRadioRecord& radio, const TuningSources& sources, const FmcStateRecord& state,
+                       const RouteRecord* flown) {
+  const AutoflightRecord* autoflight = sources.autoflight;
+  if (sources.systems != nullptr) {
+    CopyIdent(radio.leftIdent, sources.systems->nearbyNavaids[0]);
+    CopyIdent(radio.rightIdent, sources.systems->nearbyNavaids[1]);
   }
-  FollowVorMode(radio.leftTuning, m.autoflight ? &m.autoflight->vorTuneModeLeft : nullptr);
-  FollowVorMode(radio.rightTuning, m.autoflight ? &m.autoflight->vorTuneModeRight : nullptr);
-  AutoTuneArrivalIls(m);
+  FollowVorMode(radio.leftTuning, autoflight ? &autoflight->vorTuneModeLeft : nullptr);
+  FollowVorMode(radio.rightTuning, autoflight ? &autoflight->vorTuneModeRight : nullptr);
+  AutoTuneArrivalIls(radio, sources, state, flown);
 }
 
-void TrackTunedStations(FmcModule& m) {
-  if (m.autoflight == nullptr || m.systems == nullptr) return;
-  NavRadioRecord& radio = m.navRadio;
-  const NearbyNavaid* stations = m.systems->nearbyNavaids;
+void TrackTunedStations(NavRadioRecord& radio, const TuningSources& sources) {
+  if (sources.autoflight == nullptr || sources.systems == nullptr) return;
+  const NearbyNavaid* stations = sources.systems->nearbyNavaids;
   TrackStation(radio.leftFrequency, radio.leftCourse, radio.leftIdent, radio.leftTuning,
-               m.autoflight->vorTuneModeLeft, stations[0]);
+               sources.autoflight->vorTuneModeLeft, stations[0]);
   TrackStation(radio.rightFrequency, radio.rightCourse, radio.rightIdent, radio.rightTuning,
-               m.autoflight->vorTuneModeRight, stations[1]);
+               sources.autoflight->vorTuneModeRight, stations[1]);
 }
 
-void UpdateNavRadioFromPanel(FmcModule& m, uint32_t adfFrequencyBcd, uint32_t adfExtension) {
-  NavRadioRecord& radio = m.navRadio;
+void UpdateNavRadioFromPanel(NavRadioRecord& radio, const NavRadioPanelRecord* panel, const SystemsRecord* systems,
+                             uint32_t adfFrequencyBcd, uint32_t adfExtension) {
   radio.adfFrequency = AdfFrequencyFromBcd(adfFrequencyBcd, adfExtension);
-  const NavRadioPanelRecord* panel = m.block.navRadioPanel();
-  if (panel == nullptr || m.systems == nullptr) return;
-  const EfisSettings* efis = m.systems->efisSettings;
+  if (panel == nullptr || systems == nullptr) return;
+  const EfisSettings* efis = systems->efisSettings;
   TakePanelSide(radio.leftFrequency, radio.leftCourse, radio.leftTuning, efis[0].mode, panel->leftMhz,
                 panel->leftHundredths, panel->leftCourse);
   TakePanelSide(radio.rightFrequency, radio.rightCourse, radio.rightTuning, efis[1].mode, panel->rightMhz,

@@ -20,9 +20,8 @@ double FoldOnce(double degrees) {
 
 }  // namespace
 
-void ComputeWindAndTrack(FmcModule& m, const WindInputs& in) {
-  WindAndTrack& w = m.windTrack;
-  if (m.systems != nullptr && m.systems->airData != nullptr) w.trueAirspeed = m.systems->airData->trueAirspeed;
+void ComputeWindAndTrack(WindAndTrack& w, const SystemsRecord* systems, const WindInputs& in) {
+  if (systems != nullptr && systems->airData != nullptr) w.trueAirspeed = systems->airData->trueAirspeed;
   const double heading = geo::DegreesToRadians(in.trueHeadingDeg, geo::kPiTo9Places);
   const double variation = geo::DegreesToRadians(in.magneticVariationDeg, geo::kPiTo9Places);
   const double windNorth = in.windNorthMs * kKnotsPerMs;

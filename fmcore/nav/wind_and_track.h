@@ -3,7 +3,8 @@
 // the pages, the route tasks and guidance.
 #pragma once
 
-#include "fmcore/state/fmc_module_state.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/state/wind_track_state.h"
 
 // The simulator values the computation takes, in the simulator's units.
 struct WindInputs {
@@ -15,5 +16,6 @@ struct WindInputs {
   double onGround = 0;
 };
 
-// Fills m.windTrack; the true airspeed comes from the air data acsys publishes.
-void ComputeWindAndTrack(FmcModule& m, const WindInputs& in);
+// Fills w; the true airspeed comes from the air data acsys publishes (kept while
+// systems, or its air data, is not bound).
+void ComputeWindAndTrack(WindAndTrack& w, const SystemsRecord* systems, const WindInputs& in);

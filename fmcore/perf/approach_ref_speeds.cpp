@@ -3,12 +3,10 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/perf/ref_speeds.h"
 #include "fmcore/route/approach_ref_entries.h"
-#include "fmcore/route/flight_queries.h"
 
-void UpdateApproachRef(FmcModule& m, double altitudeM) {
-  ApproachRefRecord& rec = m.approachRef;
-  const PerfRecord& p = m.perfAct;
-  SelectApproachRefRunway(rec, m.fmcState, RouteFlown(m), m.navDb);
+void UpdateApproachRef(ApproachRefRecord& rec, const ApproachRefSources& from, double altitudeM) {
+  const PerfRecord& p = from.perf;
+  SelectApproachRefRunway(rec, from.state, from.flown, from.navDb);
   if (rec.grossWeight == 0.0f) rec.vref20 = VREF_NONE;
   if (rec.weightEntered == 0 && p.grossWeight != 0.0f) rec.grossWeight = p.grossWeight;
   if (rec.vref20 != VREF_NONE || rec.grossWeight == 0.0f) return;

@@ -6,10 +6,9 @@
 
 namespace {
 
-bool ReadyForTakeoffSpeeds(const FmcModule& m) {
-  const PerfRecord& p = m.perfAct;
+bool ReadyForTakeoffSpeeds(const PerfRecord& p, const FmcStateRecord& state) {
   if (p.refV1 != 0 || p.refVr != 0 || p.refV2 != 0) return false;
-  if (m.fmcState.onGround == 0 || !IsRouteFlown(m.fmcState.activeRouteState)) return false;
+  if (state.onGround == 0 || !IsRouteFlown(state.activeRouteState)) return false;
   return p.zfw != 0 && p.grossWeight != 0 && p.oat != REF_OAT_NONE && p.takeoffRunway[0] != 0 &&
          p.takeoffFlaps != 0;
 }
@@ -23,9 +22,8 @@ int32_t TakeoffTemperature(const PerfRecord& p) {
 
 }  // namespace
 
-void UpdateTakeoffSpeeds(FmcModule& m, double altitudeM) {
-  if (!ReadyForTakeoffSpeeds(m)) return;
-  PerfRecord& p = m.perfAct;
+void UpdateTakeoffSpeeds(PerfRecord& p, const FmcStateRecord& state, double altitudeM) {
+  if (!ReadyForTakeoffSpeeds(p, state)) return;
   const int32_t weightLb = static_cast<int32_t>(p.grossWeight) * 1000;
   const int32_t altitudeFt = static_cast<int32_t>(altitudeM / 0.3048);
   int32_t speeds[6] = {};

@@ -3,7 +3,8 @@
 // while none is set.
 #pragma once
 
-#include "fmcore/state/fmc_module_state.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/perf_record.h"
 
 // altitudeM: the simulator's altitude in metres.
-void UpdateTakeoffSpeeds(FmcModule& m, double altitudeM);
+void UpdateTakeoffSpeeds(PerfRecord& p, const FmcStateRecord& state, double altitudeM);

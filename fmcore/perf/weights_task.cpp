@@ -33,42 +33,39 @@ void DepartureDesignator(const RouteRecord& route, char (&designator)[4]) {
 
 // The route whose origin the takeoff is from: the active route, or while it is
 // being modified the copy kept of it, which counts only once it has an origin.
-const RouteRecord* TakeoffOriginRoute(const FmcModule& m) {
-  switch (m.fmcState.activeRouteState) {
+const RouteRecord* TakeoffOriginRoute(const FmcStateRecord& s, const RouteRecord (&routes)[ROUTE_SLOT_COUNT]) {
+  switch (s.activeRouteState) {
     case RTE1_ACTIVE:
-      return &m.Route(ROUTE_RTE1);
+      return &routes[ROUTE_RTE1];
     case RTE2_ACTIVE:
-      return &m.Route(ROUTE_RTE2);
+      return &routes[ROUTE_RTE2];
     case RTE1_MODIFIED:
     case RTE2_MODIFIED:
-      return m.Route(ROUTE_MOD_BACKUP).origin[0] != 0 ? &m.Route(ROUTE_MOD_BACKUP) : nullptr;
+      return routes[ROUTE_MOD_BACKUP].origin[0] != 0 ? &routes[ROUTE_MOD_BACKUP] : nullptr;
     default:
       return nullptr;
   }
 }
 
 // Worked out once per runway and wind: an entry of either sets them back to none.
-void UpdateRunwayWind(FmcModule& m) {
-  PerfRecord& perf = m.perfAct;
+void UpdateRunwayWind(PerfRecord& perf, const RouteRecord* route, const NavDatabase& navDb) {
   if (perf.takeoffRunway[0] == 0 || perf.windDirection == COURSE_NONE || perf.windSpeed == COURSE_NONE) {
     perf.headwind = perf.crosswind = COURSE_NONE;
     return;
   }
   if (perf.headwind != COURSE_NONE && perf.crosswind != COURSE_NONE) return;
-  const RouteRecord* route = TakeoffOriginRoute(m);
   if (route == nullptr) return;
   char runway[sizeof perf.takeoffRunway + 1] = {};
   std::memcpy(runway, perf.takeoffRunway, sizeof perf.takeoffRunway);
   char origin[sizeof route->origin + 1] = {};
   std::memcpy(origin, route->origin, sizeof route->origin);
-  const AirportRunwayRecord record = FindRunwayRecord(m.navDb, origin, runway);
+  const AirportRunwayRecord record = FindRunwayRecord(navDb, origin, runway);
   if (record.runwayLength == 0) return;
   RunwayWindComponents(perf.headwind, perf.crosswind, record.runwayHeading, perf.windDirection, perf.windSpeed);
 }
 
-void UpdateTakeoffRunway(FmcModule& m) {
-  PerfRecord& perf = m.perfAct;
-  const int32_t state = m.fmcState.activeRouteState;
+void UpdateTakeoffRunway(PerfRecord& perf, const FmcStateRecord& s, const RouteRecord (&routes)[ROUTE_SLOT_COUNT]) {
+  const int32_t state = s.activeRouteState;
   if (!IsRouteFlown(state)) {
     std::memset(perf.takeoffRunway, 0, sizeof perf.takeoffRunway);
     perf.positionShift = POSITION_SHIFT_NONE;
@@ -76,7 +73,7 @@ void UpdateTakeoffRunway(FmcModule& m) {
     return;
   }
   char designator[4];
-  DepartureDesignator(m.Route(state == RTE1_ACTIVE || state == RTE1_MODIFIED ? ROUTE_RTE1 : ROUTE_RTE2), designator);
+  DepartureDesignator(routes[state == RTE1_ACTIVE || state == RTE1_MODIFIED ? ROUTE_RTE1 : ROUTE_RTE2], designator);
   if (perf.takeoffRunway[0] == 0) {
     if (state == RTE1_ACTIVE || state == RTE2_ACTIVE) std::memcpy(perf.takeoffRunway, designator, sizeof designator);
   } else {
@@ -85,9 +82,8 @@ void UpdateTakeoffRunway(FmcModule& m) {
   }
 }
 
-void ResetPerformanceAfterShutdown(FmcModule& m) {
-  PerfRecord& perf = m.perfAct;
-  m.fuelBurn.lastTime = 0;
+void ResetPerformanceAfterShutdown(PerfRecord& perf, FuelBurnState& burn, WeightsTaskState& task) {
+  burn.lastTime = 0;
   perf.fuelSource = FUEL_CALC;
   perf.oat = REF_OAT_NONE;
   perf.grossWeight = perf.zfw = perf.cg = perf.reserves = 0;
@@ -95,7 +91,7 @@ void ResetPerformanceAfterShutdown(FmcModule& m) {
   perf.cruiseAltitude = 0;
   perf.costIndex = COST_INDEX_NONE;
   perf.stepSize = STEP_SIZE_ICAO;
-  m.weightsTask.engineRunningSeen[0] = m.weightsTask.engineRunningSeen[1] = 0;
+  task.engineRunningSeen[0] = task.engineRunningSeen[1] = 0;
   perf.assumedTemp = SELECTED_TEMP_NONE;
   perf.takeoffFlaps = 0;
 }
@@ -112,13 +108,13 @@ void UpdateWeightsAndFuel(FmcModule& m, double outsideAirTempC) {
     task.engineRunningSeen[1] = burn.engineRunning[1];
     task.seenTaken = 1;
   }
-  UpdateRunwayWind(m);
+  UpdateRunwayWind(perf, TakeoffOriginRoute(s, m.routes), m.navDb);
   if (perf.oat == REF_OAT_NONE && outsideAirTempC != 0) {
     perf.oat = static_cast<int32_t>(outsideAirTempC);
     perf.oatFahrenheit = 0;
   }
   if (perf.assumedTemp == SELECTED_TEMP_NONE && s.onGround && outsideAirTempC != 0) perf.assumedTempFahrenheit = 0;
-  UpdateTakeoffRunway(m);
+  UpdateTakeoffRunway(perf, s, m.routes);
 
   if (perf.fuelSource == 0) perf.fuelSource = FUEL_CALC;
   UpdateFuelAndGrossWeight(m.fuelInputs, burn, perf, s.utcHours);
@@ -132,7 +128,7 @@ void UpdateWeightsAndFuel(FmcModule& m, double outsideAirTempC) {
   const double tanks = TankFuel(m.fuelInputs);
   const bool bothStopped = burn.engineRunning[0] == 0 && burn.engineRunning[1] == 0;
   if (s.onGround && bothStopped && (task.engineRunningSeen[0] || task.engineRunningSeen[1])) {
-    if (++task.shutdownCount > kShutdownTicks) ResetPerformanceAfterShutdown(m);
+    if (++task.shutdownCount > kShutdownTicks) ResetPerformanceAfterShutdown(perf, burn, task);
   } else {
     task.shutdownCount = 0;
   }

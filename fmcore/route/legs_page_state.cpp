@@ -5,15 +5,13 @@
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/modification.h"
 #include "fmcore/state/cdu_page_ids.h"
-#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 
 // A HOLD AT fix entry on LEGS lasts while its work route has legs or the pilot
 // is choosing the fix; HOLD AT itself is offered only on LEGS and SELECT.
-void TidyHoldAtEntry(FmcModule& m, int32_t page) {
-  FmcStateRecord& s = m.fmcState;
-  RouteRecord& work = m.Route(ROUTE_LEGS_WORK);
+void TidyHoldAtEntry(FmcStateRecord& s, RouteSlots& routes, int32_t page) {
+  RouteRecord& work = routes[ROUTE_LEGS_WORK];
   if (s.holdAtFixEntered == 1 && !RouteHasLegs(work) && page != PAGE_SELECT_WPT) s.holdAtFixEntered = 0;
   if (s.holdAtFixEntered != 0) s.holdAtPending = 0;
   else if (RouteHasLegs(work)) ClearRoute(work);
@@ -21,18 +19,16 @@ void TidyHoldAtEntry(FmcModule& m, int32_t page) {
 }
 
 // A LEGS sub-page beyond the shown route's last one goes back to the first.
-void KeepLegsPageInRange(FmcModule& m) {
-  FmcStateRecord& s = m.fmcState;
+void KeepLegsPageInRange(FmcStateRecord& s, RouteSlots& routes) {
   if (s.legsRouteShown != 1 && s.legsRouteShown != 2) return;
-  if (s.legsPage > NumberedRoute(m, s.legsRouteShown).legCount / 5 + 1) s.legsPage = 1;
+  if (s.legsPage > NumberedRoute(routes, s.legsRouteShown).legCount / 5 + 1) s.legsPage = 1;
 }
 
 // The PLAN map's centre leg of the shown route stays within the route and, in
 // PLAN mode, off a discontinuity (the LEGS page marks it <CTR>).
-void KeepLegsStepValid(FmcModule& m) {
-  FmcStateRecord& s = m.fmcState;
+void KeepLegsStepValid(FmcStateRecord& s, RouteSlots& routes) {
   if (s.legsRouteShown != 1 && s.legsRouteShown != 2) return;
-  const RouteRecord& route = NumberedRoute(m, s.legsRouteShown);
+  const RouteRecord& route = NumberedRoute(routes, s.legsRouteShown);
   int32_t& step = s.legsStep[s.legsRouteShown - 1];
   if (step < 1 || step > route.legCount) step = 1;
   const RouteLeg* leg = FindLeg(route.legs, static_cast<int16_t>(step));
@@ -40,10 +36,9 @@ void KeepLegsStepValid(FmcModule& m) {
 }
 
 // Direct-to work, ABEAM PTS and RTE COPY on LEGS live only inside a modification.
-void EndModificationOffers(FmcModule& m) {
-  FmcStateRecord& s = m.fmcState;
+void EndModificationOffers(FmcStateRecord& s, RouteSlots& routes) {
   if (IsModifiedState(s.activeRouteState)) return;
-  RouteRecord& directTo = m.Route(ROUTE_DIRECT_TO_WORK);
+  RouteRecord& directTo = routes[ROUTE_DIRECT_TO_WORK];
   if (RouteHasLegs(directTo)) ClearRoute(directTo);
   s.abeamPointsMade = 0;
   s.routeCopyDone = 0;
@@ -52,8 +47,7 @@ void EndModificationOffers(FmcModule& m) {
 
 // "COMPLETE" stays on RTE page 1 of the copied route while it is flown; any
 // other page or route offers RTE COPY again.
-void EndRteCopyMark(FmcModule& m, int32_t page) {
-  FmcStateRecord& s = m.fmcState;
+void EndRteCopyMark(FmcStateRecord& s, int32_t page) {
   const int32_t n = s.rteCopyComplete;
   if (n != 1 && n != 2) return;
   const bool stays = IsRouteActive(s, n) && s.rteRouteShown == n && page == PAGE_RTE && s.rtePage == 1;
@@ -69,12 +63,12 @@ void ClearActiveMarksAfterLegOne(RouteRecord& route) {
 
 }  // namespace
 
-void UpdateLegsPageState(FmcModule& m, int32_t pageShown) {
-  TidyHoldAtEntry(m, pageShown);
-  KeepLegsPageInRange(m);
-  KeepLegsStepValid(m);
-  EndModificationOffers(m);
-  EndRteCopyMark(m, pageShown);
-  ClearActiveMarksAfterLegOne(m.Route(ROUTE_RTE1));
-  ClearActiveMarksAfterLegOne(m.Route(ROUTE_RTE2));
+void UpdateLegsPageState(FmcStateRecord& s, RouteSlots& routes, int32_t pageShown) {
+  TidyHoldAtEntry(s, routes, pageShown);
+  KeepLegsPageInRange(s, routes);
+  KeepLegsStepValid(s, routes);
+  EndModificationOffers(s, routes);
+  EndRteCopyMark(s, pageShown);
+  ClearActiveMarksAfterLegOne(routes[ROUTE_RTE1]);
+  ClearActiveMarksAfterLegOne(routes[ROUTE_RTE2]);
 }

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-#include "fmcore/state/fmc_module_state.h"
+#include "common/fmc/fmc_state_record.h"
+#include "fmcore/state/routes_of_state.h"
 
 // pageShown: the CDU page on the screen (a CduPageId).
-void UpdateLegsPageState(FmcModule& m, int32_t pageShown);
+void UpdateLegsPageState(FmcStateRecord& s, RouteSlots& routes, int32_t pageShown);

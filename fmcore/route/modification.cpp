@@ -35,8 +35,8 @@ void RestoreFromBackup(RouteRecord& route, RouteRecord& backup) {
 
 // What ACTIVATE asked of route n still holds: it is not the flown route and has
 // legs. An edit since (a new origin, a deleted company route) may have emptied it.
-bool RouteCanBeActivated(FmcModule& m, int32_t n) {
-  return !IsRouteActive(m.fmcState, n) && RouteHasLegs(NumberedRoute(m, n));
+bool RouteCanBeActivated(const FmcStateRecord& s, RouteSlots& routes, int32_t n) {
+  return !IsRouteActive(s, n) && RouteHasLegs(NumberedRoute(routes, n));
 }
 
 bool ActivationPending(const FmcStateRecord& s) {
@@ -52,11 +52,11 @@ void WithdrawActivation(FmcModule& m) {
 
 void ActivateRoute(FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   if (RouteLeg* first = FindLeg(route.legs, 1)) first->activeFlag = 1;
   route.fromLeg.legNumber = 0;
   s.activeRouteState = n;
-  PrepareArrivalIlsTune(route, m, n);
+  PrepareArrivalIlsTune(route, m.navRadio, n);
   if (s.modBackupValid == 1) ClearRoute(m.Route(ROUTE_MOD_BACKUP));
   s.modBackupValid = 0;
   s.pendingExec = EXEC_NONE;
@@ -67,14 +67,14 @@ void ActivateRoute(FmcModule& m, int32_t n) {
 
 void ExecuteRouteModification(FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   if (s.abeamPointsMade) CopyRoute(m.Route(ROUTE_DIRECT_TO_WORK), route);
   s.activeRouteState = ActiveStateOf(n);
   if (m.navRadio.ilsRoute > 2) m.navRadio.ilsRoute -= 2;
   if (s.modBackupValid == 1) ClearRoute(m.Route(ROUTE_MOD_BACKUP));
   s.modBackupValid = 0;
   if (route.interceptCourse != COURSE_NONE && s.interceptEntered == 0) route.interceptCourse = COURSE_NONE;
-  PrepareArrivalIlsTune(route, m, n);
+  PrepareArrivalIlsTune(route, m.navRadio, n);
   if (!RouteHasLegs(route)) s.activeRouteState = ROUTE_STATE_NONE;
   s.pendingExec = EXEC_NONE;
   s.interceptEntered = 0;
@@ -90,7 +90,7 @@ bool IsRouteActive(const FmcStateRecord& state, int32_t n) {
   return (n == 1 || n == 2) && RouteOfState(state.activeRouteState) == n;
 }
 
-RouteRecord& NumberedRoute(FmcModule& m, int32_t n) { return m.Route(n == 2 ? ROUTE_RTE2 : ROUTE_RTE1); }
+RouteRecord& NumberedRoute(RouteSlots& routes, int32_t n) { return routes[n == 2 ? ROUTE_RTE2 : ROUTE_RTE1]; }
 
 void StartRouteModification(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state) {
   if (state.modBackupValid == 0) {
@@ -103,11 +103,10 @@ void StartRouteModification(RouteRecord& route, RouteRecord& backup, FmcStateRec
   }
 }
 
-int32_t StartModificationIfActive(FmcModule& m, int32_t n) {
-  FmcStateRecord& s = m.fmcState;
+int32_t StartModificationIfActive(FmcStateRecord& s, RouteSlots& routes, int32_t n) {
   if (!IsRouteActive(s, n)) return 0;
   const int32_t wasHeld = s.modBackupValid;
-  StartRouteModification(NumberedRoute(m, n), m.Route(ROUTE_MOD_BACKUP), s);
+  StartRouteModification(NumberedRoute(routes, n), routes[ROUTE_MOD_BACKUP], s);
   return wasHeld ? 0 : 1;
 }
 
@@ -133,7 +132,7 @@ void ExecuteModification(FmcModule& m) {
       break;
     case EXEC_ACTIVATE_RTE1:
     case EXEC_ACTIVATE_RTE2:
-      if (RouteCanBeActivated(m, s.pendingExec)) ActivateRoute(m, s.pendingExec);
+      if (RouteCanBeActivated(s, m.routes, s.pendingExec)) ActivateRoute(m, s.pendingExec);
       else WithdrawActivation(m);
       break;
     case EXEC_MOD_RTE1:
@@ -147,10 +146,10 @@ void EraseRouteModification(FmcModule& m, int32_t n) {
   if (s.activeRouteState != ModifiedStateOf(n)) return;
   s.pendingExec = EXEC_NONE;
   s.activeRouteState = ActiveStateOf(n);
-  RestoreFromBackup(NumberedRoute(m, n), m.Route(ROUTE_MOD_BACKUP));
+  RestoreFromBackup(NumberedRoute(m.routes, n), m.Route(ROUTE_MOD_BACKUP));
   s.modBackupValid = 0;
   m.keys.execLit = 0;
-  EndDivertModification(m);
+  EndDivertModification(m.alternates);
 }
 
 void EndPerfModification(FmcModule& m) {
@@ -161,36 +160,37 @@ void EndPerfModification(FmcModule& m) {
   ReturnExecToRouteModification(m);
 }
 
-void RequestRouteActivation(FmcModule& m, int32_t n) {
-  if (!RouteCanBeActivated(m, n)) return;
-  m.fmcState.pendingExec = n == 2 ? EXEC_ACTIVATE_RTE2 : EXEC_ACTIVATE_RTE1;
+void RequestRouteActivation(FmcStateRecord& state, RouteSlots& routes, int32_t n) {
+  if (!RouteCanBeActivated(state, routes, n)) return;
+  state.pendingExec = n == 2 ? EXEC_ACTIVATE_RTE2 : EXEC_ACTIVATE_RTE1;
 }
 
 void UpdateModState(FmcModule& m, const ShownPageHold& page) {
   FmcStateRecord& s = m.fmcState;
   if (page.choosingWaypoint) return;
   if (s.pendingExec == EXEC_PERF_MOD && !page.showsVnav && s.perfModPending) EndPerfModification(m);
-  if (ActivationPending(s) && (!page.KeepsActivation(s.pendingExec) || !RouteCanBeActivated(m, s.pendingExec)))
+  if (ActivationPending(s) &&
+      (!page.KeepsActivation(s.pendingExec) || !RouteCanBeActivated(s, m.routes, s.pendingExec)))
     WithdrawActivation(m);
   if (s.pendingExec == EXEC_MOD_RTE1 || s.pendingExec == EXEC_MOD_RTE2) {
     const int32_t n = s.pendingExec - 2;
     if (page.KeepsModification(n)) return;
     s.pendingExec = EXEC_NONE;
-    RestoreFromBackup(NumberedRoute(m, n), m.Route(ROUTE_MOD_BACKUP));
+    RestoreFromBackup(NumberedRoute(m.routes, n), m.Route(ROUTE_MOD_BACKUP));
     s.modBackupValid = 0;
     s.activeRouteState = ActiveStateOf(n);
     m.keys.execLit = 0;
-    EndDivertModification(m);
+    EndDivertModification(m.alternates);
   }
 }
 
-void PrepareArrivalIlsTune(const RouteRecord& route, FmcModule& m, int32_t n) {
+void PrepareArrivalIlsTune(const RouteRecord& route, NavRadioRecord& radio, int32_t n) {
   const AirportRunwayRecord& runway = route.destRunway;
   if (runway.runwayLength == 0 || runway.ilsFrequency == 0.0f) return;
-  m.navRadio.ilsRoute = n;
-  m.navRadio.ilsFrequency = runway.ilsFrequency;
-  m.navRadio.ilsCourse = runway.ilsCourse;
-  m.navRadio.ilsTuneState = 1;
+  radio.ilsRoute = n;
+  radio.ilsFrequency = runway.ilsFrequency;
+  radio.ilsCourse = runway.ilsCourse;
+  radio.ilsTuneState = 1;
 }
 
 void ClearPredictedSpeedAltitudes(RouteRecord& route) {

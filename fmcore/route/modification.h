@@ -8,14 +8,16 @@
 #include <cstdint>
 
 #include "common/fmc/fmc_state_record.h"
+#include "common/fmc/nav_radio_record.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/state/routes_of_state.h"
 
 struct FmcModule;
 
 // Route n (1 or 2) is the flown one, modified or not.
 bool IsRouteActive(const FmcStateRecord& state, int32_t n);
 // The route slot record of route n (1 or 2).
-RouteRecord& NumberedRoute(FmcModule& m, int32_t n);
+RouteRecord& NumberedRoute(RouteSlots& routes, int32_t n);
 
 // Before the first change of the active route: the backup takes a copy of it, the
 // state moves to "modified" and EXEC offers the modification. With a backup held
@@ -23,7 +25,7 @@ RouteRecord& NumberedRoute(FmcModule& m, int32_t n);
 void StartRouteModification(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state);
 // The same for route n when it is the active one; 1 when this call started the
 // modification (the caller withdraws it should its change place nothing).
-int32_t StartModificationIfActive(FmcModule& m, int32_t n);
+int32_t StartModificationIfActive(FmcStateRecord& state, RouteSlots& routes, int32_t n);
 // A change that placed nothing withdraws the modification it started: the backup
 // goes and the route, unchanged, is active again.
 void WithdrawRouteModification(FmcModule& m, int32_t n);
@@ -37,7 +39,7 @@ void EraseRouteModification(FmcModule& m, int32_t n);
 void EndPerfModification(FmcModule& m);
 // ACTIVATE of route n: EXEC will make it the active route; a route without legs
 // offers nothing.
-void RequestRouteActivation(FmcModule& m, int32_t n);
+void RequestRouteActivation(FmcStateRecord& state, RouteSlots& routes, int32_t n);
 // What the page on the screen holds pending, as the CDU's page rules say (the
 // CDU fills it in: fmcore/cdu/shown_page_hold.h).
 struct ShownPageHold {
@@ -56,6 +58,6 @@ struct ShownPageHold {
 void UpdateModState(FmcModule& m, const ShownPageHold& page);
 
 // Arms the arrival ILS tune when the route's destination runway has an ILS.
-void PrepareArrivalIlsTune(const RouteRecord& route, FmcModule& m, int32_t n);
+void PrepareArrivalIlsTune(const RouteRecord& route, NavRadioRecord& radio, int32_t n);
 // Predicted speeds and altitudes go; entered constraints stay.
 void ClearPredictedSpeedAltitudes(RouteRecord& route);

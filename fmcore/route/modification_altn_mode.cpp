@@ -1,5 +1,5 @@
 #include "fmcore/route/modification_altn_mode.h"
 
-void EndDivertModification(FmcModule& m) {
-  if (m.alternates.altnMode == ALTN_DIVERT_MOD) m.alternates.altnMode = ALTN_AUTO;
+void EndDivertModification(AltnBlock& b) {
+  if (b.altnMode == ALTN_DIVERT_MOD) b.altnMode = ALTN_AUTO;
 }

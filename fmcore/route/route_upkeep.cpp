@@ -8,9 +8,7 @@
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/nav/navdb/nav_database.h"
-#include "common/systems/xnav_exchange_record.h"
 #include "fmcore/route/lateral_offset.h"
-#include "fmcore/state/routes_of_state.h"
 
 namespace {
 
@@ -20,10 +18,10 @@ struct Position {
 
 // Where a newly started route begins: the aircraft when airborne, else the far
 // end of the departure runway, or the origin airport, or the aircraft.
-Position StartOfRoute(FmcModule& m, RouteRecord& route, Position fmc) {
+Position StartOfRoute(const RouteUpkeepParts& parts, RouteRecord& route, Position fmc) {
   const bool hasOrigin = route.origin[0] != 0;
   const bool hasRunway = route.departureRunway[0] != 0;
-  if (m.fmcState.onGround == 0 || (!hasOrigin && !hasRunway)) {
+  if (parts.state.onGround == 0 || (!hasOrigin && !hasRunway)) {
     route.fromLeg.legNumber = 0;
     return fmc;
   }
@@ -31,14 +29,14 @@ Position StartOfRoute(FmcModule& m, RouteRecord& route, Position fmc) {
     const char* designator = strnlen(route.departureRunway, sizeof route.departureRunway) > 2
                                  ? route.departureRunway + 2
                                  : "";
-    const AirportRunwayRecord runway = FindRunwayRecord(m.navDb, route.origin, designator);
+    const AirportRunwayRecord runway = FindRunwayRecord(parts.navDb, route.origin, designator);
     if (runway.runwayLength == 0) return fmc;
     Position farEnd{};
     ProjectRhumbLineMagnetic(runway.lat, runway.lon, runway.runwayLength, runway.runwayHeading, farEnd.lat,
                              farEnd.lon);
     return farEnd;
   }
-  const AirportRunwayRecord* airport = FindAirport(m.navDb, route.origin);
+  const AirportRunwayRecord* airport = FindAirport(parts.navDb, route.origin);
   return airport != nullptr ? Position{airport->lat, airport->lon} : fmc;
 }
 
@@ -47,59 +45,64 @@ void SetFrom(RouteRecord& route, Position p) {
   route.fromLon = p.lon;
 }
 
-void ServeFromPointRequest(FmcModule& m, Position fmc) {
-  RouteRecord* route = NumberedActiveRoute(m);
+void ServeFromPointRequest(const RouteUpkeepParts& parts, Position fmc) {
+  RouteRecord* route = NumberedActiveRoute(parts.routes, parts.state.activeRouteState);
   if (route != nullptr) {
-    FmcStateRecord& s = m.fmcState;
+    FmcStateRecord& s = parts.state;
     route->legsChanged = 1;
     s.directToPrompts = RouteOfState(s.activeRouteState);
     s.interceptEntered = 0;
-    SetFrom(*route, StartOfRoute(m, *route, fmc));
-    m.offsetPathDirty = 1;
+    SetFrom(*route, StartOfRoute(parts, *route, fmc));
+    parts.offsetPathDirty = 1;
   }
-  m.fromPointRequest = 0;
+  parts.fromPointRequest = 0;
 }
 
 }  // namespace
 
-void UpdateActivatedRoute(FmcModule& m, double fmcLat, double fmcLon) {
-  FmcStateRecord& s = m.fmcState;
+RouteUpkeepParts RouteUpkeepPartsOf(FmcModule& m) {
+  return RouteUpkeepParts{m.fmcState, m.routes, m.navDb, m.fromPointRequest, m.offsetPathDirty};
+}
+
+void UpdateActivatedRoute(const RouteUpkeepParts& parts, double fmcLat, double fmcLon) {
+  FmcStateRecord& s = parts.state;
   const Position fmc{fmcLat, fmcLon};
-  if (m.fromPointRequest != 0) ServeFromPointRequest(m, fmc);
+  if (parts.fromPointRequest != 0) ServeFromPointRequest(parts, fmc);
   if (s.activeRouteState < RTE1_MODIFIED) {
     s.interceptEntered = 0;
     s.directToPrompts = 0;
   }
   for (RouteSlot slot : {ROUTE_RTE1, ROUTE_RTE2}) {
-    RouteRecord& route = m.Route(slot);
+    RouteRecord& route = parts.routes[slot];
     if (RouteHasLegs(route) && route.fromLat == POSITION_NONE) {
       SetFrom(route, fmc);
-      m.offsetPathDirty = 1;
+      parts.offsetPathDirty = 1;
     }
   }
   // While a modification is made, its route starts at the aircraft until an
   // intercept course is entered.
   if (IsModifiedState(s.activeRouteState) && s.interceptEntered == 0) {
-    RouteRecord& modified = *NumberedActiveRoute(m);
+    RouteRecord& modified = *NumberedActiveRoute(parts.routes, s.activeRouteState);
     if (modified.legsChanged != 0) SetFrom(modified, fmc);
   }
 }
 
-void UpdateRouteOffsets(FmcModule& m) {
-  FmcStateRecord& s = m.fmcState;
-  RouteRecord& rte1 = m.Route(ROUTE_RTE1);
-  RouteRecord& rte2 = m.Route(ROUTE_RTE2);
+void UpdateRouteOffsets(const RouteUpkeepParts& parts, const XnavExchangeRecord* exchange) {
+  FmcStateRecord& s = parts.state;
+  RouteRecord& rte1 = parts.routes[ROUTE_RTE1];
+  RouteRecord& rte2 = parts.routes[ROUTE_RTE2];
   if (s.onGround != 0) {
     rte1.offset = rte2.offset = 0;
-    rte1.fromLeg.legNumber = rte2.fromLeg.legNumber = m.Route(ROUTE_MOD_BACKUP).fromLeg.legNumber = 0;
+    rte1.fromLeg.legNumber = rte2.fromLeg.legNumber = parts.routes[ROUTE_MOD_BACKUP].fromLeg.legNumber = 0;
   }
   const int32_t flown = RouteOfState(s.activeRouteState);
   if (flown != 1) rte1.offset = 0;
   if (flown != 2) rte2.offset = 0;
-  if (m.offsetPathDirty != 0 && flown != 0) {
-    const RouteLeg* exchangeLeg = m.xnavExchange != nullptr ? m.xnavExchange->leg : nullptr;
-    ComputeOffsetPath(*NumberedActiveRoute(m), exchangeLeg, s.fmcLat, s.fmcLon, s.courseToActive);
-    m.offsetPathDirty = 0;
+  if (parts.offsetPathDirty != 0 && flown != 0) {
+    const RouteLeg* exchangeLeg = exchange != nullptr ? exchange->leg : nullptr;
+    ComputeOffsetPath(*NumberedActiveRoute(parts.routes, s.activeRouteState), exchangeLeg, s.fmcLat, s.fmcLon,
+                      s.courseToActive);
+    parts.offsetPathDirty = 0;
   }
   for (RouteRecord* route : {&rte1, &rte2}) {
     if (route->fromLat == POSITION_NONE && route->fromLon == POSITION_NONE) SetFrom(*route, Position{s.fmcLat, s.fmcLon});

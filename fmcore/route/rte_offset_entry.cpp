@@ -15,7 +15,7 @@ EntryResult EnterRteOffset(FmcModule& m, int n) {
   FmcStateRecord& s = m.fmcState;
   const EntryScratchpad sp = ModuleScratchpad(m);
   if (s.messageShown) return EntryResult::Stay();  // the scratchpad holds a message, not an entry
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   const std::string t(sp.View());
   if (t.empty()) {
     if (route.offset == 0) return EntryResult::Stay();

@@ -45,7 +45,7 @@ void Deactivate(FmcModule& m) {
 
 EntryResult EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t n, RteAirportField which) {
   FmcStateRecord& s = m.fmcState;
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   char(&field)[5] = which == RTE_ORIGIN ? route.origin : route.destination;
   if (s.messageShown || (sp.Empty() && FieldEmpty(field))) return EntryResult::Stay();
   if (sp.Empty()) return EntryResult::CopiedDown(field, 4);
@@ -58,7 +58,7 @@ EntryResult EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t 
   if (airport == nullptr) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
   const double lat = airport->lat, lon = airport->lon;
   const int32_t elevation = airport->elevation;
-  if (active) StartModificationIfActive(m, n);
+  if (active) StartModificationIfActive(m.fmcState, m.routes, n);
   if (which == RTE_ORIGIN) {
     if (active) {
       std::memset(m.perfAct.takeoffRunway, 0, sizeof m.perfAct.takeoffRunway);
@@ -89,13 +89,13 @@ EntryResult EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t 
 
 EntryResult EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   if (s.messageShown || (sp.Empty() && FieldEmpty(route.departureRunway))) return EntryResult::Stay();
   if (sp.Empty()) return EntryResult::CopiedDown(route.departureRunway + 2, sizeof route.departureRunway - 2);
   const bool active = IsRouteActive(s, n);
   if (sp.IsDelete()) {
     if (active) {
-      if (!FieldEmpty(route.departureRunway)) StartModificationIfActive(m, n);
+      if (!FieldEmpty(route.departureRunway)) StartModificationIfActive(m.fmcState, m.routes, n);
       std::memset(m.perfAct.takeoffRunway, 0, sizeof m.perfAct.takeoffRunway);
       ClearTakeoffSpeeds(m.perfAct);
     }
@@ -117,7 +117,7 @@ EntryResult EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   RouteRecord before{};
   CopyRoute(route, before);
   const PerfRecord perfBefore = m.perfAct;
-  const int32_t started = active ? StartModificationIfActive(m, n) : 0;
+  const int32_t started = active ? StartModificationIfActive(m.fmcState, m.routes, n) : 0;
   std::snprintf(route.departureRunway, sizeof route.departureRunway, "RW%-.3s", designator.c_str());
   route.originRunway = *runway;
   if (active) {
@@ -127,7 +127,8 @@ EntryResult EnterRteRunway(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   if (s.onGround)
     ProjectRhumbLineMagnetic(runway->lat, runway->lon, runway->runwayLength, runway->runwayHeading, route.fromLat,
                              route.fromLon);
-  const int32_t message = CheckSidAgainstRunway(m, route, m.Route(ROUTE_MOD_BACKUP), s, active ? 1 : 0);
+  const int32_t message = CheckSidAgainstRunway(m.getXmlFileInfoEntry, m.offsetPathDirty, route,
+                                                m.Route(ROUTE_MOD_BACKUP), s, active ? 1 : 0);
   if (message == PROCEDURE_ROUTE_FULL) {
     ClearRoute(route);
     route = before;
@@ -155,7 +156,7 @@ EntryResult EnterRteFlightNumber(const EntryScratchpad& sp, FmcModule& m) {
 
 EntryResult EnterRteCoRoute(const EntryScratchpad& sp, FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   if (s.messageShown || (sp.Empty() && FieldEmpty(route.coRouteName))) return EntryResult::Stay();
   if (sp.Empty()) return EntryResult::CopiedDown(route.coRouteName, sizeof route.coRouteName - 1);
   const bool active = IsRouteActive(s, n);

@@ -4,7 +4,8 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/perf_record.h"
 
 void SetFmcStateDefaults(FmcStateRecord& s) {
   s.rteRouteShown = 1;
@@ -68,7 +69,7 @@ void SetPerfDefaults(PerfRecord& p) {
   p.descentConstraintAltitude = ALTITUDE_NONE;
 }
 
-void PointFmcStateAtModuleRecords(FmcModule& m) {
-  m.fmcState.navRadio = &m.navRadio;
-  m.fmcState.holdPath = &m.holdPath;
+void PointFmcStateAtModuleRecords(FmcStateRecord& state, NavRadioRecord& navRadio, HoldPathRecord& holdPath) {
+  state.navRadio = &navRadio;
+  state.holdPath = &holdPath;
 }

@@ -31,7 +31,7 @@ std::vector<std::string> RouteLegLabels(const RouteRecord& route) {
   return labels;
 }
 
-RouteRecord& HarnessRoutes::Route(int32_t n) { return NumberedRoute(m_, n); }
+RouteRecord& HarnessRoutes::Route(int32_t n) { return NumberedRoute(m_.routes, n); }
 
 bool HarnessRoutes::Entry(const std::string& text, void (*enter)(FmcModule&, const std::string&, int32_t),
                           int32_t n, int32_t page) {
@@ -150,7 +150,7 @@ bool HarnessRoutes::EnterHoldInbound(const std::string& text) {
 
 bool HarnessRoutes::ActivateAndExecute(int32_t n) {
   m_.PageId = PAGE_RTE;
-  RequestRouteActivation(m_, n);
+  RequestRouteActivation(m_.fmcState, m_.routes, n);
   return Execute();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fmcore/module/module_reset.h"
+#include "fmcore/module/nav_parts.h"
 #include "fmcore/nav/fmc_position.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "host/win/host.h"
@@ -59,7 +60,7 @@ TEST_P(IrsSelectionTest, ChoosesTheIrsUsed) {
   const IrsCase& c = GetParam();
   for (int i = 0; i < 3; ++i) irs.irsMode[i] = c.modes[i];
   s.onGround = 1;
-  UpdateFmcPosition(Fmc(), 47.5, -122.5);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.5, -122.5);
   EXPECT_EQ(s.irsSelection, c.selection);
   EXPECT_NEAR(s.fmcLat, c.lat, 1e-9);
   EXPECT_NEAR(s.fmcLon, c.lon, 1e-9);
@@ -81,7 +82,7 @@ TEST_F(FmcPositionTest, BiasesCorrectTheIrsAndAreDroppedOutsideNav) {
   s.onGround = 1;
   for (int i = 0; i < 6; ++i) s.irsBias[i] = 0.5f;
   irs.irsMode[2] = IRS_MODE_ALIGN;
-  UpdateFmcPosition(Fmc(), 0, 0);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 0, 0);
   EXPECT_EQ(s.irsBias[2], 0.0f);
   EXPECT_EQ(s.irsBias[5], 0.0f);
   EXPECT_EQ(s.irsBias[0], 0.5f);
@@ -95,7 +96,7 @@ TEST_F(FmcPositionTest, AntimeridianAverageStaysEast) {
   SetIrs(0, IRS_MODE_NAV, 10, 179.9);
   SetIrs(1, IRS_MODE_NAV, 10, -179.9);
   SetIrs(2, IRS_MODE_NAV, 10, 179.8);
-  UpdateFmcPosition(Fmc(), 0, 0);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 0, 0);
   EXPECT_NEAR(s.irsAverageLon, 179.9333, 1e-3);
   EXPECT_NEAR(s.fmcLon, 179.9333, 1e-3);
 }
@@ -105,14 +106,14 @@ TEST_F(FmcPositionTest, AntimeridianAverageFoldsWest) {
   SetIrs(0, IRS_MODE_NAV, 10, -179.9);
   SetIrs(1, IRS_MODE_NAV, 10, -179.95);
   SetIrs(2, IRS_MODE_NAV, 10, 179.95);
-  UpdateFmcPosition(Fmc(), 0, 0);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 0, 0);
   EXPECT_NEAR(s.irsAverageLon, -179.9667, 1e-3);
   EXPECT_NEAR(s.fmcLon, -179.9667, 1e-3);
 }
 
 TEST_F(FmcPositionTest, RadioUpdatingTakesTheSimulatorAndSetsTheBiases) {
   Radio(true);
-  UpdateFmcPosition(Fmc(), 47.2, -122.3);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.2, -122.3);
   EXPECT_EQ(s.positionSource, 2);
   EXPECT_DOUBLE_EQ(s.fmcLat, 47.2);
   EXPECT_DOUBLE_EQ(s.lastPosLon, -122.3);
@@ -122,9 +123,9 @@ TEST_F(FmcPositionTest, RadioUpdatingTakesTheSimulatorAndSetsTheBiases) {
   // Radio lost: the IRS with their biases give the same position.
   Radio(false);
   host::AdvanceMs(RADIO_LOSS_GRACE_MS + 100);
-  UpdateFmcPosition(Fmc(), 47.2, -122.3);  // notes the loss
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.2, -122.3);  // notes the loss
   host::AdvanceMs(RADIO_LOSS_GRACE_MS + 100);
-  UpdateFmcPosition(Fmc(), 0, 0);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 0, 0);
   EXPECT_EQ(s.positionSource, 1);
   EXPECT_NEAR(s.fmcLat, 47.2, 1e-5);
   EXPECT_NEAR(s.fmcLon, -122.3, 1e-5);
@@ -132,47 +133,47 @@ TEST_F(FmcPositionTest, RadioUpdatingTakesTheSimulatorAndSetsTheBiases) {
 
 TEST_F(FmcPositionTest, VerifyPositionOnceAboveTwelveMiles) {
   Radio(true);
-  UpdateFmcPosition(Fmc(), 47.1 + 11.0 / 60, -122.1);  // 11 nm from the IRS average
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.1 + 11.0 / 60, -122.1);  // 11 nm from the IRS average
   EXPECT_EQ(Scratchpad(), "");
-  UpdateFmcPosition(Fmc(), 47.1 + 13.0 / 60, -122.1);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.1 + 13.0 / 60, -122.1);
   EXPECT_EQ(Scratchpad(), "VERIFY POSITION");
   Fmc().fmcState.messageShown = 0;
   std::memset(Fmc().Scratchpad, 0, sizeof Fmc().Scratchpad);
-  UpdateFmcPosition(Fmc(), 47.1 + 13.0 / 60, -122.1);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.1 + 13.0 / 60, -122.1);
   EXPECT_EQ(Scratchpad(), "");
   // All IRS out of NAV re-arms it.
   for (int i = 0; i < 3; ++i) irs.irsMode[i] = IRS_MODE_ALIGN;
   Radio(false);
-  UpdateFmcPosition(Fmc(), 0, 0);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 0, 0);
   for (int i = 0; i < 3; ++i) irs.irsMode[i] = IRS_MODE_NAV;
   Radio(true);
-  UpdateFmcPosition(Fmc(), 47.1 + 13.0 / 60, -122.1);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.1 + 13.0 / 60, -122.1);
   EXPECT_EQ(Scratchpad(), "VERIFY POSITION");
 }
 
 TEST_F(FmcPositionTest, IrsNavOnlyAfterTwelveMinutesNotEleven) {
   Radio(true);
-  UpdateFmcPosition(Fmc(), 47.1, -122.1);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.1, -122.1);
   Radio(false);
-  UpdateFmcPosition(Fmc(), 47.1, -122.1);  // the loss starts here
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.1, -122.1);  // the loss starts here
   host::AdvanceMs(11 * 60000);
-  UpdateFmcPosition(Fmc(), 47.25, -122.1);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.25, -122.1);
   EXPECT_EQ(s.positionSource, 2);  // still the radio position
   EXPECT_DOUBLE_EQ(s.fmcLat, 47.25);
   Radio(true);
-  UpdateFmcPosition(Fmc(), 47.25, -122.1);  // regained after 11 minutes
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.25, -122.1);  // regained after 11 minutes
   EXPECT_EQ(Scratchpad(), "");
 
   Radio(false);
-  UpdateFmcPosition(Fmc(), 47.25, -122.1);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.25, -122.1);
   host::AdvanceMs(12 * 60000);
-  UpdateFmcPosition(Fmc(), 47.25, -122.1);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.25, -122.1);
   EXPECT_EQ(Scratchpad(), "IRS NAV ONLY");
   EXPECT_EQ(s.positionSource, 1);
   Fmc().fmcState.messageShown = 0;
   std::memset(Fmc().Scratchpad, 0, sizeof Fmc().Scratchpad);
   host::AdvanceMs(60000);
-  UpdateFmcPosition(Fmc(), 47.25, -122.1);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.25, -122.1);
   EXPECT_EQ(Scratchpad(), "");  // once
   EXPECT_EQ(s.positionSource, 1);
 }
@@ -181,20 +182,20 @@ TEST_F(FmcPositionTest, MessageNotPostedOverAnotherButStillMarked) {
   std::strcpy(Fmc().Scratchpad, "INVALID ENTRY");
   Fmc().fmcState.messageShown = 1;
   Radio(true);
-  UpdateFmcPosition(Fmc(), 47.1 + 13.0 / 60, -122.1);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.1 + 13.0 / 60, -122.1);
   EXPECT_EQ(Scratchpad(), "INVALID ENTRY");
   EXPECT_EQ(Fmc().fmcPosition.verifyPositionPosted, 1);
 }
 
 TEST_F(FmcPositionTest, NoIrsAirborneKeepsLastPos) {
   for (int i = 0; i < 3; ++i) irs.irsMode[i] = 0;
-  UpdateFmcPosition(Fmc(), 47.1, -122.1);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.1, -122.1);
   EXPECT_EQ(s.positionSource, 0);
   EXPECT_DOUBLE_EQ(s.fmcLat, 10.0);
   EXPECT_DOUBLE_EQ(s.fmcLon, 20.0);
   Fmc().irs = nullptr;
   s.onGround = 1;
-  UpdateFmcPosition(Fmc(), 47.1, -122.1);
+  UpdateFmcPosition(FmcPositionPartsOf(Fmc()), 47.1, -122.1);
   EXPECT_DOUBLE_EQ(s.fmcLat, 10.0);
 }
 

@@ -50,7 +50,7 @@ TEST_F(IdentPageTest, IdentPageShowsLabelsBeforeTheFileIsReadAndTextsAfter) {
   EXPECT_EQ(Text(8, 0), "");
   EXPECT_EQ(Text(10, 4), "");
   WriteFile("[Ident]\nNavData=NAV\nOpProgram=OP\nCoData=CO\nEngData=ENG\n");
-  LoadIdentTexts(Fmc());
+  LoadIdentTexts(Fmc().fmcState, Fmc().identTexts);
   BuildIdentPage();
   EXPECT_EQ(Text(2, 0), "767-300ER");
   EXPECT_EQ(Text(2, 4), "ENG");

@@ -207,7 +207,8 @@ TEST_F(ProcedureLegTest, SidRunwayChecks) {
   EXPECT_EQ(SidServesRunway(Fmc().getXmlFileInfoEntry, route_, "34R"), 0);
 
   // A served runway: the runway part is loaded in front.
-  EXPECT_EQ(CheckSidAgainstRunway(Fmc(), route_, backup_, state_, 0), NO_PROCEDURE_MESSAGE);
+  EXPECT_EQ(CheckSidAgainstRunway(Fmc().getXmlFileInfoEntry, Fmc().offsetPathDirty, route_, backup_, state_, 0),
+            NO_PROCEDURE_MESSAGE);
   EXPECT_EQ(LegNames(route_), (Names{"1000", "ELMAA", "SUMMA"}));
   EXPECT_EQ(route_.legs != nullptr && FirstLeg(route_.legs)->legKind == LEG_SID_RUNWAY, true);
 
@@ -219,7 +220,7 @@ TEST_F(ProcedureLegTest, SidRunwayChecks) {
   state_.pendingExec = 1;
   state_.modBackupValid = 1;
   procstest::MakeRoute(backup_, {"X"});
-  CheckSidAgainstRunway(Fmc(), route_, backup_, state_, 1);
+  CheckSidAgainstRunway(Fmc().getXmlFileInfoEntry, Fmc().offsetPathDirty, route_, backup_, state_, 1);
   EXPECT_STREQ(route_.sidName, "");
   EXPECT_STREQ(state_.sidTransition, "");
   EXPECT_EQ(route_.legs, nullptr);
@@ -235,7 +236,7 @@ TEST_F(ProcedureLegTest, SidServingAllRunwaysStays) {
   std::strcpy(route_.sidName, "SEA4");
   std::strcpy(route_.departureRunway, "RW34C");
   procstest::MakeRoute(route_, {"A", "B"});
-  CheckSidAgainstRunway(Fmc(), route_, backup_, state_, 0);
+  CheckSidAgainstRunway(Fmc().getXmlFileInfoEntry, Fmc().offsetPathDirty, route_, backup_, state_, 0);
   EXPECT_STREQ(route_.sidName, "SEA4");
   EXPECT_EQ(LegNames(route_), (Names{"A", "B"}));
 }
@@ -244,11 +245,11 @@ TEST_F(ProcedureLegTest, StarRunwayCheckSwapsTheRunwayPart) {
   MakeArrival("10R");
   LoadStarRunwayTransition(Fmc().getXmlFileInfoEntry, route_);
   FindLeg(route_.legs, 5)->name[4] = 'L';  // the arrival runway becomes 10L
-  CheckStarAgainstRunway(Fmc(), route_, backup_, state_, 0);
+  CheckStarAgainstRunway(Fmc().getXmlFileInfoEntry, Fmc().offsetPathDirty, route_, backup_, state_, 0);
   EXPECT_EQ(LegNames(route_), (Names{"SEA", "OLM", "KRATR", "GORGE", "RW10L"}));
   FindLeg(route_.legs, 5)->name[2] = '2';
   FindLeg(route_.legs, 5)->name[3] = '8';  // 28L: not served
-  CheckStarAgainstRunway(Fmc(), route_, backup_, state_, 0);
+  CheckStarAgainstRunway(Fmc().getXmlFileInfoEntry, Fmc().offsetPathDirty, route_, backup_, state_, 0);
   EXPECT_STREQ(route_.starName, "");
   EXPECT_EQ(LegNames(route_), (Names{"SEA", "RW28L"}));
 }

@@ -148,7 +148,7 @@ TEST_F(ProclibAnswerTest, NamesWiderThanTheFmcFieldsAreNotListed) {
   procstest::MakeRoute(route, {"P1", "P2"});
   EXPECT_EQ(SidServesRunway(Fmc().getXmlFileInfoEntry, route, "34R"), 1);
   EXPECT_EQ(SidServesRunway(Fmc().getXmlFileInfoEntry, route, "09"), 0);
-  CheckSidAgainstRunway(Fmc(), route, backup, Fmc().fmcState, 0);
+  CheckSidAgainstRunway(Fmc().getXmlFileInfoEntry, Fmc().offsetPathDirty, route, backup, Fmc().fmcState, 0);
   EXPECT_STREQ(route.sidName, "ABCDEFGHIJ");
   EXPECT_EQ(procstest::LegNames(route), (Names{"P1", "P2"}));
   ClearRoute(route);

@@ -21,7 +21,7 @@ class LegsDirectTo : public LegsTest {
   }
   // The periodic task that serves the direct-to's FROM point request.
   void NextTick() {
-    UpdateActivatedRoute(M(), kAircraftLat, kAircraftLon);
+    UpdateActivatedRoute(RouteUpkeepPartsOf(M()), kAircraftLat, kAircraftLon);
     Tick();
   }
   void Fill(int32_t legs) {

@@ -127,5 +127,5 @@ void OnArrivalsLineSelect(FmcModule& m, int row, bool right) {
   if (row != 6) return;
   const int32_t number = s.arrivalsRouteShown;
   if (right) return OpenRoutePage(m, number);
-  if (EraseOrIndex(m, number)) EndArrivalsVisit(m);
+  if (EraseOrIndex(m, number)) EndArrivalsVisit(m.pageLists, m.fmcState);
 }

@@ -60,7 +60,7 @@ void OpenList(FmcModule& m, const EntryScratchpad& sp, int32_t pending) {
   s.arrLeftCount = 0;
   ProcedureListNode* list = nullptr;
   if (m.proclibHandle != nullptr) {
-    RefreshXmlFileInfoEntry(m);
+    RefreshXmlFileInfoEntry(m.proclibHandle, m.getXmlFileInfoEntry);
     const std::string airport(s.rte1SaveName, strnlen(s.rte1SaveName, sizeof s.rte1SaveName));
     list = GetProcedureList(m.getXmlFileInfoEntry, airport.c_str(), pending - 4, &s.arrLeftCount);
   }

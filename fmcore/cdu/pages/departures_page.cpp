@@ -99,5 +99,5 @@ void OnDeparturesLineSelect(FmcModule& m, int row, bool right) {
   if (row != 6) return;
   const int32_t number = s.departuresRouteShown;
   if (right) return OpenRoutePage(m, number);
-  if (EraseOrIndex(m, number)) EndDeparturesVisit(m);
+  if (EraseOrIndex(m, number)) EndDeparturesVisit(m.pageLists, m.fmcState);
 }

@@ -12,6 +12,7 @@
 #include "fmcore/route/fix_info/fix_info_geometry.h"
 #include "fmcore/route/leg_entries/model_variation.h"
 #include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/routes_of_state.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void LoadFixInfoPage(FmcModule& m) {
   }
   if (++m.fixInfoBuildCount >= kBuildsPerRecompute || r.recomputeFixInfo) {
     r.recomputeFixInfo = 0;
-    ComputeFixInfo(m, r);
+    ComputeFixInfo(m.fmcState, RouteFlown(m), r);
     m.fixInfoBuildCount = 0;
   }
   const FmcStateRecord& s = m.fmcState;

@@ -214,13 +214,13 @@ void OnLegsLineSelect(FmcModule& m, int row, bool right) {
     return;
   }
   if (s.holdAtPending) return ApplyEntryResult(m, HoldAtPresentPosition(m));
-  if (InterceptOffered(s, NumberedRoute(m, n), n)) {
+  if (InterceptOffered(s, NumberedRoute(m.routes, n), n)) {
     if (!s.messageShown) ApplyEntryResult(m, EnterLegsInterceptCourse(sp, m));
   } else if (s.efisModeCapt == kPlanMode) {
     StepLegsPlanCentre(m);
   } else if (IsRouteActive(s, n)) {
     m.PageId = PAGE_RTE_DATA;
   } else {
-    RequestRouteActivation(m, n);
+    RequestRouteActivation(m.fmcState, m.routes, n);
   }
 }

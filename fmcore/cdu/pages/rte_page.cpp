@@ -62,9 +62,9 @@ namespace {
 void CopyToOtherRoute(FmcModule& m, int32_t n) {
   FmcStateRecord& s = m.fmcState;
   if (s.activeRouteState != n || s.rteCopyComplete != 0) return;
-  RouteRecord& other = NumberedRoute(m, n == 1 ? 2 : 1);
+  RouteRecord& other = NumberedRoute(m.routes, n == 1 ? 2 : 1);
   ClearRoute(other);
-  CopyRoute(NumberedRoute(m, n), other);
+  CopyRoute(NumberedRoute(m.routes, n), other);
   ClearPredictedSpeedAltitudes(other);
   s.rteCopyComplete = n;
 }
@@ -115,10 +115,10 @@ void OnRteLineSelect(FmcModule& m, int row, bool right) {
     case 2: ApplyEntryResult(m, EnterRteOriginDest(sp, m, n, RTE_ORIGIN)); break;
     case 3:
       ApplyEntryResult(m, EnterRteOriginDest(sp, m, n, RTE_DESTINATION));
-      RequestAlternatesRecompute(m);
+      RequestAlternatesRecompute(m.alternates);
       break;
     case 4:
-      if (NumberedRoute(m, n).origin[0]) ApplyEntryResult(m, EnterRteRunway(sp, m, n));
+      if (NumberedRoute(m.routes, n).origin[0]) ApplyEntryResult(m, EnterRteRunway(sp, m, n));
       break;
     case 5: ApplyEntryResult(m, EnterRteFlightNumber(sp, m)); break;
     case 7: ApplyEntryResult(m, EnterRteCoRoute(sp, m, n)); break;
@@ -138,7 +138,7 @@ void OnRteBottomKey(FmcModule& m, bool right) {
     else s.rteRouteShown = n == 1 ? 2 : 1;
     return;
   }
-  if (!IsRouteActive(s, n)) RequestRouteActivation(m, n);
-  else if (s.onGround || !OffsetAllowed(NumberedRoute(m, n))) m.PageId = PAGE_PERF_INIT;
+  if (!IsRouteActive(s, n)) RequestRouteActivation(m.fmcState, m.routes, n);
+  else if (s.onGround || !OffsetAllowed(NumberedRoute(m.routes, n))) m.PageId = PAGE_PERF_INIT;
   else ApplyEntryResult(m, EnterRteOffset(m, n));
 }

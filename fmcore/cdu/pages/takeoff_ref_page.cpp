@@ -106,7 +106,7 @@ void BuildSubPage1(const FmcModule& m, const PageWriter& w) {
   w.Put(text, 4, 8, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   w.Put("PRE - FLT", 4, 11, CDU_FONT_SMALL, CDU_ALIGN_CENTER);
   static constexpr const char* kPrompts[] = {"ROUTE>", "PERF INIT>", "COMPLETE"};
-  w.Put(kPrompts[GetPerfInitState(m)], 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
+  w.Put(kPrompts[GetPerfInitState(m.fmcState, m.perfAct)], 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   if (refsShown && (p.v1 == 0 || p.vr == 0 || p.v2 == 0)) {
     w.Put("    REF", 2, 1, CDU_FONT_SMALL, CDU_ALIGN_LEFT);
     const int32_t refs[3] = {p.refV1, p.refVr, p.refV2};
@@ -186,7 +186,7 @@ void OnTakeoffRefLineSelect(FmcModule& m, int row, bool right) {
     return;
   }
   if (key == 13) {
-    const int32_t state = GetPerfInitState(m);
+    const int32_t state = GetPerfInitState(m.fmcState, m.perfAct);
     if (state == 0) m.PageId = PAGE_RTE;
     else if (state == 1) m.PageId = PAGE_PERF_INIT;
     return;

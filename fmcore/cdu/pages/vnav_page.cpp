@@ -165,7 +165,7 @@ void BuildClimb(const FmcModule& m, const PageWriter& w, const PerfRecord& p) {
 // Whether the route flown has a destination still ahead of the FMC position.
 bool DestinationAhead(const FmcModule& m) {
   const RouteRecord* route = RouteFlown(m);
-  if (route == nullptr || !ActiveRouteHasDestination(m)) return false;
+  if (route == nullptr || !ActiveRouteHasDestination(RouteFlown(m))) return false;
   return RouteDistanceFrom(*route, m.fmcState.fmcLat, m.fmcState.fmcLon) >= 0.0;
 }
 

@@ -127,7 +127,7 @@ void PutStateFileContent(FmcModule& m, FmcStateFileContent& c) {
 
   std::memcpy(static_cast<void*>(&m.fmcState), &c.state, sizeof m.fmcState);
   BoundPages(m.fmcState);
-  LoadIdentTexts(m);
+  LoadIdentTexts(m.fmcState, m.identTexts);
   m.perfAct = c.perfAct;
   m.perfMod = c.perfMod;
   m.fuelInputs = c.fuelInputs;
@@ -144,5 +144,5 @@ void PutStateFileContent(FmcModule& m, FmcStateFileContent& c) {
   std::memcpy(static_cast<void*>(m.fixInfo), c.fixInfo, sizeof m.fixInfo);
   m.fixInfoShown = c.fixInfoPage == 2 ? 2 : 1;
   std::memcpy(m.stateWorkArea, c.workArea, sizeof m.stateWorkArea);
-  PointFmcStateAtModuleRecords(m);
+  PointFmcStateAtModuleRecords(m.fmcState, m.navRadio, m.holdPath);
 }

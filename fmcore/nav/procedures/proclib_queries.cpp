@@ -5,7 +5,6 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "fmcore/nav/leg_list.h"
-#include "fmcore/state/fmc_module_state.h"
 #include "host/win/windows.h"
 
 namespace {
@@ -98,10 +97,9 @@ void CheckLegAnswer(RouteRecord& work) {
 
 }  // namespace
 
-void RefreshXmlFileInfoEntry(FmcModule& m) {
-  if (m.proclibHandle == nullptr) return;
-  m.getXmlFileInfoEntry =
-      reinterpret_cast<GetXmlFileInfoProc>(GetProcAddress(m.proclibHandle, "GetXMLFileInfo"));
+void RefreshXmlFileInfoEntry(HMODULE library, GetXmlFileInfoProc& entry) {
+  if (library == nullptr) return;
+  entry = reinterpret_cast<GetXmlFileInfoProc>(GetProcAddress(library, "GetXMLFileInfo"));
 }
 
 int32_t ProclibAvailable(GetXmlFileInfoProc proclib) { return proclib != nullptr ? 1 : 0; }

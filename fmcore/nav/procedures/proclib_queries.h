@@ -10,12 +10,13 @@
 
 #include "common/fmc/route_record.h"
 #include "common/procedures/proclib_interface.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "host/win/windows.h"
 
-// Takes GetXMLFileInfo from the loaded library again (nothing without one).
-void RefreshXmlFileInfoEntry(FmcModule& m);
+// Takes GetXMLFileInfo from the loaded library into entry again (nothing
+// without a library).
+void RefreshXmlFileInfoEntry(HMODULE library, GetXmlFileInfoProc& entry);
 // Each query goes through proclib, the library's GetXMLFileInfo entry as the
-// module holds it (FmcModule::getXmlFileInfoEntry; null: no library, no answer).
+// module holds it (null: no library, no answer).
 // 1 while a query entry is held.
 int32_t ProclibAvailable(GetXmlFileInfoProc proclib);
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "fmcore/nav/route_files/route_file_paths.h"
-#include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/ident_texts.h"
 #include "host/win/windows.h"
 
@@ -14,10 +13,8 @@ void ReadIdentFile(char (&navData)[25], char (&opProgram)[25], char (&coData)[10
   GetPrivateProfileStringA("Ident", "EngData", "GE CF6-80C2B7", engines, sizeof engines, IDENT_FILE_PATH);
 }
 
-void LoadIdentTexts(FmcModule& m) {
-  FmcStateRecord& s = m.fmcState;
+void LoadIdentTexts(FmcStateRecord& s, IdentTexts& t) {
   std::memset(s.modelName, 0, sizeof s.modelName);
   std::memcpy(s.modelName, "767-300ER", 9);
-  IdentTexts& t = m.identTexts;
   ReadIdentFile(t.navData, t.opProgram, t.coData, s.engineName);
 }

@@ -65,8 +65,8 @@ EntryResult DivertToAlternate(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   if (b.altnMode == ALTN_DIVERT_MOD || b.altnMode == ALTN_DIVERT_ACT) return EntryResult::Stay();
   if (!IsRouteFlown(s.activeRouteState)) return EntryResult::Stay();
-  const int32_t n = AltnRouteNumber(m);
-  RouteRecord& route = NumberedRoute(m, n);
+  const int32_t n = AltnRouteNumber(m.fmcState);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   const AltnRecord& altn = b.altn[b.selectedAltn >= 0 && b.selectedAltn < ALTN_COUNT ? b.selectedAltn : 0];
   const AirportRunwayRecord* airport = FindAirport(m.navDb, altn.icao);
   // No airport to divert to: nothing to modify.
@@ -113,6 +113,6 @@ EntryResult DivertToAlternate(FmcModule& m) {
 }
 
 void EraseDivert(FmcModule& m) {
-  if (IsModifiedState(m.fmcState.activeRouteState)) EraseRouteModification(m, AltnRouteNumber(m));
+  if (IsModifiedState(m.fmcState.activeRouteState)) EraseRouteModification(m, AltnRouteNumber(m.fmcState));
   m.alternates.altnMode = ALTN_AUTO;
 }

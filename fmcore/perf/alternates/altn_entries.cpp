@@ -63,7 +63,7 @@ int32_t CheckAirport(const FmcModule& m, const std::string& code) {
 
 }  // namespace
 
-int32_t AltnRouteNumber(const FmcModule& m) { return RouteOfState(m.fmcState.activeRouteState) == 1 ? 1 : 2; }
+int32_t AltnRouteNumber(const FmcStateRecord& s) { return RouteOfState(s.activeRouteState) == 1 ? 1 : 2; }
 
 EntryResult EnterAltnAirport(FmcModule& m, int32_t row) {
   AltnBlock& b = m.alternates;
@@ -173,7 +173,7 @@ EntryResult SelectAltnVia(FmcModule& m, int32_t row) {
     return EntryResult::Accepted();
   }
   if (row == 3 && t.size() < sizeof(RouteLeg{}.name)) {
-    const RouteRecord& route = NumberedRoute(m, AltnRouteNumber(m));
+    const RouteRecord& route = NumberedRoute(m.routes, AltnRouteNumber(m.fmcState));
     for (const RouteLeg* leg = FirstLeg(route.legs); leg != nullptr; leg = leg->next) {
       if (std::strncmp(leg->name, t.c_str(), sizeof leg->name) != 0) continue;
       ForAll(b, [&](AltnRecord& r) {

@@ -8,6 +8,7 @@
 #include "fmcore/route/entry_result.h"
 
 struct FmcModule;
+struct FmcStateRecord;
 
 // ALTN list 1L-4L (row 1-4): DELETE, select (empty scratchpad) or an airport.
 EntryResult EnterAltnAirport(FmcModule& m, int32_t row);
@@ -22,4 +23,4 @@ EntryResult EnterAltnWind(FmcModule& m);
 EntryResult EnterAltnAltOat(FmcModule& m);
 
 // The route number (1 or 2) the ALTN pages work on: RTE 1 while it is flown.
-int32_t AltnRouteNumber(const FmcModule& m);
+int32_t AltnRouteNumber(const FmcStateRecord& s);

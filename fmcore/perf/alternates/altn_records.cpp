@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "fmcore/state/fmc_module_state.h"
 
 void InitAltnRecord(AltnRecord& r) {
   r.speed = ALTN_SPEED_NONE;
@@ -34,10 +33,10 @@ void CopyAirportCode(char (&out)[8], const char* field, size_t fieldSize) {
   std::memcpy(out, field, n);
 }
 
-void RequestAlternatesRecompute(FmcModule& m) { m.alternates.recomputeAltn = 1; }
+void RequestAlternatesRecompute(AltnBlock& b) { b.recomputeAltn = 1; }
 
-void StepShownAlternate(FmcModule& m, int32_t step) {
-  int32_t& shown = m.alternates.shownAltn;
+void StepShownAlternate(AltnBlock& b, int32_t step) {
+  int32_t& shown = b.shownAltn;
   if (shown < 1 || shown > ALTN_COUNT) shown = 1;
   if (step > 0) shown = shown == ALTN_COUNT ? 1 : shown + 1;
   else shown = shown == 1 ? ALTN_COUNT : shown - 1;

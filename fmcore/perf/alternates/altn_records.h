@@ -7,8 +7,6 @@
 
 #include "fmcore/state/altn_block.h"
 
-struct FmcModule;
-
 // A record's defaults; its airport, position and pilotEntered stay.
 void InitAltnRecord(AltnRecord& r);
 // The shown alternate back to the first and the four records to their defaults
@@ -21,6 +19,6 @@ void ClearAlternates(AltnBlock& b);
 void CopyAirportCode(char (&out)[8], const char* field, size_t fieldSize);
 
 // After EXEC or a new destination: the predictions are recomputed at once.
-void RequestAlternatesRecompute(FmcModule& m);
+void RequestAlternatesRecompute(AltnBlock& b);
 // ALTN detail: the next (+1) or previous (-1) of the four airports, wrapping.
-void StepShownAlternate(FmcModule& m, int32_t step);
+void StepShownAlternate(AltnBlock& b, int32_t step);

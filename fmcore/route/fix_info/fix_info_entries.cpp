@@ -18,6 +18,7 @@
 #include "fmcore/route/leg_entries/waypoint_placers.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/routes_of_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -176,7 +177,7 @@ EntryResult EnterFixInfoAbeam(FmcModule& m) {
   if (!sp.Empty()) return EntryResult::Stay();
   if (r.abeam.kind == 1 && HasCrossing(r.abeam)) return CopyDownCrossing(r, r.abeam.lat, r.abeam.lon);
   r.abeam.kind = 1;
-  ComputeFixInfo(m, r);
+  ComputeFixInfo(m.fmcState, RouteFlown(m), r);
   if (HasCrossing(r.abeam)) return EntryResult::Stay();
   r.abeam.kind = 0;
   return EntryResult::Refused(MSG_INVALID_ENTRY);

@@ -28,8 +28,7 @@ struct Segment {
 // FROM point), then leg to leg; a discontinuity at either end drops a segment.
 // `visit` returns true to stop.
 template <typename Visit>
-void WalkSegments(const FmcModule& m, const RouteRecord& route, Visit visit) {
-  const FmcStateRecord& s = m.fmcState;
+void WalkSegments(const FmcStateRecord& s, const RouteRecord& route, Visit visit) {
   const bool vnav = s.vnavPhase > VNAV_PHASE_NONE;
   const RouteLeg* first = FirstLeg(route.legs);
   if (first == nullptr) return;
@@ -119,9 +118,9 @@ void InterpolateAlongSegment(float startTime, float startAltitude, float endTime
   altitude = static_cast<float>(startAltitude + f * (endAltitude - startAltitude));
 }
 
-void ComputeAbeamPoint(const FmcModule& m, const RouteRecord& route, FixInfoRecord& record) {
+void ComputeAbeamPoint(const FmcStateRecord& state, const RouteRecord& route, FixInfoRecord& record) {
   const double fixLat = record.fix.lat, fixLon = record.fix.lon;
-  WalkSegments(m, route, [&](const Segment& seg) {
+  WalkSegments(state, route, [&](const Segment& seg) {
     float unused = 0.0f, courseRad = 0.0f, toFixRad = 0.0f;
     DistanceAndCourse(seg.lat1, seg.lon1, seg.lat2, seg.lon2, unused, courseRad);
     DistanceAndCourse(seg.lat1, seg.lon1, fixLat, fixLon, unused, toFixRad);
@@ -136,12 +135,12 @@ void ComputeAbeamPoint(const FmcModule& m, const RouteRecord& route, FixInfoReco
   });
 }
 
-void ComputeFixInfo(const FmcModule& m, FixInfoRecord& record) {
+void ComputeFixInfo(const FmcStateRecord& state, const RouteRecord* flown, FixInfoRecord& record) {
   for (FixInfoEntry& e : record.entries) Reset(e);
   Reset(record.abeam);
-  const RouteRecord* route = RouteFlown(m);
+  const RouteRecord* route = flown;
   if (route == nullptr) return;
-  if (record.abeam.kind == 1) ComputeAbeamPoint(m, *route, record);
+  if (record.abeam.kind == 1) ComputeAbeamPoint(state, *route, record);
   const auto settled = [](const FixInfoEntry& e) {
     return (e.kind != FIX_ENTRY_RADIAL && e.kind != FIX_ENTRY_DISTANCE) || HasCrossing(e);
   };
@@ -149,7 +148,7 @@ void ComputeFixInfo(const FmcModule& m, FixInfoRecord& record) {
         return e.kind == FIX_ENTRY_NONE;
       }))
     return;
-  WalkSegments(m, *route, [&](const Segment& seg) {
+  WalkSegments(state, *route, [&](const Segment& seg) {
     for (FixInfoEntry& e : record.entries) {
       double lat = 0.0, lon = 0.0;
       if (!settled(e) && Crosses(record, e, seg, lat, lon)) Settle(e, seg, lat, lon);

@@ -6,7 +6,7 @@
 #include "common/fmc/fix_info_record.h"
 #include "common/fmc/route_record.h"
 
-struct FmcModule;
+struct FmcStateRecord;
 
 inline constexpr float FIX_INFO_NO_POSITION = 200.0f;
 inline constexpr float FIX_INFO_NO_ETA = -1.0f;
@@ -20,12 +20,12 @@ void InterpolateAlongSegment(float startTime, float startAltitude, float endTime
 
 // Resets every crossing and finds them again on the route flown: the abeam point
 // when requested, then the radials and distance circles, each at its first
-// crossing in route order.
-void ComputeFixInfo(const FmcModule& m, FixInfoRecord& record);
+// crossing in route order (flown: the route flown, null when none).
+void ComputeFixInfo(const FmcStateRecord& state, const RouteRecord* flown, FixInfoRecord& record);
 
 // The abeam point: the first segment that the perpendicular from the fix (75 nm)
 // crosses. Leaves the abeam position at 200 when there is none.
-void ComputeAbeamPoint(const FmcModule& m, const RouteRecord& route, FixInfoRecord& record);
+void ComputeAbeamPoint(const FmcStateRecord& state, const RouteRecord& route, FixInfoRecord& record);
 
 // Whether an entry (or the abeam line) has a crossing.
 inline bool HasCrossing(const FixInfoEntry& e) { return e.lat != FIX_INFO_NO_POSITION; }

@@ -22,7 +22,7 @@ struct HoldEdit {
   EntryScratchpad sp = ModuleScratchpad(m);
 
   int32_t n() const { return m.fmcState.holdRouteShown == 2 ? 2 : 1; }
-  RouteRecord& Route() const { return NumberedRoute(m, n()); }
+  RouteRecord& Route() const { return NumberedRoute(m.routes, n()); }
   RouteLeg* Hold() const { return ShownHold(Route(), m.fmcState.holdShown); }
   // The route becomes a modification when it is the active one, not yet modified.
   void Start() const {

@@ -31,25 +31,25 @@
 namespace {
 
 // The aircraft's heading made magnetic with the simulator's variation.
-double MagneticHeading(const FmcModule& m) {
-  return FoldDegrees(m.aircraftPosition.trueHeadingDeg - m.fmcState.magneticVariation);
+double MagneticHeading(const AircraftPosition& aircraft, const FmcStateRecord& s) {
+  return FoldDegrees(aircraft.trueHeadingDeg - s.magneticVariation);
 }
 
 // The inbound course of a hold at `leg`: the course of the leg before it made
 // magnetic there, or the heading when it is leg 1 or follows a discontinuity.
-double InboundCourseAt(const FmcModule& m, const RouteLeg* leg) {
+double InboundCourseAt(const AircraftPosition& aircraft, const FmcStateRecord& s, const RouteLeg* leg) {
   const RouteLeg* before = leg != nullptr ? leg->prev : nullptr;
-  if (before == nullptr || before->discontinuity != 0) return MagneticHeading(m);
+  if (before == nullptr || before->discontinuity != 0) return MagneticHeading(aircraft, s);
   return FoldDegrees(before->course * geo::DegreesPerRadian() - ModelVariationDeg(before->lat, before->lon));
 }
 
 // A new hold: 1.0 minute legs below 14000 ft, 1.5 at or above.
-void MakeHold(const FmcModule& m, RouteLeg& hold, double inboundCourse) {
+void MakeHold(const AircraftPosition& aircraft, RouteLeg& hold, double inboundCourse) {
   hold.isHold = 1;
   hold.holdInboundCourse = RoundToNearest(inboundCourse);
   hold.holdTurnLeft = 0;
   // Within a millionth of a foot of 14000 counts as 14000 (metres read back as feet).
-  hold.holdLegTime = m.aircraftPosition.altitudeM / 0.3048 < 14000.0 - 1e-6 ? 1.0f : 1.5f;
+  hold.holdLegTime = aircraft.altitudeM / 0.3048 < 14000.0 - 1e-6 ? 1.0f : 1.5f;
   hold.holdLegDistance = 0.0f;
   hold.holdEfcTime = -24;
   hold.holdGuidanceState = 0;
@@ -155,7 +155,7 @@ EntryResult EnterHoldAtFix(FmcModule& m) {
 EntryResult HoldAtPickedUpLeg(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   const int32_t n = s.legsRouteShown;
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   const bool otherRoute = (s.copiedLegFromRte1 != 0 && n != 1) || (s.copiedLegFromRte2 != 0 && n != 2);
   RouteLeg* leg = otherRoute ? nullptr : FindLeg(route.legs, static_cast<int16_t>(s.copiedLegNumber));
   // A leg of the other route, a hold, or a number no longer in the route.
@@ -165,13 +165,13 @@ EntryResult HoldAtPickedUpLeg(FmcModule& m) {
   }
   if (!RouteHasRoomFor(route, 1)) return EntryResult::Refused(MSG_ROUTE_FULL);
   if (IsRouteActive(s, n) && !s.modBackupValid) StartRouteModification(route, m.Route(ROUTE_MOD_BACKUP), s);
-  const double inbound = InboundCourseAt(m, leg);
+  const double inbound = InboundCourseAt(m.aircraftPosition, m.fmcState, leg);
   if (leg->legKind == LEG_SID || leg->legKind == LEG_STAR || leg->legKind == LEG_APPROACH ||
       leg->legKind == LEG_SID_RUNWAY)
     leg->legKind = LEG_WAYPOINT;
   RouteLeg* hold = CopyBehind(route, *leg);
   CopyConstraintWords(*leg, *hold);
-  MakeHold(m, *hold, inbound);
+  MakeHold(m.aircraftPosition, *hold, inbound);
   s.copiedLegFromRte1 = s.copiedLegFromRte2 = 0;
   return HoldPlaced(m, route, HoldIndexOfLeg(route, hold->legNumber));
 }
@@ -190,12 +190,12 @@ EntryResult PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
     if (after != nullptr && after->isHold != 0 && after->discontinuity == 0 && SamePlace(*after, fix))
       return EntryResult::Refused(MSG_INVALID_ENTRY);
     if (!RouteHasRoomFor(route, 1)) return EntryResult::Refused(MSG_ROUTE_FULL);
-    StartModificationIfActive(m, n);
-    const double inbound = InboundCourseAt(m, same);
+    StartModificationIfActive(m.fmcState, m.routes, n);
+    const double inbound = InboundCourseAt(m.aircraftPosition, m.fmcState, same);
     RouteLeg* hold = CopyBehind(route, *same);
     CopyConstraintWords(*same, *hold);
     hold->navFrequency = same->navFrequency;
-    MakeHold(m, *hold, inbound);
+    MakeHold(m.aircraftPosition, *hold, inbound);
     return HoldPlaced(m, route, HoldIndexOfLeg(route, hold->legNumber));
   }
   if (lineLeg != nullptr) {
@@ -203,13 +203,13 @@ EntryResult PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
     // The fix, its hold, and a discontinuity unless one follows already.
     const bool discontinuity = lineLeg->discontinuity == 0;
     if (!RouteHasRoomFor(route, discontinuity ? 3 : 2)) return EntryResult::Refused(MSG_ROUTE_FULL);
-    StartModificationIfActive(m, n);
-    const double inbound = InboundCourseAt(m, lineLeg);
+    StartModificationIfActive(m.fmcState, m.routes, n);
+    const double inbound = InboundCourseAt(m.aircraftPosition, m.fmcState, lineLeg);
     RouteLeg* first = NewLeg(route, fix.lat, fix.lon, fix.legKind, fix.name, at);
     CopyFixWords(fix, *first);
     RouteLeg* hold = NewLeg(route, fix.lat, fix.lon, fix.legKind, fix.name, at + 1);
     CopyFixWords(fix, *hold);
-    MakeHold(m, *hold, inbound);
+    MakeHold(m.aircraftPosition, *hold, inbound);
     if (discontinuity) {
       RouteLeg* gap = InsertLegBefore(route, 0.0, 0.0, 0.0f, "DISCO", static_cast<int16_t>(at + 2));
       gap->discontinuity = 1;
@@ -218,14 +218,14 @@ EntryResult PlaceHoldAt(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg) {
     return HoldPlaced(m, route, HoldIndexOfLeg(route, at + 2));
   }
   if (!RouteHasRoomFor(route, 2)) return EntryResult::Refused(MSG_ROUTE_FULL);
-  StartModificationIfActive(m, n);
+  StartModificationIfActive(m.fmcState, m.routes, n);
   RouteLeg* last = route.legs != nullptr ? FindLeg(route.legs, LastLegNumber(route.legs)) : nullptr;
-  const double inbound = InboundCourseAt(m, last);
+  const double inbound = InboundCourseAt(m.aircraftPosition, m.fmcState, last);
   RouteLeg* first = NewLeg(route, fix.lat, fix.lon, fix.legKind, fix.name, route.legCount + 1);
   CopyFixWords(fix, *first);
   RouteLeg* hold = NewLeg(route, fix.lat, fix.lon, fix.legKind, fix.name, route.legCount + 1);
   CopyFixWords(fix, *hold);
-  MakeHold(m, *hold, inbound);
+  MakeHold(m.aircraftPosition, *hold, inbound);
   return HoldPlaced(m, route, HoldIndexOfLeg(route, route.legCount));
 }
 
@@ -240,7 +240,7 @@ EntryResult HoldAtPresentPosition(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   const int32_t n = s.legsRouteShown;
   if ((n != 1 && n != 2) || s.activeRouteState != n) return EntryResult::Stay();
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   const RouteLeg* first = FindLeg(route.legs, 1);
   if (first != nullptr && first->isHold && first->activeFlag && first->discontinuity == 0) return EntryResult::Stay();
   const EntryScratchpad sp = ModuleScratchpad(m);
@@ -248,14 +248,14 @@ EntryResult HoldAtPresentPosition(FmcModule& m) {
   if (!sp.Empty() && !s.messageShown) return EntryResult::AcceptedThenMessage(MSG_INVALID_ENTRY);
   if (!RouteHasRoomFor(route, 1)) return EntryResult::Refused(MSG_ROUTE_FULL);
   s.holdRouteShown = n;
-  StartModificationIfActive(m, n);
-  const double inbound = MagneticHeading(m);
+  StartModificationIfActive(m.fmcState, m.routes, n);
+  const double inbound = MagneticHeading(m.aircraftPosition, m.fmcState);
   char name[16] = {};
   std::snprintf(name, sizeof name, "%s%2.2d%s%3.3d", s.fmcLat < 0 ? "S" : "N", std::abs(RoundToNearest(s.fmcLat)),
                 s.fmcLon < 0 ? "W" : "E", std::abs(RoundToNearest(s.fmcLon)));
   RouteLeg* hold = NewLeg(route, s.fmcLat, s.fmcLon, LEG_LATLON, name, 1);
   hold->activeFlag = 1;
-  MakeHold(m, *hold, inbound);
+  MakeHold(m.aircraftPosition, *hold, inbound);
   s.holdShown = 1;
   s.holdAtPending = 0;
   RecomputeLegGeometry(route, m.offsetPathDirty);

@@ -25,7 +25,7 @@ namespace {
 
 RouteRecord* ShownRoute(FmcModule& m) {
   const int32_t n = m.fmcState.legsRouteShown;
-  return n == 1 || n == 2 ? &NumberedRoute(m, n) : nullptr;
+  return n == 1 || n == 2 ? &NumberedRoute(m.routes, n) : nullptr;
 }
 
 // The intercept course is magnetic: the FROM point lies 300 nm back from leg 1
@@ -111,7 +111,7 @@ EntryResult EnterLegsConstraint(const EntryScratchpad& sp, FmcModule& m, int32_t
   if (leg == nullptr) return EntryResult::Stay();
   if (sp.IsDelete()) {
     if (leg->constraintFlags != NO_CONSTRAINT) {
-      StartModificationIfActive(m, s.legsRouteShown);
+      StartModificationIfActive(m.fmcState, m.routes, s.legsRouteShown);
       leg->constraintFlags = NO_CONSTRAINT;
       leg->speed = 0.0f;
       leg->altitude = 0;
@@ -126,7 +126,7 @@ EntryResult EnterLegsConstraint(const EntryScratchpad& sp, FmcModule& m, int32_t
   }
   const std::string entry(sp.View());
   if (!IsConstraintEntry(entry.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  StartModificationIfActive(m, s.legsRouteShown);
+  StartModificationIfActive(m.fmcState, m.routes, s.legsRouteShown);
   ApplyConstraintEntry(*leg, entry.c_str());
   return EntryResult::Accepted();
 }
@@ -186,7 +186,7 @@ EntryResult CopyRouteToInactive(const EntryScratchpad& sp, FmcModule& m) {
   if (n != 1 && n != 2) return EntryResult::Stay();
   if (!sp.Empty()) return TextRefused(s);
   if (s.routeCopyDone) return EntryResult::Stay();
-  RouteRecord& other = NumberedRoute(m, n == 1 ? 2 : 1);
+  RouteRecord& other = NumberedRoute(m.routes, n == 1 ? 2 : 1);
   ClearRoute(other);
   CopyRoute(m.Route(ROUTE_MOD_BACKUP), other);
   ClearPredictedSpeedAltitudes(other);

@@ -37,7 +37,7 @@ struct LegsEdit {
   EntryResult next{};  // the page a placer asks for (SELECT DESIRED WPT)
 
   bool Active() const { return IsRouteActive(m.fmcState, n); }
-  void Start() { started = StartModificationIfActive(m, n); }
+  void Start() { started = StartModificationIfActive(m.fmcState, m.routes, n); }
   void Withdraw() {
     if (started) WithdrawRouteModification(m, n);
     started = 0;
@@ -289,7 +289,7 @@ EntryResult EnterLegsWaypoint(const EntryScratchpad& sp, FmcModule& m, int32_t l
   if (s.messageShown || (s.legsRouteShown != 1 && s.legsRouteShown != 2) || line < 1 || line > 5)
     return EntryResult::Stay();
   s.selectFromRte = 0;
-  RouteRecord& route = NumberedRoute(m, s.legsRouteShown);
+  RouteRecord& route = NumberedRoute(m.routes, s.legsRouteShown);
   const int32_t p = line + (s.legsPage - 1) * 5;
   if (p < 1 || p > route.legCount + 1) return EntryResult::Stay();
   LegsEdit e{sp, m, s.legsRouteShown, route, p, std::string(sp.View())};

@@ -77,7 +77,7 @@ EntryResult ChooseStar(FmcModule& m, int32_t routeNumber, int32_t n) {
   bool loaded = false;
   if (!PutStar(m, route, airport, &loaded)) return choice.RefuseRouteFull();
   if (!loaded) return EntryResult::Stay();
-  FreeArrivalLists(m);
+  FreeArrivalLists(m.pageLists);
   choice.FinishActiveRoute();
   RecomputeLegGeometry(route, m.offsetPathDirty);
   s.starSelected = 1;
@@ -110,7 +110,7 @@ EntryResult ChooseStarTransition(FmcModule& m, int32_t routeNumber, int32_t n) {
   const int32_t spliced = SpliceStarTransition(work, route);
   ClearRoute(work);
   if (spliced == SPLICE_ROUTE_FULL) return choice.RefuseRouteFull();
-  FreeArrivalLists(m);
+  FreeArrivalLists(m.pageLists);
   choice.FinishActiveRoute();
   RecomputeLegGeometry(route, m.offsetPathDirty);
   return EntryResult::Stay();
@@ -159,8 +159,8 @@ bool ChooseBareRunway(FmcModule& m, ProcedureChoice& choice, const ProcedureList
   RecomputeLegGeometry(route, m.offsetPathDirty);
   s.pendingDistance = kNoExtension;
   s.approachSelection = 2;
-  return CheckStarAgainstRunway(m, route, m.Route(ROUTE_MOD_BACKUP), s, choice.active() ? 1 : 0) !=
-         PROCEDURE_ROUTE_FULL;
+  return CheckStarAgainstRunway(m.getXmlFileInfoEntry, m.offsetPathDirty, route, m.Route(ROUTE_MOD_BACKUP), s,
+                                choice.active() ? 1 : 0) != PROCEDURE_ROUTE_FULL;
 }
 
 // An approach: false when the route has no room for it.
@@ -174,8 +174,8 @@ bool ChooseApproach(FmcModule& m, ProcedureChoice& choice, const ProcedureListNo
   PageAirport(s, airport);
   if (!PutApproach(m, route, airport, loaded)) return false;
   if (!*loaded) return true;
-  if (CheckStarAgainstRunway(m, route, m.Route(ROUTE_MOD_BACKUP), s, choice.active() ? 1 : 0) ==
-      PROCEDURE_ROUTE_FULL)
+  if (CheckStarAgainstRunway(m.getXmlFileInfoEntry, m.offsetPathDirty, route, m.Route(ROUTE_MOD_BACKUP), s,
+                             choice.active() ? 1 : 0) == PROCEDURE_ROUTE_FULL)
     return false;
   RecomputeLegGeometry(route, m.offsetPathDirty);
   s.approachSelection = 1;
@@ -198,7 +198,7 @@ EntryResult ChooseApproachOrRunway(FmcModule& m, int32_t routeNumber, int32_t n)
   const bool fits = entry.selected == 0 ? ChooseBareRunway(m, choice, entry) : ChooseApproach(m, choice, entry, &loaded);
   if (!fits) return choice.RefuseRouteFull();
   if (!loaded) return EntryResult::Stay();
-  FreeArrivalLists(m);
+  FreeArrivalLists(m.pageLists);
   choice.FinishActiveRoute();
   return EntryResult::Stay();
 }
@@ -229,10 +229,10 @@ EntryResult ChooseApproachTransition(FmcModule& m, int32_t routeNumber, int32_t 
   const int32_t spliced = SpliceApproachTransition(work, route);
   ClearRoute(work);
   if (spliced == SPLICE_ROUTE_FULL) return choice.RefuseRouteFull();
-  if (CheckStarAgainstRunway(m, route, m.Route(ROUTE_MOD_BACKUP), s, choice.active() ? 1 : 0) ==
-      PROCEDURE_ROUTE_FULL)
+  if (CheckStarAgainstRunway(m.getXmlFileInfoEntry, m.offsetPathDirty, route, m.Route(ROUTE_MOD_BACKUP), s,
+                             choice.active() ? 1 : 0) == PROCEDURE_ROUTE_FULL)
     return choice.RefuseRouteFull();
-  FreeArrivalLists(m);
+  FreeArrivalLists(m.pageLists);
   choice.FinishActiveRoute();
   RecomputeLegGeometry(route, m.offsetPathDirty);
   return EntryResult::Stay();

@@ -26,8 +26,8 @@ bool HasOwnDestination(const RouteRecord& r) {
 // and no choice of an earlier visit is held.
 EntryResult Open(FmcModule& m, const char* airport, bool departures, int16_t routeShown) {
   FmcStateRecord& s = m.fmcState;
-  if (departures) EndDeparturesVisit(m);
-  else EndArrivalsVisit(m);
+  if (departures) EndDeparturesVisit(m.pageLists, m.fmcState);
+  else EndArrivalsVisit(m.pageLists, m.fmcState);
   std::memset(s.depArrAirport, 0, sizeof s.depArrAirport);
   fixedtext::Copy(s.depArrAirport, airport, 4);
   if (departures) {

@@ -26,8 +26,7 @@ void Name(const char (&field)[N], char (&out)[32]) {
 
 }  // namespace
 
-void FreeDepartureLists(FmcModule& m) {
-  ProcedurePageLists& l = m.pageLists;
+void FreeDepartureLists(ProcedurePageLists& l) {
   FreeRunwayList(l.departureRunwayList);
   FreeProcedureList(l.sidList);
   FreeProcedureList(l.sidTransitionList);
@@ -36,8 +35,7 @@ void FreeDepartureLists(FmcModule& m) {
   l.departureListsLoaded = l.sidTransitionsLoaded = false;
 }
 
-void FreeArrivalLists(FmcModule& m) {
-  ProcedurePageLists& l = m.pageLists;
+void FreeArrivalLists(ProcedurePageLists& l) {
   FreeProcedureList(l.starList);
   FreeProcedureList(l.approachList);
   FreeProcedureList(l.starTransitionList);
@@ -46,17 +44,15 @@ void FreeArrivalLists(FmcModule& m) {
   l.arrivalListsLoaded = l.starTransitionsLoaded = l.approachTransitionsLoaded = false;
 }
 
-void EndDeparturesVisit(FmcModule& m) {
-  FreeDepartureLists(m);
-  FmcStateRecord& s = m.fmcState;
+void EndDeparturesVisit(ProcedurePageLists& lists, FmcStateRecord& s) {
+  FreeDepartureLists(lists);
   s.sidSelected = 0;
   s.depRunwaySelected = 0;
   std::memset(s.sidTransition, 0, sizeof s.sidTransition);
 }
 
-void EndArrivalsVisit(FmcModule& m) {
-  FreeArrivalLists(m);
-  FmcStateRecord& s = m.fmcState;
+void EndArrivalsVisit(ProcedurePageLists& lists, FmcStateRecord& s) {
+  FreeArrivalLists(lists);
   s.starSelected = 0;
   s.approachSelection = 0;
   std::memset(s.starTransition, 0, sizeof s.starTransition);
@@ -94,7 +90,7 @@ void LoadDeparturesPageLists(FmcModule& m) {
   if (!l.sidTransitionsLoaded && l.sidTransitionList == nullptr && s.sidSelected == 1) {
     char sid[32];
     Name(route.sidName, sid);
-    if (m.proclibHandle != nullptr) RefreshXmlFileInfoEntry(m);
+    if (m.proclibHandle != nullptr) RefreshXmlFileInfoEntry(m.proclibHandle, m.getXmlFileInfoEntry);
     l.sidTransitionList = GetTransitionList(m.getXmlFileInfoEntry, airport, sid, 1, &s.depLeftCount);
     l.sidTransitionsLoaded = true;
   }
@@ -108,7 +104,7 @@ void LoadArrivalsPageLists(FmcModule& m) {
   const RouteRecord& route = shown != nullptr ? *shown : none;
   char airport[8];
   Airport(s, airport);
-  if (m.proclibHandle != nullptr) RefreshXmlFileInfoEntry(m);
+  if (m.proclibHandle != nullptr) RefreshXmlFileInfoEntry(m.proclibHandle, m.getXmlFileInfoEntry);
   if (!l.arrivalListsLoaded) {
     ProcedureListNode* approaches = l.approachList;
     if (approaches == nullptr) approaches = GetRunwayApproachList(m.navDb, m.getXmlFileInfoEntry, airport, &s.arrRightCount);

@@ -6,19 +6,20 @@
 #include <cstdint>
 
 #include "common/fmc/fmc_state_record.h"
+#include "fmcore/state/procedure_page_lists.h"
 
 struct FmcModule;
 struct RouteRecord;
 
 // Frees runways, SIDs and SID transitions and clears their load flags.
-void FreeDepartureLists(FmcModule& m);
+void FreeDepartureLists(ProcedurePageLists& l);
 // Frees STARs, approaches and both transition lists and clears their load flags.
-void FreeArrivalLists(FmcModule& m);
+void FreeArrivalLists(ProcedurePageLists& l);
 
 // The end of a visit of the page (leaving it, its ERASE, a new opening): the
 // lists freed and the choices made there cleared.
-void EndDeparturesVisit(FmcModule& m);
-void EndArrivalsVisit(FmcModule& m);
+void EndDeparturesVisit(ProcedurePageLists& lists, FmcStateRecord& s);
+void EndArrivalsVisit(ProcedurePageLists& lists, FmcStateRecord& s);
 
 // What a page build loads first: the airport's lists (narrowed by the route
 // when the airport is its origin / destination), then the chosen procedure's

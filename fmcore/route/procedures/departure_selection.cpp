@@ -53,7 +53,7 @@ EntryResult ChooseSid(FmcModule& m, int32_t routeNumber, int32_t n) {
   RecomputeLegGeometry(route, m.offsetPathDirty);
   s.sidSelected = 1;
   s.depPage = 1;
-  FreeDepartureLists(m);
+  FreeDepartureLists(m.pageLists);
   return EntryResult::Stay();
 }
 
@@ -84,7 +84,7 @@ EntryResult ChooseSidTransition(FmcModule& m, int32_t routeNumber, int32_t n) {
   if (spliced == SPLICE_ROUTE_FULL) return choice.RefuseRouteFull();
   choice.FinishActiveRoute();
   RecomputeLegGeometry(route, m.offsetPathDirty);
-  FreeDepartureLists(m);
+  FreeDepartureLists(m.pageLists);
   return EntryResult::Stay();
 }
 
@@ -107,11 +107,12 @@ EntryResult ChooseRunway(FmcModule& m, int32_t routeNumber, int32_t n) {
   if (s.onGround)
     ProjectRhumbLineMagnetic(route.originRunway.lat, route.originRunway.lon, route.originRunway.runwayLength,
                              route.originRunway.runwayHeading, route.fromLat, route.fromLon);
-  if (CheckSidAgainstRunway(m, route, m.Route(ROUTE_MOD_BACKUP), s, choice.active() ? 1 : 0) == PROCEDURE_ROUTE_FULL)
+  if (CheckSidAgainstRunway(m.getXmlFileInfoEntry, m.offsetPathDirty, route, m.Route(ROUTE_MOD_BACKUP), s,
+                            choice.active() ? 1 : 0) == PROCEDURE_ROUTE_FULL)
     return choice.RefuseRouteFull();
   s.depRunwaySelected = 1;
   s.depPage = 1;
-  FreeDepartureLists(m);
+  FreeDepartureLists(m.pageLists);
   return EntryResult::Stay();
 }
 

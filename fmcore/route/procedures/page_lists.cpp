@@ -40,7 +40,7 @@ void LoadDepartureLists(FmcModule& m, RunwayListNode* runwayList, const RouteRec
   if (lists.departureRunwayList != runwayList) FreeRunwayList(lists.departureRunwayList);
   lists.departureRunwayList = runwayList;
   if (m.proclibHandle == nullptr) return;
-  RefreshXmlFileInfoEntry(m);
+  RefreshXmlFileInfoEntry(m.proclibHandle, m.getXmlFileInfoEntry);
 
   char airport[8];
   fixedtext::Copy(airport, state.depArrAirport, 4);
@@ -90,7 +90,7 @@ void LoadArrivalLists(FmcModule& m, ProcedureListNode* approachList, const Route
   ProcedurePageLists& lists = m.pageLists;
   ReplaceList(lists.approachList, approachList);
   if (m.proclibHandle == nullptr) return;
-  RefreshXmlFileInfoEntry(m);
+  RefreshXmlFileInfoEntry(m.proclibHandle, m.getXmlFileInfoEntry);
 
   char airport[8];
   fixedtext::Copy(airport, state.depArrAirport, 4);

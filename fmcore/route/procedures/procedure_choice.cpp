@@ -9,7 +9,7 @@
 ProcedureChoice::ProcedureChoice(FmcModule& m, int32_t routeNumber)
     : m_(m),
       number_(routeNumber),
-      route_(NumberedRoute(m, routeNumber)),
+      route_(NumberedRoute(m.routes, routeNumber)),
       active_(IsRouteActive(m.fmcState, routeNumber)),
       stateBefore_(m.fmcState),
       radioBefore_(m.navRadio) {
@@ -19,7 +19,7 @@ ProcedureChoice::ProcedureChoice(FmcModule& m, int32_t routeNumber)
 ProcedureChoice::~ProcedureChoice() { ClearRoute(before_); }
 
 void ProcedureChoice::StartModification() {
-  if (active_ && StartModificationIfActive(m_, number_) == 1) started_ = true;
+  if (active_ && StartModificationIfActive(m_.fmcState, m_.routes, number_) == 1) started_ = true;
 }
 
 void ProcedureChoice::FinishActiveRoute() {

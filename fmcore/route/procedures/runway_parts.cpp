@@ -112,19 +112,20 @@ int32_t InsertSidRunwayLegs(GetXmlFileInfoProc proclib, RouteRecord& route) {
   return added;
 }
 
-int32_t CheckSidAgainstRunway(FmcModule& m, RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active) {
-  if (route.sidName[0] == '\0' || !ProclibAvailable(m.getXmlFileInfoEntry)) return NO_PROCEDURE_MESSAGE;
+int32_t CheckSidAgainstRunway(GetXmlFileInfoProc proclib, int32_t& offsetPathDirty, RouteRecord& route,
+                              RouteRecord& backup, FmcStateRecord& state, int32_t active) {
+  if (route.sidName[0] == '\0' || !ProclibAvailable(proclib)) return NO_PROCEDURE_MESSAGE;
   char sid[16], origin[8], runway[8];
   fixedtext::Copy(sid, route.sidName, sizeof route.sidName);
   fixedtext::Copy(origin, route.origin, 4);
   fixedtext::Copy(runway, route.departureRunway + 2, 5);
   char served[PROCLIB_TEXT_BYTES];
-  QueryRunwayText(m.getXmlFileInfoEntry, PROCLIB_SID_RUNWAYS, origin, sid, served);
+  QueryRunwayText(proclib, PROCLIB_SID_RUNWAYS, origin, sid, served);
   int32_t message = NO_PROCEDURE_MESSAGE;
   if (std::strcmp(served, "All") != 0) {
     if (IsInCommaList(runway, served)) {
       RemoveSidRunwayLegs(route);
-      if (InsertSidRunwayLegs(m.getXmlFileInfoEntry, route) < 0) message = PROCEDURE_ROUTE_FULL;
+      if (InsertSidRunwayLegs(proclib, route) < 0) message = PROCEDURE_ROUTE_FULL;
     } else {
       route.sidName[0] = '\0';
       state.sidTransition[0] = '\0';
@@ -133,23 +134,24 @@ int32_t CheckSidAgainstRunway(FmcModule& m, RouteRecord& route, RouteRecord& bac
       DropEmptiedActiveRoute(route, backup, state, active);
     }
   }
-  RecomputeLegGeometry(route, m.offsetPathDirty);
+  RecomputeLegGeometry(route, offsetPathDirty);
   return message;
 }
 
-int32_t CheckStarAgainstRunway(FmcModule& m, RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active) {
-  if (route.starName[0] == '\0' || !ProclibAvailable(m.getXmlFileInfoEntry)) return NO_PROCEDURE_MESSAGE;
+int32_t CheckStarAgainstRunway(GetXmlFileInfoProc proclib, int32_t& offsetPathDirty, RouteRecord& route,
+                               RouteRecord& backup, FmcStateRecord& state, int32_t active) {
+  if (route.starName[0] == '\0' || !ProclibAvailable(proclib)) return NO_PROCEDURE_MESSAGE;
   char star[16], destination[8], runway[8];
   fixedtext::Copy(star, route.starName, sizeof route.starName);
   fixedtext::Copy(destination, route.destination, 4);
   RouteRunwayIdent(route, runway);
   char served[PROCLIB_TEXT_BYTES];
-  QueryRunwayText(m.getXmlFileInfoEntry, PROCLIB_STAR_RUNWAYS, destination, star, served);
+  QueryRunwayText(proclib, PROCLIB_STAR_RUNWAYS, destination, star, served);
   int32_t message = NO_PROCEDURE_MESSAGE;
   if (std::strcmp(served, "All") != 0) {
     if (IsInCommaList(runway, served)) {
       RemoveStarRunwayTransition(route);
-      message = LoadStarRunwayTransition(m.getXmlFileInfoEntry, route);
+      message = LoadStarRunwayTransition(proclib, route);
     } else {
       route.starName[0] = '\0';
       state.starTransition[0] = '\0';
@@ -158,6 +160,6 @@ int32_t CheckStarAgainstRunway(FmcModule& m, RouteRecord& route, RouteRecord& ba
       DropEmptiedActiveRoute(route, backup, state, active);
     }
   }
-  RecomputeLegGeometry(route, m.offsetPathDirty);
+  RecomputeLegGeometry(route, offsetPathDirty);
   return message;
 }

@@ -6,7 +6,7 @@
 
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_record.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "common/procedures/proclib_interface.h"
 
 // Id of the scratchpad message ROUTE FULL; NO_PROCEDURE_MESSAGE: nothing to post.
 inline constexpr int32_t PROCEDURE_ROUTE_FULL = 3;
@@ -27,5 +27,9 @@ int32_t InsertSidRunwayLegs(GetXmlFileInfoProc proclib, RouteRecord& route);
 // After a departure / arrival runway change: the SID (STAR) stays with its runway
 // part reloaded, or goes when it does not serve the new runway. Returns a message
 // id to post or NO_PROCEDURE_MESSAGE.
-int32_t CheckSidAgainstRunway(FmcModule& m, RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active);
-int32_t CheckStarAgainstRunway(FmcModule& m, RouteRecord& route, RouteRecord& backup, FmcStateRecord& state, int32_t active);
+// proclib: the procedures library's entry; offsetPathDirty: the module's request
+// for the offset path, set when the legs change.
+int32_t CheckSidAgainstRunway(GetXmlFileInfoProc proclib, int32_t& offsetPathDirty, RouteRecord& route,
+                              RouteRecord& backup, FmcStateRecord& state, int32_t active);
+int32_t CheckStarAgainstRunway(GetXmlFileInfoProc proclib, int32_t& offsetPathDirty, RouteRecord& route,
+                               RouteRecord& backup, FmcStateRecord& state, int32_t active);

@@ -194,7 +194,7 @@ int32_t InsertAirwaySegment(FmcModule& m, int32_t n, RouteRecord& route, RouteLe
       result = AIRWAY_NO_ROOM;
     } else {
       Keep(w, from, to);
-      StartModificationIfActive(m, n);
+      StartModificationIfActive(m.fmcState, m.routes, n);
       const int32_t at = viaLeg->legNumber;
       RemoveLeg(route, at);
       LinkLegsAt(route, at, w);
@@ -218,7 +218,7 @@ int32_t InsertAirwaySegment(FmcModule& m, int32_t n, RouteRecord& route, RouteLe
       result = AIRWAY_NO_ROOM;
     } else {
       Keep(w, f, to);
-      StartModificationIfActive(m, n);
+      StartModificationIfActive(m.fmcState, m.routes, n);
       const int32_t at = first->legNumber;
       char name[16] = {};
       fixedtext::Copy(name, fixedtext::View(first->via));

@@ -70,7 +70,7 @@ struct RowEdit {
 RowEdit MakeEdit(const EntryScratchpad& sp, FmcModule& m, int32_t row) {
   const FmcStateRecord& s = m.fmcState;
   const int32_t n = s.rteRouteShown == 2 ? 2 : 1;
-  RouteRecord& route = NumberedRoute(m, n);
+  RouteRecord& route = NumberedRoute(m.routes, n);
   const int32_t segment = 5 * ((s.rtePage < 1 ? 1 : s.rtePage) - 1) + row;
   RowEdit e{sp, m, n, route, segment, CountRouteSegments(route), {}, std::string(sp.View())};
   GetRouteSegment(route.legs, segment, route, e.row);
@@ -92,7 +92,7 @@ EntryResult RemoveRowPart(RowEdit& e) {
   switch (via->legKind) {
     case LEG_AIRWAY_JOIN: return EntryResult::Refused(MSG_INVALID_DELETE);
     case LEG_AIRWAY: {
-      StartModificationIfActive(e.m, e.n);
+      StartModificationIfActive(e.m.fmcState, e.m.routes, e.n);
       RouteLeg* first = via;
       while (first->prev != nullptr && first->prev->discontinuity == 0 && first->prev->legKind == LEG_AIRWAY &&
              std::strncmp(first->prev->via, via->via, sizeof via->via) == 0 && first->prev->procLat == via->procLat)
@@ -106,21 +106,21 @@ EntryResult RemoveRowPart(RowEdit& e) {
     // on its runway leg.
     case LEG_STAR:
     case LEG_STAR_RUNWAY:
-      StartModificationIfActive(e.m, e.n);
+      StartModificationIfActive(e.m.fmcState, e.m.routes, e.n);
       RemoveStarLegs(e.route);
       RemoveStarRunwayTransition(e.route);
       std::memset(e.route.starName, 0, sizeof e.route.starName);
       break;
     case LEG_SID:
     case LEG_SID_RUNWAY:
-      StartModificationIfActive(e.m, e.n);
+      StartModificationIfActive(e.m.fmcState, e.m.routes, e.n);
       RemoveSidLegs(e.route);
       RemoveSidRunwayLegs(e.route);
       std::memset(e.route.sidName, 0, sizeof e.route.sidName);
       break;
     case LEG_APPROACH:
     case LEG_RUNWAY:
-      StartModificationIfActive(e.m, e.n);
+      StartModificationIfActive(e.m.fmcState, e.m.routes, e.n);
       RemoveApproachLegs(e.route);
       RemoveRunwayLeg(e.route);
       std::memset(e.route.approachName, 0, sizeof e.route.approachName);
@@ -225,17 +225,17 @@ EntryResult PutWaypoint(RowEdit& e, RouteLeg* reference) {
         m.fmcState.selectPurpose = 0;
         return EntryResult::Accepted(EntryResult::Show(PAGE_SELECT_WPT));
       }
-      StartModificationIfActive(m, e.n);
+      StartModificationIfActive(m.fmcState, m.routes, e.n);
       const int32_t result = RteToIdentWaypoint(m, e.route, reference, entry);
       if (result == PLACE_NO_ROOM) return EntryResult::Refused(MSG_ROUTE_FULL);
       return e.Done();
     }
     case WPT_ENTRY_LATLON:
-      StartModificationIfActive(m, e.n);
+      StartModificationIfActive(m.fmcState, m.routes, e.n);
       if (RteToLatLonWaypoint(m, e.route, reference, entry) == PLACE_NO_ROOM) return EntryResult::Refused(MSG_ROUTE_FULL);
       return e.Done();
     case WPT_ENTRY_PLACE_BEARING_DISTANCE: {
-      StartModificationIfActive(m, e.n);
+      StartModificationIfActive(m.fmcState, m.routes, e.n);
       const int32_t result = NoteSelectPage(RteToPlaceBearingDistance(m, e.route, reference, entry), e.next);
       if (result == PLACE_DONE) return e.Done();
       if (result == PLACE_NOT_IN_DATABASE) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
@@ -244,7 +244,7 @@ EntryResult PutWaypoint(RowEdit& e, RouteLeg* reference) {
       return EntryResult::Accepted();
     }
     case WPT_ENTRY_PLACE_BEARING_PAIR: {
-      StartModificationIfActive(m, e.n);
+      StartModificationIfActive(m.fmcState, m.routes, e.n);
       const int32_t result = NoteSelectPage(RteToPlaceBearingPlaceBearing(m, e.route, reference, entry), e.next);
       if (result == PLACE_DONE) return e.Done();
       if (result == PLACE_NO_CROSSING) return EntryResult::Refused(MSG_INVALID_ENTRY);
@@ -256,7 +256,7 @@ EntryResult PutWaypoint(RowEdit& e, RouteLeg* reference) {
     }
     case WPT_ENTRY_RUNWAY: {
       if (!RunwayAtDestination(m, e.route, e.entry)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
-      StartModificationIfActive(m, e.n);
+      StartModificationIfActive(m.fmcState, m.routes, e.n);
       const bool append = e.segment >= e.segments;
       if (!InsertRunwayLeg(m, e.route, append ? nullptr : reference, entry, 0, append ? 1 : 0))
         return EntryResult::Refused(MSG_INVALID_ENTRY);

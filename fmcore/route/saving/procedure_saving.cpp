@@ -41,7 +41,7 @@ EntryResult LoadSaveTransList(FmcModule& m, const RouteRecord& route) {
   const int32_t kind = sids ? 1 : s.pendingSave == SAVE_APPROACH_TRANSITION ? 3 : 2;
   const std::string airport = sids ? Text(route.origin) : Text(route.destination);
   if (m.proclibHandle != nullptr) {
-    RefreshXmlFileInfoEntry(m);
+    RefreshXmlFileInfoEntry(m.proclibHandle, m.getXmlFileInfoEntry);
     lists.approachList = GetProcedureList(m.getXmlFileInfoEntry, airport.c_str(), kind, &s.arrLeftCount);
   }
   if (lists.approachList == nullptr) {

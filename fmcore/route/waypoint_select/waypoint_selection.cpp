@@ -43,7 +43,7 @@ void ReferencePosition(FmcModule& m, const IdentMatchCounts& counts, double& lat
   lon = s.fmcLon;
   const int32_t n = ShownRouteNumber(s);
   if (n != 1 && n != 2) return;
-  const RouteRecord& route = NumberedRoute(m, n);
+  const RouteRecord& route = NumberedRoute(m.routes, n);
   const int32_t q = counts.pendingPosition;
   if (q == 1 || (q == 0 && !RouteHasLegs(route))) return;
   const RouteLeg* leg = FindLeg(route.legs, static_cast<int16_t>(q == 0 ? route.legCount : q));
@@ -233,7 +233,7 @@ RouteRecord* SelectTargetRoute(FmcModule& m) {
   if (s.holdAtFixEntered) return &m.Route(ROUTE_LEGS_WORK);
   const int32_t n = ShownRouteNumber(s);
   if (n != 1 && n != 2) return nullptr;
-  return &NumberedRoute(m, n);
+  return &NumberedRoute(m.routes, n);
 }
 
 EntryResult PrepareSelectWaypointList(FmcModule& m) {
@@ -267,7 +267,7 @@ EntryResult OnSelectWaypointKey(FmcModule& m, RouteRecord& target, int32_t row) 
   const int32_t purpose = s.selectPurpose;
   const int32_t n = ShownRouteNumber(s);
   const bool active = !s.holdAtFixEntered && (n == 1 || n == 2) && IsRouteActive(s, n);
-  if (active && purpose != 4 && purpose != 9 && purpose != 10) StartModificationIfActive(m, n);
+  if (active && purpose != 4 && purpose != 9 && purpose != 10) StartModificationIfActive(m.fmcState, m.routes, n);
   const Choice k{m, target, c, active};
   switch (purpose) {
     case 0: return ChooseWaypoint(k);
