@@ -306,7 +306,7 @@ TEST_F(AlternatesTest, RefreshScheduling) {
   // Not on the detail page, unless an entry changed there.
   Show(PAGE_ALTN_DETAIL);
   SetNearest({"KYKM"});
-  RequestAlternatesRecompute(M());
+  RequestAlternatesRecompute(M().alternates);
   EXPECT_EQ(RefreshAlternates(M(), 11400, M().PageId), 0);
   EXPECT_EQ(Code(0), "KRNT");
   Altn().shownAltn = 1;

@@ -140,7 +140,7 @@ EntryResult JoinAtFix(RowEdit& e, const RouteLeg& fix, RouteRecord& airway) {
     if (SameFix(fix, *leg)) onAirway = leg;
   if (onAirway == nullptr) return EntryResult::Refused(MSG_INVALID_ENTRY);
   if (!RouteHasRoomFor(e.route, 1)) return EntryResult::Refused(MSG_ROUTE_FULL);
-  StartModificationIfActive(e.m, e.n);
+  StartModificationIfActive(e.m.fmcState, e.m.routes, e.n);
   RouteLeg* join = NewLeg(e.route, fix.lat, fix.lon, LEG_AIRWAY_JOIN, fix.name, fix.legNumber + 1);
   if (join != nullptr) fixedtext::Copy(join->via, std::string_view(e.entry));
   if (e.Active()) e.m.offsetPathDirty = 1;
@@ -151,7 +151,7 @@ EntryResult JoinAtFix(RowEdit& e, const RouteLeg& fix, RouteRecord& airway) {
 // VIA of an airway on the row after one awaiting its end: the two joined where
 // they meet, the previous airway read forward and then backward.
 EntryResult JoinAirways(RowEdit& e, RouteLeg& join, RouteRecord& airway) {
-  const int32_t started = StartModificationIfActive(e.m, e.n);
+  const int32_t started = StartModificationIfActive(e.m.fmcState, e.m.routes, e.n);
   int32_t result = InsertAirwayToIntersection(e.m.navDb, e.route, &join, airway, 0);
   if (result == AIRWAY_NOT_DONE) result = InsertAirwayToIntersection(e.m.navDb, e.route, &join, airway, 1);
   if (result != AIRWAY_DONE) {
@@ -189,7 +189,7 @@ EntryResult PutCopiedLeg(RowEdit& e, RouteLeg* reference) {
   FmcStateRecord& s = e.m.fmcState;
   // In front of a TO leg it comes with a discontinuity behind it.
   if (!RouteHasRoomFor(e.route, reference != nullptr ? 2 : 1)) return EntryResult::Refused(MSG_ROUTE_FULL);
-  StartModificationIfActive(e.m, e.n);
+  StartModificationIfActive(e.m.fmcState, e.m.routes, e.n);
   if (RteToCopiedLeg(e.m, e.route, reference, CopiedLegOf(e.m)) != PLACE_DONE) return EntryResult::Refused(MSG_INVALID_ENTRY);
   s.copiedLegFromRte1 = s.copiedLegFromRte2 = 0;
   return e.Done();
