@@ -21,6 +21,7 @@
 
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/nav/navdb/nav_database.h"
+#include "host/win/block_memory.h"
 #include "host/win/host.h"
 #include "world_generator.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -341,11 +342,13 @@ void BM_ResidentMemory(benchmark::State& state) {
   FreeNavDatabase(Fmc().navDb);
   malloc_trim(0);
   double heap = 0, resident = 0;
+  // malloc's heap and the mappings of the platform's large blocks, which malloc does not see.
+  auto allocated = [] { return mallinfo2().uordblks + host::MappedBlockBytes(); };
   for (auto _ : state) {
-    size_t heapBefore = mallinfo2().uordblks;
+    size_t heapBefore = allocated();
     long rssBefore = ResidentBytes();
     LoadAll();
-    heap = static_cast<double>(mallinfo2().uordblks - heapBefore);
+    heap = static_cast<double>(allocated() - heapBefore);
     resident = static_cast<double>(ResidentBytes() - rssBefore);
     state.PauseTiming();
     FreeNavDatabase(Fmc().navDb);

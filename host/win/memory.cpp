@@ -21,7 +21,7 @@ static_assert(sizeof(BlockHeader) == 16);
 BlockHeader* AllocateBlock(size_t total, bool zeroed) {
   if (total >= host::detail::kLargeBlockBytes) {
     size_t mapped = 0;
-    if (void* map = host::detail::MapLargeBlock(total, &mapped)) {
+    if (void* map = host::detail::MapLargeBlock(total, zeroed, &mapped)) {
       auto* header = static_cast<BlockHeader*>(map);
       header->mappedBytes = mapped;
       return header;

@@ -99,6 +99,24 @@ TEST(GlobalMemory, LargeBlocksMayTakeHugePages) {
   EXPECT_EQ(GlobalFree(b), b) << "a large block freed twice must fail too";
 }
 
+// A large block freed and made again (as a database reload does) may reuse the
+// freed block's memory: a zero-initialised one still reads all zero.
+TEST(GlobalMemory, LargeBlockMadeAgainReadsZero) {
+  constexpr size_t kBytes = (size_t{3} << 20) + 100;
+  for (int round = 0; round < 3; ++round) {
+    HGLOBAL dirty = GlobalAlloc(GMEM_FIXED, kBytes);
+    ASSERT_NE(dirty, nullptr);
+    std::fill_n(static_cast<unsigned char*>(dirty), kBytes, 0xFF);
+    ASSERT_EQ(GlobalFree(dirty), nullptr);
+    HGLOBAL zeroed = GlobalAlloc(GPTR, kBytes);
+    ASSERT_NE(zeroed, nullptr);
+    auto* p = static_cast<unsigned char*>(zeroed);
+    EXPECT_TRUE(std::all_of(p, p + kBytes, [](unsigned char c) { return c == 0; })) << "round " << round;
+    EXPECT_EQ(GlobalSize(zeroed), kBytes);
+    EXPECT_EQ(GlobalFree(zeroed), nullptr);
+  }
+}
+
 TEST(GlobalMemory, ForeignOrFreedBlocksAreRefusedNotFreed) {
   HGLOBAL b = GlobalAlloc(GMEM_FIXED, 16);
   ASSERT_NE(b, nullptr);
