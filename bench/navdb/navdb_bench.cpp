@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +21,7 @@
 
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/nav/navdb/nav_database.h"
+#include "host/win/block_memory.h"
 #include "host/win/host.h"
 #include "world_generator.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -57,47 +59,79 @@ size_t ReadBytesOnly(const World& world) {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void BM_LoadNavDatabase(benchmark::State& state) {
-  World& world = TheWorld();
-  FreeNavDatabase(Fmc().navDb);
-  double loadSeconds = 0, readSeconds = 0;
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    LoadAll();
-    auto t1 = Clock::now();
-    state.PauseTiming();
-    FreeNavDatabase(Fmc().navDb);
-    auto t2 = Clock::now();
-    benchmark::DoNotOptimize(ReadBytesOnly(world));
-    auto t3 = Clock::now();
-    state.ResumeTiming();
-    loadSeconds += Seconds(t1 - t0);
-    readSeconds += Seconds(t3 - t2);
-  }
-  state.counters["records"] = world.Summary().runwayLines + world.Summary().navaids + world.Summary().fixes;
-  state.counters["x_read"] = readSeconds > 0 ? loadSeconds / readSeconds : 0;
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * world.FileBytes()));
-}
-BENCHMARK(BM_LoadNavDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// Warm load and plain read of a world, timed side by side in one loop.
+// Warm load and plain read of a world, side by side in one iteration: the read
+// just before and just after the load, so that both see the machine as the load
+// does; x_read is the load against the mean of the two reads.
 struct WarmLoad {
   double loadSeconds = 0;
   double readSeconds = 0;
+  double XRead() const { return readSeconds > 0 ? loadSeconds / readSeconds : 0; }
 };
 WarmLoad TimeWarmLoad(World& world) {
   WarmLoad t;
   auto t0 = Clock::now();
-  LoadAll(world);
-  auto t1 = Clock::now();
-  FreeNavDatabase(Fmc().navDb);
-  auto t2 = Clock::now();
   benchmark::DoNotOptimize(ReadBytesOnly(world));
+  auto t1 = Clock::now();
+  LoadAll(world);
+  auto t2 = Clock::now();
+  FreeNavDatabase(Fmc().navDb);
   auto t3 = Clock::now();
-  t.loadSeconds = Seconds(t1 - t0);
-  t.readSeconds = Seconds(t3 - t2);
+  benchmark::DoNotOptimize(ReadBytesOnly(world));
+  auto t4 = Clock::now();
+  t.loadSeconds = Seconds(t2 - t1);
+  t.readSeconds = (Seconds(t1 - t0) + Seconds(t4 - t3)) / 2;
   return t;
 }
+
+// One value per iteration, reported by its median and its extremes, so that one
+// disturbed iteration (of the load or of its reference) does not move the result.
+class PerIteration {
+ public:
+  void Add(double v) { values_.push_back(v); }
+  double Median() const { return Quantile(0.5); }
+  double Min() const { return values_.empty() ? 0 : *std::min_element(values_.begin(), values_.end()); }
+  double Max() const { return values_.empty() ? 0 : *std::max_element(values_.begin(), values_.end()); }
+  void Report(benchmark::State& state, const std::string& name) const {
+    state.counters[name] = Median();
+    state.counters[name + "_min"] = Min();
+    state.counters[name + "_max"] = Max();
+  }
+
+ private:
+  double Quantile(double q) const {
+    if (values_.empty()) return 0;
+    std::vector<double> v = values_;
+    std::sort(v.begin(), v.end());
+    const double at = q * static_cast<double>(v.size() - 1);
+    const size_t lo = static_cast<size_t>(at);
+    const size_t hi = std::min(lo + 1, v.size() - 1);
+    return v[lo] + (v[hi] - v[lo]) * (at - static_cast<double>(lo));
+  }
+  std::vector<double> values_;
+};
+
+// Each iteration reads the files, loads them and reads them again (the load alone
+// timed); x_read is the median over the iterations of the load against its reads,
+// with its min and max.
+void BM_LoadNavDatabase(benchmark::State& state) {
+  World& world = TheWorld();
+  FreeNavDatabase(Fmc().navDb);
+  TimeWarmLoad(world);  // the heap of this process warmed once
+  PerIteration xRead, load, read;
+  for (auto _ : state) {
+    const WarmLoad w = TimeWarmLoad(world);
+    state.SetIterationTime(w.loadSeconds);
+    xRead.Add(w.XRead());
+    load.Add(w.loadSeconds * 1e3);
+    read.Add(w.readSeconds * 1e3);
+  }
+  state.counters["records"] = world.Summary().runwayLines + world.Summary().navaids + world.Summary().fixes;
+  xRead.Report(state, "x_read");
+  state.counters["load_ms"] = load.Median();
+  state.counters["read_ms"] = read.Median();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * world.FileBytes()));
+}
+BENCHMARK(BM_LoadNavDatabase)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
 // What one load in a fresh process reported (navdb_cold_load).
 struct ColdLoad {
@@ -105,6 +139,9 @@ struct ColdLoad {
   double minorFaults = 0;
   double heapBytes = 0;
   double faultSeconds = 0;  // as many page faults on their own
+  // What the heap holds: records, the rest of their blocks, the runway index,
+  // the ident index; and the anonymous resident memory the load added.
+  double recordBytes = 0, blockRestBytes = 0, runwayIndexBytes = 0, identIndexBytes = 0, residentBytes = 0;
   bool ok = false;
 };
 
@@ -129,8 +166,9 @@ ColdLoad RunColdLoad(const World& world) {
   int status = 0;
   if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return c;
   long records = 0;
-  c.ok = std::sscanf(text.c_str(), "%lf %lf %lf %ld %lf", &c.seconds, &c.minorFaults, &c.heapBytes, &records,
-                     &c.faultSeconds) == 5;
+  c.ok = std::sscanf(text.c_str(), "%lf %lf %lf %ld %lf %lf %lf %lf %lf %lf", &c.seconds, &c.minorFaults,
+                     &c.heapBytes, &records, &c.faultSeconds, &c.recordBytes, &c.blockRestBytes,
+                     &c.runwayIndexBytes, &c.identIndexBytes, &c.residentBytes) == 10;
   return c;
 }
 
@@ -138,17 +176,21 @@ ColdLoad RunColdLoad(const World& world) {
 constexpr double kSecondsPerPageFault = 17e-6;
 
 // The first load of a fresh process (each iteration starts navdb_cold_load: its
-// load is the iteration's time), side by side with a warm load and a plain read
-// of the same files in the same iteration. Budget: cold within twice the warm
-// load plus the page faults of its heap (cold_x_budget at most 1; the faults
-// timed in the same fresh process, fault_ms; cold_x_budget17 with 17 us a
-// fault instead), warm within ten times the read (x_read), heap at most 1.2
-// bytes per file byte.
+// load is the iteration's time), side by side with a warm load and its reads in
+// the same iteration. Budget: cold within twice the warm load plus the page
+// faults of its heap (cold_x_budget at most 1, the median over the iterations of
+// each cold load against its own iteration's budget; the faults timed in the same
+// fresh process, fault_ms; cold_x_budget17 with 17 us a fault instead), warm
+// within ten times the read (x_read), heap at most 1.2 bytes per file byte. The
+// heap is given by part per file byte: records, the unused rest of their blocks,
+// runway index, ident index, and the rest (the platform's block headers and
+// small allocations); rss_per_file_byte is the anonymous memory the load added.
 void BM_ColdLoadNavDatabase(benchmark::State& state) {
   World& world = TheWorld();
   FreeNavDatabase(Fmc().navDb);
   TimeWarmLoad(world);  // the heap of this process warmed once
-  double cold = 0, warm = 0, read = 0, faults = 0, faultTime = 0, heap = 0;
+  PerIteration cold, warm, read, xRead, coldXBudget, coldXBudget17, faults, faultMs;
+  ColdLoad last;
   for (auto _ : state) {
     const ColdLoad c = RunColdLoad(world);
     if (!c.ok) {
@@ -157,31 +199,38 @@ void BM_ColdLoadNavDatabase(benchmark::State& state) {
     }
     const WarmLoad w = TimeWarmLoad(world);
     state.SetIterationTime(c.seconds);
-    cold += c.seconds;
-    faults += c.minorFaults;
-    faultTime += c.faultSeconds;
-    heap += c.heapBytes;
-    warm += w.loadSeconds;
-    read += w.readSeconds;
+    cold.Add(c.seconds * 1e3);
+    warm.Add(w.loadSeconds * 1e3);
+    read.Add(w.readSeconds * 1e3);
+    xRead.Add(w.XRead());
+    faults.Add(c.minorFaults);
+    faultMs.Add(c.faultSeconds * 1e3);
+    coldXBudget.Add(c.seconds / (2 * w.loadSeconds + c.faultSeconds));
+    coldXBudget17.Add(c.seconds / (2 * w.loadSeconds + c.minorFaults * kSecondsPerPageFault));
+    last = c;
   }
-  const double n = static_cast<double>(state.iterations());
-  cold /= n, warm /= n, read /= n, faults /= n, faultTime /= n, heap /= n;
-  const double budget = 2 * warm + faultTime;
-  const double budget17 = 2 * warm + faults * kSecondsPerPageFault;
-  state.counters["cold_ms"] = cold * 1e3;
-  state.counters["warm_ms"] = warm * 1e3;
-  state.counters["read_ms"] = read * 1e3;
-  state.counters["x_read"] = warm / read;
-  state.counters["cold_x_read"] = cold / read;
-  state.counters["cold_x_warm"] = cold / warm;
-  state.counters["faults"] = faults;
-  state.counters["fault_ms"] = faultTime * 1e3;
-  state.counters["cold_x_budget"] = cold / budget;
-  state.counters["cold_x_budget17"] = cold / budget17;
-  state.counters["heap_MB"] = heap / 1e6;
-  state.counters["heap_per_file_byte"] = heap / static_cast<double>(world.FileBytes());
+  const double fileBytes = static_cast<double>(world.FileBytes());
+  state.counters["cold_ms"] = cold.Median();
+  state.counters["warm_ms"] = warm.Median();
+  state.counters["read_ms"] = read.Median();
+  xRead.Report(state, "x_read");
+  state.counters["cold_x_read"] = cold.Median() / read.Median();
+  state.counters["faults"] = faults.Median();
+  state.counters["fault_ms"] = faultMs.Median();
+  coldXBudget.Report(state, "cold_x_budget");
+  state.counters["cold_x_budget17"] = coldXBudget17.Median();
+  state.counters["heap_MB"] = last.heapBytes / 1e6;
+  state.counters["heap_per_file_byte"] = last.heapBytes / fileBytes;
+  state.counters["heap_records"] = last.recordBytes / fileBytes;
+  state.counters["heap_block_rest"] = last.blockRestBytes / fileBytes;
+  state.counters["heap_runway_index"] = last.runwayIndexBytes / fileBytes;
+  state.counters["heap_ident_index"] = last.identIndexBytes / fileBytes;
+  state.counters["heap_other"] =
+      (last.heapBytes - last.recordBytes - last.blockRestBytes - last.runwayIndexBytes - last.identIndexBytes) /
+      fileBytes;
+  state.counters["rss_per_file_byte"] = last.residentBytes / fileBytes;
 }
-BENCHMARK(BM_ColdLoadNavDatabase)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_ColdLoadNavDatabase)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
 
 // ---- growth: the same load and lookups at half, one and two times the world -----------
 
@@ -189,28 +238,28 @@ std::vector<std::string> SampleIdents(int n);
 
 double ScaleOf(const benchmark::State& state) { return static_cast<double>(state.range(0)) / 10.0; }
 
-// Warm load of each world size with its read beside it: the load should grow as
-// the files do (ns_per_record flat, x_read flat).
+// Warm load of each world size with its reads beside it in every iteration: the
+// load should grow as the files do (ns_per_record flat, x_read flat).
 void BM_LoadGrowth(benchmark::State& state) {
   World& world = navbench::WorldAtScale(ScaleOf(state));
   FreeNavDatabase(Fmc().navDb);
   TimeWarmLoad(world);
-  double load = 0, read = 0;
+  PerIteration load, xRead;
   for (auto _ : state) {
     const WarmLoad w = TimeWarmLoad(world);
     state.SetIterationTime(w.loadSeconds);
-    load += w.loadSeconds;
-    read += w.readSeconds;
+    load.Add(w.loadSeconds);
+    xRead.Add(w.XRead());
   }
   const auto& s = world.Summary();
   const double records = s.runwayLines + s.navaids + s.fixes;
   state.counters["file_MB"] = world.FileBytes() / 1e6;
   state.counters["records"] = records;
-  state.counters["ns_per_record"] = load / static_cast<double>(state.iterations()) / records * 1e9;
-  state.counters["x_read"] = load / read;
+  state.counters["ns_per_record"] = load.Median() / records * 1e9;
+  xRead.Report(state, "x_read");
 }
 BENCHMARK(BM_LoadGrowth)->Arg(5)->Arg(10)->Arg(20)->ArgName("scale_x10")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // Ident lookups (CountIdentMatches, idents found, spread over the fix file) on
 // each world size: the time per lookup should stay flat.
@@ -293,11 +342,13 @@ void BM_ResidentMemory(benchmark::State& state) {
   FreeNavDatabase(Fmc().navDb);
   malloc_trim(0);
   double heap = 0, resident = 0;
+  // malloc's heap and the mappings of the platform's large blocks, which malloc does not see.
+  auto allocated = [] { return mallinfo2().uordblks + host::MappedBlockBytes(); };
   for (auto _ : state) {
-    size_t heapBefore = mallinfo2().uordblks;
+    size_t heapBefore = allocated();
     long rssBefore = ResidentBytes();
     LoadAll();
-    heap = static_cast<double>(mallinfo2().uordblks - heapBefore);
+    heap = static_cast<double>(allocated() - heapBefore);
     resident = static_cast<double>(ResidentBytes() - rssBefore);
     state.PauseTiming();
     FreeNavDatabase(Fmc().navDb);

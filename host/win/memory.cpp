@@ -3,13 +3,41 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/win/block_memory.h"
+#include "host/win/large_blocks.h"
+
 namespace {
 
 // Each block carries its size in front of the bytes handed out; 16 bytes keep
 // the caller's bytes as aligned as malloc's.
 struct alignas(16) BlockHeader {
   size_t bytes;
+  size_t mappedBytes;  // a large block's own mapping; 0 for one from malloc
 };
+static_assert(sizeof(BlockHeader) == 16);
+
+// A large block from a mapping of its own (zeroed by the kernel), any other from
+// malloc; null when neither has the memory.
+BlockHeader* AllocateBlock(size_t total, bool zeroed) {
+  if (total >= host::detail::kLargeBlockBytes) {
+    size_t mapped = 0;
+    if (void* map = host::detail::MapLargeBlock(total, zeroed, &mapped)) {
+      auto* header = static_cast<BlockHeader*>(map);
+      header->mappedBytes = mapped;
+      return header;
+    }
+  }
+  void* raw = zeroed ? std::calloc(1, total) : std::malloc(total);
+  if (!raw) return nullptr;
+  auto* header = static_cast<BlockHeader*>(raw);
+  header->mappedBytes = 0;
+  return header;
+}
+
+void ReleaseBlock(BlockHeader* header) {
+  if (header->mappedBytes) host::detail::UnmapLargeBlock(header, header->mappedBytes);
+  else std::free(header);
+}
 
 BlockHeader* HeaderOf(HGLOBAL block) { return static_cast<BlockHeader*>(block) - 1; }
 
@@ -25,15 +53,14 @@ extern "C" {
 
 HGLOBAL GlobalAlloc(UINT flags, size_t bytes) {
   if (bytes > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
-  void* raw = (flags & GMEM_ZEROINIT) ? std::calloc(1, sizeof(BlockHeader) + bytes)
-                                      : std::malloc(sizeof(BlockHeader) + bytes);
-  if (!raw) return nullptr;
-  auto* header = static_cast<BlockHeader*>(raw);
+  BlockHeader* header = AllocateBlock(sizeof(BlockHeader) + bytes, (flags & GMEM_ZEROINIT) != 0);
+  if (!header) return nullptr;
   header->bytes = bytes;
   HGLOBAL block = header + 1;
   auto& s = host::detail::State();
   std::lock_guard lock(s.mu);
   s.globalBlocks.insert(block);
+  s.mappedBlockBytes += header->mappedBytes;
   return block;
 }
 
@@ -47,8 +74,9 @@ HGLOBAL GlobalFree(HGLOBAL block) {
       host::detail::SetError(ERROR_INVALID_HANDLE);
       return block;
     }
+    s.mappedBlockBytes -= HeaderOf(block)->mappedBytes;
   }
-  std::free(HeaderOf(block));
+  ReleaseBlock(HeaderOf(block));
   return nullptr;
 }
 
@@ -62,3 +90,9 @@ BOOL GlobalUnlock(HGLOBAL block) {
 size_t GlobalSize(HGLOBAL block) { return IsLive(block) ? HeaderOf(block)->bytes : 0; }
 
 }  // extern "C"
+
+size_t host::MappedBlockBytes() {
+  auto& s = host::detail::State();
+  std::lock_guard lock(s.mu);
+  return s.mappedBlockBytes;
+}

@@ -149,6 +149,7 @@ struct HostState {
   // own state, which outlives a host reset. Guarded by mu.
   std::map<std::string, UINT> registeredMessages;
   std::unordered_set<void*> globalBlocks;
+  size_t mappedBlockBytes = 0;  // mappings of the live large blocks
 };
 
 HostState& State();

@@ -1,6 +1,13 @@
 #include "host_fixture.h"
+#include "host/win/block_memory.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -36,7 +43,8 @@ TEST_F(Dialogs, DebugOutputIsKeptInOrderUntilReset) {
 }
 
 TEST(GlobalMemory, ZeroInitialisedFixedBlocks) {
-  for (size_t bytes : {0u, 1u, 448u, 4096u}) {
+  // The last two are large blocks, which come from a mapping of their own.
+  for (size_t bytes : {size_t{0}, size_t{1}, size_t{448}, size_t{4096}, size_t{2} << 20, (size_t{5} << 20) + 3}) {
     HGLOBAL b = GlobalAlloc(GPTR, bytes);
     ASSERT_NE(b, nullptr) << bytes;
     EXPECT_EQ(GlobalSize(b), bytes);
@@ -45,6 +53,67 @@ TEST(GlobalMemory, ZeroInitialisedFixedBlocks) {
     EXPECT_TRUE(std::all_of(p, p + bytes, [](unsigned char c) { return c == 0; }));
     EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 16, 0u);
     EXPECT_EQ(GlobalFree(b), nullptr);
+  }
+}
+
+// The kernel's transparent huge page mode: "always", "madvise" or "never" (the
+// bracketed word of the sysfs file); empty where the kernel has none.
+std::string HugePageMode() {
+  std::ifstream in("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t open = text.find('['), close = text.find(']');
+  return open == std::string::npos || close == std::string::npos ? "" : text.substr(open + 1, close - open - 1);
+}
+
+// The THPeligible line of the mapping in /proc/self/smaps that holds `at`; -1
+// when there is none.
+int HugePageEligible(const void* at) {
+  std::ifstream in("/proc/self/smaps");
+  const auto address = reinterpret_cast<uintptr_t>(at);
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    unsigned long long from = 0, to = 0;
+    if (std::sscanf(line.c_str(), "%llx-%llx ", &from, &to) == 2 && line.find(':') > line.find(' ')) {
+      inside = address >= from && address < to;
+      continue;
+    }
+    int eligible = 0;
+    if (inside && std::sscanf(line.c_str(), "THPeligible: %d", &eligible) == 1) return eligible;
+  }
+  return -1;
+}
+
+TEST(GlobalMemory, LargeBlocksMayTakeHugePages) {
+  const std::string mode = HugePageMode();
+  if (mode.empty() || mode == "never") GTEST_SKIP() << "no transparent huge pages on this kernel";
+  const size_t mappedBefore = host::MappedBlockBytes();
+  HGLOBAL b = GlobalAlloc(GMEM_FIXED, size_t{8} << 20);
+  ASSERT_NE(b, nullptr);
+  EXPECT_GE(host::MappedBlockBytes() - mappedBefore, size_t{8} << 20) << "the block's mapping is counted";
+  auto* p = static_cast<unsigned char*>(b);
+  std::fill(p, p + (size_t{8} << 20), 0x5A);
+  EXPECT_EQ(HugePageEligible(p + (size_t{4} << 20)), 1) << "transparent huge pages: " << mode;
+  EXPECT_EQ(GlobalSize(b), size_t{8} << 20);
+  EXPECT_EQ(GlobalFree(b), nullptr);
+  EXPECT_EQ(host::MappedBlockBytes(), mappedBefore);
+  EXPECT_EQ(GlobalFree(b), b) << "a large block freed twice must fail too";
+}
+
+// A large block freed and made again (as a database reload does) may reuse the
+// freed block's memory: a zero-initialised one still reads all zero.
+TEST(GlobalMemory, LargeBlockMadeAgainReadsZero) {
+  constexpr size_t kBytes = (size_t{3} << 20) + 100;
+  for (int round = 0; round < 3; ++round) {
+    HGLOBAL dirty = GlobalAlloc(GMEM_FIXED, kBytes);
+    ASSERT_NE(dirty, nullptr);
+    std::fill_n(static_cast<unsigned char*>(dirty), kBytes, 0xFF);
+    ASSERT_EQ(GlobalFree(dirty), nullptr);
+    HGLOBAL zeroed = GlobalAlloc(GPTR, kBytes);
+    ASSERT_NE(zeroed, nullptr);
+    auto* p = static_cast<unsigned char*>(zeroed);
+    EXPECT_TRUE(std::all_of(p, p + kBytes, [](unsigned char c) { return c == 0; })) << "round " << round;
+    EXPECT_EQ(GlobalSize(zeroed), kBytes);
+    EXPECT_EQ(GlobalFree(zeroed), nullptr);
   }
 }
 
