@@ -14,6 +14,14 @@ namespace host::detail {
 
 inline constexpr size_t kLargeBlockBytes = size_t{2} << 20;
 
+// The sanitizer build gives large blocks to malloc like any other, so that a
+// read or write past the end of one (a navigation block, say) is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kLargeBlocksMapped = false;
+#else
+inline constexpr bool kLargeBlocksMapped = true;
+#endif
+
 // A writable region of at least `bytes` that starts on a 2 MB boundary (its
 // length in *mappedBytes), zeroed when `zeroed` is set; null when none can be
 // mapped.

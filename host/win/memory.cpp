@@ -19,7 +19,7 @@ static_assert(sizeof(BlockHeader) == 16);
 // A large block from a mapping of its own (zeroed by the kernel), any other from
 // malloc; null when neither has the memory.
 BlockHeader* AllocateBlock(size_t total, bool zeroed) {
-  if (total >= host::detail::kLargeBlockBytes) {
+  if (host::detail::kLargeBlocksMapped && total >= host::detail::kLargeBlockBytes) {
     size_t mapped = 0;
     if (void* map = host::detail::MapLargeBlock(total, zeroed, &mapped)) {
       auto* header = static_cast<BlockHeader*>(map);

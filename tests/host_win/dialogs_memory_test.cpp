@@ -1,5 +1,6 @@
 #include "host_fixture.h"
 #include "host/win/block_memory.h"
+#include "host/win/large_blocks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -86,6 +87,7 @@ int HugePageEligible(const void* at) {
 TEST(GlobalMemory, LargeBlocksMayTakeHugePages) {
   const std::string mode = HugePageMode();
   if (mode.empty() || mode == "never") GTEST_SKIP() << "no transparent huge pages on this kernel";
+  if (!host::detail::kLargeBlocksMapped) GTEST_SKIP() << "the sanitizer build gives large blocks to malloc";
   const size_t mappedBefore = host::MappedBlockBytes();
   HGLOBAL b = GlobalAlloc(GMEM_FIXED, size_t{8} << 20);
   ASSERT_NE(b, nullptr);
