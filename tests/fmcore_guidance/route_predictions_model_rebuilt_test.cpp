@@ -5,7 +5,6 @@
 // chain of missed descent constraints makes each run repeat its walk.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,13 +50,7 @@ void BuildCruiseRoute(RouteRecord& route, FmcModule& m) {
   const int32_t missed[] = {33000, 32000, 31000};
   for (int i = 0; i < 3; ++i) ConstrainAltitude(b.Leg(("ST" + std::to_string(i + 1)).c_str(), 14, LEG_STAR), ALT_ABOVE, missed[i]);
   ConstrainAltitude(b.Leg("ST4", 14, LEG_STAR), ALT_AT, 6000);
-  RouteLeg& runway = b.Leg("RW25", 10, LEG_RUNWAY);
-  ConstrainAltitude(runway, ALT_AT, 400);
-  b.Finish();
-  route.destLat = runway.lat;
-  route.destLon = runway.lon;
-  route.destElevation = 400;
-  std::strcpy(route.destRunway.runway, "25");
+  FinishAtRunway(b, route, "RW25", 10, "25");
   m.guidance.lat = 50.0;
   m.guidance.lon = 8.05;
 }
