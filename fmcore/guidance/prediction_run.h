@@ -43,6 +43,10 @@ struct PredictionRun {
   double W() const;
 };
 
+// CruiseFuelFlow with the run's model; a pass that repeats the run asks again
+// for the same flows, and gets them from the run's memo.
+double LevelFuelFlow(PredictionRun& run, double trueAirspeed, double altitude, double weight);
+
 void PredictClimb(PredictionRun& run);
 // Cruise, the T/D and, without a descent target, the destination. Returns
 // whether the descent walk follows.

@@ -63,7 +63,7 @@ void FlyLevel(PredictionRun& r, RouteLeg& leg, double distance) {
   const double tas = leg.speed >= 1.0f ? IsaCasToTas(leg.speed, leg.altitude) : IsaMachToTas(leg.speed, leg.altitude);
   if (tas > 0.0) {
     r.t += distance / tas;
-    r.f -= distance / tas * CruiseFuelFlow(tas, leg.altitude, r.W(), r.model);
+    r.f -= distance / tas * LevelFuelFlow(r, tas, leg.altitude, r.W());
   }
   leg.predictedTime = static_cast<float>(r.t);
   leg.predictedFuel = static_cast<float>(r.f);

@@ -94,12 +94,12 @@ bool PredictCruise(PredictionRun& r) {
         r.segment >= kStepSegmentNm ? NextStepAltitude(m, static_cast<float>(r.W() * 1000.0), kNoTripDistanceNm)
                                     : p.cruiseAltitude;
     SetPredictedAltitude(leg, altitude);
-    const double estimate = r.f - r.segment / gs * CruiseFuelFlow(tas, altitude, r.W(), r.model);
+    const double estimate = r.f - r.segment / gs * LevelFuelFlow(r, tas, altitude, r.W());
     if (econ) v = (v + EconCruiseMach(static_cast<float>(p.zfw + estimate), p.costIndex, leg.altitude, p.cruiseLrc)) / 2;
     tas = TasOf(v, leg.altitude);
     gs = LegGroundSpeed(leg, track, tas);
     r.t += r.segment / gs;
-    r.f -= r.segment / gs * CruiseFuelFlow(tas, leg.altitude, r.W(), r.model);
+    r.f -= r.segment / gs * LevelFuelFlow(r, tas, leg.altitude, r.W());
     leg.predictedTime = static_cast<float>(r.t);
     leg.predictedFuel = static_cast<float>(r.f);
     if (econ) {
@@ -162,7 +162,7 @@ bool PredictCruise(PredictionRun& r) {
     }
     tdTime = beyond->predictedTime + rest / gs;
     tdFuel = beyond->predictedFuel -
-             CruiseFuelFlow(legTas, beyond->altitude, p.zfw + beyond->predictedFuel, r.model) * rest / gs;
+             LevelFuelFlow(r, legTas, beyond->altitude, p.zfw + beyond->predictedFuel) * rest / gs;
   } else {
     // The T/D comes before leg 1, or lies behind the aircraft: it is placed
     // its distance ahead along the route, and none is published once passed.
@@ -175,7 +175,7 @@ bool PredictCruise(PredictionRun& r) {
     const double fromStart = p.todDistance - (p.tocDistance > 0.0f ? p.tocDistance : 0.0f);
     const double cruiseTas = TasOf(p.cruiseSpeed, p.cruiseAltitude);
     tdTime = t0 + fromStart / std::max(cruiseTas, kMinGroundSpeedKt);
-    tdFuel = f0 - CruiseFuelFlow(cruiseTas, p.cruiseAltitude, p.zfw + f0, r.model) * fromStart /
+    tdFuel = f0 - LevelFuelFlow(r, cruiseTas, p.cruiseAltitude, p.zfw + f0) * fromStart /
                       std::max(cruiseTas, kMinGroundSpeedKt);
   }
   p.todTime = static_cast<float>(tdTime);

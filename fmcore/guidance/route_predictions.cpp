@@ -6,6 +6,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/fuel_flow_memo_run.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/route_searches.h"
@@ -77,6 +78,10 @@ int32_t ConstrainedLegCount(const RouteRecord& route) {
 
 double PredictionRun::W() const { return perf.zfw + f; }
 
+double LevelFuelFlow(PredictionRun& run, double trueAirspeed, double altitude, double weight) {
+  return MemoCruiseFuelFlow(run.m.guidance.fuelFlows, trueAirspeed, altitude, weight, run.model);
+}
+
 void SetPredictedAltitude(RouteLeg& leg, double altitude) {
   if (AltitudeIsPredicted(leg.constraintFlags)) leg.altitude = static_cast<int32_t>(std::trunc(altitude));
 }
@@ -97,6 +102,7 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
   // A violated descent constraint found by a reset or first run becomes the
   // target of a repeated run; each repetition is bounded by the constrained legs.
   const int32_t cap = route != nullptr ? ConstrainedLegCount(*route) : 0;
+  const FuelFlowMemoRun fuelFlows(g.fuelFlows, m.systems != nullptr ? m.systems->performanceData : nullptr);
   int32_t runReset = reset;
   bool destinationPredicted = false;
   for (int32_t repetition = 0;; ++repetition) {

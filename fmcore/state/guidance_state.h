@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/fmc/route_leg.h"
+#include "fmcore/state/fuel_flow_memo.h"
 
 struct SequencingMemory {
   float lastDistanceToGo = 9999.0f;  // 9999 = none seen since the last reset
@@ -80,6 +81,7 @@ struct GuidanceState {
   int32_t insufficientFuelShown = 0;
   int32_t stepAltitudeAtTd = 0;  // ft; 0 = none
   char lastUnableNextAltName[6]{};  // waypoint UNABLE NEXT ALT was last posted for
+  FuelFlowMemo fuelFlows;  // within one run only
 
   void Reset() { *this = GuidanceState{}; }
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/perf_record.h"
@@ -46,6 +47,19 @@ inline void ConstrainAltitude(RouteLeg& leg, int16_t kind, int32_t altitude, int
 inline void ConstrainSpeed(RouteLeg& leg, float speed) {
   leg.constraintFlags &= 0x0000FFFFu;
   leg.speed = speed;
+}
+
+// Ends a route at a runway leg (AT its 400-ft elevation) that is also the
+// destination, and gives the legs their distances and courses.
+inline RouteLeg& FinishAtRunway(RouteBuilder& b, RouteRecord& route, const char* name, double nm, const char* runway) {
+  RouteLeg& leg = b.Leg(name, nm, LEG_RUNWAY);
+  ConstrainAltitude(leg, ALT_AT, 400);
+  b.Finish();
+  route.destLat = leg.lat;
+  route.destLon = leg.lon;
+  route.destElevation = 400;
+  std::strcpy(route.destRunway.runway, runway);
+  return leg;
 }
 
 // The aircraft at the origin, 400 ft, before the climb: 350 thousand lb (zero

@@ -44,13 +44,7 @@ class RoutePredictions : public GuidanceTest {
     ConstrainAltitude(b.Leg("STA4", 20, LEG_STAR), ALT_AT, 6000);
     b.Leg("STA5", 15, LEG_STAR);
     ConstrainAltitude(b.Leg("RX27", 10, LEG_APPROACH), ALT_AT, 3000);
-    RouteLeg& runway = b.Leg("RW27L", 5, LEG_RUNWAY);
-    ConstrainAltitude(runway, ALT_AT, 400);
-    b.Finish();
-    route_.destLat = runway.lat;
-    route_.destLon = runway.lon;
-    route_.destElevation = 400;
-    std::strcpy(route_.destRunway.runway, "27L");
+    FinishAtRunway(b, route_, "RW27L", 5, "27L");
   }
   RouteLeg& Leg(const char* name) {
     for (RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next)
