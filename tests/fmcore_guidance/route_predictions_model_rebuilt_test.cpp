@@ -71,14 +71,19 @@ class ModelRebuiltInPlace : public GuidanceTest {
     ClearRoute(otherRoute_);
   }
 
+  // One prediction run, its outputs published as the guidance cycle publishes them.
+  static void Predict(FmcModule& m, RouteRecord& route) {
+    RunPublished(m, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m, &route, 1, out); });
+  }
+
   RouteRecord route_{};
   std::unique_ptr<FmcModule> other_ = std::make_unique<FmcModule>();
   RouteRecord otherRoute_{};
 };
 
 TEST_F(ModelRebuiltInPlace, PredictsAsAModuleThatNeverFlewTheOldModel) {
-  ComputeRoutePredictions(m_, &route_, 1);
-  ComputeRoutePredictions(*other_, &otherRoute_, 1);
+  Predict(m_, route_);
+  Predict(*other_, otherRoute_);
   const Predicted withOld = PredictionsOf(route_, m_.perfAct);
   ASSERT_EQ(withOld, PredictionsOf(otherRoute_, other_->perfAct)) << "the two modules fly alike";
   ASSERT_NE(m_.guidance.descentConstraintLeg, nullptr) << "the run repeated for a missed constraint";
@@ -92,8 +97,8 @@ TEST_F(ModelRebuiltInPlace, PredictsAsAModuleThatNeverFlewTheOldModel) {
   other_->guidance.lon = m_.guidance.lon;
   other_->guidance.altitude = m_.guidance.altitude;
 
-  ComputeRoutePredictions(m_, &route_, 1);
-  ComputeRoutePredictions(*other_, &otherRoute_, 1);
+  Predict(m_, route_);
+  Predict(*other_, otherRoute_);
   const Predicted withNew = PredictionsOf(route_, m_.perfAct);
   EXPECT_NE(withNew.fuel, withOld.fuel) << "the new model burns otherwise";
   EXPECT_EQ(withNew, PredictionsOf(otherRoute_, other_->perfAct));
