@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/gfx/canvas.h"
+#include "host/gfx/figure_stamps.h"
 #include "host/gfx/glyph_cache.h"
 #include "host/gfx/image.h"
 
@@ -18,7 +19,10 @@ struct FontFace;
 
 class CairoCanvas : public Canvas {
  public:
-  CairoCanvas(int width, int height);  // starts transparent black
+  // How small figures are painted: copied from stamps kept between frames (see
+  // figure_stamps.h), or each filled and stroked in place.
+  enum class Figures { kStamped, kInPlace };
+  CairoCanvas(int width, int height, Figures figures = Figures::kStamped);  // starts transparent black
   ~CairoCanvas() override;
 
   // Writes beside the target and renames, so a failed write leaves no partial file.
@@ -55,13 +59,10 @@ class CairoCanvas : public Canvas {
  private:
   void NewContext();
   void Check();  // a context in an error state is replaced, the call counted as dropped
-  void SetSource(Argb argb);
-  void SetPen(const Pen& pen);
   bool PixelAligned() const;
-  void AppendArc(const Rect& box, double startDeg, double sweepDeg);
-  void AppendPolygon(std::span<const Point> pts, double offset);
   void Paint(const Pen* pen, const Brush* brush);
-  void PaintPath(const Pen* pen, const Brush* brush);
+  std::span<const Point> BoxCorners(const Rect& r);
+  bool PaintStamp(FigureShape shape, std::span<const Point> outline, const Pen* pen, const Brush* brush);
   // Device-space clip shapes (intersected), kept while every clip is an
   // upright rectangle or ellipse; unknown after any other.
   struct DeviceClip {
@@ -90,6 +91,10 @@ class CairoCanvas : public Canvas {
   bool lastBold_ = false;
   GlyphCache glyphs_;
   std::vector<PlacedGlyph> placed_;  // reused for every line
+  bool stamped_;
+  FigureStamps stamps_;
+  Point corners_[2];
+  std::vector<Point> centred_, device_;  // reused for every figure
 };
 
 }  // namespace gfx
