@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 #include "host/gfx/cairo_figures.h"
 #include "host/gfx/font_catalog.h"
@@ -244,14 +245,18 @@ bool CairoCanvas::PaintStamp(FigureShape shape, std::span<const Point> outline, 
   for (const Point& p : outline) device_.push_back({p.x + m.x0, p.y + m.y0});
   Stamp stamp;
   if (!stamps_.Find(shape, device_, pen, brush, &stamp)) return false;
-  if (stamp.surface != nullptr) {
-    const double x1 = stamp.x - m.x0, y1 = stamp.y - m.y0;
-    const bool unclipped = InsideClip(x1, y1, x1 + stamp.width, y1 + stamp.height);
+  // Fill, then stroke, as figures painted in place are.
+  const std::pair<const StampMask*, const Argb*> layers[] = {{&stamp.fill, brush ? &brush->argb : nullptr},
+                                                             {&stamp.stroke, pen ? &pen->argb : nullptr}};
+  for (const auto& [mask, colour] : layers) {
+    if (mask->surface == nullptr || colour == nullptr) continue;
+    const double x1 = mask->x - m.x0, y1 = mask->y - m.y0;
+    const bool unclipped = InsideClip(x1, y1, x1 + mask->width, y1 + mask->height);
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     if (unclipped) cairo_reset_clip(cr_);
-    cairo_set_source_surface(cr_, stamp.surface, stamp.x, stamp.y);
-    cairo_paint(cr_);
+    SetSourceArgb(cr_, *colour);
+    cairo_mask_surface(cr_, mask->surface, mask->x, mask->y);
     cairo_restore(cr_);
   }
   Check();

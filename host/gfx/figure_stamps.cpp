@@ -34,7 +34,8 @@ FigureStamps::~FigureStamps() { Drop(); }
 
 void FigureStamps::Drop() {
   for (auto& [key, kept] : kept_)
-    if (kept.surface != nullptr) cairo_surface_destroy(kept.surface);
+    for (StampMask* mask : {&kept.fill, &kept.stroke})
+      if (mask->surface != nullptr) cairo_surface_destroy(mask->surface);
   kept_.clear();
 }
 
@@ -67,32 +68,65 @@ bool FigureStamps::Find(FigureShape shape, std::span<const Point> device, const 
   Put(key_, phaseY);
   Put(key_, static_cast<uint8_t>(pen != nullptr));
   if (pen != nullptr) {
-    Put(key_, pen->argb);
     Put(key_, pen->width);
     Put(key_, pen->style);
     Put(key_, static_cast<uint32_t>(pen->dashes.size()));
     for (float d : pen->dashes) Put(key_, d);
   }
   Put(key_, static_cast<uint8_t>(brush != nullptr));
-  if (brush != nullptr) Put(key_, brush->argb);
   for (int32_t v : rel_) Put(key_, v);
 
   auto it = kept_.find(key_);
   if (it == kept_.end()) {
     if (kept_.size() >= kMostStamps) Drop();
     it = kept_.emplace(key_, Make(shape, static_cast<double>(phaseX) / kPhaseSteps,
-                                  static_cast<double>(phaseY) / kPhaseSteps, rel_, pen, brush))
+                                  static_cast<double>(phaseY) / kPhaseSteps, rel_, pen, brush != nullptr))
              .first;
   }
-  const Kept& k = it->second;
-  *out = {k.surface, static_cast<int>(pixelX) + k.dx, static_cast<int>(pixelY) + k.dy, k.width, k.height};
+  *out = {it->second.fill, it->second.stroke};
+  for (StampMask* mask : {&out->fill, &out->stroke}) {
+    mask->x += static_cast<int>(pixelX);
+    mask->y += static_cast<int>(pixelY);
+  }
   return true;
 }
 
-// Paints the figure with its first point at the phase, as the canvas would,
-// and keeps only the pixels it touched.
+namespace {
+
+// The pixels of an A8 surface that hold any coverage, copied to a mask of
+// their own placed from the surface's corner (x0, y0).
+StampMask CroppedMask(cairo_surface_t* full, int x0, int y0) {
+  cairo_surface_flush(full);
+  const unsigned char* data = cairo_image_surface_get_data(full);
+  const int stride = cairo_image_surface_get_stride(full);
+  const int w = cairo_image_surface_get_width(full), h = cairo_image_surface_get_height(full);
+  int l = w, r = -1, t = h, b = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (data[static_cast<ptrdiff_t>(y) * stride + x] == 0) continue;
+      l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+    }
+  StampMask mask;
+  if (r < l || b < t) return mask;
+  mask.width = r - l + 1, mask.height = b - t + 1;
+  mask.x = x0 + l, mask.y = y0 + t;
+  mask.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, mask.width, mask.height);
+  cairo_surface_flush(mask.surface);
+  unsigned char* to = cairo_image_surface_get_data(mask.surface);
+  const int toStride = cairo_image_surface_get_stride(mask.surface);
+  for (int y = 0; y < mask.height; ++y)
+    std::memcpy(to + static_cast<ptrdiff_t>(y) * toStride, data + static_cast<ptrdiff_t>(y + t) * stride + l,
+                static_cast<size_t>(mask.width));
+  cairo_surface_mark_dirty(mask.surface);
+  return mask;
+}
+
+}  // namespace
+
+// The coverage of the figure's fill and of its stroke, with its first point at
+// the phase, each worked out as the canvas paints it in place.
 FigureStamps::Kept FigureStamps::Make(FigureShape shape, double phaseX, double phaseY, std::span<const int32_t> rel,
-                                      const Pen* pen, const Brush* brush) const {
+                                      const Pen* pen, bool filled) const {
   const double room = StrokeRoom(pen);
   std::vector<Point> pts;
   for (size_t i = 0; i + 1 < rel.size(); i += 2)
@@ -105,56 +139,43 @@ FigureStamps::Kept FigureStamps::Make(FigureShape shape, double phaseX, double p
   // The surface's corner, in whole pixels from the first point's pixel.
   const int x0 = static_cast<int>(std::floor(left - room)), y0 = static_cast<int>(std::floor(top - room));
   const int w = static_cast<int>(std::ceil(right + room)) - x0, h = static_cast<int>(std::ceil(bottom + room)) - y0;
-  cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_t* cr = cairo_create(full);
-  SetFigureStyle(cr);
-  cairo_translate(cr, -x0, -y0);
-  switch (shape) {
-    case FigureShape::kPolyline:
-      AppendPolygon(cr, pts, 0.0);
-      break;
-    case FigureShape::kPolygon:
-      AppendPolygon(cr, pts, 0.0);
-      cairo_close_path(cr);
-      break;
-    case FigureShape::kRectangle:
-      cairo_rectangle(cr, pts[0].x, pts[0].y, pts[1].x - pts[0].x, pts[1].y - pts[0].y);
-      break;
-    case FigureShape::kEllipse:
-      AppendArc(cr, Rect::FromLTRB(pts[0].x, pts[0].y, pts[1].x, pts[1].y), 0, 360);
-      cairo_close_path(cr);
-      break;
-  }
-  FillAndStroke(cr, pen, brush);
-  cairo_destroy(cr);
-  cairo_surface_flush(full);
-
-  // The touched pixels' bounds: copies then paint no more than those.
-  const unsigned char* data = cairo_image_surface_get_data(full);
-  const int stride = cairo_image_surface_get_stride(full);
-  int l = w, r = -1, t = h, b = -1;
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-    for (int x = 0; x < w; ++x) {
-      if (row[x] == 0) continue;
-      l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+  Kept kept;
+  for (StampMask* mask : {&kept.fill, &kept.stroke}) {
+    const bool stroke = mask == &kept.stroke;
+    if (stroke ? pen == nullptr : !filled) continue;
+    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* cr = cairo_create(full);
+    SetFigureStyle(cr);
+    cairo_translate(cr, -x0, -y0);
+    switch (shape) {
+      case FigureShape::kPolyline:
+        AppendPolygon(cr, pts, 0.0);
+        break;
+      case FigureShape::kPolygon:
+        AppendPolygon(cr, pts, 0.0);
+        cairo_close_path(cr);
+        break;
+      case FigureShape::kRectangle:
+        cairo_rectangle(cr, pts[0].x, pts[0].y, pts[1].x - pts[0].x, pts[1].y - pts[0].y);
+        break;
+      case FigureShape::kEllipse:
+        AppendArc(cr, Rect::FromLTRB(pts[0].x, pts[0].y, pts[1].x, pts[1].y), 0, 360);
+        cairo_close_path(cr);
+        break;
     }
+    if (stroke) {
+      SetPen(cr, *pen);
+      cairo_set_source_rgba(cr, 0, 0, 0, 1);  // the coverage alone
+      cairo_stroke(cr);
+    } else {
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    *mask = CroppedMask(full, x0, y0);
+    cairo_surface_destroy(full);
   }
-  Kept k;
-  if (r >= l && b >= t) {
-    k.width = r - l + 1, k.height = b - t + 1;
-    k.dx = x0 + l, k.dy = y0 + t;
-    k.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, k.width, k.height);
-    cairo_surface_flush(k.surface);
-    unsigned char* to = cairo_image_surface_get_data(k.surface);
-    const int toStride = cairo_image_surface_get_stride(k.surface);
-    for (int y = 0; y < k.height; ++y)
-      std::memcpy(to + static_cast<ptrdiff_t>(y) * toStride, data + static_cast<ptrdiff_t>(y + t) * stride + l * 4,
-                  static_cast<size_t>(k.width) * 4);
-    cairo_surface_mark_dirty(k.surface);
-  }
-  cairo_surface_destroy(full);
-  return k;
+  return kept;
 }
 
 }  // namespace gfx
