@@ -22,8 +22,7 @@ bool TranslationOnly(const cairo_matrix_t& m) { return m.xx == 1 && m.yy == 1 &&
 
 }  // namespace
 
-CairoCanvas::CairoCanvas(int width, int height, Figures figures)
-    : Canvas(width, height), stamped_(figures == Figures::kStamped) {
+CairoCanvas::CairoCanvas(int width, int height) : Canvas(width, height) {
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, Width()), std::max(1, Height()));
   NewContext();
 }
@@ -166,8 +165,11 @@ void CairoCanvas::DoResetState() {
   cairo_identity_matrix(cr_);
   cairo_reset_clip(cr_);
   clip_ = {};
+  stamped_ = false;
   Check();
 }
+
+void CairoCanvas::DoAllowStamps() { stamped_ = true; }
 
 void CairoCanvas::DoClear(Argb argb) {
   cairo_save(cr_);
@@ -231,34 +233,41 @@ void CairoCanvas::DoEllipse(const Rect& box, const Pen* pen, const Brush* brush)
 
 std::span<const Point> CairoCanvas::BoxCorners(const Rect& r) {
   corners_[0] = {r.x, r.y};
-  corners_[1] = {r.x + r.w, r.y + r.h};
+  corners_[1] = {r.w, r.h};
   return corners_;
 }
 
-// A small figure on an upright, unscaled canvas is copied from its stamp.
+// A small figure on an upright, unscaled canvas is copied from its stamp. A
+// stamp holds the figure's coverage unclipped: it stands in only for a figure
+// cairo paints without a clip (no clip, or well inside a round one, see Paint).
 bool CairoCanvas::PaintStamp(FigureShape shape, std::span<const Point> outline, const Pen* pen, const Brush* brush) {
-  if (!stamped_) return false;
+  if (!stamped_ || !clip_.known) return false;
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
   if (!TranslationOnly(m)) return false;
+  if (!clip_.shapes.empty()) {
+    const Rect b = FigureBounds(shape, outline);
+    const double room = StrokeRoom(pen);
+    if (!InsideClip(b.x - room, b.y - room, b.Right() + room, b.Bottom() + room)) return false;
+  }
+  // Places move with the canvas; a box's size (its second point) does not.
   device_.clear();
   for (const Point& p : outline) device_.push_back({p.x + m.x0, p.y + m.y0});
+  if (shape == FigureShape::kRectangle || shape == FigureShape::kEllipse) device_[1] = outline[1];
   Stamp stamp;
   if (!stamps_.Find(shape, device_, pen, brush, &stamp)) return false;
   // Fill, then stroke, as figures painted in place are.
   const std::pair<const StampMask*, const Argb*> layers[] = {{&stamp.fill, brush ? &brush->argb : nullptr},
                                                              {&stamp.stroke, pen ? &pen->argb : nullptr}};
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_reset_clip(cr_);
   for (const auto& [mask, colour] : layers) {
     if (mask->surface == nullptr || colour == nullptr) continue;
-    const double x1 = mask->x - m.x0, y1 = mask->y - m.y0;
-    const bool unclipped = InsideClip(x1, y1, x1 + mask->width, y1 + mask->height);
-    cairo_save(cr_);
-    cairo_identity_matrix(cr_);
-    if (unclipped) cairo_reset_clip(cr_);
     SetSourceArgb(cr_, *colour);
     cairo_mask_surface(cr_, mask->surface, mask->x, mask->y);
-    cairo_restore(cr_);
   }
+  cairo_restore(cr_);
   Check();
   return true;
 }

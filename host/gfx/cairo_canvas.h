@@ -19,10 +19,7 @@ struct FontFace;
 
 class CairoCanvas : public Canvas {
  public:
-  // How small figures are painted: copied from stamps kept between frames (see
-  // figure_stamps.h), or each filled and stroked in place.
-  enum class Figures { kStamped, kInPlace };
-  CairoCanvas(int width, int height, Figures figures = Figures::kStamped);  // starts transparent black
+  CairoCanvas(int width, int height);  // starts transparent black
   ~CairoCanvas() override;
 
   // Writes beside the target and renames, so a failed write leaves no partial file.
@@ -55,12 +52,15 @@ class CairoCanvas : public Canvas {
               const TextOptions& opts) override;
   TextSize DoMeasure(std::string_view text, const Font& font) override;
   void DoImage(const Image& image, Point at) override;
+  // Small figures are then copied from stamps kept between frames (figure_stamps.h).
+  void DoAllowStamps() override;
 
  private:
   void NewContext();
   void Check();  // a context in an error state is replaced, the call counted as dropped
   bool PixelAligned() const;
   void Paint(const Pen* pen, const Brush* brush);
+  // A rectangle's or ellipse's corner and size, as stamps take them.
   std::span<const Point> BoxCorners(const Rect& r);
   bool PaintStamp(FigureShape shape, std::span<const Point> outline, const Pen* pen, const Brush* brush);
   // Device-space clip shapes (intersected), kept while every clip is an
@@ -91,7 +91,7 @@ class CairoCanvas : public Canvas {
   bool lastBold_ = false;
   GlyphCache glyphs_;
   std::vector<PlacedGlyph> placed_;  // reused for every line
-  bool stamped_;
+  bool stamped_ = false;  // this frame asked for stamps
   FigureStamps stamps_;
   Point corners_[2];
   std::vector<Point> centred_, device_;  // reused for every figure

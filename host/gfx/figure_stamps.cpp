@@ -12,23 +12,28 @@ namespace gfx {
 
 namespace {
 
-// Where a figure's first point falls within its pixel, in these steps; a
-// quarter pixel keeps a copy's edges within an eighth of a pixel of the figure.
-constexpr int kPhaseSteps = 4;
-// The outline relative to its first point, in these steps (a 128th of a pixel at most off).
-constexpr int kOutlineSteps = 64;
 // Figures wider or taller than this (device pixels, with the stroke's room) are
 // painted in place: they are seldom repeated, and a copy would cost as much.
 constexpr double kLargest = 48.0;
-// Rotated maps and moving targets make new phases and shapes: keep the set bounded.
-constexpr size_t kMostStamps = 4096;
 
 template <typename T>
 void Put(std::string& key, const T& value) {
   key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+bool GivenBySize(FigureShape shape) { return shape == FigureShape::kRectangle || shape == FigureShape::kEllipse; }
+
 }  // namespace
+
+Rect FigureBounds(FigureShape shape, std::span<const Point> pts) {
+  if (GivenBySize(shape)) return {pts[0].x, pts[0].y, pts[1].x, pts[1].y};
+  double left = pts[0].x, right = left, top = pts[0].y, bottom = top;
+  for (const Point& p : pts) {
+    left = std::min(left, p.x), right = std::max(right, p.x);
+    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  }
+  return Rect::FromLTRB(left, top, right, bottom);
+}
 
 FigureStamps::~FigureStamps() { Drop(); }
 
@@ -41,31 +46,24 @@ void FigureStamps::Drop() {
 
 bool FigureStamps::Find(FigureShape shape, std::span<const Point> device, const Pen* pen, const Brush* brush,
                         Stamp* out) {
-  if (device.empty()) return false;
-  const double room = StrokeRoom(pen);
-  double left = device[0].x, right = left, top = device[0].y, bottom = top;
-  for (const Point& p : device) {
+  if (device.empty() || (GivenBySize(shape) && device.size() != 2)) return false;
+  for (const Point& p : device)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
-    left = std::min(left, p.x), right = std::max(right, p.x);
-    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-  }
-  if (right - left + 2 * room > kLargest || bottom - top + 2 * room > kLargest) return false;
+  const double room = StrokeRoom(pen);
+  const Rect bounds = FigureBounds(shape, device);
+  if (bounds.w + 2 * room > kLargest || bounds.h + 2 * room > kLargest) return false;
 
-  // The first point's pixel and quarter within it; the rest relative to it.
-  const double qx = std::round(device[0].x * kPhaseSteps), qy = std::round(device[0].y * kPhaseSteps);
-  const double pixelX = std::floor(qx / kPhaseSteps), pixelY = std::floor(qy / kPhaseSteps);
-  const auto phaseX = static_cast<int8_t>(qx - pixelX * kPhaseSteps);
-  const auto phaseY = static_cast<int8_t>(qy - pixelY * kPhaseSteps);
+  // The first point's whole pixel; the outline from it, exact (a whole number
+  // taken from a coordinate leaves its fraction as it is).
+  const double pixelX = std::floor(device[0].x), pixelY = std::floor(device[0].y);
   rel_.clear();
-  for (const Point& p : device) {
-    rel_.push_back(static_cast<int32_t>(std::lround((p.x - device[0].x) * kOutlineSteps)));
-    rel_.push_back(static_cast<int32_t>(std::lround((p.y - device[0].y) * kOutlineSteps)));
+  for (size_t i = 0; i < device.size(); ++i) {
+    const bool size = GivenBySize(shape) && i == 1;
+    rel_.push_back(size ? device[i] : Point{device[i].x - pixelX, device[i].y - pixelY});
   }
 
   key_.clear();
   Put(key_, shape);
-  Put(key_, phaseX);
-  Put(key_, phaseY);
   Put(key_, static_cast<uint8_t>(pen != nullptr));
   if (pen != nullptr) {
     Put(key_, pen->width);
@@ -74,15 +72,18 @@ bool FigureStamps::Find(FigureShape shape, std::span<const Point> device, const 
     for (float d : pen->dashes) Put(key_, d);
   }
   Put(key_, static_cast<uint8_t>(brush != nullptr));
-  for (int32_t v : rel_) Put(key_, v);
+  for (const Point& p : rel_) {
+    Put(key_, p.x);
+    Put(key_, p.y);
+  }
 
   auto it = kept_.find(key_);
   if (it == kept_.end()) {
-    if (kept_.size() >= kMostStamps) Drop();
-    it = kept_.emplace(key_, Make(shape, static_cast<double>(phaseX) / kPhaseSteps,
-                                  static_cast<double>(phaseY) / kPhaseSteps, rel_, pen, brush != nullptr))
-             .first;
+    if (kept_.size() >= kMostKept) Drop();
+    kept_.emplace(key_, Kept{});
+    return false;
   }
+  if (!it->second.made) it->second = Make(shape, rel_, pen, brush != nullptr);
   *out = {it->second.fill, it->second.stroke};
   for (StampMask* mask : {&out->fill, &out->stroke}) {
     mask->x += static_cast<int>(pixelX);
@@ -123,23 +124,18 @@ StampMask CroppedMask(cairo_surface_t* full, int x0, int y0) {
 
 }  // namespace
 
-// The coverage of the figure's fill and of its stroke, with its first point at
-// the phase, each worked out as the canvas paints it in place.
-FigureStamps::Kept FigureStamps::Make(FigureShape shape, double phaseX, double phaseY, std::span<const int32_t> rel,
-                                      const Pen* pen, bool filled) const {
+// The coverage of the figure's fill and of its stroke, placed from its first
+// point's whole pixel, each worked out as the canvas paints it in place.
+FigureStamps::Kept FigureStamps::Make(FigureShape shape, std::span<const Point> pts, const Pen* pen,
+                                      bool filled) const {
   const double room = StrokeRoom(pen);
-  std::vector<Point> pts;
-  for (size_t i = 0; i + 1 < rel.size(); i += 2)
-    pts.push_back({phaseX + static_cast<double>(rel[i]) / kOutlineSteps, phaseY + static_cast<double>(rel[i + 1]) / kOutlineSteps});
-  double left = pts[0].x, right = left, top = pts[0].y, bottom = top;
-  for (const Point& p : pts) {
-    left = std::min(left, p.x), right = std::max(right, p.x);
-    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-  }
+  const Rect bounds = FigureBounds(shape, pts);
   // The surface's corner, in whole pixels from the first point's pixel.
-  const int x0 = static_cast<int>(std::floor(left - room)), y0 = static_cast<int>(std::floor(top - room));
-  const int w = static_cast<int>(std::ceil(right + room)) - x0, h = static_cast<int>(std::ceil(bottom + room)) - y0;
+  const int x0 = static_cast<int>(std::floor(bounds.x - room)), y0 = static_cast<int>(std::floor(bounds.y - room));
+  const int w = static_cast<int>(std::ceil(bounds.Right() + room)) - x0;
+  const int h = static_cast<int>(std::ceil(bounds.Bottom() + room)) - y0;
   Kept kept;
+  kept.made = true;
   for (StampMask* mask : {&kept.fill, &kept.stroke}) {
     const bool stroke = mask == &kept.stroke;
     if (stroke ? pen == nullptr : !filled) continue;
@@ -156,10 +152,10 @@ FigureStamps::Kept FigureStamps::Make(FigureShape shape, double phaseX, double p
         cairo_close_path(cr);
         break;
       case FigureShape::kRectangle:
-        cairo_rectangle(cr, pts[0].x, pts[0].y, pts[1].x - pts[0].x, pts[1].y - pts[0].y);
+        cairo_rectangle(cr, pts[0].x, pts[0].y, pts[1].x, pts[1].y);
         break;
       case FigureShape::kEllipse:
-        AppendArc(cr, Rect::FromLTRB(pts[0].x, pts[0].y, pts[1].x, pts[1].y), 0, 360);
+        AppendArc(cr, {pts[0].x, pts[0].y, pts[1].x, pts[1].y}, 0, 360);
         cairo_close_path(cr);
         break;
     }

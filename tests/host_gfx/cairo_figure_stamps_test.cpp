@@ -1,10 +1,10 @@
-// Small figures are copied from stamps painted once. A copy must look like the
-// figure painted in place, but for its edge pixels: it may sit up to an eighth
-// of a pixel (half the quarter-pixel step of a stamp's place) and a 128th (its
-// outline's step) away, which changes a pixel's coverage by at most that
-// distance times the longest run of an edge through one pixel (the diagonal,
-// sqrt 2), plus a level or two of rounding where coverage is summed in another
-// order: 255 * (1/8 + 1/128) * sqrt 2 + 2 = 49 levels of one channel.
+// Small figures are copied from stamps painted once, on a canvas that asks for
+// them. A copy is only ever placed a whole number of pixels from where its stamp
+// was painted, so cairo's grid of 256ths of a pixel puts its outline on the same
+// places; only a stroke's offsets, worked out at other magnitudes, may round a
+// 256th of a pixel apart. At a miter, which reaches up to the miter limit (10)
+// half pen widths past the corner, that moves the tip's edges by up to 10/256 of
+// a pixel: 255 * 10/256 = 10 levels of one channel, plus 2 of rounding.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "host/gfx/cairo_canvas.h"
+#include "host/gfx/figure_stamps.h"
 
 namespace gfx {
 namespace figure_stamps {
 
 constexpr int kW = 80, kH = 60;
-constexpr int kLargestEdgeChange = 49;
+constexpr int kLargestEdgeChange = 12;
 const Argb kBlack = MakeArgb(0, 0, 0);
 const Argb kRed = MakeArgb(255, 0, 0);
 const Argb kBlue = MakeArgb(0, 0, 255);
@@ -28,13 +29,20 @@ const Argb kYellow = MakeArgb(255, 255, 0);
 
 using Drawing = std::function<void(Canvas&)>;
 
-Image Paint(CairoCanvas::Figures figures, const std::vector<Drawing>& frames) {
-  CairoCanvas canvas(kW, kH, figures);
-  for (const Drawing& frame : frames) {
-    canvas.ResetState();
-    canvas.Clear(kBlack);
-    frame(canvas);
-  }
+enum class Figures { kInPlace, kStamped };
+
+// Each frame as a display paints it: fresh state, cleared, stamps asked for or
+// not. A stamp is made the second time its figure is met: with stamps, each frame
+// is painted twice, the second time from them.
+Image Paint(Figures figures, const std::vector<Drawing>& frames) {
+  CairoCanvas canvas(kW, kH);
+  for (const Drawing& frame : frames)
+    for (int time = 0; time < (figures == Figures::kStamped ? 2 : 1); ++time) {
+      canvas.ResetState();
+      if (figures == Figures::kStamped) canvas.AllowStamps();
+      canvas.Clear(kBlack);
+      frame(canvas);
+    }
   return canvas.ToImage("figures");
 }
 
@@ -149,12 +157,36 @@ const StampCase kCases[] = {
        c.Restore();
        c.FillEllipse(Brush{kYellow}, {14.5, 20.5, 12, 12});
      }}},
+    // A stamp is not reused for a figure that differs in its place within the
+    // pixel, its pen or its colour: the later frame comes out as on its own.
+    {"a quarter pixel on",
+     {[](Canvas& c) { Triangle(c, {20.25, 20.0}, Pen{kCyan, 1.0f}); },
+      [](Canvas& c) { Triangle(c, {20.5, 20.0}, Pen{kCyan, 1.0f}); }}},
+    {"a quarter pixel down, a whole pixel on",
+     {[](Canvas& c) { c.FillEllipse(Brush{kYellow}, {20.0, 20.0, 7, 7}); },
+      [](Canvas& c) { c.FillEllipse(Brush{kYellow}, {21.0, 20.25, 7, 7}); }}},
+    {"a wider pen",
+     {[](Canvas& c) { Triangle(c, {20.25, 20.25}, Pen{kCyan, 1.0f}, 6); },
+      [](Canvas& c) { Triangle(c, {20.25, 20.25}, Pen{kCyan, 1.5f}, 6); }}},
+    {"another dash pattern",
+     {[](Canvas& c) { c.DrawRectangle(Pen{kRed, 1.0f, {2, 1}}, {20.5, 20.5, 12, 8}); },
+      [](Canvas& c) { c.DrawRectangle(Pen{kRed, 1.0f, {1, 1}}, {20.5, 20.5, 12, 8}); }}},
+    {"a dotted pen",
+     {[](Canvas& c) { c.Line(Pen{kYellow, 1.0f}, {10.5, 30.5}, {40.5, 30.5}); },
+      [](Canvas& c) { c.Line(Pen{kYellow, 1.0f, {}, PenStyle::kDotted}, {10.5, 30.5}, {40.5, 30.5}); }}},
+    {"another pen colour",
+     {[](Canvas& c) { Triangle(c, {20.25, 20.25}, Pen{kRed, 1.0f}); },
+      [](Canvas& c) { Triangle(c, {20.25, 20.25}, Pen{kBlue, 1.0f}); }}},
+    {"another brush colour, and filled",
+     {[](Canvas& c) { c.DrawEllipse(Pen{kCyan, 1.0f}, {20.5, 20.5, 9, 9}); },
+      [](Canvas& c) { c.FillDrawPolygon(Brush{kRed}, Pen{kCyan, 1.0f}, std::vector<Point>{{20.5, 20.5}, {29.5, 20.5}, {25, 29.5}}); },
+      [](Canvas& c) { c.FillDrawPolygon(Brush{kBlue}, Pen{kCyan, 1.0f}, std::vector<Point>{{20.5, 20.5}, {29.5, 20.5}, {25, 29.5}}); }}},
 };
 
 TEST(CairoFigureStamps, CopiesDifferFromFiguresOnlyOnEdges) {
   for (const StampCase& c : kCases) {
-    const Image inPlace = Paint(CairoCanvas::Figures::kInPlace, c.frames);
-    const Image stamped = Paint(CairoCanvas::Figures::kStamped, c.frames);
+    const Image inPlace = Paint(Figures::kInPlace, c.frames);
+    const Image stamped = Paint(Figures::kStamped, c.frames);
     EXPECT_EQ(EdgeOnlyDifference(inPlace, stamped), "") << c.name;
   }
 }
@@ -164,10 +196,83 @@ TEST(CairoFigureStamps, CopiesDifferFromFiguresOnlyOnEdges) {
 TEST(CairoFigureStamps, FramesDoNotDependOnEarlierOnes) {
   for (const StampCase& c : kCases) {
     if (c.frames.size() < 2) continue;
-    const Image alone = Paint(CairoCanvas::Figures::kStamped, {c.frames.back()});
-    const Image after = Paint(CairoCanvas::Figures::kStamped, c.frames);
+    const Image alone = Paint(Figures::kStamped, {c.frames.back()});
+    const Image after = Paint(Figures::kStamped, c.frames);
     EXPECT_TRUE(std::ranges::equal(alone.Words(), after.Words())) << c.name;
   }
+}
+
+// The same outline given as a path, which is never stamped: what painting in place gives.
+Path Outline(std::span<const Point> pts, bool closed) {
+  Path path;
+  path.StartFigure();
+  path.AddLines(pts);
+  if (closed) path.CloseFigure();
+  return path;
+}
+
+// Without asking for stamps a canvas paints every figure in place, to the bit:
+// on a canvas that never asked, and on one whose earlier frame asked (the ask
+// ends with the frame).
+TEST(CairoFigureStamps, WithoutAskingFiguresArePaintedInPlace) {
+  // A stamped copy of this triangle differs from it in place on a few edge pixels.
+  const std::vector<Point> star = {{20.5, 16.5}, {24.5, 22.5}, {16.5, 22.5}};
+  const Pen pen{kCyan, 1.0f};
+  Path ellipse;
+  ellipse.AddEllipse({40.3, 20.7, 9.5, 7.25});
+  auto figures = [&](Canvas& c) {
+    c.DrawPolygon(pen, star);
+    c.Polyline(pen, std::vector<Point>{{10.2, 40.3}, {20.7, 44.9}, {12.1, 50.6}});
+    c.FillEllipse(Brush{kYellow}, {40.3, 20.7, 9.5, 7.25});
+  };
+  auto paths = [&](Canvas& c) {
+    c.DrawPath(pen, Outline(star, true));
+    c.DrawPath(pen, Outline(std::vector<Point>{{10.2, 40.3}, {20.7, 44.9}, {12.1, 50.6}}, false));
+    c.FillPath(Brush{kYellow}, ellipse);
+  };
+  const Image reference = Paint(Figures::kInPlace, {paths});
+  struct Case {
+    const char* name;
+    std::vector<Drawing> frames;
+    Figures first;
+  };
+  const Case cases[] = {
+      {"never asked, each frame painted twice", {figures, figures}, Figures::kInPlace},
+      {"asked in the frame before", {figures}, Figures::kStamped},
+  };
+  for (const Case& c : cases) {
+    CairoCanvas canvas(kW, kH);
+    for (const Drawing& frame : c.frames)
+      for (int time = 0; time < 2; ++time) {
+        canvas.ResetState();
+        if (c.first == Figures::kStamped) canvas.AllowStamps();
+        canvas.Clear(kBlack);
+        frame(canvas);
+      }
+    canvas.ResetState();
+    canvas.Clear(kBlack);
+    figures(canvas);
+    EXPECT_TRUE(std::ranges::equal(canvas.ToImage("after").Words(), reference.Words())) << c.name;
+  }
+}
+
+// A long flight meets figures without end: the stamps kept stay within their bound.
+TEST(CairoFigureStamps, KeptStampsStayBounded) {
+  FigureStamps stamps;
+  const Pen pen{kCyan, 1.0f};
+  Stamp stamp;
+  for (size_t i = 0; i < FigureStamps::kMostKept + 100; ++i)
+    for (int time = 0; time < 2; ++time) {
+      const double x = 10 + static_cast<double>(i) / 1024.0;
+      const Point pts[] = {{x, 10}, {x + 4, 14}, {x - 4, 14}};
+      stamps.Find(FigureShape::kPolygon, pts, &pen, nullptr, &stamp);
+      ASSERT_LE(stamps.Count(), FigureStamps::kMostKept);
+    }
+  // A figure met for the first time is painted in place; the second time it is stamped.
+  const Point pts[] = {{10.5, 10}, {15.5, 15}, {5.5, 15}};
+  EXPECT_FALSE(stamps.Find(FigureShape::kPolygon, pts, &pen, nullptr, &stamp));
+  EXPECT_TRUE(stamps.Find(FigureShape::kPolygon, pts, &pen, nullptr, &stamp));
+  EXPECT_NE(stamp.stroke.surface, nullptr);
 }
 
 }  // namespace figure_stamps
