@@ -12,6 +12,7 @@
 #include "host/gfx/cairo_figures.h"
 #include "host/gfx/font_catalog.h"
 #include "host/gfx/latin1.h"
+#include "host/gfx/stamp_masks.h"
 #include "host/gfx/text_layout.h"
 
 namespace gfx {
@@ -254,20 +255,12 @@ bool CairoCanvas::PaintStamp(FigureShape shape, std::span<const Point> outline, 
   device_.clear();
   for (const Point& p : outline) device_.push_back({p.x + m.x0, p.y + m.y0});
   if (shape == FigureShape::kRectangle || shape == FigureShape::kEllipse) device_[1] = outline[1];
-  Stamp stamp;
-  if (!stamps_.Find(shape, device_, pen, brush, &stamp)) return false;
+  int x = 0, y = 0;
+  const Stamp* stamp = figures_.Find(shape, device_, pen, brush, &x, &y);
+  if (stamp == nullptr) return false;
   // Fill, then stroke, as figures painted in place are.
-  const std::pair<const StampMask*, const Argb*> layers[] = {{&stamp.fill, brush ? &brush->argb : nullptr},
-                                                             {&stamp.stroke, pen ? &pen->argb : nullptr}};
-  cairo_save(cr_);
-  cairo_identity_matrix(cr_);
-  cairo_reset_clip(cr_);
-  for (const auto& [mask, colour] : layers) {
-    if (mask->surface == nullptr || colour == nullptr) continue;
-    SetSourceArgb(cr_, *colour);
-    cairo_mask_surface(cr_, mask->surface, mask->x, mask->y);
-  }
-  cairo_restore(cr_);
+  if (brush != nullptr) PaintMask(surface_, stamp->fill, x, y, brush->argb);
+  if (pen != nullptr) PaintMask(surface_, stamp->stroke, x, y, pen->argb);
   Check();
   return true;
 }
@@ -411,6 +404,7 @@ bool CairoCanvas::SelectFont(const Font& font) {
   if (!(em > 0)) return false;
   cairo_set_font_face(cr_, face.face);
   cairo_set_font_size(cr_, em);
+  em_ = em;
   return true;
 }
 
@@ -426,16 +420,29 @@ double CairoCanvas::LineAdvance(std::string_view line) {
 }
 
 // Draws like cairo_show_text from (x, y), which starts at the current point as
-// the path stores it.
-void CairoCanvas::ShowLine(std::string_view line, double x, double y) {
+// the path stores it; with stamps (on an upright, unscaled canvas, unclipped),
+// the line is copied from its stamp in colour once it has one.
+void CairoCanvas::ShowLine(std::string_view line, double x, double y, const Argb* stampColour) {
   cairo_move_to(cr_, x, y);
   cairo_get_current_point(cr_, &x, &y);
   double end = 0;
-  if (glyphs_.Place(cairo_get_scaled_font(cr_), line, x, y, &placed_, &end)) {
-    cairo_show_glyphs(cr_, reinterpret_cast<const cairo_glyph_t*>(placed_.data()), static_cast<int>(placed_.size()));
-  } else {
+  cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
+  if (!glyphs_.Place(font, line, x, y, &placed_, &end)) {
     cairo_show_text(cr_, Latin1ToUtf8(line).c_str());
+    return;
   }
+  if (stampColour != nullptr && !placed_.empty()) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    devicePlaced_.clear();
+    for (const PlacedGlyph& g : placed_) devicePlaced_.push_back({g.index, g.x + m.x0, g.y + m.y0});
+    int px = 0, py = 0;
+    if (const Stamp* stamp = texts_.Find(font, lastFace_, em_, devicePlaced_, &px, &py)) {
+      PaintMask(surface_, stamp->fill, px, py, *stampColour);
+      return;
+    }
+  }
+  cairo_show_glyphs(cr_, reinterpret_cast<const cairo_glyph_t*>(placed_.data()), static_cast<int>(placed_.size()));
 }
 
 void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
@@ -465,7 +472,11 @@ void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, cons
     cairo_fill(cr_);
   }
   SetSourceArgb(cr_, colour);
-  for (const LaidLine& line : block.lines) ShowLine(line.text, line.origin.x, line.origin.y);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  // A stamp holds the glyphs unclipped: only for text cairo paints without a clip.
+  const bool stamp = stamped_ && clip_.known && TranslationOnly(m) && (clip_.shapes.empty() || unclipped);
+  for (const LaidLine& line : block.lines) ShowLine(line.text, line.origin.x, line.origin.y, stamp ? &colour : nullptr);
   if (unclipped) cairo_restore(cr_);
   cairo_new_path(cr_);
   Check();

@@ -9,6 +9,7 @@
 #include "host/gfx/figure_stamps.h"
 #include "host/gfx/glyph_cache.h"
 #include "host/gfx/image.h"
+#include "host/gfx/text_stamps.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -79,7 +80,7 @@ class CairoCanvas : public Canvas {
   void ClipCurrentPath(bool exclude);
   bool SelectFont(const Font& font);
   double LineAdvance(std::string_view line);
-  void ShowLine(std::string_view line, double x, double y);
+  void ShowLine(std::string_view line, double x, double y, const Argb* stampColour);
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
@@ -89,10 +90,13 @@ class CairoCanvas : public Canvas {
   const FontFace* lastFace_ = nullptr;
   std::string lastFamily_;
   bool lastBold_ = false;
+  double em_ = 0;  // the selected font's em size
   GlyphCache glyphs_;
   std::vector<PlacedGlyph> placed_;  // reused for every line
   bool stamped_ = false;  // this frame asked for stamps
-  FigureStamps stamps_;
+  FigureStamps figures_;
+  TextStamps texts_;
+  std::vector<PlacedGlyph> devicePlaced_;  // reused for every stamped line
   Point corners_[2];
   std::vector<Point> centred_, device_;  // reused for every figure
 };

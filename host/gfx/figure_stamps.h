@@ -9,19 +9,15 @@
 // where cairo's grid of 256ths of a pixel puts the outline on the same places
 // within the pixels, so a copy has the coverage the figure has in place (the
 // stroke's offsets may round a 256th of a pixel apart on a few edge pixels).
-// A stamp is made the second time its figure is met: a figure that moves every
-// frame is painted in place and costs one look-up.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "host/gfx/canvas.h"
-
-typedef struct _cairo_surface cairo_surface_t;
+#include "host/gfx/stamp_masks.h"
 
 namespace gfx {
 
@@ -32,47 +28,23 @@ enum class FigureShape : uint8_t { kPolyline, kPolygon, kRectangle, kEllipse };
 // The box a figure's outline spans, without its stroke.
 Rect FigureBounds(FigureShape shape, std::span<const Point> outline);
 
-// The coverage of a fill or a stroke (A8).
-struct StampMask {
-  cairo_surface_t* surface = nullptr;  // owned by the stamps; null: nothing to paint
-  int x = 0, y = 0;                    // device pixel of its top left corner
-  int width = 0, height = 0;
-};
-
-struct Stamp {
-  StampMask fill, stroke;
-};
-
 class FigureStamps {
  public:
-  // Stamps and figures met once, kept at most; then all are dropped and met
-  // afresh. A stamp holds two masks of at most 52 x 52 pixels (kLargest with
-  // antialiasing) and two cairo surfaces: a few megabytes at the very most.
-  static constexpr size_t kMostKept = 8192;
-
   FigureStamps() = default;
   FigureStamps(const FigureStamps&) = delete;
   FigureStamps& operator=(const FigureStamps&) = delete;
-  ~FigureStamps();
 
-  // The stamp of a figure given in device pixels, placed for this figure; false
-  // when the figure is too large to keep, or met for the first time: then it is
-  // painted in place.
-  bool Find(FigureShape shape, std::span<const Point> device, const Pen* pen, const Brush* brush, Stamp* out);
-  size_t Count() const { return kept_.size(); }
+  // The stamp of a figure given in device pixels, and the whole pixel (*x, *y)
+  // its masks are placed from; null when the figure is too large to keep, or
+  // met for the first time: then it is painted in place.
+  const Stamp* Find(FigureShape shape, std::span<const Point> device, const Pen* pen, const Brush* brush, int* x,
+                    int* y);
+  size_t Count() const { return masks_.Count(); }
 
  private:
-  // Masks placed from the first point's whole pixel.
-  struct Kept {
-    bool made = false;  // false: met once, no masks yet
-    StampMask fill, stroke;
-  };
-  Kept Make(FigureShape shape, std::span<const Point> rel, const Pen* pen, bool filled) const;
-  void Drop();
-
-  std::unordered_map<std::string, Kept> kept_;
-  std::string key_;            // reused for every look-up
-  std::vector<Point> rel_;     // the outline from its first point's whole pixel
+  StampMasks masks_;
+  std::string key_;         // reused for every look-up
+  std::vector<Point> rel_;  // the outline from its first point's whole pixel
 };
 
 }  // namespace gfx

@@ -260,19 +260,20 @@ TEST(CairoFigureStamps, WithoutAskingFiguresArePaintedInPlace) {
 TEST(CairoFigureStamps, KeptStampsStayBounded) {
   FigureStamps stamps;
   const Pen pen{kCyan, 1.0f};
-  Stamp stamp;
-  for (size_t i = 0; i < FigureStamps::kMostKept + 100; ++i)
+  int x = 0, y = 0;
+  for (size_t i = 0; i < StampMasks::kMostKept + 100; ++i)
     for (int time = 0; time < 2; ++time) {
-      const double x = 10 + static_cast<double>(i) / 1024.0;
-      const Point pts[] = {{x, 10}, {x + 4, 14}, {x - 4, 14}};
-      stamps.Find(FigureShape::kPolygon, pts, &pen, nullptr, &stamp);
-      ASSERT_LE(stamps.Count(), FigureStamps::kMostKept);
+      const double left = 10 + static_cast<double>(i) / 1024.0;
+      const Point pts[] = {{left, 10}, {left + 4, 14}, {left - 4, 14}};
+      stamps.Find(FigureShape::kPolygon, pts, &pen, nullptr, &x, &y);
+      ASSERT_LE(stamps.Count(), StampMasks::kMostKept);
     }
   // A figure met for the first time is painted in place; the second time it is stamped.
   const Point pts[] = {{10.5, 10}, {15.5, 15}, {5.5, 15}};
-  EXPECT_FALSE(stamps.Find(FigureShape::kPolygon, pts, &pen, nullptr, &stamp));
-  EXPECT_TRUE(stamps.Find(FigureShape::kPolygon, pts, &pen, nullptr, &stamp));
-  EXPECT_NE(stamp.stroke.surface, nullptr);
+  EXPECT_EQ(stamps.Find(FigureShape::kPolygon, pts, &pen, nullptr, &x, &y), nullptr);
+  const Stamp* stamp = stamps.Find(FigureShape::kPolygon, pts, &pen, nullptr, &x, &y);
+  ASSERT_NE(stamp, nullptr);
+  EXPECT_NE(stamp->stroke.surface, nullptr);
 }
 
 }  // namespace figure_stamps

@@ -1,0 +1,63 @@
+#include "host/gfx/text_stamps.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gfx {
+
+namespace {
+
+// The whole pixel cairo puts a glyph on.
+double GlyphPixel(double v) { return std::floor(v + 0.5); }
+
+// The coverage of the glyphs, summed where they overlap, placed from (0, 0).
+Stamp MakeTextStamp(cairo_scaled_font_t* font, std::span<const PlacedGlyph> glyphs) {
+  const auto* cairoGlyphs = reinterpret_cast<const cairo_glyph_t*>(glyphs.data());
+  const int count = static_cast<int>(glyphs.size());
+  cairo_text_extents_t ink;
+  cairo_scaled_font_glyph_extents(font, cairoGlyphs, count, &ink);
+  // A pixel of room for antialiasing on every side.
+  const int x0 = static_cast<int>(std::floor(ink.x_bearing)) - 1, y0 = static_cast<int>(std::floor(ink.y_bearing)) - 1;
+  const int w = static_cast<int>(std::ceil(ink.x_bearing + ink.width)) + 1 - x0;
+  const int h = static_cast<int>(std::ceil(ink.y_bearing + ink.height)) + 1 - y0;
+  Stamp stamp;
+  if (!(ink.width > 0 && ink.height > 0)) return stamp;
+  cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  cairo_t* cr = cairo_create(full);
+  cairo_translate(cr, -x0, -y0);
+  cairo_set_scaled_font(cr, font);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);  // the coverage alone
+  cairo_show_glyphs(cr, cairoGlyphs, count);
+  cairo_destroy(cr);
+  stamp.fill = CroppedMask(full, x0, y0);
+  cairo_surface_destroy(full);
+  return stamp;
+}
+
+}  // namespace
+
+const Stamp* TextStamps::Find(cairo_scaled_font_t* font, const void* face, double em,
+                              std::span<const PlacedGlyph> glyphs, int* x, int* y) {
+  if (glyphs.empty() || font == nullptr) return nullptr;
+  for (const PlacedGlyph& g : glyphs)
+    if (!std::isfinite(g.x) || !std::isfinite(g.y)) return nullptr;
+  const double pixelX = GlyphPixel(glyphs[0].x), pixelY = GlyphPixel(glyphs[0].y);
+  placed_.clear();
+  key_.clear();
+  PutKey(key_, face);
+  PutKey(key_, em);
+  for (const PlacedGlyph& g : glyphs) {
+    placed_.push_back({g.index, GlyphPixel(g.x) - pixelX, GlyphPixel(g.y) - pixelY});
+    PutKey(key_, g.index);
+    PutKey(key_, static_cast<int32_t>(placed_.back().x));
+    PutKey(key_, static_cast<int32_t>(placed_.back().y));
+  }
+  *x = static_cast<int>(pixelX);
+  *y = static_cast<int>(pixelY);
+  return masks_.Find(key_, [&] { return MakeTextStamp(font, placed_); });
+}
+
+}  // namespace gfx

@@ -1,0 +1,41 @@
+// Lines of text a gauge paints over and over (map labels, tags) kept as stamps:
+// the coverage of a line's glyphs, worked out once into a mask and from then on
+// painted in the text's colour. cairo places each glyph at the whole pixel
+// nearest its place (floor(x + 0.5)) and paints it through its own coverage, so
+// a line is keyed by its font, its glyphs and their whole-pixel places from the
+// first one's: wherever the line falls within a pixel, a copy has the pixels the
+// glyphs painted in place have. Overlapping glyphs are summed as cairo sums them
+// when it paints them through one mask.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/gfx/glyph_cache.h"
+#include "host/gfx/stamp_masks.h"
+
+typedef struct _cairo_scaled_font cairo_scaled_font_t;
+
+namespace gfx {
+
+class TextStamps {
+ public:
+  TextStamps() = default;
+  TextStamps(const TextStamps&) = delete;
+  TextStamps& operator=(const TextStamps&) = delete;
+
+  // The stamp of a line of glyphs placed in device pixels in font (the face and
+  // em size it was made from), and the whole pixel (*x, *y) its mask is placed
+  // from; null when met for the first time: then it is painted in place.
+  const Stamp* Find(cairo_scaled_font_t* font, const void* face, double em, std::span<const PlacedGlyph> glyphs,
+                    int* x, int* y);
+  size_t Count() const { return masks_.Count(); }
+
+ private:
+  StampMasks masks_;
+  std::string key_;                   // reused for every look-up
+  std::vector<PlacedGlyph> placed_;   // the glyphs at whole pixels from the first one's
+};
+
+}  // namespace gfx
