@@ -37,6 +37,7 @@ void CairoCanvas::NewContext() {
   if (cr_ != nullptr) cairo_destroy(cr_);
   cr_ = cairo_create(surface_);
   saveDepth_ = 0;
+  selectedFace_ = nullptr;
   SetFigureStyle(cr_);
   clip_ = {};
   clipStack_.clear();
@@ -259,10 +260,19 @@ bool CairoCanvas::PaintStamp(FigureShape shape, std::span<const Point> outline, 
   const Stamp* stamp = figures_.Find(shape, device_, pen, brush, &x, &y);
   if (stamp == nullptr) return false;
   // Fill, then stroke, as figures painted in place are.
-  if (brush != nullptr) PaintMask(surface_, stamp->fill, x, y, brush->argb);
-  if (pen != nullptr) PaintMask(surface_, stamp->stroke, x, y, pen->argb);
+  if (brush != nullptr) PaintMask(surface_, stamp->fill, x, y, StampPixel(brush->argb));
+  if (pen != nullptr) PaintMask(surface_, stamp->stroke, x, y, StampPixel(pen->argb));
   Check();
   return true;
+}
+
+// Runs of one colour are usual: the last colour's pixel is kept.
+uint32_t CairoCanvas::StampPixel(Argb colour) {
+  if (colour != stampColour_) {
+    stampColour_ = colour;
+    stampPixel_ = PremultipliedPixel(colour);
+  }
+  return stampPixel_;
 }
 
 void CairoCanvas::DoArc(const Pen& pen, const Rect& box, double startDeg, double sweepDeg) {
@@ -324,6 +334,7 @@ void CairoCanvas::DoSave() {
 void CairoCanvas::DoRestore() {
   if (saveDepth_ == 0) return;
   cairo_restore(cr_);
+  selectedFace_ = nullptr;  // the font set since the Save is undone
   clip_ = std::move(clipStack_.back());
   clipStack_.pop_back();
   --saveDepth_;
@@ -402,9 +413,14 @@ bool CairoCanvas::SelectFont(const Font& font) {
   const FontFace& face = *lastFace_;
   const double em = font.gdiCellHeight ? font.size / face.cellPerEm : font.size;
   if (!(em > 0)) return false;
+  em_ = em;
+  // Setting the font the context holds again would only make cairo look its
+  // scaled font up afresh.
+  if (selectedFace_ == &face && selectedEm_ == em) return true;
   cairo_set_font_face(cr_, face.face);
   cairo_set_font_size(cr_, em);
-  em_ = em;
+  selectedFace_ = &face;
+  selectedEm_ = em;
   return true;
 }
 
@@ -438,7 +454,7 @@ void CairoCanvas::ShowLine(std::string_view line, double x, double y, const Argb
     for (const PlacedGlyph& g : placed_) devicePlaced_.push_back({g.index, g.x + m.x0, g.y + m.y0});
     int px = 0, py = 0;
     if (const Stamp* stamp = texts_.Find(font, lastFace_, em_, devicePlaced_, &px, &py)) {
-      PaintMask(surface_, stamp->fill, px, py, *stampColour);
+      PaintMask(surface_, stamp->fill, px, py, StampPixel(*stampColour));
       return;
     }
   }

@@ -64,6 +64,7 @@ class CairoCanvas : public Canvas {
   // A rectangle's or ellipse's corner and size, as stamps take them.
   std::span<const Point> BoxCorners(const Rect& r);
   bool PaintStamp(FigureShape shape, std::span<const Point> outline, const Pen* pen, const Brush* brush);
+  uint32_t StampPixel(Argb colour);  // the colour's premultiplied pixel
   // Device-space clip shapes (intersected), kept while every clip is an
   // upright rectangle or ellipse; unknown after any other.
   struct DeviceClip {
@@ -91,12 +92,17 @@ class CairoCanvas : public Canvas {
   std::string lastFamily_;
   bool lastBold_ = false;
   double em_ = 0;  // the selected font's em size
+  // The face and size the context holds, while known (a Restore may change them).
+  const FontFace* selectedFace_ = nullptr;
+  double selectedEm_ = 0;
   GlyphCache glyphs_;
   std::vector<PlacedGlyph> placed_;  // reused for every line
   bool stamped_ = false;  // this frame asked for stamps
   FigureStamps figures_;
   TextStamps texts_;
   std::vector<PlacedGlyph> devicePlaced_;  // reused for every stamped line
+  Argb stampColour_ = 0;                   // transparent black paints nothing:
+  uint32_t stampPixel_ = 0;                // its pixel is 0
   Point corners_[2];
   std::vector<Point> centred_, device_;  // reused for every figure
 };

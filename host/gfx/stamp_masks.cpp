@@ -117,7 +117,9 @@ void OverFour(uint32_t* d, const unsigned char* cover, __m128i src) {
 }
 #endif
 
-// The premultiplied pixel cairo paints for a colour: painted once and read back.
+}  // namespace
+
+// Painted once and read back: cairo's own rounding.
 uint32_t PremultipliedPixel(Argb colour) {
   cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
   cairo_t* cr = cairo_create(one);
@@ -131,19 +133,8 @@ uint32_t PremultipliedPixel(Argb colour) {
   return pixel;
 }
 
-}  // namespace
-
-void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, Argb colour) {
-  if (mask.surface == nullptr) return;
-  // The colour as a pixel, remembered for the colour painted last (a run of one colour is usual).
-  thread_local Argb lastColour = 0;
-  thread_local uint32_t lastPixel = 0;
-  if (lastColour != colour || lastPixel == 0) {
-    lastColour = colour;
-    lastPixel = PremultipliedPixel(colour);
-  }
-  const uint32_t src = lastPixel;
-  if (src == 0) return;
+void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uint32_t src) {
+  if (mask.surface == nullptr || src == 0) return;
   const int left = std::max(0, x + mask.x), top = std::max(0, y + mask.y);
   const int right = std::min(cairo_image_surface_get_width(target), x + mask.x + mask.width);
   const int bottom = std::min(cairo_image_surface_get_height(target), y + mask.y + mask.height);
@@ -160,13 +151,14 @@ void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, Arg
 #endif
   for (int py = top; py < bottom; ++py) {
     auto* d = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(py) * stride);
-    const unsigned char* m = coverage + static_cast<ptrdiff_t>(py - y - mask.y) * coverageStride - (x + mask.x);
+    const unsigned char* m = coverage + static_cast<ptrdiff_t>(py - y - mask.y) * coverageStride;
+    const int shift = x + mask.x;  // from a surface column to its mask column
     int px = left;
 #if defined(__SSE2__)
-    for (; px + 4 <= right; px += 4) OverFour(d + px, m + px, src16);
+    for (; px + 4 <= right; px += 4) OverFour(d + px, m + (px - shift), src16);
 #endif
     for (; px < right; ++px)
-      if (m[px] != 0) d[px] = Over(src, m[px], d[px]);
+      if (m[px - shift] != 0) d[px] = Over(src, m[px - shift], d[px]);
   }
   cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -60,10 +61,13 @@ class StampMasks {
 // own placed from the surface's corner (x0, y0).
 StampMask CroppedMask(cairo_surface_t* full, int x0, int y0);
 
-// The colour painted through the mask placed at (x, y) in device pixels, over
-// what is there on an ARGB32 image surface, unclipped (but to the surface), to
-// the bit as cairo paints it through the mask.
-void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, Argb colour);
+// The premultiplied ARGB32 pixel cairo paints for a colour.
+uint32_t PremultipliedPixel(Argb colour);
+
+// A colour, given as its premultiplied pixel, painted through the mask placed
+// at (x, y) in device pixels, over what is there on an ARGB32 image surface,
+// unclipped (but to the surface), to the bit as cairo paints it through the mask.
+void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uint32_t pixel);
 
 template <typename T>
 void PutKey(std::string& key, const T& value) {

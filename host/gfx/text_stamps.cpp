@@ -9,9 +9,6 @@ namespace gfx {
 
 namespace {
 
-// The whole pixel cairo puts a glyph on.
-double GlyphPixel(double v) { return std::floor(v + 0.5); }
-
 // The coverage of the glyphs, summed where they overlap, placed from (0, 0).
 Stamp MakeTextStamp(cairo_scaled_font_t* font, std::span<const PlacedGlyph> glyphs) {
   const auto* cairoGlyphs = reinterpret_cast<const cairo_glyph_t*>(glyphs.data());
@@ -44,16 +41,20 @@ const Stamp* TextStamps::Find(cairo_scaled_font_t* font, const void* face, doubl
   if (glyphs.empty() || font == nullptr) return nullptr;
   for (const PlacedGlyph& g : glyphs)
     if (!std::isfinite(g.x) || !std::isfinite(g.y)) return nullptr;
-  const double pixelX = GlyphPixel(glyphs[0].x), pixelY = GlyphPixel(glyphs[0].y);
+  // The glyphs from the first one's whole pixel, exact (a whole number taken
+  // from a place leaves its fraction as it is): cairo rounds each glyph's place
+  // with its image's own offset, so the copy is the text only a whole number of
+  // pixels away.
+  const double pixelX = std::floor(glyphs[0].x), pixelY = std::floor(glyphs[0].y);
   placed_.clear();
   key_.clear();
   PutKey(key_, face);
   PutKey(key_, em);
   for (const PlacedGlyph& g : glyphs) {
-    placed_.push_back({g.index, GlyphPixel(g.x) - pixelX, GlyphPixel(g.y) - pixelY});
+    placed_.push_back({g.index, g.x - pixelX, g.y - pixelY});
     PutKey(key_, g.index);
-    PutKey(key_, static_cast<int32_t>(placed_.back().x));
-    PutKey(key_, static_cast<int32_t>(placed_.back().y));
+    PutKey(key_, placed_.back().x);
+    PutKey(key_, placed_.back().y);
   }
   *x = static_cast<int>(pixelX);
   *y = static_cast<int>(pixelY);

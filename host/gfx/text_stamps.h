@@ -1,11 +1,11 @@
 // Lines of text a gauge paints over and over (map labels, tags) kept as stamps:
 // the coverage of a line's glyphs, worked out once into a mask and from then on
-// painted in the text's colour. cairo places each glyph at the whole pixel
-// nearest its place (floor(x + 0.5)) and paints it through its own coverage, so
-// a line is keyed by its font, its glyphs and their whole-pixel places from the
-// first one's: wherever the line falls within a pixel, a copy has the pixels the
-// glyphs painted in place have. Overlapping glyphs are summed as cairo sums them
-// when it paints them through one mask.
+// painted in the text's colour. cairo puts each glyph's image on a whole pixel
+// and paints it through its own coverage, so a line is keyed by its font, its
+// glyphs and their places from the first glyph's whole pixel, exactly: a copy,
+// only ever a whole number of pixels from where its stamp was made, has the
+// pixels the glyphs painted in place have. Overlapping glyphs are summed as
+// cairo sums them when it paints them through one mask.
 #pragma once
 
 #include <span>
@@ -35,7 +35,7 @@ class TextStamps {
  private:
   StampMasks masks_;
   std::string key_;                   // reused for every look-up
-  std::vector<PlacedGlyph> placed_;   // the glyphs at whole pixels from the first one's
+  std::vector<PlacedGlyph> placed_;   // the glyphs from the first one's whole pixel
 };
 
 }  // namespace gfx

@@ -5,16 +5,19 @@
 // 256th of a pixel apart. At a miter, which reaches up to the miter limit (10)
 // half pen widths past the corner, that moves the tip's edges by up to 10/256 of
 // a pixel: 255 * 10/256 = 10 levels of one channel, plus 2 of rounding.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "host/gfx/cairo_canvas.h"
 #include "host/gfx/figure_stamps.h"
+#include "host/gfx/stamp_masks.h"
 
 namespace gfx {
 namespace figure_stamps {
@@ -66,14 +69,14 @@ bool OnEdge(const Image& ref, int x, int y) {
 }
 
 // Empty when the stamped picture differs from the reference only on edge pixels, within the bound.
-std::string EdgeOnlyDifference(const Image& ref, const Image& stamped) {
+std::string EdgeOnlyDifference(const Image& ref, const Image& stamped, int largest = kLargestEdgeChange) {
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
       const size_t i = static_cast<size_t>(y) * kW + x;
       const int d = LargestChannelDifference(ref.Words()[i], stamped.Words()[i]);
       if (d == 0) continue;
       if (!OnEdge(ref, x, y)) return "pixel " + std::to_string(x) + "," + std::to_string(y) + " off an edge differs";
-      if (d > kLargestEdgeChange)
+      if (d > largest)
         return "edge pixel " + std::to_string(x) + "," + std::to_string(y) + " differs by " + std::to_string(d);
     }
   return {};
@@ -177,6 +180,20 @@ const StampCase kCases[] = {
     {"another pen colour",
      {[](Canvas& c) { Triangle(c, {20.25, 20.25}, Pen{kRed, 1.0f}); },
       [](Canvas& c) { Triangle(c, {20.25, 20.25}, Pen{kBlue, 1.0f}); }}},
+    {"a text a quarter pixel on",
+     {[](Canvas& c) { c.DrawText("KSEA 1447z", {4.2, 20.1}, Font{"Arial", 11.0f}, kCyan); },
+      [](Canvas& c) { c.DrawText("KSEA 1447z", {4.45, 20.1}, Font{"Arial", 11.0f}, kCyan); }}},
+    {"a text in another size, face and weight",
+     {[](Canvas& c) { c.DrawText("WP012", {4.2, 20.1}, Font{"Arial", 11.0f}, kCyan); },
+      [](Canvas& c) { c.DrawText("WP012", {4.2, 20.1}, Font{"Arial", 12.0f}, kCyan); },
+      [](Canvas& c) { c.DrawText("WP012", {4.2, 20.1}, Font{"Lucida Console", 12.0f}, kCyan); },
+      [](Canvas& c) { c.DrawText("WP012", {4.2, 20.1}, Font{"Arial", 12.0f, true}, kCyan); }}},
+    {"a text in another colour",
+     {[](Canvas& c) { c.DrawText("WP012", {4.2, 20.1}, Font{"Arial", 11.0f}, kCyan); },
+      [](Canvas& c) { c.DrawText("WP012", {4.2, 20.1}, Font{"Arial", 11.0f}, kYellow); }}},
+    {"another text of the same glyph count",
+     {[](Canvas& c) { c.DrawText("WP012", {4.2, 20.1}, Font{"Arial", 11.0f}, kCyan); },
+      [](Canvas& c) { c.DrawText("WP021", {4.2, 20.1}, Font{"Arial", 11.0f}, kCyan); }}},
     {"another brush colour, and filled",
      {[](Canvas& c) { c.DrawEllipse(Pen{kCyan, 1.0f}, {20.5, 20.5, 9, 9}); },
       [](Canvas& c) { c.FillDrawPolygon(Brush{kRed}, Pen{kCyan, 1.0f}, std::vector<Point>{{20.5, 20.5}, {29.5, 20.5}, {25, 29.5}}); },
@@ -200,6 +217,83 @@ TEST(CairoFigureStamps, FramesDoNotDependOnEarlierOnes) {
     const Image after = Paint(Figures::kStamped, c.frames);
     EXPECT_TRUE(std::ranges::equal(alone.Words(), after.Words())) << c.name;
   }
+}
+
+// cairo puts each glyph on a whole pixel: a text copied from its stamp has the
+// pixels of the text painted in place wherever it falls within a pixel, in any
+// font and colour, over anything, but for some pixels on the glyphs' edges, where
+// the glyphs' coverage is summed otherwise than in place; there the display's
+// own rule holds: pictures may change on edge pixels only.
+constexpr int kAnyEdgeChange = 255;
+TEST(CairoTextStamps, CopiesDifferFromTheTextOnlyOnEdges) {
+  const Font fonts[] = {{"Arial", 11.0f}, {"Arial", 13.5f, true}, {"Lucida Console", 12.0f}};
+  const Argb colours[] = {kCyan, MakeArgb(255, 255, 255, 140)};
+  const double places[] = {4.0, 4.25, 4.5, 4.499, 4.75, 5.125};
+  for (const Font& font : fonts)
+    for (Argb colour : colours)
+      for (double place : places) {
+        const Drawing frame = [&](Canvas& c) {
+          c.FillRect({0, 0, 40, 60}, Brush{kRed});  // under half of the text
+          c.DrawText("WP079 19900B\n1447z", {place, place * 2}, font, colour);
+          c.DrawText("FL190", {place + 30, 40.3}, font, colour, {HAlign::kCenter, VAnchor::kBaseline, kBlue});
+          c.DrawText("VV", {place + 50, 10.7}, font, colour);  // glyphs that overlap
+        };
+        const Image inPlace = Paint(Figures::kInPlace, {frame});
+        const Image stamped = Paint(Figures::kStamped, {frame});
+        EXPECT_EQ(EdgeOnlyDifference(inPlace, stamped, kAnyEdgeChange), "")
+            << font.family << " " << font.size << " colour " << std::hex << colour << std::dec << " at " << place;
+      }
+}
+
+// Text crossing the edge of a round clip is cut as in place; text well inside it is stamped.
+TEST(CairoTextStamps, ClippedTextIsCutAsInPlace) {
+  const Drawing frame = [](Canvas& c) {
+    c.ClipEllipse({10, 0, 60, 60});
+    c.DrawText("CLIPPED TEXT", {2.3, 28.6}, Font{"Arial", 11.0f}, kYellow);
+    c.DrawText("IN", {36.3, 28.6}, Font{"Arial", 11.0f}, kYellow);
+  };
+  EXPECT_EQ(EdgeOnlyDifference(Paint(Figures::kInPlace, {frame}), Paint(Figures::kStamped, {frame}), kAnyEdgeChange), "");
+}
+
+// Colour painted through a mask, as the stamps paint it, against cairo's own
+// painting through the same mask: every coverage, opaque and translucent
+// colours, over a background of every level, and a mask reaching past the surface.
+TEST(CairoTextStamps, MasksArePaintedAsCairoPaintsThem) {
+  constexpr int kSide = 256;
+  cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, kSide, kSide);
+  cairo_surface_flush(coverage);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x)
+      cairo_image_surface_get_data(coverage)[y * cairo_image_surface_get_stride(coverage) + x] =
+          static_cast<unsigned char>((x * 7 + y * 13) % 256);
+  cairo_surface_mark_dirty(coverage);
+  const StampMask mask{coverage, -3, 5, kSide, kSide};
+  for (Argb colour : {kCyan, MakeArgb(200, 40, 90), MakeArgb(255, 255, 255, 140), MakeArgb(10, 200, 30, 3)}) {
+    cairo_surface_t* surfaces[2];
+    for (cairo_surface_t*& surface : surfaces) {
+      surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide - 20, kSide - 20);
+      cairo_surface_flush(surface);
+      auto* words = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+      for (int i = 0; i < (kSide - 20) * (kSide - 20); ++i) {
+        const uint32_t a = static_cast<uint32_t>(i % 256), c = a * static_cast<uint32_t>(i % 7) / 6;
+        words[i] = (a << 24) | (c << 16) | ((a - c / 2) << 8) | (c / 3);  // premultiplied: no channel above alpha
+      }
+      cairo_surface_mark_dirty(surface);
+    }
+    PaintMask(surfaces[0], mask, 2, -1, PremultipliedPixel(colour));
+    cairo_t* cr = cairo_create(surfaces[1]);
+    cairo_set_source_rgba(cr, RedOf(colour) / 255.0, GreenOf(colour) / 255.0, BlueOf(colour) / 255.0,
+                          AlphaOf(colour) / 255.0);
+    cairo_mask_surface(cr, coverage, 2 + mask.x, -1 + mask.y);
+    cairo_destroy(cr);
+    for (cairo_surface_t* surface : surfaces) cairo_surface_flush(surface);
+    EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(surfaces[0]), cairo_image_surface_get_data(surfaces[1]),
+                          static_cast<size_t>(cairo_image_surface_get_stride(surfaces[0])) * (kSide - 20)),
+              0)
+        << std::hex << colour;
+    for (cairo_surface_t* surface : surfaces) cairo_surface_destroy(surface);
+  }
+  cairo_surface_destroy(coverage);
 }
 
 // The same outline given as a path, which is never stamped: what painting in place gives.
