@@ -15,10 +15,13 @@ Stamp MakeTextStamp(cairo_scaled_font_t* font, std::span<const PlacedGlyph> glyp
   const int count = static_cast<int>(glyphs.size());
   cairo_text_extents_t ink;
   cairo_scaled_font_glyph_extents(font, cairoGlyphs, count, &ink);
-  // A pixel of room for antialiasing on every side.
-  const int x0 = static_cast<int>(std::floor(ink.x_bearing)) - 1, y0 = static_cast<int>(std::floor(ink.y_bearing)) - 1;
-  const int w = static_cast<int>(std::ceil(ink.x_bearing + ink.width)) + 1 - x0;
-  const int h = static_cast<int>(std::ceil(ink.y_bearing + ink.height)) + 1 - y0;
+  // Room on every side for cairo putting a glyph on its nearest whole pixel
+  // (half a pixel) and for its image's antialiased rim beyond the ink.
+  constexpr int kRoom = 3;
+  const int x0 = static_cast<int>(std::floor(ink.x_bearing)) - kRoom;
+  const int y0 = static_cast<int>(std::floor(ink.y_bearing)) - kRoom;
+  const int w = static_cast<int>(std::ceil(ink.x_bearing + ink.width)) + kRoom - x0;
+  const int h = static_cast<int>(std::ceil(ink.y_bearing + ink.height)) + kRoom - y0;
   Stamp stamp;
   if (!(ink.width > 0 && ink.height > 0)) return stamp;
   cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);

@@ -221,11 +221,11 @@ TEST(CairoFigureStamps, FramesDoNotDependOnEarlierOnes) {
 
 // cairo puts each glyph on a whole pixel: a text copied from its stamp has the
 // pixels of the text painted in place wherever it falls within a pixel, in any
-// font and colour, over anything, but for some pixels on the glyphs' edges, where
-// the glyphs' coverage is summed otherwise than in place; there the display's
-// own rule holds: pictures may change on edge pixels only.
-constexpr int kAnyEdgeChange = 255;
-TEST(CairoTextStamps, CopiesDifferFromTheTextOnlyOnEdges) {
+// font and colour, over anything; but where two glyphs' antialiased edges share
+// a pixel, painted in place one is laid over the other, rounded each time, where
+// the stamp sums both in one mask and rounds once: a level for each rounding.
+constexpr int kSharedGlyphEdgeChange = 2;
+TEST(CairoTextStamps, CopiesAreTheTextButWhereGlyphsShareAnEdgePixel) {
   const Font fonts[] = {{"Arial", 11.0f}, {"Arial", 13.5f, true}, {"Lucida Console", 12.0f}};
   const Argb colours[] = {kCyan, MakeArgb(255, 255, 255, 140)};
   const double places[] = {4.0, 4.25, 4.5, 4.499, 4.75, 5.125};
@@ -240,7 +240,7 @@ TEST(CairoTextStamps, CopiesDifferFromTheTextOnlyOnEdges) {
         };
         const Image inPlace = Paint(Figures::kInPlace, {frame});
         const Image stamped = Paint(Figures::kStamped, {frame});
-        EXPECT_EQ(EdgeOnlyDifference(inPlace, stamped, kAnyEdgeChange), "")
+        EXPECT_EQ(EdgeOnlyDifference(inPlace, stamped, kSharedGlyphEdgeChange), "")
             << font.family << " " << font.size << " colour " << std::hex << colour << std::dec << " at " << place;
       }
 }
@@ -252,7 +252,7 @@ TEST(CairoTextStamps, ClippedTextIsCutAsInPlace) {
     c.DrawText("CLIPPED TEXT", {2.3, 28.6}, Font{"Arial", 11.0f}, kYellow);
     c.DrawText("IN", {36.3, 28.6}, Font{"Arial", 11.0f}, kYellow);
   };
-  EXPECT_EQ(EdgeOnlyDifference(Paint(Figures::kInPlace, {frame}), Paint(Figures::kStamped, {frame}), kAnyEdgeChange), "");
+  EXPECT_EQ(EdgeOnlyDifference(Paint(Figures::kInPlace, {frame}), Paint(Figures::kStamped, {frame}), kSharedGlyphEdgeChange), "");
 }
 
 // Colour painted through a mask, as the stamps paint it, against cairo's own
