@@ -28,8 +28,9 @@ Stamp MakeTextStamp(cairo_scaled_font_t* font, std::span<const PlacedGlyph> glyp
   cairo_t* cr = cairo_create(full);
   cairo_translate(cr, -x0, -y0);
   cairo_set_scaled_font(cr, font);
-  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
   cairo_set_source_rgba(cr, 0, 0, 0, 1);  // the coverage alone
+  // One call, as the line is painted in place: cairo sums glyphs it finds
+  // overlapping in one mask, and lays the others one over the other.
   cairo_show_glyphs(cr, cairoGlyphs, count);
   cairo_destroy(cr);
   stamp.fill = CroppedMask(full, x0, y0);

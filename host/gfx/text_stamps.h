@@ -4,8 +4,9 @@
 // and paints it through its own coverage, so a line is keyed by its font, its
 // glyphs and their places from the first glyph's whole pixel, exactly: a copy,
 // only ever a whole number of pixels from where its stamp was made, has the
-// pixels the glyphs painted in place have. Overlapping glyphs are summed as
-// cairo sums them when it paints them through one mask.
+// pixels the glyphs painted in place have, but where two glyphs' antialiased
+// rims share a pixel (cairo then sums them or lays one over the other; the
+// stamp's mask is made the same way, on an empty mask).
 #pragma once
 
 #include <span>

@@ -221,10 +221,11 @@ TEST(CairoFigureStamps, FramesDoNotDependOnEarlierOnes) {
 
 // cairo puts each glyph on a whole pixel: a text copied from its stamp has the
 // pixels of the text painted in place wherever it falls within a pixel, in any
-// font and colour, over anything; but where two glyphs' antialiased edges share
-// a pixel, painted in place one is laid over the other, rounded each time, where
-// the stamp sums both in one mask and rounds once: a level for each rounding.
-constexpr int kSharedGlyphEdgeChange = 2;
+// font and colour, over anything; but where two glyphs' antialiased rims share
+// a pixel, with coverages a and b, one way of painting may sum them (a + b, held
+// at 1) where the other lays one over the other (a + b - ab): they differ by ab
+// or (1 - a)(1 - b), a quarter at most, 64 levels, and 2 more of rounding.
+constexpr int kSharedGlyphEdgeChange = 66;
 TEST(CairoTextStamps, CopiesAreTheTextButWhereGlyphsShareAnEdgePixel) {
   const Font fonts[] = {{"Arial", 11.0f}, {"Arial", 13.5f, true}, {"Lucida Console", 12.0f}};
   const Argb colours[] = {kCyan, MakeArgb(255, 255, 255, 140)};
