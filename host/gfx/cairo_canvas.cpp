@@ -7,26 +7,19 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
-#include "host/gfx/arc_geometry.h"
+#include "host/gfx/cairo_figures.h"
 #include "host/gfx/font_catalog.h"
 #include "host/gfx/latin1.h"
+#include "host/gfx/stamp_masks.h"
 #include "host/gfx/text_layout.h"
 
 namespace gfx {
 
 namespace {
 
-double Unit(uint8_t v) { return v / 255.0; }
-
-// Room around a figure's path for what its stroke adds: half the width, and
-// miters up to the limit NewContext sets, plus antialiasing.
-constexpr double kMiterLimit = 10.0;
-double StrokeRoom(const Pen* pen) {
-  if (pen == nullptr) return 2.0;
-  const double width = pen->width > 0 ? pen->width : 1.0;
-  return width * kMiterLimit / 2 + 2.0;
-}
+bool TranslationOnly(const cairo_matrix_t& m) { return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0; }
 
 }  // namespace
 
@@ -44,10 +37,8 @@ void CairoCanvas::NewContext() {
   if (cr_ != nullptr) cairo_destroy(cr_);
   cr_ = cairo_create(surface_);
   saveDepth_ = 0;
-  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
-  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
-  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
-  cairo_set_miter_limit(cr_, kMiterLimit);
+  selectedFace_ = nullptr;
+  SetFigureStyle(cr_);
   clip_ = {};
   clipStack_.clear();
   // Fixed rendering options so that pictures do not depend on the desktop settings.
@@ -103,38 +94,10 @@ Image CairoCanvas::ToImage(std::string name) {
   return image;
 }
 
-void CairoCanvas::SetSource(Argb c) {
-  cairo_set_source_rgba(cr_, Unit(RedOf(c)), Unit(GreenOf(c)), Unit(BlueOf(c)), Unit(AlphaOf(c)));
-}
-
 bool CairoCanvas::PixelAligned() const {
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
   return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == std::floor(m.x0) && m.y0 == std::floor(m.y0);
-}
-
-void CairoCanvas::SetPen(const Pen& pen) {
-  SetSource(pen.argb);
-  const double width = pen.width > 0 ? pen.width : 1.0;
-  cairo_set_line_width(cr_, width);
-  std::vector<double> dashes;
-  if (!pen.dashes.empty()) {
-    for (float d : pen.dashes) dashes.push_back(d * width);
-  } else if (pen.style == PenStyle::kDotted) {
-    dashes = {width, width};
-  }
-  double total = 0;
-  bool valid = true;
-  for (double d : dashes) {
-    valid = valid && d >= 0;
-    total += d;
-  }
-  // cairo rejects negative or all-zero patterns (and would stay in error): draw solid.
-  if (valid && total > 0) {
-    cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), 0);
-  } else {
-    cairo_set_dash(cr_, nullptr, 0, 0);
-  }
 }
 
 void CairoCanvas::Paint(const Pen* pen, const Brush* brush) {
@@ -146,26 +109,10 @@ void CairoCanvas::Paint(const Pen* pen, const Brush* brush) {
     cairo_save(cr_);
     cairo_reset_clip(cr_);
   }
-  PaintPath(pen, brush);
+  FillAndStroke(cr_, pen, brush);
   if (unclipped) cairo_restore(cr_);
   cairo_new_path(cr_);
   Check();
-}
-
-void CairoCanvas::PaintPath(const Pen* pen, const Brush* brush) {
-  if (brush != nullptr) {
-    SetSource(brush->argb);
-    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-    if (pen != nullptr) {
-      cairo_fill_preserve(cr_);
-    } else {
-      cairo_fill(cr_);
-    }
-  }
-  if (pen != nullptr) {
-    SetPen(*pen);
-    cairo_stroke_preserve(cr_);
-  }
 }
 
 // The clip, as far as a figure needs it: a figure whose device box lies inside
@@ -215,39 +162,21 @@ bool CairoCanvas::InsideClip(double x1, double y1, double x2, double y2) const {
   return true;
 }
 
-void CairoCanvas::AppendArc(const Rect& box, double startDeg, double sweepDeg) {
-  // A vanishing radius would make the scale singular and stop the context.
-  if (box.w < 1e-6 || box.h < 1e-6) return;
-  const ArcParameters t = ArcToParameters(box, startDeg, sweepDeg);
-  const Point c = box.Center();
-  cairo_save(cr_);
-  cairo_translate(cr_, c.x, c.y);
-  cairo_scale(cr_, box.w / 2, box.h / 2);
-  if (sweepDeg >= 0) {
-    cairo_arc(cr_, 0, 0, 1, t.t0, t.t1);
-  } else {
-    cairo_arc_negative(cr_, 0, 0, 1, t.t0, t.t1);
-  }
-  cairo_restore(cr_);
-}
-
-void CairoCanvas::AppendPolygon(std::span<const Point> pts, double offset) {
-  cairo_move_to(cr_, pts[0].x + offset, pts[0].y + offset);
-  for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr_, pts[i].x + offset, pts[i].y + offset);
-}
-
 void CairoCanvas::DoResetState() {
   while (saveDepth_ > 0) DoRestore();
   cairo_identity_matrix(cr_);
   cairo_reset_clip(cr_);
   clip_ = {};
+  stamped_ = false;
   Check();
 }
+
+void CairoCanvas::DoAllowStamps() { stamped_ = true; }
 
 void CairoCanvas::DoClear(Argb argb) {
   cairo_save(cr_);
   cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-  SetSource(argb);
+  SetSourceArgb(cr_, argb);
   cairo_paint(cr_);
   cairo_restore(cr_);
   Check();
@@ -255,6 +184,7 @@ void CairoCanvas::DoClear(Argb argb) {
 
 void CairoCanvas::DoFillRect(const Rect& r, const Brush& brush) {
   if (r.w <= 0 || r.h <= 0) return;
+  if (PaintStamp(FigureShape::kRectangle, BoxCorners(r), nullptr, &brush)) return;
   cairo_new_path(cr_);
   cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
   Paint(nullptr, &brush);
@@ -262,34 +192,33 @@ void CairoCanvas::DoFillRect(const Rect& r, const Brush& brush) {
 
 void CairoCanvas::DoPolyline(const Pen& pen, std::span<const Point> pts) {
   if (pts.size() < 2) return;
-  cairo_new_path(cr_);
+  std::span<const Point> outline = pts;
   if (pen.width <= 0 && PixelAligned()) {
     // GDI cosmetic lines light whole pixels: put them on pixel centres.
-    if (pts.size() == 2 && pts[0].y == pts[1].y) {
-      cairo_move_to(cr_, pts[0].x, pts[0].y + 0.5);
-      cairo_line_to(cr_, pts[1].x, pts[1].y + 0.5);
-    } else if (pts.size() == 2 && pts[0].x == pts[1].x) {
-      cairo_move_to(cr_, pts[0].x + 0.5, pts[0].y);
-      cairo_line_to(cr_, pts[1].x + 0.5, pts[1].y);
-    } else {
-      AppendPolygon(pts, 0.5);
-    }
-  } else {
-    AppendPolygon(pts, 0.0);
+    const bool level = pts.size() == 2 && pts[0].y == pts[1].y, upright = pts.size() == 2 && pts[0].x == pts[1].x;
+    const double dx = level ? 0.0 : 0.5, dy = upright && !level ? 0.0 : 0.5;
+    centred_.clear();
+    for (const Point& p : pts) centred_.push_back({p.x + dx, p.y + dy});
+    outline = centred_;
   }
+  if (PaintStamp(FigureShape::kPolyline, outline, &pen, nullptr)) return;
+  cairo_new_path(cr_);
+  AppendPolygon(cr_, outline, 0.0);
   Paint(&pen, nullptr);
 }
 
 void CairoCanvas::DoPolygon(std::span<const Point> pts, const Pen* pen, const Brush* brush) {
   if (pts.size() < 2) return;
+  if (PaintStamp(FigureShape::kPolygon, pts, pen, brush)) return;
   cairo_new_path(cr_);
-  AppendPolygon(pts, 0.0);
+  AppendPolygon(cr_, pts, 0.0);
   cairo_close_path(cr_);
   Paint(pen, brush);
 }
 
 void CairoCanvas::DoRectangle(const Rect& r, const Pen* pen, const Brush* brush) {
   if (r.w <= 0 || r.h <= 0) return;
+  if (PaintStamp(FigureShape::kRectangle, BoxCorners(r), pen, brush)) return;
   cairo_new_path(cr_);
   cairo_rectangle(cr_, r.x, r.y, r.w, r.h);
   Paint(pen, brush);
@@ -297,16 +226,59 @@ void CairoCanvas::DoRectangle(const Rect& r, const Pen* pen, const Brush* brush)
 
 void CairoCanvas::DoEllipse(const Rect& box, const Pen* pen, const Brush* brush) {
   if (box.w <= 0 || box.h <= 0) return;
+  if (PaintStamp(FigureShape::kEllipse, BoxCorners(box), pen, brush)) return;
   cairo_new_path(cr_);
-  AppendArc(box, 0, 360);
+  AppendArc(cr_, box, 0, 360);
   cairo_close_path(cr_);
   Paint(pen, brush);
+}
+
+std::span<const Point> CairoCanvas::BoxCorners(const Rect& r) {
+  corners_[0] = {r.x, r.y};
+  corners_[1] = {r.w, r.h};
+  return corners_;
+}
+
+// A small figure on an upright, unscaled canvas is copied from its stamp. A
+// stamp holds the figure's coverage unclipped: it stands in only for a figure
+// cairo paints without a clip (no clip, or well inside a round one, see Paint).
+bool CairoCanvas::PaintStamp(FigureShape shape, std::span<const Point> outline, const Pen* pen, const Brush* brush) {
+  if (!stamped_ || !clip_.known) return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  if (!TranslationOnly(m)) return false;
+  if (!clip_.shapes.empty()) {
+    const Rect b = FigureBounds(shape, outline);
+    const double room = StrokeRoom(pen);
+    if (!InsideClip(b.x - room, b.y - room, b.Right() + room, b.Bottom() + room)) return false;
+  }
+  // Places move with the canvas; a box's size (its second point) does not.
+  device_.clear();
+  for (const Point& p : outline) device_.push_back({p.x + m.x0, p.y + m.y0});
+  if (shape == FigureShape::kRectangle || shape == FigureShape::kEllipse) device_[1] = outline[1];
+  int x = 0, y = 0;
+  const Stamp* stamp = figures_.Find(shape, device_, pen, brush, &x, &y);
+  if (stamp == nullptr) return false;
+  // Fill, then stroke, as figures painted in place are.
+  if (brush != nullptr) PaintMask(surface_, stamp->fill, x, y, StampPixel(brush->argb));
+  if (pen != nullptr) PaintMask(surface_, stamp->stroke, x, y, StampPixel(pen->argb));
+  Check();
+  return true;
+}
+
+// Runs of one colour are usual: the last colour's pixel is kept.
+uint32_t CairoCanvas::StampPixel(Argb colour) {
+  if (colour != stampColour_) {
+    stampColour_ = colour;
+    stampPixel_ = PremultipliedPixel(colour);
+  }
+  return stampPixel_;
 }
 
 void CairoCanvas::DoArc(const Pen& pen, const Rect& box, double startDeg, double sweepDeg) {
   if (box.w <= 0 || box.h <= 0) return;
   cairo_new_path(cr_);
-  AppendArc(box, startDeg, sweepDeg);
+  AppendArc(cr_, box, startDeg, sweepDeg);
   Paint(&pen, nullptr);
 }
 
@@ -327,7 +299,7 @@ void CairoCanvas::DoPath(const Path& path, const Pen* pen, const Brush* brush) {
       }
       case Path::OpKind::kArc:
         // cairo joins the arc to the current point, as a figure should.
-        if (op.box.w > 0 && op.box.h > 0) AppendArc(op.box, op.start, op.sweep);
+        if (op.box.w > 0 && op.box.h > 0) AppendArc(cr_, op.box, op.start, op.sweep);
         break;
       case Path::OpKind::kStartFigure:
         cairo_new_sub_path(cr_);
@@ -362,6 +334,7 @@ void CairoCanvas::DoSave() {
 void CairoCanvas::DoRestore() {
   if (saveDepth_ == 0) return;
   cairo_restore(cr_);
+  selectedFace_ = nullptr;  // the font set since the Save is undone
   clip_ = std::move(clipStack_.back());
   clipStack_.pop_back();
   --saveDepth_;
@@ -401,7 +374,7 @@ void CairoCanvas::DoClipEllipse(const Rect& box, bool exclude) {
   }
   cairo_new_path(cr_);
   if (box.w > 0 && box.h > 0) {
-    AppendArc(box, 0, 360);
+    AppendArc(cr_, box, 0, 360);
     cairo_close_path(cr_);
   }
   // An empty shape: intersecting clips everything, excluding clips nothing.
@@ -412,7 +385,7 @@ void CairoCanvas::DoClipPolygon(std::span<const Point> pts, bool exclude) {
   clip_.known = false;
   cairo_new_path(cr_);
   if (pts.size() >= 3) {
-    AppendPolygon(pts, 0.0);
+    AppendPolygon(cr_, pts, 0.0);
     cairo_close_path(cr_);
   }
   // Self-intersecting outlines clip by the even-odd rule, as filled polygons do.
@@ -440,8 +413,14 @@ bool CairoCanvas::SelectFont(const Font& font) {
   const FontFace& face = *lastFace_;
   const double em = font.gdiCellHeight ? font.size / face.cellPerEm : font.size;
   if (!(em > 0)) return false;
+  em_ = em;
+  // Setting the font the context holds again would only make cairo look its
+  // scaled font up afresh.
+  if (selectedFace_ == &face && selectedEm_ == em) return true;
   cairo_set_font_face(cr_, face.face);
   cairo_set_font_size(cr_, em);
+  selectedFace_ = &face;
+  selectedEm_ = em;
   return true;
 }
 
@@ -457,16 +436,29 @@ double CairoCanvas::LineAdvance(std::string_view line) {
 }
 
 // Draws like cairo_show_text from (x, y), which starts at the current point as
-// the path stores it.
-void CairoCanvas::ShowLine(std::string_view line, double x, double y) {
+// the path stores it; with stamps (on an upright, unscaled canvas, unclipped),
+// the line is copied from its stamp in colour once it has one.
+void CairoCanvas::ShowLine(std::string_view line, double x, double y, const Argb* stampColour) {
   cairo_move_to(cr_, x, y);
   cairo_get_current_point(cr_, &x, &y);
   double end = 0;
-  if (glyphs_.Place(cairo_get_scaled_font(cr_), line, x, y, &placed_, &end)) {
-    cairo_show_glyphs(cr_, reinterpret_cast<const cairo_glyph_t*>(placed_.data()), static_cast<int>(placed_.size()));
-  } else {
+  cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
+  if (!glyphs_.Place(font, line, x, y, &placed_, &end)) {
     cairo_show_text(cr_, Latin1ToUtf8(line).c_str());
+    return;
   }
+  if (stampColour != nullptr && !placed_.empty()) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    devicePlaced_.clear();
+    for (const PlacedGlyph& g : placed_) devicePlaced_.push_back({g.index, g.x + m.x0, g.y + m.y0});
+    int px = 0, py = 0;
+    if (const Stamp* stamp = texts_.Find(font, lastFace_, em_, devicePlaced_, &px, &py)) {
+      PaintMask(surface_, stamp->fill, px, py, StampPixel(*stampColour));
+      return;
+    }
+  }
+  cairo_show_glyphs(cr_, reinterpret_cast<const cairo_glyph_t*>(placed_.data()), static_cast<int>(placed_.size()));
 }
 
 void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
@@ -490,13 +482,17 @@ void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, cons
     cairo_reset_clip(cr_);
   }
   if (opts.background) {
-    SetSource(*opts.background);
+    SetSourceArgb(cr_, *opts.background);
     for (const LaidLine& line : block.lines) cairo_rectangle(cr_, line.box.x, line.box.y, line.box.w, line.box.h);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
     cairo_fill(cr_);
   }
-  SetSource(colour);
-  for (const LaidLine& line : block.lines) ShowLine(line.text, line.origin.x, line.origin.y);
+  SetSourceArgb(cr_, colour);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  // A stamp holds the glyphs unclipped: only for text cairo paints without a clip.
+  const bool stamp = stamped_ && clip_.known && TranslationOnly(m) && (clip_.shapes.empty() || unclipped);
+  for (const LaidLine& line : block.lines) ShowLine(line.text, line.origin.x, line.origin.y, stamp ? &colour : nullptr);
   if (unclipped) cairo_restore(cr_);
   cairo_new_path(cr_);
   Check();

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "host/gfx/canvas.h"
+#include "host/gfx/figure_stamps.h"
 #include "host/gfx/glyph_cache.h"
 #include "host/gfx/image.h"
+#include "host/gfx/text_stamps.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -51,17 +53,18 @@ class CairoCanvas : public Canvas {
               const TextOptions& opts) override;
   TextSize DoMeasure(std::string_view text, const Font& font) override;
   void DoImage(const Image& image, Point at) override;
+  // Small figures are then copied from stamps kept between frames (figure_stamps.h).
+  void DoAllowStamps() override;
 
  private:
   void NewContext();
   void Check();  // a context in an error state is replaced, the call counted as dropped
-  void SetSource(Argb argb);
-  void SetPen(const Pen& pen);
   bool PixelAligned() const;
-  void AppendArc(const Rect& box, double startDeg, double sweepDeg);
-  void AppendPolygon(std::span<const Point> pts, double offset);
   void Paint(const Pen* pen, const Brush* brush);
-  void PaintPath(const Pen* pen, const Brush* brush);
+  // A rectangle's or ellipse's corner and size, as stamps take them.
+  std::span<const Point> BoxCorners(const Rect& r);
+  bool PaintStamp(FigureShape shape, std::span<const Point> outline, const Pen* pen, const Brush* brush);
+  uint32_t StampPixel(Argb colour);  // the colour's premultiplied pixel
   // Device-space clip shapes (intersected), kept while every clip is an
   // upright rectangle or ellipse; unknown after any other.
   struct DeviceClip {
@@ -78,7 +81,7 @@ class CairoCanvas : public Canvas {
   void ClipCurrentPath(bool exclude);
   bool SelectFont(const Font& font);
   double LineAdvance(std::string_view line);
-  void ShowLine(std::string_view line, double x, double y);
+  void ShowLine(std::string_view line, double x, double y, const Argb* stampColour);
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
@@ -88,8 +91,20 @@ class CairoCanvas : public Canvas {
   const FontFace* lastFace_ = nullptr;
   std::string lastFamily_;
   bool lastBold_ = false;
+  double em_ = 0;  // the selected font's em size
+  // The face and size the context holds, while known (a Restore may change them).
+  const FontFace* selectedFace_ = nullptr;
+  double selectedEm_ = 0;
   GlyphCache glyphs_;
   std::vector<PlacedGlyph> placed_;  // reused for every line
+  bool stamped_ = false;  // this frame asked for stamps
+  FigureStamps figures_;
+  TextStamps texts_;
+  std::vector<PlacedGlyph> devicePlaced_;  // reused for every stamped line
+  Argb stampColour_ = 0;                   // transparent black paints nothing:
+  uint32_t stampPixel_ = 0;                // its pixel is 0
+  Point corners_[2];
+  std::vector<Point> centred_, device_;  // reused for every figure
 };
 
 }  // namespace gfx

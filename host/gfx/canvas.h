@@ -160,8 +160,15 @@ class Canvas {
   // Calls dropped for non-finite or out-of-range numbers since construction.
   int DroppedCalls() const { return dropped_; }
 
-  // Fresh frame state: identity transform, no clip, empty save stack.
+  // Fresh frame state: identity transform, no clip, empty save stack, every
+  // figure and text painted in place.
   void ResetState() { DoResetState(); }
+  // For the rest of this frame (until ResetState) small figures and texts may be
+  // copied from stamps the backend keeps between frames: a display that paints
+  // the same symbols and labels many times a frame asks for it. A copy may differ
+  // from painting in place on the figure's edge pixels only; what is recorded
+  // does not change.
+  void AllowStamps() { DoAllowStamps(); }
 
   // ---- filling and stroking -------------------------------------------------------
   // Paints everything inside the current clip.
@@ -297,6 +304,7 @@ class Canvas {
                       const TextOptions& opts) = 0;
   virtual TextSize DoMeasure(std::string_view text, const Font& font) = 0;
   virtual void DoImage(const Image& image, Point at) = 0;
+  virtual void DoAllowStamps() {}
 
   void CountDropped() { ++dropped_; }
 

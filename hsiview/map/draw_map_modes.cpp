@@ -293,6 +293,8 @@ void MapFrame::Draw() {
 
 void DrawMapModes(EhsiModule& m, gfx::Canvas& canvas) {
   canvas.ResetState();
+  // The map repeats its symbols, targets and labels many times a frame.
+  canvas.AllowStamps();
   canvas.Clear(gfx::MakeArgb(0, 0, 0));
   m.variation.Reset();
   MapFrame(m, canvas).Draw();

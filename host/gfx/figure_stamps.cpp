@@ -1,0 +1,123 @@
+#include "host/gfx/figure_stamps.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "host/gfx/cairo_figures.h"
+
+namespace gfx {
+
+namespace {
+
+// Figures wider or taller than this (device pixels, with the stroke's room) are
+// painted in place: they are seldom repeated, and a copy would cost as much.
+constexpr double kLargest = 48.0;
+
+bool GivenBySize(FigureShape shape) { return shape == FigureShape::kRectangle || shape == FigureShape::kEllipse; }
+
+}  // namespace
+
+Rect FigureBounds(FigureShape shape, std::span<const Point> pts) {
+  if (GivenBySize(shape)) return {pts[0].x, pts[0].y, pts[1].x, pts[1].y};
+  double left = pts[0].x, right = left, top = pts[0].y, bottom = top;
+  for (const Point& p : pts) {
+    left = std::min(left, p.x), right = std::max(right, p.x);
+    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  }
+  return Rect::FromLTRB(left, top, right, bottom);
+}
+
+namespace {
+
+// The coverage of the figure's fill and of its stroke, placed from its first
+// point's whole pixel, each worked out as the canvas paints it in place.
+Stamp MakeFigureStamp(FigureShape shape, std::span<const Point> pts, const Pen* pen, bool filled) {
+  const double room = StrokeRoom(pen);
+  const Rect bounds = FigureBounds(shape, pts);
+  // The surface's corner, in whole pixels from the first point's pixel.
+  const int x0 = static_cast<int>(std::floor(bounds.x - room)), y0 = static_cast<int>(std::floor(bounds.y - room));
+  const int w = static_cast<int>(std::ceil(bounds.Right() + room)) - x0;
+  const int h = static_cast<int>(std::ceil(bounds.Bottom() + room)) - y0;
+  Stamp kept;
+  for (StampMask* mask : {&kept.fill, &kept.stroke}) {
+    const bool stroke = mask == &kept.stroke;
+    if (stroke ? pen == nullptr : !filled) continue;
+    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* cr = cairo_create(full);
+    SetFigureStyle(cr);
+    cairo_translate(cr, -x0, -y0);
+    switch (shape) {
+      case FigureShape::kPolyline:
+        AppendPolygon(cr, pts, 0.0);
+        break;
+      case FigureShape::kPolygon:
+        AppendPolygon(cr, pts, 0.0);
+        cairo_close_path(cr);
+        break;
+      case FigureShape::kRectangle:
+        cairo_rectangle(cr, pts[0].x, pts[0].y, pts[1].x, pts[1].y);
+        break;
+      case FigureShape::kEllipse:
+        AppendArc(cr, {pts[0].x, pts[0].y, pts[1].x, pts[1].y}, 0, 360);
+        cairo_close_path(cr);
+        break;
+    }
+    if (stroke) {
+      SetPen(cr, *pen);
+      cairo_set_source_rgba(cr, 0, 0, 0, 1);  // the coverage alone
+      cairo_stroke(cr);
+    } else {
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    *mask = CroppedMask(full, x0, y0);
+    cairo_surface_destroy(full);
+  }
+  return kept;
+}
+
+}  // namespace
+
+const Stamp* FigureStamps::Find(FigureShape shape, std::span<const Point> device, const Pen* pen, const Brush* brush,
+                                int* x, int* y) {
+  if (device.empty() || (GivenBySize(shape) && device.size() != 2)) return nullptr;
+  for (const Point& p : device)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return nullptr;
+  const double room = StrokeRoom(pen);
+  const Rect bounds = FigureBounds(shape, device);
+  if (bounds.w + 2 * room > kLargest || bounds.h + 2 * room > kLargest) return nullptr;
+
+  // The first point's whole pixel; the outline from it, exact (a whole number
+  // taken from a coordinate leaves its fraction as it is).
+  const double pixelX = std::floor(device[0].x), pixelY = std::floor(device[0].y);
+  rel_.clear();
+  for (size_t i = 0; i < device.size(); ++i) {
+    const bool size = GivenBySize(shape) && i == 1;
+    rel_.push_back(size ? device[i] : Point{device[i].x - pixelX, device[i].y - pixelY});
+  }
+
+  key_.clear();
+  PutKey(key_, shape);
+  PutKey(key_, static_cast<uint8_t>(pen != nullptr));
+  if (pen != nullptr) {
+    PutKey(key_, pen->width);
+    PutKey(key_, pen->style);
+    PutKey(key_, static_cast<uint32_t>(pen->dashes.size()));
+    for (float d : pen->dashes) PutKey(key_, d);
+  }
+  PutKey(key_, static_cast<uint8_t>(brush != nullptr));
+  for (const Point& p : rel_) {
+    PutKey(key_, p.x);
+    PutKey(key_, p.y);
+  }
+
+  *x = static_cast<int>(pixelX);
+  *y = static_cast<int>(pixelY);
+  return masks_.Find(key_, [&] { return MakeFigureStamp(shape, rel_, pen, brush != nullptr); });
+}
+
+}  // namespace gfx

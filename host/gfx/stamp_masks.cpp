@@ -1,0 +1,166 @@
+#include "host/gfx/stamp_masks.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "host/gfx/cairo_figures.h"
+
+namespace gfx {
+
+StampMasks::~StampMasks() { Drop(); }
+
+void StampMasks::Drop() {
+  for (auto& [key, kept] : kept_)
+    for (StampMask* mask : {&kept.stamp.fill, &kept.stamp.stroke})
+      if (mask->surface != nullptr) cairo_surface_destroy(mask->surface);
+  kept_.clear();
+}
+
+const Stamp* StampMasks::Find(const std::string& key, const std::function<Stamp()>& make) {
+  auto it = kept_.find(key);
+  if (it == kept_.end()) {
+    if (kept_.size() >= kMostKept) Drop();
+    kept_.emplace(key, Kept{});
+    return nullptr;
+  }
+  if (!it->second.made) it->second = {true, make()};
+  return &it->second.stamp;
+}
+
+StampMask CroppedMask(cairo_surface_t* full, int x0, int y0) {
+  cairo_surface_flush(full);
+  const unsigned char* data = cairo_image_surface_get_data(full);
+  const int stride = cairo_image_surface_get_stride(full);
+  const int w = cairo_image_surface_get_width(full), h = cairo_image_surface_get_height(full);
+  int l = w, r = -1, t = h, b = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (data[static_cast<ptrdiff_t>(y) * stride + x] == 0) continue;
+      l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+    }
+  StampMask mask;
+  if (r < l || b < t) return mask;
+  mask.width = r - l + 1, mask.height = b - t + 1;
+  mask.x = x0 + l, mask.y = y0 + t;
+  mask.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, mask.width, mask.height);
+  cairo_surface_flush(mask.surface);
+  unsigned char* to = cairo_image_surface_get_data(mask.surface);
+  const int toStride = cairo_image_surface_get_stride(mask.surface);
+  for (int y = 0; y < mask.height; ++y)
+    std::memcpy(to + static_cast<ptrdiff_t>(y) * toStride, data + static_cast<ptrdiff_t>(y + t) * stride + l,
+                static_cast<size_t>(mask.width));
+  cairo_surface_mark_dirty(mask.surface);
+  return mask;
+}
+
+namespace {
+
+// x * a / 255 on each byte, rounded as pixman rounds it.
+uint32_t MultiplyBytes(uint32_t x, uint32_t a) {
+  uint32_t rb = (x & 0xFF00FFu) * a + 0x800080u;
+  rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+  uint32_t ag = ((x >> 8) & 0xFF00FFu) * a + 0x800080u;
+  ag = (ag + ((ag >> 8) & 0xFF00FFu)) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// x + y on each byte, held at 255.
+uint32_t AddBytes(uint32_t x, uint32_t y) {
+  uint32_t rb = (x & 0xFF00FFu) + (y & 0xFF00FFu);
+  rb |= 0x1000100u - ((rb >> 8) & 0xFF00FFu);
+  uint32_t ag = ((x >> 8) & 0xFF00FFu) + ((y >> 8) & 0xFF00FFu);
+  ag |= 0x1000100u - ((ag >> 8) & 0xFF00FFu);
+  return (rb & 0xFF00FFu) | ((ag & 0xFF00FFu) << 8);
+}
+
+// One pixel: the colour through its coverage over what is there, as pixman's
+// OVER of a solid colour through an A8 mask (over(in(src, m), d)).
+uint32_t Over(uint32_t src, uint32_t cover, uint32_t d) {
+  const uint32_t s = MultiplyBytes(src, cover);
+  return AddBytes(MultiplyBytes(d, 255 - (s >> 24)), s);
+}
+
+#if defined(__SSE2__)
+// x * a / 255 on each 16-bit lane, rounded as pixman rounds it: (x a + 128) * 257 >> 16.
+__m128i MultiplyLanes(__m128i x, __m128i a) {
+  return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(0x80)), _mm_set1_epi16(0x101));
+}
+
+// Over for two pixels in 16-bit lanes with their coverage in every lane of each.
+__m128i OverLanes(__m128i src, __m128i cover, __m128i d) {
+  const __m128i s = MultiplyLanes(src, cover);
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  const __m128i rest = MultiplyLanes(d, _mm_xor_si128(alpha, _mm_set1_epi16(0xFF)));
+  return _mm_adds_epu16(rest, s);  // the sum of two bytes, held at 255 below by the pack
+}
+
+// Over for four pixels at d, with coverage cover[0..3].
+void OverFour(uint32_t* d, const unsigned char* cover, __m128i src) {
+  uint32_t four = 0;
+  std::memcpy(&four, cover, 4);
+  if (four == 0) return;
+  const __m128i zero = _mm_setzero_si128();
+  // Each pixel's coverage in the four lanes of its channels.
+  const __m128i bytes = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);  // m0 m1 m2 m3 in lanes 0-3
+  const __m128i pairs = _mm_unpacklo_epi16(bytes, bytes);                                      // m0 m0 m1 m1 m2 m2 m3 m3
+  const __m128i lowCover = _mm_unpacklo_epi32(pairs, pairs), highCover = _mm_unpackhi_epi32(pairs, pairs);
+  const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  const __m128i low = OverLanes(src, lowCover, _mm_unpacklo_epi8(pixels, zero));
+  const __m128i high = OverLanes(src, highCover, _mm_unpackhi_epi8(pixels, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(low, high));
+}
+#endif
+
+}  // namespace
+
+// Painted once and read back: cairo's own rounding.
+uint32_t PremultipliedPixel(Argb colour) {
+  cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(one);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  SetSourceArgb(cr, colour);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(one);
+  const uint32_t pixel = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(one));
+  cairo_surface_destroy(one);
+  return pixel;
+}
+
+void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uint32_t src) {
+  if (mask.surface == nullptr || src == 0) return;
+  const int left = std::max(0, x + mask.x), top = std::max(0, y + mask.y);
+  const int right = std::min(cairo_image_surface_get_width(target), x + mask.x + mask.width);
+  const int bottom = std::min(cairo_image_surface_get_height(target), y + mask.y + mask.height);
+  if (left >= right || top >= bottom) return;
+  cairo_surface_flush(target);
+  unsigned char* data = cairo_image_surface_get_data(target);
+  const int stride = cairo_image_surface_get_stride(target);
+  const unsigned char* coverage = cairo_image_surface_get_data(mask.surface);
+  const int coverageStride = cairo_image_surface_get_stride(mask.surface);
+  // The colour through the coverage, over what is there, as cairo paints a
+  // figure or glyph in place (pixman's OVER of a solid colour through an A8 mask).
+#if defined(__SSE2__)
+  const __m128i src16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), _mm_setzero_si128());
+#endif
+  for (int py = top; py < bottom; ++py) {
+    auto* d = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(py) * stride);
+    const unsigned char* m = coverage + static_cast<ptrdiff_t>(py - y - mask.y) * coverageStride;
+    const int shift = x + mask.x;  // from a surface column to its mask column
+    int px = left;
+#if defined(__SSE2__)
+    for (; px + 4 <= right; px += 4) OverFour(d + px, m + (px - shift), src16);
+#endif
+    for (; px < right; ++px)
+      if (m[px - shift] != 0) d[px] = Over(src, m[px - shift], d[px]);
+  }
+  cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
+}
+
+}  // namespace gfx

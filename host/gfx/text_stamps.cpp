@@ -1,0 +1,68 @@
+#include "host/gfx/text_stamps.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gfx {
+
+namespace {
+
+// The coverage of the glyphs, summed where they overlap, placed from (0, 0).
+Stamp MakeTextStamp(cairo_scaled_font_t* font, std::span<const PlacedGlyph> glyphs) {
+  const auto* cairoGlyphs = reinterpret_cast<const cairo_glyph_t*>(glyphs.data());
+  const int count = static_cast<int>(glyphs.size());
+  cairo_text_extents_t ink;
+  cairo_scaled_font_glyph_extents(font, cairoGlyphs, count, &ink);
+  // Room on every side for cairo putting a glyph on its nearest whole pixel
+  // (half a pixel) and for its image's antialiased rim beyond the ink.
+  constexpr int kRoom = 3;
+  const int x0 = static_cast<int>(std::floor(ink.x_bearing)) - kRoom;
+  const int y0 = static_cast<int>(std::floor(ink.y_bearing)) - kRoom;
+  const int w = static_cast<int>(std::ceil(ink.x_bearing + ink.width)) + kRoom - x0;
+  const int h = static_cast<int>(std::ceil(ink.y_bearing + ink.height)) + kRoom - y0;
+  Stamp stamp;
+  if (!(ink.width > 0 && ink.height > 0)) return stamp;
+  cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  cairo_t* cr = cairo_create(full);
+  cairo_translate(cr, -x0, -y0);
+  cairo_set_scaled_font(cr, font);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);  // the coverage alone
+  // One call, as the line is painted in place: cairo sums glyphs it finds
+  // overlapping in one mask, and lays the others one over the other.
+  cairo_show_glyphs(cr, cairoGlyphs, count);
+  cairo_destroy(cr);
+  stamp.fill = CroppedMask(full, x0, y0);
+  cairo_surface_destroy(full);
+  return stamp;
+}
+
+}  // namespace
+
+const Stamp* TextStamps::Find(cairo_scaled_font_t* font, const void* face, double em,
+                              std::span<const PlacedGlyph> glyphs, int* x, int* y) {
+  if (glyphs.empty() || font == nullptr) return nullptr;
+  for (const PlacedGlyph& g : glyphs)
+    if (!std::isfinite(g.x) || !std::isfinite(g.y)) return nullptr;
+  // The glyphs from the first one's whole pixel, exact (a whole number taken
+  // from a place leaves its fraction as it is): cairo rounds each glyph's place
+  // with its image's own offset, so the copy is the text only a whole number of
+  // pixels away.
+  const double pixelX = std::floor(glyphs[0].x), pixelY = std::floor(glyphs[0].y);
+  placed_.clear();
+  key_.clear();
+  PutKey(key_, face);
+  PutKey(key_, em);
+  for (const PlacedGlyph& g : glyphs) {
+    placed_.push_back({g.index, g.x - pixelX, g.y - pixelY});
+    PutKey(key_, g.index);
+    PutKey(key_, placed_.back().x);
+    PutKey(key_, placed_.back().y);
+  }
+  *x = static_cast<int>(pixelX);
+  *y = static_cast<int>(pixelY);
+  return masks_.Find(key_, [&] { return MakeTextStamp(font, placed_); });
+}
+
+}  // namespace gfx

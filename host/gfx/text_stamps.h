@@ -1,0 +1,42 @@
+// Lines of text a gauge paints over and over (map labels, tags) kept as stamps:
+// the coverage of a line's glyphs, worked out once into a mask and from then on
+// painted in the text's colour. cairo puts each glyph's image on a whole pixel
+// and paints it through its own coverage, so a line is keyed by its font, its
+// glyphs and their places from the first glyph's whole pixel, exactly: a copy,
+// only ever a whole number of pixels from where its stamp was made, has the
+// pixels the glyphs painted in place have, but where two glyphs' antialiased
+// rims share a pixel (cairo then sums them or lays one over the other; the
+// stamp's mask is made the same way, on an empty mask).
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/gfx/glyph_cache.h"
+#include "host/gfx/stamp_masks.h"
+
+typedef struct _cairo_scaled_font cairo_scaled_font_t;
+
+namespace gfx {
+
+class TextStamps {
+ public:
+  TextStamps() = default;
+  TextStamps(const TextStamps&) = delete;
+  TextStamps& operator=(const TextStamps&) = delete;
+
+  // The stamp of a line of glyphs placed in device pixels in font (the face and
+  // em size it was made from), and the whole pixel (*x, *y) its mask is placed
+  // from; null when met for the first time: then it is painted in place.
+  const Stamp* Find(cairo_scaled_font_t* font, const void* face, double em, std::span<const PlacedGlyph> glyphs,
+                    int* x, int* y);
+  size_t Count() const { return masks_.Count(); }
+
+ private:
+  StampMasks masks_;
+  std::string key_;                   // reused for every look-up
+  std::vector<PlacedGlyph> placed_;   // the glyphs from the first one's whole pixel
+};
+
+}  // namespace gfx
