@@ -60,7 +60,8 @@ void BM_BuildDescentPathWorstCase(benchmark::State& state) {
   share.Start();
   for (auto _ : state) {
     double d = 0, t = 0, f = 0;
-    BuildDescentPath(s.m, 300.0, 41000, target->altitude, &d, &t, &f, &s.systems, &s.m.perfAct, &s.route, target);
+    BuildDescentPath(s.m.perfAct, 300.0, 41000, target->altitude, &d, &t, &f, &s.systems, &s.m.perfAct, &s.route,
+                     target);
     benchmark::DoNotOptimize(d);
   }
   share.Stop();

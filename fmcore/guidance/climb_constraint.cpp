@@ -37,7 +37,8 @@ RouteLeg* FindClimbConstraint(FmcModule& m, RouteLeg* start, const RouteRecord* 
         perf.climbSpeedCap = static_cast<int32_t>(leg->speed);
       }
       double reached = altitude, time = 0.0, fuel = 0.0;
-      IntegrateClimbDistance(m, perf.grossWeight, altitude, e, &reached, &time, &fuel, m.systems, nullptr, route);
+      IntegrateClimbDistance(m.perfAct, perf.grossWeight, altitude, e, &reached, &time, &fuel, m.systems, nullptr,
+                             route);
       if (leg->altitude > reached && leg->procLegType != PROC_ALTITUDE) {
         const bool atOrAbove = leg->altitudeKind == ALT_AT || leg->altitudeKind == ALT_ABOVE;
         if (postMessage == 1 && atOrAbove &&
