@@ -101,7 +101,7 @@ void BM_FindNearestAirports(benchmark::State& state) {
   TickShare share(state);
   share.Start();
   for (auto _ : state) {
-    FindNearestAirports(s.m, out);
+    FindNearestAirports(s.m.systems, s.m.guidance, ActiveDestination(s.m.fmcState, s.m.routes), out);
     benchmark::DoNotOptimize(out.nearestAirports[0].distance);
   }
   share.Stop();

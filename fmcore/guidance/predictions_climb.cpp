@@ -108,12 +108,13 @@ void PredictClimb(PredictionRun& r) {
     double t = 0.0, f = 0.0;
     IntegrateClimb(r.m.perfAct, p.grossWeight, r.h, p.cruiseAltitude, &dc, &t, &f, r.m.systems, nullptr, &r.route);
   }
-  RouteLeg* c = FindClimbConstraint(r.m, r.leg1, &r.route, static_cast<float>(r.d1), static_cast<int32_t>(r.h), dc,
+  const ClimbSearchParts search{r.m.perfAct, r.m.guidance, r.m.systems, ScratchpadLineOf(r.m)};
+  RouteLeg* c = FindClimbConstraint(search, r.leg1, &r.route, static_cast<float>(r.d1), static_cast<int32_t>(r.h), dc,
                                     p.destinationDistance, 1);
   for (int32_t n = 0; c != nullptr && r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
     ClimbToConstraint(r, c);
     dc = ClimbDistanceTo(r, r.W(), p.cruiseAltitude);
-    c = r.cur != nullptr ? FindClimbConstraint(r.m, r.cur, &r.route, static_cast<float>(r.segment),
+    c = r.cur != nullptr ? FindClimbConstraint(search, r.cur, &r.route, static_cast<float>(r.segment),
                                                static_cast<int32_t>(r.h), dc, p.destinationDistance, 0)
                          : nullptr;
   }
