@@ -68,12 +68,12 @@ void WatchLnavArming(GuidanceState& g, const AutoflightRecord& af, const Scratch
 
 // The route flown for an active-route state: while a modification waits for
 // EXEC the backup is flown. Null for a state that names none.
-RouteRecord* FlownRoute(FmcModule& m, int32_t state) {
+RouteRecord* FlownRoute(RouteRecord (&routes)[ROUTE_SLOT_COUNT], int32_t state) {
   switch (state) {
-    case RTE1_ACTIVE: return &m.Route(ROUTE_RTE1);
-    case RTE2_ACTIVE: return &m.Route(ROUTE_RTE2);
+    case RTE1_ACTIVE: return &routes[ROUTE_RTE1];
+    case RTE2_ACTIVE: return &routes[ROUTE_RTE2];
     case RTE1_MODIFIED:
-    case RTE2_MODIFIED: return &m.Route(ROUTE_MOD_BACKUP);
+    case RTE2_MODIFIED: return &routes[ROUTE_MOD_BACKUP];
     default: return nullptr;
   }
 }
@@ -132,7 +132,7 @@ GuidanceOutputs RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in, cons
     m.guidance.holdBank = 0.0f;
   } else {
     out.lnavStatus = LNAV_STATUS_STEER;
-    flown = FlownRoute(m, state);
+    flown = FlownRoute(m.routes, state);
     if (flown == nullptr) return out;
     LnavParts lnav = LnavPartsOf(m);
     if (!FlyLateralGuidance(lnav, *flown, out)) return out;
