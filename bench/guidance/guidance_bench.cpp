@@ -60,7 +60,8 @@ void BM_BuildDescentPathWorstCase(benchmark::State& state) {
   share.Start();
   for (auto _ : state) {
     double d = 0, t = 0, f = 0;
-    BuildDescentPath(s.m, 300.0, 41000, target->altitude, &d, &t, &f, &s.systems, &s.m.perfAct, &s.route, target);
+    BuildDescentPath(s.m.perfAct, 300.0, 41000, target->altitude, &d, &t, &f, &s.systems, &s.m.perfAct, &s.route,
+                     target);
     benchmark::DoNotOptimize(d);
   }
   share.Stop();
@@ -100,7 +101,7 @@ void BM_FindNearestAirports(benchmark::State& state) {
   TickShare share(state);
   share.Start();
   for (auto _ : state) {
-    FindNearestAirports(s.m, out);
+    FindNearestAirports(s.m.systems, s.m.guidance, ActiveDestination(s.m.fmcState, s.m.routes), out);
     benchmark::DoNotOptimize(out.nearestAirports[0].distance);
   }
   share.Stop();

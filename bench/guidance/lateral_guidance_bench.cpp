@@ -254,11 +254,12 @@ struct ProcedureRoute {
 
 void BM_UpdateConditionalLegs(benchmark::State& state) {
   ProcedureRoute r(state.range(0) == 0 ? ProcedureRoute::Layout::kBothEnds : ProcedureRoute::Layout::kThroughout);
-  UpdateConditionalLegs(r.m, r.route, 3000.0f, 270.0f);
+  const ConditionalLegParts parts{r.m.fmcState, r.m.perfAct, r.m.systems, r.m.offsetPathDirty};
+  UpdateConditionalLegs(parts, r.route, 3000.0f, 270.0f);
   TickShare share(state);
   share.Start();
   for (auto _ : state) {
-    UpdateConditionalLegs(r.m, r.route, 3000.0f, 270.0f);
+    UpdateConditionalLegs(parts, r.route, 3000.0f, 270.0f);
     benchmark::DoNotOptimize(r.route.legs);
   }
   share.Stop();

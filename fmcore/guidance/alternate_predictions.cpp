@@ -85,7 +85,7 @@ Prediction PredictOne(const FmcModule& m, const RouteRecord& route, const AltnRe
   }
   if (air->altitude < cruise - 100.0) {
     double cd = 0.0, ct = 0.0, cf = 0.0;
-    IntegrateClimb(m, air->grossWeight, air->altitude, cruise, &cd, &ct, &cf, systems, nullptr, nullptr);
+    IntegrateClimb(m.perfAct, air->grossWeight, air->altitude, cruise, &cd, &ct, &cf, systems, nullptr, nullptr);
     if (!Finite({cd, ct, cf})) return p;
     time += ct;
     fuel -= cf;
@@ -107,12 +107,13 @@ Prediction PredictOne(const FmcModule& m, const RouteRecord& route, const AltnRe
   const double w = s - r - d;
   const double cruiseFuel = w < 0.0 ? 0.0 : CruiseFuelFlow(g, cruise, weight, model) * w / g;
   double dd = 0.0, dt = 0.0, df = 0.0;
-  IntegrateDescent(m, weight - cruiseFuel, cruise, airport.elevation, &dd, &dt, &df, systems, &m.perfAct, nullptr);
+  IntegrateDescent(m.perfAct, weight - cruiseFuel, cruise, airport.elevation, &dd, &dt, &df, systems, &m.perfAct,
+                   nullptr);
   if (!Finite({cruiseFuel, dd, dt, df})) return p;
   double eta = 0.0, arrival = 0.0;
   if (dd > s) {
     double end = 0.0, t2 = 0.0, f2 = 0.0;
-    IntegrateDescentDistance(m, weight - cruiseFuel, cruise, s, &end, &t2, &f2, systems, nullptr);
+    IntegrateDescentDistance(m.perfAct, weight - cruiseFuel, cruise, s, &end, &t2, &f2, systems, nullptr);
     eta = time + t2;
     arrival = fuel - f2;
   } else {

@@ -1,11 +1,12 @@
 #include <cstring>
 
 #include "common/fmc/fmc_constants.h"
+#include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
 #include "fmcore/guidance/route_searches.h"
 #include "fmcore/guidance/segment_predictions.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/guidance_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -20,13 +21,13 @@ bool IsDepartureKind(int32_t kind) { return kind == LEG_SID || kind == LEG_SID_R
 
 }  // namespace
 
-RouteLeg* FindClimbConstraint(FmcModule& m, RouteLeg* start, const RouteRecord* route, float startDistance,
-                              int32_t altitude, double climbDistance, float, int32_t postMessage) {
-  PerfRecord& perf = m.perfAct;
+RouteLeg* FindClimbConstraint(const ClimbSearchParts& parts, RouteLeg* start, const RouteRecord* route,
+                              float startDistance, int32_t altitude, double climbDistance, float, int32_t postMessage) {
+  PerfRecord& perf = parts.perf;
   perf.climbSpeedCapActive = 0;
   perf.climbSpeedCap = kNoSpeedCap;
   if (start == nullptr || IsArrivalKind(start->legKind)) return nullptr;
-  GuidanceState& g = m.guidance;
+  GuidanceState& g = parts.g;
   double e = startDistance;
   int32_t examined = 0;
   for (RouteLeg* leg = start; leg != nullptr && examined <= MAX_ROUTE_LEGS; leg = leg->next, ++examined) {
@@ -37,12 +38,13 @@ RouteLeg* FindClimbConstraint(FmcModule& m, RouteLeg* start, const RouteRecord* 
         perf.climbSpeedCap = static_cast<int32_t>(leg->speed);
       }
       double reached = altitude, time = 0.0, fuel = 0.0;
-      IntegrateClimbDistance(m, perf.grossWeight, altitude, e, &reached, &time, &fuel, m.systems, nullptr, route);
+      IntegrateClimbDistance(perf, perf.grossWeight, altitude, e, &reached, &time, &fuel, parts.systems, nullptr,
+                             route);
       if (leg->altitude > reached && leg->procLegType != PROC_ALTITUDE) {
         const bool atOrAbove = leg->altitudeKind == ALT_AT || leg->altitudeKind == ALT_ABOVE;
         if (postMessage == 1 && atOrAbove &&
             std::strncmp(leg->name, g.lastUnableNextAltName, kComparedNameChars) != 0) {
-          ShowScratchpadMessage(MSG_UNABLE_NEXT_ALT, m.Scratchpad, m.savedScratchpad, &m.fmcState);
+          PostScratchpadMessage(parts.messages, MSG_UNABLE_NEXT_ALT);
           std::memcpy(g.lastUnableNextAltName, leg->name, sizeof g.lastUnableNextAltName - 1);
           g.lastUnableNextAltName[sizeof g.lastUnableNextAltName - 1] = '\0';
         }

@@ -33,7 +33,7 @@ double ClimbRate(const SegmentPoint& p, double weightLb) {
 
 }  // namespace
 
-void IntegrateClimbDistance(const FmcModule& m, double weight, double start, double distance, double* endAltitude,
+void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double start, double distance, double* endAltitude,
                             double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg,
                             const RouteRecord* route) {
   if (endAltitude != nullptr) *endAltitude = start;
@@ -51,8 +51,8 @@ void IntegrateClimbDistance(const FmcModule& m, double weight, double start, dou
   auto sample = [&](double h) {
     Sample s;
     s.climb = kMinClimbRateFtMin * 60.0 / kStepsPerHour;
-    const SegmentPoint p =
-        EvaluateSegmentPoint(model, h, ClimbTargetSpeed(m, h, RunwayOf(route)), 0.0, true, systems, windLeg, w, 0.0);
+    const SegmentPoint p = EvaluateSegmentPoint(model, h, ClimbTargetSpeed(speeds, h, RunwayOf(route)), 0.0, true,
+                                                systems, windLeg, w, 0.0);
     if (!p.valid) return s;
     s.gs = p.speedKt;
     s.fuel = p.thrust * kFuelPerThrust / 1000.0 / kStepsPerHour;
@@ -66,7 +66,7 @@ void IntegrateClimbDistance(const FmcModule& m, double weight, double start, dou
   if (fuel != nullptr) *fuel = run.fuel;
 }
 
-void IntegrateClimb(const FmcModule& m, double weight, double from, double to, double* distance, double* time,
+void IntegrateClimb(const PerfRecord& speeds, double weight, double from, double to, double* distance, double* time,
                     double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route) {
   if (distance != nullptr) *distance = 0.0;
   if (time != nullptr) *time = 0.0;
@@ -83,8 +83,8 @@ void IntegrateClimb(const FmcModule& m, double weight, double from, double to, d
   double lastMinutes = 0.0, lastFuel = 0.0, lastDist = 0.0;
   for (int steps = 0; to > h && steps < kMaxIntegratorSteps; ++steps) {
     const double extraCd = route != nullptr && h < runwayElevation + kFlapsUpHeightFt ? flapCd : 0.0;
-    const SegmentPoint p =
-        EvaluateSegmentPoint(model, h, ClimbTargetSpeed(m, h, RunwayOf(route)), 0.0, true, systems, windLeg, w, extraCd);
+    const SegmentPoint p = EvaluateSegmentPoint(model, h, ClimbTargetSpeed(speeds, h, RunwayOf(route)), 0.0, true,
+                                                systems, windLeg, w, extraCd);
     double rate = kMinClimbRateFtMin, flow = 0.0, speedKt = 0.0;
     if (p.valid) {
       rate = (p.thrust - p.drag) / (w * p.energyShare) * p.v * 60.0;

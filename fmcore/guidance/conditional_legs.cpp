@@ -6,7 +6,10 @@
 #include <cstring>
 
 #include "common/acsys/performance_model.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
+#include "common/fmc/route_record.h"
 #include "common/geo/angle_units.h"
 #include "common/geo/angle_wrap.h"
 #include "common/systems/systems_record.h"
@@ -15,7 +18,6 @@
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_entries/model_variation.h"
-#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 
@@ -45,8 +47,8 @@ Point MovedByTurnLead(const RouteLeg& passed, const RouteLeg& leg, float minimum
 
 class ConditionalLegs {
  public:
-  ConditionalLegs(FmcModule& m, RouteRecord& route, float altitude, float heading)
-      : m_(m), route_(route), altitude_(altitude), heading_(heading) {}
+  ConditionalLegs(const ConditionalLegParts& parts, RouteRecord& route, float altitude, float heading)
+      : parts_(parts), route_(route), altitude_(altitude), heading_(heading) {}
 
   void Run() {
     RouteLeg* leg = FindLeg(route_.legs, 1);
@@ -62,14 +64,15 @@ class ConditionalLegs {
         default: break;
       }
     }
-    RecomputeLegGeometry(route_, m_.offsetPathDirty);
+    RecomputeLegGeometry(route_, parts_.offsetPathDirty);
   }
 
  private:
-  bool Airborne() const { return m_.fmcState.onGround == 0; }
-  bool HasFmcPosition() const { return m_.fmcState.fmcLat != kNoPosition; }
+  bool Airborne() const { return parts_.fmcState.onGround == 0; }
+  bool HasFmcPosition() const { return parts_.fmcState.fmcLat != kNoPosition; }
   Point Aircraft() const {
-    return HasFmcPosition() ? Point{m_.fmcState.fmcLat, m_.fmcState.fmcLon} : Point{route_.originLat, route_.originLon};
+    return HasFmcPosition() ? Point{parts_.fmcState.fmcLat, parts_.fmcState.fmcLon}
+                            : Point{route_.originLat, route_.originLon};
   }
   static bool IsLeg1(const RouteLeg& leg) { return leg.prev == nullptr; }
   static Point PreviousPosition(const RouteLeg& leg) { return {leg.prev->lat, leg.prev->lon}; }
@@ -120,9 +123,9 @@ class ConditionalLegs {
   }
 
   double ClimbWeight() const {
-    const PerfRecord& perf = m_.perfAct;
+    const PerfRecord& perf = parts_.perf;
     if (perf.grossWeight != 0.0f) return perf.grossWeight;
-    const PerformanceModel* model = m_.systems != nullptr ? m_.systems->performanceData : nullptr;
+    const PerformanceModel* model = parts_.systems != nullptr ? parts_.systems->performanceData : nullptr;
     if (model == nullptr || model->emptyWeight == 0.0) return perf.fuel + 244.5;
     return (model->payloadTotal + model->emptyWeight) / 1000.0 + perf.fuel;
   }
@@ -140,7 +143,7 @@ class ConditionalLegs {
         ProjectGreatCircle(runway.lat, runway.lon, runway.runwayLength / 6080.0, course, start.lat, start.lon);
       }
       if (Airborne() && HasFmcPosition())
-        d0 = GreatCircleDistance(start.lat, start.lon, m_.fmcState.fmcLat, m_.fmcState.fmcLon);
+        d0 = GreatCircleDistance(start.lat, start.lon, parts_.fmcState.fmcLat, parts_.fmcState.fmcLon);
     } else {
       start = PreviousPosition(leg);
       if (leg.prev->altitude > 0) startAltitude = leg.prev->altitude;
@@ -149,7 +152,8 @@ class ConditionalLegs {
     double climb = 0.2;  // already at or above the target
     if (startAltitude < target) {
       double time = 0.0, fuel = 0.0;
-      IntegrateClimb(m_, ClimbWeight(), startAltitude, target, &climb, &time, &fuel, m_.systems, &leg, &route_);
+      IntegrateClimb(parts_.perf, ClimbWeight(), startAltitude, target, &climb, &time, &fuel, parts_.systems, &leg,
+                     &route_);
     }
     const double course = geo::Wrap360(ModelVariationDeg(start.lat, start.lon) + leg.procCourse);
     ProjectGreatCircle(start.lat, start.lon, d0 + climb, course, leg.lat, leg.lon);
@@ -159,7 +163,7 @@ class ConditionalLegs {
   // "(5000)" or "(FL350)", cut to the name's room whatever the target.
   void NameAltitudeLeg(RouteLeg& leg, int32_t target) const {
     char text[32];
-    if (m_.perfAct.transitionAltitude <= target)
+    if (parts_.perf.transitionAltitude <= target)
       std::snprintf(text, sizeof text, "(FL%03d)", target / 100);
     else
       std::snprintf(text, sizeof text, "(%d)", target);
@@ -169,9 +173,10 @@ class ConditionalLegs {
 
   void Vectors(RouteLeg& leg) {
     leg.procTurn |= 1u;
-    Point start = IsLeg1(leg) ? (!Airborne() && !HasFmcPosition() ? Point{route_.originLat, route_.originLon}
-                                                                   : Point{m_.fmcState.fmcLat, m_.fmcState.fmcLon})
-                              : PreviousPosition(leg);
+    Point start = IsLeg1(leg)
+                      ? (!Airborne() && !HasFmcPosition() ? Point{route_.originLat, route_.originLon}
+                                                          : Point{parts_.fmcState.fmcLat, parts_.fmcState.fmcLon})
+                      : PreviousPosition(leg);
     if (start.lat == kNoPosition) return;
     const double course = geo::Wrap360(ModelVariationDeg(leg.procLat, leg.procLon) + leg.procCourse);
     ProjectGreatCircle(start.lat, start.lon, 2.0, course, leg.lat, leg.lon);
@@ -179,7 +184,7 @@ class ConditionalLegs {
     leg.procLon = start.lon;
   }
 
-  FmcModule& m_;
+  const ConditionalLegParts parts_;
   RouteRecord& route_;
   float altitude_;
   float heading_;
@@ -216,6 +221,6 @@ int CourseCircleIntersection(double lat1, double lon1, double lat2, double lon2,
   return 1;
 }
 
-void UpdateConditionalLegs(FmcModule& m, RouteRecord& route, float altitudeFt, float trueHeading) {
-  ConditionalLegs(m, route, altitudeFt, trueHeading).Run();
+void UpdateConditionalLegs(const ConditionalLegParts& parts, RouteRecord& route, float altitudeFt, float trueHeading) {
+  ConditionalLegs(parts, route, altitudeFt, trueHeading).Run();
 }

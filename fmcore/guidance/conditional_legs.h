@@ -3,13 +3,26 @@
 // again each main tick from the aircraft's present state.
 #pragma once
 
-struct FmcModule;
-struct RouteRecord;
+#include <cstdint>
 
-// The module gives the systems record, the ACT performance record and the FMC
-// state; altitudeFt is the altitude the guidance tick last sampled and
-// trueHeading the true heading in degrees, 0-360.
-void UpdateConditionalLegs(FmcModule& m, RouteRecord& route, float altitudeFt, float trueHeading);
+struct FmcStateRecord;
+struct PerfRecord;
+struct RouteRecord;
+struct SystemsRecord;
+
+// What the end points are computed from: the FMC state (on the ground, the FMC
+// position), the ACT performance record, the systems record (null: not bound)
+// and the flag that has the offset path drawn again.
+struct ConditionalLegParts {
+  const FmcStateRecord& fmcState;
+  const PerfRecord& perf;
+  const SystemsRecord* systems;
+  int32_t& offsetPathDirty;
+};
+
+// altitudeFt is the altitude the guidance tick last sampled and trueHeading
+// the true heading in degrees, 0-360.
+void UpdateConditionalLegs(const ConditionalLegParts& parts, RouteRecord& route, float altitudeFt, float trueHeading);
 
 // Where the great circle through P1 and P2 meets the circle of radiusNm about
 // the centre: 1 with the point ahead of P1 first (both the same at a tangent),

@@ -39,8 +39,9 @@ double IdleRate(const SegmentPoint& p, double weightLb) {
 
 }  // namespace
 
-void IntegrateDescent(const FmcModule& m, double weight, double top, double bottom, double* distance, double* time,
-                      double* fuel, const SystemsRecord* systems, const PerfRecord* perf, const RouteLeg* leg) {
+void IntegrateDescent(const PerfRecord& speeds, double weight, double top, double bottom, double* distance,
+                      double* time, double* fuel, const SystemsRecord* systems, const PerfRecord* perf,
+                      const RouteLeg* leg) {
   Zero(distance, time, fuel);
   if (systems == nullptr || systems->performanceData == nullptr) return;
   const PerformanceModel& model = *systems->performanceData;
@@ -79,7 +80,7 @@ void IntegrateDescent(const FmcModule& m, double weight, double top, double bott
       restrictionSpeed = legSpeed;
     }
     const SegmentPoint p =
-        EvaluateSegmentPoint(model, h, DescentTargetSpeed(m, h), kIdleN1, false, systems, windLeg, w, 0.0);
+        EvaluateSegmentPoint(model, h, DescentTargetSpeed(speeds, h), kIdleN1, false, systems, windLeg, w, 0.0);
     if (!p.valid) break;
     const double flow = p.thrust < kLowThrustLb ? kIdleFuelLowThrustPerMin
                                                 : std::max(p.thrust * kFuelPerThrust / 60000.0, kIdleFuelFloorPerMin);
@@ -128,8 +129,9 @@ void IntegrateDescent(const FmcModule& m, double weight, double top, double bott
   if (fuel != nullptr) *fuel = fuelSum;
 }
 
-void IntegrateDescentDistance(const FmcModule& m, double weight, double start, double distance, double* endAltitude,
-                              double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg) {
+void IntegrateDescentDistance(const PerfRecord& speeds, double weight, double start, double distance,
+                              double* endAltitude, double* time, double* fuel, const SystemsRecord* systems,
+                              const RouteLeg* leg) {
   if (endAltitude != nullptr) *endAltitude = start;
   Zero(nullptr, time, fuel);
   if (systems == nullptr || systems->performanceData == nullptr || distance <= 1.0) return;
@@ -144,7 +146,7 @@ void IntegrateDescentDistance(const FmcModule& m, double weight, double start, d
   auto sample = [&](double h) {
     Sample s;
     const SegmentPoint p =
-        EvaluateSegmentPoint(model, h, DescentTargetSpeed(m, h), kIdleN1, false, systems, windLeg, w, 0.0);
+        EvaluateSegmentPoint(model, h, DescentTargetSpeed(speeds, h), kIdleN1, false, systems, windLeg, w, 0.0);
     s.climb = -kMinDescentRateFtMin / kStepsPerHour * 60.0;
     if (!p.valid) return s;
     s.gs = p.speedKt;

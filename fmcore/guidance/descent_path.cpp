@@ -77,9 +77,9 @@ class PathWriter {
 
 class PathBuilder {
  public:
-  PathBuilder(const FmcModule& m, double weight, int32_t bottom, const SystemsRecord* systems, const PerfRecord* perf,
-              const RouteRecord* route, RouteLeg* target)
-      : s_{m, weight, systems},
+  PathBuilder(const PerfRecord& speeds, double weight, int32_t bottom, const SystemsRecord* systems,
+              const PerfRecord* perf, const RouteRecord* route, RouteLeg* target)
+      : s_{speeds, weight, systems},
         weight_(weight),
         bottom_(bottom),
         systems_(systems),
@@ -650,12 +650,12 @@ class PathBuilder {
 
 }  // namespace
 
-void BuildDescentPath(const FmcModule& m, double weight, int32_t top, int32_t bottom, double* outDistance,
+void BuildDescentPath(const PerfRecord& speeds, double weight, int32_t top, int32_t bottom, double* outDistance,
                       double* outTime, double* outFuel, const SystemsRecord* systems, const PerfRecord* perf,
                       const RouteRecord* route, RouteLeg* targetLeg) {
   double distance = 0.0, time = 0.0, fuel = 0.0;
   if (systems != nullptr && systems->descentPath != nullptr) {
-    PathBuilder builder(m, weight, bottom, systems, perf, route, targetLeg);
+    PathBuilder builder(speeds, weight, bottom, systems, perf, route, targetLeg);
     builder.Build(top);
     builder.Totals(&distance, &time, &fuel);
   }

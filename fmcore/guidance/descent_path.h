@@ -8,7 +8,6 @@
 #include <cstdint>
 
 struct DescentPathBuffer;
-struct FmcModule;
 struct PerfRecord;
 struct RouteLeg;
 struct RouteRecord;
@@ -27,7 +26,7 @@ inline constexpr int32_t kDescentPathTopPoints = 128;
 // runway; without a route the profile from the top is the path. Outputs:
 // distance (nm), time (hours) and fuel (thousand lb, negative) from the top to
 // the bottom. Without a buffer nothing is built and the outputs are 0.
-void BuildDescentPath(const FmcModule& m, double weight, int32_t top, int32_t bottom, double* outDistance,
+void BuildDescentPath(const PerfRecord& speeds, double weight, int32_t top, int32_t bottom, double* outDistance,
                       double* outTime, double* outFuel, const SystemsRecord* systems, const PerfRecord* perf,
                       const RouteRecord* route, RouteLeg* targetLeg);
 

@@ -51,14 +51,14 @@ struct Restriction {
 };
 
 struct Schedule {
-  const FmcModule& m;
+  const PerfRecord& speeds;  // the record whose descent schedule is flown
   double weight;
   const SystemsRecord* systems;
 
-  double Dts(double h) const { return DescentTargetSpeed(m, h); }
+  double Dts(double h) const { return DescentTargetSpeed(speeds, h); }
   // The idle gradient on the schedule as a positive descent, never flatter
   // than the floor.
-  double G(double h) const { return Floor(-IdleDescentGradient(m, weight, h, systems)); }
+  double G(double h) const { return Floor(-IdleDescentGradient(speeds, weight, h, systems)); }
   // The same at a given speed.
   double G(double h, double speed) const { return Floor(-IdleDescentGradientAtSpeed(weight, h, speed, systems)); }
   double Dec(double h, double s1, double s2, double gradient) const {

@@ -41,9 +41,9 @@ float Corrected(float heading, float x, float c) { return x > 0 ? heading - c : 
 
 }  // namespace
 
-float BankLimit(const FmcModule& m, float) {
-  if (m.autoflight == nullptr) return 0.0f;
-  const int32_t selector = m.autoflight->bankLimit;
+float BankLimit(const AutoflightRecord* autoflight, float) {
+  if (autoflight == nullptr) return 0.0f;
+  const int32_t selector = autoflight->bankLimit;
   if (selector >= 1 && selector <= 5) return 5.0f * static_cast<float>(selector);
   return kAutoBankLimitDeg;  // AUTO, and a selector outside its positions
 }
@@ -53,8 +53,8 @@ double TurnRadiusNm(double tasKt, double bankRad) {
   return v * v / (std::tan(bankRad) * kGravityFtPerS2) / kFtPerNm;
 }
 
-double BankLimitTurnRadiusNm(const FmcModule& m, double tasKt, double pi) {
-  return TurnRadiusNm(tasKt, geo::DegreesToRadians(BankLimit(m, static_cast<float>(tasKt)), pi));
+double BankLimitTurnRadiusNm(const AutoflightRecord* autoflight, double tasKt, double pi) {
+  return TurnRadiusNm(tasKt, geo::DegreesToRadians(BankLimit(autoflight, static_cast<float>(tasKt)), pi));
 }
 
 float InterceptHeading(float heading, float x) {
@@ -77,8 +77,7 @@ float OffsetInterceptHeading(float heading, float x) {
   return BandCorrection(kBands, x, c) ? Corrected(heading, x, c) : heading;
 }
 
-double WindCorrectedHeading(const FmcModule& m, double course) {
-  const GuidanceState& g = m.guidance;
+double WindCorrectedHeading(const GuidanceState& g, double course) {
   const double tas = g.trueAirspeed;
   if (g.windSpeed == 0.0 || tas == 0.0) return course;
   const double w = std::cos(geo::DegreesToRadians(course + 90.0 - g.windDirection, geo::kPiTo9Places)) * g.windSpeed;
@@ -98,17 +97,16 @@ int32_t StepAltitudeToward(int32_t cruiseAltitude, int32_t step, float optimum) 
   return static_cast<int32_t>(std::max<int64_t>(altitude, cruiseAltitude));
 }
 
-int32_t NextStepAltitude(const FmcModule& m, float grossWeightLb, float tripDistanceNm) {
-  const PerfRecord& p = m.perfAct;
+int32_t NextStepAltitude(const PerfRecord& p, const FmcStateRecord& fmcState, float grossWeightLb,
+                         float tripDistanceNm) {
   if (p.stepSize <= 0) return p.cruiseAltitude;
   const int32_t step = p.stepSize == 1 ? kIcaoStepFt : p.stepSize;
   float optimum = 0.0f, maximum = 0.0f;
-  LookupOptMaxAltitude(grossWeightLb, tripDistanceNm, &optimum, &maximum, m.fmcState.onGround);
+  LookupOptMaxAltitude(grossWeightLb, tripDistanceNm, &optimum, &maximum, fmcState.onGround);
   return StepAltitudeToward(p.cruiseAltitude, step, std::min(optimum * 100.0f, kMaxOptimumFt));
 }
 
-float HoldTurnBank(const FmcModule& m, const HoldPathRecord& hold, const RouteLeg& holdLeg, int32_t turn) {
-  const GuidanceState& g = m.guidance;
+float HoldTurnBank(const GuidanceState& g, const HoldPathRecord& hold, const RouteLeg& holdLeg, int32_t turn) {
   const double diameter = GreatCircleDistance(hold.pointLat[0], hold.pointLon[0], hold.pointLat[1], hold.pointLon[1]);
   int along = 0, cross = 0;
   WindComponents(along, cross, static_cast<float>(holdLeg.holdInboundCourse), static_cast<float>(g.windSpeed),

@@ -9,14 +9,18 @@
 #include "fmcore/nav/wind_and_track.h"
 #include "fmcore/state/fmc_module_state.h"
 
+struct AutoflightRecord;
+struct FmcStateRecord;
+struct GuidanceState;
 struct HoldPathRecord;
+struct PerfRecord;
 struct RouteLeg;
 
 inline constexpr float kAutoBankLimitDeg = 25.0f;
 
 // Bank limit of the MCP selector: AUTO (and any selector outside 1..5) 25,
 // else 5 per position; 0 without the autoflight record.
-float BankLimit(const FmcModule& m, float trueAirspeed);
+float BankLimit(const AutoflightRecord* autoflight, float trueAirspeed);
 
 // Radius (nm) of a turn at tasKt true airspeed banked bankRad: v^2 / (g tan bank).
 double TurnRadiusNm(double tasKt, double bankRad);
@@ -25,7 +29,7 @@ double TurnRadiusNm(double tasKt, double bankRad);
 // and capture turn with 3.141592654 (geo::kPiTo9Places), VNAV's corner cuts with
 // the full pi; the two radii differ in their last bits and the flights are
 // pinned to each.
-double BankLimitTurnRadiusNm(const FmcModule& m, double tasKt, double pi);
+double BankLimitTurnRadiusNm(const AutoflightRecord* autoflight, double tasKt, double pi);
 
 // Heading corrected toward the course line for a cross-track distance
 // (positive right of the line): the LNAV capture, the hold and the offset bands.
@@ -34,18 +38,19 @@ float HoldInterceptHeading(float heading, float crossTrack, float legCourse);
 float OffsetInterceptHeading(float heading, float crossTrack);
 
 // Heading that holds a true course in the guidance's wind (0..360).
-double WindCorrectedHeading(const FmcModule& m, double course);
+double WindCorrectedHeading(const GuidanceState& g, double course);
 
 // Cruise altitude stepped by the ACT step size toward the optimum altitude for
 // a weight (lb) and trip distance; never below the cruise altitude.
-int32_t NextStepAltitude(const FmcModule& m, float grossWeightLb, float tripDistanceNm);
+int32_t NextStepAltitude(const PerfRecord& p, const FmcStateRecord& fmcState, float grossWeightLb,
+                         float tripDistanceNm);
 // The stepping itself: from the cruise altitude by step (0 or below: none)
 // up to an optimum, one step back when that overshoots by more than half a step.
 int32_t StepAltitudeToward(int32_t cruiseAltitude, int32_t step, float optimum);
 
 // Bank (degrees) for a hold's turn (1 at the fix, 2 at the far end) in the
 // guidance's wind; 25 when the wind leaves no sensible turn.
-float HoldTurnBank(const FmcModule& m, const HoldPathRecord& hold, const RouteLeg& holdLeg, int32_t turn);
+float HoldTurnBank(const GuidanceState& g, const HoldPathRecord& hold, const RouteLeg& holdLeg, int32_t turn);
 
 // Refreshes the guidance's true airspeed, wind, ground speed and track.
 void UpdateWindAndTrack(FmcModule& m, const WindInputs& in);

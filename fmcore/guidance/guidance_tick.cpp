@@ -6,7 +6,9 @@
 #include "common/systems/systems_record.h"
 #include "common/systems/systems_service_record.h"
 #include "fmcore/guidance/guidance_maths.h"
+#include "fmcore/guidance/lnav_parts.h"
 #include "fmcore/guidance/route_predictions.h"
+#include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/route/modification.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
@@ -17,8 +19,7 @@ constexpr int32_t kPredictionPeriodTicks = 20;  // every 10 s
 constexpr double kNoFmcPosition = 200.0;
 
 // The FMC position stands in for the simulator's while it holds one.
-void RefreshAircraft(FmcModule& m, const GuidanceTickInputs& in) {
-  GuidanceState& g = m.guidance;
+void RefreshAircraft(GuidanceState& g, const FmcStateRecord& fmcState, const GuidanceTickInputs& in) {
   g.altitude = static_cast<float>(in.altitudeFt);
   g.verticalSpeed = in.verticalSpeedFpm;
   g.mach = in.mach;
@@ -29,23 +30,32 @@ void RefreshAircraft(FmcModule& m, const GuidanceTickInputs& in) {
   g.lon = in.lonDeg;
   g.trueHeading = in.wind.trueHeadingDeg;
   g.simVariation = in.wind.magneticVariationDeg;
-  if (m.fmcState.fmcLat != kNoFmcPosition && m.fmcState.fmcLon != kNoFmcPosition) {
-    g.lat = m.fmcState.fmcLat;
-    g.lon = m.fmcState.fmcLon;
+  if (fmcState.fmcLat != kNoFmcPosition && fmcState.fmcLon != kNoFmcPosition) {
+    g.lat = fmcState.fmcLat;
+    g.lon = fmcState.fmcLon;
   }
 }
 
 }  // namespace
 
+LnavParts LnavPartsOf(FmcModule& m) {
+  return LnavParts{m.guidance, m.fmcState, m.perfAct, *m.autoflight, *m.systems, m.xnavExchange, ScratchpadLineOf(m)};
+}
+
+VnavParts VnavPartsOf(FmcModule& m) {
+  return VnavParts{m.guidance, m.perfAct, m.fmcState, *m.autoflight, *m.systems, ScratchpadLineOf(m)};
+}
+
 // Only the guidance's own message goes: any other message the crew is reading
 // stays.
-void WithdrawInterceptMessage(FmcModule& m) { WithdrawScratchpadMessage(m, MSG_NOT_ON_INTERCEPT_HDG); }
+void WithdrawInterceptMessage(const ScratchpadLine& messages) {
+  WithdrawScratchpadMessage(messages, MSG_NOT_ON_INTERCEPT_HDG);
+}
 
 namespace {
 
-void WatchLnavArming(FmcModule& m, GuidanceOutputs& out) {
-  GuidanceState& g = m.guidance;
-  const AutoflightRecord& af = *m.autoflight;
+void WatchLnavArming(GuidanceState& g, const AutoflightRecord& af, const ScratchpadLine& messages,
+                     GuidanceOutputs& out) {
   g.lnavArmedOrEngagedBefore = g.lnavArmedOrEngaged;
   g.lnavArmedOrEngaged = af.rollModeArmed == ROLL_MODE_LNAV || af.rollMode == ROLL_MODE_LNAV ? 1 : 0;
   if (g.lnavArmedOrEngaged && !g.lnavArmedOrEngagedBefore) g.lnavJustArmed = 1;
@@ -53,17 +63,17 @@ void WatchLnavArming(FmcModule& m, GuidanceOutputs& out) {
   g.previousAlongPath = kAlongPathReset;
   out.lnavValid = 0;
   g.interceptMessageShown = 0;
-  WithdrawInterceptMessage(m);
+  WithdrawInterceptMessage(messages);
 }
 
 // The route flown for an active-route state: while a modification waits for
 // EXEC the backup is flown. Null for a state that names none.
-RouteRecord* FlownRoute(FmcModule& m, int32_t state) {
+RouteRecord* FlownRoute(RouteRecord (&routes)[ROUTE_SLOT_COUNT], int32_t state) {
   switch (state) {
-    case RTE1_ACTIVE: return &m.Route(ROUTE_RTE1);
-    case RTE2_ACTIVE: return &m.Route(ROUTE_RTE2);
+    case RTE1_ACTIVE: return &routes[ROUTE_RTE1];
+    case RTE2_ACTIVE: return &routes[ROUTE_RTE2];
     case RTE1_MODIFIED:
-    case RTE2_MODIFIED: return &m.Route(ROUTE_MOD_BACKUP);
+    case RTE2_MODIFIED: return &routes[ROUTE_MOD_BACKUP];
     default: return nullptr;
   }
 }
@@ -108,10 +118,10 @@ GuidanceOutputs RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in, cons
   if (m.systems == nullptr) return out;
   if (m.systems->slewActive != 0 || (m.services != nullptr && m.services->notReady != 0)) return out;
   if (in.latDeg == 0.0 && in.lonDeg == 0.0) return out;
-  RefreshAircraft(m, in);
+  RefreshAircraft(m.guidance, m.fmcState, in);
   UpdateWindAndTrack(m, in.wind);
   if (m.autoflight == nullptr || m.fmcPointers == nullptr) return out;
-  WatchLnavArming(m, out);
+  WatchLnavArming(m.guidance, *m.autoflight, ScratchpadLineOf(m), out);
   RouteRecord* flown = nullptr;
   const int32_t state = m.fmcState.activeRouteState;
   if (state == ROUTE_STATE_NONE) {
@@ -122,11 +132,12 @@ GuidanceOutputs RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in, cons
     m.guidance.holdBank = 0.0f;
   } else {
     out.lnavStatus = LNAV_STATUS_STEER;
-    flown = FlownRoute(m, state);
+    flown = FlownRoute(m.routes, state);
     if (flown == nullptr) return out;
-    if (!FlyLateralGuidance(m, *flown, out)) return out;
+    LnavParts lnav = LnavPartsOf(m);
+    if (!FlyLateralGuidance(lnav, *flown, out)) return out;
   }
-  FlyVerticalGuidance(m, flown, out);
+  FlyVerticalGuidance(VnavPartsOf(m), flown, out);
   TriggerPredictions(m, flown, out);
   return out;
 }

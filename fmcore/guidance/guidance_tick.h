@@ -6,6 +6,8 @@
 #pragma once
 
 #include "fmcore/guidance/guidance_outputs.h"
+#include "fmcore/guidance/lnav_parts.h"
+#include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/wind_and_track.h"
 
 struct FmcModule;
@@ -28,8 +30,13 @@ GuidanceOutputs RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in, cons
 
 // Lateral guidance with leg sequencing and holds over the flown route; false
 // when one of its events ends the tick.
-bool FlyLateralGuidance(FmcModule& m, RouteRecord& route, GuidanceOutputs& out);
+bool FlyLateralGuidance(LnavParts& lnav, RouteRecord& route, GuidanceOutputs& out);
 // Takes NOT ON INTERCEPT HDG off the scratchpad when it is what shows there.
-void WithdrawInterceptMessage(FmcModule& m);
+void WithdrawInterceptMessage(const ScratchpadLine& messages);
 // Vertical guidance over the flown route (null: none active).
-void FlyVerticalGuidance(FmcModule& m, RouteRecord* route, GuidanceOutputs& out);
+void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOutputs& out);
+
+// The parts of the module each step flies with; the module must have its
+// systems and autoflight records bound.
+LnavParts LnavPartsOf(FmcModule& m);
+VnavParts VnavPartsOf(FmcModule& m);

@@ -4,6 +4,8 @@
 
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/hold_path_record.h"
+#include "common/fmc/perf_record.h"
+#include "common/fmc/route_record.h"
 #include "common/geo/angle_units.h"
 #include "common/geo/angle_wrap.h"
 #include "common/systems/autoflight_record.h"
@@ -12,10 +14,11 @@
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/hold_pattern.h"
 #include "fmcore/guidance/leg_path_geometry.h"
+#include "fmcore/guidance/lnav_parts.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/guidance_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -48,7 +51,7 @@ Point At(const HoldPathRecord& p, int i) { return {p.pointLat[i], p.pointLon[i]}
 
 class HoldStep {
  public:
-  HoldStep(FmcModule& m, HoldPathRecord& path, RouteLeg& hold) : m_(m), g_(m.guidance), p_(path), hold_(hold) {}
+  HoldStep(LnavParts& lnav, HoldPathRecord& path, RouteLeg& hold) : lnav_(lnav), g_(lnav.g), p_(path), hold_(hold) {}
 
   void SetUpEntry() {
     const double o = Outbound(hold_);
@@ -66,7 +69,7 @@ class HoldStep {
         Racetrack();
         SetHoldingSpeed();
         p_.phase = std::fabs(o - t) <= 90.0 ? 3 : 2;  // plain difference, as the entry sectors see it
-        g_.holdBank = HoldTurnBank(m_, p_, hold_, 1);
+        g_.holdBank = HoldTurnBank(g_, p_, hold_, 1);
         SetHoldWord(hold_, 1);
       } else {
         if (entry == HOLD_ENTRY_TEARDROP) LayOutTeardrop(o);
@@ -100,7 +103,7 @@ class HoldStep {
   }
 
  private:
-  double TimeOfDay() const { return std::fmod(m_.fmcState.utcHours, 24.0); }
+  double TimeOfDay() const { return std::fmod(lnav_.fmcState.utcHours, 24.0); }
   bool Lnav() const { return g_.lnavArmedOrEngaged != 0; }
   Point Present() const { return {g_.lat, g_.lon}; }
   double DistanceTo(int i) const { return GreatCircleDistance(p_.pointLat[i], p_.pointLon[i], g_.lat, g_.lon); }
@@ -115,9 +118,7 @@ class HoldStep {
     BuildHoldPattern(hold_, p_, Radius25(), g_.groundSpeed, g_.windSpeed, g_.windDirection, g_.simVariation);
   }
 
-  void SetHoldingSpeed() {
-    hold_.holdBestSpeed = RoundToNearest(HoldingSpeed(g_.altitude, m_.perfAct.grossWeight));
-  }
+  void SetHoldingSpeed() { hold_.holdBestSpeed = RoundToNearest(HoldingSpeed(g_.altitude, lnav_.perf.grossWeight)); }
 
   // A magnetic course of the entry made true for the projection.
   double TrueCourse(double magnetic) const { return geo::Wrap360(magnetic + g_.simVariation); }
@@ -158,7 +159,7 @@ class HoldStep {
     SetHoldingSpeed();
     p_.turnDirection = TurnDirection();
     p_.phase = 2;
-    g_.holdBank = HoldTurnBank(m_, p_, hold_, 1);
+    g_.holdBank = HoldTurnBank(g_, p_, hold_, 1);
     hold_.holdGroundSpeed = static_cast<int32_t>(g_.groundSpeed);
   }
 
@@ -274,7 +275,7 @@ class HoldStep {
           p_.phase = 4;
         } else if (DistanceTo(kHoldP2) <= kOutboundEndNm) {
           p_.phase = 4;
-          g_.holdBank = HoldTurnBank(m_, p_, hold_, 2);
+          g_.holdBank = HoldTurnBank(g_, p_, hold_, 2);
         }
         break;
       case 4:
@@ -298,15 +299,15 @@ class HoldStep {
     RemovePassedLeg(route);
     RouteLeg* next = FindLeg(route.legs, 1);
     if (next == nullptr) {
-      m_.fmcState.activeRouteState = 0;
+      lnav_.fmcState.activeRouteState = 0;
       ClearRoute(route);
       g_.passedLeg.legNumber = 0;
-      ShowScratchpadMessage(MSG_END_OF_ROUTE, m_.Scratchpad, m_.savedScratchpad, &m_.fmcState);
-      m_.autoflight->lnavCommand = WindCorrectedHeading(m_, g_.track);
+      PostScratchpadMessage(lnav_.messages, MSG_END_OF_ROUTE);
+      lnav_.autoflight.lnavCommand = WindCorrectedHeading(g_, g_.track);
       return HoldOutcome::kRouteEnded;
     }
     next->activeFlag = 1;
-    g_.passedLeg.predictedFuel = static_cast<float>(m_.perfAct.fuel);
+    g_.passedLeg.predictedFuel = static_cast<float>(lnav_.perf.fuel);
     g_.passedLeg.predictedTime = static_cast<float>(TimeOfDay());
     g_.passedLeg.altitude = static_cast<int32_t>(std::lround(g_.altitude));
     route.fromLeg = g_.passedLeg;
@@ -324,7 +325,7 @@ class HoldStep {
   double CourseTo(const Point& to) const {
     float d = 0.0f, c = 0.0f;
     DistanceAndCourse(g_.lat, g_.lon, to.lat, to.lon, d, c);
-    return geo::Wrap360(geo::RadiansToDegrees(c, geo::kPiTo11Places) - m_.fmcState.magneticVariation);
+    return geo::Wrap360(geo::RadiansToDegrees(c, geo::kPiTo11Places) - lnav_.fmcState.magneticVariation);
   }
 
   // Cross-track distance (positive right) from the line `from` -> `to`; a line
@@ -338,7 +339,7 @@ class HoldStep {
   }
 
   void Steer(GuidanceOutputs& out) {
-    if (m_.fmcState.activeRouteState == 0 || !Lnav()) return;
+    if (lnav_.fmcState.activeRouteState == 0 || !Lnav()) return;
     const bool left = HoldTurnsLeft(hold_);
     if (p_.state == HOLD_STATE_ENTRY) {
       if (p_.phase == 3) {
@@ -352,8 +353,9 @@ class HoldStep {
       const bool outbound = p_.phase == 2;
       const Point from = At(p_, outbound ? kHoldP0 : kHoldP2), to = At(p_, outbound ? kHoldP1 : kHoldP3);
       const double x = CrossTrack(from, to, TrueCourse(hold_.holdInboundCourse));
-      Command(out, geo::Wrap360(InterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
-                                       static_cast<float>(x))),
+      Command(out,
+              geo::Wrap360(
+                  InterceptHeading(static_cast<float>(WindCorrectedHeading(g_, CourseTo(to))), static_cast<float>(x))),
               LNAV_STATUS_STEER);
       return;
     }
@@ -362,19 +364,20 @@ class HoldStep {
       const double legCourse = inbound ? hold_.holdInboundCourse : Outbound(hold_);
       const Point from = At(p_, inbound ? kHoldP3 : kHoldP1), to = At(p_, inbound ? kHoldP0 : kHoldP2);
       const double x = CrossTrack(from, to, TrueCourse(legCourse));
-      Command(out, geo::Wrap360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(m_, CourseTo(to))),
-                                           static_cast<float>(x), static_cast<float>(legCourse))),
+      Command(out,
+              geo::Wrap360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(g_, CourseTo(to))),
+                                                static_cast<float>(x), static_cast<float>(legCourse))),
               LNAV_STATUS_STEER);
       return;
     }
     if (FirstTurnAfterDirectEntry()) {
-      Command(out, WindCorrectedHeading(m_, CourseTo(QuarterPoint())), LNAV_STATUS_STEER);
+      Command(out, WindCorrectedHeading(g_, CourseTo(QuarterPoint())), LNAV_STATUS_STEER);
       return;
     }
     Command(out, g_.holdBank, left ? LNAV_STATUS_BANK_LEFT : LNAV_STATUS_BANK_RIGHT);
   }
 
-  FmcModule& m_;
+  LnavParts& lnav_;
   GuidanceState& g_;
   HoldPathRecord& p_;
   RouteLeg& hold_;
@@ -382,15 +385,15 @@ class HoldStep {
 
 }  // namespace
 
-bool SetUpHoldEntry(FmcModule& m, RouteLeg& hold) {
-  HoldPathRecord* path = m.fmcState.holdPath;
+bool SetUpHoldEntry(LnavParts& lnav, RouteLeg& hold) {
+  HoldPathRecord* path = lnav.fmcState.holdPath;
   if (path == nullptr) return false;
-  HoldStep(m, *path, hold).SetUpEntry();
+  HoldStep(lnav, *path, hold).SetUpEntry();
   return true;
 }
 
-HoldOutcome FlyHold(FmcModule& m, RouteRecord& route, RouteLeg& hold, GuidanceOutputs& out) {
-  HoldPathRecord* path = m.fmcState.holdPath;
+HoldOutcome FlyHold(LnavParts& lnav, RouteRecord& route, RouteLeg& hold, GuidanceOutputs& out) {
+  HoldPathRecord* path = lnav.fmcState.holdPath;
   if (path == nullptr) return HoldOutcome::kFlying;
-  return HoldStep(m, *path, hold).Fly(route, out);
+  return HoldStep(lnav, *path, hold).Fly(route, out);
 }

@@ -3,14 +3,14 @@
 // until EXIT HOLD brings the aircraft back to the fix and the hold is left.
 #pragma once
 
-struct FmcModule;
 struct GuidanceOutputs;
+struct LnavParts;
 struct RouteLeg;
 struct RouteRecord;
 
 // The entry into `hold`, the leg after the one being passed; false when the
 // module publishes no pattern record (the tick ends).
-bool SetUpHoldEntry(FmcModule& m, RouteLeg& hold);
+bool SetUpHoldEntry(LnavParts& lnav, RouteLeg& hold);
 
 enum class HoldOutcome {
   kFlying,      // still in the hold; the hold gave the LNAV steering itself
@@ -19,4 +19,4 @@ enum class HoldOutcome {
 };
 
 // One guidance tick of the hold that is leg 1 of the flown route.
-HoldOutcome FlyHold(FmcModule& m, RouteRecord& route, RouteLeg& hold, GuidanceOutputs& out);
+HoldOutcome FlyHold(LnavParts& lnav, RouteRecord& route, RouteLeg& hold, GuidanceOutputs& out);

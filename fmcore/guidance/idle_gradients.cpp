@@ -24,8 +24,8 @@ const PerformanceModel* ModelOf(const SystemsRecord* systems) {
 
 }  // namespace
 
-double IdleDescentGradient(const FmcModule& m, double weight, double altitude, const SystemsRecord* systems) {
-  return IdleDescentGradientAtSpeed(weight, altitude, DescentTargetSpeed(m, altitude), systems);
+double IdleDescentGradient(const PerfRecord& speeds, double weight, double altitude, const SystemsRecord* systems) {
+  return IdleDescentGradientAtSpeed(weight, altitude, DescentTargetSpeed(speeds, altitude), systems);
 }
 
 double IdleDescentGradientAtSpeed(double weight, double altitude, double speed, const SystemsRecord* systems) {

@@ -6,7 +6,10 @@
 #include <cstring>
 
 #include "common/acsys/air_data_record.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
+#include "common/fmc/route_record.h"
 #include "common/geo/angle_units.h"
 #include "common/geo/angle_wrap.h"
 #include "common/systems/autoflight_record.h"
@@ -15,11 +18,12 @@
 #include "fmcore/guidance/guidance_tick.h"
 #include "fmcore/guidance/hold_guidance.h"
 #include "fmcore/guidance/leg_path_geometry.h"
+#include "fmcore/guidance/lnav_parts.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_entries/model_variation.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/guidance_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -57,8 +61,8 @@ RouteLeg DetachedCopy(const RouteLeg& leg) {
 
 class LateralStep {
  public:
-  LateralStep(FmcModule& m, RouteRecord& route, GuidanceOutputs& out)
-      : m_(m), g_(m.guidance), route_(route), out_(out) {}
+  LateralStep(LnavParts& lnav, RouteRecord& route, GuidanceOutputs& out)
+      : lnav_(lnav), g_(lnav.g), route_(route), out_(out) {}
 
   bool Run() {
     if (route_.legsChanged != 0) Restart();
@@ -85,7 +89,7 @@ class LateralStep {
   // The hold that is leg 1 flies and steers itself; once it is left, its next
   // leg is steered in the same tick.
   bool FlyHoldLeg(RouteLeg*& leg1) {
-    const HoldOutcome outcome = FlyHold(m_, route_, *leg1, out_);
+    const HoldOutcome outcome = FlyHold(lnav_, route_, *leg1, out_);
     if (outcome == HoldOutcome::kRouteEnded) return false;
     if (outcome == HoldOutcome::kLeft) {
       leg1 = FindLeg(route_.legs, 1);
@@ -97,22 +101,22 @@ class LateralStep {
     return true;
   }
 
-  double RadioAltitude() const { return m_.autoflight->radioAltitude; }
+  double RadioAltitude() const { return lnav_.autoflight.radioAltitude; }
   float TrueAirspeed() const { return g_.trueAirspeed; }
   Point Present() const { return {g_.lat, g_.lon}; }
 
-  void Post(int32_t id) { ShowScratchpadMessage(id, m_.Scratchpad, m_.savedScratchpad, &m_.fmcState); }
+  void Post(int32_t id) { PostScratchpadMessage(lnav_.messages, id); }
 
   // The heading that keeps the present track, for the autopilot once the
   // route has run out.
-  void HoldPresentTrack() { m_.autoflight->lnavCommand = WindCorrectedHeading(m_, g_.track); }
+  void HoldPresentTrack() { lnav_.autoflight.lnavCommand = WindCorrectedHeading(g_, g_.track); }
 
   // The roll-out point of the turn from `course` at `start` toward `target`.
   Point RolloutPoint(const Point& from, const Point& turnAt, int32_t turnDirection, double inboundCourse,
                      const Point& target, const RouteLeg& leg, double difference) {
     double cLat = 0.0, cLon = 0.0, radius = inboundCourse;
-    TurnCentre(from.lat, from.lon, turnAt.lat, turnAt.lon, turnDirection, TrueAirspeed(),
-               CourseDeg(turnAt, target), cLat, cLon, radius, leg, m_.autoflight);
+    TurnCentre(from.lat, from.lon, turnAt.lat, turnAt.lon, turnDirection, TrueAirspeed(), CourseDeg(turnAt, target),
+               cLat, cLon, radius, leg, &lnav_.autoflight);
     const Point centre{cLat, cLon};
     const double d = DistanceNm(centre, target);
     const double c = CourseDeg(centre, target);
@@ -152,7 +156,8 @@ class LateralStep {
     from = RouteLeg{};
     from.lat = p1.lat;
     from.lon = p1.lon;
-    from.speed = m_.systems->airData != nullptr ? static_cast<float>(m_.systems->airData->calibratedAirspeed) : 0.0f;
+    from.speed =
+        lnav_.systems.airData != nullptr ? static_cast<float>(lnav_.systems.airData->calibratedAirspeed) : 0.0f;
     from.altitude = static_cast<int32_t>(g_.altitude);
     from.course = static_cast<float>(geo::DegreesToRadians(g_.trueHeading, geo::kPiTo9Places));
     from.procTurn = 1;
@@ -234,7 +239,7 @@ class LateralStep {
         return std::fabs(SignedCourseDifference(bearing, radial, 0)) < 0.55;
       }
       case PROC_ALTITUDE:
-        return m_.fmcState.onGround == 0 && g_.altitude > static_cast<float>(leg1.altitude);
+        return lnav_.fmcState.onGround == 0 && g_.altitude > static_cast<float>(leg1.altitude);
       default:
         return false;
     }
@@ -255,8 +260,8 @@ class LateralStep {
 
   // What a passed leg records: the fuel, time and altitude it was passed at.
   void StampPassedLeg() {
-    g_.passedLeg.predictedFuel = static_cast<float>(m_.perfAct.fuel);
-    g_.passedLeg.predictedTime = static_cast<float>(std::fmod(m_.fmcState.utcHours, 24.0));
+    g_.passedLeg.predictedFuel = static_cast<float>(lnav_.perf.fuel);
+    g_.passedLeg.predictedTime = static_cast<float>(std::fmod(lnav_.fmcState.utcHours, 24.0));
     g_.passedLeg.altitude = static_cast<int32_t>(std::lround(g_.altitude));
   }
 
@@ -301,7 +306,7 @@ class LateralStep {
     const double courseIn = CourseDeg(from, to_);
     const double courseOut = CourseDeg(to_, next_);
     const float change = static_cast<float>(std::fabs(courseIn - courseOut));
-    g_.turnRadius = static_cast<float>(BankLimitTurnRadiusNm(m_, TrueAirspeed(), geo::kPiTo9Places));
+    g_.turnRadius = static_cast<float>(BankLimitTurnRadiusNm(&lnav_.autoflight, TrueAirspeed(), geo::kPiTo9Places));
     if (std::strncmp(leg1->name, g_.previousToName, sizeof(g_.previousToName)) != 0 ||
         leg1->lat != g_.previousToLat || leg1->lon != g_.previousToLon) {
       std::memcpy(g_.previousToName, leg1->name, sizeof(g_.previousToName));
@@ -312,7 +317,7 @@ class LateralStep {
     }
     if (!LegPassed(*leg1, *leg2, terminated, change)) return true;
     if (RadioAltitude() <= kSequencingRadioAltitudeFt) return true;
-    if (leg2->isHold != 0 && !SetUpHoldEntry(m_, *leg2)) return false;
+    if (leg2->isHold != 0 && !SetUpHoldEntry(lnav_, *leg2)) return false;
     if (leg1->procTurn != 0) {
       double difference = SignedCourseDifference(courseIn, courseOut, 0);
       const int32_t direction = LegTurnDirection(*leg2);
@@ -328,7 +333,7 @@ class LateralStep {
     // The displays draw the new leg from the fix just passed, or from the
     // roll-out point when it was a fly-over or forced turn: where steering
     // now starts from.
-    if (m_.xnavExchange != nullptr) {
+    if (lnav_.xnavExchange != nullptr) {
       const bool turned = g_.passedLeg.procTurn != 0;
       route_.fromMarkLat = turned ? g_.rolloutLat : route_.fromLat;
       route_.fromMarkLon = turned ? g_.rolloutLon : route_.fromLon;
@@ -360,7 +365,7 @@ class LateralStep {
 
   // The heading command for leg 1.
   void Steer(const RouteLeg& leg1) {
-    if (m_.fmcState.activeRouteState == 0 || g_.lnavArmedOrEngaged == 0 || leg1.isHold != 0) return;
+    if (lnav_.fmcState.activeRouteState == 0 || g_.lnavArmedOrEngaged == 0 || leg1.isHold != 0) return;
     Point from{route_.fromLat, route_.fromLon};
     if (g_.passedLeg.name[0] != 0 && g_.passedLeg.procTurn != 0) from = {g_.rolloutLat, g_.rolloutLon};
     if (route_.offset != 0) from = from_;
@@ -373,12 +378,12 @@ class LateralStep {
       crossTrack = static_cast<float>(CrossTrackDistance(fromCourse, lineCourse, fromDistance));
     }
     const double trueCourseToTo = CourseDeg(present, to_);
-    const double courseToTo = geo::Wrap360(trueCourseToTo - m_.fmcState.magneticVariation);
+    const double courseToTo = geo::Wrap360(trueCourseToTo - lnav_.fmcState.magneticVariation);
     const int32_t direction = LegTurnDirection(leg1);
     const bool airborne = RadioAltitude() > kSequencingRadioAltitudeFt;
 
     if (leg1.activeFlag == 1 && leg1.procLegType > 0) {
-      const double course = leg1.procHeading == 0 ? WindCorrectedHeading(m_, leg1.procCourse) : leg1.procCourse;
+      const double course = leg1.procHeading == 0 ? WindCorrectedHeading(g_, leg1.procCourse) : leg1.procCourse;
       Command(WithTurn(course, direction));
       return;
     }
@@ -386,7 +391,7 @@ class LateralStep {
       g_.lnavJustArmed = 0;
       g_.interceptMessageShown = 0;
       if (leg1.activeFlag != 1 || !airborne) return;
-      const float corrected = static_cast<float>(WindCorrectedHeading(m_, courseToTo));
+      const float corrected = static_cast<float>(WindCorrectedHeading(g_, courseToTo));
       if (!from.Valid()) {
         Command(static_cast<float>(geo::Wrap360(corrected)));
         return;
@@ -401,8 +406,7 @@ class LateralStep {
       return;
     g_.lnavJustArmed = 0;
     g_.interceptMessageShown = 0;
-    const float heading =
-        InterceptHeading(static_cast<float>(WindCorrectedHeading(m_, courseToTo)), crossTrack);
+    const float heading = InterceptHeading(static_cast<float>(WindCorrectedHeading(g_, courseToTo)), crossTrack);
     const bool turnFirst = std::fabs(trueCourseToTo - g_.trueHeading) > 20.0;
     Command(turnFirst ? WithTurn(heading, direction) : static_cast<float>(geo::Wrap360(heading)));
   }
@@ -411,12 +415,13 @@ class LateralStep {
   // otherwise waits while the heading crosses the leg, and says so when it
   // does not.
   bool Captures(const Point& from, float crossTrack, float fromDistance) {
-    const float radius = static_cast<float>(BankLimitTurnRadiusNm(m_, TrueAirspeed(), geo::kPiTo9Places));
+    const float radius =
+        static_cast<float>(BankLimitTurnRadiusNm(&lnav_.autoflight, TrueAirspeed(), geo::kPiTo9Places));
     const float change = static_cast<float>(std::fabs(CourseDeg(from, to_) - g_.trueHeading));
     if (SequencingTest(g_.capture, radius, change, std::fabs(crossTrack), static_cast<float>(g_.groundSpeed), 1) != 0)
       return true;
     if (InterceptTest(from.lat, from.lon, to_.lat, to_.lon, g_.lat, g_.lon, g_.trueHeading, fromDistance) != 0) {
-      WithdrawInterceptMessage(m_);
+      WithdrawInterceptMessage(lnav_.messages);
       g_.interceptMessageShown = 0;
       return false;
     }
@@ -428,7 +433,7 @@ class LateralStep {
     return false;
   }
 
-  FmcModule& m_;
+  LnavParts& lnav_;
   GuidanceState& g_;
   RouteRecord& route_;
   GuidanceOutputs& out_;
@@ -438,6 +443,6 @@ class LateralStep {
 
 }  // namespace
 
-bool FlyLateralGuidance(FmcModule& m, RouteRecord& route, GuidanceOutputs& out) {
-  return LateralStep(m, route, out).Run();
+bool FlyLateralGuidance(LnavParts& lnav, RouteRecord& route, GuidanceOutputs& out) {
+  return LateralStep(lnav, route, out).Run();
 }

@@ -2,12 +2,14 @@
 #include <cstring>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/route_record.h"
 #include "common/geo/latitude_band.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/route_searches.h"
 #include "fmcore/nav/geodesy.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/guidance_state.h"
 
 namespace {
 
@@ -16,15 +18,6 @@ constexpr float kScanLatitudeDeg = 20.0f;
 constexpr float kScanLongitudeDeg = 40.0f;
 constexpr float kMaxDistanceNm = 5000.0f;
 constexpr size_t kComparedIdentChars = 4;
-
-// The destination of the active route, empty without one.
-const char* ActiveDestination(const FmcModule& m) {
-  switch (RouteOfState(m.fmcState.activeRouteState)) {
-    case 1: return m.Route(ROUTE_RTE1).destination;
-    case 2: return m.Route(ROUTE_RTE2).destination;
-    default: return "";
-  }
-}
 
 // Inserts before the first entry farther away or empty; the sixth drops out.
 void Insert(NearestAirport (&list)[NEAREST_AIRPORT_COUNT], const NearestAirport& a) {
@@ -39,15 +32,26 @@ void Insert(NearestAirport (&list)[NEAREST_AIRPORT_COUNT], const NearestAirport&
 
 }  // namespace
 
-void FindNearestAirports(const FmcModule& m, GuidanceOutputs& out) {
-  if (m.systems == nullptr) return;
-  const NavDatabaseArrays& db = m.systems->navDatabase;
+const char* ActiveDestination(const FmcStateRecord& fmcState, const RouteRecord (&routes)[ROUTE_SLOT_COUNT]) {
+  switch (RouteOfState(fmcState.activeRouteState)) {
+    case 1:
+      return routes[ROUTE_RTE1].destination;
+    case 2:
+      return routes[ROUTE_RTE2].destination;
+    default:
+      return "";
+  }
+}
+
+void FindNearestAirports(const SystemsRecord* systems, const GuidanceState& g, const char* destination,
+                         GuidanceOutputs& out) {
+  if (systems == nullptr) return;
+  const NavDatabaseArrays& db = systems->navDatabase;
   if (db.airportCount <= 0 || db.airportLat == nullptr || db.airportLon == nullptr || db.airportIdent == nullptr)
     return;
   const size_t count = static_cast<size_t>(db.airportCount);
-  const float lat = static_cast<float>(m.guidance.lat);
-  const float lon = static_cast<float>(m.guidance.lon);
-  const char* destination = ActiveDestination(m);
+  const float lat = static_cast<float>(g.lat);
+  const float lon = static_cast<float>(g.lon);
 
   std::memset(out.nearestAirports, 0, sizeof out.nearestAirports);
   const long found = FindLatitudeWithin(db.airportLat, count, sizeof(float), lat, kMatchBandDeg);

@@ -21,13 +21,13 @@ constexpr int32_t kNoSpeedCap = 400;
 
 double ClimbDistanceTo(PredictionRun& r, double weight, double to) {
   double d = 0.0, t = 0.0, f = 0.0;
-  IntegrateClimb(r.m, weight, r.h, to, &d, &t, &f, r.m.systems, nullptr, &r.route);
+  IntegrateClimb(r.m.perfAct, weight, r.h, to, &d, &t, &f, r.m.systems, nullptr, &r.route);
   return d;
 }
 
 void WritePredictions(PredictionRun& r, RouteLeg& leg) {
   SetPredictedAltitude(leg, r.h);
-  SetPredictedSpeed(leg, ClimbTargetSpeed(r.m, leg.altitude, &r.route.originRunway));
+  SetPredictedSpeed(leg, ClimbTargetSpeed(r.m.perfAct, leg.altitude, &r.route.originRunway));
   leg.predictedTime = static_cast<float>(r.t);
   leg.predictedFuel = static_cast<float>(r.f);
 }
@@ -59,7 +59,7 @@ void FlyClimbSegment(PredictionRun& r, double end, double t, double f) {
 // Level flight at the present altitude over a distance to a leg.
 void FlyLevel(PredictionRun& r, RouteLeg& leg, double distance) {
   SetPredictedAltitude(leg, r.h);
-  SetPredictedSpeed(leg, ClimbTargetSpeed(r.m, leg.altitude, &r.route.originRunway));
+  SetPredictedSpeed(leg, ClimbTargetSpeed(r.m.perfAct, leg.altitude, &r.route.originRunway));
   const double tas = leg.speed >= 1.0f ? IsaCasToTas(leg.speed, leg.altitude) : IsaMachToTas(leg.speed, leg.altitude);
   if (tas > 0.0) {
     r.t += distance / tas;
@@ -77,14 +77,14 @@ void ClimbToConstraint(PredictionRun& r, RouteLeg* c) {
   int32_t legs = 0;
   while (r.cur != nullptr && r.cur != c && dc > climbed + r.segment && legs++ <= MAX_ROUTE_LEGS) {
     double end = r.h, t = 0.0, f = 0.0;
-    IntegrateClimbDistance(r.m, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, r.cur, &r.route);
+    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, r.cur, &r.route);
     climbed += r.segment;
     FlyClimbSegment(r, end, t, f);
   }
   if (r.cur == nullptr) return;
   const double rest = std::max(0.0, std::min(dc - climbed, r.segment));
   double end = r.h, t = 0.0, f = 0.0;
-  IntegrateClimbDistance(r.m, r.W(), r.h, rest, &end, &t, &f, r.m.systems, r.cur, &r.route);
+  IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, rest, &end, &t, &f, r.m.systems, r.cur, &r.route);
   r.t += t;
   r.f -= f;
   r.h = c->altitude;
@@ -106,14 +106,15 @@ void PredictClimb(PredictionRun& r) {
   double dc = 0.0;
   {
     double t = 0.0, f = 0.0;
-    IntegrateClimb(r.m, p.grossWeight, r.h, p.cruiseAltitude, &dc, &t, &f, r.m.systems, nullptr, &r.route);
+    IntegrateClimb(r.m.perfAct, p.grossWeight, r.h, p.cruiseAltitude, &dc, &t, &f, r.m.systems, nullptr, &r.route);
   }
-  RouteLeg* c = FindClimbConstraint(r.m, r.leg1, &r.route, static_cast<float>(r.d1), static_cast<int32_t>(r.h), dc,
+  const ClimbSearchParts search{r.m.perfAct, r.m.guidance, r.m.systems, ScratchpadLineOf(r.m)};
+  RouteLeg* c = FindClimbConstraint(search, r.leg1, &r.route, static_cast<float>(r.d1), static_cast<int32_t>(r.h), dc,
                                     p.destinationDistance, 1);
   for (int32_t n = 0; c != nullptr && r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
     ClimbToConstraint(r, c);
     dc = ClimbDistanceTo(r, r.W(), p.cruiseAltitude);
-    c = r.cur != nullptr ? FindClimbConstraint(r.m, r.cur, &r.route, static_cast<float>(r.segment),
+    c = r.cur != nullptr ? FindClimbConstraint(search, r.cur, &r.route, static_cast<float>(r.segment),
                                                static_cast<int32_t>(r.h), dc, p.destinationDistance, 0)
                          : nullptr;
   }
@@ -121,7 +122,7 @@ void PredictClimb(PredictionRun& r) {
   double climbed = 0.0;
   for (int32_t n = 0; r.cur != nullptr && dc > climbed + r.segment && n <= MAX_ROUTE_LEGS; ++n) {
     double end = r.h, t = 0.0, f = 0.0;
-    IntegrateClimbDistance(r.m, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, r.cur, &r.route);
+    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, r.cur, &r.route);
     if (end >= p.cruiseAltitude) break;
     if (!SpeedIsPredicted(r.cur->constraintFlags) && p.climbSpeedCapActive != 0) {
       p.climbSpeedCapActive = 0;
@@ -133,7 +134,7 @@ void PredictClimb(PredictionRun& r) {
   r.climbPassedEveryLeg = r.cur == nullptr;
   // T/C.
   double rest = 0.0, t = 0.0, f = 0.0;
-  IntegrateClimb(r.m, r.W(), r.h, p.cruiseAltitude, &rest, &t, &f, r.m.systems, nullptr, &r.route);
+  IntegrateClimb(r.m.perfAct, r.W(), r.h, p.cruiseAltitude, &rest, &t, &f, r.m.systems, nullptr, &r.route);
   p.tocDistance = static_cast<float>(r.covered + rest);
   p.tocTime = static_cast<float>(r.t + t);
   p.tocFuel = static_cast<float>(r.f - f);

@@ -91,8 +91,9 @@ bool PredictCruise(PredictionRun& r) {
     const TrackAngles track = LegTrack(leg);
     double gs = LegGroundSpeed(leg, track, tas);
     const double altitude =
-        r.segment >= kStepSegmentNm ? NextStepAltitude(m, static_cast<float>(r.W() * 1000.0), kNoTripDistanceNm)
-                                    : p.cruiseAltitude;
+        r.segment >= kStepSegmentNm
+            ? NextStepAltitude(m.perfAct, m.fmcState, static_cast<float>(r.W() * 1000.0), kNoTripDistanceNm)
+            : p.cruiseAltitude;
     SetPredictedAltitude(leg, altitude);
     const double estimate = r.f - r.segment / gs * LevelFuelFlow(r, tas, altitude, r.W());
     if (econ) v = (v + EconCruiseMach(static_cast<float>(p.zfw + estimate), p.costIndex, leg.altitude, p.cruiseLrc)) / 2;
@@ -127,10 +128,10 @@ bool PredictCruise(PredictionRun& r) {
     int32_t bottom = r.target->altitude;
     if (r.target == g.descentConstraintLeg && p.descentConstraintAltitude == r.target->altitudeAbove)
       bottom = r.target->altitudeAbove;
-    BuildDescentPath(m, r.W(), top, bottom, &length, &t, &f, m.systems, &p, &r.route, r.target);
+    BuildDescentPath(m.perfAct, r.W(), top, bottom, &length, &t, &f, m.systems, &p, &r.route, r.target);
   } else {
     beyondEnd = GreatCircleDistance(end->lat, end->lon, r.route.destLat, r.route.destLon);
-    BuildDescentPath(m, r.W(), top, r.route.destElevation, &length, &t, &f, m.systems, &p, &r.route, nullptr);
+    BuildDescentPath(m.perfAct, r.W(), top, r.route.destElevation, &length, &t, &f, m.systems, &p, &r.route, nullptr);
   }
 
   // Distance from the present position to each leg, to place the T/D.
@@ -180,9 +181,10 @@ bool PredictCruise(PredictionRun& r) {
   }
   p.todTime = static_cast<float>(tdTime);
   p.tdFuel = static_cast<float>(tdFuel);
-  g.stepAltitudeAtTd = p.stepSize != 0 && p.todDistance > kStepTdDistanceNm
-                           ? NextStepAltitude(m, static_cast<float>((p.tdFuel + p.zfw) * 1000.0), kNoTripDistanceNm)
-                           : 0;
+  g.stepAltitudeAtTd =
+      p.stepSize != 0 && p.todDistance > kStepTdDistanceNm
+          ? NextStepAltitude(m.perfAct, m.fmcState, static_cast<float>((p.tdFuel + p.zfw) * 1000.0), kNoTripDistanceNm)
+          : 0;
   if (r.target != nullptr) return true;
 
   // No descent target: the destination from a path to its elevation; no T/D published.
@@ -191,8 +193,8 @@ bool PredictCruise(PredictionRun& r) {
   // the destination values are left alone (as the descent walk leaves them).
   if (m.systems == nullptr || m.systems->descentPath == nullptr) return false;
   const int32_t pathTop = g.stepAltitudeAtTd != 0 ? g.stepAltitudeAtTd : p.cruiseAltitude;
-  BuildDescentPath(m, p.zfw + p.tdFuel, pathTop, r.route.destElevation, &length, &t, &f, m.systems, &p, &r.route,
-                   nullptr);
+  BuildDescentPath(m.perfAct, p.zfw + p.tdFuel, pathTop, r.route.destElevation, &length, &t, &f, m.systems, &p,
+                   &r.route, nullptr);
   p.destinationTime = static_cast<float>(p.todTime + t);
   p.destinationFuel = static_cast<float>(p.tdFuel + f);
   p.destinationDistance = static_cast<float>(p.todDistance + length);

@@ -98,7 +98,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
       std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", target->name);
       p.descentConstraintAltitude = target->altitude;
       double d = 0.0, t = 0.0, f = 0.0;
-      BuildDescentPath(m, p.zfw + r.f, p.cruiseAltitude, bottom, &d, &t, &f, m.systems, &p, &r.route, target);
+      BuildDescentPath(m.perfAct, p.zfw + r.f, p.cruiseAltitude, bottom, &d, &t, &f, m.systems, &p, &r.route, target);
     }
   } else {
     r.t = p.todTime;

@@ -115,7 +115,7 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
     if (!again || repetition >= cap) break;
     runReset = 0;
   }
-  FindNearestAirports(m, out);
+  FindNearestAirports(m.systems, g, ActiveDestination(m.fmcState, m.routes), out);
   g.firstPredictionRun = 0;
   if (reset == 1) g.insufficientFuelShown = 0;
   else if (g.insufficientFuelShown != 0) return;

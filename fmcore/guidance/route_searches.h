@@ -5,10 +5,27 @@
 
 #include <cstdint>
 
-struct FmcModule;
+#include "common/fmc/route_enums.h"
+#include "fmcore/state/scratchpad_messages.h"
+
+struct FmcStateRecord;
 struct GuidanceOutputs;
+struct GuidanceState;
+struct PerfRecord;
 struct RouteLeg;
 struct RouteRecord;
+struct SystemsRecord;
+
+// What the climb constraint search reads and sets: the ACT performance record
+// (its climb speed cap), the guidance state (the waypoint UNABLE NEXT ALT was
+// last posted for), the systems record (null: not bound) and the scratchpad
+// line the message goes to.
+struct ClimbSearchParts {
+  PerfRecord& perf;
+  GuidanceState& g;
+  const SystemsRecord* systems;
+  ScratchpadLine messages;
+};
 
 // From start (reached after startDistance nm) along the legs within the climb
 // distance (and every SID leg), the first altitude constraint other than ABOVE
@@ -16,11 +33,15 @@ struct RouteRecord;
 // Sets the ACT climb speed cap from the speed constraints met on the way. An AT
 // or ABOVE constraint that cannot be made posts UNABLE NEXT ALT when
 // postMessage is 1, once per waypoint name. limitDistance is not used.
-RouteLeg* FindClimbConstraint(FmcModule& m, RouteLeg* start, const RouteRecord* route, float startDistance,
-                              int32_t altitude, double climbDistance, float limitDistance, int32_t postMessage);
+RouteLeg* FindClimbConstraint(const ClimbSearchParts& parts, RouteLeg* start, const RouteRecord* route,
+                              float startDistance, int32_t altitude, double climbDistance, float limitDistance,
+                              int32_t postMessage);
 
 // Fills the six nearest airports of the guidance outputs (nearest first, the
 // active route's destination left out) from the airport arrays acsys
 // publishes, seen from the guidance's present position; nothing is done while
-// there are none.
-void FindNearestAirports(const FmcModule& m, GuidanceOutputs& out);
+// there are none (or no systems record is bound).
+void FindNearestAirports(const SystemsRecord* systems, const GuidanceState& g, const char* destination,
+                         GuidanceOutputs& out);
+// The destination of the active route, empty without one.
+const char* ActiveDestination(const FmcStateRecord& fmcState, const RouteRecord (&routes)[ROUTE_SLOT_COUNT]);

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 
-struct FmcModule;
 struct PerfRecord;
 struct PerformanceModel;
 struct RouteLeg;
@@ -24,7 +23,7 @@ inline constexpr double kMinIdleGradient = 0.005;
 
 // Sine of the idle-thrust path angle at the descent schedule's speed for that
 // altitude (negative descending); 0 without systems or performance model.
-double IdleDescentGradient(const FmcModule& m, double weight, double altitude, const SystemsRecord* systems);
+double IdleDescentGradient(const PerfRecord& speeds, double weight, double altitude, const SystemsRecord* systems);
 // The same at a given speed; a speed of 0 or below gives -kMinIdleGradient.
 double IdleDescentGradientAtSpeed(double weight, double altitude, double speed, const SystemsRecord* systems);
 
@@ -69,15 +68,17 @@ double WindGradientDistanceRatio(double speed, int32_t altitude, const RouteLeg*
 // Idle descent from top to bottom on the descent schedule, decelerating once to
 // the speed restriction of perf (or the leg's speed constraint). Zero outputs
 // without systems or when bottom is at or above top.
-void IntegrateDescent(const FmcModule& m, double weight, double top, double bottom, double* distance, double* time,
-                      double* fuel, const SystemsRecord* systems, const PerfRecord* perf, const RouteLeg* leg);
+void IntegrateDescent(const PerfRecord& speeds, double weight, double top, double bottom, double* distance,
+                      double* time, double* fuel, const SystemsRecord* systems, const PerfRecord* perf,
+                      const RouteLeg* leg);
 // Idle descent over a distance: the altitude reached there.
-void IntegrateDescentDistance(const FmcModule& m, double weight, double start, double distance, double* endAltitude,
-                              double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg);
+void IntegrateDescentDistance(const PerfRecord& speeds, double weight, double start, double distance,
+                              double* endAltitude, double* time, double* fuel, const SystemsRecord* systems,
+                              const RouteLeg* leg);
 // Climb at climb thrust over a distance: the altitude reached there.
-void IntegrateClimbDistance(const FmcModule& m, double weight, double start, double distance, double* endAltitude,
+void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double start, double distance, double* endAltitude,
                             double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg,
                             const RouteRecord* route);
 // Climb at climb thrust from one altitude to another in 500-ft steps.
-void IntegrateClimb(const FmcModule& m, double weight, double from, double to, double* distance, double* time,
+void IntegrateClimb(const PerfRecord& speeds, double weight, double from, double to, double* distance, double* time,
                     double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route);

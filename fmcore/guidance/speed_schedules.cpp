@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "common/fmc/airport_runway_record.h"
+#include "common/fmc/perf_record.h"
 #include "common/perf/speed_conversions.h"
-#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ double ClimbMachOrCas(const PerfRecord& p, double delta) {
 
 }  // namespace
 
-double ClimbTargetSpeed(const FmcModule& m, double altitudeFt, const AirportRunwayRecord* runway) {
-  const PerfRecord& p = m.perfAct;
+double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway) {
   double speed = kNoSpeed;
   if (runway != nullptr && runway->runwayLength != 0) {
     const double accel = static_cast<double>(runway->elevation) + p.accelHeight;
@@ -49,8 +49,7 @@ double ClimbTargetSpeed(const FmcModule& m, double altitudeFt, const AirportRunw
   return speed;
 }
 
-double DescentTargetSpeed(const FmcModule& m, double altitudeFt) {
-  const PerfRecord& p = m.perfAct;
+double DescentTargetSpeed(const PerfRecord& p, double altitudeFt) {
   if (IsSet(p.descentRestrictionAltitude, p.descentRestrictionSpeed) && altitudeFt <= p.descentRestrictionAltitude)
     return p.descentRestrictionSpeed;
   if (IsSet(p.descentTransitionAltitude, p.descentTransitionSpeed) && altitudeFt <= p.descentTransitionAltitude)

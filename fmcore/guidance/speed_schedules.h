@@ -5,8 +5,8 @@
 #pragma once
 
 struct AirportRunwayRecord;
-struct FmcModule;
+struct PerfRecord;
 
 // runway: the origin runway (null, or a record of length 0: no takeoff ramp).
-double ClimbTargetSpeed(const FmcModule& m, double altitudeFt, const AirportRunwayRecord* runway);
-double DescentTargetSpeed(const FmcModule& m, double altitudeFt);
+double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway);
+double DescentTargetSpeed(const PerfRecord& p, double altitudeFt);

@@ -2,27 +2,29 @@
 // reads the aircraft as the tick saw it and writes the tick's VNAV outputs, the
 // ACT performance record's targets and the crew messages.
 #include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
+#include "common/fmc/route_record.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/guidance_tick.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/vnav_climb.h"
 #include "fmcore/guidance/vnav_cruise.h"
 #include "fmcore/guidance/vnav_descent.h"
 #include "fmcore/guidance/vnav_hold.h"
-#include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_speed_schedules.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/guidance_state.h"
 
 namespace {
 
 constexpr int32_t kCostIndexUnset = 10000;
 
-bool VnavDataComplete(const FmcModule& m, const RouteRecord* route) {
-  const PerfRecord& p = m.perfAct;
+bool VnavDataComplete(const PerfRecord& p, const RouteRecord* route) {
   return route != nullptr && p.grossWeight != 0.0f && p.costIndex != kCostIndexUnset && p.cruiseAltitude != 0 &&
          route->destination[0] != '\0';
 }
@@ -31,8 +33,7 @@ bool VnavDataComplete(const FmcModule& m, const RouteRecord* route) {
 // route they last ran on: it is let go when another route is flown or when the
 // leg has left the route (sequenced or deleted). Only addresses are compared:
 // a leg that left may be freed.
-void ForgetStaleDescentConstraint(FmcModule& m, const RouteRecord* route) {
-  GuidanceState& g = m.guidance;
+void ForgetStaleDescentConstraint(GuidanceState& g, const RouteRecord* route) {
   if (g.descentConstraintLeg != nullptr &&
       (route == nullptr || route != g.previousFlownRoute || !IsLiveLeg(*route, g.descentConstraintLeg)))
     g.descentConstraintLeg = nullptr;
@@ -41,22 +42,22 @@ void ForgetStaleDescentConstraint(FmcModule& m, const RouteRecord* route) {
 
 }  // namespace
 
-void FlyVerticalGuidance(FmcModule& m, RouteRecord* route, GuidanceOutputs& out) {
-  if (m.systems == nullptr || m.autoflight == nullptr) return;
-  GuidanceState& g = m.guidance;
-  UpdateVnavSpeedSchedules(m);
-  ForgetStaleDescentConstraint(m, route);
+void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOutputs& out) {
+  GuidanceState& g = parts.g;
+  FmcStateRecord& fmcState = parts.fmcState;
+  UpdateVnavSpeedSchedules(parts.perf);
+  ForgetStaleDescentConstraint(g, route);
 
-  if (!VnavDataComplete(m, route)) {
+  if (!VnavDataComplete(parts.perf, route)) {
     out.vnavPhaseCode = VNAV_CODE_UNAVAILABLE;
     out.pitchSubmode = PITCH_SUBMODE_NONE;
-    m.fmcState.vnavPhase = VNAV_PHASE_NONE;
+    fmcState.vnavPhase = VNAV_PHASE_NONE;
   } else if (g.firstTick == 0 && out.vnavPhaseCode == VNAV_CODE_UNAVAILABLE) {
-    m.fmcState.vnavPhase = VNAV_CLIMB;
-    m.fmcState.vnavPageShown = VNAV_CLIMB;
+    fmcState.vnavPhase = VNAV_CLIMB;
+    fmcState.vnavPageShown = VNAV_CLIMB;
   }
 
-  const int32_t phase = m.fmcState.vnavPhase;
+  const int32_t phase = fmcState.vnavPhase;
   if (phase < VNAV_DESCENT) {
     g.alongPathOffset = 0.0f;
     g.previousLeg1Name[0] = '\0';
@@ -68,14 +69,14 @@ void FlyVerticalGuidance(FmcModule& m, RouteRecord* route, GuidanceOutputs& out)
     out.commandedSpeed = out.vnavTargetSpeed;
     return;
   }
-  VnavTick t{m, *route, *leg1, GreatCircleDistance(g.lat, g.lon, leg1->lat, leg1->lon), out};
+  VnavTick t{parts, *route, *leg1, GreatCircleDistance(g.lat, g.lon, leg1->lat, leg1->lon), out};
   if (phase == VNAV_DESCENT) return FlyVnavDescent(t);
   if (phase == VNAV_CLIMB) FlyVnavClimb(t);
   else FlyVnavCruise(t);
   // A hold in the climb or the cruise is flown at its holding speed too.
-  if (m.fmcState.vnavPhase == phase) {
+  if (fmcState.vnavPhase == phase) {
     const int32_t holding = HoldingSpeedLimit(t);
-    out.vnavTargetSpeed = LimitToHoldingSpeed(m, out.vnavTargetSpeed, holding);
-    out.commandedSpeed = LimitToHoldingSpeed(m, out.commandedSpeed, holding);
+    out.vnavTargetSpeed = LimitToHoldingSpeed(t, out.vnavTargetSpeed, holding);
+    out.commandedSpeed = LimitToHoldingSpeed(t, out.commandedSpeed, holding);
   }
 }

@@ -1,23 +1,27 @@
 // VNAV climb: the top of climb, the altitude constraint the climb levels at
 // (with the CLB delete request), the pitch and thrust sub-modes and the climb
 // target speed with its configuration limits.
+#include "fmcore/guidance/vnav_climb.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "common/acsys/air_data_record.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
+#include "common/fmc/route_record.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
-#include "common/acsys/air_data_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
-#include "fmcore/guidance/segment_predictions.h"
-#include "fmcore/guidance/vnav_climb.h"
 #include "fmcore/guidance/guidance_outputs.h"
+#include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/guidance_state.h"
 
 namespace {
 
@@ -54,10 +58,9 @@ bool PassedFixAheadOfAbeam(const GuidanceState& g) {
 // The first constraint within the climb (AT, BELOW or WINDOW) becomes the
 // level-off target; ABOVE constraints are climbed through.
 void FindClimbTarget(VnavTick& t, double climbDistance) {
-  FmcModule& m = t.m;
-  PerfRecord& p = m.perfAct;
+  PerfRecord& p = t.perf;
   GuidanceOutputs& out = t.out;
-  const double mcp = m.autoflight->selectedAltitude;
+  const double mcp = t.autoflight.selectedAltitude;
   p.climbSpeedCapActive = 0;
   const RouteLeg* target = nullptr;
   double d = t.toLeg1;
@@ -90,8 +93,8 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
   }
   // The fix being turned at keeps its speed until abeam, with any lower one
   // ahead of it.
-  const RouteLeg& passed = m.guidance.passedLeg;
-  if (PassedFixAheadOfAbeam(m.guidance) && !SpeedIsPredicted(passed.constraintFlags) && passed.speed > 0.0f) {
+  const RouteLeg& passed = t.g.passedLeg;
+  if (PassedFixAheadOfAbeam(t.g) && !SpeedIsPredicted(passed.constraintFlags) && passed.speed > 0.0f) {
     const int32_t speed = static_cast<int32_t>(passed.speed);
     p.climbSpeedCap = p.climbSpeedCapActive != 0 ? std::min(p.climbSpeedCap, speed) : speed;
     p.climbSpeedCapActive = 1;
@@ -99,13 +102,14 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
   p.climbConstraintAction = 0;
 }
 
-int32_t ClimbTargetSpeedWord(const FmcModule& m, const RouteRecord& route) {
-  const PerfRecord& p = m.perfAct;
-  const GuidanceState& g = m.guidance;
+int32_t ClimbTargetSpeedWord(const VnavTick& t) {
+  const PerfRecord& p = t.perf;
+  const GuidanceState& g = t.g;
+  const RouteRecord& route = t.route;
   const double altitude = g.altitude;
   int32_t target = 0;
   const double accelerationAltitude = static_cast<double>(route.originRunway.elevation) + p.accelHeight;
-  if (m.fmcState.onGround != 0 || altitude < accelerationAltitude) {
+  if (t.fmcState.onGround != 0 || altitude < accelerationAltitude) {
     target = p.v2 <= kV2Unusable ? kSpeedWithoutV2 : p.v2 + 15;
   } else if (p.climbRestrictionAltitude > 0 && p.climbRestrictionSpeed > 0 && p.climbRestrictionAltitude > altitude) {
     target = p.climbRestrictionSpeed;
@@ -113,7 +117,7 @@ int32_t ClimbTargetSpeedWord(const FmcModule& m, const RouteRecord& route) {
     target = p.climbTransitionSpeed;
   } else {
     // Before the air data have a speed the switch cannot be judged: climb CAS.
-    const AirDataRecord* air = m.systems->airData;
+    const AirDataRecord* air = t.systems.airData;
     const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
     const bool machNow = cas > 0.0 && p.climbMach > 0.0f && p.climbMach <= p.climbCas * g.mach / cas;
     target = machNow ? PathSpeedWord(p.climbMach) : p.climbCas;
@@ -129,15 +133,14 @@ int32_t ClimbTargetSpeedWord(const FmcModule& m, const RouteRecord& route) {
 }  // namespace
 
 void FlyVnavClimb(VnavTick& t) {
-  FmcModule& m = t.m;
-  PerfRecord& p = m.perfAct;
+  PerfRecord& p = t.perf;
   GuidanceOutputs& out = t.out;
-  const double altitude = m.guidance.altitude;
-  if (TakeDescentDeleteRequest(m)) return;
+  const double altitude = t.g.altitude;
+  if (TakeDescentDeleteRequest(p, t.fmcState)) return;
 
   if (p.cruiseAltitude <= altitude + kLevelBandFt) {
-    m.fmcState.vnavPhase = VNAV_CRUISE;
-    m.fmcState.vnavPageShown = VNAV_CRUISE;
+    t.fmcState.vnavPhase = VNAV_CRUISE;
+    t.fmcState.vnavPageShown = VNAV_CRUISE;
     out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
     out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
     out.autothrottleSubmode = AT_SUBMODE_SPD;
@@ -148,7 +151,7 @@ void FlyVnavClimb(VnavTick& t) {
 
   out.vnavTargetAltitude = p.cruiseAltitude;
   double distance = 0.0, time = 0.0, fuel = 0.0;
-  IntegrateClimb(m, p.grossWeight, altitude, p.cruiseAltitude, &distance, &time, &fuel, m.systems, &t.leg1, &t.route);
+  IntegrateClimb(p, p.grossWeight, altitude, p.cruiseAltitude, &distance, &time, &fuel, &t.systems, &t.leg1, &t.route);
   FindClimbTarget(t, distance);
 
   if (altitude >= out.vnavTargetAltitude - kLevelBandFt) {
@@ -166,6 +169,6 @@ void FlyVnavClimb(VnavTick& t) {
     p.climbRestrictionAltitude = 0;
     p.climbRestrictionSpeed = 0;
   }
-  out.vnavTargetSpeed = ClimbTargetSpeedWord(m, t.route);
+  out.vnavTargetSpeed = ClimbTargetSpeedWord(t);
   out.commandedSpeed = out.vnavTargetSpeed;
 }

@@ -1,6 +1,8 @@
 // VNAV cruise: level at the cruise altitude (climbing or descending to it when
 // it changed), the distance to the top of descent, the alerts before it and the
 // switch to the descent there.
+#include "fmcore/guidance/vnav_cruise.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,16 +11,17 @@
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
-#include "fmcore/guidance/segment_predictions.h"
-#include "fmcore/guidance/vnav_cruise.h"
 #include "fmcore/guidance/guidance_outputs.h"
+#include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/guidance_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -67,28 +70,27 @@ int32_t AnticipatedSpeed(const DescentPathBuffer& b, double altitude) {
 // margin, or, when the path starts well below the present speed (a speed
 // constraint just after the top of descent), the level deceleration to it at
 // idle, so that the aircraft is at the path's speed where the descent begins.
-double AnticipationDistance(const FmcModule& m, int32_t anticipated) {
-  const AirDataRecord* air = m.systems->airData;
+double AnticipationDistance(const VnavTick& t, int32_t anticipated) {
+  const AirDataRecord* air = t.systems.airData;
   if (air == nullptr || !(air->calibratedAirspeed > 0.0) || !(air->inversePressureRatio > 0.0))
     return kAnticipationNm;
   const double delta = 1.0 / air->inversePressureRatio;
   const double targetCas = SpeedWordCas(anticipated, delta);
   if (!(targetCas < air->calibratedAirspeed)) return kAnticipationNm;
-  const double level = DecelerationDistance(m.perfAct.grossWeight, m.guidance.altitude, air->calibratedAirspeed,
-                                            targetCas, kLevelGradient, m.systems);
+  const double level = DecelerationDistance(t.perf.grossWeight, t.g.altitude, air->calibratedAirspeed, targetCas,
+                                            kLevelGradient, &t.systems);
   return std::max(kAnticipationNm, level + kDecelerationMarginNm);
 }
 
 }  // namespace
 
 void FlyVnavCruise(VnavTick& t) {
-  FmcModule& m = t.m;
-  PerfRecord& p = m.perfAct;
+  PerfRecord& p = t.perf;
   GuidanceOutputs& out = t.out;
-  GuidanceState& g = m.guidance;
-  const AutoflightRecord& af = *m.autoflight;
+  GuidanceState& g = t.g;
+  const AutoflightRecord& af = t.autoflight;
   const double altitude = g.altitude;
-  if (TakeDescentDeleteRequest(m)) return;
+  if (TakeDescentDeleteRequest(p, t.fmcState)) return;
 
   out.vnavVerticalSpeed = 0;
   int32_t target = CruiseTargetSpeed(p, altitude);
@@ -110,14 +112,14 @@ void FlyVnavCruise(VnavTick& t) {
   double d = 0.0;
   const RouteLeg* constraint = FirstDescentConstraint(t, p.cruiseAltitude, d);
   d += TurnPathCorrection(t);  // the descent measures its path along the turns
-  if (constraint == nullptr || m.systems->descentPath == nullptr) {
+  if (constraint == nullptr || t.systems.descentPath == nullptr) {
     out.constraintAltitude = kNoDescentConstraint;
     out.todDistance = 0.0;
     out.vnavTargetSpeed = target;
     out.commandedSpeed = target;
     return;
   }
-  const DescentPathBuffer& path = *m.systems->descentPath;
+  const DescentPathBuffer& path = *t.systems.descentPath;
   const int32_t a = constraint->altitude;
   const double pathLength = PathLengthAbove(path, ReadDescentPathExtent(path), a);
   const RouteLeg* named = g.descentConstraintLeg != nullptr ? g.descentConstraintLeg : constraint;
@@ -126,22 +128,22 @@ void FlyVnavCruise(VnavTick& t) {
   out.constraintAltitude = a;
 
   if (d < pathLength) {
-    m.fmcState.vnavPhase = VNAV_DESCENT;
-    m.fmcState.vnavPageShown = VNAV_DESCENT;
+    t.fmcState.vnavPhase = VNAV_DESCENT;
+    t.fmcState.vnavPageShown = VNAV_DESCENT;
     out.vnavTargetAltitude = a;
   } else if (af.pitchMode == PITCH_MODE_VNAV && af.selectedAltitude >= p.cruiseAltitude) {
     if (d < pathLength + kResetMcpAltNm) {
       if (g.resetMcpAltShown == 0) {
         g.resetMcpAltShown = 1;
-        ShowScratchpadMessage(MSG_RESET_MCP_ALT, m.Scratchpad, m.savedScratchpad, &m.fmcState);
+        PostScratchpadMessage(t.messages, MSG_RESET_MCP_ALT);
       }
     } else if (d < pathLength + kAlertEndNm && g.resetMcpAltShown == 0) {
-      m.autoflight->topOfDescentAlert = 1;
+      t.autoflight.topOfDescentAlert = 1;
     }
   }
   if (af.pitchMode == PITCH_MODE_VNAV) {
     const int32_t anticipated = AnticipatedSpeed(path, altitude);
-    if (d < pathLength + AnticipationDistance(m, anticipated)) target = anticipated;
+    if (d < pathLength + AnticipationDistance(t, anticipated)) target = anticipated;
   }
   out.todDistance = p.todDistance;
   out.vnavTargetSpeed = target;

@@ -3,6 +3,8 @@
 // the position along the descent path and the deviation from it, the speed
 // band around the path speed with its pitch and thrust sub-modes, the MCP
 // speed override and the minimum speed of the flap setting.
+#include "fmcore/guidance/vnav_descent.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,20 +13,21 @@
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/fmc_constants.h"
+#include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
+#include "common/fmc/route_record.h"
 #include "common/perf/speed_conversions.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
-#include "fmcore/guidance/segment_predictions.h"
-#include "fmcore/guidance/vnav_descent.h"
 #include "fmcore/guidance/guidance_outputs.h"
-#include "fmcore/guidance/vnav_phase_support.h"
+#include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vnav_hold.h"
 #include "fmcore/guidance/vnav_path_speed.h"
+#include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/nav/geodesy.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/guidance_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -54,9 +57,8 @@ void IdleUnlessHeld(GuidanceOutputs& out) {
 // The DES delete request: every constraint above the MCP altitude but the end
 // of descent goes, and the predictions are asked for a reset run.
 void DeleteConstraintsAboveMcp(VnavTick& t) {
-  FmcModule& m = t.m;
-  PerfRecord& p = m.perfAct;
-  const double mcp = m.autoflight->selectedAltitude;
+  PerfRecord& p = t.perf;
+  const double mcp = t.autoflight.selectedAltitude;
   int32_t n = 0;
   for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
     if (leg->altitude > mcp && !NameIs(*leg, p.endOfDescentFix)) {
@@ -89,16 +91,15 @@ const RouteLeg* LegNamed(const VnavTick& t, const char* name) {
 }
 
 void UpdatePathAngles(const VnavTick& t, const RouteLeg& c) {
-  const FmcModule& m = t.m;
   GuidanceOutputs& out = t.out;
-  const GuidanceState& g = m.guidance;
+  const GuidanceState& g = t.g;
   if (c.isHold != 0) {
     out.currentPathAngle = kNoPathAngle;
     out.requiredPathAngle = 0.0f;
     out.requiredVerticalSpeed = 0.0f;
     return;
   }
-  const double h = g.altitude - m.perfAct.descentConstraintAltitude - 50.0;
+  const double h = g.altitude - t.perf.descentConstraintAltitude - 50.0;
   const double gsFtPerMin = g.groundSpeed * kFtPerNm / 60.0;
   if (h < 10.0) out.currentPathAngle = kNoPathAngle;
   else if (g.groundSpeed < 1.0) out.currentPathAngle = 0.0f;
@@ -122,7 +123,7 @@ RouteLeg* NextLevelOff(VnavTick& t, double altitude) {
 
 // Along the path flown to the end of descent; 0 when there is none on the route.
 double DistanceToEndOfDescent(const VnavTick& t) {
-  const PerfRecord& p = t.m.perfAct;
+  const PerfRecord& p = t.perf;
   if (p.endOfDescentFix[0] == '\0' || p.endOfDescentAltitude == kNoAltitude) return 0.0;
   const RouteLeg* end = LegNamed(t, p.endOfDescentFix);
   if (end == nullptr) return 0.0;
@@ -139,7 +140,7 @@ void StepDownPast(const VnavTick& t, const RouteLeg& l) {
   const RouteLeg* previous = l.prev;
   if (previous == nullptr && t.route.fromLeg.legNumber != 0) previous = &t.route.fromLeg;
   if (previous == nullptr || previous->altitude == l.altitude) return;
-  if (t.m.guidance.altitude >= l.altitude + 1000.0) return;
+  if (t.g.altitude >= l.altitude + 1000.0) return;
   if (l.next->altitude < l.altitude && l.next->altitude < out.vnavTargetAltitude) out.vnavTargetAltitude = l.next->altitude;
 }
 
@@ -152,7 +153,7 @@ void KeepAboveNextConstraint(const VnavTick& t) {
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
     if (AltitudeIsPredicted(leg->constraintFlags) || leg->isHold != 0) continue;
     if (leg->altitudeKind != ALT_AT && leg->altitudeKind != ALT_ABOVE) continue;
-    const int32_t floor = std::min(leg->altitude, Trunc(t.m.guidance.altitude));
+    const int32_t floor = std::min(leg->altitude, Trunc(t.g.altitude));
     out.vnavTargetAltitude = std::max(out.vnavTargetAltitude, floor);
     return;
   }
@@ -163,8 +164,8 @@ void KeepAboveNextConstraint(const VnavTick& t) {
 // taken out over the following ticks.
 double SmoothAlongPath(VnavTick& t, const RouteLeg& l, const DescentPathBuffer& b, const DescentPathExtent& e,
                        double pos) {
-  GuidanceState& g = t.m.guidance;
-  PerfRecord& p = t.m.perfAct;
+  GuidanceState& g = t.g;
+  PerfRecord& p = t.perf;
   if (l.isHold == 0 && g.previousLeg1Name[0] != '\0' && !NameIs(t.leg1, g.previousLeg1Name)) {
     int32_t n = 0;
     for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
@@ -192,25 +193,21 @@ double SmoothAlongPath(VnavTick& t, const RouteLeg& l, const DescentPathBuffer& 
   return pos;
 }
 
-void PostOnce(FmcModule& m, int32_t message) {
-  ShowScratchpadMessage(message, m.Scratchpad, m.savedScratchpad, &m.fmcState);
-}
-
 // With VNAV engaged and the autothrottle off, the crew must add thrust.
-void CheckThrust(FmcModule& m) {
-  const AutoflightRecord& af = *m.autoflight;
+void CheckThrust(const VnavTick& t) {
+  const AutoflightRecord& af = t.autoflight;
   const bool autothrottleOff = !IsAutothrottleEngaged(af.autothrottleMode);
-  if (af.pitchMode != PITCH_MODE_VNAV || !autothrottleOff || m.guidance.thrustRequiredShown != 0) return;
-  m.guidance.thrustRequiredShown = 1;
-  PostOnce(m, MSG_THRUST_REQUIRED);
+  if (af.pitchMode != PITCH_MODE_VNAV || !autothrottleOff || t.g.thrustRequiredShown != 0) return;
+  t.g.thrustRequiredShown = 1;
+  PostScratchpadMessage(t.messages, MSG_THRUST_REQUIRED);
 }
 
-void CountOverspeed(FmcModule& m) {
-  GuidanceState& g = m.guidance;
+void CountOverspeed(const VnavTick& t) {
+  GuidanceState& g = t.g;
   ++g.speedBandTicks;
-  if (g.speedBandTicks == kOverspeedTicks && m.autoflight->pitchMode == PITCH_MODE_VNAV) {
+  if (g.speedBandTicks == kOverspeedTicks && t.autoflight.pitchMode == PITCH_MODE_VNAV) {
     g.dragRequiredShown = 1;
-    PostOnce(m, MSG_DRAG_REQUIRED);
+    PostScratchpadMessage(t.messages, MSG_DRAG_REQUIRED);
   }
 }
 
@@ -223,35 +220,36 @@ struct SpeedBand {
   int32_t belowPathFpm = kBelowPathFpm;
 };
 
-SpeedBand ComputeSpeedBand(const FmcModule& m, const DescentPathBuffer& b, const DescentPathExtent& e,
+SpeedBand ComputeSpeedBand(const VnavTick& t, const DescentPathBuffer& b, const DescentPathExtent& e,
                            const PathPlace& at, int32_t target) {
   SpeedBand band;
-  const AirDataRecord* air = m.systems->airData;
+  const AirDataRecord* air = t.systems.airData;
   const double inverse = air != nullptr && air->inversePressureRatio > 0.0 ? air->inversePressureRatio : 1.0;
   const double delta = 1.0 / inverse;
   band.delta = delta;
   band.targetIsMach = IsMachSpeedWord(target);
   band.targetCas = SpeedWordCas(target, delta);
   const double vmo = std::min(360.0, MachToCas(0.86, delta)) - 11.0;
-  const PlannedSpeedBand planned = PlannedBandAt(m, b, at, vmo, delta);
+  const PlannedSpeedBand planned = PlannedBandAt(t.perf, b, at, t.g.altitude, vmo, delta);
   band.lower = planned.lower;
   band.upper = planned.upper;
   const double upperAsFlown = band.targetIsMach ? CasToMach(band.upper, delta) : band.upper;
-  band.available = AvailableVerticalSpeed(upperAsFlown, m.systems);
+  band.available = AvailableVerticalSpeed(upperAsFlown, &t.systems);
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
-  band.belowPathFpm = Trunc(BelowPathVerticalSpeed(b, e, m.guidance.altitude, m.guidance.groundSpeed,
-                                                   cas > band.targetCas, kBelowPathFpm));
+  band.belowPathFpm =
+      Trunc(BelowPathVerticalSpeed(b, e, t.g.altitude, t.g.groundSpeed, cas > band.targetCas, kBelowPathFpm));
   return band;
 }
 
 // Pitch and thrust by the deviation from the path and the speed band.
-void FlyTheBand(FmcModule& m, GuidanceOutputs& out, const SpeedBand& band, int32_t& target) {
-  GuidanceState& g = m.guidance;
-  const AirDataRecord* air = m.systems->airData;
+void FlyTheBand(const VnavTick& t, const SpeedBand& band, int32_t& target) {
+  GuidanceOutputs& out = t.out;
+  GuidanceState& g = t.g;
+  const AirDataRecord* air = t.systems.airData;
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
   const int32_t deviation = out.verticalDeviation;
   if (deviation > kOnPathBandFt) {
-    CountOverspeed(m);
+    CountOverspeed(t);
     out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
     // Slowing on pitch in a descent levels off at most: it never climbs.
     out.vnavVerticalSpeed = std::min(Trunc(band.available - (band.upper - cas) * 50.0), 0);
@@ -264,13 +262,13 @@ void FlyTheBand(FmcModule& m, GuidanceOutputs& out, const SpeedBand& band, int32
     out.vnavVerticalSpeed = band.belowPathFpm;
     out.autothrottleSubmode = AT_SUBMODE_SPD;
     out.commandedSpeed = target;
-    CheckThrust(m);
+    CheckThrust(t);
     return;
   }
   if (out.constraintAltitude < g.altitude) IdleUnlessHeld(out);
   else out.autothrottleSubmode = AT_SUBMODE_SPD;
   if (cas > band.upper) {
-    CountOverspeed(m);
+    CountOverspeed(t);
     if (g.speedBandTicks >= kOverspeedTicks) {
       out.vnavVerticalSpeed = std::min(std::max(out.vnavVerticalSpeed, Trunc(band.available)), 0);
       out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
@@ -280,7 +278,7 @@ void FlyTheBand(FmcModule& m, GuidanceOutputs& out, const SpeedBand& band, int32
     out.commandedSpeed = target;
     target = band.targetIsMach ? Trunc(CasToMach(band.lower, band.delta) * 1000.0) : Trunc(band.lower);
     out.autothrottleSubmode = AT_SUBMODE_SPD;
-    CheckThrust(m);
+    CheckThrust(t);
   } else {
     g.speedBandTicks = 0;
     g.dragRequiredShown = 0;
@@ -290,21 +288,23 @@ void FlyTheBand(FmcModule& m, GuidanceOutputs& out, const SpeedBand& band, int32
 
 // IDLE holds once the levers are at idle; near the level-off altitude the
 // autothrottle holds speed.
-void SettleAutothrottle(const FmcModule& m, GuidanceOutputs& out) {
-  const SystemsRecord& s = *m.systems;
+void SettleAutothrottle(const VnavTick& t) {
+  GuidanceOutputs& out = t.out;
+  const SystemsRecord& s = t.systems;
   const AirDataRecord* air = s.airData;
   if (out.autothrottleSubmode == AT_SUBMODE_IDLE && air != nullptr) {
     const double idle = air->idleLeverPosition + 10.0;
     if (s.throttleReference[0] * 163.84 <= idle && s.throttleReference[1] * 163.84 <= idle)
       out.autothrottleSubmode = AT_SUBMODE_THR_HLD;
   }
-  const double x = m.guidance.altitude - std::max<double>(out.vnavTargetAltitude, m.autoflight->selectedAltitude);
+  const double x = t.g.altitude - std::max<double>(out.vnavTargetAltitude, t.autoflight.selectedAltitude);
   if (Trunc(x) < 900) out.autothrottleSubmode = AT_SUBMODE_SPD;
 }
 
 // Never slower than the flap setting allows.
-void RaiseToMinimumSpeed(const FmcModule& m, GuidanceOutputs& out) {
-  const int32_t minimum = MinimumFlapSpeed(m);
+void RaiseToMinimumSpeed(const VnavTick& t) {
+  GuidanceOutputs& out = t.out;
+  const int32_t minimum = MinimumFlapSpeed(t.g, t.perf);
   out.vnavTargetSpeed = std::max(out.vnavTargetSpeed, minimum);
   out.commandedSpeed = std::max(out.commandedSpeed, minimum);
 }
@@ -312,11 +312,10 @@ void RaiseToMinimumSpeed(const FmcModule& m, GuidanceOutputs& out) {
 }  // namespace
 
 void FlyVnavDescent(VnavTick& t) {
-  FmcModule& m = t.m;
-  PerfRecord& p = m.perfAct;
+  PerfRecord& p = t.perf;
   GuidanceOutputs& out = t.out;
-  GuidanceState& g = m.guidance;
-  const AutoflightRecord& af = *m.autoflight;
+  GuidanceState& g = t.g;
+  const AutoflightRecord& af = t.autoflight;
   const double altitude = g.altitude;
   out.commandedSpeed = out.vnavTargetSpeed;
   g.resetMcpAltShown = 0;
@@ -328,13 +327,13 @@ void FlyVnavDescent(VnavTick& t) {
   const RouteLeg* c = LegNamed(t, p.descentConstraintFix);
   if (c != nullptr) UpdatePathAngles(t, *c);
   RouteLeg* l = NextLevelOff(t, altitude);
-  if (l == nullptr || m.systems->descentPath == nullptr) {
+  if (l == nullptr || t.systems.descentPath == nullptr) {
     out.currentPathAngle = kNoPathAngle;
-    RaiseToMinimumSpeed(m, out);
+    RaiseToMinimumSpeed(t);
     return;
   }
   out.vnavTargetAltitude = l->altitude;
-  const DescentPathBuffer& b = *m.systems->descentPath;
+  const DescentPathBuffer& b = *t.systems.descentPath;
   const DescentPathExtent extent = ReadDescentPathExtent(b);
   const double toGo = DistanceToEndOfDescent(t);
 
@@ -346,8 +345,8 @@ void FlyVnavDescent(VnavTick& t) {
     }
   }
   const int32_t holdingSpeed = HoldingSpeedLimit(t);
-  int32_t target = DescentTargetWord(m, b, extent, k, altitude);
-  target = LimitToHoldingSpeed(m, target, holdingSpeed);
+  int32_t target = DescentTargetWord(p, t.systems, b, extent, k, altitude);
+  target = LimitToHoldingSpeed(t, target, holdingSpeed);
 
   StepDownPast(t, *l);
   double pos = SmoothAlongPath(t, *l, b, extent, extent.length - toGo);
@@ -377,13 +376,13 @@ void FlyVnavDescent(VnavTick& t) {
     target = af.selectedSpeed;
     out.commandedSpeed = target;
   } else {
-    SpeedBand band = ComputeSpeedBand(m, b, extent, at, target);
+    SpeedBand band = ComputeSpeedBand(t, b, extent, at, target);
     if (holdingSpeed > 0) band.upper = std::min<double>(band.upper, holdingSpeed);
     const double gradient = holding ? 0.0 : b.gradient[at.segment];
     out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
     out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
     out.vnavVerticalSpeed = Trunc(-(gradient * g.groundSpeed * kFtPerNm / 60.0)) - 2 * out.verticalDeviation;
-    FlyTheBand(m, out, band, target);
+    FlyTheBand(t, band, target);
     if (af.mcpSpeedOverride != 0) {
       out.autothrottleSubmode = AT_SUBMODE_SPD;
       target = af.selectedSpeed;
@@ -396,7 +395,7 @@ void FlyVnavDescent(VnavTick& t) {
   if (out.verticalDeviation < -kOnPathBandFt) g.belowPathUncaptured = 1;
   else if (out.verticalDeviation >= 0) g.belowPathUncaptured = 0;
   if (g.belowPathUncaptured != 0) KeepAboveNextConstraint(t);
-  SettleAutothrottle(m, out);
+  SettleAutothrottle(t);
   out.vnavTargetSpeed = target;
-  RaiseToMinimumSpeed(m, out);
+  RaiseToMinimumSpeed(t);
 }

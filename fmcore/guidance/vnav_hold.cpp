@@ -4,6 +4,7 @@
 
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/fmc_constants.h"
+#include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/perf/ref_speeds.h"
 #include "common/perf/speed_conversions.h"
@@ -13,7 +14,7 @@
 #include "fmcore/guidance/leg_path_geometry.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/numeric_helpers.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/guidance_state.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ RouteLeg* HoldAhead(VnavTick& t, double& distance) {
 
 }  // namespace
 
-int32_t MinimumFlapSpeed(const FmcModule& m) {
-  const GuidanceState& g = m.guidance;
-  const PerfRecord& p = m.perfAct;
+int32_t MinimumFlapSpeed(const GuidanceState& g, const PerfRecord& p) {
   if (p.grossWeight == 0.0f || g.simOnGround == 1.0) return 0;
   const int32_t vref30 = LookupRefSpeeds(30, static_cast<int32_t>(p.grossWeight * 1000.0f)).vref30;
   if (g.flapHandle == 0.0) return vref30 + 60;
@@ -47,31 +46,30 @@ int32_t MinimumFlapSpeed(const FmcModule& m) {
 }
 
 double HoldAltitude(const VnavTick& t) {
-  const FmcModule& m = t.m;
   const RouteLeg& hold = t.leg1;
-  const double entered = m.guidance.holdEntryAltitude > 0.0f ? m.guidance.holdEntryAltitude : m.guidance.altitude;
+  const double entered = t.g.holdEntryAltitude > 0.0f ? t.g.holdEntryAltitude : t.g.altitude;
   if (AltitudeIsPredicted(hold.constraintFlags) || hold.altitude <= 0) return entered;
-  const double wanted = std::max<double>(m.autoflight->selectedAltitude, hold.altitude);
+  const double wanted = std::max<double>(t.autoflight.selectedAltitude, hold.altitude);
   return std::min(wanted, entered);
 }
 
 int32_t HoldingSpeedLimit(VnavTick& t) {
-  FmcModule& m = t.m;
-  const GuidanceState& g = m.guidance;
+  const GuidanceState& g = t.g;
+  const PerfRecord& p = t.perf;
   double distance = 0.0;
   RouteLeg* hold = HoldAhead(t, distance);
   if (hold == nullptr) return 0;
   if (hold != &t.leg1 && distance > g.groundSpeed * kSlowDownBeforeFixMin / 60.0) return 0;
-  if (hold->holdBestSpeed == 0 && m.perfAct.grossWeight > 0.0f)
-    hold->holdBestSpeed = RoundToNearest(HoldingSpeed(g.altitude, m.perfAct.grossWeight));
+  if (hold->holdBestSpeed == 0 && p.grossWeight > 0.0f)
+    hold->holdBestSpeed = RoundToNearest(HoldingSpeed(g.altitude, p.grossWeight));
   if (hold->holdBestSpeed <= 0) return 0;
-  return std::max(hold->holdBestSpeed, MinimumFlapSpeed(m));
+  return std::max(hold->holdBestSpeed, MinimumFlapSpeed(g, p));
 }
 
-int32_t LimitToHoldingSpeed(const FmcModule& m, int32_t target, int32_t limit) {
-  if (limit <= 0 || m.autoflight->mcpSpeedOverride != 0) return target;
-  const AirDataRecord* air = m.systems->airData;
-  const double delta = air != nullptr && air->inversePressureRatio > 0.0 ? 1.0 / air->inversePressureRatio
-                                                                        : PressureRatio(m.guidance.altitude);
+int32_t LimitToHoldingSpeed(const VnavTick& t, int32_t target, int32_t limit) {
+  if (limit <= 0 || t.autoflight.mcpSpeedOverride != 0) return target;
+  const AirDataRecord* air = t.systems.airData;
+  const double delta =
+      air != nullptr && air->inversePressureRatio > 0.0 ? 1.0 / air->inversePressureRatio : PressureRatio(t.g.altitude);
   return SpeedWordCas(target, delta) > limit ? limit : target;
 }

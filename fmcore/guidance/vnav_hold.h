@@ -5,12 +5,13 @@
 
 #include <cstdint>
 
-struct FmcModule;
+struct GuidanceState;
+struct PerfRecord;
 struct VnavTick;
 
 // The lowest target VNAV may give for the flap setting (knots); 0 on the
 // ground or without a gross weight.
-int32_t MinimumFlapSpeed(const FmcModule& m);
+int32_t MinimumFlapSpeed(const GuidanceState& g, const PerfRecord& p);
 
 // The altitude the hold that is leg 1 is flown at in the descent: the higher
 // of the MCP altitude and the hold's altitude constraint, or without one the
@@ -27,4 +28,4 @@ int32_t HoldingSpeedLimit(VnavTick& t);
 
 // A target speed word (knots, or Mach x 1000 above 400) limited to the holding
 // speed; unchanged when the limit is 0 or the MCP speed overrides VNAV.
-int32_t LimitToHoldingSpeed(const FmcModule& m, int32_t target, int32_t limit);
+int32_t LimitToHoldingSpeed(const VnavTick& t, int32_t target, int32_t limit);

@@ -4,11 +4,11 @@
 
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/descent_path_buffer.h"
+#include "common/fmc/perf_record.h"
 #include "common/perf/speed_conversions.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/speed_schedules.h"
-#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 
@@ -20,19 +20,19 @@ constexpr double kFtPerNm = 6080.0;
 
 bool IsMach(double speed) { return speed > 0.0 && speed <= 1.0; }
 
-double Cas(const FmcModule& m, double pathSpeed, double altitudeFt, double delta) {
-  const double v = PathSpeedAtAltitude(m, pathSpeed, altitudeFt);
+double Cas(const PerfRecord& p, double pathSpeed, double altitudeFt, double delta) {
+  const double v = PathSpeedAtAltitude(p, pathSpeed, altitudeFt);
   return IsMach(v) ? MachToCas(v, delta) : v;
 }
 
 // Segment k slows from the speed flown into it to its own.
-bool IsDeceleration(const FmcModule& m, const DescentPathBuffer& b, int32_t k, double altitudeFt, double delta) {
+bool IsDeceleration(const PerfRecord& p, const DescentPathBuffer& b, int32_t k, double altitudeFt, double delta) {
   if (k < 1 || k >= DESCENT_PATH_POINTS || !(b.speed[k] > 0.0)) return false;
-  return Cas(m, b.speed[k], altitudeFt, delta) < Cas(m, b.speed[k - 1], altitudeFt, delta) - kSameSpeedKt;
+  return Cas(p, b.speed[k], altitudeFt, delta) < Cas(p, b.speed[k - 1], altitudeFt, delta) - kSameSpeedKt;
 }
 
-double SegmentTarget(const FmcModule& m, const DescentPathBuffer& b, int32_t k, double altitudeFt, double delta) {
-  if (IsDeceleration(m, b, k, altitudeFt, delta)) return b.speed[k];
+double SegmentTarget(const PerfRecord& p, const DescentPathBuffer& b, int32_t k, double altitudeFt, double delta) {
+  if (IsDeceleration(p, b, k, altitudeFt, delta)) return b.speed[k];
   return b.speed[std::clamp(k - 1, 0, DESCENT_PATH_POINTS - 1)];
 }
 
@@ -57,51 +57,50 @@ double RestrictionSpeedAt(const PerfRecord& p, double altitudeFt) {
   return lowest;
 }
 
-double PressureRatioNow(const FmcModule& m) {
-  const AirDataRecord* air = m.systems != nullptr ? m.systems->airData : nullptr;
+double PressureRatioNow(const SystemsRecord& systems) {
+  const AirDataRecord* air = systems.airData;
   return air != nullptr && air->inversePressureRatio > 0.0 ? 1.0 / air->inversePressureRatio : 1.0;
 }
 
 }  // namespace
 
-double PathSpeedAtAltitude(const FmcModule& m, double pathSpeed, double altitudeFt) {
+double PathSpeedAtAltitude(const PerfRecord& p, double pathSpeed, double altitudeFt) {
   if (!IsMach(pathSpeed)) return pathSpeed;
-  const double schedule = DescentTargetSpeed(m, altitudeFt);
+  const double schedule = DescentTargetSpeed(p, altitudeFt);
   if (IsMach(schedule)) return pathSpeed;
   return std::min(schedule, MachToCas(pathSpeed, PressureRatio(altitudeFt)));
 }
 
-int32_t DescentTargetWord(const FmcModule& m, const DescentPathBuffer& b, const DescentPathExtent& e, int32_t k,
-                          double altitudeFt) {
-  const double delta = PressureRatioNow(m);
-  const double byPlace = PathSpeedAtAltitude(m, SegmentTarget(m, b, k, altitudeFt, delta), altitudeFt);
+int32_t DescentTargetWord(const PerfRecord& p, const SystemsRecord& systems, const DescentPathBuffer& b,
+                          const DescentPathExtent& e, int32_t k, double altitudeFt) {
+  const double delta = PressureRatioNow(systems);
+  const double byPlace = PathSpeedAtAltitude(p, SegmentTarget(p, b, k, altitudeFt, delta), altitudeFt);
   const int32_t j = SegmentAtAltitude(b, e, altitudeFt);
-  const double byAltitude = PathSpeedAtAltitude(m, SegmentTarget(m, b, j, altitudeFt, delta), altitudeFt);
+  const double byAltitude = PathSpeedAtAltitude(p, SegmentTarget(p, b, j, altitudeFt, delta), altitudeFt);
   const bool altitudeLower =
-      byAltitude > 0.0 && Cas(m, byAltitude, altitudeFt, delta) < Cas(m, byPlace, altitudeFt, delta);
+      byAltitude > 0.0 && Cas(p, byAltitude, altitudeFt, delta) < Cas(p, byPlace, altitudeFt, delta);
   const double speed = altitudeLower ? byAltitude : byPlace;
-  const double restriction = RestrictionSpeedAt(m.perfAct, altitudeFt);
-  if (restriction > 0.0 && Cas(m, speed, altitudeFt, delta) > restriction) return PathSpeedWord(restriction);
+  const double restriction = RestrictionSpeedAt(p, altitudeFt);
+  if (restriction > 0.0 && Cas(p, speed, altitudeFt, delta) > restriction) return PathSpeedWord(restriction);
   return PathSpeedWord(speed);
 }
 
-PlannedSpeedBand PlannedBandAt(const FmcModule& m, const DescentPathBuffer& b, const PathPlace& at, double vmo,
-                               double delta) {
-  const double altitude = m.guidance.altitude;
+PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, const PathPlace& at, double altitude,
+                               double vmo, double delta) {
   PlannedSpeedBand band;
   double margin = kAbovePlannedKt;
-  band.planned = Cas(m, SegmentTarget(m, b, at.segment, altitude, delta), altitude, delta);
-  if (IsDeceleration(m, b, at.segment, altitude, delta)) {
-    const double from = Cas(m, b.speed[at.segment - 1], altitude, delta);
-    const double to = Cas(m, b.speed[at.segment], altitude, delta);
+  band.planned = Cas(p, SegmentTarget(p, b, at.segment, altitude, delta), altitude, delta);
+  if (IsDeceleration(p, b, at.segment, altitude, delta)) {
+    const double from = Cas(p, b.speed[at.segment - 1], altitude, delta);
+    const double to = Cas(p, b.speed[at.segment], altitude, delta);
     const double f = SegmentFraction(b, at);
     band.planned = from + (to - from) * f;
     margin *= 1.0 - f;
-  } else if (band.planned < Cas(m, DescentTargetSpeed(m, altitude), altitude, delta) - kSameSpeedKt) {
+  } else if (band.planned < Cas(p, DescentTargetSpeed(p, altitude), altitude, delta) - kSameSpeedKt) {
     margin = 0.0;
   }
   band.upper = std::min(band.planned + margin, vmo);
-  const double restriction = RestrictionSpeedAt(m.perfAct, altitude);
+  const double restriction = RestrictionSpeedAt(p, altitude);
   if (restriction > 0.0) band.upper = std::min(band.upper, restriction);
   band.lower = std::min(band.planned, band.upper) - kBelowPlannedKt;
   return band;

@@ -6,15 +6,16 @@
 
 struct DescentPathBuffer;
 struct DescentPathExtent;
-struct FmcModule;
 struct PathPlace;
+struct PerfRecord;
+struct SystemsRecord;
 
 // A Mach number of the path read below the crossover altitude, where the
 // descent schedule flies a calibrated airspeed, is that airspeed (never more
 // than the Mach's own CAS there): holding the Mach down there would speed the
 // aircraft up past the descent CAS toward the speed limit. Above the crossover,
 // and a CAS anywhere, the path's speed as it is.
-double PathSpeedAtAltitude(const FmcModule& m, double pathSpeed, double altitudeFt);
+double PathSpeedAtAltitude(const PerfRecord& p, double pathSpeed, double altitudeFt);
 
 // The speed commanded on path segment k (the segment the along-path position
 // falls in): the speed flown into the segment, or on a deceleration the speed
@@ -23,8 +24,8 @@ double PathSpeedAtAltitude(const FmcModule& m, double pathSpeed, double altitude
 // when that is lower: below the path it is lower down than the path position
 // says, and a restriction's altitude is reached before its place on the path.
 // Below a speed restriction's altitude, never more than its speed.
-int32_t DescentTargetWord(const FmcModule& m, const DescentPathBuffer& b, const DescentPathExtent& e,
-                          int32_t k, double altitudeFt);
+int32_t DescentTargetWord(const PerfRecord& p, const SystemsRecord& systems, const DescentPathBuffer& b,
+                          const DescentPathExtent& e, int32_t k, double altitudeFt);
 
 // The speed band at a place on the path, CAS in knots.
 struct PlannedSpeedBand {
@@ -36,10 +37,10 @@ struct PlannedSpeedBand {
 // its end, and where the path is held below the schedule (past a speed
 // constraint) or below a speed restriction's altitude the upper edge is that
 // speed: a speed constraint is a limit. The band is the path's at the place,
-// whatever speed is commanded. vmo: the upper limit of the airframe; delta:
-// the present pressure ratio.
-PlannedSpeedBand PlannedBandAt(const FmcModule& m, const DescentPathBuffer& b, const PathPlace& at, double vmo,
-                               double delta);
+// whatever speed is commanded. altitude: the aircraft's (ft); vmo: the upper
+// limit of the airframe; delta: the present pressure ratio.
+PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, const PathPlace& at, double altitude,
+                               double vmo, double delta);
 
 // Below the path the aircraft descends at `steepest` ft/min (negative), but
 // while it is faster than the path's speed at its own altitude, no steeper

@@ -1,8 +1,10 @@
 #include "fmcore/guidance/vnav_phase_support.h"
 
 #include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "common/fmc/route_leg.h"
 
 void DeleteLegConstraint(RouteLeg& leg) {
   leg.speed = 0.0f;
@@ -11,13 +13,12 @@ void DeleteLegConstraint(RouteLeg& leg) {
   leg.constraintFlags = NO_CONSTRAINT;
 }
 
-bool TakeDescentDeleteRequest(FmcModule& m) {
-  PerfRecord& p = m.perfAct;
+bool TakeDescentDeleteRequest(PerfRecord& p, FmcStateRecord& fmcState) {
   if (p.descentConstraintAction == 0) return false;
   p.descentConstraintAction = 0;
   if (p.todDistance > 0.0f) {
-    m.fmcState.vnavPhase = VNAV_DESCENT;
-    m.fmcState.vnavPageShown = VNAV_DESCENT;
+    fmcState.vnavPhase = VNAV_DESCENT;
+    fmcState.vnavPageShown = VNAV_DESCENT;
   }
   return true;
 }

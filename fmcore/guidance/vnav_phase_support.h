@@ -1,16 +1,35 @@
-// What the VNAV phases share: the tick they work from, the CLB/DES delete
-// request they all take first and the clearing of a deleted constraint. The
-// dispatcher (vertical_guidance.cpp) calls the phases; the phases call these.
+// What the VNAV phases share: the parts of the FMC they work from this tick,
+// the CLB/DES delete request they all take first and the clearing of a deleted
+// constraint. The dispatcher (vertical_guidance.cpp) calls the phases; the
+// phases call these.
 #pragma once
 
-struct FmcModule;
+#include <cstdint>
+
+#include "fmcore/state/scratchpad_messages.h"
+
+struct AutoflightRecord;
+struct FmcStateRecord;
 struct GuidanceOutputs;
+struct GuidanceState;
+struct PerfRecord;
 struct RouteLeg;
 struct RouteRecord;
+struct SystemsRecord;
 
-// What every phase works from this tick.
-struct VnavTick {
-  FmcModule& m;
+// The parts of the FMC VNAV reads and sets, never the whole module.
+struct VnavParts {
+  GuidanceState& g;              // the aircraft as the tick saw it, VNAV's memory
+  PerfRecord& perf;              // the ACT record: targets, T/D, the delete request
+  FmcStateRecord& fmcState;      // the VNAV phase and the page shown
+  AutoflightRecord& autoflight;  // the MCP; the T/D alert VNAV raises
+  const SystemsRecord& systems;  // air data and the descent path
+  ScratchpadLine messages;       // where VNAV's crew messages show
+};
+
+// What every phase works from this tick: the parts, the route flown with its
+// leg 1 and the outputs.
+struct VnavTick : VnavParts {
   RouteRecord& route;
   RouteLeg& leg1;
   double toLeg1 = 0.0;  // nm from the present position
@@ -21,4 +40,4 @@ struct VnavTick {
 void DeleteLegConstraint(RouteLeg& leg);
 // A VNAV DES NOW / CLB DIR request: cleared; with a top of descent ahead it
 // starts the descent. True when it was there (nothing else runs that tick).
-bool TakeDescentDeleteRequest(FmcModule& m);
+bool TakeDescentDeleteRequest(PerfRecord& perf, FmcStateRecord& fmcState);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fmc/perf_record.h"
 #include "common/perf/speed_conversions.h"
 #include "fmcore/guidance/econ_cruise_mach.h"
-#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ int32_t EconDescentCas(int32_t costIndex) {
 
 }  // namespace
 
-void UpdateVnavSpeedSchedules(FmcModule& m) {
-  PerfRecord& p = m.perfAct;
+void UpdateVnavSpeedSchedules(PerfRecord& p) {
   const double w = p.grossWeight;
   p.maxAngleSpeed = MaxAngleSpeed(w);
   if (p.climbEcon != 0) {

@@ -5,15 +5,17 @@
 #include <cstring>
 
 #include "common/fmc/fmc_constants.h"
+#include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
 #include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
+#include "common/systems/autoflight_record.h"
 #include "fmcore/guidance/guidance_maths.h"
 #include "fmcore/guidance/leg_path_geometry.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
-#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/guidance_state.h"
 
 namespace {
 
@@ -25,11 +27,11 @@ constexpr double kLargestTurnDeg = 170.0;
 
 // Radius (nm) of a turn at the bank limit, as LNAV's turn anticipation takes it;
 // the corner cuts have always been measured with the full pi.
-double TurnRadius(const FmcModule& m, double tasKt) { return BankLimitTurnRadiusNm(m, tasKt, geo::kPi); }
+double TurnRadius(const VnavTick& t, double tasKt) { return BankLimitTurnRadiusNm(&t.autoflight, tasKt, geo::kPi); }
 
 // The true airspeed predicted at a leg's fix; the present one without a prediction.
-double PredictedTas(const FmcModule& m, const RouteLeg& leg) {
-  if (leg.speed <= 0.0f || leg.altitude <= 0) return m.guidance.trueAirspeed;
+double PredictedTas(const GuidanceState& g, const RouteLeg& leg) {
+  if (leg.speed <= 0.0f || leg.altitude <= 0) return g.trueAirspeed;
   return leg.speed >= 1.0f ? IsaCasToTas(leg.speed, leg.altitude) : IsaMachToTas(leg.speed, leg.altitude);
 }
 
@@ -61,15 +63,14 @@ bool FlownByTurn(const RouteLeg& leg) {
 // arc from the present track to the leg's course, then the line from its end
 // to leg 1; minus the straight distance to leg 1. 0 once the turn is done.
 double TurnInProgress(const VnavTick& t) {
-  const FmcModule& m = t.m;
-  const GuidanceState& g = m.guidance;
+  const GuidanceState& g = t.g;
   const RouteRecord& r = t.route;
   if (g.passedLeg.legNumber == 0 || LegFlyOver(g.passedLeg) != 0 || r.fromLat == kNoFromPoint) return 0.0;
   const double course = g.passedLeg.course * geo::DegreesPerRadian();
   const double track = g.track + g.simVariation;
   const double turn = SignedCourseDifference(track, course, 0);
   if (std::fabs(turn) < kStraightDeg) return 0.0;
-  const double radius = TurnRadius(m, g.trueAirspeed);
+  const double radius = TurnRadius(t, g.trueAirspeed);
   const double side = turn > 0.0 ? 1.0 : -1.0;  // right turns positive
   // Flat east/north nm about the present position: near enough over one turn.
   const double east = (t.leg1.lon - g.lon) * 60.0 * std::cos(g.lat / geo::DegreesPerRadian());
@@ -82,7 +83,7 @@ double TurnInProgress(const VnavTick& t) {
 }
 
 const RouteLeg* EndOfDescentLeg(const VnavTick& t) {
-  const char* name = t.m.perfAct.endOfDescentFix;
+  const char* name = t.perf.endOfDescentFix;
   if (name[0] == '\0') return nullptr;
   int32_t n = 0;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
@@ -93,7 +94,6 @@ const RouteLeg* EndOfDescentLeg(const VnavTick& t) {
 }  // namespace
 
 double TurnPathCorrection(const VnavTick& t) {
-  const FmcModule& m = t.m;
   const RouteRecord& r = t.route;
   const RouteLeg* end = EndOfDescentLeg(t);
   if (r.offset != 0 || end == nullptr) return 0.0;
@@ -101,13 +101,14 @@ double TurnPathCorrection(const VnavTick& t) {
   const bool fromKnown = r.fromLat != kNoFromPoint;
   float legIn = static_cast<float>(t.toLeg1), courseIn = 0.0f;
   if (fromKnown) DistanceAndCourse(r.fromLat, r.fromLon, t.leg1.lat, t.leg1.lon, legIn, courseIn);
-  else DistanceAndCourse(m.guidance.lat, m.guidance.lon, t.leg1.lat, t.leg1.lon, legIn, courseIn);
+  else
+    DistanceAndCourse(t.g.lat, t.g.lon, t.leg1.lat, t.leg1.lon, legIn, courseIn);
   int32_t n = 0;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && leg != end && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
     if (IsAtConstraint(*leg)) break;
     if (FlownByTurn(*leg))
-      correction -= CornerCut(TurnRadius(m, PredictedTas(m, *leg)), courseIn * geo::DegreesPerRadian(), leg->course * geo::DegreesPerRadian(),
-                              legIn, leg->distance);
+      correction -= CornerCut(TurnRadius(t, PredictedTas(t.g, *leg)), courseIn * geo::DegreesPerRadian(),
+                              leg->course * geo::DegreesPerRadian(), legIn, leg->distance);
     legIn = leg->distance;
     courseIn = leg->course;
   }

@@ -124,8 +124,9 @@ void FmcTimerTick(HWND, UINT, UINT_PTR, DWORD) {
   else UnpoweredTick(m, t, nowMs);
 
   const float headingDeg = TrueHeadingDeg(tok);
-  UpdateConditionalLegs(m, m.Route(ROUTE_RTE1), m.guidance.altitude, headingDeg);
-  UpdateConditionalLegs(m, m.Route(ROUTE_RTE2), m.guidance.altitude, headingDeg);
+  const ConditionalLegParts legParts{m.fmcState, m.perfAct, m.systems, m.offsetPathDirty};
+  UpdateConditionalLegs(legParts, m.Route(ROUTE_RTE1), m.guidance.altitude, headingDeg);
+  UpdateConditionalLegs(legParts, m.Route(ROUTE_RTE2), m.guidance.altitude, headingDeg);
   WatchEngineShutdown(m, t, tok, nowMs);
   if (IsRouteFlown(m.fmcState.activeRouteState)) {
     RefreshAlternates(m, nowMs, m.PageId);

@@ -43,6 +43,14 @@ void PostScratchpadMessage(FmcModule& m, int32_t id) {
   ShowScratchpadMessage(id, m.Scratchpad, m.savedScratchpad, &m.fmcState);
 }
 
+ScratchpadLine ScratchpadLineOf(FmcModule& m) {
+  return ScratchpadLine{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
+}
+
+void PostScratchpadMessage(const ScratchpadLine& line, int32_t id) {
+  ShowScratchpadMessage(id, line.scratchpad, line.savedScratchpad, line.fmc);
+}
+
 void ClearScratchpad(char* scratchpad, int32_t* length) {
   std::memset(scratchpad, 0, SCRATCHPAD_SIZE);
   if (length) *length = 0;
@@ -68,10 +76,12 @@ void ResetScratchpad(FmcModule& m) {
   std::memset(m.savedScratchpad, 0, SCRATCHPAD_SIZE);
 }
 
-void WithdrawScratchpadMessage(FmcModule& m, int32_t id) {
-  if (m.fmcState.messageShown != 1) return;
+void WithdrawScratchpadMessage(FmcModule& m, int32_t id) { WithdrawScratchpadMessage(ScratchpadLineOf(m), id); }
+
+void WithdrawScratchpadMessage(const ScratchpadLine& line, int32_t id) {
+  if (line.fmc->messageShown != 1) return;
   const char* text = ScratchpadMessageText(id);
-  if (text == nullptr || std::strncmp(m.Scratchpad, text, SCRATCHPAD_SIZE) != 0) return;
-  m.fmcState.messageShown = 0;
-  PutScratchpadText(m.Scratchpad, &m.scratchpadLength, m.savedScratchpad, SCRATCHPAD_SIZE - 1);
+  if (text == nullptr || std::strncmp(line.scratchpad, text, SCRATCHPAD_SIZE) != 0) return;
+  line.fmc->messageShown = 0;
+  PutScratchpadText(line.scratchpad, line.length, line.savedScratchpad, SCRATCHPAD_SIZE - 1);
 }

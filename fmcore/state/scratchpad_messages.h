@@ -60,6 +60,19 @@ void ShowScratchpadMessage(int32_t id, char* scratchpad, char* savedScratchpad, 
 // The same on the module's own scratchpad and state record.
 void PostScratchpadMessage(FmcModule& m, int32_t id);
 
+// The scratchpad line as the guidance's messages reach it, without the rest of
+// the module: the scratchpad and the copy put aside (char[25] each), the length
+// and the state record that says whether a message shows.
+struct ScratchpadLine {
+  char* scratchpad;
+  char* savedScratchpad;
+  int32_t* length;
+  FmcStateRecord* fmc;
+};
+ScratchpadLine ScratchpadLineOf(FmcModule& m);
+// ShowScratchpadMessage on the line.
+void PostScratchpadMessage(const ScratchpadLine& line, int32_t id);
+
 // The scratchpad (char[25]) emptied: all 25 characters zeroed, the length 0
 // (length may be null).
 void ClearScratchpad(char* scratchpad, int32_t* length);
@@ -82,3 +95,4 @@ void ResetScratchpad(FmcModule& m);
 // Takes message id off the scratchpad when it is the one showing (any other
 // message the crew is reading stays): the text put aside comes back.
 void WithdrawScratchpadMessage(FmcModule& m, int32_t id);
+void WithdrawScratchpadMessage(const ScratchpadLine& line, int32_t id);

@@ -37,7 +37,9 @@ class ConditionalLegsTest : public GuidanceTest {
     leg.procValue = value;
     return leg;
   }
-  void Update() { UpdateConditionalLegs(m_, route_, 3000.0f, 0.0f); }
+  void Update() {
+    UpdateConditionalLegs({m_.fmcState, m_.perfAct, m_.systems, m_.offsetPathDirty}, route_, 3000.0f, 0.0f);
+  }
 
   RouteRecord route_{};
 };

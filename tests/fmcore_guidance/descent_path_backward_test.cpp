@@ -97,8 +97,8 @@ TEST_F(DescentPathBackward, BuiltBackOverTheLegsFromTheTarget) {
   int crossover = -1;
   for (int i = 0; i < n; ++i)
     if (path_.speed[i] < 1.0 && path_.speed[i + 1] >= 1.0) crossover = path_.altitude[i + 1];
-  EXPECT_GE(DescentTargetSpeed(m_, crossover), 1.0);
-  EXPECT_LT(DescentTargetSpeed(m_, crossover + 1), 1.0);
+  EXPECT_GE(DescentTargetSpeed(m_.perfAct, crossover), 1.0);
+  EXPECT_LT(DescentTargetSpeed(m_.perfAct, crossover + 1), 1.0);
 
   // The transition keeps its 4-second segments from 0.01 up to the point
   // where the path from the target meets it.
@@ -120,7 +120,8 @@ TEST_F(DescentPathBackward, ConstraintJustAfterTheTopStartsThePathAtItsSpeed) {
   ConstrainSpeed(slow, 250);
   ConstrainAltitude(target, ALT_AT, 6000);
   m_.perfAct.descentRestrictionAltitude = m_.perfAct.descentTransitionAltitude = 0;  // the constraint alone
-  ASSERT_GT(DescentTargetSpeed(m_, 11000), 260.0) << "the schedule at the top must be faster than the constraint";
+  ASSERT_GT(DescentTargetSpeed(m_.perfAct, 11000), 260.0)
+      << "the schedule at the top must be faster than the constraint";
   Build(11000, 6000, &target);
   const int n = CheckInvariants();
   EXPECT_EQ(path_.altitude[0], 11000);
@@ -300,7 +301,7 @@ TEST_F(DescentPathBackward, SpeedConstraintsInsideAnExtendedSegmentAreFlown) {
 // bottom, with and without a target, and the path ends there.
 TEST_F(DescentPathBackward, SteepTransitionStopsAtTheBottom) {
   model_.cdZeroLift *= 60;
-  ASSERT_GT(-IdleDescentGradient(m_, 300, 25000, &systems_), 1.4);  // below the crossover: no Mach stretch
+  ASSERT_GT(-IdleDescentGradient(m_.perfAct, 300, 25000, &systems_), 1.4);  // below the crossover: no Mach stretch
   RouteBuilder b(route_, 50.0, 8.0, 270.0);
   for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
   RouteLeg& target = b.Leg("TGT", 20);

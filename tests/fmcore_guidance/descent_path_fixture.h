@@ -20,7 +20,7 @@ class DescentPath : public GuidanceTest {
   };
   Out Build(int32_t top, int32_t bottom, RouteLeg* target = nullptr, double weight = 300, bool withRoute = true) {
     Out o;
-    BuildDescentPath(m_, weight, top, bottom, &o.distance, &o.time, &o.fuel, &systems_, &m_.perfAct,
+    BuildDescentPath(m_.perfAct, weight, top, bottom, &o.distance, &o.time, &o.fuel, &systems_, &m_.perfAct,
                      withRoute ? &route_ : nullptr, target);
     return o;
   }

@@ -25,7 +25,7 @@ TEST_F(DescentPath, WithoutTargetTransitionMachIdleDecelerationAndFinal) {
   EXPECT_EQ(path_.altitude[n], 400);
 
   // Transition: 4-second segments at 0.01, 0.02, ... up to the idle gradient.
-  const double gt = -IdleDescentGradient(m_, 300, 35000, &systems_);
+  const double gt = -IdleDescentGradient(m_.perfAct, 300, 35000, &systems_);
   int k = 0;
   for (; path_.gradient[k] < gt - 1e-12; ++k) {
     EXPECT_NEAR(path_.gradient[k], 0.01 * (k + 1), 1e-12) << k;

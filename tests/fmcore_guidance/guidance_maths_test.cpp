@@ -61,10 +61,10 @@ TEST_F(GuidanceMaths, BankLimitBySelector) {
   for (const Case& c : {Case{0, 150, 25}, Case{0, 450, 25}, Case{1, 250, 5}, Case{3, 250, 15}, Case{5, 250, 25},
                         Case{9, 250, 25}, Case{-1, 250, 25}}) {
     autoflight_.bankLimit = c.selector;
-    EXPECT_EQ(BankLimit(m_, c.tas), c.bank) << "selector " << c.selector;
+    EXPECT_EQ(BankLimit(m_.autoflight, c.tas), c.bank) << "selector " << c.selector;
   }
   m_.autoflight = nullptr;
-  EXPECT_EQ(BankLimit(m_, 250), 0.0f);
+  EXPECT_EQ(BankLimit(m_.autoflight, 250), 0.0f);
 }
 
 TEST_F(GuidanceMaths, WindCorrectedHeadingTurnsIntoTheCrosswind) {
@@ -81,13 +81,13 @@ TEST_F(GuidanceMaths, WindCorrectedHeadingTurnsIntoTheCrosswind) {
     m_.guidance.trueAirspeed = c.tas;
     m_.guidance.windDirection = c.windFrom;
     m_.guidance.windSpeed = c.windSpeed;
-    const double heading = WindCorrectedHeading(m_, 90.0);
+    const double heading = WindCorrectedHeading(m_.guidance, 90.0);
     EXPECT_NEAR(heading, c.expected, 1e-4) << c.tas << " kt, wind " << c.windFrom << "/" << c.windSpeed;
   }
   m_.guidance.trueAirspeed = 300;
   m_.guidance.windDirection = 272;  // straight from the left of course 002
   m_.guidance.windSpeed = 30;
-  EXPECT_NEAR(WindCorrectedHeading(m_, 2.0), 360.0 - 5.7391704 + 2.0, 1e-3);  // folded into 0..360
+  EXPECT_NEAR(WindCorrectedHeading(m_.guidance, 2.0), 360.0 - 5.7391704 + 2.0, 1e-3);  // folded into 0..360
 }
 
 TEST_F(GuidanceMaths, ClimbSpeedRampsFromV2AfterTheAccelerationHeight) {
@@ -99,29 +99,29 @@ TEST_F(GuidanceMaths, ClimbSpeedRampsFromV2AfterTheAccelerationHeight) {
   p.v2 = 140;
   p.climbRestrictionAltitude = 10000;
   p.climbRestrictionSpeed = 250;
-  EXPECT_DOUBLE_EQ(ClimbTargetSpeed(m_, 1400, &runway), 155.0);                              // below the height
-  EXPECT_NEAR(ClimbTargetSpeed(m_, 2000, &runway), 155.0 + 500.0 / 1500.0 * 95.0, 1e-9);  // 186.7
-  EXPECT_DOUBLE_EQ(ClimbTargetSpeed(m_, 5000, &runway), 250.0);  // the restriction caps the climb CAS
+  EXPECT_DOUBLE_EQ(ClimbTargetSpeed(m_.perfAct, 1400, &runway), 155.0);                           // below the height
+  EXPECT_NEAR(ClimbTargetSpeed(m_.perfAct, 2000, &runway), 155.0 + 500.0 / 1500.0 * 95.0, 1e-9);  // 186.7
+  EXPECT_DOUBLE_EQ(ClimbTargetSpeed(m_.perfAct, 5000, &runway), 250.0);  // the restriction caps the climb CAS
   p.climbRestrictionAltitude = 0;
   p.climbTransitionAltitude = 0;
-  EXPECT_NEAR(ClimbTargetSpeed(m_, 2000, &runway), 155.0 + 500.0 / 1500.0 * 75.0, 1e-9);  // toward 230
-  EXPECT_DOUBLE_EQ(ClimbTargetSpeed(m_, 5000, &runway), 300.0);  // climb CAS
-  EXPECT_FLOAT_EQ(ClimbTargetSpeed(m_, 35000, &runway), 0.8f);  // the Mach above the crossover
+  EXPECT_NEAR(ClimbTargetSpeed(m_.perfAct, 2000, &runway), 155.0 + 500.0 / 1500.0 * 75.0, 1e-9);  // toward 230
+  EXPECT_DOUBLE_EQ(ClimbTargetSpeed(m_.perfAct, 5000, &runway), 300.0);                           // climb CAS
+  EXPECT_FLOAT_EQ(ClimbTargetSpeed(m_.perfAct, 35000, &runway), 0.8f);  // the Mach above the crossover
   p.v2 = 90;
-  EXPECT_DOUBLE_EQ(ClimbTargetSpeed(m_, 1000, &runway), 170.0);
+  EXPECT_DOUBLE_EQ(ClimbTargetSpeed(m_.perfAct, 1000, &runway), 170.0);
   p.climbSpeedCapActive = 1;
   p.climbSpeedCap = 220;
-  EXPECT_DOUBLE_EQ(ClimbTargetSpeed(m_, 5000, nullptr), 220.0);
+  EXPECT_DOUBLE_EQ(ClimbTargetSpeed(m_.perfAct, 5000, nullptr), 220.0);
 }
 
 TEST_F(GuidanceMaths, DescentSpeedFollowsRestrictionsThenMachOrCas) {
   PerfRecord& p = m_.perfAct;  // defaults: 300 / .80, 240 at or below 10000
   p.descentRestrictionAltitude = 5000;
   p.descentRestrictionSpeed = 210;
-  EXPECT_DOUBLE_EQ(DescentTargetSpeed(m_, 4000), 210.0);
-  EXPECT_DOUBLE_EQ(DescentTargetSpeed(m_, 10000), 240.0);
-  EXPECT_DOUBLE_EQ(DescentTargetSpeed(m_, 20000), 300.0);
-  EXPECT_FLOAT_EQ(DescentTargetSpeed(m_, 37000), 0.8f);
+  EXPECT_DOUBLE_EQ(DescentTargetSpeed(m_.perfAct, 4000), 210.0);
+  EXPECT_DOUBLE_EQ(DescentTargetSpeed(m_.perfAct, 10000), 240.0);
+  EXPECT_DOUBLE_EQ(DescentTargetSpeed(m_.perfAct, 20000), 300.0);
+  EXPECT_FLOAT_EQ(DescentTargetSpeed(m_.perfAct, 37000), 0.8f);
 }
 
 TEST_F(GuidanceMaths, StepAltitudeStopsWithinHalfAStepOfTheOptimum) {
@@ -134,11 +134,11 @@ TEST_F(GuidanceMaths, StepAltitudeStopsWithinHalfAStepOfTheOptimum) {
   // The optimum of the aircraft's table at 300,000 lb over a long trip is 36200 ft.
   m_.perfAct.cruiseAltitude = 31000;
   m_.perfAct.stepSize = 1;
-  EXPECT_EQ(NextStepAltitude(m_, 300000.0f, 9999.0f), 35000);
+  EXPECT_EQ(NextStepAltitude(m_.perfAct, m_.fmcState, 300000.0f, 9999.0f), 35000);
   m_.perfAct.stepSize = 0;
-  EXPECT_EQ(NextStepAltitude(m_, 300000.0f, 9999.0f), 31000);
+  EXPECT_EQ(NextStepAltitude(m_.perfAct, m_.fmcState, 300000.0f, 9999.0f), 31000);
   m_.perfAct.stepSize = -4000;
-  EXPECT_EQ(NextStepAltitude(m_, 300000.0f, 9999.0f), 31000);
+  EXPECT_EQ(NextStepAltitude(m_.perfAct, m_.fmcState, 300000.0f, 9999.0f), 31000);
 }
 
 TEST_F(GuidanceMaths, HoldTurnBankFromTheTurnDiameterAndCrosswind) {
@@ -152,25 +152,25 @@ TEST_F(GuidanceMaths, HoldTurnBankFromTheTurnDiameterAndCrosswind) {
   m_.guidance.trueAirspeed = 200.0f;
   const double v2 = std::pow(200.0 * 1.6878, 2.0);
   const double stillAir = std::atan(v2 / (4.0 * 0.5 * 32.2 * 6080.0)) * 180.0 / 3.141592654;
-  EXPECT_NEAR(HoldTurnBank(m_, hold, leg, 1), stillAir, 0.01);
+  EXPECT_NEAR(HoldTurnBank(m_.guidance, hold, leg, 1), stillAir, 0.01);
 
   // A wind from the right widens a right-hand turn at the fix: a shallower bank.
   m_.guidance.windDirection = 180;
   m_.guidance.windSpeed = 30;
-  const float widened = HoldTurnBank(m_, hold, leg, 1);
+  const float widened = HoldTurnBank(m_.guidance, hold, leg, 1);
   EXPECT_LT(widened, stillAir);
   // At the far end the same wind narrows it: the full bank.
-  EXPECT_EQ(HoldTurnBank(m_, hold, leg, 2), 25.0f);
+  EXPECT_EQ(HoldTurnBank(m_.guidance, hold, leg, 2), 25.0f);
 
   // A crosswind larger than the diameter used to give a negative bank, and a
   // pattern of no width a bank of 90 degrees: both now fly 25.
   ProjectGreatCircle(50.0, 8.0, 0.4, 0.0, hold.pointLat[1], hold.pointLon[1]);
   m_.guidance.windSpeed = 60;
-  EXPECT_EQ(HoldTurnBank(m_, hold, leg, 2), 25.0f);
+  EXPECT_EQ(HoldTurnBank(m_.guidance, hold, leg, 2), 25.0f);
   hold.pointLat[1] = hold.pointLat[0];
   hold.pointLon[1] = hold.pointLon[0];
   m_.guidance.windSpeed = 0;
-  EXPECT_EQ(HoldTurnBank(m_, hold, leg, 1), 25.0f);
+  EXPECT_EQ(HoldTurnBank(m_.guidance, hold, leg, 1), 25.0f);
 }
 
 TEST_F(GuidanceMaths, WindAndTrackFillTheGuidanceView) {

@@ -217,7 +217,7 @@ TEST_F(ClimbWithWinds, ClimbAndFuelFlowDoublesAreTheReferenceValues) {
       if (std::strcmp(l->name, want.name) == 0) leg = l;
     ASSERT_NE(leg, nullptr) << want.name;
     double end = 0, hours = 0, fuel = 0;
-    IntegrateClimbDistance(m_, 340.0, 6000.0, 45.0, &end, &hours, &fuel, &systems_, leg, &route_);
+    IntegrateClimbDistance(m_.perfAct, 340.0, 6000.0, 45.0, &end, &hours, &fuel, &systems_, leg, &route_);
     if (print) std::printf("{\"%s\", %a, %a, %a},\n", want.name, end, hours, fuel);
     EXPECT_EQ(end, want.endAltitude) << want.name;
     EXPECT_EQ(hours, want.hours) << want.name;

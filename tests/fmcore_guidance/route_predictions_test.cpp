@@ -230,7 +230,7 @@ TEST_F(RoutePredictions, AtClimbConstraintGivesALevelSegment) {
   Run(1);
   // The legs flown level before the constraint: 10000 ft at the climb speed for 10000 ft.
   EXPECT_EQ(Leg("C4").altitude, 10000);
-  EXPECT_FLOAT_EQ(Leg("C4").speed, static_cast<float>(ClimbTargetSpeed(m_, 10000, &route_.originRunway)));
+  EXPECT_FLOAT_EQ(Leg("C4").speed, static_cast<float>(ClimbTargetSpeed(m_.perfAct, 10000, &route_.originRunway)));
   EXPECT_GT(Leg("C4").predictedTime, Leg("C3").predictedTime);
   // Then the climb resumes toward the cruise altitude.
   EXPECT_GT(Leg("A1").altitude, 10000);
@@ -277,8 +277,8 @@ TEST_F(RoutePredictions, LongLegGetsTheStepAltitude) {
   m_.perfAct.cruiseAltitude = 31000;
   Run(1);
   EXPECT_EQ(Leg("MID").altitude, 31000);
-  const int32_t step = NextStepAltitude(m_, static_cast<float>((m_.perfAct.zfw + Leg("MID").predictedFuel) * 1000.0),
-                                        9999.0f);
+  const int32_t step = NextStepAltitude(
+      m_.perfAct, m_.fmcState, static_cast<float>((m_.perfAct.zfw + Leg("MID").predictedFuel) * 1000.0), 9999.0f);
   EXPECT_GT(step, 31000);
   EXPECT_EQ(Leg("FAR").altitude, step);
 }

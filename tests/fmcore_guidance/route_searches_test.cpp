@@ -25,8 +25,9 @@ class ClimbConstraintSearch : public GuidanceTest {
   ~ClimbConstraintSearch() override { ClearRoute(route_); }
   RouteLeg& Leg(int n) { return *FindLeg(route_.legs, static_cast<int16_t>(n)); }
   RouteLeg* Search(int32_t postMessage, double climbDistance = 150.0) {
-    return FindClimbConstraint(m_, &Leg(1), &route_, 10.0f, 1500, climbDistance, 0.0f, postMessage);
+    return FindClimbConstraint(SearchParts(), &Leg(1), &route_, 10.0f, 1500, climbDistance, 0.0f, postMessage);
   }
+  ClimbSearchParts SearchParts() { return {m_.perfAct, m_.guidance, m_.systems, ScratchpadLineOf(m_)}; }
   std::string Scratchpad() const { return m_.Scratchpad; }
   void ClearMessage() {
     m_.fmcState.messageShown = 0;
@@ -85,7 +86,7 @@ TEST_F(ClimbConstraintSearch, SearchEndsAtTheClimbDistanceExceptOnDepartureLegs)
   EXPECT_EQ(Search(1, 50.0), &Leg(8));
   Leg(1).legKind = LEG_STAR;
   EXPECT_EQ(Search(1, 50.0), nullptr);
-  EXPECT_EQ(FindClimbConstraint(m_, nullptr, &route_, 0.0f, 1500, 150.0, 0.0f, 1), nullptr);
+  EXPECT_EQ(FindClimbConstraint(SearchParts(), nullptr, &route_, 0.0f, 1500, 150.0, 0.0f, 1), nullptr);
 }
 
 // Latitude-sorted airport arrays as acsys publishes them.
@@ -132,7 +133,9 @@ class NearestAirports : public GuidanceTest {
     return out;
   }
   void FindNearest() {
-    RunPublished(m_, [&](GuidanceOutputs& out) { FindNearestAirports(m_, out); });
+    RunPublished(m_, [&](GuidanceOutputs& out) {
+      FindNearestAirports(m_.systems, m_.guidance, ActiveDestination(m_.fmcState, m_.routes), out);
+    });
   }
   AirportArrays airports_;
 };

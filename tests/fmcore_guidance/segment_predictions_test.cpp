@@ -202,12 +202,12 @@ TEST_F(SegmentPredictions, CruiseFuelFlowBalancesDragUpToTheContinuousLimit) {
 }
 
 TEST_F(SegmentPredictions, IdleGradientsDescendAndFloorWithoutASpeed) {
-  const double g = IdleDescentGradient(m_, 300, 30000, &systems_);
+  const double g = IdleDescentGradient(m_.perfAct, 300, 30000, &systems_);
   EXPECT_LT(g, -0.03);
   EXPECT_GT(g, -0.09);
-  EXPECT_EQ(g, IdleDescentGradientAtSpeed(300, 30000, DescentTargetSpeed(m_, 30000), &systems_));
+  EXPECT_EQ(g, IdleDescentGradientAtSpeed(300, 30000, DescentTargetSpeed(m_.perfAct, 30000), &systems_));
   EXPECT_EQ(IdleDescentGradientAtSpeed(300, 30000, 0.0, &systems_), -kMinIdleGradient);
-  EXPECT_EQ(IdleDescentGradient(m_, 300, 30000, nullptr), 0.0);
+  EXPECT_EQ(IdleDescentGradient(m_.perfAct, 300, 30000, nullptr), 0.0);
 }
 
 TEST_F(SegmentPredictions, AvailableVerticalSpeedFromTheAirData) {
@@ -233,7 +233,7 @@ struct Step {
   double minutes, nm;
 };
 Step IdleStep(const FmcModule& m, const SystemsRecord& s, double weight, double h, double feet, double share) {
-  const double speed = DescentTargetSpeed(m, h);
+  const double speed = DescentTargetSpeed(m.perfAct, h);
   const double tas = GroundSpeedAtAltitude(speed, static_cast<int32_t>(h), nullptr);
   const double rate = IdleDescentGradientAtSpeed(weight, h, speed, &s) * tas * kFtPerSecPerKt * 60.0 * share;
   const double minutes = std::fabs(feet / rate);
@@ -244,13 +244,13 @@ TEST_F(SegmentPredictions, IntegrateDescentStepsAreTheSumOfItsSteps) {
   const double top = 30000;
   double dist = 0, time = 0, fuel = 0;
   // One 50-ft step from a quarter of the idle rate.
-  IntegrateDescent(m_, 300, top, top - 50, &dist, &time, &fuel, &systems_, nullptr, nullptr);
+  IntegrateDescent(m_.perfAct, 300, top, top - 50, &dist, &time, &fuel, &systems_, nullptr, nullptr);
   const Step first = IdleStep(m_, systems_, 300, top, 50, 0.25);
   EXPECT_NEAR(time * 60.0, first.minutes, 1e-9);
   EXPECT_NEAR(dist, first.nm, 1e-9);
 
   // 1200 ft: twenty 50-ft steps at a growing share of the rate, then one of 200.
-  IntegrateDescent(m_, 300, top, top - 1200, &dist, &time, &fuel, &systems_, nullptr, nullptr);
+  IntegrateDescent(m_.perfAct, 300, top, top - 1200, &dist, &time, &fuel, &systems_, nullptr, nullptr);
   double minutes = 0, nm = 0;
   for (int i = 0; i < 20; ++i) {
     const Step s = IdleStep(m_, systems_, 300, top - 50 * i, 50, 0.25 + 0.75 * (50.0 * i) / 1000.0);
@@ -262,9 +262,9 @@ TEST_F(SegmentPredictions, IntegrateDescentStepsAreTheSumOfItsSteps) {
   EXPECT_NEAR(dist, nm + last.nm, 1e-9);
   EXPECT_GT(fuel, 0.0);
 
-  IntegrateDescent(m_, 300, 10000, 10000, &dist, &time, &fuel, &systems_, nullptr, nullptr);
+  IntegrateDescent(m_.perfAct, 300, 10000, 10000, &dist, &time, &fuel, &systems_, nullptr, nullptr);
   EXPECT_EQ(dist + time + fuel, 0.0);
-  IntegrateDescent(m_, 300, 30000, 10000, &dist, &time, &fuel, nullptr, nullptr, nullptr);
+  IntegrateDescent(m_.perfAct, 300, 30000, 10000, &dist, &time, &fuel, nullptr, nullptr, nullptr);
   EXPECT_EQ(dist + time + fuel, 0.0);
 }
 
@@ -273,8 +273,8 @@ TEST_F(SegmentPredictions, IntegrateDescentDeceleratesOnceToTheRestriction) {
   m_.perfAct.descentTransitionSpeed = 250;  // 250 below 10000
   // Without a restriction record the profile still flies 250 below 10000 ft but
   // takes no deceleration step.
-  IntegrateDescent(m_, 300, 14000, 6000, &plainDist, &plainTime, &fuel, &systems_, nullptr, nullptr);
-  IntegrateDescent(m_, 300, 14000, 6000, &dist, &time, &fuel, &systems_, &m_.perfAct, nullptr);
+  IntegrateDescent(m_.perfAct, 300, 14000, 6000, &plainDist, &plainTime, &fuel, &systems_, nullptr, nullptr);
+  IntegrateDescent(m_.perfAct, 300, 14000, 6000, &dist, &time, &fuel, &systems_, &m_.perfAct, nullptr);
   // The deceleration flies about (300 - 250 kt) at -500 ft/min: minutes more, never less.
   EXPECT_GT(time, plainTime + 0.5 / 60.0);
   EXPECT_GT(dist, plainDist);
@@ -282,23 +282,23 @@ TEST_F(SegmentPredictions, IntegrateDescentDeceleratesOnceToTheRestriction) {
 
   // A descent that starts below the restriction used to step back up to it,
   // adding time and distance: it now has nothing to decelerate for.
-  IntegrateDescent(m_, 300, 9000, 5000, &plainDist, &plainTime, &fuel, &systems_, nullptr, nullptr);
-  IntegrateDescent(m_, 300, 9000, 5000, &dist, &time, &fuel, &systems_, &m_.perfAct, nullptr);
+  IntegrateDescent(m_.perfAct, 300, 9000, 5000, &plainDist, &plainTime, &fuel, &systems_, nullptr, nullptr);
+  IntegrateDescent(m_.perfAct, 300, 9000, 5000, &dist, &time, &fuel, &systems_, &m_.perfAct, nullptr);
   EXPECT_DOUBLE_EQ(dist, plainDist);
   EXPECT_DOUBLE_EQ(time, plainTime);
 }
 
 TEST_F(SegmentPredictions, IntegrateClimbTakes500FootStepsAndTrimsTheLast) {
   double d[4] = {}, t[4] = {}, f[4] = {};
-  IntegrateClimb(m_, 350, 0, 1200, &d[0], &t[0], &f[0], &systems_, nullptr, nullptr);
-  IntegrateClimb(m_, 350, 0, 500, &d[1], &t[1], &f[1], &systems_, nullptr, nullptr);
-  IntegrateClimb(m_, 350, 500, 1000, &d[2], &t[2], &f[2], &systems_, nullptr, nullptr);
-  IntegrateClimb(m_, 350, 1000, 1500, &d[3], &t[3], &f[3], &systems_, nullptr, nullptr);
+  IntegrateClimb(m_.perfAct, 350, 0, 1200, &d[0], &t[0], &f[0], &systems_, nullptr, nullptr);
+  IntegrateClimb(m_.perfAct, 350, 0, 500, &d[1], &t[1], &f[1], &systems_, nullptr, nullptr);
+  IntegrateClimb(m_.perfAct, 350, 500, 1000, &d[2], &t[2], &f[2], &systems_, nullptr, nullptr);
+  IntegrateClimb(m_.perfAct, 350, 1000, 1500, &d[3], &t[3], &f[3], &systems_, nullptr, nullptr);
   // Three steps with 0.6 of the last one taken off.
   EXPECT_NEAR(d[0], d[1] + d[2] + 0.4 * d[3], 1e-12);
   EXPECT_NEAR(t[0], t[1] + t[2] + 0.4 * t[3], 1e-12);
   EXPECT_NEAR(f[0], f[1] + f[2] + 0.4 * f[3], 1e-12);
-  IntegrateClimb(m_, 350, 1000, 1040, &d[0], &t[0], &f[0], &systems_, nullptr, nullptr);  // under 50 ft
+  IntegrateClimb(m_.perfAct, 350, 1000, 1040, &d[0], &t[0], &f[0], &systems_, nullptr, nullptr);  // under 50 ft
   EXPECT_EQ(d[0] + t[0] + f[0], 0.0);
 }
 
@@ -308,7 +308,7 @@ TEST_F(SegmentPredictions, ClimbToCruiseIsPlausibleOnTheSampleAircraft) {
   route.originRunway.elevation = 500;
   m_.perfAct.v2 = 150;
   double dist = 0, time = 0, fuel = 0;
-  IntegrateClimb(m_, 350, 1500, 35000, &dist, &time, &fuel, &systems_, nullptr, &route);
+  IntegrateClimb(m_.perfAct, 350, 1500, 35000, &dist, &time, &fuel, &systems_, nullptr, &route);
   // A large twin at 350,000 lb climbs to FL350 in some 20-30 minutes over
   // 100-180 nm (about 300-360 kt over the ground on average) on 7-12 klb of fuel.
   EXPECT_GT(dist, 100.0);
@@ -322,7 +322,7 @@ TEST_F(SegmentPredictions, ClimbToCruiseIsPlausibleOnTheSampleAircraft) {
 TEST_F(SegmentPredictions, IdleDescentIsPlausibleOnTheSampleAircraft) {
   m_.perfAct.descentTransitionSpeed = 250;  // 250/10000
   double dist = 0, time = 0, fuel = 0;
-  IntegrateDescent(m_, 300, 35000, 0, &dist, &time, &fuel, &systems_, &m_.perfAct, nullptr);
+  IntegrateDescent(m_.perfAct, 300, 35000, 0, &dist, &time, &fuel, &systems_, &m_.perfAct, nullptr);
   // The rule of thumb for an idle descent: about 3 nm per 1000 ft.
   EXPECT_NEAR(dist / 35.0, 3.0, 0.75);
   EXPECT_GT(time * 60.0, 15.0);
@@ -331,24 +331,24 @@ TEST_F(SegmentPredictions, IdleDescentIsPlausibleOnTheSampleAircraft) {
 
 TEST_F(SegmentPredictions, DistanceIntegratorsClimbOrDescendOverTheDistance) {
   double alt = 0, time = 0, fuel = 0;
-  IntegrateClimbDistance(m_, 350, 5000, 30, &alt, &time, &fuel, &systems_, nullptr, nullptr);
+  IntegrateClimbDistance(m_.perfAct, 350, 5000, 30, &alt, &time, &fuel, &systems_, nullptr, nullptr);
   EXPECT_GT(alt, 12000);  // 1500-3500 ft/min at 250 kt
   EXPECT_LT(alt, 24000);
   double climbedDist = 0, t2 = 0, f2 = 0;
-  IntegrateClimb(m_, 350, 5000, alt, &climbedDist, &t2, &f2, &systems_, nullptr, nullptr);
+  IntegrateClimb(m_.perfAct, 350, 5000, alt, &climbedDist, &t2, &f2, &systems_, nullptr, nullptr);
   EXPECT_NEAR(climbedDist, 30.0, 1.5);  // the two integrators agree on the climb
 
-  IntegrateDescentDistance(m_, 300, 30000, 30, &alt, &time, &fuel, &systems_, nullptr);
+  IntegrateDescentDistance(m_.perfAct, 300, 30000, 30, &alt, &time, &fuel, &systems_, nullptr);
   EXPECT_LT(alt, 25000);
   EXPECT_GT(alt, 18000);
   double descentDist = 0;
-  IntegrateDescent(m_, 300, 30000, alt, &descentDist, &t2, &f2, &systems_, nullptr, nullptr);
+  IntegrateDescent(m_.perfAct, 300, 30000, alt, &descentDist, &t2, &f2, &systems_, nullptr, nullptr);
   EXPECT_NEAR(descentDist, 30.0, 3.0);
 
-  IntegrateDescentDistance(m_, 300, 30000, 1.0, &alt, &time, &fuel, &systems_, nullptr);
+  IntegrateDescentDistance(m_.perfAct, 300, 30000, 1.0, &alt, &time, &fuel, &systems_, nullptr);
   EXPECT_EQ(alt, 30000);
   EXPECT_EQ(time + fuel, 0.0);
-  IntegrateClimbDistance(m_, 350, 5000, 0.1, &alt, &time, &fuel, &systems_, nullptr, nullptr);
+  IntegrateClimbDistance(m_.perfAct, 350, 5000, 0.1, &alt, &time, &fuel, &systems_, nullptr, nullptr);
   EXPECT_EQ(alt, 5000);
   EXPECT_EQ(time + fuel, 0.0);
 }
@@ -357,15 +357,15 @@ TEST_F(SegmentPredictions, DistanceIntegratorsClimbOrDescendOverTheDistance) {
 TEST_F(SegmentPredictions, DegenerateSegmentsEndWithFiniteOutputs) {
   const RouteLeg storm = WindLeg(90, 900);  // a headwind above any airspeed
   double a = 0, t = 0, f = 0;
-  IntegrateClimbDistance(m_, 350, 5000, 50, &a, &t, &f, &systems_, &storm, nullptr);
+  IntegrateClimbDistance(m_.perfAct, 350, 5000, 50, &a, &t, &f, &systems_, &storm, nullptr);
   EXPECT_TRUE(std::isfinite(a) && std::isfinite(t) && std::isfinite(f));
-  IntegrateDescentDistance(m_, 300, 30000, 50, &a, &t, &f, &systems_, &storm);
+  IntegrateDescentDistance(m_.perfAct, 300, 30000, 50, &a, &t, &f, &systems_, &storm);
   EXPECT_TRUE(std::isfinite(a) && std::isfinite(t) && std::isfinite(f));
-  IntegrateDescent(m_, 300, 30000, 10000, &a, &t, &f, &systems_, nullptr, &storm);
+  IntegrateDescent(m_.perfAct, 300, 30000, 10000, &a, &t, &f, &systems_, nullptr, &storm);
   EXPECT_TRUE(std::isfinite(a) && std::isfinite(t) && std::isfinite(f));
 
   // Far too heavy to climb: the rate floor gives a long but finite climb.
-  IntegrateClimb(m_, 3000, 1500, 35000, &a, &t, &f, &systems_, nullptr, nullptr);
+  IntegrateClimb(m_.perfAct, 3000, 1500, 35000, &a, &t, &f, &systems_, nullptr, nullptr);
   EXPECT_TRUE(std::isfinite(a) && std::isfinite(t) && std::isfinite(f));
   EXPECT_LE(t * 60.0, 33500.0 / kMinClimbRateFtMin + 1e-6);
   EXPECT_GT(t * 60.0, 60.0);
@@ -374,9 +374,9 @@ TEST_F(SegmentPredictions, DegenerateSegmentsEndWithFiniteOutputs) {
   m_.perfAct.descentCas = 0;
   m_.perfAct.descentMach = 0;
   m_.perfAct.descentTransitionAltitude = 0;
-  IntegrateDescent(m_, 300, 30000, 10000, &a, &t, &f, &systems_, nullptr, nullptr);
+  IntegrateDescent(m_.perfAct, 300, 30000, 10000, &a, &t, &f, &systems_, nullptr, nullptr);
   EXPECT_TRUE(std::isfinite(a) && std::isfinite(t) && std::isfinite(f));
-  IntegrateDescentDistance(m_, 300, 30000, 20, &a, &t, &f, &systems_, nullptr);
+  IntegrateDescentDistance(m_.perfAct, 300, 30000, 20, &a, &t, &f, &systems_, nullptr);
   EXPECT_TRUE(std::isfinite(a) && std::isfinite(t) && std::isfinite(f));
 }
 

@@ -117,7 +117,7 @@ class VerticalGuidanceTest : public GuidanceTest {
     m_.guidance.groundSpeed = 300.0;
     AirDataAt(altitude, cas);
     RouteRecord* flown = m_.fmcState.activeRouteState != 0 ? &Route() : nullptr;
-    RunPublished(m_, [&](GuidanceOutputs& out) { FlyVerticalGuidance(m_, flown, out); });
+    RunPublished(m_, [&](GuidanceOutputs& out) { FlyVerticalGuidance(VnavPartsOf(m_), flown, out); });
   }
   // The same with the aircraft `toGo` nm before DESC.
   void StepBeforeDesc(double toGo, double altitude, double cas = 250.0) { Step(kDescAt - toGo, altitude, cas); }

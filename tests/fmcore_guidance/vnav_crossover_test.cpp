@@ -55,7 +55,7 @@ class VnavCrossover : public VerticalGuidanceTest {
 TEST_F(VnavCrossover, BelowTheCrossoverThePathMachIsFlownAsTheDescentCas) {
   const double crossover = [&] {
     double h = kTopFt;
-    while (DescentTargetSpeed(m_, h) < 1.0) h -= 1.0;
+    while (DescentTargetSpeed(m_.perfAct, h) < 1.0) h -= 1.0;
     return h;
   }();
   ASSERT_GT(crossover, 26000.0);
