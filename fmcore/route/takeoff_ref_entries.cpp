@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_record.h"
@@ -119,7 +120,9 @@ EntryResult EnterTakeoffCg(const EntryScratchpad& sp, PerfRecord& p) {
     if (p.cg == 0.0f) return EntryResult::Stay();
     // The CG goes down and in again, so the trim follows the current weight.
     copy = CopiedDownFormatted("%2.0f", static_cast<double>(p.cg));
-    text = copy.copied;
+    // Checked without the format's padding: a CG of 7 to 9 comes down as " 8".
+    const std::string_view copied = copy.copied;
+    text = copied.substr(std::min(copied.find_first_not_of(' '), copied.size()));
   } else if (sp.IsDelete()) {
     p.cg = 0.0f;
     return EntryResult::Accepted();

@@ -3,6 +3,8 @@
 // the takeoff speed task fills the speeds as the entries clear them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "cdu_harness.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/state/cdu_page_ids.h"
@@ -152,6 +154,25 @@ TEST_F(TakeoffRefPageTest, CgGivesTheTrimWithinSevenToThirtySeven) {
   cdu.Tick(2);
   EXPECT_EQ(cdu.Cell(6, 0), " < 22%") << cdu.Screen();
   EXPECT_EQ(Font(6, 0), CDU_FONT_SMALL);
+}
+
+// 3L on an empty scratchpad enters the CG again for the trim at today's weight;
+// a one-digit CG comes down padded ("%2.0f") and is still taken.
+TEST_F(TakeoffRefPageTest, CgEnteredAgainGivesTheTrimAtTodaysWeight) {
+  for (const char* cg : {"8", "22"}) {
+    cdu.Enter(cg, "3L");
+    ASSERT_EQ(cdu.Scratchpad(), "") << cg;
+    const float trim = cdu.PerfAct().stabTrim;
+    cdu.PerfAct().zfw -= 40.0f;  // the weights task makes the gross weight of it
+    cdu.Tick(2);
+    cdu.Press("3L");
+    EXPECT_EQ(cdu.Scratchpad(), "") << "CG " << cg << ": " << cdu.Screen();
+    EXPECT_EQ(cdu.State().messageShown, 0) << cg;
+    EXPECT_EQ(cdu.PerfAct().cg, static_cast<float>(std::atoi(cg)));
+    EXPECT_NE(cdu.PerfAct().stabTrim, trim) << "the trim follows the new weight, CG " << cg;
+    cdu.PerfAct().zfw += 40.0f;
+    cdu.Tick(2);
+  }
 }
 
 TEST_F(TakeoffRefPageTest, SubPageTwoWindSlopeAndReferenceOat) {
