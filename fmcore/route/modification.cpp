@@ -91,6 +91,9 @@ bool IsRouteActive(const FmcStateRecord& state, int32_t n) {
 }
 
 RouteRecord& NumberedRoute(RouteSlots& routes, int32_t n) { return routes[n == 2 ? ROUTE_RTE2 : ROUTE_RTE1]; }
+const RouteRecord& NumberedRoute(const RouteSlots& routes, int32_t n) {
+  return routes[n == 2 ? ROUTE_RTE2 : ROUTE_RTE1];
+}
 
 void StartRouteModification(RouteRecord& route, RouteRecord& backup, FmcStateRecord& state) {
   if (state.modBackupValid == 0) {

@@ -18,6 +18,7 @@ struct FmcModule;
 bool IsRouteActive(const FmcStateRecord& state, int32_t n);
 // The route slot record of route n (1 or 2).
 RouteRecord& NumberedRoute(RouteSlots& routes, int32_t n);
+const RouteRecord& NumberedRoute(const RouteSlots& routes, int32_t n);
 
 // Before the first change of the active route: the backup takes a copy of it, the
 // state moves to "modified" and EXEC offers the modification. With a backup held

@@ -33,9 +33,8 @@ void ClearTakeoffSpeeds(PerfRecord& perf) { perf.v1 = perf.vr = perf.v2 = perf.r
 
 // A change on the ground that leaves the active route no longer active: any
 // modification goes with its backup, and the route must be activated again.
-void Deactivate(FmcModule& m) {
-  FmcStateRecord& s = m.fmcState;
-  if (s.modBackupValid == 1) ClearRoute(m.Route(ROUTE_MOD_BACKUP));
+void Deactivate(FmcStateRecord& s, RouteSlots& routes) {
+  if (s.modBackupValid == 1) ClearRoute(routes[ROUTE_MOD_BACKUP]);
   s.modBackupValid = 0;
   s.activeRouteState = ROUTE_STATE_NONE;
   s.pendingExec = EXEC_NONE;
@@ -63,7 +62,7 @@ EntryResult EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t 
     if (active) {
       std::memset(m.perfAct.takeoffRunway, 0, sizeof m.perfAct.takeoffRunway);
       m.perfAct.positionShift = POSITION_SHIFT_NONE;
-      Deactivate(m);
+      Deactivate(m.fmcState, m.routes);
     }
     ClearRoute(route);
   } else {
@@ -162,14 +161,14 @@ EntryResult EnterRteCoRoute(const EntryScratchpad& sp, FmcModule& m, int32_t n) 
   const bool active = IsRouteActive(s, n);
   if (sp.IsDelete()) {
     if (active && !s.onGround) return EntryResult::Refused(MSG_INVALID_DELETE);
-    if (active) Deactivate(m);
+    if (active) Deactivate(m.fmcState, m.routes);
     ClearRoute(route);
     return EntryResult::Accepted();
   }
   const std::string name = Entry(sp);
   if (!IsCoRouteName(name.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   if (active && !s.onGround) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  if (active) Deactivate(m);
+  if (active) Deactivate(m.fmcState, m.routes);
   if (RouteHasLegs(route)) ClearRoute(route);
   else FreeRouteLegs(route);
   fixedtext::Copy(route.coRouteName, name);

@@ -95,7 +95,7 @@ TEST_F(ProcedureListTest, RouteRunwayFiltersTheSids) {
   std::strcpy(route_.origin, "KSEA");
   std::strcpy(route_.departureRunway, "RW34R");
   std::strcpy(state_.depArrAirport, "KSEA");
-  LoadDepartureLists(Fmc(), nullptr, route_, state_);
+  LoadDepartureLists(Fmc().pageLists, ProclibLinkOf(Fmc()), nullptr, route_, state_);
   EXPECT_EQ(ListNames(Fmc().pageLists.sidList), (Names{"SEA4", "MTN2"}));
   EXPECT_EQ(state_.depLeftCount, 2);
 }
@@ -105,14 +105,15 @@ TEST_F(ProcedureListTest, SidRunwayTextNarrowsTheRunwayList) {
   std::strcpy(route_.sidName, "SUMMA1");
   std::strcpy(state_.depArrAirport, "KSEA");
   RunwayListNode* runways = ListAirportRunways(Fmc().navDb, "KSEA", &state_.depRunwayCount);
-  LoadDepartureLists(Fmc(), runways, route_, state_);
+  LoadDepartureLists(Fmc().pageLists, ProclibLinkOf(Fmc()), runways, route_, state_);
   EXPECT_EQ(RunwayNames(Fmc().pageLists.departureRunwayList), (Names{"16C", "16L", "16R"}));
   EXPECT_EQ(state_.depRunwayCount, 3);
   EXPECT_EQ(state_.depLeftCount, 4);
 
   FreeAllPageLists(Fmc().pageLists);
   std::strcpy(route_.sidName, "SEA4");  // serves every runway
-  LoadDepartureLists(Fmc(), ListAirportRunways(Fmc().navDb, "KSEA", &state_.depRunwayCount), route_, state_);
+  LoadDepartureLists(Fmc().pageLists, ProclibLinkOf(Fmc()),
+                     ListAirportRunways(Fmc().navDb, "KSEA", &state_.depRunwayCount), route_, state_);
   EXPECT_EQ(RunwayNames(Fmc().pageLists.departureRunwayList).size(), 6u);
 }
 
@@ -121,7 +122,7 @@ TEST_F(ProcedureListTest, AnotherAirportListsAllItsSids) {
   std::strcpy(route_.departureRunway, "RW10R");
   std::strcpy(route_.sidName, "XYZ1");
   std::strcpy(state_.depArrAirport, "KSEA");
-  LoadDepartureLists(Fmc(), nullptr, route_, state_);
+  LoadDepartureLists(Fmc().pageLists, ProclibLinkOf(Fmc()), nullptr, route_, state_);
   EXPECT_EQ(ListNames(Fmc().pageLists.sidList).size(), 4u);
 }
 
@@ -130,7 +131,7 @@ TEST_F(ProcedureListTest, StarServingOneRunwayNarrowsArrivals) {
   std::strcpy(route_.starName, "OLM5");
   std::strcpy(state_.depArrAirport, "KPDX");
   ProcedureListNode* arrivals = GetRunwayApproachList(Fmc().navDb, Fmc().getXmlFileInfoEntry, "KPDX", &state_.arrRightCount);
-  LoadArrivalLists(Fmc(), arrivals, route_, state_);
+  LoadArrivalLists(Fmc().pageLists, ProclibLinkOf(Fmc()), arrivals, route_, state_);
   EXPECT_EQ(ListNames(Fmc().pageLists.approachList), (Names{"ILS10R", "10L", "10R"}));
   EXPECT_EQ(state_.arrRightCount, 3);
   EXPECT_EQ(ListNames(Fmc().pageLists.starList), (Names{"OLM5", "BTG2", "UBG1"}));
@@ -141,7 +142,7 @@ TEST_F(ProcedureListTest, ArrivalRunwayFiltersTheStars) {
   std::strcpy(state_.depArrAirport, "KPDX");
   procstest::MakeRoute(route_, {"OLM", "RW28L"});
   FindLeg(route_.legs, 2)->legKind = LEG_RUNWAY;
-  LoadArrivalLists(Fmc(), nullptr, route_, state_);
+  LoadArrivalLists(Fmc().pageLists, ProclibLinkOf(Fmc()), nullptr, route_, state_);
   EXPECT_EQ(ListNames(Fmc().pageLists.starList), (Names{"BTG2", "UBG1"}));
   EXPECT_EQ(state_.arrLeftCount, 2);
 }
@@ -172,7 +173,8 @@ TEST_F(NoLibraryTest, ListsStayEmptyAndRunwaysComeFromTheDatabase) {
   std::strcpy(route.sidName, "SUMMA1");
   FmcStateRecord state{};
   std::strcpy(state.depArrAirport, "KSEA");
-  LoadDepartureLists(Fmc(), ListAirportRunways(Fmc().navDb, "KSEA", &state.depRunwayCount), route, state);
+  LoadDepartureLists(Fmc().pageLists, ProclibLinkOf(Fmc()),
+                     ListAirportRunways(Fmc().navDb, "KSEA", &state.depRunwayCount), route, state);
   EXPECT_EQ(Fmc().pageLists.sidList, nullptr);
   EXPECT_EQ(RunwayNames(Fmc().pageLists.departureRunwayList).size(), 6u);
 }

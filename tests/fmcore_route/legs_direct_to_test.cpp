@@ -138,9 +138,9 @@ TEST_F(LegsDirectTo, RoomForLegs) {
 TEST_F(LegsDirectTo, AppendingToAFullRouteLeavesTheLastLegAlone) {
   Fill(200);
   const auto before = RouteImage(Rte(1));
-  EXPECT_EQ(AppendLatLonWaypoint(M(), Rte(1), "N46W122"), PLACE_NO_ROOM);
-  EXPECT_EQ(AppendPlaceBearingDistance(M(), Rte(1), "UBG090/10"), PLACE_NO_ROOM);
-  EXPECT_EQ(InsertRunwayLeg(M(), Rte(1), nullptr, "10R", 0, 1), 0);
+  EXPECT_EQ(AppendLatLonWaypoint(PlacerPartsOf(M()), Rte(1), "N46W122"), PLACE_NO_ROOM);
+  EXPECT_EQ(AppendPlaceBearingDistance(PlacerPartsOf(M()), Rte(1), "UBG090/10"), PLACE_NO_ROOM);
+  EXPECT_EQ(InsertRunwayLeg(RunwayLegPartsOf(M()), Rte(1), nullptr, "10R", 0, 1), 0);
   EXPECT_EQ(RouteImage(Rte(1)), before);
 }
 

@@ -269,26 +269,26 @@ TEST_F(LegsWaypoints, VectorsAreRefusedInTheAir) {
 }
 
 TEST_F(LegsWaypoints, RteToTwinsPlaceAtARowOrBehindTheLastLeg) {
-  EXPECT_EQ(RteToIdentWaypoint(M(), Rte(1), &Leg(2), "JAWBN"), PLACE_DONE);
+  EXPECT_EQ(RteToIdentWaypoint(PlacerPartsOf(M()), Rte(1), &Leg(2), "JAWBN"), PLACE_DONE);
   EXPECT_EQ(Names(), "SEA JAWBN ---- OLM BTG");
   EXPECT_EQ(Leg(3).legKind, LEG_WAYPOINT);
-  EXPECT_EQ(RteToPlaceBearingDistance(M(), Rte(1), nullptr, "UBG090/10"), PLACE_DONE);
+  EXPECT_EQ(RteToPlaceBearingDistance(PlacerPartsOf(M()), Rte(1), nullptr, "UBG090/10"), PLACE_DONE);
   EXPECT_EQ(Names(), "SEA JAWBN ---- OLM BTG UBG01");
   EXPECT_EQ(Leg(6).legKind, LEG_PLACE_BEARING_DISTANCE);
-  EXPECT_EQ(RteToLatLonWaypoint(M(), Rte(1), &Leg(4), "N46W122"), PLACE_DONE);
+  EXPECT_EQ(RteToLatLonWaypoint(PlacerPartsOf(M()), Rte(1), &Leg(4), "N46W122"), PLACE_DONE);
   EXPECT_EQ(Names(), "SEA JAWBN ---- N46W122 ---- OLM BTG UBG01");
   EXPECT_EQ(Leg(5).legKind, LEG_LATLON);  // the discontinuity takes the form's kind
   Rte(1).interceptCourse = 90;
-  EXPECT_EQ(RteToPlaceBearingPlaceBearing(M(), Rte(1), &Leg(2), "HQM090/BTG090"), PLACE_NO_CROSSING);
-  EXPECT_EQ(RteToPlaceBearingDistance(M(), Rte(1), &Leg(2), "ZZZ090/10"), PLACE_NOT_IN_DATABASE);
-  EXPECT_EQ(RteToPlaceBearingPlaceBearing(M(), Rte(1), &Leg(2), "ZZZ090/BTG000"), PLACE_NOT_IN_DATABASE);
+  EXPECT_EQ(RteToPlaceBearingPlaceBearing(PlacerPartsOf(M()), Rte(1), &Leg(2), "HQM090/BTG090"), PLACE_NO_CROSSING);
+  EXPECT_EQ(RteToPlaceBearingDistance(PlacerPartsOf(M()), Rte(1), &Leg(2), "ZZZ090/10"), PLACE_NOT_IN_DATABASE);
+  EXPECT_EQ(RteToPlaceBearingPlaceBearing(PlacerPartsOf(M()), Rte(1), &Leg(2), "ZZZ090/BTG000"), PLACE_NOT_IN_DATABASE);
   EXPECT_EQ(Names(), "SEA JAWBN ---- N46W122 ---- OLM BTG UBG01");
-  EXPECT_EQ(RteToIdentWaypoint(M(), Rte(1), &Leg(2), "BTG"), PLACE_DONE);  // closes up
+  EXPECT_EQ(RteToIdentWaypoint(PlacerPartsOf(M()), Rte(1), &Leg(2), "BTG"), PLACE_DONE);  // closes up
   EXPECT_EQ(Names(), "SEA BTG UBG01");
   // Several places named SEA: handed to SELECT DESIRED WAYPOINT, which the
   // entry handler shows (the placer leaves the page to the CDU).
   const int32_t shown = M().PageId;
-  EXPECT_EQ(RteToPlaceBearingDistance(M(), Rte(1), &Leg(2), "SEA090/10"), PLACE_SELECT);
+  EXPECT_EQ(RteToPlaceBearingDistance(PlacerPartsOf(M()), Rte(1), &Leg(2), "SEA090/10"), PLACE_SELECT);
   EXPECT_EQ(M().PageId, shown);
   EXPECT_EQ(S().selectPurpose, 1);
   EXPECT_FLOAT_EQ(S().pendingDistance, 10.0f);

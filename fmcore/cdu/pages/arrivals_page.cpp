@@ -111,7 +111,7 @@ void PutRightColumn(const FmcModule& m, const PageWriter& w, const RouteRecord* 
 void BuildArrivalsPage(const FmcModule& m, const PageWriter& w) {
   const FmcStateRecord& s = m.fmcState;
   const int32_t number = s.arrivalsRouteShown == 1 || s.arrivalsRouteShown == 2 ? s.arrivalsRouteShown : 0;
-  const RouteRecord* route = ArrivalsRoute(m);
+  const RouteRecord* route = ArrivalsRoute(m.routes, m.fmcState);
   w.PutField(s.depArrAirport, 2, 0, CDU_ALIGN_CENTER, "%4.4s ARRIVALS");
   PutPageCount(w, s.arrPage, ArrivalsPageCount(s), "   ");
   if (number != 0) w.Put(number == 1 ? "RTE1" : "RTE2", 2, 1, CDU_FONT_SMALL, CDU_ALIGN_CENTER);

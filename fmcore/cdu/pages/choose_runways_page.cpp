@@ -30,7 +30,7 @@ bool HasName(const char* field) { return strnlen(field, sizeof FmcStateRecord{}.
 
 void Build(const FmcModule& m, const PageWriter& w, const ChoicePage& p) {
   const FmcStateRecord& s = m.fmcState;
-  const RouteRecord& route = ActiveSaveRoute(m);
+  const RouteRecord& route = ActiveSaveRoute(m.routes, m.fmcState);
   char title[40];
   std::snprintf(title, sizeof title, p.title, p.sid ? route.origin : route.destination);
   w.Put(title, 2, 0, CDU_FONT_LARGE, CDU_ALIGN_CENTER);

@@ -81,7 +81,7 @@ void PutRunways(const FmcModule& m, const PageWriter& w, const RouteRecord* rout
 void BuildDeparturesPage(const FmcModule& m, const PageWriter& w) {
   const FmcStateRecord& s = m.fmcState;
   const int32_t number = s.departuresRouteShown == 1 || s.departuresRouteShown == 2 ? s.departuresRouteShown : 0;
-  const RouteRecord* route = DeparturesRoute(m);
+  const RouteRecord* route = DeparturesRoute(m.routes, m.fmcState);
   w.PutField(s.depArrAirport, 2, 0, CDU_ALIGN_CENTER, "%4.4s DEPARTURES");
   PutPageCount(w, s.depPage, DeparturesPageCount(s), "    ");
   w.Put("SIDS", 1, 1, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);

@@ -70,14 +70,14 @@ void PutAltOat(const PageWriter& w, const RouteLeg& leg, int32_t transition) {
 }  // namespace
 
 void LoadLegWindPage(FmcModule& m) {
-  RouteLeg* leg = ShownWindLeg(m);
+  RouteLeg* leg = ShownWindLeg(m.routes, m.fmcState);
   if (leg != nullptr && leg->windCount == 0) leg->temperatureAltitude = TEMPERATURE_NONE;
 }
 
 void BuildLegWindPage(const FmcModule& m, const PageWriter& w) {
   const RouteRecord* route = NumberedActiveRoute(m);
   if (route == nullptr) return;
-  const RouteLeg* leg = ShownWindLeg(m);
+  const RouteLeg* leg = ShownWindLeg(m.routes, m.fmcState);
   PutTitle(m, w, *route, leg);
   if (IsModifiedState(m.fmcState.activeRouteState)) w.Put(" < ERASE", 0, 12, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
   w.Put("RTE DATA > ", 4, 12, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);

@@ -25,7 +25,7 @@ bool HasName(const char* field, size_t size) { return strnlen(field, size) >= 2;
 // The name line of items 1-4 and, once the name is there, SAVE TO DISK.
 void PutNameLine(const FmcModule& m, const PageWriter& w) {
   const FmcStateRecord& s = m.fmcState;
-  const RouteRecord& route = ActiveSaveRoute(m);
+  const RouteRecord& route = ActiveSaveRoute(m.routes, m.fmcState);
   const char* field = s.rte1SaveName;
   char label[40] = {};
   switch (s.pendingSave) {

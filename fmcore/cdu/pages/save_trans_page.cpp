@@ -24,7 +24,7 @@ bool HasTransitionName(const FmcStateRecord& s) { return strnlen(s.transSaveName
 
 void BuildSaveTransPage(const FmcModule& m, const PageWriter& w) {
   const FmcStateRecord& s = m.fmcState;
-  const RouteRecord& route = ActiveSaveRoute(m);
+  const RouteRecord& route = ActiveSaveRoute(m.routes, m.fmcState);
   const bool sids = s.pendingSave == SAVE_SID_TRANSITION || s.pendingSave == SAVE_SID_RUNWAY_LEGS;
   const char* format = sids ? "%-4.4s SAVE SID TRANS"
                        : s.pendingSave == SAVE_APPROACH_TRANSITION ? "%-4.4s SAVE APP TRANS"

@@ -47,5 +47,6 @@ void BuildSelectWaypointPage(const FmcModule& m, const PageWriter& w) {
 
 void OnSelectWaypointLineSelect(FmcModule& m, int row, bool) {
   if (m.fmcState.messageShown) return;
-  if (RouteRecord* target = SelectTargetRoute(m)) ApplyEntryResult(m, OnSelectWaypointKey(m, *target, row));
+  if (RouteRecord* target = SelectTargetRoute(m.routes, m.fmcState))
+    ApplyEntryResult(m, OnSelectWaypointKey(m, *target, row));
 }

@@ -55,9 +55,9 @@ void SetInhibit(char (&field)[5], const char* code) {
 }
 
 // A code of the inhibit entry: 0 good, else the message to post.
-int32_t CheckAirport(const FmcModule& m, const std::string& code) {
+int32_t CheckAirport(const NavDatabase& navDb, const std::string& code) {
   if (!IsIcaoCode(code.c_str())) return MSG_INVALID_ENTRY;
-  if (FindAirport(m.navDb, code.c_str()) == nullptr) return MSG_NOT_IN_DATABASE;
+  if (FindAirport(navDb, code.c_str()) == nullptr) return MSG_NOT_IN_DATABASE;
   return -1;
 }
 
@@ -133,7 +133,7 @@ EntryResult EnterAltnInhibit(FmcModule& m) {
   }
   for (const std::string* code : {&first, &second}) {
     if (code->empty()) continue;
-    const int32_t refused = CheckAirport(m, *code);
+    const int32_t refused = CheckAirport(m.navDb, *code);
     if (refused >= 0) return EntryResult::Refused(refused);
   }
   if (!first.empty()) SetInhibit(b.inhibit1, first.c_str());

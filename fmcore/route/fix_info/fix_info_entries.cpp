@@ -45,9 +45,9 @@ EntryResult CopyDownCrossing(const FixInfoRecord& r, double lat, double lon) {
 }
 
 // A single match of the ident as a leg, built the way the route entries build it.
-bool BuildMatchedLeg(FmcModule& m, const char* ident, RouteLeg& leg) {
+bool BuildMatchedLeg(const PlacerParts& parts, const char* ident, RouteLeg& leg) {
   RouteRecord scratch{};
-  const bool built = AppendIdentWaypoint(m, scratch, ident) == PLACE_DONE && scratch.legs != nullptr;
+  const bool built = AppendIdentWaypoint(parts, scratch, ident) == PLACE_DONE && scratch.legs != nullptr;
   if (built) leg = *FirstLeg(scratch.legs);
   ClearRoute(scratch);
   return built;
@@ -119,7 +119,7 @@ EntryResult EnterFixInfoFix(FmcModule& m) {
   }
   const IdentMatchCounts counts = m.identMatches[0];
   RouteLeg fix{};
-  if (!BuildMatchedLeg(m, ident.c_str(), fix)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+  if (!BuildMatchedLeg(PlacerPartsOf(m), ident.c_str(), fix)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
   fix.legKind = FixKindOfMatches(counts);
   return SetUpFixInfoFix(r, fix);
 }

@@ -116,6 +116,7 @@ EntryResult EnterHoldAtFix(FmcModule& m) {
   if (sp.IsDelete() || sp.Empty() || !ClassifyFixEntry(m.navDb, entry.c_str(), &code))
     return EntryResult::Refused(MSG_INVALID_ENTRY);
   ClearRoute(work);
+  const PlacerParts placer = PlacerPartsOf(m);
   int32_t result = PLACE_DONE;
   EntryResult next;
   switch (code) {
@@ -128,12 +129,12 @@ EntryResult EnterHoldAtFix(FmcModule& m) {
         s.holdAtFixEntered = 1;
         return EntryResult::Accepted(EntryResult::Show(PAGE_SELECT_WPT));
       }
-      result = AppendIdentWaypoint(m, work, entry.c_str());
+      result = AppendIdentWaypoint(placer, work, entry.c_str());
       break;
     }
-    case 2: result = AppendLatLonWaypoint(m, work, entry.c_str()); break;
-    case 3: result = AppendPlaceBearingDistance(m, work, entry.c_str()); break;
-    default: result = AppendPlaceBearingPlaceBearing(m, work, entry.c_str()); break;
+    case 2: result = AppendLatLonWaypoint(placer, work, entry.c_str()); break;
+    case 3: result = AppendPlaceBearingDistance(placer, work, entry.c_str()); break;
+    default: result = AppendPlaceBearingPlaceBearing(placer, work, entry.c_str()); break;
   }
   result = NoteSelectPage(result, next);
   if (result == PLACE_NO_CROSSING) return EntryResult::Refused(MSG_INVALID_ENTRY);

@@ -23,19 +23,19 @@
 
 namespace {
 
-RouteRecord* ShownRoute(FmcModule& m) {
-  const int32_t n = m.fmcState.legsRouteShown;
-  return n == 1 || n == 2 ? &NumberedRoute(m.routes, n) : nullptr;
+RouteRecord* ShownRoute(RouteSlots& routes, const FmcStateRecord& s) {
+  const int32_t n = s.legsRouteShown;
+  return n == 1 || n == 2 ? &NumberedRoute(routes, n) : nullptr;
 }
 
 // The intercept course is magnetic: the FROM point lies 300 nm back from leg 1
 // on its true reciprocal.
-void PlaceInterceptFromPoint(FmcModule& m, RouteRecord& route) {
+void PlaceInterceptFromPoint(RouteRecord& route, int32_t& offsetPathDirty) {
   const RouteLeg* first = FindLeg(route.legs, 1);
   if (first == nullptr) return;
   const double trueCourse = FoldDegrees(route.interceptCourse + ModelVariationDeg(first->lat, first->lon));
   ProjectRhumbLine(first->lat, first->lon, 300.0, FoldDegrees(trueCourse + 180.0), route.fromLat, route.fromLon);
-  m.offsetPathDirty = 1;
+  offsetPathDirty = 1;
 }
 
 // The offers refuse any text; with a message shown they do nothing.
@@ -104,7 +104,7 @@ void InsertAbeamPoint(RouteRecord& work, const AbeamPoint& p, int32_t k) {
 
 EntryResult EnterLegsConstraint(const EntryScratchpad& sp, FmcModule& m, int32_t line) {
   FmcStateRecord& s = m.fmcState;
-  RouteRecord* route = ShownRoute(m);
+  RouteRecord* route = ShownRoute(m.routes, m.fmcState);
   if (s.messageShown || route == nullptr || line < 1 || line > 5) return EntryResult::Stay();
   const int32_t p = line + (s.legsPage - 1) * 5;
   RouteLeg* leg = p >= 1 && p <= route->legCount ? FindLeg(route->legs, static_cast<int16_t>(p)) : nullptr;
@@ -133,13 +133,13 @@ EntryResult EnterLegsConstraint(const EntryScratchpad& sp, FmcModule& m, int32_t
 
 EntryResult EnterLegsInterceptCourse(const EntryScratchpad& sp, FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
-  RouteRecord* route = ShownRoute(m);
+  RouteRecord* route = ShownRoute(m.routes, m.fmcState);
   if (s.messageShown || route == nullptr) return EntryResult::Stay();
   if (sp.Empty()) {
     if (route->interceptCourse == COURSE_NONE) return EntryResult::Refused(MSG_INVALID_ENTRY);
     if (s.interceptEntered == 0) {
       s.interceptEntered = 1;
-      PlaceInterceptFromPoint(m, *route);
+      PlaceInterceptFromPoint(*route, m.offsetPathDirty);
       return EntryResult::Stay();
     }
     char text[8];
@@ -151,13 +151,13 @@ EntryResult EnterLegsInterceptCourse(const EntryScratchpad& sp, FmcModule& m) {
   if (entry.size() != 3 || !AllDigits(entry) || DigitsValue(entry) > 359) return EntryResult::Refused(MSG_INVALID_ENTRY);
   route->interceptCourse = DigitsValue(entry);
   s.interceptEntered = 1;
-  PlaceInterceptFromPoint(m, *route);
+  PlaceInterceptFromPoint(*route, m.offsetPathDirty);
   return EntryResult::Accepted();
 }
 
 EntryResult CreateAbeamPoints(const EntryScratchpad& sp, FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
-  RouteRecord* route = ShownRoute(m);
+  RouteRecord* route = ShownRoute(m.routes, m.fmcState);
   if (route == nullptr) return EntryResult::Stay();
   if (!sp.Empty()) return TextRefused(s);
   if (s.abeamPointsMade) return EntryResult::Stay();
@@ -196,7 +196,7 @@ EntryResult CopyRouteToInactive(const EntryScratchpad& sp, FmcModule& m) {
 
 void StepLegsPlanCentre(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
-  RouteRecord* route = ShownRoute(m);
+  RouteRecord* route = ShownRoute(m.routes, m.fmcState);
   if (route == nullptr) return;
   int32_t& step = s.legsStep[s.legsRouteShown - 1];
   const RouteLeg* next = FindLeg(route->legs, static_cast<int16_t>(step + 1));

@@ -82,11 +82,11 @@ void ClearCopiedLeg(FmcStateRecord& s) { s.copiedLegFromRte1 = s.copiedLegFromRt
 
 // The destination runway named by a runway entry ("RW" dropped from 4 or more
 // characters).
-bool RunwayAtDestination(const FmcModule& m, const RouteRecord& route, const std::string& entry) {
+bool RunwayAtDestination(const NavDatabase& navDb, const RouteRecord& route, const std::string& entry) {
   const std::string designator = entry.size() >= 4 ? entry.substr(2) : entry;
   char destination[5] = {};
   fixedtext::Copy(destination, fixedtext::View(route.destination));
-  return RunwayExists(m.navDb, destination, designator.c_str()) != 0;
+  return RunwayExists(navDb, destination, designator.c_str()) != 0;
 }
 
 bool IsDotEntryCode(int32_t code) {
@@ -109,7 +109,7 @@ EntryResult EnterAtEnd(LegsEdit& e) {
   if (CopiedLegWaiting(s)) {
     if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
     e.Start();
-    const int32_t result = AppendCopiedLeg(m, e.route, CopiedLegOf(m));
+    const int32_t result = AppendCopiedLeg(PlacerPartsOf(m), e.route, CopiedLegOf(m.fmcState));
     if (result == PLACE_DONE) ClearCopiedLeg(s);
     return e.Placed(result == PLACE_NOTHING ? PLACE_NO_CROSSING : result, false);
   }
@@ -131,25 +131,26 @@ EntryResult EnterAtEnd(LegsEdit& e) {
       if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       if (matches > 1) return SelectDesiredWaypoint(e, 0);
       e.Start();
-      return e.Placed(AppendIdentWaypoint(m, e.route, e.entry.c_str()), false);
+      return e.Placed(AppendIdentWaypoint(PlacerPartsOf(m), e.route, e.entry.c_str()), false);
     }
     case WPT_ENTRY_LATLON:
       if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
-      return e.Placed(AppendLatLonWaypoint(m, e.route, e.entry.c_str()), false);
+      return e.Placed(AppendLatLonWaypoint(PlacerPartsOf(m), e.route, e.entry.c_str()), false);
     case WPT_ENTRY_PLACE_BEARING_DISTANCE:
     case WPT_ENTRY_PLACE_BEARING_PAIR:
       if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
       return e.Placed(code == WPT_ENTRY_PLACE_BEARING_DISTANCE
-                          ? AppendPlaceBearingDistance(m, e.route, e.entry.c_str())
-                          : AppendPlaceBearingPlaceBearing(m, e.route, e.entry.c_str()),
+                          ? AppendPlaceBearingDistance(PlacerPartsOf(m), e.route, e.entry.c_str())
+                          : AppendPlaceBearingPlaceBearing(PlacerPartsOf(m), e.route, e.entry.c_str()),
                       false);
     case WPT_ENTRY_RUNWAY:
-      if (!RunwayAtDestination(m, e.route, e.entry)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+      if (!RunwayAtDestination(m.navDb, e.route, e.entry)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
       if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
-      if (!InsertRunwayLeg(m, e.route, nullptr, e.entry.c_str(), 0, 1)) return e.Refuse(MSG_INVALID_ENTRY);
+      if (!InsertRunwayLeg(RunwayLegPartsOf(m), e.route, nullptr, e.entry.c_str(), 0, 1))
+        return e.Refuse(MSG_INVALID_ENTRY);
       return e.Done(false);
     default: return EntryResult::Refused(MSG_INVALID_ENTRY);
   }
@@ -217,7 +218,7 @@ EntryResult EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
   if (CopiedLegWaiting(s)) {
     if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
     e.Start();
-    const int32_t result = InsertCopiedLeg(m, e.route, &leg, CopiedLegOf(m));
+    const int32_t result = InsertCopiedLeg(PlacerPartsOf(m), e.route, &leg, CopiedLegOf(m.fmcState));
     if (result == PLACE_DONE) ClearCopiedLeg(s);
     return e.Placed(result == PLACE_NOTHING ? PLACE_NO_CROSSING : result, one);
   }
@@ -250,33 +251,35 @@ EntryResult EnterAtLeg(LegsEdit& e, RouteLeg& leg) {
         return SelectDesiredWaypoint(e, e.p);
       }
       e.Start();
-      return e.Placed(InsertIdentWaypoint(m, e.route, &leg, e.entry.c_str()), one);
+      return e.Placed(InsertIdentWaypoint(PlacerPartsOf(m), e.route, &leg, e.entry.c_str()), one);
     }
     case WPT_ENTRY_LATLON:
     case WPT_ENTRY_ALONG_TRACK:
       if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
-      return e.Placed(code == WPT_ENTRY_LATLON ? InsertLatLonWaypoint(m, e.route, &leg, e.entry.c_str())
+      return e.Placed(code == WPT_ENTRY_LATLON ? InsertLatLonWaypoint(PlacerPartsOf(m), e.route, &leg, e.entry.c_str())
                                                : InsertAlongTrackWaypoint(e.route, &leg, e.entry.c_str()),
                       one);
     case WPT_ENTRY_PLACE_BEARING_DISTANCE:
     case WPT_ENTRY_PLACE_BEARING_PAIR: {
       if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
-      const int32_t result = NoteSelectPage(code == WPT_ENTRY_PLACE_BEARING_DISTANCE
-                                                ? InsertPlaceBearingDistance(m, e.route, &leg, e.entry.c_str())
-                                                : InsertPlaceBearingPlaceBearing(m, e.route, &leg, e.entry.c_str()),
-                                            e.next);
+      const int32_t result =
+          NoteSelectPage(code == WPT_ENTRY_PLACE_BEARING_DISTANCE
+                             ? InsertPlaceBearingDistance(PlacerPartsOf(m), e.route, &leg, e.entry.c_str())
+                             : InsertPlaceBearingPlaceBearing(PlacerPartsOf(m), e.route, &leg, e.entry.c_str()),
+                         e.next);
       if (result == PLACE_NOTHING) m.identMatches[1].pendingPosition = m.identMatches[2].pendingPosition = e.p;
       return e.Placed(result, one);
     }
     case WPT_ENTRY_RUNWAY:
-      if (!RunwayAtDestination(m, e.route, e.entry)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+      if (!RunwayAtDestination(m.navDb, e.route, e.entry)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
       if (full) return EntryResult::Refused(MSG_ROUTE_FULL);
       e.Start();
       // Only a runway leg further on can be closed up to: a runway placed in
       // front of another leg has no meaning, so that is refused.
-      if (!InsertRunwayLeg(m, e.route, &leg, e.entry.c_str(), 0, 0)) return e.Refuse(MSG_INVALID_ENTRY);
+      if (!InsertRunwayLeg(RunwayLegPartsOf(m), e.route, &leg, e.entry.c_str(), 0, 0))
+        return e.Refuse(MSG_INVALID_ENTRY);
       return e.Done(one);
     default: return EntryResult::Refused(MSG_INVALID_ENTRY);
   }

@@ -22,6 +22,7 @@
 #include "fmcore/route/leg_entries/model_variation.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/routes_of_state.h"
 
 namespace {
 
@@ -75,14 +76,14 @@ void SetFields(RouteLeg& leg, const Waypoint& w) {
 int32_t WholeDegrees(float courseRad) { return static_cast<int32_t>(RadToDeg(courseRad)); }
 
 // Steps of a LEGS line or an RTE TO row with a TO leg.
-int32_t PlaceAtLine(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const Waypoint& w, Mode mode,
+int32_t PlaceAtLine(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const Waypoint& w, Mode mode,
                     bool searchBehindSameLeg) {
   const int32_t n = lineLeg->legNumber;
   if (n == 1) route.interceptCourse = COURSE_NONE;
   if (SameWaypoint(lineLeg->prev, w, true)) return w.sameResult;
   const bool lineIsSame = SameWaypoint(lineLeg, w, true);
   if (lineIsSame) {
-    if (n == 1) route.interceptCourse = static_cast<int32_t>(RadToDeg(m.fmcState.courseToActive));
+    if (n == 1) route.interceptCourse = static_cast<int32_t>(RadToDeg(parts.state.courseToActive));
     const bool discoBehind = lineLeg->next != nullptr && lineLeg->next->discontinuity != 0;
     if (!(searchBehindSameLeg && discoBehind)) return w.sameResult;
   }
@@ -131,9 +132,10 @@ int32_t PlaceAtEnd(RouteRecord& route, const Waypoint& w, Mode mode) {
   return PLACE_DONE;
 }
 
-int32_t Place(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const Waypoint& w, Mode mode,
+int32_t Place(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const Waypoint& w, Mode mode,
               bool searchBehindSameLeg = false) {
-  if (mode != Mode::kAppend && lineLeg != nullptr) return PlaceAtLine(m, route, lineLeg, w, mode, searchBehindSameLeg);
+  if (mode != Mode::kAppend && lineLeg != nullptr)
+    return PlaceAtLine(parts, route, lineLeg, w, mode, searchBehindSameLeg);
   return PlaceAtEnd(route, w, mode);
 }
 
@@ -191,35 +193,35 @@ void GenerateName(Waypoint& w, const RouteRecord& route, const std::string& iden
 
 // The candidates are listed on SELECT DESIRED WAYPOINT (PLACE_SELECT: the
 // entry handler shows that page).
-int32_t HandOverToSelect(FmcModule& m, int32_t purpose) {
-  m.fmcState.selectPurpose = purpose;
+int32_t HandOverToSelect(FmcStateRecord& state, int32_t purpose) {
+  state.selectPurpose = purpose;
   return PLACE_SELECT;
 }
 
 // Counts the place's matches in record `slot`: 1 with the place for a single
 // match, 0 for several, -1 for none.
-int32_t ResolvePlace(FmcModule& m, const std::string& ident, int32_t slot, PlacePosition* place) {
-  const int32_t total = CountIdentMatches(m.navDb, ident.c_str(), &m.identMatches[slot]);
+int32_t ResolvePlace(const PlacerParts& parts, const std::string& ident, int32_t slot, PlacePosition* place) {
+  const int32_t total = CountIdentMatches(parts.navDb, ident.c_str(), &parts.identMatches[slot]);
   if (total == 0) return -1;
   if (total > 1) return 0;
-  return MatchedEntryPosition(m.navDb, m.identMatches[slot], ident.c_str(), place) ? 1 : -1;
+  return MatchedEntryPosition(parts.navDb, parts.identMatches[slot], ident.c_str(), place) ? 1 : -1;
 }
 
 // ---- the forms --------------------------------------------------------------------
 
-int32_t PlaceIdent(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* name, Mode mode) {
+int32_t PlaceIdent(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* name, Mode mode) {
   const std::string ident(EntryView(name));
   PlacePosition place;
-  const int32_t found = ResolvePlace(m, ident, 0, &place);
+  const int32_t found = ResolvePlace(parts, ident, 0, &place);
   if (found < 0) return PLACE_NOT_IN_DATABASE;
-  if (found == 0) return HandOverToSelect(m, 0);
+  if (found == 0) return HandOverToSelect(parts.state, 0);
   Waypoint w;
   std::snprintf(w.name, sizeof w.name, "%.7s", ident.c_str());
   w.lat = place.lat;
   w.lon = place.lon;
   w.frequency = place.frequency;
   w.nameOnly = true;
-  return Place(m, route, lineLeg, w, mode);
+  return Place(parts, route, lineLeg, w, mode);
 }
 
 // "N47W122" or "N4730.5W12218.3".
@@ -239,7 +241,7 @@ bool LatLonOf(const std::string& s, double* lat, double* lon) {
   return true;
 }
 
-int32_t PlaceLatLon(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry, Mode mode) {
+int32_t PlaceLatLon(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* entry, Mode mode) {
   const std::string s(EntryView(entry));
   Waypoint w;
   if (!LatLonOf(s, &w.lat, &w.lon)) return PLACE_NOTHING;
@@ -247,24 +249,25 @@ int32_t PlaceLatLon(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const c
   w.kind = LEG_LATLON;
   w.nameChars = 7;
   w.rteNewLegKind = w.rteDiscoKind = LEG_LATLON;
-  return Place(m, route, lineLeg, w, mode);
+  return Place(parts, route, lineLeg, w, mode);
 }
 
-int32_t PlacePlaceBearingDistance(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry, Mode mode) {
+int32_t PlacePlaceBearingDistance(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* entry,
+                                  Mode mode) {
   const std::string s(EntryView(entry));
   const size_t slash = s.find('/');
   if (slash == std::string::npos) return PLACE_NOTHING;
   const PlaceBearing pb = SplitPlaceBearing(s.substr(0, slash));
   const double distance = std::atof(s.c_str() + slash + 1);
   PlacePosition place;
-  const int32_t found = ResolvePlace(m, pb.ident, 1, &place);
+  const int32_t found = ResolvePlace(parts, pb.ident, 1, &place);
   // A place held only as a navaid of an unknown type counts no match: nothing
   // to choose from, so it is refused like an unknown ident.
   if (found < 0) return PLACE_NOT_IN_DATABASE;
   if (found == 0) {
-    m.fmcState.pendingDistance = static_cast<float>(distance);
-    m.fmcState.pendingBearing1 = static_cast<float>(pb.bearing);
-    return HandOverToSelect(m, 1);
+    parts.state.pendingDistance = static_cast<float>(distance);
+    parts.state.pendingBearing1 = static_cast<float>(pb.bearing);
+    return HandOverToSelect(parts.state, 1);
   }
   Waypoint w;
   const double trueBearing = FoldDegrees(pb.bearing + ModelVariationDeg(place.lat, place.lon));
@@ -276,21 +279,22 @@ int32_t PlacePlaceBearingDistance(FmcModule& m, RouteRecord& route, RouteLeg* li
   w.refDistance = static_cast<float>(distance);
   w.sameResult = PLACE_NOTHING;
   w.rteNewLegKind = w.rteDiscoKind = LEG_PLACE_BEARING_DISTANCE;
-  return Place(m, route, lineLeg, w, mode);
+  return Place(parts, route, lineLeg, w, mode);
 }
 
-int32_t PlacePlaceBearingPair(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry, Mode mode) {
+int32_t PlacePlaceBearingPair(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* entry,
+                              Mode mode) {
   const std::string s(EntryView(entry));
   const size_t slash = s.find('/');
   if (slash == std::string::npos) return PLACE_NOTHING;
   const PlaceBearing first = SplitPlaceBearing(s.substr(0, slash));
   const PlaceBearing second = SplitPlaceBearing(s.substr(slash + 1));
   PlacePosition p1, p2;
-  const int32_t found1 = ResolvePlace(m, first.ident, 1, &p1);
-  const int32_t found2 = ResolvePlace(m, second.ident, 2, &p2);
+  const int32_t found1 = ResolvePlace(parts, first.ident, 1, &p1);
+  const int32_t found2 = ResolvePlace(parts, second.ident, 2, &p2);
   // A place that counts no match leaves no position to choose: refused.
   if (found1 < 0 || found2 < 0) return PLACE_NOT_IN_DATABASE;
-  FmcStateRecord& st = m.fmcState;
+  FmcStateRecord& st = parts.state;
   if (found1 == 0 || found2 == 0) {
     st.pendingBearing1 = static_cast<float>(first.bearing);
     st.pendingBearing2 = static_cast<float>(second.bearing);
@@ -299,7 +303,7 @@ int32_t PlacePlaceBearingPair(FmcModule& m, RouteRecord& route, RouteLeg* lineLe
       st.pendingPlaceLat = single.lat;
       st.pendingPlaceLon = single.lon;
     }
-    return HandOverToSelect(m, found1 == 1 ? 3 : found2 == 1 ? 2 : 4);
+    return HandOverToSelect(parts.state, found1 == 1 ? 3 : found2 == 1 ? 2 : 4);
   }
   const double c1 = FoldDegrees(first.bearing + ModelVariationDeg(p1.lat, p1.lon));
   const double c2 = FoldDegrees(second.bearing + ModelVariationDeg(p2.lat, p2.lon));
@@ -314,10 +318,10 @@ int32_t PlacePlaceBearingPair(FmcModule& m, RouteRecord& route, RouteLeg* lineLe
   w.sameResult = PLACE_NOTHING;
   w.rteNewLegKind = w.rteDiscoKind = LEG_PLACE_BEARING_PLACE_BEARING;
   if (mode == Mode::kRteTo && lineLeg != nullptr) route.interceptCourse = COURSE_NONE;
-  return Place(m, route, lineLeg, w, mode);
+  return Place(parts, route, lineLeg, w, mode);
 }
 
-int32_t PlaceCopied(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const CopiedLeg& c, Mode mode) {
+int32_t PlaceCopied(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const CopiedLeg& c, Mode mode) {
   if (c.kind == LEG_RUNWAY) return PLACE_NOTHING;
   Waypoint w;
   std::memcpy(w.name, c.name, sizeof w.name);
@@ -329,7 +333,7 @@ int32_t PlaceCopied(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const C
   w.refBearing = c.bearing;
   w.refDistance = c.distance;
   w.nameChars = c.kind == LEG_LATLON ? 7 : 5;
-  return Place(m, route, lineLeg, w, mode, true);
+  return Place(parts, route, lineLeg, w, mode, true);
 }
 
 }  // namespace
@@ -340,8 +344,11 @@ int32_t NoteSelectPage(int32_t result, EntryResult& next) {
   return PLACE_NOTHING;
 }
 
-CopiedLeg CopiedLegOf(const FmcModule& m) {
-  const FmcStateRecord& s = m.fmcState;
+PlacerParts PlacerPartsOf(FmcModule& m) { return PlacerParts{m.fmcState, m.navDb, m.identMatches}; }
+
+RunwayLegParts RunwayLegPartsOf(FmcModule& m) { return RunwayLegParts{m.fmcState, m.routes, m.navDb, m.navRadio}; }
+
+CopiedLeg CopiedLegOf(const FmcStateRecord& s) {
   CopiedLeg c{};
   fixedtext::Copy(c.name, fixedtext::View(s.copiedLegName));
   c.lat = s.copiedLegLat;
@@ -353,52 +360,52 @@ CopiedLeg CopiedLegOf(const FmcModule& m) {
   return c;
 }
 
-int32_t InsertIdentWaypoint(FmcModule& m, RouteRecord& r, RouteLeg* l, const char* name) {
-  return PlaceIdent(m, r, l, name, Mode::kLine);
+int32_t InsertIdentWaypoint(const PlacerParts& parts, RouteRecord& r, RouteLeg* l, const char* name) {
+  return PlaceIdent(parts, r, l, name, Mode::kLine);
 }
-int32_t InsertLatLonWaypoint(FmcModule& m, RouteRecord& r, RouteLeg* l, const char* e) {
-  return PlaceLatLon(m, r, l, e, Mode::kLine);
+int32_t InsertLatLonWaypoint(const PlacerParts& parts, RouteRecord& r, RouteLeg* l, const char* e) {
+  return PlaceLatLon(parts, r, l, e, Mode::kLine);
 }
-int32_t InsertPlaceBearingDistance(FmcModule& m, RouteRecord& r, RouteLeg* l, const char* e) {
-  return PlacePlaceBearingDistance(m, r, l, e, Mode::kLine);
+int32_t InsertPlaceBearingDistance(const PlacerParts& parts, RouteRecord& r, RouteLeg* l, const char* e) {
+  return PlacePlaceBearingDistance(parts, r, l, e, Mode::kLine);
 }
-int32_t InsertPlaceBearingPlaceBearing(FmcModule& m, RouteRecord& r, RouteLeg* l, const char* e) {
-  return PlacePlaceBearingPair(m, r, l, e, Mode::kLine);
+int32_t InsertPlaceBearingPlaceBearing(const PlacerParts& parts, RouteRecord& r, RouteLeg* l, const char* e) {
+  return PlacePlaceBearingPair(parts, r, l, e, Mode::kLine);
 }
-int32_t InsertCopiedLeg(FmcModule& m, RouteRecord& r, RouteLeg* l, const CopiedLeg& c) {
-  return PlaceCopied(m, r, l, c, Mode::kLine);
-}
-
-int32_t AppendIdentWaypoint(FmcModule& m, RouteRecord& r, const char* name) {
-  return PlaceIdent(m, r, nullptr, name, Mode::kAppend);
-}
-int32_t AppendLatLonWaypoint(FmcModule& m, RouteRecord& r, const char* e) {
-  return PlaceLatLon(m, r, nullptr, e, Mode::kAppend);
-}
-int32_t AppendPlaceBearingDistance(FmcModule& m, RouteRecord& r, const char* e) {
-  return PlacePlaceBearingDistance(m, r, nullptr, e, Mode::kAppend);
-}
-int32_t AppendPlaceBearingPlaceBearing(FmcModule& m, RouteRecord& r, const char* e) {
-  return PlacePlaceBearingPair(m, r, nullptr, e, Mode::kAppend);
-}
-int32_t AppendCopiedLeg(FmcModule& m, RouteRecord& r, const CopiedLeg& c) {
-  return PlaceCopied(m, r, nullptr, c, Mode::kAppend);
+int32_t InsertCopiedLeg(const PlacerParts& parts, RouteRecord& r, RouteLeg* l, const CopiedLeg& c) {
+  return PlaceCopied(parts, r, l, c, Mode::kLine);
 }
 
-int32_t RteToIdentWaypoint(FmcModule& m, RouteRecord& r, RouteLeg* l, const char* name) {
-  return PlaceIdent(m, r, l, name, Mode::kRteTo);
+int32_t AppendIdentWaypoint(const PlacerParts& parts, RouteRecord& r, const char* name) {
+  return PlaceIdent(parts, r, nullptr, name, Mode::kAppend);
 }
-int32_t RteToLatLonWaypoint(FmcModule& m, RouteRecord& r, RouteLeg* l, const char* e) {
-  return PlaceLatLon(m, r, l, e, Mode::kRteTo);
+int32_t AppendLatLonWaypoint(const PlacerParts& parts, RouteRecord& r, const char* e) {
+  return PlaceLatLon(parts, r, nullptr, e, Mode::kAppend);
 }
-int32_t RteToPlaceBearingDistance(FmcModule& m, RouteRecord& r, RouteLeg* l, const char* e) {
-  return PlacePlaceBearingDistance(m, r, l, e, Mode::kRteTo);
+int32_t AppendPlaceBearingDistance(const PlacerParts& parts, RouteRecord& r, const char* e) {
+  return PlacePlaceBearingDistance(parts, r, nullptr, e, Mode::kAppend);
 }
-int32_t RteToPlaceBearingPlaceBearing(FmcModule& m, RouteRecord& r, RouteLeg* l, const char* e) {
-  return PlacePlaceBearingPair(m, r, l, e, Mode::kRteTo);
+int32_t AppendPlaceBearingPlaceBearing(const PlacerParts& parts, RouteRecord& r, const char* e) {
+  return PlacePlaceBearingPair(parts, r, nullptr, e, Mode::kAppend);
 }
-int32_t RteToCopiedLeg(FmcModule& m, RouteRecord& r, RouteLeg* l, const CopiedLeg& c) {
-  return PlaceCopied(m, r, l, c, Mode::kRteTo);
+int32_t AppendCopiedLeg(const PlacerParts& parts, RouteRecord& r, const CopiedLeg& c) {
+  return PlaceCopied(parts, r, nullptr, c, Mode::kAppend);
+}
+
+int32_t RteToIdentWaypoint(const PlacerParts& parts, RouteRecord& r, RouteLeg* l, const char* name) {
+  return PlaceIdent(parts, r, l, name, Mode::kRteTo);
+}
+int32_t RteToLatLonWaypoint(const PlacerParts& parts, RouteRecord& r, RouteLeg* l, const char* e) {
+  return PlaceLatLon(parts, r, l, e, Mode::kRteTo);
+}
+int32_t RteToPlaceBearingDistance(const PlacerParts& parts, RouteRecord& r, RouteLeg* l, const char* e) {
+  return PlacePlaceBearingDistance(parts, r, l, e, Mode::kRteTo);
+}
+int32_t RteToPlaceBearingPlaceBearing(const PlacerParts& parts, RouteRecord& r, RouteLeg* l, const char* e) {
+  return PlacePlaceBearingPair(parts, r, l, e, Mode::kRteTo);
+}
+int32_t RteToCopiedLeg(const PlacerParts& parts, RouteRecord& r, RouteLeg* l, const CopiedLeg& c) {
+  return PlaceCopied(parts, r, l, c, Mode::kRteTo);
 }
 
 int32_t InsertAlongTrackWaypoint(RouteRecord& route, RouteLeg* lineLeg, const char* entry) {
@@ -432,8 +439,8 @@ int32_t InsertAlongTrackWaypoint(RouteRecord& route, RouteLeg* lineLeg, const ch
   return PLACE_DONE;
 }
 
-int32_t InsertRunwayLeg(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry, int32_t noClosing,
-                        int32_t append) {
+int32_t InsertRunwayLeg(const RunwayLegParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* entry,
+                        int32_t noClosing, int32_t append) {
   const std::string s(EntryView(entry));
   if (lineLeg != nullptr) {
     if (noClosing || append) return 0;
@@ -454,7 +461,7 @@ int32_t InsertRunwayLeg(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, con
   const std::string designator = s.size() >= 4 ? s.substr(2) : s;
   char destination[5] = {};
   fixedtext::Copy(destination, fixedtext::View(route.destination));
-  const AirportRunwayRecord runway = FindRunwayRecord(m.navDb, destination, designator.c_str());
+  const AirportRunwayRecord runway = FindRunwayRecord(parts.navDb, destination, designator.c_str());
   if (runway.runwayLength == 0) return 0;
   char name[8] = {};
   if (s.size() <= 3) std::snprintf(name, sizeof name, "RW%.3s", s.c_str());
@@ -465,13 +472,15 @@ int32_t InsertRunwayLeg(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, con
   leg->altitude = runway.elevation;
   leg->legKind = LEG_RUNWAY;
   route.destRunway = runway;
-  const int32_t state = m.fmcState.activeRouteState;
-  const bool active = RouteOfState(state) != 0 && &route == &m.Route(RouteOfState(state) == 2 ? ROUTE_RTE2 : ROUTE_RTE1);
-  if (runway.ilsFrequency != 0.0f && active && m.navRadio.ilsTuneState != 0) {
-    m.navRadio.ilsFrequency = runway.ilsFrequency;
-    m.navRadio.ilsCourse = runway.ilsCourse;
-    m.navRadio.ilsTuneState = 1;
-    m.navRadio.ilsRoute = state;
+  const int32_t state = parts.state.activeRouteState;
+  const bool active =
+      RouteOfState(state) != 0 && &route == &parts.routes[RouteOfState(state) == 2 ? ROUTE_RTE2 : ROUTE_RTE1];
+  NavRadioRecord& radio = parts.navRadio;
+  if (runway.ilsFrequency != 0.0f && active && radio.ilsTuneState != 0) {
+    radio.ilsFrequency = runway.ilsFrequency;
+    radio.ilsCourse = runway.ilsCourse;
+    radio.ilsTuneState = 1;
+    radio.ilsRoute = state;
   }
   return 1;
 }

@@ -7,11 +7,36 @@
 
 #include <cstdint>
 
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/nav_radio_record.h"
 #include "common/fmc/route_leg.h"
 #include "common/fmc/route_record.h"
 #include "fmcore/route/entry_result.h"
+#include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/ident_match_counts.h"
+#include "fmcore/state/nav_database_state.h"
+#include "fmcore/state/routes_of_state.h"
 
-struct FmcModule;
+// What placing a waypoint uses: the state record (the course to the active leg,
+// and the SELECT DESIRED WAYPOINT purpose and pending values it hands over), the
+// database, and the work records the ident matches are counted into.
+struct PlacerParts {
+  FmcStateRecord& state;
+  const NavDatabase& navDb;
+  IdentMatchCounts (&identMatches)[IDENT_MATCH_WORK_RECORDS];
+};
+PlacerParts PlacerPartsOf(FmcModule& m);
+
+// What placing a runway leg uses: the active route state and the route slots
+// (whether the route is the one flown), the database, and the radios whose
+// arrival ILS it arms.
+struct RunwayLegParts {
+  const FmcStateRecord& state;
+  const RouteSlots& routes;
+  const NavDatabase& navDb;
+  NavRadioRecord& navRadio;
+};
+RunwayLegParts RunwayLegPartsOf(FmcModule& m);
 
 enum PlaceResult : int32_t {
   PLACE_DONE = 0,             // placed, closed up, or already standing at the end
@@ -35,28 +60,30 @@ struct CopiedLeg {
   int32_t kind;
   float bearing, distance;
 };
-CopiedLeg CopiedLegOf(const FmcModule& m);
+CopiedLeg CopiedLegOf(const FmcStateRecord& state);
 
 // At a LEGS line (lineLeg not null).
-int32_t InsertIdentWaypoint(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* name);
-int32_t InsertLatLonWaypoint(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
-int32_t InsertPlaceBearingDistance(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
-int32_t InsertPlaceBearingPlaceBearing(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
-int32_t InsertCopiedLeg(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const CopiedLeg& copied);
+int32_t InsertIdentWaypoint(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* name);
+int32_t InsertLatLonWaypoint(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
+int32_t InsertPlaceBearingDistance(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
+int32_t InsertPlaceBearingPlaceBearing(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg,
+                                       const char* entry);
+int32_t InsertCopiedLeg(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const CopiedLeg& copied);
 
 // Behind the last leg, with no discontinuity.
-int32_t AppendIdentWaypoint(FmcModule& m, RouteRecord& route, const char* name);
-int32_t AppendLatLonWaypoint(FmcModule& m, RouteRecord& route, const char* entry);
-int32_t AppendPlaceBearingDistance(FmcModule& m, RouteRecord& route, const char* entry);
-int32_t AppendPlaceBearingPlaceBearing(FmcModule& m, RouteRecord& route, const char* entry);
-int32_t AppendCopiedLeg(FmcModule& m, RouteRecord& route, const CopiedLeg& copied);
+int32_t AppendIdentWaypoint(const PlacerParts& parts, RouteRecord& route, const char* name);
+int32_t AppendLatLonWaypoint(const PlacerParts& parts, RouteRecord& route, const char* entry);
+int32_t AppendPlaceBearingDistance(const PlacerParts& parts, RouteRecord& route, const char* entry);
+int32_t AppendPlaceBearingPlaceBearing(const PlacerParts& parts, RouteRecord& route, const char* entry);
+int32_t AppendCopiedLeg(const PlacerParts& parts, RouteRecord& route, const CopiedLeg& copied);
 
 // RTE TO rows: lineLeg is the row's TO leg, or null for the end of the route.
-int32_t RteToIdentWaypoint(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* name);
-int32_t RteToLatLonWaypoint(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
-int32_t RteToPlaceBearingDistance(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
-int32_t RteToPlaceBearingPlaceBearing(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
-int32_t RteToCopiedLeg(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const CopiedLeg& copied);
+int32_t RteToIdentWaypoint(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* name);
+int32_t RteToLatLonWaypoint(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
+int32_t RteToPlaceBearingDistance(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* entry);
+int32_t RteToPlaceBearingPlaceBearing(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg,
+                                      const char* entry);
+int32_t RteToCopiedLeg(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const CopiedLeg& copied);
 
 // "IDENT/distance" on the line of leg L (ClassifyAlongTrackEntry accepted it): a
 // generated point on the track, in front of L for a backward distance, behind it
@@ -68,5 +95,5 @@ int32_t InsertAlongTrackWaypoint(RouteRecord& route, RouteLeg* lineLeg, const ch
 // the runway leg at the threshold with the elevation as its altitude constraint,
 // the arrival ILS armed on the active route; 1. 0 when the route already holds a
 // runway leg or nothing could be placed (the caller posts INVALID ENTRY).
-int32_t InsertRunwayLeg(FmcModule& m, RouteRecord& route, RouteLeg* lineLeg, const char* entry, int32_t noClosing,
-                        int32_t append);
+int32_t InsertRunwayLeg(const RunwayLegParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* entry,
+                        int32_t noClosing, int32_t append);

@@ -17,7 +17,7 @@ LegWindEdit::LegWindEdit(FmcModule& module)
     : m(module),
       sp{module.Scratchpad, module.savedScratchpad, &module.scratchpadLength, &module.fmcState},
       route(NumberedActiveRoute(module)),
-      leg(ShownWindLeg(module)) {}
+      leg(ShownWindLeg(module.routes, module.fmcState)) {}
 
 void LegWindEdit::StartModification() const {
   if (route != nullptr) StartRouteModification(*route, m.Route(ROUTE_MOD_BACKUP), m.fmcState);

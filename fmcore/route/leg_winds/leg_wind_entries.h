@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "common/fmc/fmc_state_record.h"
 #include "fmcore/route/entry_result.h"
 #include "fmcore/state/routes_of_state.h"
 
@@ -15,9 +16,10 @@ struct FmcModule;
 struct RouteLeg;
 struct RouteRecord;
 
-// The leg windLegNumber names, null when that leg is no longer in the route.
-RouteLeg* ShownWindLeg(FmcModule& m);
-const RouteLeg* ShownWindLeg(const FmcModule& m);
+// The leg windLegNumber names in the numbered active route, null when that leg
+// is no longer in the route.
+RouteLeg* ShownWindLeg(RouteSlots& routes, const FmcStateRecord& state);
+const RouteLeg* ShownWindLeg(const RouteSlots& routes, const FmcStateRecord& state);
 
 // A wind or ALT/OAT altitude in feet: 350 and FL350 are 35000, 12345 is 12340;
 // -1 for any other text.

@@ -23,14 +23,14 @@ RouteLeg* LegOf(const RouteRecord& route, int32_t n) {
 
 }  // namespace
 
-RouteLeg* ShownWindLeg(FmcModule& m) {
-  RouteRecord* route = NumberedActiveRoute(m);
-  return route == nullptr ? nullptr : LegOf(*route, m.fmcState.windLegNumber);
+RouteLeg* ShownWindLeg(RouteSlots& routes, const FmcStateRecord& state) {
+  RouteRecord* route = NumberedActiveRoute(routes, state.activeRouteState);
+  return route == nullptr ? nullptr : LegOf(*route, state.windLegNumber);
 }
 
-const RouteLeg* ShownWindLeg(const FmcModule& m) {
-  const RouteRecord* route = NumberedActiveRoute(m);
-  return route == nullptr ? nullptr : LegOf(*route, m.fmcState.windLegNumber);
+const RouteLeg* ShownWindLeg(const RouteSlots& routes, const FmcStateRecord& state) {
+  const RouteRecord* route = NumberedActiveRoute(routes, state.activeRouteState);
+  return route == nullptr ? nullptr : LegOf(*route, state.windLegNumber);
 }
 
 EntryResult SelectLegForWind(FmcModule& m, int32_t row) {

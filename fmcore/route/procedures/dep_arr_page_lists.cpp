@@ -59,22 +59,26 @@ void EndArrivalsVisit(ProcedurePageLists& lists, FmcStateRecord& s) {
   std::memset(s.approachTransition, 0, sizeof s.approachTransition);
 }
 
-RouteRecord* DeparturesRoute(FmcModule& m) {
-  const int32_t shown = m.fmcState.departuresRouteShown;
-  return shown == 1 || shown == 2 ? &m.Route(shown == 1 ? ROUTE_RTE1 : ROUTE_RTE2) : nullptr;
+RouteRecord* DeparturesRoute(RouteSlots& routes, const FmcStateRecord& s) {
+  const int32_t shown = s.departuresRouteShown;
+  return shown == 1 || shown == 2 ? &routes[shown == 1 ? ROUTE_RTE1 : ROUTE_RTE2] : nullptr;
 }
-const RouteRecord* DeparturesRoute(const FmcModule& m) { return DeparturesRoute(const_cast<FmcModule&>(m)); }
+const RouteRecord* DeparturesRoute(const RouteSlots& routes, const FmcStateRecord& s) {
+  return DeparturesRoute(const_cast<RouteSlots&>(routes), s);
+}
 
-RouteRecord* ArrivalsRoute(FmcModule& m) {
-  const int32_t shown = m.fmcState.arrivalsRouteShown;
-  return shown == 1 || shown == 2 ? &m.Route(shown == 1 ? ROUTE_RTE1 : ROUTE_RTE2) : nullptr;
+RouteRecord* ArrivalsRoute(RouteSlots& routes, const FmcStateRecord& s) {
+  const int32_t shown = s.arrivalsRouteShown;
+  return shown == 1 || shown == 2 ? &routes[shown == 1 ? ROUTE_RTE1 : ROUTE_RTE2] : nullptr;
 }
-const RouteRecord* ArrivalsRoute(const FmcModule& m) { return ArrivalsRoute(const_cast<FmcModule&>(m)); }
+const RouteRecord* ArrivalsRoute(const RouteSlots& routes, const FmcStateRecord& s) {
+  return ArrivalsRoute(const_cast<RouteSlots&>(routes), s);
+}
 
 void LoadDeparturesPageLists(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   ProcedurePageLists& l = m.pageLists;
-  const RouteRecord* shown = DeparturesRoute(m);
+  const RouteRecord* shown = DeparturesRoute(m.routes, s);
   const RouteRecord none{};
   const RouteRecord& route = shown != nullptr ? *shown : none;
   char airport[8];
@@ -83,7 +87,8 @@ void LoadDeparturesPageLists(FmcModule& m) {
     if (l.departureRunwayList == nullptr) l.departureRunwayList = ListAirportRunways(m.navDb, airport, &s.depRunwayCount);
     if (l.sidList == nullptr) {
       s.depLeftCount = 0;
-      LoadDepartureLists(m, l.departureRunwayList, SameAirport(airport, route.origin) ? route : none, s);
+      LoadDepartureLists(l, ProclibLinkOf(m), l.departureRunwayList, SameAirport(airport, route.origin) ? route : none,
+                         s);
     }
     l.departureListsLoaded = true;
   }
@@ -99,7 +104,7 @@ void LoadDeparturesPageLists(FmcModule& m) {
 void LoadArrivalsPageLists(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   ProcedurePageLists& l = m.pageLists;
-  const RouteRecord* shown = ArrivalsRoute(m);
+  const RouteRecord* shown = ArrivalsRoute(m.routes, s);
   const RouteRecord none{};
   const RouteRecord& route = shown != nullptr ? *shown : none;
   char airport[8];
@@ -110,7 +115,7 @@ void LoadArrivalsPageLists(FmcModule& m) {
     if (approaches == nullptr) approaches = GetRunwayApproachList(m.navDb, m.getXmlFileInfoEntry, airport, &s.arrRightCount);
     if (l.starList == nullptr) {
       s.arrLeftCount = 0;
-      LoadArrivalLists(m, approaches, SameAirport(airport, route.destination) ? route : none, s);
+      LoadArrivalLists(l, ProclibLinkOf(m), approaches, SameAirport(airport, route.destination) ? route : none, s);
     } else {
       l.approachList = approaches;
     }

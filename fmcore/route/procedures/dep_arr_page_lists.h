@@ -7,6 +7,7 @@
 
 #include "common/fmc/fmc_state_record.h"
 #include "fmcore/state/procedure_page_lists.h"
+#include "fmcore/state/routes_of_state.h"
 
 struct FmcModule;
 struct RouteRecord;
@@ -29,10 +30,10 @@ void LoadArrivalsPageLists(FmcModule& m);
 
 // The route a DEPARTURES (ARRIVALS) page works on: RTE 1 or RTE 2; null for a
 // page of another airport.
-RouteRecord* DeparturesRoute(FmcModule& m);
-const RouteRecord* DeparturesRoute(const FmcModule& m);
-RouteRecord* ArrivalsRoute(FmcModule& m);
-const RouteRecord* ArrivalsRoute(const FmcModule& m);
+RouteRecord* DeparturesRoute(RouteSlots& routes, const FmcStateRecord& s);
+const RouteRecord* DeparturesRoute(const RouteSlots& routes, const FmcStateRecord& s);
+RouteRecord* ArrivalsRoute(RouteSlots& routes, const FmcStateRecord& s);
+const RouteRecord* ArrivalsRoute(const RouteSlots& routes, const FmcStateRecord& s);
 
 // Sub-pages. Procedures and runways are listed five to a sub-page, transitions
 // four (under the chosen procedure); the longer column sets the count. 0 when

@@ -35,12 +35,14 @@ void FreeAllPageLists(ProcedurePageLists& l) {
   l.arrivalListsLoaded = l.starTransitionsLoaded = l.approachTransitionsLoaded = false;
 }
 
-void LoadDepartureLists(FmcModule& m, RunwayListNode* runwayList, const RouteRecord& route, FmcStateRecord& state) {
-  ProcedurePageLists& lists = m.pageLists;
+ProclibLink ProclibLinkOf(FmcModule& m) { return ProclibLink{m.proclibHandle, m.getXmlFileInfoEntry}; }
+
+void LoadDepartureLists(ProcedurePageLists& lists, const ProclibLink& proclib, RunwayListNode* runwayList,
+                        const RouteRecord& route, FmcStateRecord& state) {
   if (lists.departureRunwayList != runwayList) FreeRunwayList(lists.departureRunwayList);
   lists.departureRunwayList = runwayList;
-  if (m.proclibHandle == nullptr) return;
-  RefreshXmlFileInfoEntry(m.proclibHandle, m.getXmlFileInfoEntry);
+  if (proclib.handle == nullptr) return;
+  RefreshXmlFileInfoEntry(proclib.handle, proclib.entry);
 
   char airport[8];
   fixedtext::Copy(airport, state.depArrAirport, 4);
@@ -52,17 +54,20 @@ void LoadDepartureLists(FmcModule& m, RunwayListNode* runwayList, const RouteRec
   fixedtext::Copy(runway, route.departureRunway + 2, 5);
 
   if (!SameAirport(airport, origin)) {
-    ReplaceList(lists.sidList, QueryProcedureList(m.getXmlFileInfoEntry, PROCLIB_SIDS, airport, nullptr, nullptr, &state.depLeftCount));
+    ReplaceList(lists.sidList,
+                QueryProcedureList(proclib.entry, PROCLIB_SIDS, airport, nullptr, nullptr, &state.depLeftCount));
     return;
   }
   if (route.departureRunway[0] != '\0') {
-    ReplaceList(lists.sidList, QueryProcedureList(m.getXmlFileInfoEntry, PROCLIB_SIDS, airport, nullptr, runway, &state.depLeftCount));
+    ReplaceList(lists.sidList,
+                QueryProcedureList(proclib.entry, PROCLIB_SIDS, airport, nullptr, runway, &state.depLeftCount));
     return;
   }
-  ReplaceList(lists.sidList, QueryProcedureList(m.getXmlFileInfoEntry, PROCLIB_SIDS, airport, nullptr, nullptr, &state.depLeftCount));
+  ReplaceList(lists.sidList,
+              QueryProcedureList(proclib.entry, PROCLIB_SIDS, airport, nullptr, nullptr, &state.depLeftCount));
   if (sid[0] == '\0') return;
   char served[PROCLIB_TEXT_BYTES];
-  QueryRunwayText(m.getXmlFileInfoEntry, PROCLIB_SID_RUNWAYS, airport, sid, served);
+  QueryRunwayText(proclib.entry, PROCLIB_SID_RUNWAYS, airport, sid, served);
   if (std::strcmp(served, "All") == 0) return;
   RunwayListNode* node = runwayList;
   while (node != nullptr && node->prev != nullptr) node = node->prev;
@@ -86,11 +91,11 @@ void LoadDepartureLists(FmcModule& m, RunwayListNode* runwayList, const RouteRec
   lists.departureRunwayList = kept;
 }
 
-void LoadArrivalLists(FmcModule& m, ProcedureListNode* approachList, const RouteRecord& route, FmcStateRecord& state) {
-  ProcedurePageLists& lists = m.pageLists;
+void LoadArrivalLists(ProcedurePageLists& lists, const ProclibLink& proclib, ProcedureListNode* approachList,
+                      const RouteRecord& route, FmcStateRecord& state) {
   ReplaceList(lists.approachList, approachList);
-  if (m.proclibHandle == nullptr) return;
-  RefreshXmlFileInfoEntry(m.proclibHandle, m.getXmlFileInfoEntry);
+  if (proclib.handle == nullptr) return;
+  RefreshXmlFileInfoEntry(proclib.handle, proclib.entry);
 
   char airport[8];
   fixedtext::Copy(airport, state.depArrAirport, 4);
@@ -103,13 +108,15 @@ void LoadArrivalLists(FmcModule& m, ProcedureListNode* approachList, const Route
   char runway[8] = "";
   if (isDestination) RouteRunwayIdent(route, runway);
   if (runway[0] != '\0') {
-    ReplaceList(lists.starList, QueryProcedureList(m.getXmlFileInfoEntry, PROCLIB_STARS, airport, nullptr, runway, &state.arrLeftCount));
+    ReplaceList(lists.starList,
+                QueryProcedureList(proclib.entry, PROCLIB_STARS, airport, nullptr, runway, &state.arrLeftCount));
     return;
   }
-  ReplaceList(lists.starList, QueryProcedureList(m.getXmlFileInfoEntry, PROCLIB_STARS, airport, nullptr, nullptr, &state.arrLeftCount));
+  ReplaceList(lists.starList,
+              QueryProcedureList(proclib.entry, PROCLIB_STARS, airport, nullptr, nullptr, &state.arrLeftCount));
   if (!isDestination || star[0] == '\0') return;
   char served[PROCLIB_TEXT_BYTES];
-  QueryRunwayText(m.getXmlFileInfoEntry, PROCLIB_STAR_RUNWAYS, airport, star, served);
+  QueryRunwayText(proclib.entry, PROCLIB_STAR_RUNWAYS, airport, star, served);
   if (std::strcmp(served, "All") == 0) return;
   ProcedureListNode* node = approachList;
   while (node != nullptr && node->prev != nullptr) node = node->prev;
@@ -117,7 +124,7 @@ void LoadArrivalLists(FmcModule& m, ProcedureListNode* approachList, const Route
   while (node != nullptr) {
     ProcedureListNode* next = node->next;
     char entryRunway[8];
-    ApproachEntryRunway(m.getXmlFileInfoEntry, node, route, entryRunway);
+    ApproachEntryRunway(proclib.entry, node, route, entryRunway);
     if (IsInCommaList(entryRunway, served)) {
       kept = node;
     } else {

@@ -10,16 +10,26 @@
 #include "fmcore/nav/procedures/airport_runway_list.h"
 #include "fmcore/state/fmc_module_state.h"
 
+// The procedures library the lists are queried from: its handle (null: no
+// library, no queries) and its entry, looked up afresh before the queries.
+struct ProclibLink {
+  HINSTANCE__* handle;
+  GetXmlFileInfoProc& entry;
+};
+ProclibLink ProclibLinkOf(FmcModule& m);
+
 // Frees all seven lists and sets them to null.
 void FreeAllPageLists(ProcedurePageLists& lists);
 
 // DEPARTURES: sidList for FmcStateRecord.depArrAirport, narrowed by the route's
 // runway, or the runway list narrowed by the route's SID. departureRunwayList
 // takes what remains of runwayList.
-void LoadDepartureLists(FmcModule& m, RunwayListNode* runwayList, const RouteRecord& route, FmcStateRecord& state);
+void LoadDepartureLists(ProcedurePageLists& lists, const ProclibLink& proclib, RunwayListNode* runwayList,
+                        const RouteRecord& route, FmcStateRecord& state);
 // ARRIVALS: starList narrowed by the route's arrival runway, or the approach list
 // narrowed by the route's STAR. approachList takes what remains of approachList.
-void LoadArrivalLists(FmcModule& m, ProcedureListNode* approachList, const RouteRecord& route, FmcStateRecord& state);
+void LoadArrivalLists(ProcedurePageLists& lists, const ProclibLink& proclib, ProcedureListNode* approachList,
+                      const RouteRecord& route, FmcStateRecord& state);
 
 // The runway designator an ARRIVALS entry stands for: its own name for a runway
 // (or "RUNWAYS"), the runway of the approach's legs for an approach.

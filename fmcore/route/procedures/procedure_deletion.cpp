@@ -19,11 +19,10 @@ bool FileExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-void BackToMenu(FmcModule& m) {
-  FmcStateRecord& s = m.fmcState;
+void BackToMenu(FmcStateRecord& s, ProcedurePageLists& lists) {
   s.pendingSave = 0;
-  FreeProcedureList(m.pageLists.approachList);
-  m.pageLists.approachList = nullptr;
+  FreeProcedureList(lists.approachList);
+  lists.approachList = nullptr;
   s.arrLeftCount = 0;
 }
 
@@ -62,13 +61,13 @@ EntryResult DeleteProcedureFromFile(FmcModule& m, int32_t code) {
     case ProcedureFileEdit::kNoTemporary:
       return EntryResult::Refused(MSG_PROBLEM_WITH_DB_FILE);  // the list stays to try again
     case ProcedureFileEdit::kFailed:
-      BackToMenu(m);
+      BackToMenu(m.fmcState, m.pageLists);
       return EntryResult::Refused(MSG_PROBLEM_WITH_DB_FILE);
     case ProcedureFileEdit::kFileDeleted:
       std::memset(s.rte1SaveName, 0, sizeof s.rte1SaveName);
       break;
     case ProcedureFileEdit::kRemoved: break;
   }
-  BackToMenu(m);
+  BackToMenu(m.fmcState, m.pageLists);
   return EntryResult::Accepted();
 }

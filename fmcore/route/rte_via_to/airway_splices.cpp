@@ -164,11 +164,15 @@ void RemoveAirwaySection(RouteRecord& route, const char* airway, RouteLeg* first
   if (route.legCount == 0) route.legs = nullptr;
 }
 
-int32_t InsertAirwaySegment(FmcModule& m, int32_t n, RouteRecord& route, RouteLeg* toLeg, RouteLeg* viaLeg,
-                            const char* toFix, const char* airway) {
+AirwaySpliceParts AirwaySplicePartsOf(FmcModule& m) {
+  return AirwaySpliceParts{m.navDb, m.fmcState, m.routes, m.offsetPathDirty};
+}
+
+int32_t InsertAirwaySegment(const AirwaySpliceParts& parts, int32_t n, RouteRecord& route, RouteLeg* toLeg,
+                            RouteLeg* viaLeg, const char* toFix, const char* airway) {
   if (viaLeg == nullptr || toFix == nullptr || airway == nullptr) return AIRWAY_NOT_DONE;
   RouteRecord w{};
-  ReadInto(m.navDb, airway, w);
+  ReadInto(parts.navDb, airway, w);
   int32_t result = AIRWAY_NOT_DONE;
   const int32_t t = PositionOf(w, toFix);
   if (viaLeg->legKind == LEG_AIRWAY_JOIN) {
@@ -194,11 +198,11 @@ int32_t InsertAirwaySegment(FmcModule& m, int32_t n, RouteRecord& route, RouteLe
       result = AIRWAY_NO_ROOM;
     } else {
       Keep(w, from, to);
-      StartModificationIfActive(m.fmcState, m.routes, n);
+      StartModificationIfActive(parts.state, parts.routes, n);
       const int32_t at = viaLeg->legNumber;
       RemoveLeg(route, at);
       LinkLegsAt(route, at, w);
-      RecomputeLegGeometry(route, m.offsetPathDirty);
+      RecomputeLegGeometry(route, parts.offsetPathDirty);
       result = AIRWAY_DONE;
     }
   } else if (toLeg != nullptr) {
@@ -218,13 +222,13 @@ int32_t InsertAirwaySegment(FmcModule& m, int32_t n, RouteRecord& route, RouteLe
       result = AIRWAY_NO_ROOM;
     } else {
       Keep(w, f, to);
-      StartModificationIfActive(m.fmcState, m.routes, n);
+      StartModificationIfActive(parts.state, parts.routes, n);
       const int32_t at = first->legNumber;
       char name[16] = {};
       fixedtext::Copy(name, fixedtext::View(first->via));
       RemoveAirwaySection(route, name, first);
       LinkLegsAt(route, at > route.legCount + 1 ? route.legCount + 1 : at, w);
-      RecomputeLegGeometry(route, m.offsetPathDirty);
+      RecomputeLegGeometry(route, parts.offsetPathDirty);
       result = AIRWAY_DONE;
     }
   }

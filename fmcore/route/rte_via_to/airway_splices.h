@@ -8,9 +8,11 @@
 
 #include <cstdint>
 
+#include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_leg.h"
 #include "common/fmc/route_record.h"
 #include "fmcore/state/nav_database_state.h"
+#include "fmcore/state/routes_of_state.h"
 
 struct FmcModule;
 
@@ -30,12 +32,23 @@ bool IsAirwayCrossing(const RouteLeg& leg);
 // the route's start and one at its end.
 void RemoveAirwaySection(RouteRecord& route, const char* airway, RouteLeg* first);
 
+// What an airway splice uses: the database the airway is read from, the state
+// record and route slots (the modification started on the active route), and
+// the module's request to compute the offset path afresh.
+struct AirwaySpliceParts {
+  NavDatabase& navDb;
+  FmcStateRecord& state;
+  RouteSlots& routes;
+  int32_t& offsetPathDirty;
+};
+AirwaySpliceParts AirwaySplicePartsOf(FmcModule& m);
+
 // RTE TO on a row whose VIA leg is viaLeg (an airway-join leg, or the last leg of
 // an airway section, toLeg then being that same leg): the airway's fixes up to
 // toFix. Route n (1 or 2) is modified first when it is the active one, once the
 // splice is sure to go through.
-int32_t InsertAirwaySegment(FmcModule& m, int32_t n, RouteRecord& route, RouteLeg* toLeg, RouteLeg* viaLeg,
-                            const char* toFix, const char* airway);
+int32_t InsertAirwaySegment(const AirwaySpliceParts& parts, int32_t n, RouteRecord& route, RouteLeg* toLeg,
+                            RouteLeg* viaLeg, const char* toFix, const char* airway);
 
 // VIA of a new airway (its fixes in `next`, in file order) on the row after the
 // join leg of the previous airway: the previous airway's fixes from the join fix

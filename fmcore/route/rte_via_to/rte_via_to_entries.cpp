@@ -190,16 +190,17 @@ EntryResult PutCopiedLeg(RowEdit& e, RouteLeg* reference) {
   // In front of a TO leg it comes with a discontinuity behind it.
   if (!RouteHasRoomFor(e.route, reference != nullptr ? 2 : 1)) return EntryResult::Refused(MSG_ROUTE_FULL);
   StartModificationIfActive(e.m.fmcState, e.m.routes, e.n);
-  if (RteToCopiedLeg(e.m, e.route, reference, CopiedLegOf(e.m)) != PLACE_DONE) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  if (RteToCopiedLeg(PlacerPartsOf(e.m), e.route, reference, CopiedLegOf(e.m.fmcState)) != PLACE_DONE)
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
   s.copiedLegFromRte1 = s.copiedLegFromRte2 = 0;
   return e.Done();
 }
 
-bool RunwayAtDestination(const FmcModule& m, const RouteRecord& route, const std::string& entry) {
+bool RunwayAtDestination(const NavDatabase& navDb, const RouteRecord& route, const std::string& entry) {
   const std::string designator = entry.size() >= 4 ? entry.substr(2) : entry;
   char destination[5] = {};
   fixedtext::Copy(destination, fixedtext::View(route.destination));
-  return RunwayExists(m.navDb, destination, designator.c_str()) != 0;
+  return RunwayExists(navDb, destination, designator.c_str()) != 0;
 }
 
 bool IsDotEntry(int32_t code) { return code > 200; }
@@ -226,17 +227,19 @@ EntryResult PutWaypoint(RowEdit& e, RouteLeg* reference) {
         return EntryResult::Accepted(EntryResult::Show(PAGE_SELECT_WPT));
       }
       StartModificationIfActive(m.fmcState, m.routes, e.n);
-      const int32_t result = RteToIdentWaypoint(m, e.route, reference, entry);
+      const int32_t result = RteToIdentWaypoint(PlacerPartsOf(m), e.route, reference, entry);
       if (result == PLACE_NO_ROOM) return EntryResult::Refused(MSG_ROUTE_FULL);
       return e.Done();
     }
     case WPT_ENTRY_LATLON:
       StartModificationIfActive(m.fmcState, m.routes, e.n);
-      if (RteToLatLonWaypoint(m, e.route, reference, entry) == PLACE_NO_ROOM) return EntryResult::Refused(MSG_ROUTE_FULL);
+      if (RteToLatLonWaypoint(PlacerPartsOf(m), e.route, reference, entry) == PLACE_NO_ROOM)
+        return EntryResult::Refused(MSG_ROUTE_FULL);
       return e.Done();
     case WPT_ENTRY_PLACE_BEARING_DISTANCE: {
       StartModificationIfActive(m.fmcState, m.routes, e.n);
-      const int32_t result = NoteSelectPage(RteToPlaceBearingDistance(m, e.route, reference, entry), e.next);
+      const int32_t result =
+          NoteSelectPage(RteToPlaceBearingDistance(PlacerPartsOf(m), e.route, reference, entry), e.next);
       if (result == PLACE_DONE) return e.Done();
       if (result == PLACE_NOT_IN_DATABASE) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
       if (result == PLACE_NO_ROOM) return EntryResult::Refused(MSG_ROUTE_FULL);
@@ -245,7 +248,8 @@ EntryResult PutWaypoint(RowEdit& e, RouteLeg* reference) {
     }
     case WPT_ENTRY_PLACE_BEARING_PAIR: {
       StartModificationIfActive(m.fmcState, m.routes, e.n);
-      const int32_t result = NoteSelectPage(RteToPlaceBearingPlaceBearing(m, e.route, reference, entry), e.next);
+      const int32_t result =
+          NoteSelectPage(RteToPlaceBearingPlaceBearing(PlacerPartsOf(m), e.route, reference, entry), e.next);
       if (result == PLACE_DONE) return e.Done();
       if (result == PLACE_NO_CROSSING) return EntryResult::Refused(MSG_INVALID_ENTRY);
       if (result == PLACE_NOT_IN_DATABASE) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
@@ -255,10 +259,10 @@ EntryResult PutWaypoint(RowEdit& e, RouteLeg* reference) {
       return EntryResult::Accepted();
     }
     case WPT_ENTRY_RUNWAY: {
-      if (!RunwayAtDestination(m, e.route, e.entry)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+      if (!RunwayAtDestination(m.navDb, e.route, e.entry)) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
       StartModificationIfActive(m.fmcState, m.routes, e.n);
       const bool append = e.segment >= e.segments;
-      if (!InsertRunwayLeg(m, e.route, append ? nullptr : reference, entry, 0, append ? 1 : 0))
+      if (!InsertRunwayLeg(RunwayLegPartsOf(m), e.route, append ? nullptr : reference, entry, 0, append ? 1 : 0))
         return EntryResult::Refused(MSG_INVALID_ENTRY);
       return e.Done();
     }
@@ -279,9 +283,9 @@ EntryResult EnterRowTo(RowEdit& e) {
     return EntryResult::Refused(MSG_INVALID_DELETE);
   }
   if (e.row.viaLeg != nullptr) {
-    const int32_t result =
-        sp.Empty() ? AIRWAY_NOT_DONE
-                   : InsertAirwaySegment(m, e.n, e.route, to, e.row.viaLeg, e.entry.c_str(), e.row.viaText);
+    const int32_t result = sp.Empty() ? AIRWAY_NOT_DONE
+                                      : InsertAirwaySegment(AirwaySplicePartsOf(m), e.n, e.route, to, e.row.viaLeg,
+                                                            e.entry.c_str(), e.row.viaText);
     if (result == AIRWAY_DONE) {
       if (e.Active()) m.offsetPathDirty = 1;
       return EntryResult::Accepted();

@@ -117,15 +117,15 @@ const char* OrNull(const std::string& text) { return text.empty() ? nullptr : te
 
 }  // namespace
 
-const RouteRecord& ActiveSaveRoute(const FmcModule& m) {
-  return m.Route(m.fmcState.activeRouteState == RTE1_ACTIVE ? ROUTE_RTE1 : ROUTE_RTE2);
+const RouteRecord& ActiveSaveRoute(const RouteSlots& routes, const FmcStateRecord& s) {
+  return routes[s.activeRouteState == RTE1_ACTIVE ? ROUTE_RTE1 : ROUTE_RTE2];
 }
 
 EntryResult OnProcedureSaveKey(FmcModule& m, int32_t item) {
   FmcStateRecord& s = m.fmcState;
   if (item < SAVE_LEGS_AS_SID || item > SAVE_STAR_RUNWAY_LEGS) return EntryResult::Stay();
   if (!RouteIsActive(s)) return EntryResult::Refused(MSG_NO_ACTIVE_ROUTE);
-  const RouteRecord& route = ActiveSaveRoute(m);
+  const RouteRecord& route = ActiveSaveRoute(m.routes, m.fmcState);
   const bool fromOrigin = item == SAVE_LEGS_AS_SID || item == SAVE_SID_TRANSITION || item == SAVE_SID_RUNWAY_LEGS;
   if (item == SAVE_STAR_RUNWAY_LEGS) {
     if (!Has(route.origin) || !Has(route.destination)) return EntryResult::Refused(MSG_ORIGIN_AND_DEST_REQD);
@@ -160,7 +160,7 @@ ProcedureSave PerformProcedureSave(FmcModule& m, ProcedureListNode* runwayChoice
   // Taken afresh at each save: the library may have been reloaded since.
   auto write = reinterpret_cast<GetXmlWriteProc>(GetProcAddress(m.proclibHandle, "GetXMLWrite"));
   if (write == nullptr) return kNotSaved;
-  const RouteRecord& route = ActiveSaveRoute(m);
+  const RouteRecord& route = ActiveSaveRoute(m.routes, m.fmcState);
   const SaveCall c = CallFor(s, route, runwayChoices);
   // A route loaded from a file may hold anything as its airport; only a code
   // names a file the library may write.

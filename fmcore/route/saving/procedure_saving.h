@@ -10,6 +10,7 @@
 #include "fmcore/route/entry_result.h"
 #include "fmcore/route/entry_scratchpad.h"
 #include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/routes_of_state.h"
 
 enum class ProcedureSaveResult {
   kNotSaved,  // no library or no save entry: nothing written, nothing cleared, no message
@@ -24,7 +25,7 @@ struct ProcedureSave {
 };
 
 // The route items 3-9 work on: RTE 1 while RTE 1 is active, else RTE 2.
-const RouteRecord& ActiveSaveRoute(const FmcModule& m);
+const RouteRecord& ActiveSaveRoute(const RouteSlots& routes, const FmcStateRecord& s);
 
 // An item key for items 3-9 (SAVE ROUTE sub-page and row as item number): its
 // checks, then the item pending and, for most, its list loaded and the page of

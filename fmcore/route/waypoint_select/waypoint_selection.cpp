@@ -37,13 +37,13 @@ std::string IdentOf(const IdentMatchCounts& counts) {
 }
 
 // Where a choice of the record's candidates is measured from.
-void ReferencePosition(FmcModule& m, const IdentMatchCounts& counts, double& lat, double& lon) {
-  const FmcStateRecord& s = m.fmcState;
+void ReferencePosition(const FmcStateRecord& s, const RouteSlots& routes, const IdentMatchCounts& counts, double& lat,
+                       double& lon) {
   lat = s.fmcLat;
   lon = s.fmcLon;
   const int32_t n = ShownRouteNumber(s);
   if (n != 1 && n != 2) return;
-  const RouteRecord& route = NumberedRoute(m.routes, n);
+  const RouteRecord& route = NumberedRoute(routes, n);
   const int32_t q = counts.pendingPosition;
   if (q == 1 || (q == 0 && !RouteHasLegs(route))) return;
   const RouteLeg* leg = FindLeg(route.legs, static_cast<int16_t>(q == 0 ? route.legCount : q));
@@ -228,12 +228,11 @@ int32_t SelectMatchRecord(int32_t purpose) {
   }
 }
 
-RouteRecord* SelectTargetRoute(FmcModule& m) {
-  const FmcStateRecord& s = m.fmcState;
-  if (s.holdAtFixEntered) return &m.Route(ROUTE_LEGS_WORK);
+RouteRecord* SelectTargetRoute(RouteSlots& routes, const FmcStateRecord& s) {
+  if (s.holdAtFixEntered) return &routes[ROUTE_LEGS_WORK];
   const int32_t n = ShownRouteNumber(s);
   if (n != 1 && n != 2) return nullptr;
-  return &NumberedRoute(m.routes, n);
+  return &NumberedRoute(routes, n);
 }
 
 EntryResult PrepareSelectWaypointList(FmcModule& m) {
@@ -241,7 +240,7 @@ EntryResult PrepareSelectWaypointList(FmcModule& m) {
   if (RouteHasLegs(list)) return EntryResult::Stay();
   IdentMatchCounts& record = m.identMatches[SelectMatchRecord(m.fmcState.selectPurpose)];
   double lat = 0.0, lon = 0.0;
-  ReferencePosition(m, record, lat, lon);
+  ReferencePosition(m.fmcState, m.routes, record, lat, lon);
   const IdentMatchCounts kept = record;
   BuildWaypointCandidates(m.navDb, list, record, lat, lon, 0);
   if (!RouteHasLegs(list)) {
@@ -249,7 +248,7 @@ EntryResult PrepareSelectWaypointList(FmcModule& m) {
     BuildWaypointCandidates(m.navDb, list, record, 0.0, 0.0, 1);
   }
   if (list.legCount == 1) {
-    RouteRecord* target = SelectTargetRoute(m);
+    RouteRecord* target = SelectTargetRoute(m.routes, m.fmcState);
     return target != nullptr ? OnSelectWaypointKey(m, *target, 1) : EntryResult::Stay();
   }
   SortLegsByDistance(list, lat, lon);

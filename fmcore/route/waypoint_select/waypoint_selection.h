@@ -7,8 +7,10 @@
 
 #include <cstdint>
 
+#include "common/fmc/fmc_state_record.h"
 #include "common/fmc/route_record.h"
 #include "fmcore/route/entry_result.h"
+#include "fmcore/state/routes_of_state.h"
 
 struct FmcModule;
 
@@ -18,7 +20,7 @@ int32_t SelectMatchRecord(int32_t purpose);
 // The route a choice goes to: the LEGS work route while a HOLD AT fix is being
 // entered, else RTE 1 or RTE 2 as the RTE (selectFromRte) or LEGS pages show it;
 // null for neither.
-RouteRecord* SelectTargetRoute(FmcModule& m);
+RouteRecord* SelectTargetRoute(RouteSlots& routes, const FmcStateRecord& s);
 
 // Each rebuild of the page while it is shown and its list is empty: the
 // candidates within 700 nm of the reference position, or all of them when none
