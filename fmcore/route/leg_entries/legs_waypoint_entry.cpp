@@ -80,15 +80,6 @@ bool CopiedLegWaiting(const FmcStateRecord& s) { return s.copiedLegFromRte1 != 0
 
 void ClearCopiedLeg(FmcStateRecord& s) { s.copiedLegFromRte1 = s.copiedLegFromRte2 = 0; }
 
-// The destination runway named by a runway entry ("RW" dropped from 4 or more
-// characters).
-bool RunwayAtDestination(const NavDatabase& navDb, const RouteRecord& route, const std::string& entry) {
-  const std::string designator = entry.size() >= 4 ? entry.substr(2) : entry;
-  char destination[5] = {};
-  fixedtext::Copy(destination, fixedtext::View(route.destination));
-  return RunwayExists(navDb, destination, designator.c_str()) != 0;
-}
-
 bool IsDotEntryCode(int32_t code) {
   return code == WPT_ENTRY_DMI || code == WPT_ENTRY_VRI || code == WPT_ENTRY_INT || code == WPT_ENTRY_DAR ||
          code == WPT_ENTRY_WPT;

@@ -439,6 +439,13 @@ int32_t InsertAlongTrackWaypoint(RouteRecord& route, RouteLeg* lineLeg, const ch
   return PLACE_DONE;
 }
 
+bool RunwayAtDestination(const NavDatabase& navDb, const RouteRecord& route, const std::string& entry) {
+  const std::string designator = entry.size() >= 4 ? entry.substr(2) : entry;
+  char destination[5] = {};
+  fixedtext::Copy(destination, fixedtext::View(route.destination));
+  return RunwayExists(navDb, destination, designator.c_str()) != 0;
+}
+
 int32_t InsertRunwayLeg(const RunwayLegParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* entry,
                         int32_t noClosing, int32_t append) {
   const std::string s(EntryView(entry));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/nav_radio_record.h"
@@ -97,3 +98,6 @@ int32_t InsertAlongTrackWaypoint(RouteRecord& route, RouteLeg* lineLeg, const ch
 // runway leg or nothing could be placed (the caller posts INVALID ENTRY).
 int32_t InsertRunwayLeg(const RunwayLegParts& parts, RouteRecord& route, RouteLeg* lineLeg, const char* entry,
                         int32_t noClosing, int32_t append);
+// Whether a runway entry names a runway of the route's destination ("RW" dropped
+// from 4 or more characters).
+bool RunwayAtDestination(const NavDatabase& navDb, const RouteRecord& route, const std::string& entry);

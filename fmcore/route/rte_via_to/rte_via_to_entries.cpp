@@ -196,13 +196,6 @@ EntryResult PutCopiedLeg(RowEdit& e, RouteLeg* reference) {
   return e.Done();
 }
 
-bool RunwayAtDestination(const NavDatabase& navDb, const RouteRecord& route, const std::string& entry) {
-  const std::string designator = entry.size() >= 4 ? entry.substr(2) : entry;
-  char destination[5] = {};
-  fixedtext::Copy(destination, fixedtext::View(route.destination));
-  return RunwayExists(navDb, destination, designator.c_str()) != 0;
-}
-
 bool IsDotEntry(int32_t code) { return code > 200; }
 
 // A waypoint typed on a TO row, put in front of the row's TO leg (the end row:
