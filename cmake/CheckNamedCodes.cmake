@@ -9,7 +9,7 @@
 #     (autothrottleMode < 2, pitchSubmode = 1, vnavPhaseCode == 0 ...) instead
 #     of the value names beside the record's field;
 # or when one of tests/ or bench/ sets or reads a token by its number
-# (SetToken(303, ...), sim.Token(74), g_tokens[71]). Their mode codes are not
+# (SetToken(303, ...), sim.Token(74), g_tokens[71], tokens_[60]). Their mode codes are not
 # checked: a test states the value a module must publish. The planted trees of
 # the source checks hold bare numbers on purpose and are skipped.
 # Comments, and a declaration's zero default (int32_t pitchMode = 0), are left alone.
@@ -23,8 +23,8 @@ get_filename_component(AV_SOURCE_DIR "${AV_SOURCE_DIR}" ABSOLUTE)
 set(MODULES fmcore acsys adiview hsiview eicasview)
 set(TOKEN_ONLY_FOLDERS tests bench)
 set(MODE_WORDS "lnavStatus|vnavPhaseCode|autothrottleSubmode|pitchSubmode|autothrottleMode|pitchModeArmed|pitchMode|rollModeArmed|rollMode|afdsStatus|thrustReferenceMode|tcasMode|vorTuneModeLeft|vorTuneModeRight|irsMode")
-# A token array may carry a prefix (g_tokens[71]).
-set(TOKEN_READ "(^|[^A-Za-z0-9_])([a-z_]*tokens@LB@|[A-Za-z]*Token[A-Za-z]*\\(|ReadSimVariable\\(|static_cast<GAUGE_TOKEN>\\()[ \t]*-?[0-9]")
+# A token array or map may carry a prefix or a member's underscore (g_tokens[71], tokens_[60]).
+set(TOKEN_READ "(^|[^A-Za-z0-9_])([a-z_]*tokens_?@LB@|[A-Za-z]*Token[A-Za-z]*\\(|ReadSimVariable\\(|static_cast<GAUGE_TOKEN>\\()[ \t]*-?[0-9]")
 # A mode word (a field, or an element of irsMode), an operator and a number.
 set(MODE_CODE "(^|[^A-Za-z0-9_])(${MODE_WORDS})(@LB@[^@]*@RB@)?[ \t]*(==|!=|<=|>=|<|>|=)[ \t]*-?[0-9]")
 

@@ -127,15 +127,15 @@ TEST_F(AircraftTest, HandlesAddTheirDragAndTheLiftGivesTheAngleOfAttack) {
   const double clean = State().dragLbf;
 
   struct Case {
-    int token;
+    simtoken::TokenInfo handleToken;
     double handle, coefficient;
   };
-  const Case cases[] = {{333, 16384, m.cdGear},
-                        {329, 8192, m.cdFlaps * m.flapLimit * 0.5},
-                        {326, 16384, m.cdSpoilers * m.spoilerLimit}};
+  const Case cases[] = {{simtoken::kGearHandle, 16384, m.cdGear},
+                        {simtoken::kFlapHandle, 8192, m.cdFlaps * m.flapLimit * 0.5},
+                        {simtoken::kSpoilerHandle, 16384, m.cdSpoilers * m.spoilerLimit}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.token);
-    sim_.SetToken(c.token, c.handle);
+    SCOPED_TRACE(c.handleToken.name);
+    sim_.SetToken(c.handleToken.id, c.handle);
     sim_.AdvanceToNextFrame();
     const double qNow = 0.5 * State().air.densitySlugFt3 * std::pow(State().trueAirspeedKt * 1.6878098571, 2);
     const double liftNow = aircraft_->GrossWeightLb() / (qNow * m.wingArea);
@@ -143,7 +143,7 @@ TEST_F(AircraftTest, HandlesAddTheirDragAndTheLiftGivesTheAngleOfAttack) {
                       liftNow * liftNow / (3.141592653589793 * m.aspectRatio * m.oswaldEfficiency) + c.coefficient;
     EXPECT_NEAR(State().dragLbf, qNow * m.wingArea * cd, 1e-6 * State().dragLbf);
     EXPECT_GT(State().dragLbf, clean * 1.05);
-    sim_.SetToken(c.token, 0);
+    sim_.SetToken(c.handleToken.id, 0);
   }
 }
 

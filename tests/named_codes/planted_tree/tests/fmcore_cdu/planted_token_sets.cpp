@@ -7,4 +7,5 @@ void Fuel(CduHarness& cdu, FakePanel& panel_) {
   EXPECT_EQ(cdu.Sim().Token(simtoken::kAltitudeFt.id), 1000.0);
   // A comment may say SetToken(303, 1000).
   EXPECT_EQ(cdu.Block().autoflight()->pitchSubmode, 1);
+  tokens_[60] = 1.0;
 }
