@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sim/sim_tokens.h"
 #include "host/sim/aircraft/aircraft.h"
 #include "host/sim/aircraft/aircraft_frame.h"
 #include "host/sim/simulator.h"
@@ -230,7 +231,9 @@ ScenarioValues AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer&
             *e = "lever out of 0..100";
             return false;
           }
-          for (int32_t token : {558, 568}) s->sim->SetToken(token, n[0] / 100.0);
+          for (const simtoken::TokenInfo& lever : {simtoken::kEngine1Lever, simtoken::kEngine2Lever}) {
+            s->sim->SetToken(lever.id, n[0] / 100.0);
+          }
           return true;
         }
         *e = "unknown sub-command " + sub;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/sim/sim_tokens.h"
 #include "host/sim/aircraft/aircraft.h"
 #include "host/sim/aircraft/aircraft_model.h"
 #include "host/sim/simulator.h"
@@ -52,9 +53,9 @@ std::optional<double> LeverN1(const ScenarioValues& values, int engine) {
   auto lever = values.peer->FindField("SystemsRecord.throttleReference[" + std::to_string(engine) + "]");
   const std::optional<double> percent = lever ? systems::GetFieldNumber(*lever) : std::nullopt;
   if (!percent) return std::nullopt;
-  const double mach = values.sim->Token(64) / 20480.0;
-  const double inletC = values.sim->Token(350) * 256.0;
-  return model->N1ForLever(*percent, mach, inletC, values.sim->Token(74));
+  const double mach = values.sim->Token(simtoken::kMach.id) / 20480.0;
+  const double inletC = values.sim->Token(simtoken::kInletTemperature.id) * 256.0;
+  return model->N1ForLever(*percent, mach, inletC, values.sim->Token(simtoken::kAltitudeFt.id));
 }
 
 bool IsTokenNumber(const std::string& name, long* id) {

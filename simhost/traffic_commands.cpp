@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sim/sim_tokens.h"
 #include "host/sim/simulator.h"
 #include "host/sim/traffic_world.h"
 #include "host/win/host.h"
@@ -43,8 +44,8 @@ bool ObjectId(const std::string& word, uint32_t* id, std::string* e) {
 void AddTrafficCommands(ScenarioRunner& runner) {
   Simulator* sim = runner.Context().sim;
   auto world = std::make_shared<TrafficWorld>([sim](double* lat, double* lon) {
-    *lat = sim->Token(71) / 111130.40236;
-    double l = sim->Token(72) / 781874922259.2;
+    *lat = sim->Token(simtoken::kLatitude.id) / 111130.40236;
+    double l = sim->Token(simtoken::kLongitude.id) / 781874922259.2;
     *lon = l > 180.0 ? l - 360.0 : l;
   });
   sim->RegisterInterface(kInterfaceName, static_cast<IServiceProvider*>(world.get()));

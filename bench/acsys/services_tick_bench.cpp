@@ -12,6 +12,7 @@
 #include "common/aircraft/build_performance_model.h"
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/performance_model.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "host/gauge/gauges.h"
 #include "host/win/host.h"
@@ -54,12 +55,35 @@ void ServicesTickInCruise(benchmark::State& state) {
   panels.lookup_var = LookupVar;
   panels.trigger_key_event = TriggerKeyEvent;
   ImportTable.PANELSentry = {GAUGE_IMPORT_PANELS, &panels};
-  g_tokens = {{348, 3900},  {64, 0.8 * 20480}, {341, -50}, {350, -25.0 / 256}, {74, 35000},
-              {60, 0},      {614, 3000},       {789, 0.04}, {329, 0},          {333, 0},
-              {326, 0},     {303, 3000},       {304, 3000}, {305, 6000},       {8, 100},
-              {6, 12},      {624, 88},         {643, 88},   {625, 95},         {644, 95},
-              {131, 1},     {166, 1},          {633, 9000}, {652, 9000},       {558, 0.8},
-              {568, 0.8},   {567, 1600},       {577, 1600}, {1, 1000}};
+  g_tokens = {{simtoken::kAmbientPressure.id, 3900},
+              {simtoken::kMach.id, 0.8 * 20480},
+              {simtoken::kOutsideAirTemperature.id, -50},
+              {simtoken::kInletTemperature.id, -25.0 / 256},
+              {simtoken::kAltitudeFt.id, 35000},
+              {simtoken::kOnGround.id, 0},
+              {simtoken::kRadioAltitudeM.id, 3000},
+              {simtoken::kAngleOfAttack.id, 0.04},
+              {simtoken::kFlapHandle.id, 0},
+              {simtoken::kGearHandle.id, 0},
+              {simtoken::kSpoilerHandle.id, 0},
+              {simtoken::kFuelTank1.id, 3000},
+              {simtoken::kFuelTank3.id, 3000},
+              {simtoken::kFuelTank2.id, 6000},
+              {simtoken::kUtcDay.id, 100},
+              {simtoken::kUtcHour.id, 12},
+              {simtoken::kEngine1N1.id, 88},
+              {simtoken::kEngine2N1.id, 88},
+              {simtoken::kEngine1N2.id, 95},
+              {simtoken::kEngine2N2.id, 95},
+              {simtoken::kEngine1Activity.id, 1},
+              {simtoken::kEngine2Activity.id, 1},
+              {simtoken::kEngine1Thrust.id, 9000},
+              {simtoken::kEngine2Thrust.id, 9000},
+              {simtoken::kEngine1Lever.id, 0.8},
+              {simtoken::kEngine2Lever.id, 0.8},
+              {simtoken::kEngine1Egt.id, 1600},
+              {simtoken::kEngine2Egt.id, 1600},
+              {simtoken::kTickCount.id, 1000}};
 
   SystemsRecord systems{};
   AntiIceRecord antiIce{};
@@ -93,9 +117,12 @@ void ThrustTickInGoAround(benchmark::State& state) {
   panels.trigger_key_event = TriggerKeyEvent;
   panels.gauge_calculator_code_precompile = Precompile;
   ImportTable.PANELSentry = {GAUGE_IMPORT_PANELS, &panels};
-  g_tokens = {{348, 14000}, {64, 0.3 * 20480}, {341, 10},   {350, 12.0 / 256}, {74, 2500},
-              {60, 0},      {329, 4000},       {333, 16383}, {789, 0.1},        {624, 70},
-              {1, 1000},    {71, 5000000}};
+  g_tokens = {{simtoken::kAmbientPressure.id, 14000},    {simtoken::kMach.id, 0.3 * 20480},
+              {simtoken::kOutsideAirTemperature.id, 10}, {simtoken::kInletTemperature.id, 12.0 / 256},
+              {simtoken::kAltitudeFt.id, 2500},          {simtoken::kOnGround.id, 0},
+              {simtoken::kFlapHandle.id, 4000},          {simtoken::kGearHandle.id, 16383},
+              {simtoken::kAngleOfAttack.id, 0.1},        {simtoken::kEngine1N1.id, 70},
+              {simtoken::kTickCount.id, 1000},           {simtoken::kLatitude.id, 5000000}};
 
   SystemsRecord systems{};
   AutoflightRecord autoflight{};

@@ -16,6 +16,7 @@
 #include "acsys/frame/module_state.h"
 #include "acsys/frame/published_records.h"
 #include "acsys/nav/nav_arrays.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "host/gauge/gauges.h"
 #include "host/sim/traffic_world.h"
@@ -126,8 +127,15 @@ void SurveillanceTickWithScanAndTraffic(benchmark::State& state) {
   ImportTable.PANELSentry = {GAUGE_IMPORT_PANELS, &panels};
 
   const double lat = 50.0, lon = 8.0;
-  g_tokens = {{348, 10000}, {60, 0},  {71, lat * 111130.40236}, {72, lon * 781874922259.2}, {74, 20000},
-              {73, 20000 * 0.3048}, {76, 29.92}, {614, 20017 * 0.3048}, {1, 1000}};
+  g_tokens = {{simtoken::kAmbientPressure.id, 10000},
+              {simtoken::kOnGround.id, 0},
+              {simtoken::kLatitude.id, lat * 111130.40236},
+              {simtoken::kLongitude.id, lon * 781874922259.2},
+              {simtoken::kAltitudeFt.id, 20000},
+              {simtoken::kAltitudeM.id, 20000 * 0.3048},
+              {simtoken::kAltimeterSetting.id, 29.92},
+              {simtoken::kRadioAltitudeM.id, 20017 * 0.3048},
+              {simtoken::kTickCount.id, 1000}};
   sim::TrafficWorld traffic([&](double* la, double* lo) { *la = lat, *lo = lon; });
   for (uint32_t id = 1; id <= 100; ++id) {
     traffic.Add({id, lat + (id % 10) * 0.05 - 0.25, lon + (id / 10) * 0.08 - 0.4, 15000.0 + id * 100, 0,
@@ -163,8 +171,8 @@ void SurveillanceTickWithScanAndTraffic(benchmark::State& state) {
     }
     traffic.Step(500);
     tick += 9;
-    g_tokens[1] = tick;
-    g_tokens[71] += 10;
+    g_tokens[simtoken::kTickCount.id] = tick;
+    g_tokens[simtoken::kLatitude.id] += 10;
     acsys::SurveillanceTick();
     benchmark::ClobberMemory();
   }

@@ -11,6 +11,7 @@
 
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/performance_model.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/electrical_record.h"
 #include "common/aircraft/build_performance_model.h"
@@ -59,13 +60,13 @@ struct LoadedFmc {
     s.performanceData = &model;
     s.vnavTargetAltitude = 25000;
     s.vnavTargetSpeed = 300;
-    sim.SetToken(60, 0);
-    sim.SetToken(71, kLatDeg * 111130.40236);
-    sim.SetToken(72, (kLonDeg + 360.0) * 781874922259.2);
-    sim.SetToken(303, 2000.0);
-    sim.SetToken(304, 2000.0);
-    sim.SetToken(306, 10.0);
-    sim.SetToken(341, -20.0);
+    sim.SetToken(simtoken::kOnGround.id, 0);
+    sim.SetToken(simtoken::kLatitude.id, kLatDeg * 111130.40236);
+    sim.SetToken(simtoken::kLongitude.id, (kLonDeg + 360.0) * 781874922259.2);
+    sim.SetToken(simtoken::kFuelTank1.id, 2000.0);
+    sim.SetToken(simtoken::kFuelTank3.id, 2000.0);
+    sim.SetToken(simtoken::kFuelDensity.id, 10.0);
+    sim.SetToken(simtoken::kOutsideAirTemperature.id, -20.0);
     sim.Advance(2000);
     FmcModule& m = Fmc();
     m.fmcState.fmcLat = kLatDeg;

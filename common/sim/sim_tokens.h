@@ -20,6 +20,7 @@ inline constexpr TokenInfo kUtcSecond{5, "UTC second", "s"};
 inline constexpr TokenInfo kUtcHour{6, "UTC hour", "h"};
 inline constexpr TokenInfo kUtcMinute{7, "UTC minute", "min"};
 inline constexpr TokenInfo kUtcDay{8, "UTC day of year", "days"};
+inline constexpr TokenInfo kLandingLights{14, "landing lights", "1 on"};
 // The ADF frequency: three BCD digits, and the extension (tenths of a kHz, 256
 // and more adding 1000 kHz).
 inline constexpr TokenInfo kAdfFrequency{16, "ADF frequency", "BCD kHz"};
@@ -27,6 +28,7 @@ inline constexpr TokenInfo kAdfExtension{18, "ADF frequency extension", "tenths 
 // NAV 1: the active frequency, what its receiver senses and the ILS it tunes.
 inline constexpr TokenInfo kNav1ActiveFrequency{24, "NAV 1 active frequency", "BCD; 0x0800 is 108.00 MHz"};
 inline constexpr TokenInfo kDmeDistance{31, "DME distance", "nm, -1 none"};
+inline constexpr TokenInfo kTransponderCode{38, "transponder code", "four BCD digits"};
 inline constexpr TokenInfo kLocalizerDeviation{40, "localizer deviation", "raw deviation"};
 inline constexpr TokenInfo kGlideslopeDeviation{41, "glideslope deviation", "raw deviation"};
 inline constexpr TokenInfo kGlideslopeValid{44, "glideslope valid", "non-zero when valid"};
@@ -69,14 +71,32 @@ inline constexpr TokenInfo kWindEast{345, "wind velocity, east component", "m/s"
 inline constexpr TokenInfo kWindNorth{347, "wind velocity, north component", "m/s"};
 inline constexpr TokenInfo kAmbientPressure{348, "ambient pressure", "16384 at sea level"};
 inline constexpr TokenInfo kInletTemperature{350, "engine inlet temperature", "deg C / 256"};
+inline constexpr TokenInfo kTaxiLights{369, "taxi lights", "1 on"};
 inline constexpr TokenInfo kEngine1Running{406, "engine 1 running", "state"};
 inline constexpr TokenInfo kEngine2Running{445, "engine 2 running", "state"};
 inline constexpr TokenInfo kGroundVelocity{551, "ground velocity", "ft/s"};
 inline constexpr TokenInfo kGroundVelocityNorth{554, "ground velocity, north component", "ft/s"};
 inline constexpr TokenInfo kGroundVelocityEast{555, "ground velocity, east component", "ft/s"};
+inline constexpr TokenInfo kEngine1Lever{558, "engine 1 throttle lever", "0..1"};
+inline constexpr TokenInfo kEngine1FuelCut{560, "engine 1 fuel cut condition", "state"};
+inline constexpr TokenInfo kEngine1OilTemperature{561, "engine 1 oil temperature", "deg Rankine"};
+inline constexpr TokenInfo kEngine1Oil{562, "engine 1 oil reading", "raw"};
+inline constexpr TokenInfo kEngine1Switch{563, "engine 1 engine switch", "state"};
+inline constexpr TokenInfo kEngine1Egt{567, "engine 1 exhaust gas temperature", "deg Rankine"};
+inline constexpr TokenInfo kEngine2Lever{568, "engine 2 throttle lever", "0..1"};
+inline constexpr TokenInfo kEngine2FuelCut{570, "engine 2 fuel cut condition", "state"};
 inline constexpr TokenInfo kRadioAltitudeM{614, "radio altitude", "m"};
+inline constexpr TokenInfo kNavigationLights{619, "navigation lights", "1 on"};
+inline constexpr TokenInfo kAcPowerLight{620, "AC power light", "1 on"};
+inline constexpr TokenInfo kEngine2Egt{577, "engine 2 exhaust gas temperature", "deg Rankine"};
 inline constexpr TokenInfo kEngine1N1{624, "engine 1 N1", "%"};
+inline constexpr TokenInfo kEngine1N2{625, "engine 1 N2", "%"};
+inline constexpr TokenInfo kEngine1Thrust{633, "engine 1 thrust", "lbf"};
 inline constexpr TokenInfo kEngine1FuelFlow{638, "engine 1 fuel flow", "lb/h"};
+inline constexpr TokenInfo kEngine1Auxiliary{642, "engine 1 auxiliary reading", "raw"};
+inline constexpr TokenInfo kEngine2N1{643, "engine 2 N1", "%"};
+inline constexpr TokenInfo kEngine2N2{644, "engine 2 N2", "%"};
+inline constexpr TokenInfo kEngine2Thrust{652, "engine 2 thrust", "lbf"};
 inline constexpr TokenInfo kEngine2FuelFlow{657, "engine 2 fuel flow", "lb/h"};
 inline constexpr TokenInfo kAngleOfAttack{789, "angle of attack", "rad"};
 inline constexpr TokenInfo kCentreOfGravity{795, "centre of gravity", "fraction of MAC"};

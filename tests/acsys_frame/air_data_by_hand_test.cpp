@@ -8,6 +8,7 @@
 
 #include "acsys/engines/engine_indications.h"
 #include "common/geo/angle_units.h"
+#include "common/sim/sim_tokens.h"
 #include "services_fixture.h"
 
 namespace {
@@ -95,21 +96,21 @@ class AirDataByHand : public ServicesTest, public ::testing::WithParamInterface<
 // These fields were checked only against the module's own functions.
 TEST_P(AirDataByHand, DragIdleThrustLeversAndTrimFollowTheFormulas) {
   const Condition& c = GetParam();
-  panel_.SetToken(60, 0);
-  panel_.SetToken(64, c.mach * 20480);
-  panel_.SetToken(348, c.delta * 16384);
-  panel_.SetToken(341, c.oat);
-  panel_.SetToken(74, 12000);
-  panel_.SetToken(350, (c.oat + 5) / 256);  // T2
-  panel_.SetToken(789, c.aoa);
-  panel_.SetToken(329, c.flap);
-  panel_.SetToken(333, c.gear);
-  panel_.SetToken(326, c.spoiler);
-  panel_.SetToken(79, c.bankDeg);
-  panel_.SetToken(795, c.cg);
-  panel_.SetToken(633, c.thrustEach);
-  panel_.SetToken(652, c.thrustEach);
-  panel_.SetToken(303, 2000);  // gallons
+  panel_.SetToken(simtoken::kOnGround, 0);
+  panel_.SetToken(simtoken::kMach, c.mach * 20480);
+  panel_.SetToken(simtoken::kAmbientPressure, c.delta * 16384);
+  panel_.SetToken(simtoken::kOutsideAirTemperature, c.oat);
+  panel_.SetToken(simtoken::kAltitudeFt, 12000);
+  panel_.SetToken(simtoken::kInletTemperature, (c.oat + 5) / 256);  // T2
+  panel_.SetToken(simtoken::kAngleOfAttack, c.aoa);
+  panel_.SetToken(simtoken::kFlapHandle, c.flap);
+  panel_.SetToken(simtoken::kGearHandle, c.gear);
+  panel_.SetToken(simtoken::kSpoilerHandle, c.spoiler);
+  panel_.SetToken(simtoken::kBank, c.bankDeg);
+  panel_.SetToken(simtoken::kCentreOfGravity, c.cg);
+  panel_.SetToken(simtoken::kEngine1Thrust, c.thrustEach);
+  panel_.SetToken(simtoken::kEngine2Thrust, c.thrustEach);
+  panel_.SetToken(simtoken::kFuelTank1, 2000);
   range_.minN1 = 32;  // the lever range in the air
   range_.maxN1 = 100;
   Tick();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/sim/sim_tokens.h"
 #include "services_fixture.h"
 
 namespace {
@@ -17,10 +18,10 @@ double PitotCas(double mach, double delta) {
 class AirDataTest : public ServicesTest {
  protected:
   void SetFlight(double mach, double pressure, double oat, double altitude) {
-    panel_.SetToken(64, mach * 20480);
-    panel_.SetToken(348, pressure);
-    panel_.SetToken(341, oat);
-    panel_.SetToken(74, altitude);
+    panel_.SetToken(simtoken::kMach, mach * 20480);
+    panel_.SetToken(simtoken::kAmbientPressure, pressure);
+    panel_.SetToken(simtoken::kOutsideAirTemperature, oat);
+    panel_.SetToken(simtoken::kAltitudeFt, altitude);
   }
 };
 
@@ -28,15 +29,15 @@ TEST_F(AirDataTest, RecordEqualsHandComputedValues) {
   model_.emptyWeight = 180000;
   model_.payloadTotal = 40000;
   SetFlight(0.8, 8192, -30, 18000);
-  panel_.SetToken(60, 0);
-  panel_.SetToken(350, -2.0 / 256);
-  panel_.SetToken(614, 300);
-  panel_.SetToken(303, 1000);
-  panel_.SetToken(304, 2000);
-  panel_.SetToken(305, 3000);
-  panel_.SetToken(633, 21000);
-  panel_.SetToken(652, 20500);
-  panel_.SetToken(789, 0.05);
+  panel_.SetToken(simtoken::kOnGround, 0);
+  panel_.SetToken(simtoken::kInletTemperature, -2.0 / 256);
+  panel_.SetToken(simtoken::kRadioAltitudeM, 300);
+  panel_.SetToken(simtoken::kFuelTank1, 1000);
+  panel_.SetToken(simtoken::kFuelTank3, 2000);
+  panel_.SetToken(simtoken::kFuelTank2, 3000);
+  panel_.SetToken(simtoken::kEngine1Thrust, 21000);
+  panel_.SetToken(simtoken::kEngine2Thrust, 20500);
+  panel_.SetToken(simtoken::kAngleOfAttack, 0.05);
   Tick();
 
   const double theta = 243.15 / 288.15;
@@ -81,7 +82,7 @@ TEST_F(AirDataTest, CalibratedAirspeedIsClampedAt450) {
 }
 
 TEST_F(AirDataTest, AccelerationFactorFromTheLastTicks) {
-  panel_.SetToken(60, 0);
+  panel_.SetToken(simtoken::kOnGround, 0);
   // Climbing 10 ft and gaining 0.001 Mach a tick at ISA sea-level temperature.
   for (int i = 0; i < 12; ++i) {
     SetFlight(0.4 + 0.001 * i, 16384, 15, 5000 + 10 * i);
@@ -99,7 +100,7 @@ TEST_F(AirDataTest, AccelerationFactorFromTheLastTicks) {
 }
 
 TEST_F(AirDataTest, TickEndsWhenInTheAirAtMachZero) {
-  panel_.SetToken(60, 0);
+  panel_.SetToken(simtoken::kOnGround, 0);
   SetFlight(0.0, 16384, 15, 0);
   air_.calibratedAirspeed = 123;
   systems_.engineN1[0] = 42;
@@ -117,8 +118,8 @@ TEST_F(AirDataTest, EmptyModelAndDegenerateFlightGiveFiniteValues) {
                         {0.7, -100, 15, 0}};
   for (const Case& c : cases) {
     SetFlight(c.mach, c.pressure, c.oat, 30000);
-    panel_.SetToken(79, c.bank);
-    panel_.SetToken(633, 30000);
+    panel_.SetToken(simtoken::kBank, c.bank);
+    panel_.SetToken(simtoken::kEngine1Thrust, 30000);
     Tick();
     const double* values = reinterpret_cast<const double*>(&air_);
     for (size_t i = 0; i < sizeof air_ / sizeof(double); ++i)

@@ -4,6 +4,7 @@
 
 #include "acsys/engines/apu_model.h"
 #include "acsys/engines/engine_cuts.h"
+#include "common/sim/sim_tokens.h"
 #include "services_fixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ class ApuTest : public ServicesTest {};
 
 TEST_F(ApuTest, RunningAtModuleStartThenShutDown) {
   apu_.apuSelector = 2;
-  panel_.SetToken(350, 20.0 / 256);
+  panel_.SetToken(simtoken::kInletTemperature, 20.0 / 256);
   Tick();
   EXPECT_FLOAT_EQ(systems_.apuN1, 99.8f);
   EXPECT_FLOAT_EQ(systems_.apuEgt, 384.0f);
@@ -83,8 +84,8 @@ TEST_F(EngineCutsTest, FuelSwitchOffCutsOnEveryFifthTick) {
   antiIce_.fuelControlLeft = 0;  // left fuel off, right on
   antiIce_.fuelControlRight = 1;
   antiIce_.fuelConditionRight = 1;
-  panel_.SetToken(560, 1);
-  panel_.SetToken(570, 1);
+  panel_.SetToken(simtoken::kEngine1FuelCut, 1);
+  panel_.SetToken(simtoken::kEngine2FuelCut, 1);
   const int expectedAfter[] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2};
   for (int expected : expectedAfter) {
     Tick();
@@ -101,13 +102,13 @@ TEST_F(EngineCutsTest, FailureCutsEveryTickAndEmptyTankOnce) {
   antiIce_.fuelControlLeft = antiIce_.fuelControlRight = 1;
   antiIce_.fuelConditionLeft = antiIce_.fuelConditionRight = 1;
   irs_.engineFailureRight = 5;
-  panel_.SetToken(570, 1);
-  panel_.SetToken(305, 150);
+  panel_.SetToken(simtoken::kEngine2FuelCut, 1);
+  panel_.SetToken(simtoken::kFuelTank2, 150);
   for (int i = 0; i < 3; ++i) Tick();
   EXPECT_EQ(panel_.CountEvents(acsys::kEngineFuelCut[1]), 3);
   EXPECT_EQ(panel_.CountEvents(acsys::kTankEmptyEvents[0]), 0);
 
-  panel_.SetToken(305, 0);  // a drop of 150 gallons to empty
+  panel_.SetToken(simtoken::kFuelTank2, 0);  // a drop of 150 gallons to empty
   Tick();
   Tick();
   EXPECT_EQ(panel_.CountEvents(acsys::kTankEmptyEvents[0]), 1);

@@ -10,6 +10,7 @@
 #include "acsys/thrust/autothrottle_steps.h"
 #include "common/perf/n1_limits.h"
 #include "common/perf/throttle_lever_model.h"
+#include "common/sim/sim_tokens.h"
 #include "thrust_fixture.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST_F(ThrustTest, FlightLevelChangeByAltitudeToGo) {
     acsys::InitialiseThrust(Context());
     systems_.thrustReferenceMode = 1;
     InAir(altitude, 0.5, 250);
-    panel_.SetToken(624, engineN1);
+    panel_.SetToken(simtoken::kEngine1N1, engineN1);
     Levers(8000);
     autoflight_.autothrottleMode = 0;
     autoflight_.selectedSpeed = 260;
@@ -238,7 +239,8 @@ void FollowThrottleEvent(const FakePanel& panel, const PerformanceModel& model, 
     if (e.id != 0x100A1) continue;
     const double percent = e.value / 163.84;
     systems->throttleReference[0] = systems->throttleReference[1] = static_cast<float>(percent);
-    tokens->SetToken(624, N1ForThrottlePosition(percent, mach, t2, altitude, nullptr, nullptr, &model));
+    tokens->SetToken(simtoken::kEngine1N1,
+                     N1ForThrottlePosition(percent, mach, t2, altitude, nullptr, nullptr, &model));
   }
 }
 
@@ -247,7 +249,8 @@ TEST_F(ThrustTest, ClimbThrustSettlesOnTheClimbLimitInHalfPercentSteps) {
   InAir(altitude, mach, 250);
   air_.maxLeverPosition = 16383;  // the lever's stop, above the climb limit's lever
   Levers(6000);
-  panel_.SetToken(624, N1ForThrottlePosition(6000 / 163.84, mach, 15, altitude, nullptr, nullptr, &model_));
+  panel_.SetToken(simtoken::kEngine1N1,
+                  N1ForThrottlePosition(6000 / 163.84, mach, 15, altitude, nullptr, nullptr, &model_));
   autoflight_.selectedAltitude = altitude + 2000;
   Tick();
   autoflight_.autothrottleMode = AT_MODE_FL_CH;
@@ -266,7 +269,7 @@ TEST_F(ThrustTest, ClimbThrustSettlesOnTheClimbLimitInHalfPercentSteps) {
   }
   const double climb = ClimbN1Limit(altitude, 15, 0, 0, 0, 0, &systems_);
   EXPECT_EQ(systems_.thrustReferenceMode, THRUST_REF_CLB);
-  EXPECT_NEAR(panel_.Token(624), climb, 0.1);
+  EXPECT_NEAR(panel_.Token(simtoken::kEngine1N1), climb, 0.1);
   EXPECT_GE(quietTicks, 50);  // settled: no more lever commands
 }
 

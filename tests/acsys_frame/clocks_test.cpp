@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "acsys/engines/clocks.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/clock_block.h"
 #include "services_fixture.h"
 
@@ -9,10 +10,10 @@ namespace {
 class ClocksTest : public ServicesTest {
  protected:
   void SetTime(double day, double hour, double minute, double second) {
-    panel_.SetToken(8, day);
-    panel_.SetToken(6, hour);
-    panel_.SetToken(7, minute);
-    panel_.SetToken(5, second);
+    panel_.SetToken(simtoken::kUtcDay, day);
+    panel_.SetToken(simtoken::kUtcHour, hour);
+    panel_.SetToken(simtoken::kUtcMinute, minute);
+    panel_.SetToken(simtoken::kUtcSecond, second);
   }
   ClockBlock& Captain() { return systems_.clocks[0]; }
   ClockBlock& FirstOfficer() { return systems_.clocks[1]; }

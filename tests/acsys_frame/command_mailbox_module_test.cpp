@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "common/sim/sim_tokens.h"
 #include "common/systems/key_binding_table.h"
 #include "switch_module_fixture.h"
 
@@ -87,7 +88,7 @@ TEST_F(MailboxTest, TransponderDigitsBuildTheCodeFromTheLeft) {
   } cases[] = {{0, 182, 0x2}, {0x2, 187, 0x27}, {0x27, 188, 0x270}, {0x270, 181, 0x2701},
                {0x1234, 185, 0x5}, {kNaN, 183, 0x3}};
   for (const auto& c : cases) {
-    sim_.SetToken(38, c.shown);
+    sim_.SetToken(simtoken::kTransponderCode.id, c.shown);
     ASSERT_TRUE(Run(c.code, 0)) << c.code;
     EXPECT_EQ(LastEventValue(0x100B3), c.sent) << c.code;
   }
@@ -121,7 +122,7 @@ TEST_F(MailboxTest, NothingIsTakenWhileTheSystemsModuleIsNotReady) {
 }
 
 TEST_F(MailboxTest, ChronographCodesCycleItsStates) {
-  sim_.SetToken(6, 10);  // 10 h
+  sim_.SetToken(simtoken::kUtcHour.id, 10);
   Tick();
   EXPECT_TRUE(Run(176, 0));
   EXPECT_EQ(Systems().clocks[0].chrState, 1);

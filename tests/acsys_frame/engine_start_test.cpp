@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "acsys/engines/engine_start_model.h"
+#include "common/sim/sim_tokens.h"
 #include "services_fixture.h"
 
 namespace {
@@ -10,8 +11,8 @@ constexpr double kT2 = 15.0;
 class GroundStartTest : public ServicesTest {
  protected:
   GroundStartTest() {
-    panel_.SetToken(341, kT2);
-    panel_.SetToken(350, kT2 / 256);
+    panel_.SetToken(simtoken::kOutsideAirTemperature, kT2);
+    panel_.SetToken(simtoken::kInletTemperature, kT2 / 256);
     antiIce_.fuelControlLeft = 1;
     antiIce_.fuelConditionLeft = 1;
     antiIce_.starterLeft = 1;
@@ -22,7 +23,7 @@ class GroundStartTest : public ServicesTest {
   void StartTick() {
     panel_.ClearEvents();
     TickAdvancingCounter();
-    if (panel_.CountEvents(acsys::kEngineSwitchToggle[0]) > 0) panel_.SetToken(563, 1);
+    if (panel_.CountEvents(acsys::kEngineSwitchToggle[0]) > 0) panel_.SetToken(simtoken::kEngine1Switch, 1);
   }
   float N2() const { return systems_.engineN2[0]; }
 };
@@ -31,7 +32,7 @@ TEST_F(GroundStartTest, IgnitionHeatsTheEngineAndLightOffRepeatsUntilCombustion)
   int ticks = 0;
   while (N2() <= 15.0f && ticks++ < 1000) StartTick();
   ASSERT_GT(N2(), 15.0f) << "the starter never turned the engine";
-  EXPECT_EQ(panel_.Token(563), 1.0);  // the starter run switched the engine on
+  EXPECT_EQ(panel_.Token(simtoken::kEngine1Switch), 1.0);  // the starter run switched the engine on
 
   float lastEgt = systems_.engineEgt[0];
   int ignitionTicks = 0;
@@ -54,7 +55,7 @@ TEST_F(GroundStartTest, IgnitionHeatsTheEngineAndLightOffRepeatsUntilCombustion)
     EXPECT_EQ(panel_.Events()[0].id, acsys::kEngineLightOff[0]);
     EXPECT_EQ(panel_.Events()[0].value, acsys::kLightOffValue);
   }
-  panel_.SetToken(131, 1);  // the simulator reports combustion
+  panel_.SetToken(simtoken::kEngine1Activity, 1);  // the simulator reports combustion
   StartTick();
   EXPECT_EQ(panel_.CountEvents(acsys::kEngineLightOff[0]), 0);
   EXPECT_EQ(panel_.CountEvents(acsys::kEngineLightOff[1]), 0);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/sim/sim_tokens.h"
 #include "host/gauge/gauges.h"
 
 struct LoggedKeyEvent {
@@ -22,7 +23,8 @@ class FakePanel {
   FakePanel(const FakePanel&) = delete;
   FakePanel& operator=(const FakePanel&) = delete;
 
-  void SetToken(GAUGE_TOKEN id, double value) { tokens_[id] = value; }
+  void SetToken(const simtoken::TokenInfo& token, double value) { tokens_[token.id] = value; }
+  double Token(const simtoken::TokenInfo& token) const { return Token(token.id); }
   double Token(GAUGE_TOKEN id) const;
   int Lookups() const { return lookups_; }
 

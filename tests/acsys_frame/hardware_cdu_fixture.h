@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
@@ -44,8 +45,8 @@ class HardwareCduTest : public ::testing::Test {
     std::string error;
     ASSERT_NE(sim_.LoadModule(module, &error), nullptr) << error;
     ASSERT_NE(sim_.OpenGauge("acsys", "AT", "AT", ""), nullptr);
-    sim_.SetToken(348, 16384);  // the simulation runs
-    sim_.SetToken(60, 1);
+    sim_.SetToken(simtoken::kAmbientPressure.id, 16384);  // the simulation runs
+    sim_.SetToken(simtoken::kOnGround.id, 1);
   }
   void Tick(int n = 1) { sim_.Advance(100 * n); }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/sim/sim_tokens.h"
 #include "switch_module_fixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(SwitchModuleTest, FirstTickPublishesTheSwitchesAndTheirLitState) {
 }
 
 TEST_F(SwitchModuleTest, NavLightOnWithTheRightBusOffIsDarkAndTheSimulatorLightGoesOffOnce) {
-  sim_.SetToken(619, 1);  // the simulator's navigation lights are on
+  sim_.SetToken(simtoken::kNavigationLights.id, 1);  // the simulator's navigation lights are on
   Electrical().rightBusPower = 0;
   Load();
   Tick();
@@ -48,13 +49,13 @@ TEST_F(SwitchModuleTest, NavLightOnWithTheRightBusOffIsDarkAndTheSimulatorLightG
   EXPECT_EQ(Systems().lightSwitches[1], 1);
   EXPECT_EQ(Variable("MRVNLightNavPower"), 0.0);
   EXPECT_EQ(Events(0x1034B), 1);  // the toggle took hold: no toggling every tick
-  EXPECT_EQ(sim_.Token(619), 0.0);
+  EXPECT_EQ(sim_.Token(simtoken::kNavigationLights.id), 0.0);
 
   Electrical().rightBusPower = 2;
   Tick(3);
   EXPECT_EQ(Variable("MRVNLightNavPower"), 1.0);
   EXPECT_EQ(Events(0x1034B), 2);
-  EXPECT_EQ(sim_.Token(619), 1.0);
+  EXPECT_EQ(sim_.Token(simtoken::kNavigationLights.id), 1.0);
 }
 
 TEST_F(SwitchModuleTest, SharedTaxiLightFollowsTheSwitchesOnTheirOwnBuses) {
@@ -75,10 +76,10 @@ TEST_F(SwitchModuleTest, SharedTaxiLightFollowsTheSwitchesOnTheirOwnBuses) {
     SetVariable(c.variable, 1);
     Electrical().leftBusPower = c.leftBus;
     Electrical().rightBusPower = c.rightBus;
-    sim_.SetToken(369, 1.0 - c.litToken);  // start on the wrong side
+    sim_.SetToken(simtoken::kTaxiLights.id, 1.0 - c.litToken);  // start on the wrong side
     sim_.ClearKeyEvents();
     Tick(3);
-    EXPECT_EQ(sim_.Token(369), c.litToken) << c.variable << " " << c.leftBus << c.rightBus;
+    EXPECT_EQ(sim_.Token(simtoken::kTaxiLights.id), c.litToken) << c.variable << " " << c.leftBus << c.rightBus;
     EXPECT_EQ(Events(0x102C0), 1) << c.variable << " " << c.leftBus << c.rightBus;
   }
 }
@@ -89,11 +90,11 @@ TEST_F(SwitchModuleTest, LandingLightTokenAtExactlyHalfSendsNothing) {
   Tick();
   for (double on : {0.0, 1.0}) {
     SetVariable("MRVNLightLLNoseSwitch", on);
-    sim_.SetToken(14, 0.5);
+    sim_.SetToken(simtoken::kLandingLights.id, 0.5);
     sim_.ClearKeyEvents();
     Tick(2);
     EXPECT_EQ(Events(0x100D7), 0) << on;
-    sim_.SetToken(14, on == 1.0 ? 0.4 : 0.6);
+    sim_.SetToken(simtoken::kLandingLights.id, on == 1.0 ? 0.4 : 0.6);
     Tick();
     EXPECT_EQ(Events(0x100D7), 1) << on;
   }
@@ -106,23 +107,23 @@ TEST_F(SwitchModuleTest, ShedLandingLightsStayDark) {
   Electrical().leftShed = 1;
   Tick(2);
   EXPECT_EQ(Variable("MRVNLightLLLeftPower"), 0.0);
-  EXPECT_EQ(sim_.Token(14), 0.0);
+  EXPECT_EQ(sim_.Token(simtoken::kLandingLights.id), 0.0);
   Electrical().leftShed = 0;
   Tick(2);
   EXPECT_EQ(Variable("MRVNLightLLLeftPower"), 1.0);
-  EXPECT_EQ(sim_.Token(14), 1.0);
+  EXPECT_EQ(sim_.Token(simtoken::kLandingLights.id), 1.0);
 }
 
 TEST_F(SwitchModuleTest, AcPowerLightFollowsEitherBus) {
   Load();
   Tick(2);
-  EXPECT_EQ(sim_.Token(620), 1.0);
+  EXPECT_EQ(sim_.Token(simtoken::kAcPowerLight.id), 1.0);
   Electrical().leftBusPower = 0;
   Tick(2);
-  EXPECT_EQ(sim_.Token(620), 1.0);
+  EXPECT_EQ(sim_.Token(simtoken::kAcPowerLight.id), 1.0);
   Electrical().rightBusPower = 1;
   Tick(2);
-  EXPECT_EQ(sim_.Token(620), 0.0);
+  EXPECT_EQ(sim_.Token(simtoken::kAcPowerLight.id), 0.0);
   EXPECT_EQ(Events(0x10348), 2);
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/performance_model.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
@@ -101,8 +102,8 @@ TEST_F(AcsysModuleTest, TimersDoNothingBeforeTheSimulationRuns) {
   Load();
   peer_.Sound().ClearLog();  // module start registers the aural channels; no tick may play
   ASSERT_NE(sim_.OpenGauge("acsys", "AT", "AT", ""), nullptr);
-  sim_.SetToken(560, 1);  // a fuel cut would otherwise be sent
-  sim_.SetToken(8, 3);
+  sim_.SetToken(simtoken::kEngine1FuelCut.id, 1);  // a fuel cut would otherwise be sent
+  sim_.SetToken(simtoken::kUtcDay.id, 3);
   peer_.Block()->apu()->apuSelector = 1;
   std::vector<unsigned char> before(sizeof(SystemsRecord));
   std::memcpy(before.data(), Systems(), before.size());
@@ -114,9 +115,9 @@ TEST_F(AcsysModuleTest, TimersDoNothingBeforeTheSimulationRuns) {
   EXPECT_TRUE(sim_.KeyEvents().empty());
   EXPECT_TRUE(peer_.SoundLog().empty());
 
-  sim_.SetToken(348, 16384);  // the simulation runs
-  sim_.SetToken(64, 0.5 * 20480);
-  sim_.SetToken(74, 12000);
+  sim_.SetToken(simtoken::kAmbientPressure.id, 16384);  // the simulation runs
+  sim_.SetToken(simtoken::kMach.id, 0.5 * 20480);
+  sim_.SetToken(simtoken::kAltitudeFt.id, 12000);
   sim_.Advance(500);
   EXPECT_DOUBLE_EQ(Systems()->airData->mach, 0.5);
   EXPECT_EQ(Systems()->airData->altitude, 12000);
@@ -156,7 +157,7 @@ TEST_F(AcsysModuleTest, FailedBindingStartsNoTimersAndEndsSafely) {
     EXPECT_EQ(host::MessageBoxes().size(), 1u) << c.what;
     EXPECT_EQ(host::QuitRequests().size(), 1u) << c.what;
     ASSERT_NE(sim_.OpenGauge("acsys", "AT", "AT", ""), nullptr);
-    sim_.SetToken(348, 16384);
+    sim_.SetToken(simtoken::kAmbientPressure.id, 16384);
     sim_.Advance(300);
     EXPECT_EQ(host::LiveTimerCount(), 0u) << c.what;
     EXPECT_TRUE(sim_.UnloadModule("acsys")) << c.what;
@@ -171,7 +172,7 @@ TEST_F(AcsysModuleTest, PlainBuildTouchesNoHardwareCduSettings) {
   ASSERT_TRUE(peer_.Start());
   Load();
   ASSERT_NE(sim_.OpenGauge("acsys", "AT", "AT", ""), nullptr);
-  sim_.SetToken(348, 16384);
+  sim_.SetToken(simtoken::kAmbientPressure.id, 16384);
   sim_.Advance(1000);
   ASSERT_TRUE(sim_.UnloadModule("acsys"));
   for (const auto& entry : fs::recursive_directory_iterator(root_))

@@ -2,6 +2,7 @@
 
 #include "acsys/frame/panel_helpers.h"
 #include "acsys/frame/simulation_gate.h"
+#include "common/sim/sim_tokens.h"
 #include "fake_panel.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST(SimulationGate, ClosedOnlyWhileAmbientPressureReadsZero) {
   FakePanel panel;
   const std::pair<double, bool> cases[] = {{0.0, false}, {16384.0, true}, {1.0, true}, {-5.0, true}};
   for (const auto& [pressure, running] : cases) {
-    panel.SetToken(348, pressure);
+    panel.SetToken(simtoken::kAmbientPressure, pressure);
     EXPECT_EQ(acsys::SimulationRunning(), running) << pressure;
   }
 }

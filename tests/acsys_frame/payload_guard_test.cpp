@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/aircraft/aircraft_cfg_reader.h"
+#include "common/sim/sim_tokens.h"
 #include "host/win/ini.h"
 #include "services_fixture.h"
 
@@ -54,12 +55,12 @@ TEST_P(PayloadGuard, GrossWeightStaysFiniteAndCarriesOnlyRealLoads) {
   EXPECT_TRUE(std::isfinite(model_.payloadForward));
   EXPECT_TRUE(std::isfinite(model_.payloadAft));
 
-  panel_.SetToken(60, 0);  // in the air at mach 0.8, FL180
-  panel_.SetToken(64, 0.8 * 20480);
-  panel_.SetToken(348, 8192);
-  panel_.SetToken(341, -30);
-  panel_.SetToken(74, 18000);
-  panel_.SetToken(303, 1000);  // 1000 gallons of fuel
+  panel_.SetToken(simtoken::kOnGround, 0);  // in the air at mach 0.8, FL180
+  panel_.SetToken(simtoken::kMach, 0.8 * 20480);
+  panel_.SetToken(simtoken::kAmbientPressure, 8192);
+  panel_.SetToken(simtoken::kOutsideAirTemperature, -30);
+  panel_.SetToken(simtoken::kAltitudeFt, 18000);
+  panel_.SetToken(simtoken::kFuelTank1, 1000);  // 1000 gallons of fuel
   Tick();
 
   EXPECT_NEAR(air_.grossWeight, (180000 + c.payload + 1000 * 6.7) / 1000, 1e-9);

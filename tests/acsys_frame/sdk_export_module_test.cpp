@@ -4,6 +4,7 @@
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
+#include "common/sim/sim_tokens.h"
 #include "switch_module_fixture.h"
 
 namespace {
@@ -53,13 +54,13 @@ TEST_F(SdkExportTest, PopulatedFlightDeckGivesTheDocumentedFields) {
   Systems().efisSettings[1].rangeIndex = 4;
   Systems().lightSwitches[1] = 1;
   Systems().payloadOverride = 40000;
-  sim_.SetToken(795, 0.25);
+  sim_.SetToken(simtoken::kCentreOfGravity.id, 0.25);
   Load();
   Tick();
   peer_.Put(83, 0);  // climb thrust reference
   Tick();
   peer_.Put(176, 0);  // the captain's chronograph starts
-  sim_.SetToken(6, 10);
+  sim_.SetToken(simtoken::kUtcHour.id, 10);
   Tick(2);
 
   const SdkExportRecord& x = Export();

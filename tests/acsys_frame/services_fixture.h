@@ -9,6 +9,7 @@
 #include "acsys/engines/services_tick.h"
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/performance_model.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "fake_panel.h"
 
@@ -26,8 +27,8 @@ class ServicesTest : public ::testing::Test {
     block_.slot[SLOT_APU] = &apu_;
     block_.slot[SLOT_ENGINE_START] = &engineStart_;
     systems_.payloadOverride = -1;
-    panel_.SetToken(348, 16384);  // the simulation runs
-    panel_.SetToken(60, 1);       // on the ground
+    panel_.SetToken(simtoken::kAmbientPressure, 16384);  // the simulation runs
+    panel_.SetToken(simtoken::kOnGround, 1);
   }
 
   acsys::ServicesContext Context() {
@@ -44,7 +45,7 @@ class ServicesTest : public ::testing::Test {
   // One tick with the 18 Hz counter advanced as 100 ms advances it.
   void TickAdvancingCounter() {
     counter_ += 2;
-    panel_.SetToken(1, counter_);
+    panel_.SetToken(simtoken::kTickCount, counter_);
     Tick();
   }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "acsys/engines/engine_indications.h"
+#include "common/sim/sim_tokens.h"
 #include "services_fixture.h"
 
 namespace {
@@ -11,9 +12,9 @@ namespace {
 class ServicesTickTest : public ServicesTest {};
 
 TEST_F(ServicesTickTest, BeforeTheSimulationRunsOnlyTheBusCopyIsRefreshed) {
-  panel_.SetToken(348, 0);
-  panel_.SetToken(560, 1);  // conditions that would otherwise send events
-  panel_.SetToken(8, 3);
+  panel_.SetToken(simtoken::kAmbientPressure, 0);
+  panel_.SetToken(simtoken::kEngine1FuelCut, 1);  // conditions that would otherwise send events
+  panel_.SetToken(simtoken::kUtcDay, 3);
   apu_.apuSelector = 1;
   electrical_.leftBusPower = 2;
   std::vector<unsigned char> before(sizeof systems_);
@@ -64,12 +65,12 @@ TEST_F(ServicesTickTest, IndicationsOfBothEnginesWithTheRightEnginesOffsets) {
 }
 
 TEST_F(ServicesTickTest, SimulatorEngineValuesInTheModelsUnits) {
-  panel_.SetToken(567, 459.6 + 32 + 900);  // EGT 500 C as the simulator gives it
-  panel_.SetToken(561, 459.6 + 32 + 180);  // oil 100 C
-  panel_.SetToken(562, 288 * 45);
-  panel_.SetToken(642, 26);
-  panel_.SetToken(558, 0.4);
-  panel_.SetToken(638, 2500);  // N1 0: the simulator's own fuel flow stays
+  panel_.SetToken(simtoken::kEngine1Egt, 459.6 + 32 + 900);             // EGT 500 C as the simulator gives it
+  panel_.SetToken(simtoken::kEngine1OilTemperature, 459.6 + 32 + 180);  // oil 100 C
+  panel_.SetToken(simtoken::kEngine1Oil, 288 * 45);
+  panel_.SetToken(simtoken::kEngine1Auxiliary, 26);
+  panel_.SetToken(simtoken::kEngine1Lever, 0.4);
+  panel_.SetToken(simtoken::kEngine1FuelFlow, 2500);  // N1 0: the simulator's own fuel flow stays
   Tick();
   EXPECT_NEAR(state_.sim[0].egt, 500, 1e-9);
   EXPECT_NEAR(state_.sim[0].oilTemperature, 100, 1e-9);
@@ -78,7 +79,7 @@ TEST_F(ServicesTickTest, SimulatorEngineValuesInTheModelsUnits) {
   EXPECT_NEAR(state_.sim[0].leverPercent, 40, 1e-12);
   EXPECT_EQ(state_.sim[0].fuelFlow, 2500);
 
-  panel_.SetToken(624, 60);  // running: the model's fuel flow, within its limits
+  panel_.SetToken(simtoken::kEngine1N1, 60);  // running: the model's fuel flow, within its limits
   Tick();
   EXPECT_EQ(state_.sim[0].fuelFlow, acsys::kMinModelFuelFlow);  // empty tables
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
@@ -33,8 +34,8 @@ class SwitchModuleTest : public ::testing::Test {
     std::string error;
     ASSERT_NE(sim_.LoadModule(avtest::ModuleDir() / "acsys.so", &error), nullptr) << error;
     ASSERT_NE(sim_.OpenGauge("acsys", "AT", "AT", ""), nullptr);
-    sim_.SetToken(348, 16384);  // the simulation runs
-    sim_.SetToken(60, 1);       // on the ground
+    sim_.SetToken(simtoken::kAmbientPressure.id, 16384);  // the simulation runs
+    sim_.SetToken(simtoken::kOnGround.id, 1);
   }
   void Tick(int n = 1) { sim_.Advance(100 * n); }
 

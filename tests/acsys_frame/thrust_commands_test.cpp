@@ -8,6 +8,7 @@
 #include "acsys/thrust/autothrottle_modes.h"
 #include "acsys/thrust/thrust_reference_commands.h"
 #include "common/perf/n1_limits.h"
+#include "common/sim/sim_tokens.h"
 #include "thrust_fixture.h"
 
 namespace {
@@ -51,7 +52,10 @@ TEST_F(ThrustCommandTest, TakeoffSpeedsOnTheGroundAndInTheAir) {
       {false, 0x00, {140, 160, 180, 200, 220}, 800, 1},
   };
   for (const auto& c : cases) {
-    if (c.onGround) panel_.SetToken(60, 1); else InAir(3000, 0.4, 240);
+    if (c.onGround)
+      panel_.SetToken(simtoken::kOnGround, 1);
+    else
+      InAir(3000, 0.4, 240);
     Tick();
     systems_.optionBits = c.bits;
     autoflight_.speedIsMach = 1;
@@ -123,8 +127,8 @@ TEST_F(ThrustCommandTest, ADerateToggleOnTheGroundClearsTheAssumedTemperatureEve
 
 TEST_F(ThrustCommandTest, ReferenceSelectionsSetModeLimitAndTarget) {
   InAir(12000, 0.5, 260);
-  panel_.SetToken(341, -9);
-  panel_.SetToken(350, -4.0 / 256);
+  panel_.SetToken(simtoken::kOutsideAirTemperature, -9);
+  panel_.SetToken(simtoken::kInletTemperature, -4.0 / 256);
   Tick();
   systems_.derate = 1;  // the climb limit takes it; only TO/GA clears it
   const struct {

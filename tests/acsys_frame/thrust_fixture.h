@@ -16,6 +16,7 @@
 #include "common/acsys/performance_model.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/perf_record.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "fake_panel.h"
 #include "tests/acsys_model/lever_model_fixture.h"
@@ -55,11 +56,11 @@ class ThrustTest : public ::testing::Test {
     air_.maxLeverPosition = 15000;
     air_.temperatureRatio = 1.0;
     air_.grossWeight = 300;
-    panel_.SetToken(348, 16384);
-    panel_.SetToken(60, 1);
-    panel_.SetToken(341, 15);
-    panel_.SetToken(350, 15.0 / 256);
-    panel_.SetToken(1, counter_);
+    panel_.SetToken(simtoken::kAmbientPressure, 16384);
+    panel_.SetToken(simtoken::kOnGround, 1);
+    panel_.SetToken(simtoken::kOutsideAirTemperature, 15);
+    panel_.SetToken(simtoken::kInletTemperature, 15.0 / 256);
+    panel_.SetToken(simtoken::kTickCount, counter_);
     acsys::InitialiseThrust(Context());
   }
 
@@ -77,9 +78,9 @@ class ThrustTest : public ::testing::Test {
   // The counter runs 0..65535 and wraps.
   void Tick() {
     counter_ = static_cast<double>((static_cast<int>(counter_) + 4) % 65536);
-    panel_.SetToken(1, counter_);
+    panel_.SetToken(simtoken::kTickCount, counter_);
     latitude_ += 1;
-    panel_.SetToken(71, latitude_);
+    panel_.SetToken(simtoken::kLatitude, latitude_);
     acsys::RunThrustTick(Context());
   }
   // One tick at a given value of the counter.
@@ -93,9 +94,9 @@ class ThrustTest : public ::testing::Test {
 
   // In the air at an altitude, Mach and calibrated airspeed (kt).
   void InAir(double altitude, double mach, double cas) {
-    panel_.SetToken(60, 0);
-    panel_.SetToken(74, altitude);
-    panel_.SetToken(64, mach * 20480);
+    panel_.SetToken(simtoken::kOnGround, 0);
+    panel_.SetToken(simtoken::kAltitudeFt, altitude);
+    panel_.SetToken(simtoken::kMach, mach * 20480);
     air_.altitude = altitude;
     air_.mach = mach;
     air_.calibratedAirspeed = cas;

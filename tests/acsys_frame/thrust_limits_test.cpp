@@ -12,6 +12,7 @@
 #include "common/perf/mach_table.h"
 #include "common/perf/n1_limits.h"
 #include "common/perf/speed_conversions.h"
+#include "common/sim/sim_tokens.h"
 #include "thrust_fixture.h"
 
 namespace {
@@ -23,9 +24,9 @@ constexpr double kPhaseT2 = 12;
 class FlightPhaseLimitTest : public ThrustTest {
  public:
   FlightPhaseLimitTest() {
-    panel_.SetToken(341, kPhaseOat);
-    panel_.SetToken(350, kPhaseT2 / 256);
-    panel_.SetToken(74, kPhaseAltitude);
+    panel_.SetToken(simtoken::kOutsideAirTemperature, kPhaseOat);
+    panel_.SetToken(simtoken::kInletTemperature, kPhaseT2 / 256);
+    panel_.SetToken(simtoken::kAltitudeFt, kPhaseAltitude);
   }
   float Takeoff() const { return static_cast<float>(TakeoffN1Limit(kPhaseAltitude, kPhaseOat, 0, 0, 0, 0)); }
   float GoAround() const { return static_cast<float>(GoAroundN1Limit(kPhaseAltitude, kPhaseOat, 0, 0, 0, 0)); }
@@ -53,7 +54,7 @@ TEST_F(FlightPhaseLimitTest, TakeoffForTenMinutesAfterLiftoffThenContinuous) {
     EXPECT_EQ(systems_.n1LimitGroundAir, (this->*t.limit)()) << t.since;
   }
   // Landing: the takeoff limit again.
-  panel_.SetToken(60, 1);
+  panel_.SetToken(simtoken::kOnGround, 1);
   Tick();
   EXPECT_EQ(systems_.n1LimitGroundAir, Takeoff());
 }
@@ -103,8 +104,8 @@ TEST_F(ThrustTest, DerateEndsByTheOptionBitsAltitude) {
 TEST_F(ThrustTest, N1LimitByReferenceModeWithTheLimitFlags) {
   const double altitude = 20000, oat = -25, t2 = -5;
   InAir(altitude, 0.7, 300);
-  panel_.SetToken(341, oat);
-  panel_.SetToken(350, t2 / 256);
+  panel_.SetToken(simtoken::kOutsideAirTemperature, oat);
+  panel_.SetToken(simtoken::kInletTemperature, t2 / 256);
   antiIce_.wingAntiIce = 1;
   bleed_.bleedState1 = 1;  // the fourth flag
   systems_.derate = 1;
@@ -139,7 +140,7 @@ TEST_F(ThrustTest, GoAroundFlapsOrGlideslopeSelectGoAroundReference) {
   } cases[] = {{2721, 0, 5, 2}, {2720, 0, 5, 5}, {2721, 0, 3, 3}, {2721, 0, 1, 1}, {0, 5, 3, 2}};
   for (const auto& c : cases) {
     InAir(2500, 0.25, 150);
-    panel_.SetToken(329, c.flap);
+    panel_.SetToken(simtoken::kFlapHandle, c.flap);
     autoflight_.pitchMode = c.pitch;
     systems_.thrustReferenceMode = c.reference;
     Tick();
@@ -160,10 +161,10 @@ double NetThrustAt(double n1, double mach, double t2, double tasFps, double dt, 
 TEST_F(ThrustTest, GoAroundTargetGivesTheClimbThrustAtThePressureRatio) {
   const double altitude = 18000, oat = -20.66, t2 = -8, cas = 220, delta = 0.5, theta = 0.88;
   InAir(altitude, CasToMach(cas, delta), cas);
-  panel_.SetToken(348, delta * 16384);
-  panel_.SetToken(341, oat);
-  panel_.SetToken(350, t2 / 256);
-  panel_.SetToken(624, 50);
+  panel_.SetToken(simtoken::kAmbientPressure, delta * 16384);
+  panel_.SetToken(simtoken::kOutsideAirTemperature, oat);
+  panel_.SetToken(simtoken::kInletTemperature, t2 / 256);
+  panel_.SetToken(simtoken::kEngine1N1, 50);
   air_.inversePressureRatio = 1 / delta;
   air_.temperatureRatio = theta;
   air_.grossWeight = 300;

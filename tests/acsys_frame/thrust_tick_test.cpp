@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "acsys/thrust/autothrottle_modes.h"
+#include "common/sim/sim_tokens.h"
 #include "thrust_fixture.h"
 
 namespace {
@@ -98,7 +99,10 @@ TEST_F(ThrustTest, LiftoffTickIsTheFirstAirborneTick) {
   } ticks[] = {{0, false}, {1, false}, {0, true}, {0, false}};
   int32_t liftoff = -1200;
   for (const auto& t : ticks) {
-    if (t.onGround == 0) InAir(500, 0.25, 160); else panel_.SetToken(60, 1);
+    if (t.onGround == 0)
+      InAir(500, 0.25, 160);
+    else
+      panel_.SetToken(simtoken::kOnGround, 1);
     Tick();
     if (t.onGround != 0) liftoff = 0;
     if (t.liftoff) liftoff = static_cast<int32_t>(counter_);
@@ -137,7 +141,10 @@ TEST_F(ThrustTest, LeverRangeByFlightPhaseAndAutothrottleMode) {
   } ticks[] = {{false, 0, 24, true}, {true, 0, 32, true}, {true, 4, 32, false}, {false, 4, 24, false}};
   systems_.thrustReferenceMode = 5;
   for (const auto& t : ticks) {
-    if (t.air) InAir(30000, 0.78, 280); else panel_.SetToken(60, 1);
+    if (t.air)
+      InAir(30000, 0.78, 280);
+    else
+      panel_.SetToken(simtoken::kOnGround, 1);
     autoflight_.autothrottleMode = t.mode;
     Tick();
     Tick();  // the reference limit of the tick before
@@ -166,8 +173,8 @@ TEST_F(ThrustTest, FirstTickWithoutAReferenceLimitBoundsTheLeversByTheFlightPhas
 }
 
 TEST_F(ThrustTest, NoFlightDataEndsTheTickBeforeItsWork) {
-  panel_.SetToken(60, 0);
-  panel_.SetToken(64, 0);
+  panel_.SetToken(simtoken::kOnGround, 0);
+  panel_.SetToken(simtoken::kMach, 0);
   autoflight_.autothrottleActive = -1;
   Tick();
   EXPECT_EQ(autoflight_.autothrottleActive, -1);
@@ -184,7 +191,7 @@ TEST_F(ThrustTest, GroundEventsForReverseLeverAndSpoilersWithTheBusPowered) {
                {8000, 1600, 2, 0, 0}, {-200, 2000, 0, 0, 0}};
   for (const auto& c : cases) {
     Levers(c.lever);
-    panel_.SetToken(326, c.spoiler);
+    panel_.SetToken(simtoken::kSpoilerHandle, c.spoiler);
     leftBus_ = c.bus;
     panel_.ClearEvents();
     Tick();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "host/sim/simulator.h"
 #include "host/win/windows.h"
@@ -36,8 +37,8 @@ class AcsysGpwsModuleTest : public ::testing::Test {
     ASSERT_NE(sim_.LoadModule(avtest::ModuleDir() / "acsys.so", &error), nullptr) << error;
     ASSERT_NE(sim_.OpenGauge("acsys", "AT", "AT", ""), nullptr);
     peer_.Block()->electrical()->leftBusPower = 2;
-    sim_.SetToken(348, 16384);
-    sim_.SetToken(60, 0);
+    sim_.SetToken(simtoken::kAmbientPressure.id, 16384);
+    sim_.SetToken(simtoken::kOnGround.id, 0);
     Systems().optionBits |= OPTION_RADIO_ALTITUDE_CALLOUTS;
     peer_.Sound().ClearLog();
   }
@@ -47,8 +48,8 @@ class AcsysGpwsModuleTest : public ::testing::Test {
   // Half a second at a radio altitude, the aircraft moving north.
   void HalfSecondAt(double feet) {
     lat_ += 0.001;
-    sim_.SetToken(71, lat_ * 111130.40236);
-    sim_.SetToken(614, (feet + 17.0) * 0.3048);
+    sim_.SetToken(simtoken::kLatitude.id, lat_ * 111130.40236);
+    sim_.SetToken(simtoken::kRadioAltitudeM.id, (feet + 17.0) * 0.3048);
     sim_.Advance(500);
   }
 
@@ -111,8 +112,8 @@ TEST_F(AcsysGpwsModuleTest, TheAuralTrackPlacesEachSoundAtItsTime) {
 TEST_F(AcsysGpwsModuleTest, DescentCalloutsWithMinimumsAtTheDecisionHeight) {
   LoadAndRun();
   Systems().decisionHeight = 200;
-  sim_.SetToken(329, 16383);
-  sim_.SetToken(333, 16383);
+  sim_.SetToken(simtoken::kFlapHandle.id, 16383);
+  sim_.SetToken(simtoken::kGearHandle.id, 16383);
   std::vector<std::string> heard;
   for (double h = 2700; h >= 0; h -= 10) {
     HalfSecondAt(h);
@@ -124,15 +125,15 @@ TEST_F(AcsysGpwsModuleTest, DescentCalloutsWithMinimumsAtTheDecisionHeight) {
 
 TEST_F(AcsysGpwsModuleTest, WhileTheAircraftDoesNotMoveGpwsIsSilent) {
   LoadAndRun();
-  sim_.SetToken(614, (1000 + 17.0) * 0.3048);
-  sim_.SetToken(65, -5000 / 0.7689);  // sink rate pull up, were it moving
+  sim_.SetToken(simtoken::kRadioAltitudeM.id, (1000 + 17.0) * 0.3048);
+  sim_.SetToken(simtoken::kVerticalSpeed.id, -5000 / 0.7689);  // sink rate pull up, were it moving
   sim_.Advance(6000);
   EXPECT_TRUE(Played().empty());
   for (int i = 0; i < 2; ++i) HalfSecondAt(1000);
   EXPECT_EQ(Played(), (std::vector<std::string>{"SSINKRATEPULLUP"}));
   EXPECT_EQ(Systems().gpwsWarning, 1);
   // On the ground: silent, the warning flag cleared; the self test still sounds.
-  sim_.SetToken(60, 1);
+  sim_.SetToken(simtoken::kOnGround.id, 1);
   Systems().gpwsTestRequest = 1;
   HalfSecondAt(1000);
   EXPECT_EQ(Played(), (std::vector<std::string>{"STEST"}));
@@ -142,7 +143,7 @@ TEST_F(AcsysGpwsModuleTest, WhileTheAircraftDoesNotMoveGpwsIsSilent) {
 
 TEST_F(AcsysGpwsModuleTest, TcasTestWithAFailedIrsSoundsTheFailAuralAfterTwelveSeconds) {
   LoadAndRun();
-  sim_.SetToken(60, 1);  // on the ground the test results still sound
+  sim_.SetToken(simtoken::kOnGround.id, 1);  // on the ground the test results still sound
   const struct {
     int32_t source;
     const char* heard;

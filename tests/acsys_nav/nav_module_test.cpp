@@ -8,6 +8,7 @@
 
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/nav_radio_record.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_block.h"
 #include "host/sim/simulator.h"
@@ -39,13 +40,13 @@ class AcsysNavModuleTest : public ::testing::Test {
     std::string error;
     ASSERT_NE(sim_.LoadModule(kModule, &error), nullptr) << error;
     ASSERT_NE(sim_.OpenGauge("acsys", "AT", "AT", ""), nullptr);
-    sim_.SetToken(348, 16384);
+    sim_.SetToken(simtoken::kAmbientPressure.id, 16384);
   }
   void FlyAt(double latDeg, double lonDeg, double feet) {
-    sim_.SetToken(71, latDeg * 111130.40236);
-    sim_.SetToken(72, (lonDeg < 0 ? lonDeg + 360.0 : lonDeg) * 781874922259.2);
-    sim_.SetToken(74, feet);
-    sim_.SetToken(614, (feet + 17.0) * 0.3048);
+    sim_.SetToken(simtoken::kLatitude.id, latDeg * 111130.40236);
+    sim_.SetToken(simtoken::kLongitude.id, (lonDeg < 0 ? lonDeg + 360.0 : lonDeg) * 781874922259.2);
+    sim_.SetToken(simtoken::kAltitudeFt.id, feet);
+    sim_.SetToken(simtoken::kRadioAltitudeM.id, (feet + 17.0) * 0.3048);
   }
   SystemsRecord& Systems() { return *peer_.Block()->systems(); }
   std::string Ident(int k) { return Systems().nearbyNavaids[k].kind == 0 ? "-" : Systems().nearbyNavaids[k].ident; }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "common/systems/tcas_logic_records.h"
 #include "common/systems/traffic_records.h"
@@ -43,7 +44,7 @@ class AcsysTcasTest : public ::testing::Test {
       world_.Step(now - last);
       ownLat_ += 1e-12 + ownNorthKt_ * kNm * static_cast<double>(now - last) / 3600000.0;
       last = now;
-      sim_.SetToken(71, ownLat_ * 111130.40236);
+      sim_.SetToken(simtoken::kLatitude.id, ownLat_ * 111130.40236);
     });
   }
   void TearDown() override {
@@ -63,14 +64,14 @@ class AcsysTcasTest : public ::testing::Test {
     irs.irsSourceCapt = 0;
     irs.irsHeading[0] = 90, irs.irsLatitude[0] = kOwnLat, irs.irsLongitude[0] = kOwnLon;
     block.systems()->tcasMode = tcasMode;
-    sim_.SetToken(348, 16384);
-    sim_.SetToken(60, 0);
-    sim_.SetToken(71, ownLat_ * 111130.40236);
-    sim_.SetToken(72, (kOwnLon + 360.0) * 781874922259.2);
-    sim_.SetToken(74, kOwnFt);
-    sim_.SetToken(73, kOwnFt * 0.3048);
-    sim_.SetToken(76, 29.92);
-    sim_.SetToken(614, (radioAltitudeFt + 17.0) * 0.3048);
+    sim_.SetToken(simtoken::kAmbientPressure.id, 16384);
+    sim_.SetToken(simtoken::kOnGround.id, 0);
+    sim_.SetToken(simtoken::kLatitude.id, ownLat_ * 111130.40236);
+    sim_.SetToken(simtoken::kLongitude.id, (kOwnLon + 360.0) * 781874922259.2);
+    sim_.SetToken(simtoken::kAltitudeFt.id, kOwnFt);
+    sim_.SetToken(simtoken::kAltitudeM.id, kOwnFt * 0.3048);
+    sim_.SetToken(simtoken::kAltimeterSetting.id, 29.92);
+    sim_.SetToken(simtoken::kRadioAltitudeM.id, (radioAltitudeFt + 17.0) * 0.3048);
     peer_.Sound().ClearLog();
   }
   SystemsRecord& Systems() { return *peer_.Block()->systems(); }
@@ -106,7 +107,7 @@ class AcsysTcasTest : public ::testing::Test {
   double ownLat_ = kOwnLat;
   double ownNorthKt_ = 0;
   sim::TrafficWorld world_{[this](double* lat, double* lon) {
-    *lat = sim_.Token(71) / 111130.40236;
+    *lat = sim_.Token(simtoken::kLatitude.id) / 111130.40236;
     *lon = kOwnLon;
   }};
 };

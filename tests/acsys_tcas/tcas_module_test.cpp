@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sim/sim_tokens.h"
 #include "tests/acsys_tcas/tcas_module_fixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(AcsysTcasTest, AtStartTheAdvisoryReadsNoAdvisory) {
 TEST_F(AcsysTcasTest, TheLibraryGetsTheOwnAircraftAndEachTargetAtPressureAltitude) {
   InstallLogic();
   Start();
-  sim_.SetToken(76, 29.42);  // 500 ft of pressure altitude above the indicated
+  sim_.SetToken(simtoken::kAltimeterSetting.id, 29.42);  // 500 ft of pressure altitude above the indicated
   sim_.Advance(1500);
   LogicCalls();
   AddTarget(7, 3.0, kOwnFt + 700);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/sim/sim_tokens.h"
 #include "tests/adiview/eadi_primitives.h"
 #include "tests/support/display_world.h"
 
@@ -179,7 +180,7 @@ TEST_F(EadiAnnunciationTest, ResetRequestAcknowledgedOnceAndRearmsAbove) {
   EXPECT_EQ(w.Texts("EADI", "DH10200").size(), 0u);
   // Armed again at 3000 ft: the descent through 200 fires it.
   w.Autoflight().radioAltitude = 190;
-  w.SetToken(65, -700 / FPM_PER_RAW);
+  w.SetToken(simtoken::kVerticalSpeed, -700 / FPM_PER_RAW);
   w.Draw();
   const gfx::Primitive* dh = w.Text("EADI", "DH200");
   ASSERT_NE(dh, nullptr);
@@ -222,7 +223,7 @@ TEST_F(EadiAnnunciationTest, ResetRequestAcknowledgedOnceWithBothSidesOpen) {
 
 TEST_F(EadiAnnunciationTest, AlertBlinksFiveOnFiveOffFor36TicksThenSteady) {
   w.Systems().decisionHeight = 200;
-  w.SetToken(65, -700 / FPM_PER_RAW);
+  w.SetToken(simtoken::kVerticalSpeed, -700 / FPM_PER_RAW);
   w.Draw();
   w.Autoflight().radioAltitude = 200;
   for (int elapsed = 0; elapsed <= 45; ++elapsed) {
@@ -241,10 +242,10 @@ TEST_F(EadiAnnunciationTest, NoAlertInASlowDescentOrOnTheGround) {
   } cases[] = {{-100, 0}, {-700, 1}};
   for (const Case& c : cases) {
     w.Autoflight().radioAltitude = 3000;
-    w.SetToken(60, 0);
+    w.SetToken(simtoken::kOnGround, 0);
     w.Draw();
-    w.SetToken(65, c.fpm / FPM_PER_RAW);
-    w.SetToken(60, c.onGround);
+    w.SetToken(simtoken::kVerticalSpeed, c.fpm / FPM_PER_RAW);
+    w.SetToken(simtoken::kOnGround, c.onGround);
     w.Autoflight().radioAltitude = 150;
     w.Draw();
     const gfx::Primitive* dh = w.Text("EADI", "DH200");

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/geo/angle_units.h"
+#include "common/sim/sim_tokens.h"
 #include "tests/adiview/eadi_primitives.h"
 #include "tests/support/display_world.h"
 
@@ -33,8 +34,8 @@ class EadiAttitudeTest : public ::testing::Test {
 };
 
 TEST_F(EadiAttitudeTest, LevelHorizonThroughTheCentreWithLabelledTenDegreeMarks) {
-  w.SetToken(77, 0);
-  w.SetToken(79, 0);
+  w.SetToken(simtoken::kPitchAttitude, 0);
+  w.SetToken(simtoken::kBank, 0);
   w.Draw();
   EXPECT_NE(LineBetween(w, "EADI", WHITE, {CX + R, CY}, {CX - R, CY}, 1e-3), nullptr) << "horizon";
   for (double k : {10.0, -10.0}) {
@@ -58,7 +59,7 @@ TEST_F(EadiAttitudeTest, SkyAndGroundByPitch) {
     size_t sky, ground;
   } cases[] = {{30, 0, 1}, {21.9, 1, 1}, {-21.9, 1, 1}, {-22.5, 1, 0}, {-40, 1, 0}};
   for (const Case& c : cases) {
-    w.SetToken(77, c.pitch);
+    w.SetToken(simtoken::kPitchAttitude, c.pitch);
     w.Draw();
     EXPECT_EQ(Fills(w, "EADI", SKY).size(), c.sky) << "pitch " << c.pitch;
     EXPECT_EQ(Fills(w, "EADI", GROUND).size(), c.ground) << "pitch " << c.pitch;
@@ -67,7 +68,7 @@ TEST_F(EadiAttitudeTest, SkyAndGroundByPitch) {
 
 // Nose 30 down: the ladder is not clamped, so the -30 mark is on the centre.
 TEST_F(EadiAttitudeTest, NoseDownThirtyPutsTheMinusThirtyMarkOnTheCentre) {
-  w.SetToken(77, 30);
+  w.SetToken(simtoken::kPitchAttitude, 30);
   w.Draw();
   EXPECT_NE(LineBetween(w, "EADI", WHITE, {CX + R / 3, CY}, {CX - R / 3, CY}, 1e-3), nullptr);
   EXPECT_NE(TextAt(w, "EADI", "30", {CX + R / 2.2, CY}, 1e-3), nullptr);
@@ -78,8 +79,8 @@ TEST_F(EadiAttitudeTest, NoseDownThirtyPutsTheMinusThirtyMarkOnTheCentre) {
 // Token 79 of 350 is a bank of -10 for the sphere; labels turn by 350 and the
 // pointer stands at 350, the same direction.
 TEST_F(EadiAttitudeTest, BankOf350IsTenLeft) {
-  w.SetToken(77, 0);
-  w.SetToken(79, 350);
+  w.SetToken(simtoken::kPitchAttitude, 0);
+  w.SetToken(simtoken::kBank, 350);
   w.Draw();
   const double phi = -10 / 180.0 * geo::kPiTo9Places;
   const gfx::Point u{std::cos(phi) * R, std::sin(phi) * R};
@@ -103,9 +104,9 @@ TEST_F(EadiAttitudeTest, PitchLimitAboveTenUnitsOfFlapsAtTheAngleOfAttackMargin)
     double margin;
   } cases[] = {{10, 0, 0, false, 0}, {11, 15, 0, true, 0}, {11, 5, 0, true, 10}, {3000, 5, 1, true, 15}};
   for (const Case& c : cases) {
-    w.SetToken(329, c.flaps);
-    w.SetToken(789, c.aoaDeg / 180.0 * geo::kPiTo9Places);
-    w.SetToken(60, c.onGround);
+    w.SetToken(simtoken::kFlapHandle, c.flaps);
+    w.SetToken(simtoken::kAngleOfAttack, c.aoaDeg / 180.0 * geo::kPiTo9Places);
+    w.SetToken(simtoken::kOnGround, c.onGround);
     w.Draw();
     SCOPED_TRACE(::testing::Message() << "flaps " << c.flaps << " aoa " << c.aoaDeg);
     const auto marks = Lines(w, "EADI", YELLOW);
@@ -137,7 +138,7 @@ class EadiVerticalSpeedCueTest : public EadiAttitudeTest {
 
 TEST_F(EadiVerticalSpeedCueTest, DrawnFromTheTargetOnlyWhileALimitIsSet) {
   advisory.targetVerticalSpeed = 1500;
-  w.SetToken(65, 1500 / 0.7689);  // flying the target
+  w.SetToken(simtoken::kVerticalSpeed, 1500 / 0.7689);  // flying the target
   w.Draw();
   EXPECT_TRUE(Lines(w, "EADI", RED).empty()) << "no limit set, no cue";
 
@@ -147,7 +148,7 @@ TEST_F(EadiVerticalSpeedCueTest, DrawnFromTheTargetOnlyWhileALimitIsSet) {
   EXPECT_NE(LineBetween(w, "EADI", RED, {CX - R / 2, CY + 2 * R}, {CX - R / 8, CY}, 1e-6), nullptr);
 
   // 1000 ft/min more than flown at 250 kt: the bar moves up by the path angle.
-  w.SetToken(65, 500 / 0.7689);
+  w.SetToken(simtoken::kVerticalSpeed, 500 / 0.7689);
   w.Draw();
   const double v = 250 * 1.6878056;
   const double delta = (std::atan(1500 / (60 * v)) - std::atan(500 / (60 * v))) * 180 / geo::kPiTo9Places;
@@ -230,7 +231,7 @@ TEST_F(EadiAttitudeTest, TapeWindowIsFlatSidedAndItsSixtyDegreeMarksEndOnTheFlat
 }
 
 TEST_F(EadiAttitudeTest, BankPointerOnlyWithAValidIrs) {
-  w.SetToken(79, 20);
+  w.SetToken(simtoken::kBank, 20);
   w.Irs().irsHeading[0] = 400;
   w.Draw();
   EXPECT_EQ(Triangles(), 1u) << "only the zero index";

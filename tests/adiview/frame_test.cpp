@@ -3,6 +3,7 @@
 // shared records.
 #include <gtest/gtest.h>
 
+#include "common/sim/sim_tokens.h"
 #include "host/gfx/cairo_canvas.h"
 #include "host/win/host.h"
 #include "tests/support/display_world.h"
@@ -60,7 +61,7 @@ TEST_F(EadiFrameTest, SliderChildServedWithItsSourceValue) {
   EXPECT_EQ(slider.image_flags, 3u);
   EXPECT_NE(slider.canvas, nullptr);
   for (double v : {0.75, -3.0, 12345.5}) {
-    w.SetToken(69, v);
+    w.SetToken(simtoken::kEadiSliderSource, v);
     w.Draw();
     EXPECT_EQ(g->elementValues[2], v);
   }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/sim/sim_tokens.h"
 #include "tests/adiview/eadi_primitives.h"
 #include "tests/support/display_world.h"
 
@@ -21,9 +22,9 @@ class EadiGuidanceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     w.Autoflight().radioAltitude = 3000;
-    w.SetToken(24, 0x1090);
-    w.SetToken(49, 1);
-    w.SetToken(46, 0x80);
+    w.SetToken(simtoken::kNav1ActiveFrequency, 0x1090);
+    w.SetToken(simtoken::kNav1Signal, 1);
+    w.SetToken(simtoken::kNav1ReceiverFlags, 0x80);
     w.Open("EADI", "EADI", "CP");
     w.Draw(27);
   }
@@ -46,20 +47,20 @@ class EadiGuidanceTest : public ::testing::Test {
 };
 
 TEST_F(EadiGuidanceTest, LocalizerScaleExpandsOnceCloseInALocalizerModeUntilRetuned) {
-  w.SetToken(40, 60);
+  w.SetToken(simtoken::kLocalizerDeviation, 60);
   w.Draw();
   EXPECT_NEAR(LocalizerShift(), W / 12, 1e-6) << "one dot spacing on the normal scale";
-  w.SetToken(40, 30);
+  w.SetToken(simtoken::kLocalizerDeviation, 30);
   w.Draw();
   EXPECT_NEAR(LocalizerShift(), 30 * D / 120, 1e-6) << "not latched without LOC";
   w.Autoflight().rollModeArmed = ROLL_MODE_LOC;
   w.Draw();
   EXPECT_NEAR(LocalizerShift(), W / 8, 1e-6) << "expanded";
   w.Autoflight().rollModeArmed = ROLL_MODE_NONE;
-  w.SetToken(40, 120);
+  w.SetToken(simtoken::kLocalizerDeviation, 120);
   w.Draw();
   EXPECT_NEAR(LocalizerShift(), 45 * D / 40, 1e-6) << "still expanded, limited";
-  w.SetToken(24, 0x1110);
+  w.SetToken(simtoken::kNav1ActiveFrequency, 0x1110);
   w.Draw();
   EXPECT_NEAR(LocalizerShift(), D, 1e-6) << "retuned: the normal scale";
 }
@@ -68,21 +69,21 @@ TEST_F(EadiGuidanceTest, NoLocalizerFrequencyHidesBothScales) {
   w.Draw();
   const size_t dots = Dots();
   EXPECT_GE(dots, 8u);
-  w.SetToken(24, 0x0800);
-  w.SetToken(44, 1);
+  w.SetToken(simtoken::kNav1ActiveFrequency, 0x0800);
+  w.SetToken(simtoken::kGlideslopeValid, 1);
   w.Draw();
   EXPECT_EQ(Dots(), dots - 8);
   EXPECT_TRUE(Outlines(w, "EADI", MAGENTA).empty());
 }
 
 TEST_F(EadiGuidanceTest, PointersNeedTheirSignals) {
-  w.SetToken(44, 1);
-  w.SetToken(41, 120 / 1.3);
+  w.SetToken(simtoken::kGlideslopeValid, 1);
+  w.SetToken(simtoken::kGlideslopeDeviation, 120 / 1.3);
   w.Draw();
   EXPECT_NEAR(GlideslopeShift(), G, 1e-6) << "two dots down";
   EXPECT_FALSE(std::isnan(LocalizerShift()));
-  w.SetToken(44, 0);
-  w.SetToken(46, 0x00);
+  w.SetToken(simtoken::kGlideslopeValid, 0);
+  w.SetToken(simtoken::kNav1ReceiverFlags, 0x00);
   w.Draw();
   EXPECT_TRUE(std::isnan(GlideslopeShift()));
   EXPECT_TRUE(std::isnan(LocalizerShift()));
@@ -141,7 +142,7 @@ TEST_F(EadiGuidanceTest, SplitCueRollStepTakesFiftyFrames) {
 
 TEST_F(EadiGuidanceTest, SingleCueKeepsBankAndRollWithin25Degrees) {
   w.Autoflight().fdSwitchCapt = 1;
-  w.SetToken(79, 20);
+  w.SetToken(simtoken::kBank, 20);
   w.Autoflight().fdRollCommand = -4;
   w.Draw(10);
   const double roll = 0.4363323 - 20 * 0.017453292522222223;

@@ -66,7 +66,7 @@ TEST_F(EadiReadoutTest, RadioAltitudeShownOnlyBelowTheRangeAndWhileNotInhibited)
   for (const Case& c : cases) {
     w.Autoflight().radioAltitude = c.ra;
     w.Autoflight().risingRunwayInhibit = c.inhibit;
-    w.SetToken(60, c.onGround);
+    w.SetToken(simtoken::kOnGround, c.onGround);
     w.Draw();
     // The readout's place in the classic layout; the rest of the frame has its own texts.
     const auto texts = TextsAt(w, "EADI", {0.95 * 304, 0.08 * 258});
@@ -112,8 +112,8 @@ TEST_F(EadiReadoutTest, GroundSpeedInTheClassicLayoutWhileTheIrsIsValid) {
       {0, 10, 0x0, 400, nullptr},  // nor an invalid IRS
   };
   for (const Case& c : cases) {
-    w.SetToken(60, c.onGround);
-    w.SetToken(551, c.groundVelocity);
+    w.SetToken(simtoken::kOnGround, c.onGround);
+    w.SetToken(simtoken::kGroundVelocity, c.groundVelocity);
     w.Systems().optionBits = c.optionBits;
     w.Irs().irsHeading[0] = c.irsHeading;
     w.Draw();
@@ -137,12 +137,12 @@ TEST_F(EadiReadoutTest, GroundSpeedInTheClassicLayoutWhileTheIrsIsValid) {
 TEST_F(EadiReadoutTest, NoAirDataRecordLeavesOutTheGroundSpeedInTheAir) {
   w.Systems().airData = nullptr;
   w.Autoflight().radioAltitude = 123;
-  w.SetToken(551, 10);
+  w.SetToken(simtoken::kGroundVelocity, 10);
   w.Open("EADI", "EADI", "CP");
   w.Draw();
   EXPECT_EQ(w.Texts("EADI", "GS  6").size(), 0u);
   EXPECT_NE(w.Text("EADI", " 120"), nullptr);
-  w.SetToken(60, 1);
+  w.SetToken(simtoken::kOnGround, 1);
   w.Draw();
   EXPECT_NE(w.Text("EADI", "GS  6"), nullptr) << "on the ground it needs no air data";
 }
@@ -181,6 +181,7 @@ TEST_F(EadiReadoutTest, EachSideFadesOnItsOwn) {
 
 #include <dlfcn.h>
 
+#include "common/sim/sim_tokens.h"
 #include "tests/support/test_paths.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "common/sim/sim_tokens.h"
 #include "host/gfx/font_catalog.h"
 #include "host/gfx/text_layout.h"
 #include "tests/adiview/eadi_primitives.h"
@@ -227,10 +228,10 @@ TEST_F(EadiSpeedTapeTest, MachTargetWithoutMachShowsNothing) {
   Speed(250);
   w.Autoflight().speedIsMach = 1;
   w.Autoflight().selectedSpeed = 800;
-  w.SetToken(64, 0.8 * 20480);
+  w.SetToken(simtoken::kMach, 0.8 * 20480);
   w.Draw();
   EXPECT_TRUE(SelectedMarkerAt(YOf(800 * 250 / 800.0, 250))) << "Mach 0.8 at Mach 0.8: on the window";
-  w.SetToken(64, 0);
+  w.SetToken(simtoken::kMach, 0);
   w.Draw();
   EXPECT_TRUE(Lines(w, "EADI", MAGENTA).empty());
   for (const gfx::Primitive* t : w.Canvas("EADI").Texts()) EXPECT_NE(t->colour, MAGENTA) << t->text;
@@ -243,14 +244,14 @@ TEST_F(EadiSpeedTapeTest, MachReadoutFromPointFour) {
     const char* text;
   } cases[] = {{0.398, "----"}, {0.4, ".400"}, {0.785, ".785"}};
   for (const Case& c : cases) {
-    w.SetToken(64, c.mach * 20480);
+    w.SetToken(simtoken::kMach, c.mach * 20480);
     w.Draw();
     const gfx::Primitive* t = TextAt(w, "EADI", c.text, {0.195 * W, 0.97 * H});
     ASSERT_NE(t, nullptr) << c.mach;
     EXPECT_EQ(t->options.h, gfx::HAlign::kRight);
   }
   w.Irs().irsHeading[0] = 400;
-  w.SetToken(64, 0.8 * 20480);
+  w.SetToken(simtoken::kMach, 0.8 * 20480);
   w.Draw();
   EXPECT_NE(TextAt(w, "EADI", "----", {0.195 * W, 0.97 * H}), nullptr) << "no valid IRS";
 }
@@ -274,7 +275,7 @@ TEST_F(EadiSpeedTapeTest, TrendArrowGrowsOneKnotAFrame) {
 
 TEST_F(EadiSpeedTapeTest, TakeoffSpeedsOrInop) {
   Speed(100);
-  w.SetToken(60, 1);
+  w.SetToken(simtoken::kOnGround, 1);
   w.Draw();
   const gfx::Primitive* v1 = TextAt(w, "EADI", "V1", {0.255 * W, 0.21 * H});
   ASSERT_NE(v1, nullptr);
@@ -299,11 +300,11 @@ TEST_F(EadiSpeedTapeTest, TakeoffSpeedsOrInop) {
 
 TEST_F(EadiSpeedTapeTest, LimitBarsInTheAirTenSecondsAfterLiftoff) {
   Speed(330);
-  w.SetToken(63, 350 * 128);
+  w.SetToken(simtoken::kMaxOperatingSpeed, 350 * 128);
   w.Perf().grossWeight = 300;
   w.Draw();
   EXPECT_TRUE(Fills(w, "EADI", RED).empty()) << "no liftoff recorded";
-  const int32_t now = static_cast<int32_t>(w.Sim().Token(1));
+  const int32_t now = static_cast<int32_t>(w.Sim().Token(simtoken::kTickCount.id));
   w.Systems().liftoffTick = now - 100;
   w.Draw();
   EXPECT_TRUE(Fills(w, "EADI", RED).empty()) << "not yet 10 s";
@@ -338,21 +339,21 @@ TEST_F(EadiSpeedTapeTest, LimitBarsInTheAirTenSecondsAfterLiftoff) {
 TEST_F(EadiSpeedTapeTest, FlapManoeuvreAndApproachMarkersAfterLiftoff) {
   Speed(170);
   w.Perf().grossWeight = 330;  // reference 148
-  w.SetToken(74, 3000);
-  const int32_t now = static_cast<int32_t>(w.Sim().Token(1));
+  w.SetToken(simtoken::kAltitudeFt, 3000);
+  const int32_t now = static_cast<int32_t>(w.Sim().Token(simtoken::kTickCount.id));
   struct Case {
     double flaps;
     int32_t speed;
   } cases[] = {{0, 228}, {1639, 208}, {3949, 188}, {9081, 168}};
   w.Systems().liftoffTick = now - 300;
   for (const Case& c : cases) {
-    w.SetToken(329, c.flaps);
+    w.SetToken(simtoken::kFlapHandle, c.flaps);
     w.Draw();
     const double y = YOf(c.speed, 170);
     const bool inside = y > YT && y < YB;
     EXPECT_EQ(TextAt(w, "EADI", "F", {0.195 * W, y - 0.02 * H}) != nullptr, inside) << "flaps " << c.flaps;
   }
-  w.SetToken(329, 9082);
+  w.SetToken(simtoken::kFlapHandle, 9082);
   w.Draw();
   EXPECT_TRUE(w.Texts("EADI", "F").empty()) << "beyond flaps 20 no marker";
   // 1200 ticks after liftoff the approach speed takes the takeoff markers' place.
@@ -368,8 +369,8 @@ TEST_F(EadiSpeedTapeTest, FlapManoeuvreAndApproachMarkersAfterLiftoff) {
 
 TEST_F(EadiSpeedTapeTest, GroundSpeedBlockAndNoTapeWithoutThePerformanceRecord) {
   Speed(140);
-  w.SetToken(60, 1);
-  w.SetToken(551, 100);
+  w.SetToken(simtoken::kOnGround, 1);
+  w.SetToken(simtoken::kGroundVelocity, 100);
   w.Draw();
   EXPECT_NE(TextAt(w, "EADI", "GS", {0.195 * W + 3, YB}), nullptr);
   EXPECT_NE(TextAt(w, "EADI", " 60", {0.195 * W + 3, 0.93 * H}), nullptr);
@@ -418,7 +419,7 @@ TEST_F(EadiFastSlowTest, DeviationUpToTenKnots) {
   EXPECT_TRUE(std::isnan(PointerY()));
   w.Autoflight().pitchMode = PITCH_MODE_NONE;
   w.Autoflight().speedIsMach = 1;
-  w.SetToken(64, 0);
+  w.SetToken(simtoken::kMach, 0);
   w.Draw();
   EXPECT_TRUE(std::isnan(PointerY()));
   EXPECT_EQ(w.Canvas("EADI").DroppedCalls(), 0);
@@ -431,7 +432,7 @@ TEST_F(EadiFastSlowTest, WithoutTheAutoflightRecordTheDeviationIsFromToken116) {
   w.Block().slot[SLOT_AUTOFLIGHT] = kept;
   w.Sim().CloseGauge("EADI");
   Speed(145);
-  w.SetToken(116, 150);
+  w.SetToken(simtoken::kFallbackAirspeed, 150);
   w.Draw();
   bool found = false;
   for (const gfx::Primitive* p : w.Canvas("EADI_NOAF").Primitives().empty()

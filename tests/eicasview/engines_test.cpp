@@ -9,6 +9,7 @@
 
 #include "common/fmc/fmc_state_enums.h"
 #include "common/perf/throttle_lever_model.h"
+#include "common/sim/sim_tokens.h"
 #include "tests/eicasview/eicas_world.h"
 
 namespace {
@@ -436,7 +437,7 @@ TEST(EicasTatTest, ReadoutRoundsTheTokensTemperature) {
                {std::numeric_limits<double>::quiet_NaN(), nullptr}, {1e12, nullptr}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.celsius);
-    e.w.SetToken(350, k.celsius / 256.0);
+    e.w.SetToken(simtoken::kInletTemperature, k.celsius / 256.0);
     e.w.Draw();
     const gfx::Primitive* label = e.Text("TAT");
     ASSERT_NE(label, nullptr);

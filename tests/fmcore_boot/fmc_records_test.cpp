@@ -1,5 +1,6 @@
 // The FMC's records after each of its two resets: the documented defaults at their
 // stored offsets, and what each reset keeps, takes from the simulator or frees.
+#include "common/sim/sim_tokens.h"
 #include "fmcore/module/fmc_records.h"
 #include "fmcore/module/sim_token_reader.h"
 
@@ -172,8 +173,8 @@ TEST_F(FmcRecordsTest, ResetSetsTheDefaultsAndKeepsLastPosition) {
 
 TEST_F(FmcRecordsTest, ClearTakesLastPositionFromTheSimulator) {
   Disturb();
-  sim_.SetToken(71, 47.45 * 111130.40236);
-  sim_.SetToken(72, (360.0 - 122.31) * 781874922259.2);
+  sim_.SetToken(simtoken::kLatitude.id, 47.45 * 111130.40236);
+  sim_.SetToken(simtoken::kLongitude.id, (360.0 - 122.31) * 781874922259.2);
   ClearFmc(Fmc(), ReadSimPosition().latDeg, ReadSimPosition().lonDeg);
   ExpectDefaults();
   FmcModule& m = Fmc();

@@ -13,6 +13,7 @@
 
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/module/fmc_module.h"
 #include "fmcore/module/guidance_publish.h"
@@ -44,7 +45,7 @@ class PeriodicTasksTest : public ::testing::Test {
     ASSERT_TRUE(peer_.Start());
     ModuleInit();
     peer_.Block()->systems()->airData = &airData_;
-    sim_.SetToken(60, 1);
+    sim_.SetToken(simtoken::kOnGround.id, 1);
     MoveTo(kGateLat, kGateLon);
     sim_.Advance(500);
   }
@@ -57,8 +58,8 @@ class PeriodicTasksTest : public ::testing::Test {
 
   // The aircraft and its three IRS (in NAV) there; the FMC follows on the next tick.
   void MoveTo(double lat, double lon) {
-    sim_.SetToken(71, lat * 111130.40236);
-    sim_.SetToken(72, (lon < 0 ? lon + 360.0 : lon) * 781874922259.2);
+    sim_.SetToken(simtoken::kLatitude.id, lat * 111130.40236);
+    sim_.SetToken(simtoken::kLongitude.id, (lon < 0 ? lon + 360.0 : lon) * 781874922259.2);
     for (int unit = 0; unit < 3; ++unit) peer_.SetIrsPosition(unit, lat, lon);
   }
   void Tick(int n = 1) { sim_.Advance(100ull * n); }
@@ -97,12 +98,12 @@ class WindAndTrackTest : public PeriodicTasksTest, public ::testing::WithParamIn
 TEST_P(WindAndTrackTest, FromTheSimulatorsWindAndTheAirData) {
   const WindCase& c = GetParam();
   airData_.trueAirspeed = c.tas;
-  sim_.SetToken(86, c.trueHeading);
-  sim_.SetToken(81, c.magneticHeading);
-  sim_.SetToken(82, c.variation);
-  sim_.SetToken(345, c.windEast);
-  sim_.SetToken(347, c.windNorth);
-  sim_.SetToken(60, c.onGround);
+  sim_.SetToken(simtoken::kTrueHeading.id, c.trueHeading);
+  sim_.SetToken(simtoken::kMagneticHeading.id, c.magneticHeading);
+  sim_.SetToken(simtoken::kMagneticVariation.id, c.variation);
+  sim_.SetToken(simtoken::kWindEast.id, c.windEast);
+  sim_.SetToken(simtoken::kWindNorth.id, c.windNorth);
+  sim_.SetToken(simtoken::kOnGround.id, c.onGround);
   Tick();
   const WindAndTrack& w = M().windTrack;
   EXPECT_DOUBLE_EQ(w.trueAirspeed, c.tas);
@@ -142,7 +143,7 @@ TEST_F(PeriodicTasksTest, ARequestedFromPointDuringAModificationInFlightIsTheAir
   MakeRoute(Rte(1));
   S().activeRouteState = RTE1_MODIFIED;
   S().interceptEntered = 1;
-  sim_.SetToken(60, 0);
+  sim_.SetToken(simtoken::kOnGround.id, 0);
   MoveTo(46.5, -122.7);
   M().fromPointRequest = 1;
   Tick();
@@ -199,7 +200,7 @@ TEST_F(PeriodicTasksTest, ARequestWithoutARouteFlownIsDroppedAndRouteTwoIsServed
   EXPECT_EQ(Rte(1).legsChanged + Rte(2).legsChanged, 0);
 
   S().activeRouteState = RTE2_MODIFIED;
-  sim_.SetToken(60, 0);
+  sim_.SetToken(simtoken::kOnGround.id, 0);
   MoveTo(46.0, -122.5);
   M().fromPointRequest = 1;
   Tick();
@@ -219,7 +220,7 @@ TEST_F(PeriodicTasksTest, OffsetsOnlyOnTheRouteFlownInFlight) {
   for (RouteSlot slot : {ROUTE_RTE1, ROUTE_RTE2, ROUTE_MOD_BACKUP}) M().Route(slot).fromLeg.legNumber = 1;
   Rte(1).offset = 5;
   Rte(2).offset = -3;
-  sim_.SetToken(60, 0);
+  sim_.SetToken(simtoken::kOnGround.id, 0);
   Tick();
   EXPECT_EQ(Rte(1).offset, 5);
   EXPECT_EQ(Rte(2).offset, 0);
@@ -232,7 +233,7 @@ TEST_F(PeriodicTasksTest, OffsetsOnlyOnTheRouteFlownInFlight) {
   EXPECT_EQ(Rte(2).offset, -3);
 
   // On the ground no route is offset and no FROM leg is in use.
-  sim_.SetToken(60, 1);
+  sim_.SetToken(simtoken::kOnGround.id, 1);
   Tick();
   EXPECT_EQ(Rte(2).offset, 0);
   for (RouteSlot slot : {ROUTE_RTE1, ROUTE_RTE2, ROUTE_MOD_BACKUP})

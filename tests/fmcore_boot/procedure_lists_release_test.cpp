@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/acsys/air_data_record.h"
+#include "common/sim/sim_tokens.h"
 #include "fmcore/module/fmc_module.h"
 #include "fmcore/module/fmc_records.h"
 #include "fmcore/module/sim_token_reader.h"
@@ -37,9 +38,9 @@ class ProcedureListsReleaseTest : public ::testing::Test {
     ASSERT_TRUE(peer_.Start());
     ModuleInit();
     peer_.Block()->systems()->airData = &airData_;
-    sim_.SetToken(60, 1);
-    sim_.SetToken(71, kLat * 111130.40236);
-    sim_.SetToken(72, (kLon + 360.0) * 781874922259.2);
+    sim_.SetToken(simtoken::kOnGround.id, 1);
+    sim_.SetToken(simtoken::kLatitude.id, kLat * 111130.40236);
+    sim_.SetToken(simtoken::kLongitude.id, (kLon + 360.0) * 781874922259.2);
     sim_.Advance(500);
     LoadAllSevenLists();
   }

@@ -16,6 +16,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_leg.h"
 #include "common/fmc/route_record.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/irs_record.h"
@@ -34,11 +35,11 @@ class AltnPagesTest : public ::testing::Test {
   void SetUp() override {
     std::memset(&model_, 0, sizeof model_);
     acsys::BuildPerformanceModel(&model_);
-    cdu.Sim().SetToken(341, 15);
-    cdu.Sim().SetToken(303, 2000);
-    cdu.Sim().SetToken(304, 2000);
-    cdu.Sim().SetToken(305, 0);
-    cdu.Sim().SetToken(306, 10);
+    cdu.SetToken(simtoken::kOutsideAirTemperature, 15);
+    cdu.SetToken(simtoken::kFuelTank1, 2000);
+    cdu.SetToken(simtoken::kFuelTank3, 2000);
+    cdu.SetToken(simtoken::kFuelTank2, 0);
+    cdu.SetToken(simtoken::kFuelDensity, 10);
     cdu.Tick(3);
     cdu.Press("RTE");
     cdu.Enter("KSEA", "1L");
@@ -61,7 +62,7 @@ class AltnPagesTest : public ::testing::Test {
     cdu.AirData().altitude = 25000.0;
     cdu.AirData().grossWeight = 300.0;
     cdu.PerfAct().zfw = 260.0f;
-    cdu.Sim().SetToken(60, 0);
+    cdu.SetToken(simtoken::kOnGround, 0);
     IrsRecord& irs = *cdu.Block().irs();
     for (int i = 0; i < IRS_COUNT; ++i) {
       irs.irsMode[i] = IRS_MODE_NAV;

@@ -6,6 +6,7 @@
 #include "cdu_harness.h"
 #include "common/fmc/approach_ref_record.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/sim/sim_tokens.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "host/win/host.h"
 
@@ -20,9 +21,8 @@ class ApproachRefPageTest : public ::testing::Test {
     cdu.Peer().SetSimulatorVariables(
         [this](int32_t token) { return cdu.Sim().Token(static_cast<GAUGE_TOKEN>(token)); });
     cdu.Peer().Tick(100);
-    cdu.Sim().SetToken(341, 15);
-    for (int token : {303, 304, 305}) cdu.Sim().SetToken(token, token == 303 ? 6000 : 2000);
-    cdu.Sim().SetToken(306, 10);
+    cdu.SetToken(simtoken::kOutsideAirTemperature, 15);
+    cdu.LoadFuel();
     cdu.Tick(3);
     cdu.Press("RTE");
     cdu.Enter("SEAPDX3", "3R");
@@ -116,7 +116,7 @@ TEST_F(ApproachRefPageTest, FlapSpeedEntriesAndCopyDowns) {
 TEST_F(ApproachRefPageTest, PastHalfTheRouteTheDestinationRunway) {
   cdu.Press("6L");
   cdu.SetPosition(45.7, -122.6);
-  cdu.Sim().SetToken(60, 0);
+  cdu.SetToken(simtoken::kOnGround, 0);
   cdu.Peer().Tick(100);
   cdu.Tick(3);
   cdu.Press("INIT_REF");

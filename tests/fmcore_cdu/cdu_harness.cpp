@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/sim/sim_tokens.h"
 #include "host/sim/sim_root.h"
 #include "host/win/host.h"
 #include "simhost/cdu_commands.h"
@@ -25,7 +26,7 @@ CduHarness::CduHarness(CduWorld world) {
   EXPECT_NE(sim_.LoadModule(avtest::ModuleDir() / "fmcore.so", &error), nullptr) << error;
   Block().systems()->airData = &airData_;
   sim_.SetPanelWindowVisible(51, true);
-  sim_.SetToken(60, 1);
+  sim_.SetToken(simtoken::kOnGround.id, 1);
   SetPosition(47.45, -122.31);
   EXPECT_NE(sim_.OpenGauge("fmcore", "CDU", "CDU", "", sim::CanvasKind::kRecording, &error), nullptr) << error;
   EXPECT_NE(sim_.OpenGauge("fmcore", "Keyboard", "KEYPAD", "", sim::CanvasKind::kRecording, &error), nullptr)
@@ -41,8 +42,15 @@ CduHarness::~CduHarness() {
 }
 
 void CduHarness::SetPosition(double lat, double lon) {
-  sim_.SetToken(71, lat * 111130.40236);
-  sim_.SetToken(72, (lon < 0 ? lon + 360.0 : lon) * 781874922259.2);
+  sim_.SetToken(simtoken::kLatitude.id, lat * 111130.40236);
+  sim_.SetToken(simtoken::kLongitude.id, (lon < 0 ? lon + 360.0 : lon) * 781874922259.2);
+}
+
+void CduHarness::LoadFuel() {
+  SetToken(simtoken::kFuelTank1, 6000);
+  SetToken(simtoken::kFuelTank3, 2000);
+  SetToken(simtoken::kFuelTank2, 2000);
+  SetToken(simtoken::kFuelDensity, 10);
 }
 
 void CduHarness::Click(const std::string& key) {

@@ -10,6 +10,7 @@
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/perf_record.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "host/sim/simulator.h"
 #include "peers/systems/systems_peer.h"
@@ -69,6 +70,10 @@ class CduHarness {
 
   // The simulator position in degrees.
   void SetPosition(double lat, double lon);
+  void SetToken(const simtoken::TokenInfo& token, double value) { sim_.SetToken(token.id, value); }
+  // The fuel the performance pages start from: 6000 gallons in the first tank and
+  // 2000 in each of the others at 10 lb a gallon, 100.0 thousand lb in all.
+  void LoadFuel();
   std::filesystem::path Root() const { return root_; }
 
  private:

@@ -12,6 +12,7 @@
 #include "cdu_harness.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_record.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "fmcore/state/cdu_page_ids.h"
 
@@ -24,8 +25,7 @@ class EntryOutcomesTest : public ::testing::Test {
   EntryOutcomesTest() : cdu(CduWorld::kSample) {}
 
   void SetUp() override {
-    for (int token : {303, 304, 305}) cdu.Sim().SetToken(token, token == 303 ? 6000 : 2000);
-    cdu.Sim().SetToken(306, 10);
+    cdu.LoadFuel();
     cdu.Tick(3);
     cdu.ActivateCompanyRoute("SEAPDX3");
     ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE) << cdu.Screen();

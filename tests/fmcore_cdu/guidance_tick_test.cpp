@@ -10,6 +10,7 @@
 #include "cdu_harness.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_record.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_record.h"
@@ -125,8 +126,7 @@ TEST_F(GuidanceTickTest, OtherMessagesOutliveLnavOff) {
 // run at once; then every 10 s; a recalculation request waits for the next
 // run; a modification of the active route starts one at once.
 TEST_F(GuidanceTickTest, PredictionsRunWhenDue) {
-  for (int token : {303, 304, 305}) cdu.Sim().SetToken(token, token == 303 ? 6000 : 2000);
-  cdu.Sim().SetToken(306, 10);
+  cdu.LoadFuel();
   MarkPredictions();
   Period(30);
   EXPECT_FALSE(PredictionsRan());

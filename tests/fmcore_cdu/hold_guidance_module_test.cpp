@@ -15,6 +15,7 @@
 #include "common/fmc/hold_path_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_record.h"
@@ -55,8 +56,8 @@ class HoldGuidanceModuleTest : public ::testing::Test {
     Fix at = from;
     if (nm > 0.0) Sphere().Direct(from.lat, from.lon, course, nm, at.lat, at.lon);
     cdu.SetPosition(at.lat, at.lon);
-    cdu.Sim().SetToken(86, Wrap(heading));
-    cdu.Sim().SetToken(81, Wrap(heading - variation_));
+    cdu.SetToken(simtoken::kTrueHeading, Wrap(heading));
+    cdu.SetToken(simtoken::kMagneticHeading, Wrap(heading - variation_));
     cdu.AdvanceMs(600);
     return at;
   }
@@ -95,13 +96,13 @@ TEST_F(HoldGuidanceModuleTest, HoldAtAFixEnteredFlownAndLeftByExitHold) {
   af.rollMode = 3;  // LNAV engaged
   af.radioAltitude = 3000.0;
   cdu.AirData().trueAirspeed = 250.0;
-  cdu.Sim().SetToken(60, 0);     // airborne
-  cdu.Sim().SetToken(74, 3000);  // ft
+  cdu.SetToken(simtoken::kOnGround, 0);  // airborne
+  cdu.SetToken(simtoken::kAltitudeFt, 3000);
   // The sky's variation is the one the hold's magnetic inbound course was made with.
   const double track = Course(seaFix, olm);
   variation_ = std::remainder(track - inbound, 360.0);
   ASSERT_NEAR(variation_, 19.8, 1.0);
-  cdu.Sim().SetToken(82, variation_);
+  cdu.SetToken(simtoken::kMagneticVariation, variation_);
   FlyAt(seaFix, 0.0, 0.0, track);
   ASSERT_EQ(std::string(First()->name), "OLM") << Names();
 

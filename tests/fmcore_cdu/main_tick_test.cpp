@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "cdu_harness.h"
+#include "common/sim/sim_tokens.h"
 #include "fmcore/state/cdu_page_ids.h"
 
 namespace {
@@ -89,11 +90,11 @@ TEST_F(MainTickTest, FmcFailureActsAsPowerLossAndDropsAPendingFunctionKey) {
 
 TEST_F(MainTickTest, EnginesStoppedOnTheGroundClearTheFmcAfterSixtySeconds) {
   EnterSomething();
-  cdu.Sim().SetToken(131, 1.0);
-  cdu.Sim().SetToken(166, 1.0);
+  cdu.SetToken(simtoken::kEngine1Activity, 1.0);
+  cdu.SetToken(simtoken::kEngine2Activity, 1.0);
   cdu.Tick(5);
-  cdu.Sim().SetToken(131, 0.0);
-  cdu.Sim().SetToken(166, 0.0);
+  cdu.SetToken(simtoken::kEngine1Activity, 0.0);
+  cdu.SetToken(simtoken::kEngine2Activity, 0.0);
   cdu.Tick(600);
   EXPECT_EQ(cdu.PerfAct().costIndex, 80);
   cdu.Tick(2);
@@ -111,10 +112,10 @@ TEST_F(MainTickTest, ColdAndDarkOrAirborneNeverClears) {
   EnterSomething();
   cdu.Tick(700);
   EXPECT_EQ(cdu.PerfAct().costIndex, 80);
-  cdu.Sim().SetToken(131, 1.0);
+  cdu.SetToken(simtoken::kEngine1Activity, 1.0);
   cdu.Tick();
-  cdu.Sim().SetToken(131, 0.0);
-  cdu.Sim().SetToken(60, 0.0);  // airborne
+  cdu.SetToken(simtoken::kEngine1Activity, 0.0);
+  cdu.SetToken(simtoken::kOnGround, 0.0);  // airborne
   cdu.Tick(700);
   EXPECT_EQ(cdu.PerfAct().costIndex, 80);
   EXPECT_EQ(cdu.PageId(), PAGE_IDENT);
@@ -164,11 +165,11 @@ TEST_F(MainTickTest, EnterIrsPositionOnceWhileAligningOnTheGround) {
 }
 
 TEST_F(MainTickTest, UtcAndMagneticVariationFromTheSimulator) {
-  cdu.Sim().SetToken(8, 2);
-  cdu.Sim().SetToken(6, 7);
-  cdu.Sim().SetToken(7, 30);
-  cdu.Sim().SetToken(5, 45);
-  cdu.Sim().SetToken(82, 340);
+  cdu.SetToken(simtoken::kUtcDay, 2);
+  cdu.SetToken(simtoken::kUtcHour, 7);
+  cdu.SetToken(simtoken::kUtcMinute, 30);
+  cdu.SetToken(simtoken::kUtcSecond, 45);
+  cdu.SetToken(simtoken::kMagneticVariation, 340);
   cdu.Tick();
   const FmcStateRecord& s = cdu.State();
   EXPECT_NEAR(s.utcHours, 48 + 7.5 + 45.0 / 3600, 1e-9);
@@ -176,7 +177,7 @@ TEST_F(MainTickTest, UtcAndMagneticVariationFromTheSimulator) {
   EXPECT_STREQ(s.utcMinuteText, "30");
   EXPECT_STREQ(s.utcSecondTenText, "4");
   EXPECT_FLOAT_EQ(s.magneticVariation, -20.0f);
-  cdu.Sim().SetToken(6, 1234);  // a bad value stays within its field
+  cdu.SetToken(simtoken::kUtcHour, 1234);  // a bad value stays within its field
   cdu.Tick();
   EXPECT_EQ(std::strlen(s.utcHourText), 2u);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cdu_harness.h"
+#include "common/sim/sim_tokens.h"
 #include "fmcore/state/cdu_page_ids.h"
 
 namespace {
@@ -10,10 +11,10 @@ class PerfInitTickTest : public ::testing::Test {
  protected:
   PerfInitTickTest() {
     // 10000 units of 10 lb in the tanks: 100.0 thousand lb; engines stopped.
-    cdu.Sim().SetToken(303, 6000);
-    cdu.Sim().SetToken(305, 2000);
-    cdu.Sim().SetToken(304, 2000);
-    cdu.Sim().SetToken(306, 10);
+    cdu.SetToken(simtoken::kFuelTank1, 6000);
+    cdu.SetToken(simtoken::kFuelTank2, 2000);
+    cdu.SetToken(simtoken::kFuelTank3, 2000);
+    cdu.SetToken(simtoken::kFuelDensity, 10);
     cdu.Tick();
   }
   CduHarness cdu;

@@ -9,6 +9,7 @@
 #include "cdu_harness.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/sim/sim_tokens.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "simhost/cdu_screen_text.h"
 
@@ -98,7 +99,7 @@ TEST_F(PosPagesTest, RefAirportTakesAKnownIcaoAndCopiesItsPositionDown) {
 
   // Airborne the line is empty and the key does nothing.
   cdu.Enter("KSEA", "2L");
-  cdu.Sim().SetToken(60, 0);
+  cdu.SetToken(simtoken::kOnGround, 0);
   cdu.Tick(2);
   EXPECT_EQ(cdu.Cell(4, 0), "") << cdu.Screen();
   EXPECT_EQ(cdu.State().refAirport[0], 0);
@@ -132,7 +133,7 @@ TEST_F(PosPagesTest, SetIrsPosAwayFromTheOriginWarnsOnceThenAlignsOnlyTheAlignin
 TEST_F(PosPagesTest, SetIrsHeadingSetsTheBiasAndShowsTheValueForTwoSeconds) {
   ASSERT_TRUE(cdu.Peer().SetIrsMode(1, IRS_MODE_HEADING_ENTRY));
   OpenPosInitAligning();
-  cdu.Sim().SetToken(81, 170.4);
+  cdu.SetToken(simtoken::kMagneticHeading, 170.4);
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(9, 0), " SET IRS HDG") << cdu.Screen();
   EXPECT_EQ(cdu.Cell(10, 0), "- - -");
@@ -140,7 +141,7 @@ TEST_F(PosPagesTest, SetIrsHeadingSetsTheBiasAndShowsTheValueForTwoSeconds) {
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(10, 0), "163.0") << cdu.Screen();
   EXPECT_DOUBLE_EQ(Irs().irsHeadingBias[1], 1700.0 - 1630.0);
-  cdu.Sim().SetToken(5, cdu.Sim().Token(5) + 3);  // the simulator clock 3 s on
+  cdu.SetToken(simtoken::kUtcSecond, cdu.Sim().Token(simtoken::kUtcSecond.id) + 3);  // the simulator clock 3 s on
   cdu.Tick(2);
   EXPECT_EQ(cdu.Cell(10, 0), "- - -") << cdu.Screen();
 
@@ -199,7 +200,7 @@ TEST_F(PosPagesTest, PosRefAirborneNamesTheAutoTunedStation) {
   cdu.Press("NEXT_PAGE");
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(10, 4), "  ") << "nothing named on the ground";
-  cdu.Sim().SetToken(60, 0);
+  cdu.SetToken(simtoken::kOnGround, 0);
   cdu.Tick(2);
   EXPECT_EQ(cdu.Cell(9, 4), "DME  ") << cdu.Screen();
   EXPECT_EQ(cdu.Cell(10, 4), "SEA  ") << cdu.Screen();

@@ -18,6 +18,7 @@
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_leg.h"
 #include "common/fmc/route_record.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_record.h"
@@ -32,9 +33,8 @@ class ProgressPageTest : public ::testing::Test {
   ProgressPageTest() : cdu(CduWorld::kSample) {}
 
   void SetUp() override {
-    cdu.Sim().SetToken(341, 15);
-    for (int token : {303, 304, 305}) cdu.Sim().SetToken(token, token == 303 ? 6000 : 2000);
-    cdu.Sim().SetToken(306, 10);
+    cdu.SetToken(simtoken::kOutsideAirTemperature, 15);
+    cdu.LoadFuel();
     cdu.Tick(3);
     cdu.Press("RTE");
     cdu.Enter("KSEA", "1L");
@@ -176,7 +176,7 @@ TEST_F(ProgressPageTest, StepClimbNoneNowAndAt) {
   std::memset(&model, 0, sizeof model);
   acsys::BuildPerformanceModel(&model);
   cdu.Block().systems()->performanceData = &model;
-  cdu.Sim().SetToken(60, 0);
+  cdu.SetToken(simtoken::kOnGround, 0);
   cdu.AirData().trueAirspeed = 470;  // no wind: the ground speed is the TAS
   PerfRecord& p = cdu.PerfAct();
   p.cruiseSpeed = 0.8f;
@@ -280,10 +280,10 @@ TEST_F(ProgressPageTest, SecondPageOnTheGroundAndInTheAir) {
 }
 
 TEST_F(ProgressPageTest, SecondPageInTheAirShowsWindAndTas) {
-  cdu.Sim().SetToken(60, 0);
-  cdu.Sim().SetToken(81, 90);
-  cdu.Sim().SetToken(345, 45.0 / 1.9394);  // blowing east at 45 kt: from 270
-  cdu.Sim().SetToken(347, 0);
+  cdu.SetToken(simtoken::kOnGround, 0);
+  cdu.SetToken(simtoken::kMagneticHeading, 90);
+  cdu.SetToken(simtoken::kWindEast, 45.0 / 1.9394);  // blowing east at 45 kt: from 270
+  cdu.SetToken(simtoken::kWindNorth, 0);
   cdu.AirData().trueAirspeed = 250;
   cdu.Press("NEXT_PAGE");
   cdu.Tick(2);
@@ -321,7 +321,7 @@ TEST_F(ProgressPageTest, KeysBetweenProgressPosReportAndPosRef) {
 // In the air 2/2 gives the cross-track error from the line FROM point - TO
 // waypoint, and in the descent the vertical error the guidance keeps.
 TEST_F(ProgressPageTest, SecondPageTrackAndPathErrors) {
-  cdu.Sim().SetToken(60, 0);
+  cdu.SetToken(simtoken::kOnGround, 0);
   cdu.Press("NEXT_PAGE");
   cdu.Tick(2);
   ASSERT_EQ(cdu.State().onGround, 0);
@@ -376,7 +376,7 @@ TEST_F(ProgressPageTest, SecondPageTrackAndPathErrors) {
 }
 
 TEST_F(ProgressPageTest, PosReportShowsTheLastWaypointPassed) {
-  cdu.Sim().SetToken(60, 0);  // airborne: on the ground the route has no FROM leg
+  cdu.SetToken(simtoken::kOnGround, 0);  // airborne: on the ground the route has no FROM leg
   cdu.Tick(2);
   RouteLeg& from = Rte1().fromLeg;
   std::snprintf(from.name, sizeof from.name, "ALDER");

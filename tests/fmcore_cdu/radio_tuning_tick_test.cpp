@@ -13,6 +13,7 @@
 #include "cdu_harness.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/nav_radio_record.h"
+#include "common/sim/sim_tokens.h"
 
 namespace {
 
@@ -126,8 +127,8 @@ TEST_F(RadioTuningTest, AdfFrequencyFromTheSimulatorsBcdValue) {
   };
   for (const Case& c : {Case{0x0345, 5, 345.5f}, Case{0x0345, 261, 1345.5f}, Case{0x0190, 0, 190.0f},
                         Case{0x0999, 9, 999.9f}, Case{0x0200, 256, 1200.0f}}) {
-    cdu.Sim().SetToken(16, c.bcd);
-    cdu.Sim().SetToken(18, c.extension);
+    cdu.SetToken(simtoken::kAdfFrequency, c.bcd);
+    cdu.SetToken(simtoken::kAdfExtension, c.extension);
     cdu.Tick();
     EXPECT_FLOAT_EQ(Radio().adfFrequency, c.khz) << "BCD " << c.bcd << " extension " << c.extension;
   }
@@ -166,7 +167,7 @@ TEST_F(IlsAutoTuneTest, TunesNav1OnceWithin25NmOfTheDestinationInFlight) {
   EXPECT_EQ(Radio().ilsTuneState, 1);
   EXPECT_EQ(Radio().ilsRoute, RTE1_ACTIVE);
 
-  cdu.Sim().SetToken(60, 0);
+  cdu.SetToken(simtoken::kOnGround, 0);
   Systems().optionBits |= 0x10;
   FlyTo(kOlm[0], kOlm[1]);
   ASSERT_NEAR(cdu.State().fmcLat, kOlm[0], 1e-6);
@@ -192,7 +193,7 @@ TEST_F(IlsAutoTuneTest, NothingTunedOnTheGroundOrWithoutTheOption) {
   };
   for (const Case& c : {Case{"on the ground", 1, 0x10}, Case{"option off", 0, 0x00}}) {
     SCOPED_TRACE(c.how);
-    cdu.Sim().SetToken(60, c.onGround);
+    cdu.SetToken(simtoken::kOnGround, c.onGround);
     Systems().optionBits = c.optionBits;
     FlyTo(kBtg[0], kBtg[1]);
     EXPECT_TRUE(NavEvents().empty());
@@ -213,7 +214,7 @@ TEST_F(IlsAutoTuneTest, ActivatingTheOtherRouteCancelsTheTune) {
   EXPECT_EQ(Radio().ilsTuneState, 2);
   EXPECT_EQ(Radio().ilsFrequency, 0.0f);
 
-  cdu.Sim().SetToken(60, 0);
+  cdu.SetToken(simtoken::kOnGround, 0);
   Systems().optionBits |= 0x10;
   FlyTo(kBtg[0], kBtg[1]);
   EXPECT_TRUE(NavEvents().empty());
@@ -224,7 +225,7 @@ TEST_F(IlsAutoTuneTest, ActivatingTheOtherRouteCancelsTheTune) {
 TEST_F(IlsAutoTuneTest, AnArmedFrequencyOutsideTheNavBandSendsNoFrequency) {
   ASSERT_NO_FATAL_FAILURE(ActivateRoute(1, "SEAPDX3"));
   Radio().ilsFrequency = 99.5f;
-  cdu.Sim().SetToken(60, 0);
+  cdu.SetToken(simtoken::kOnGround, 0);
   Systems().optionBits |= 0x10;
   FlyTo(kBtg[0], kBtg[1]);
   const std::vector<std::pair<uint32_t, uint32_t>> courseOnly{{kNavCourseEvent, 80}};

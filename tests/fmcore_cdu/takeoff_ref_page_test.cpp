@@ -7,6 +7,7 @@
 
 #include "cdu_harness.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/sim/sim_tokens.h"
 #include "fmcore/state/cdu_page_ids.h"
 
 namespace {
@@ -16,9 +17,8 @@ class TakeoffRefPageTest : public ::testing::Test {
   TakeoffRefPageTest() : cdu(CduWorld::kSample) {}
 
   void SetUp() override {
-    cdu.Sim().SetToken(341, 15);
-    for (int token : {303, 304, 305}) cdu.Sim().SetToken(token, token == 303 ? 6000 : 2000);
-    cdu.Sim().SetToken(306, 10);
+    cdu.SetToken(simtoken::kOutsideAirTemperature, 15);
+    cdu.LoadFuel();
     cdu.Tick(3);
     cdu.Press("RTE");
     cdu.Enter("SEAPDX3", "3R");
@@ -130,7 +130,7 @@ TEST_F(TakeoffRefPageTest, RunwayAndPositionShift) {
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(8, 0), "16R / +0500 FT") << cdu.Screen();
 
-  cdu.Sim().SetToken(335, 1);  // kilograms
+  cdu.SetToken(simtoken::kWeightUnit, 1);  // kilograms
   cdu.Tick();
   cdu.Enter("/300", "4L");
   EXPECT_EQ(cdu.PerfAct().positionShift, 984);
@@ -212,7 +212,7 @@ TEST_F(TakeoffRefPageTest, SubPageTwoWindSlopeAndReferenceOat) {
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(10, 4), "-54\xB0" "c ") << cdu.Screen();
 
-  cdu.Sim().SetToken(335, 1);
+  cdu.SetToken(simtoken::kWeightUnit, 1);
   cdu.Tick(2);
   EXPECT_EQ(cdu.Cell(8, 4), "185.1");
 }

@@ -5,6 +5,7 @@
 
 #include "cdu_harness.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/sim/sim_tokens.h"
 #include "fmcore/state/cdu_page_ids.h"
 
 namespace {
@@ -14,10 +15,9 @@ class TakeoffSpeedsTest : public ::testing::Test {
   TakeoffSpeedsTest() : cdu(CduWorld::kSample) {}
 
   void SetUp() override {
-    cdu.Sim().SetToken(341, 15);
+    cdu.SetToken(simtoken::kOutsideAirTemperature, 15);
     // 100.0 thousand lb in the tanks, so that 300 leaves a zero fuel weight of 200.
-    for (int token : {303, 304, 305}) cdu.Sim().SetToken(token, token == 303 ? 6000 : 2000);
-    cdu.Sim().SetToken(306, 10);
+    cdu.LoadFuel();
     cdu.Tick(3);
     cdu.Press("RTE");
     cdu.Enter("SEAPDX3", "3R");
@@ -66,7 +66,7 @@ TEST_F(TakeoffSpeedsTest, NoSpeedsAirborneWithoutFlapsOrOnceSet) {
   };
   for (const Case& c : {Case{"airborne", 0, 5, 0}, Case{"no flaps", 1, 0, 0}, Case{"already set", 1, 5, 120}}) {
     SCOPED_TRACE(c.how);
-    cdu.Sim().SetToken(60, c.onGround);
+    cdu.SetToken(simtoken::kOnGround, c.onGround);
     PerfRecord& p = cdu.PerfAct();
     p.takeoffFlaps = c.flaps;
     p.refV1 = c.refV1;

@@ -18,6 +18,7 @@
 #include "common/aircraft/build_performance_model.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_record.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_record.h"
@@ -135,7 +136,7 @@ TEST_F(VnavGuidanceModuleTest, CruiseToTheTopOfDescentWithTheMcpLeftUp) {
   // Far below the path with the autothrottle off: THRUST REQUIRED, once.
   cdu.Press("CLR");
   Autoflight().autothrottleMode = AT_MODE_OFF;
-  cdu.Sim().SetToken(74, 15000 - Systems().verticalDeviation - 800);
+  cdu.SetToken(simtoken::kAltitudeFt, 15000 - Systems().verticalDeviation - 800);
   cdu.AdvanceMs(500);
   EXPECT_LT(Systems().verticalDeviation, -500);
   EXPECT_EQ(Systems().pitchSubmode, PITCH_SUBMODE_VNAV_SPD);

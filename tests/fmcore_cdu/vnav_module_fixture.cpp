@@ -4,6 +4,7 @@
 
 #include "common/aircraft/build_performance_model.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/fmc_pointer_table.h"
 
 void VnavModuleTest::SetUp() {
@@ -12,9 +13,8 @@ void VnavModuleTest::SetUp() {
   std::memset(&path_, 0, sizeof path_);
   Systems().performanceData = &model_;
   Systems().descentPath = &path_;
-  cdu.Sim().SetToken(341, 15);
-  for (int token : {303, 304, 305}) cdu.Sim().SetToken(token, token == 303 ? 6000 : 2000);
-  cdu.Sim().SetToken(306, 10);
+  cdu.SetToken(simtoken::kOutsideAirTemperature, 15);
+  cdu.LoadFuel();
   cdu.Press("RTE");
   cdu.Enter("SEAPDX1", "3R");
   cdu.Press("6R");
@@ -34,8 +34,8 @@ void VnavModuleTest::TearDown() {
 }
 
 void VnavModuleTest::CruiseTowardBtg() {
-  cdu.Sim().SetToken(60, 0);
-  cdu.Sim().SetToken(74, 15000);
+  cdu.SetToken(simtoken::kOnGround, 0);
+  cdu.SetToken(simtoken::kAltitudeFt, 15000);
   Autoflight().rollMode = ROLL_MODE_LNAV;
   Autoflight().pitchMode = PITCH_MODE_VNAV;
   Autoflight().autothrottleMode = AT_MODE_VNAV;

@@ -16,6 +16,7 @@
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/performance_model.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/state/cdu_page_ids.h"
@@ -28,8 +29,7 @@ class VnavPageTest : public ::testing::Test {
 
   void SetUp() override {
     // tanks of 100.0 thousand lb, so a gross weight of 300.0 is taken
-    for (int token : {303, 304, 305}) cdu.Sim().SetToken(token, token == 303 ? 6000 : 2000);
-    cdu.Sim().SetToken(306, 10);
+    cdu.LoadFuel();
     cdu.Tick(3);
     cdu.Press("INIT_REF");
     ASSERT_EQ(cdu.PageId(), PAGE_PERF_INIT) << cdu.Screen();
@@ -289,7 +289,7 @@ TEST_F(VnavPageTest, OptimumAndMaximumAltitudesInClimbAndCruise) {
   cdu.Press("NEXT_PAGE");
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(8, 2), "") << "not shown before the climb";
-  cdu.Sim().SetToken(60, 0);
+  cdu.SetToken(simtoken::kOnGround, 0);
   struct Case {
     int32_t phase;
     const char* text;
@@ -336,7 +336,7 @@ class VnavStepTest : public VnavPageTest {
     std::memset(&model, 0, sizeof model);
     acsys::BuildPerformanceModel(&model);
     Systems().performanceData = &model;
-    cdu.Sim().SetToken(60, 0);
+    cdu.SetToken(simtoken::kOnGround, 0);
     cdu.AirData().trueAirspeed = 470;
     cdu.Press("NEXT_PAGE");
     cdu.PerfAct().todDistance = 500;

@@ -1,5 +1,6 @@
 // The simulator stand-in with a real module: loading through Linkage and
 // ImportTable, binding to the systems module, timers, frames, clicks, drawing.
+#include "common/sim/sim_tokens.h"
 #include "host/gfx/recording_canvas.h"
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
@@ -31,7 +32,7 @@ TEST_F(SimulatorTest, ModuleBindsRunsItsTimerAndReadsTokens) {
   EXPECT_EQ(Named(sim, "TestGaugeBound"), 1.0);
   EXPECT_EQ(host::LiveTimerCount(), 1u);
 
-  sim.SetToken(74, 12000);
+  sim.SetToken(simtoken::kAltitudeFt.id, 12000);
   sim.Advance(1000);
   EXPECT_EQ(Named(sim, "TestGaugeTicks"), 10.0);
   EXPECT_EQ(Named(sim, "TestGaugeAltitude"), 12000.0);
@@ -68,7 +69,7 @@ TEST_F(SimulatorTest, FramesDrawOpenGaugesAndCountTheEighteenHertzTick) {
 
   sim.Advance(550);  // frames at 0, 55, ..., 550 ms
   EXPECT_EQ(sim.FrameCount(), 11u);
-  EXPECT_EQ(sim.Token(1), 11.0);
+  EXPECT_EQ(sim.Token(simtoken::kTickCount.id), 11.0);
   EXPECT_EQ(dial->framesDrawn, 11u);
 
   auto* rec = dynamic_cast<gfx::RecordingCanvas*>(dial->canvases[0].get());

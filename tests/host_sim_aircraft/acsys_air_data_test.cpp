@@ -6,6 +6,7 @@
 
 #include "aircraft_fixture.h"
 #include "common/acsys/air_data_record.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "peers/systems/systems_peer.h"
 
@@ -62,12 +63,12 @@ TEST_F(AcsysBesideAircraftTest, EnginesOfTheAircraftRunInAcsysEngineModel) {
   for (int e = 0; e < 2; ++e) {
     SCOPED_TRACE(e);
     EXPECT_EQ(s.engineStartPhase[e], 0);
-    EXPECT_NEAR(s.throttleReference[e], Token(558) * 100.0, 1e-3);
+    EXPECT_NEAR(s.throttleReference[e], Token(simtoken::kEngine1Lever) * 100.0, 1e-3);
   }
   // The indication follows the aircraft's N1 (the right one is shown 0.1 % high).
-  EXPECT_NEAR(s.engineN1[0], Token(624), 0.5);
-  EXPECT_NEAR(s.engineN1[1], Token(643) * 1.001, 0.5);
-  EXPECT_NEAR(AirData().totalThrust, Token(633) + Token(652), 1e-6);
+  EXPECT_NEAR(s.engineN1[0], Token(simtoken::kEngine1N1), 0.5);
+  EXPECT_NEAR(s.engineN1[1], Token(simtoken::kEngine2N1) * 1.001, 0.5);
+  EXPECT_NEAR(AirData().totalThrust, Token(simtoken::kEngine1Thrust) + Token(simtoken::kEngine2Thrust), 1e-6);
   // Both count the weight the same way: empty, payload and fuel at 6.7 lb/gal.
   EXPECT_NEAR(AirData().grossWeight * 1000.0, aircraft_->GrossWeightLb(), 1e-6 * aircraft_->GrossWeightLb());
 }

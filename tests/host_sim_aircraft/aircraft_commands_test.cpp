@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/sim/sim_tokens.h"
 #include "tests/host_sim_aircraft/scenario_runner_fixture.h"
 
 namespace {
@@ -29,8 +30,8 @@ TEST_F(AircraftCommandsTest, WaitEndsWhenTheConditionHolds) {
   EXPECT_TRUE(Run("aircraft fuel 2500 5000 2500\naircraft air 47 -122 10000 250 0\naircraft vs -1500 until 9000\n"
                   "advance until 74 <= 9500 within 1min\n"));
   EXPECT_EQ(runner_->ExpectationsPassed(), 1);
-  EXPECT_LE(sim_.Token(74), 9500.0);
-  EXPECT_GT(sim_.Token(74), 9400.0);  // it stopped right after
+  EXPECT_LE(sim_.Token(simtoken::kAltitudeFt.id), 9500.0);
+  EXPECT_GT(sim_.Token(simtoken::kAltitudeFt.id), 9400.0);  // it stopped right after
 }
 
 TEST_F(AircraftCommandsTest, FlightLogHasAHeaderAndARowPerPeriod) {
@@ -58,13 +59,13 @@ TEST_F(AircraftCommandsTest, FlightLogHasAHeaderAndARowPerPeriod) {
 TEST_F(AircraftCommandsTest, WatchFailsAtTheFirstValueThatIsNotFinite) {
   ASSERT_TRUE(Run("aircraft fuel 2500 5000 2500\naircraft air 47 -122 10000 250 0\nwatch finite on\nadvance 1s\n"));
   EXPECT_EQ(runner_->ExpectationsFailed(), 0);
-  sim_.SetToken(777, std::nan(""));
+  sim_.SetToken(kThirdFreeToken, std::nan(""));
   EXPECT_FALSE(Run("advance 1s\n"));
   EXPECT_EQ(runner_->ExpectationsFailed(), 1);
   EXPECT_NE(log_.str().find("not finite: token 777"), std::string::npos) << log_.str();
 
   // A record field is named with its index.
-  sim_.SetToken(777, 0.0);
+  sim_.SetToken(kThirdFreeToken, 0.0);
   ASSERT_TRUE(Run("watch finite on\n"));
   peer_.Block()->systems()->engineN1[1] = INFINITY;
   EXPECT_FALSE(Run("advance 1s\n"));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/sim/sim_tokens.h"
 #include "host/sim/aircraft/aircraft.h"
 #include "host/sim/aircraft/aircraft_frame.h"
 #include "host/sim/simulator.h"
@@ -39,7 +40,7 @@ class AircraftTest : public ::testing::Test {
   }
   // Whole frames for a span of virtual time.
   void Fly(uint64_t ms) { sim_.Advance(ms); }
-  double Token(int id) const { return sim_.Token(static_cast<GAUGE_TOKEN>(id)); }
+  double Token(const simtoken::TokenInfo& token) const { return sim_.Token(token.id); }
   const sim::aircraft::AircraftState& State() const { return aircraft_->State(); }
 
   sim::Simulator sim_;

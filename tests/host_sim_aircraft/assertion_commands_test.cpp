@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/perf/throttle_lever_model.h"
+#include "common/sim/sim_tokens.h"
 #include "simhost/assertion_commands.h"
 #include "simhost/file_aircraft_model.h"
 #include "tests/host_sim_aircraft/scenario_runner_fixture.h"
@@ -33,23 +34,23 @@ TEST_F(AssertionCommandsTest, SpanKeepsTheExtremesFromItsStart) {
 }
 
 TEST_F(AssertionCommandsTest, SpanRestartsAndStops) {
-  sim_.SetToken(700, 5.0);
+  sim_.SetToken(kFreeToken, 5.0);
   ASSERT_TRUE(Run("span start 700\nadvance 100ms\n"));
-  sim_.SetToken(700, 9.0);
+  sim_.SetToken(kFreeToken, 9.0);
   ASSERT_TRUE(Run("advance 100ms\nspan stop\n"));
   // Not sampled after the stop.
-  sim_.SetToken(700, 100.0);
+  sim_.SetToken(kFreeToken, 100.0);
   EXPECT_TRUE(Run("advance 100ms\nexpect span 700 max == 9\nexpect span 700 min == 5\n"));
   // A new start forgets the old extremes.
   EXPECT_TRUE(Run("span start 700\nadvance 100ms\nexpect span 700 min == 100\n"));
 }
 
 TEST_F(AssertionCommandsTest, SpanFailsWhenItsValueWasNotFinite) {
-  sim_.SetToken(777, 1.0);
+  sim_.SetToken(kThirdFreeToken, 1.0);
   ASSERT_TRUE(Run("span start 777\nadvance 100ms\n"));
-  sim_.SetToken(777, std::nan(""));
+  sim_.SetToken(kThirdFreeToken, std::nan(""));
   ASSERT_TRUE(Run("advance 100ms\n"));
-  sim_.SetToken(777, 1.0);
+  sim_.SetToken(kThirdFreeToken, 1.0);
   EXPECT_FALSE(Run("advance 100ms\nexpect span 777 max <= 1\n"));
   EXPECT_TRUE(Logged("777 was unknown or not finite in")) << log_.str();
 }
@@ -82,8 +83,8 @@ TEST_F(AssertionCommandsTest, KeyEventStepsBetweenConsecutiveValues) {
 }
 
 TEST_F(AssertionCommandsTest, TwoValuesComparedWithAToleranceOrAnOperator) {
-  sim_.SetToken(700, 10.0);
-  sim_.SetToken(701, 10.3);
+  sim_.SetToken(kFreeToken, 10.0);
+  sim_.SetToken(kSecondFreeToken, 10.3);
   EXPECT_TRUE(Run("expect near 700 701 0.31\nexpect pair 700 < 701\nexpect value 701 > 10.2\n"));
   EXPECT_FALSE(Run("expect near 700 701 0.29\n"));
   EXPECT_TRUE(Logged("700 is 10, 701 is 10.3: they differ by")) << log_.str();
@@ -97,9 +98,9 @@ TEST_F(AssertionCommandsTest, LeverN1IsTheLeverModelAtTheTokensTheSystemsModuleR
   EXPECT_FALSE(runner_->RunLine("expect value lever.n1left > 0"));
   StartInAir();
   ASSERT_TRUE(Run("set SystemsRecord.throttleReference[1] 62.5\n"));
-  sim_.SetToken(64, 0.5 * 20480);
-  sim_.SetToken(350, 7.0 / 256);
-  sim_.SetToken(74, 12000);
+  sim_.SetToken(simtoken::kMach.id, 0.5 * 20480);
+  sim_.SetToken(simtoken::kInletTemperature.id, 7.0 / 256);
+  sim_.SetToken(simtoken::kAltitudeFt.id, 12000);
   const std::unique_ptr<sim::FileAircraftModel> model = sim::ReadAircraftFiles([] { return -1.0; });
   const double expected = N1ForThrottlePosition(62.5, 0.5, 7.0, 12000, nullptr, nullptr, &model->Model());
   ASSERT_GT(expected, 50.0);

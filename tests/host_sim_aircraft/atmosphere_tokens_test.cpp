@@ -8,6 +8,7 @@
 #include "common/geo/angle_units.h"
 #include "common/geo/julian_day.h"
 #include "common/geo/magnetic_variation.h"
+#include "common/sim/sim_tokens.h"
 
 namespace {
 
@@ -49,10 +50,11 @@ TEST_F(AircraftTest, MachPressureAndTemperatureTokensFollowTheStandardAtmosphere
     sim_.AdvanceToNextFrame();
     const IsaPoint isa = Isa(State().altitudeFt, c.deviationC);
     const double mach = State().trueAirspeedKt * 0.514444 / SpeedOfSoundMps(isa.tempK);
-    EXPECT_NEAR(Token(64) / 20480.0, mach, 1e-4);
-    EXPECT_NEAR(Token(348) / 16384.0, isa.pressurePa / 101325.0, 1e-4 * isa.pressurePa / 101325.0);
-    EXPECT_NEAR(Token(341), isa.tempK - 273.15, 0.01);
-    EXPECT_NEAR(Token(350) * 256.0, isa.tempK * (1.0 + 0.2 * mach * mach) - 273.15, 0.05);
+    EXPECT_NEAR(Token(simtoken::kMach) / 20480.0, mach, 1e-4);
+    EXPECT_NEAR(Token(simtoken::kAmbientPressure) / 16384.0, isa.pressurePa / 101325.0,
+                1e-4 * isa.pressurePa / 101325.0);
+    EXPECT_NEAR(Token(simtoken::kOutsideAirTemperature), isa.tempK - 273.15, 0.01);
+    EXPECT_NEAR(Token(simtoken::kInletTemperature) * 256.0, isa.tempK * (1.0 + 0.2 * mach * mach) - 273.15, 0.05);
   }
 }
 
@@ -63,23 +65,34 @@ TEST_F(AircraftTest, CalibratedAirspeedOfTheStartHolds) {
   sim_.AdvanceToNextFrame();
   EXPECT_NEAR(State().calibratedAirspeedKt, 290.0, 0.05);
   EXPECT_GT(State().trueAirspeedKt, 450.0);
-  EXPECT_EQ(Token(74), State().altitudeFt);
-  EXPECT_NEAR(Token(73), 31000.0 * 0.3048, 1e-6);
+  EXPECT_EQ(Token(simtoken::kAltitudeFt), State().altitudeFt);
+  EXPECT_NEAR(Token(simtoken::kAltitudeM), 31000.0 * 0.3048, 1e-6);
 }
 
 TEST_F(AircraftTest, WritesEveryTokenTheModulesReadOfIt) {
-  const int tokens[] = {5,   6,   7,   8,   60,  64,  65,  71,  72,  73,  74,  79,  81,  82,  86,
-                        131, 166, 303, 304, 305, 341, 345, 347, 348, 350, 558, 567, 568, 577, 614,
-                        624, 625, 633, 638, 643, 644, 652, 657, 789};
+  const simtoken::TokenInfo tokens[] = {
+      simtoken::kUtcSecond,        simtoken::kUtcHour,           simtoken::kUtcMinute,
+      simtoken::kUtcDay,           simtoken::kOnGround,          simtoken::kMach,
+      simtoken::kVerticalSpeed,    simtoken::kLatitude,          simtoken::kLongitude,
+      simtoken::kAltitudeM,        simtoken::kAltitudeFt,        simtoken::kBank,
+      simtoken::kMagneticHeading,  simtoken::kMagneticVariation, simtoken::kTrueHeading,
+      simtoken::kEngine1Activity,  simtoken::kEngine2Activity,   simtoken::kFuelTank1,
+      simtoken::kFuelTank3,        simtoken::kFuelTank2,         simtoken::kOutsideAirTemperature,
+      simtoken::kWindEast,         simtoken::kWindNorth,         simtoken::kAmbientPressure,
+      simtoken::kInletTemperature, simtoken::kEngine1Lever,      simtoken::kEngine1Egt,
+      simtoken::kEngine2Lever,     simtoken::kEngine2Egt,        simtoken::kRadioAltitudeM,
+      simtoken::kEngine1N1,        simtoken::kEngine1N2,         simtoken::kEngine1Thrust,
+      simtoken::kEngine1FuelFlow,  simtoken::kEngine2N1,         simtoken::kEngine2N2,
+      simtoken::kEngine2Thrust,    simtoken::kEngine2FuelFlow,   simtoken::kAngleOfAttack};
   StartInAir(47.0, -122.0, 10000.0, 250.0, 0.0);
   sim_.AdvanceToNextFrame();
-  for (int id : tokens) {
-    SCOPED_TRACE(id);
-    ASSERT_EQ(sim_.Tokens().count(static_cast<GAUGE_TOKEN>(id)), 1u);
-    EXPECT_TRUE(std::isfinite(Token(id)));
+  for (const simtoken::TokenInfo& token : tokens) {
+    SCOPED_TRACE(token.id);
+    ASSERT_EQ(sim_.Tokens().count(token.id), 1u);
+    EXPECT_TRUE(std::isfinite(Token(token)));
   }
-  EXPECT_NEAR(Token(71) / 111130.40236, 47.0, 0.01);
-  EXPECT_NEAR(Token(72) / 781874922259.2, 360.0 - 122.0, 1e-9);  // west counts on past 180
+  EXPECT_NEAR(Token(simtoken::kLatitude) / 111130.40236, 47.0, 0.01);
+  EXPECT_NEAR(Token(simtoken::kLongitude) / 781874922259.2, 360.0 - 122.0, 1e-9);  // west counts on past 180
 }
 
 TEST_F(AircraftTest, CompassTokensUseTheFmcsVariationModel) {
@@ -93,10 +106,10 @@ TEST_F(AircraftTest, CompassTokensUseTheFmcsVariationModel) {
     const double variation = RadToDeg(MagneticVariation(DegToRad(State().position.latitudeDeg),
                                                         DegToRad(State().position.longitudeDeg), 0.0,
                                                         JulianDay(89, 1, 1), IGRF_1995, nullptr));
-    EXPECT_NEAR(Token(82), variation, 1e-12);
-    EXPECT_EQ(Token(86), c.heading);
+    EXPECT_NEAR(Token(simtoken::kMagneticVariation), variation, 1e-12);
+    EXPECT_EQ(Token(simtoken::kTrueHeading), c.heading);
     double magnetic = std::fmod(c.heading - variation + 360.0, 360.0);
-    EXPECT_NEAR(Token(81), magnetic, 1e-9);
+    EXPECT_NEAR(Token(simtoken::kMagneticHeading), magnetic, 1e-9);
   }
 }
 

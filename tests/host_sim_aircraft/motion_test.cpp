@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "aircraft_fixture.h"
+#include "common/sim/sim_tokens.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ TEST_F(AircraftTest, AnHourAtConstantHeadingFollowsTheRhumbLine) {
   StartInAir(40.0, -30.0, 35000.0, 260.0, 57.0);
   const double lat0 = State().position.latitudeDeg, lon0 = State().position.longitudeDeg;
   Fly(3600 * 1000);
-  const double lat = Token(71) / 111130.40236;
-  double lon = Token(72) / 781874922259.2;
+  const double lat = Token(simtoken::kLatitude) / 111130.40236;
+  double lon = Token(simtoken::kLongitude) / 781874922259.2;
   if (lon > 180.0) lon -= 360.0;
 
   const GeographicLib::Rhumb rhumb(kSphereRadiusM, 0.0);
@@ -59,8 +60,8 @@ TEST_F(AircraftTest, GroundSpeedAndTrackAreTheWindTriangle) {
     EXPECT_NEAR(State().groundSpeedKt, std::hypot(east, north), 1e-6);
     EXPECT_NEAR(State().trackDeg, track, 1e-6);
     // The wind tokens carry the same wind, as the FMC converts them.
-    EXPECT_NEAR(Token(345) * 1.9394, c.windKt * std::sin((c.windFromDeg + 180) * rad), 1e-9);
-    EXPECT_NEAR(Token(347) * 1.9394, c.windKt * std::cos((c.windFromDeg + 180) * rad), 1e-9);
+    EXPECT_NEAR(Token(simtoken::kWindEast) * 1.9394, c.windKt * std::sin((c.windFromDeg + 180) * rad), 1e-9);
+    EXPECT_NEAR(Token(simtoken::kWindNorth) * 1.9394, c.windKt * std::cos((c.windFromDeg + 180) * rad), 1e-9);
     // The position moved along the track, not the heading.
     const GeographicLib::Rhumb rhumb(kSphereRadiusM, 0.0);
     double s12 = 0, azi = 0;
@@ -77,8 +78,8 @@ TEST_F(AircraftTest, WindBetweenLayersIsLinearInItsComponents) {
   StartInAir(10.0, 20.0, 20000.0, 300.0, 0.0);
   sim_.AdvanceToNextFrame();
   // From the west at 40 kt blows east (+40 east); from the north at 80 blows south.
-  EXPECT_NEAR(Token(345) * 1.9394, 20.0, 1e-9);
-  EXPECT_NEAR(Token(347) * 1.9394, -40.0, 1e-9);
+  EXPECT_NEAR(Token(simtoken::kWindEast) * 1.9394, 20.0, 1e-9);
+  EXPECT_NEAR(Token(simtoken::kWindNorth) * 1.9394, -40.0, 1e-9);
 }
 
 // A flight in a simulator of its own, from the files to the last frame: every

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "aircraft_fixture.h"
+#include "common/sim/sim_tokens.h"
 
 namespace {
 
@@ -25,14 +26,14 @@ double HeadingChange(double a, double b) {
 TEST_F(AircraftTest, BankMovesTowardTheCommandAtTheRollRate) {
   StartInAir(47.0, -122.0, 5000.0, 250.0, 90.0);
   EXPECT_EQ(State().bankDeg, 0.0);
-  EXPECT_EQ(Token(79), 0.0);
+  EXPECT_EQ(Token(simtoken::kBank), 0.0);
   aircraft_->CommandBank(25.0);
   // Frames of 55 ms: after 2.2 s (40 frames) the bank is 5 deg/s x 2.2 s = 11 deg.
   Fly(2200);
   const double after = State().bankDeg;
   EXPECT_NEAR(after, 5.0 * State().elapsedMs / 1000.0, 1e-9);
   // Right wing down shows as 360 - bank on token 79.
-  EXPECT_NEAR(Token(79), 360.0 - after, 1e-9);
+  EXPECT_NEAR(Token(simtoken::kBank), 360.0 - after, 1e-9);
   // No step rolls more than 5 deg/s x the frame period, and it settles on the command.
   double last = State().bankDeg;
   double maxRate = 0.0;
@@ -48,7 +49,7 @@ TEST_F(AircraftTest, BankMovesTowardTheCommandAtTheRollRate) {
   aircraft_->CommandBank(-10.0);
   Fly(10000);
   EXPECT_DOUBLE_EQ(State().bankDeg, -10.0);
-  EXPECT_NEAR(Token(79), 10.0, 1e-9);
+  EXPECT_NEAR(Token(simtoken::kBank), 10.0, 1e-9);
 }
 
 TEST_F(AircraftTest, CommandedBankIsHeldWithinTheLimit) {
@@ -91,7 +92,7 @@ TEST_F(AircraftTest, HeadingTurnsAtGTanBankOverTrueAirspeed) {
     const double expected = kG * std::tan(c.bankDeg * kRad) / (tas * kFps) / kRad * seconds;
     EXPECT_NEAR(HeadingChange(h0, State().trueHeadingDeg), expected, std::fabs(expected) * 1e-3);
     // Token 86 and 81 follow the turning heading.
-    EXPECT_NEAR(Token(86), State().trueHeadingDeg, 1e-9);
+    EXPECT_NEAR(Token(simtoken::kTrueHeading), State().trueHeadingDeg, 1e-9);
   }
 }
 

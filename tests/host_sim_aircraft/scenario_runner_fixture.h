@@ -20,6 +20,12 @@
 
 class ScenarioRunnerTest : public ::testing::Test {
  protected:
+  // Tokens no module and no aircraft writes, free for a test's own values; the
+  // scripts of the tests name them by these numbers.
+  static constexpr GAUGE_TOKEN kFreeToken = 700;
+  static constexpr GAUGE_TOKEN kSecondFreeToken = 701;
+  static constexpr GAUGE_TOKEN kThirdFreeToken = 777;
+
   enum class SampleAircraft { kLaidOut, kNone };
   // name: the temporary folders' prefix.
   explicit ScenarioRunnerTest(const std::string& name, SampleAircraft aircraft = SampleAircraft::kLaidOut);

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "aircraft_fixture.h"
+#include "common/sim/sim_tokens.h"
 #include "peers/systems/systems_peer.h"
 
 // Named: the test sources are built as one unit beside other anonymous helpers.
@@ -73,8 +74,8 @@ class TakeoffCrosswindTest : public AircraftTest {
     if (t.windKt > 0.0) aircraft_->SetWindLayer({0.0, t.windFromDeg, t.windKt});
     aircraft_->StartParked({{kRunwayLat, kRunwayLon}, t.runwayDeg});
     Attach();
-    sim_.SetToken(static_cast<GAUGE_TOKEN>(558), 1.0);
-    sim_.SetToken(static_cast<GAUGE_TOKEN>(568), 1.0);
+    sim_.SetToken(simtoken::kEngine1Lever.id, 1.0);
+    sim_.SetToken(simtoken::kEngine2Lever.id, 1.0);
     ASSERT_TRUE(peer_.SetMcpSpeed(150));
     ASSERT_TRUE(peer_.SetMcpAltitude(10000.0));
     ASSERT_TRUE(peer_.PressToga());
@@ -125,8 +126,8 @@ TEST_F(TakeoffCrosswindTest, AfterLiftoffToHoldsTheRunwayTrackForAMinute) {
       ++frames;
     }
     ASSERT_FALSE(State().onGround);
-    sim_.SetToken(static_cast<GAUGE_TOKEN>(558), 0.7);
-    sim_.SetToken(static_cast<GAUGE_TOKEN>(568), 0.7);
+    sim_.SetToken(simtoken::kEngine1Lever.id, 0.7);
+    sim_.SetToken(simtoken::kEngine2Lever.id, 0.7);
     const uint64_t liftoffMs = State().elapsedMs;
     double maxCross = 0.0, maxSettledTrackError = 0.0, maxHeadingChange = 0.0, maxBank = 0.0;
     while (State().elapsedMs < liftoffMs + 60000) {

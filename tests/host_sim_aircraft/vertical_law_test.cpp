@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "aircraft_fixture.h"
+#include "common/sim/sim_tokens.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(AircraftTest, RateIsReachedWithLimitedAccelerationAndTheLevelOffIsCapture
       beyond = std::max(beyond, (State().altitudeFt - c.levelOffFt) * (c.fpm > 0 ? 1.0 : -1.0));
       last = vs;
       // The vertical speed token shows the law's rate.
-      EXPECT_NEAR(Token(65) * 0.7689, vs, 1.0);
+      EXPECT_NEAR(Token(simtoken::kVerticalSpeed) * 0.7689, vs, 1.0);
     }
     EXPECT_LE(maxStep, 200.0 + 1e-6);  // ft/min per second, accelerating and capturing alike
     EXPECT_LE(peakRate, std::fabs(c.fpm) + 1e-9);
@@ -81,8 +82,8 @@ TEST_F(AircraftTest, SpeedOnPitchHoldsTheCalibratedAirspeedWithThePresentThrust)
     SCOPED_TRACE(c.lever);
     StartInAir(47.0, -122.0, 10000.0, 250.0, 90.0);
     aircraft_->SetLevers(c.lever);
-    sim_.SetToken(static_cast<GAUGE_TOKEN>(558), c.lever);
-    sim_.SetToken(static_cast<GAUGE_TOKEN>(568), c.lever);
+    sim_.SetToken(simtoken::kEngine1Lever.id, c.lever);
+    sim_.SetToken(simtoken::kEngine2Lever.id, c.lever);
     aircraft_->CommandVerticalLaw(Speed(c.casKt, c.climbs ? 30000.0 : 2000.0));
     Fly(90000);
     EXPECT_NEAR(State().calibratedAirspeedKt, c.casKt, 2.0);
@@ -97,8 +98,8 @@ TEST_F(AircraftTest, SpeedOnPitchHoldsTheCalibratedAirspeedWithThePresentThrust)
 TEST_F(AircraftTest, SpeedOnPitchHoldsTheMach) {
   StartInAir(47.0, -122.0, 30000.0, 270.0, 90.0);
   aircraft_->SetLevers(1.0);
-  sim_.SetToken(static_cast<GAUGE_TOKEN>(558), 1.0);
-  sim_.SetToken(static_cast<GAUGE_TOKEN>(568), 1.0);
+  sim_.SetToken(simtoken::kEngine1Lever.id, 1.0);
+  sim_.SetToken(simtoken::kEngine2Lever.id, 1.0);
   VerticalLaw law = Speed(0.0, 37000.0);
   law.holdMach = true;
   law.mach = 0.78;
@@ -106,7 +107,7 @@ TEST_F(AircraftTest, SpeedOnPitchHoldsTheMach) {
   // Two minutes: it accelerates from M.70 level, where it once dived for speed.
   Fly(120000);
   EXPECT_NEAR(State().mach, 0.78, 0.005);
-  EXPECT_NEAR(Token(64) / 20480.0, State().mach, 1e-9);
+  EXPECT_NEAR(Token(simtoken::kMach) / 20480.0, State().mach, 1e-9);
   EXPECT_GT(State().verticalSpeedFpm, 0.0);
 }
 
@@ -115,8 +116,8 @@ TEST_F(AircraftTest, TakeoffRollRunsAlongTheHeadingAndLiftsOffAtTheRotationSpeed
   aircraft_->StartParked({{47.46, -122.31}, 163.0});
   Attach();
   aircraft_->SetLevers(1.0);
-  sim_.SetToken(static_cast<GAUGE_TOKEN>(558), 1.0);
-  sim_.SetToken(static_cast<GAUGE_TOKEN>(568), 1.0);
+  sim_.SetToken(simtoken::kEngine1Lever.id, 1.0);
+  sim_.SetToken(simtoken::kEngine2Lever.id, 1.0);
   // Full thrust without a takeoff roll: the brakes hold it.
   Fly(5000);
   EXPECT_EQ(State().position.latitudeDeg, 47.46);
@@ -132,7 +133,7 @@ TEST_F(AircraftTest, TakeoffRollRunsAlongTheHeadingAndLiftsOffAtTheRotationSpeed
       EXPECT_GE(State().calibratedAirspeedKt, lastCas);
       EXPECT_LT(State().calibratedAirspeedKt, 150.0);
       EXPECT_EQ(State().altitudeFt, 430.0);
-      EXPECT_EQ(Token(60), 1.0);
+      EXPECT_EQ(Token(simtoken::kOnGround), 1.0);
     }
     lastCas = State().calibratedAirspeedKt;
   }
@@ -151,7 +152,7 @@ TEST_F(AircraftTest, TakeoffRollRunsAlongTheHeadingAndLiftsOffAtTheRotationSpeed
   EXPECT_GT(State().distanceFlownNm, 0.3);
   // Then it climbs away on the law.
   Fly(30000);
-  EXPECT_EQ(Token(60), 0.0);
+  EXPECT_EQ(Token(simtoken::kOnGround), 0.0);
   EXPECT_GT(State().altitudeFt, 430.0 + 300.0);
   EXPECT_GT(State().verticalSpeedFpm, 500.0);
 }
@@ -270,8 +271,8 @@ TEST_F(AircraftTest, SpeedOnPitchNeverDescendsInAClimbWhileItAccelerates) {
     StartInAir(47.0, -122.0, c.startFt, c.startCasKt, 90.0);
     if (c.lever >= 0.0) {
       aircraft_->SetLevers(c.lever);
-      sim_.SetToken(static_cast<GAUGE_TOKEN>(558), c.lever);
-      sim_.SetToken(static_cast<GAUGE_TOKEN>(568), c.lever);
+      sim_.SetToken(simtoken::kEngine1Lever.id, c.lever);
+      sim_.SetToken(simtoken::kEngine2Lever.id, c.lever);
     }
     VerticalLaw law = Speed(c.casKt, c.startFt + 8000.0);
     law.holdMach = c.mach > 0.0;

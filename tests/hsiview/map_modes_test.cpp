@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "common/sim/sim_tokens.h"
 #include "tests/hsiview/map_world.h"
 
 namespace map_modes_test {
@@ -88,8 +89,8 @@ TEST_F(MapModesTest, HeadingReadoutRoundsToZero) {
 
 TEST_F(MapModesTest, TrendVectorByRangeAndAfterTheBank) {
   Track(0, 300);
-  w.SetToken(79, 20);
-  w.SetToken(1, 1000);
+  w.SetToken(simtoken::kBank, 20);
+  w.SetToken(simtoken::kTickCount, 1000);
   auto arcs = [&] { return InColour(PrimitiveKind::kArc, kWhite).size(); };
   const struct {
     int range;
@@ -108,20 +109,20 @@ TEST_F(MapModesTest, TrendVectorByRangeAndAfterTheBank) {
     int offAfter;
   } level[] = {{5000.0, 91}, {65500.0, 92}};
   for (const auto& c : level) {
-    w.SetToken(79, 20);
-    w.SetToken(1, c.start);
+    w.SetToken(simtoken::kBank, 20);
+    w.SetToken(simtoken::kTickCount, c.start);
     Draw();
-    w.SetToken(79, 0.5);
-    w.SetToken(1, std::fmod(c.start + 90, 65536.0));  // drawn 90 ticks after the bank
+    w.SetToken(simtoken::kBank, 0.5);
+    w.SetToken(simtoken::kTickCount, std::fmod(c.start + 90, 65536.0));  // drawn 90 ticks after the bank
     Draw();
     EXPECT_EQ(arcs(), 3u) << c.start;
-    w.SetToken(1, std::fmod(c.start + c.offAfter, 65536.0));
+    w.SetToken(simtoken::kTickCount, std::fmod(c.start + c.offAfter, 65536.0));
     Draw();
     EXPECT_EQ(arcs(), 0u) << c.start;
   }
   // A bank of 180.5 is -179.5: a left bank, centred right of the aircraft.
-  w.SetToken(79, 180.5);
-  w.SetToken(1, 2000);
+  w.SetToken(simtoken::kBank, 180.5);
+  w.SetToken(simtoken::kTickCount, 2000);
   Draw();
   ASSERT_EQ(arcs(), 3u);
   EXPECT_NEAR(InColour(PrimitiveKind::kArc, kWhite)[0]->rect.x, kCx, 0.01);
@@ -130,8 +131,8 @@ TEST_F(MapModesTest, TrendVectorByRangeAndAfterTheBank) {
 // Without air data the segment length has no source: the frame goes on without it.
 TEST_F(MapModesTest, TrendVectorNeedsTheAirData) {
   Track(0, 300);
-  w.SetToken(79, 20);
-  w.SetToken(1, 1000);
+  w.SetToken(simtoken::kBank, 20);
+  w.SetToken(simtoken::kTickCount, 1000);
   w.Systems().airData = nullptr;
   Draw();
   EXPECT_TRUE(InColour(PrimitiveKind::kArc, kWhite).empty());
@@ -141,9 +142,9 @@ TEST_F(MapModesTest, TrendVectorNeedsTheAirData) {
 
 TEST_F(MapModesTest, AltitudeRangeArcWithinTheRange) {
   Track(0, 300);
-  w.SetToken(74, 10000);
+  w.SetToken(simtoken::kAltitudeFt, 10000);
   w.Autoflight().selectedAltitude = 5000;
-  w.SetToken(65, -1000 / 0.7689);
+  w.SetToken(simtoken::kVerticalSpeed, -1000 / 0.7689);
   Range(40);
   Draw();
   const auto arcs = InColour(PrimitiveKind::kArc, kGreen);
@@ -195,8 +196,8 @@ TEST_F(MapModesTest, WithoutAutoflightNoRangeArcNorPathDeviation) {
   void* autoflight = w.Block().slot[SLOT_AUTOFLIGHT];
   w.Block().slot[SLOT_AUTOFLIGHT] = nullptr;
   Track(0, 300);
-  w.SetToken(74, 10000);
-  w.SetToken(65, -1000 / 0.7689);
+  w.SetToken(simtoken::kAltitudeFt, 10000);
+  w.SetToken(simtoken::kVerticalSpeed, -1000 / 0.7689);
   w.FmcState().vnavPhase = VNAV_DESCENT;
   w.Systems().verticalDeviation = 100;
   Draw();
@@ -243,10 +244,10 @@ TEST_F(MapModesTest, VorExpandedToFromAndDeviation) {
 
 TEST_F(MapModesTest, IlsExpandedWithoutTheLocalizerBit) {
   Mode(EFIS_MODE_ILS_EXPANDED);
-  w.SetToken(49, 1);
-  w.SetToken(40, 50);
-  w.SetToken(44, 1);
-  w.SetToken(46, 0);
+  w.SetToken(simtoken::kNav1Signal, 1);
+  w.SetToken(simtoken::kLocalizerDeviation, 50);
+  w.SetToken(simtoken::kGlideslopeValid, 1);
+  w.SetToken(simtoken::kNav1ReceiverFlags, 0);
   Draw();
   auto bars = [&] {
     size_t n = 0;
@@ -257,7 +258,7 @@ TEST_F(MapModesTest, IlsExpandedWithoutTheLocalizerBit) {
   const double x0 = 0.94 * 276, y0 = 1.5 * 168;
   EXPECT_FALSE(w.NearOfKind("EHSI", PrimitiveKind::kRectangle, {x0, y0 - 1.5}, 0.01).empty()) << "glideslope scale";
   ASSERT_NE(Text("HDG"), nullptr);
-  w.SetToken(46, 0x80);
+  w.SetToken(simtoken::kNav1ReceiverFlags, 0x80);
   Draw();
   EXPECT_EQ(bars(), 1u);
 }

@@ -13,6 +13,7 @@
 #include "common/fmc/fix_info_record.h"
 #include "common/fmc/hold_path_record.h"
 #include "common/fmc/perf_record.h"
+#include "common/sim/sim_tokens.h"
 #include "tests/support/display_world.h"
 #include "tests/support/mag_dec_file.h"
 
@@ -49,8 +50,8 @@ class MapWorld {
     w.SetPosition(kMapLat, kMapLon);
     w.SetHeading(0);
     Range(40);
-    w.Sim().SetToken(64, 9288);  // Mach 0.4535: 300 kt true at 15 C
-    w.Sim().SetToken(341, 15);
+    w.SetToken(simtoken::kMach, 9288);  // Mach 0.4535: 300 kt true at 15 C
+    w.SetToken(simtoken::kOutsideAirTemperature, 15);
     w.AirData().trueAirspeed = 300;
     Fmc().perfAct = &perf;
     Fmc().fixInfo1 = &fix1;
@@ -75,8 +76,8 @@ class MapWorld {
   // Ground speed kt along a true track (degrees), in the air.
   void Track(double track, double groundSpeed) {
     const double rad = track * 3.141592654 / 180.0;
-    w.Sim().SetToken(555, groundSpeed * std::sin(rad) / 0.592);
-    w.Sim().SetToken(554, groundSpeed * std::cos(rad) / 0.592);
+    w.SetToken(simtoken::kGroundVelocityEast, groundSpeed * std::sin(rad) / 0.592);
+    w.SetToken(simtoken::kGroundVelocityNorth, groundSpeed * std::cos(rad) / 0.592);
   }
   void IrsInvalid() {
     for (int i = 0; i < IRS_COUNT; ++i) w.Irs().irsHeading[i] = 400;

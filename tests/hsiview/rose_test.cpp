@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/geo/angle_units.h"
+#include "common/sim/sim_tokens.h"
 #include "tests/support/display_world.h"
 
 namespace {
@@ -25,7 +26,7 @@ class RoseTest : public ::testing::Test {
   void SetUp() override {
     Mode(EFIS_MODE_VOR);
     w.SetHeading(90);
-    w.SetToken(107, 90);
+    w.SetToken(simtoken::kSelectedHeading, 90);
   }
   void Mode(int32_t mode) {
     w.Systems().efisSettings[0].mode = mode;
@@ -78,12 +79,12 @@ TEST_F(RoseTest, HeadingBoxShowsTheMagneticHeadingNearNorth) {
 }
 
 TEST_F(RoseTest, TrueReferenceTurnsRoseAndSelectedHeadingButNotCourseOrTrack) {
-  w.SetToken(82, 10);  // 10 degrees east: true 120, magnetic 110
+  w.SetToken(simtoken::kMagneticVariation, 10);  // 10 degrees east: true 120, magnetic 110
   w.SetHeading(120);
-  w.SetToken(107, 120);
+  w.SetToken(simtoken::kSelectedHeading, 120);
   // Ground velocity along true 120 (track 110 magnetic).
-  w.SetToken(555, 300 * std::sin(120 * geo::kPiTo9Places / 180));
-  w.SetToken(554, 300 * std::cos(120 * geo::kPiTo9Places / 180));
+  w.SetToken(simtoken::kGroundVelocityEast, 300 * std::sin(120 * geo::kPiTo9Places / 180));
+  w.SetToken(simtoken::kGroundVelocityNorth, 300 * std::cos(120 * geo::kPiTo9Places / 180));
   TuneVor(85);
   w.NavRadio().leftCourse = 110;
   w.Systems().magTrueSwitch = 1;
@@ -126,10 +127,10 @@ TEST_F(RoseTest, VorToAndFromWithTheDeviationBar) {
 
 TEST_F(RoseTest, IlsWithoutSignalHasNoBarButItsGlideslopeScale) {
   Mode(EFIS_MODE_ILS);
-  w.SetToken(45, 90);
-  w.SetToken(46, 0x81);
-  w.SetToken(49, 0);
-  w.SetToken(44, 0);
+  w.SetToken(simtoken::kIlsCourse, 90);
+  w.SetToken(simtoken::kNav1ReceiverFlags, 0x81);
+  w.SetToken(simtoken::kNav1Signal, 0);
+  w.SetToken(simtoken::kGlideslopeValid, 0);
   Open();
   EXPECT_TRUE(Shapes(kMagenta, {kCx, kCy - 51}, 30).empty()) << "no deviation bar";
   // The scale's dots at 0.94 of the width (and 6 in), a sixth of the height apart.
@@ -138,21 +139,21 @@ TEST_F(RoseTest, IlsWithoutSignalHasNoBarButItsGlideslopeScale) {
   EXPECT_EQ(Circles({gx, 194.67}).size(), 1u);
   EXPECT_TRUE(Shapes(kMagenta, {gx, kCy}, 8).empty()) << "no glideslope pointer";
 
-  w.SetToken(49, 1);
-  w.SetToken(40, 120);  // half scale right
-  w.SetToken(44, 1);
-  w.SetToken(41, 60);   // half way to the lower outer dot
+  w.SetToken(simtoken::kNav1Signal, 1);
+  w.SetToken(simtoken::kLocalizerDeviation, 120);  // half scale right
+  w.SetToken(simtoken::kGlideslopeValid, 1);
+  w.SetToken(simtoken::kGlideslopeDeviation, 60);  // half way to the lower outer dot
   w.Draw();
   EXPECT_FALSE(Shapes(kMagenta, {kCx + 120 * kR / 240, kCy - 51}).empty());
   EXPECT_FALSE(Shapes(kMagenta, {0.94 * 276, kCy + 60 * (320.0 / 6) / 120}).empty());
 }
 
 TEST_F(RoseTest, WindShownFromOneKnot) {
-  w.SetToken(347, 0.6 / 1.9394);
+  w.SetToken(simtoken::kWindNorth, 0.6 / 1.9394);
   Open();
   EXPECT_EQ(w.Canvas("EHSI").FindTexts("001").size(), 0u);
   EXPECT_EQ(w.Canvas("EHSI").FindTexts("000").size(), 0u);
-  w.SetToken(347, 12.5 / 1.9394);
+  w.SetToken(simtoken::kWindNorth, 12.5 / 1.9394);
   w.Draw();
   const gfx::Primitive* wind = w.Text("EHSI", "013");
   ASSERT_NE(wind, nullptr);

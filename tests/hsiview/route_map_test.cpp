@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "common/sim/sim_tokens.h"
 #include "tests/hsiview/map_world.h"
 
 namespace route_map_test {
@@ -51,12 +52,12 @@ TEST_F(RouteMapTest, ActiveRouteInMagentaWithItsActiveWaypoint) {
   EXPECT_FALSE(InColour(PrimitiveKind::kPath, kMagenta).empty()) << "the route line";
   EXPECT_NE(Text("10.0nm"), nullptr) << "active waypoint distance";
   // 10 nm at 300 kt from 12:00:00 is two minutes.
-  w.SetToken(6, 12);
-  w.SetToken(7, 0);
-  w.SetToken(5, 0);
+  w.SetToken(simtoken::kUtcHour, 12);
+  w.SetToken(simtoken::kUtcMinute, 0);
+  w.SetToken(simtoken::kUtcSecond, 0);
   Draw();
   EXPECT_NE(Text("1202.0z"), nullptr);
-  w.SetToken(60, 1);
+  w.SetToken(simtoken::kOnGround, 1);
   Draw();
   EXPECT_NE(Text("------z"), nullptr) << "on the ground";
 }

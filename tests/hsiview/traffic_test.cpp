@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/sim/sim_tokens.h"
 #include "tests/hsiview/map_world.h"
 
 namespace traffic_test {
@@ -39,7 +40,7 @@ class TrafficTest : public ::testing::Test, public MapWorld {
     w.Systems().tcasMode = TCAS_MODE_TA_RA;
     w.Systems().efisSettings[0].tfcSwitch = 1;
     w.Electrical().leftBusPower = ELECTRICAL_POWERED;
-    w.SetToken(614, 3000 * 0.3048);
+    w.SetToken(simtoken::kRadioAltitudeM, 3000 * 0.3048);
   }
 };
 
@@ -76,11 +77,11 @@ TEST_F(TrafficTest, FiltersByAltitudeSwitchAndRange) {
 }
 
 TEST_F(TrafficTest, Annunciations) {
-  w.SetToken(614, 900 * 0.3048);
+  w.SetToken(simtoken::kRadioAltitudeM, 900 * 0.3048);
   Draw();
   EXPECT_NE(Text("TFC"), nullptr);
   EXPECT_NE(Text("TA ONLY"), nullptr);
-  w.SetToken(614, 1200 * 0.3048);
+  w.SetToken(simtoken::kRadioAltitudeM, 1200 * 0.3048);
   Draw();
   EXPECT_NE(Text("TFC"), nullptr);
   EXPECT_EQ(Count("TA ONLY"), 0u);

@@ -14,9 +14,9 @@ class AircraftFollowerTest : public PeerOnTokensTest {};
 
 TEST_F(AircraftFollowerTest, FollowsRadioAltitudeAndEnginesWhileOn) {
   SystemsBlock& block = *peer_.Block();
-  tokens_[614] = (2500.0 + 17.0) * 0.3048;
-  tokens_[131] = 1.0;
-  tokens_[166] = 0.0;
+  SetToken(simtoken::kRadioAltitudeM, (2500.0 + 17.0) * 0.3048);
+  SetToken(simtoken::kEngine1Activity, 1.0);
+  SetToken(simtoken::kEngine2Activity, 0.0);
   peer_.Tick(55);
   // Not following: the records keep what they had.
   EXPECT_EQ(block.autoflight()->radioAltitude, 0.0);
@@ -31,8 +31,8 @@ TEST_F(AircraftFollowerTest, FollowsRadioAltitudeAndEnginesWhileOn) {
   EXPECT_EQ(block.irs()->engineRunRight, 0);
 
   // An engine that stops drops its run flag.
-  tokens_[131] = 0.0;
-  tokens_[166] = 1.0;
+  SetToken(simtoken::kEngine1Activity, 0.0);
+  SetToken(simtoken::kEngine2Activity, 1.0);
   peer_.Tick(55);
   EXPECT_EQ(block.irs()->engineRunLeft, 0);
   EXPECT_EQ(block.irs()->engineRunRight, 1);

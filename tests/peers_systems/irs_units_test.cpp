@@ -19,9 +19,9 @@ class IrsUnitsTest : public PeerOnTokensTest {
 
   // The simulator's raw units: west longitudes count on past 180.
   void PlaceAircraft(double lat, double lon, double trueHeading) {
-    tokens_[71] = lat * kLatUnitsPerDegree;
-    tokens_[72] = (lon < 0 ? lon + 360.0 : lon) * kLonUnitsPerDegree;
-    tokens_[86] = trueHeading;
+    SetToken(simtoken::kLatitude, lat * kLatUnitsPerDegree);
+    SetToken(simtoken::kLongitude, (lon < 0 ? lon + 360.0 : lon) * kLonUnitsPerDegree);
+    SetToken(simtoken::kTrueHeading, trueHeading);
   }
   IrsRecord& Irs() { return *peer_.Block()->irs(); }
   void ExpectReports(int unit, double lat, double lon, double heading) {

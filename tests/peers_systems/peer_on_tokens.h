@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 
+#include "common/sim/sim_tokens.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 
@@ -25,6 +26,8 @@ class PeerOnTokensTest : public ::testing::Test {
     peer_.SetFlightControls({});
     peer_.Stop();
   }
+
+  void SetToken(const simtoken::TokenInfo& token, double value) { tokens_[token.id] = value; }
 
   std::map<int32_t, double> tokens_;
   systems::SystemsPeer peer_;

@@ -27,14 +27,14 @@ class PitchAutopilotTest : public PeerOnTokensTest {
   }
 
   void OnGround(double elevationFt) {
-    tokens_[60] = 1.0;
-    tokens_[74] = elevationFt;
-    tokens_[614] = 17.0 * 0.3048;
+    SetToken(simtoken::kOnGround, 1.0);
+    SetToken(simtoken::kAltitudeFt, elevationFt);
+    SetToken(simtoken::kRadioAltitudeM, 17.0 * 0.3048);
   }
   void InAir(double altitudeFt, double radioAltitudeFt) {
-    tokens_[60] = 0.0;
-    tokens_[74] = altitudeFt;
-    tokens_[614] = (radioAltitudeFt + 17.0) * 0.3048;
+    SetToken(simtoken::kOnGround, 0.0);
+    SetToken(simtoken::kAltitudeFt, altitudeFt);
+    SetToken(simtoken::kRadioAltitudeM, (radioAltitudeFt + 17.0) * 0.3048);
   }
   // One frame; the path commanded in it, if any.
   std::optional<PitchCommand> Frame() {

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int32_t kHeadingToken = 81;
-constexpr int32_t kRadioAltitudeToken = 614;
-
 class RollAutopilotTest : public PeerOnTokensTest {
  protected:
   void SetUp() override {
@@ -28,8 +25,8 @@ class RollAutopilotTest : public PeerOnTokensTest {
     SetHeading(90.0);
   }
 
-  void SetHeading(double magnetic) { tokens_[kHeadingToken] = magnetic; }
-  void SetRadioAltitude(double feet) { tokens_[kRadioAltitudeToken] = (feet + 17.0) * 0.3048; }
+  void SetHeading(double magnetic) { SetToken(simtoken::kMagneticHeading, magnetic); }
+  void SetRadioAltitude(double feet) { SetToken(simtoken::kRadioAltitudeM, (feet + 17.0) * 0.3048); }
   // The guidance's outputs.
   void Guidance(int32_t valid, int32_t status, float course) {
     systems().lnavValid = valid;

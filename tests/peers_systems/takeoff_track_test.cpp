@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/sim/sim_tokens.h"
 #include "host/win/host.h"
 #include "peers/systems/ground_track.h"
 #include "peers/systems/systems_peer.h"
@@ -21,6 +22,8 @@ constexpr double kRad = std::numbers::pi / 180.0;
 struct AircraftTokens {
   std::map<int32_t, double> values;
 
+  void Set(const simtoken::TokenInfo& token, double value) { values[token.id] = value; }
+
   systems::SimulatorVariables Variables() {
     return [this](int32_t token) {
       auto it = values.find(token);
@@ -28,23 +31,23 @@ struct AircraftTokens {
     };
   }
   void OnGround(bool onGround) {
-    values[60] = onGround ? 1.0 : 0.0;
-    values[614] = ((onGround ? 0.0 : 800.0) + 17.0) * 0.3048;
+    Set(simtoken::kOnGround, onGround ? 1.0 : 0.0);
+    Set(simtoken::kRadioAltitudeM, ((onGround ? 0.0 : 800.0) + 17.0) * 0.3048);
   }
   // True airspeed (kt) at an outside air temperature, through the Mach token.
   void Air(double tasKt, double oatC, double fpm) {
-    values[341] = oatC;
-    values[64] = tasKt / (661.4786 * std::sqrt((oatC + 273.15) / 288.15)) * 20480.0;
-    values[65] = fpm / 0.7689;
+    Set(simtoken::kOutsideAirTemperature, oatC);
+    Set(simtoken::kMach, tasKt / (661.4786 * std::sqrt((oatC + 273.15) / 288.15)) * 20480.0);
+    Set(simtoken::kVerticalSpeed, fpm / 0.7689);
   }
   void Heading(double trueDeg, double variationDeg = 0.0) {
-    values[86] = trueDeg;
-    values[81] = std::fmod(trueDeg - variationDeg + 360.0, 360.0);
+    Set(simtoken::kTrueHeading, trueDeg);
+    Set(simtoken::kMagneticHeading, std::fmod(trueDeg - variationDeg + 360.0, 360.0));
   }
   // The wind blowing from a true direction, as the velocity of the air (m/s).
   void Wind(double fromDeg, double kt) {
-    values[345] = -kt * std::sin(fromDeg * kRad) / 1.9394;
-    values[347] = -kt * std::cos(fromDeg * kRad) / 1.9394;
+    Set(simtoken::kWindEast, -kt * std::sin(fromDeg * kRad) / 1.9394);
+    Set(simtoken::kWindNorth, -kt * std::cos(fromDeg * kRad) / 1.9394);
   }
 };
 
@@ -229,10 +232,10 @@ TEST_F(TakeoffTrackTest, ArmedLnavTakesOverAbove50FeetAndTheRunwayTrackIsForgott
   systems().lnavStatus = LNAV_STATUS_STEER;
   systems().lnavCourse = 200.0f;  // magnetic: heading 180 true is 195 magnetic
   AirborneOnHeading(183.0);
-  tokens_.values[614] = (40.0 + 17.0) * 0.3048;
+  tokens_.Set(simtoken::kRadioAltitudeM, (40.0 + 17.0) * 0.3048);
   EXPECT_NEAR(Frame(), -6.0, 1e-9);  // still TO below 50 ft
   EXPECT_EQ(autoflight().rollMode, ROLL_MODE_TO);
-  tokens_.values[614] = (60.0 + 17.0) * 0.3048;
+  tokens_.Set(simtoken::kRadioAltitudeM, (60.0 + 17.0) * 0.3048);
   EXPECT_NEAR(Frame(), 4.0, 1e-9);  // LNAV steers 200 from 198 magnetic
   EXPECT_EQ(autoflight().rollMode, ROLL_MODE_LNAV);
   EXPECT_FALSE(peer_.Autopilot().RunwayTrackDeg().has_value());

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "common/sim/sim_tokens.h"
 #include "host/gfx/recorded_cairo_canvas.h"
 #include "tests/support/test_paths.h"
 
@@ -60,7 +61,7 @@ DisplayWorld::DisplayWorld(const std::string& module, DisplayWorldOptions option
     Systems().ehsiBrightness = 32;
     Systems().airData = &airData_;
   }
-  sim_.SetToken(60, 0);
+  sim_.SetToken(simtoken::kOnGround.id, 0);
 }
 
 DisplayWorld::~DisplayWorld() {
@@ -95,8 +96,8 @@ void DisplayWorld::WithdrawFmc() {
 }
 
 void DisplayWorld::SetPosition(double lat, double lon) {
-  sim_.SetToken(71, lat * 111130.40236);
-  sim_.SetToken(72, (lon < 0 ? lon + 360.0 : lon) * 781874922259.2);
+  sim_.SetToken(simtoken::kLatitude.id, lat * 111130.40236);
+  sim_.SetToken(simtoken::kLongitude.id, (lon < 0 ? lon + 360.0 : lon) * 781874922259.2);
   fmcState_->fmcLat = lat;
   fmcState_->fmcLon = lon;
   if (peer_.Running())
@@ -107,7 +108,7 @@ void DisplayWorld::SetPosition(double lat, double lon) {
 }
 
 void DisplayWorld::SetHeading(double trueHeading) {
-  sim_.SetToken(86, trueHeading);
+  sim_.SetToken(simtoken::kTrueHeading.id, trueHeading);
   if (peer_.Running())
     for (int i = 0; i < IRS_COUNT; ++i) Irs().irsHeading[i] = trueHeading;
 }

@@ -17,6 +17,7 @@
 #include "common/fmc/nav_radio_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 #include "host/gfx/recording_canvas.h"
 #include "host/sim/simulator.h"
@@ -75,7 +76,7 @@ class DisplayWorld {
   // The aircraft where the simulator and the FMC place it, IRS valid there.
   void SetPosition(double lat, double lon);
   void SetHeading(double trueHeading);
-  void SetToken(int id, double value) { sim_.SetToken(id, value); }
+  void SetToken(const simtoken::TokenInfo& token, double value) { sim_.SetToken(token.id, value); }
   void SetCalculator(const std::string& name, double value) { sim_.SetCalculatorValue(name, value); }
 
   // Navigation arrays as acsys publishes them (sorted by latitude here).
