@@ -4,7 +4,8 @@
 # Fails (and names each file, line and text) when a source or header of the
 # modules (fmcore, acsys, adiview, hsiview, eicasview)
 #   - reads a token by its number: tokens[40], ReadToken(79), ReadSimToken(1),
-#     ReadSimVariable(41), static_cast<GAUGE_TOKEN>(1) instead of its row of common/sim/sim_tokens.h;
+#     ReadSimVariable(41), static_cast<GAUGE_TOKEN>(1), or names one by a number
+#     (constexpr GAUGE_TOKEN kBeacon = 368) instead of its row of common/sim/sim_tokens.h;
 #   - compares or sets a mode word of the shared records with a bare number
 #     (autothrottleMode < 2, pitchSubmode = 1, vnavPhaseCode == 0 ...) instead
 #     of the value names beside the record's field;
@@ -25,6 +26,8 @@ set(TOKEN_ONLY_FOLDERS tests bench)
 set(MODE_WORDS "lnavStatus|vnavPhaseCode|autothrottleSubmode|pitchSubmode|autothrottleMode|pitchModeArmed|pitchMode|rollModeArmed|rollMode|afdsStatus|thrustReferenceMode|tcasMode|vorTuneModeLeft|vorTuneModeRight|irsMode")
 # A token array or map may carry a prefix or a member's underscore (g_tokens[71], tokens_[60]).
 set(TOKEN_READ "(^|[^A-Za-z0-9_])([a-z_]*tokens_?@LB@|[A-Za-z]*Token[A-Za-z]*\\(|ReadSimVariable\\(|static_cast<GAUGE_TOKEN>\\()[ \t]*-?[0-9]")
+# A module's own name for a token given by number (tests may name spare tokens).
+set(TOKEN_NAMED_BY_NUMBER "GAUGE_TOKEN[ \t]+[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*-?[0-9]")
 # A mode word (a field, or an element of irsMode), an operator and a number.
 set(MODE_CODE "(^|[^A-Za-z0-9_])(${MODE_WORDS})(@LB@[^@]*@RB@)?[ \t]*(==|!=|<=|>=|<|>|=)[ \t]*-?[0-9]")
 
@@ -58,7 +61,7 @@ foreach(folder IN LISTS MODULES TOKEN_ONLY_FOLDERS)
       string(REGEX REPLACE "//.*$" "" code "${source}")
       string(REGEX REPLACE "(int|int32_t|int8_t)[ \t]+(${MODE_WORDS})[ \t]*=[ \t]*0([^0-9]|$)" "\\3" code "${code}")
       set(why "")
-      if(code MATCHES "${TOKEN_READ}")
+      if(code MATCHES "${TOKEN_READ}" OR (modeCodes AND code MATCHES "${TOKEN_NAMED_BY_NUMBER}"))
         set(why "token by number")
       elseif(modeCodes AND code MATCHES "${MODE_CODE}")
         set(why "bare mode code")

@@ -12,8 +12,14 @@ struct EngineTokenIds {
       fuelCut, engineSwitch;
 };
 constexpr EngineTokenIds kEngineTokens[2] = {
-    {624, 625, 567, 638, 561, 562, 642, 558, 633, 131, 560, 563},
-    {643, 644, 577, 657, 571, 572, 661, 568, 652, 166, 570, 573},
+    {simtoken::kEngine1N1.id, simtoken::kEngine1N2.id, simtoken::kEngine1Egt.id, simtoken::kEngine1FuelFlow.id,
+     simtoken::kEngine1OilTemperature.id, simtoken::kEngine1Oil.id, simtoken::kEngine1Auxiliary.id,
+     simtoken::kEngine1Lever.id, simtoken::kEngine1Thrust.id, simtoken::kEngine1Activity.id,
+     simtoken::kEngine1FuelCut.id, simtoken::kEngine1Switch.id},
+    {simtoken::kEngine2N1.id, simtoken::kEngine2N2.id, simtoken::kEngine2Egt.id, simtoken::kEngine2FuelFlow.id,
+     simtoken::kEngine2OilTemperature.id, simtoken::kEngine2Oil.id, simtoken::kEngine2Auxiliary.id,
+     simtoken::kEngine2Lever.id, simtoken::kEngine2Thrust.id, simtoken::kEngine2Activity.id,
+     simtoken::kEngine2FuelCut.id, simtoken::kEngine2Switch.id},
 };
 
 }  // namespace

@@ -1,17 +1,18 @@
 #include "acsys/lights/light_table.h"
 
+#include "common/sim/sim_tokens.h"
 #include "common/systems/electrical_record.h"
 
 namespace acsys {
 namespace {
 
 constexpr LightEntry kLights[kLightCount] = {
-    {"MRVNLightOvrdSwitch", "MRVNLightOvrdPower", LightBus::kLeft, 10, 0x100D6},
-    {"MRVNLightNavSwitch", "MRVNLightNavPower", LightBus::kRight, 619, 0x1034B},
-    {"MRVNLightBeaconSwitch", "MRVNLightBeaconPower", LightBus::kRight, 368, 0x102BF},
-    {"MRVNLightStrobeSwitch", "MRVNLightStrobePower", LightBus::kLeft, 11, 0x10018},
-    {"MRVNLightWingSwitch", "MRVNLightWingPower", LightBus::kRightNotShed, 621, 0x1034A},
-    {"MRVNLightRecogSwitch", "MRVNLightRecogPower", LightBus::kRightNotShed, 622, 0x10349},
+    {"MRVNLightOvrdSwitch", "MRVNLightOvrdPower", LightBus::kLeft, simtoken::kPanelLights.id, 0x100D6},
+    {"MRVNLightNavSwitch", "MRVNLightNavPower", LightBus::kRight, simtoken::kNavigationLights.id, 0x1034B},
+    {"MRVNLightBeaconSwitch", "MRVNLightBeaconPower", LightBus::kRight, simtoken::kBeaconLights.id, 0x102BF},
+    {"MRVNLightStrobeSwitch", "MRVNLightStrobePower", LightBus::kLeft, simtoken::kStrobeLights.id, 0x10018},
+    {"MRVNLightWingSwitch", "MRVNLightWingPower", LightBus::kRightNotShed, simtoken::kWingLights.id, 0x1034A},
+    {"MRVNLightRecogSwitch", "MRVNLightRecogPower", LightBus::kRightNotShed, simtoken::kRecognitionLights.id, 0x10349},
     {"MRVNLightPanelSwitch", "MRVNLightPanelPower", LightBus::kLeft, 0, 0},
     {"MRVNLightPedestalSwitch", "MRVNLightPedestalPower", LightBus::kLeft, 0, 0},
     {"MRVNLightTaxiSwitch", "MRVNLightTaxiPower", LightBus::kLeft, kTaxiLightToken, kTaxiLightToggle},

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/sim/sim_tokens.h"
 #include "host/gauge/gauges.h"
 
 struct ElectricalRecord;
@@ -46,11 +47,11 @@ const char* RmiSwitchVariable(int index);
 inline constexpr const char* kMagTrueSwitchVariable = "MRVMagTrueSwitch";
 
 // Simulator lights shared by several switches, and the one that follows AC power.
-inline constexpr GAUGE_TOKEN kTaxiLightToken = 369;
+inline constexpr GAUGE_TOKEN kTaxiLightToken = simtoken::kTaxiLights.id;
 inline constexpr ID32 kTaxiLightToggle = 0x102C0;
-inline constexpr GAUGE_TOKEN kLandingLightToken = 14;
+inline constexpr GAUGE_TOKEN kLandingLightToken = simtoken::kLandingLights.id;
 inline constexpr ID32 kLandingLightToggle = 0x100D7;
-inline constexpr GAUGE_TOKEN kAcPowerLightToken = 620;
+inline constexpr GAUGE_TOKEN kAcPowerLightToken = simtoken::kAcPowerLight.id;
 inline constexpr ID32 kAcPowerLightToggle = 0x10348;
 
 // The bus condition of a light; a null record powers nothing.

@@ -6,13 +6,14 @@
 #include "acsys/lights/light_table.h"
 #include "acsys/thrust/thrust_reference_commands.h"
 #include "common/sim/sim_token_read.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/systems_block.h"
 
 namespace acsys {
 namespace {
 
 constexpr ID32 kTransponderEvent = 0x100B3;
-constexpr GAUGE_TOKEN kTransponderToken = 38;
+constexpr GAUGE_TOKEN kTransponderToken = simtoken::kTransponderCode.id;
 constexpr int32_t kTakeoffSpeedsCode = 501;
 
 void SetSwitch(int32_t* field, double v, const char* variable) {

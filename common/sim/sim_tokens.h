@@ -20,6 +20,8 @@ inline constexpr TokenInfo kUtcSecond{5, "UTC second", "s"};
 inline constexpr TokenInfo kUtcHour{6, "UTC hour", "h"};
 inline constexpr TokenInfo kUtcMinute{7, "UTC minute", "min"};
 inline constexpr TokenInfo kUtcDay{8, "UTC day of year", "days"};
+inline constexpr TokenInfo kPanelLights{10, "panel lights", "1 on"};
+inline constexpr TokenInfo kStrobeLights{11, "strobe lights", "1 on"};
 inline constexpr TokenInfo kLandingLights{14, "landing lights", "1 on"};
 // The ADF frequency: three BCD digits, and the extension (tenths of a kHz, 256
 // and more adding 1000 kHz).
@@ -71,6 +73,7 @@ inline constexpr TokenInfo kWindEast{345, "wind velocity, east component", "m/s"
 inline constexpr TokenInfo kWindNorth{347, "wind velocity, north component", "m/s"};
 inline constexpr TokenInfo kAmbientPressure{348, "ambient pressure", "16384 at sea level"};
 inline constexpr TokenInfo kInletTemperature{350, "engine inlet temperature", "deg C / 256"};
+inline constexpr TokenInfo kBeaconLights{368, "beacon lights", "1 on"};
 inline constexpr TokenInfo kTaxiLights{369, "taxi lights", "1 on"};
 inline constexpr TokenInfo kEngine1Running{406, "engine 1 running", "state"};
 inline constexpr TokenInfo kEngine2Running{445, "engine 2 running", "state"};
@@ -85,9 +88,14 @@ inline constexpr TokenInfo kEngine1Switch{563, "engine 1 engine switch", "state"
 inline constexpr TokenInfo kEngine1Egt{567, "engine 1 exhaust gas temperature", "deg Rankine"};
 inline constexpr TokenInfo kEngine2Lever{568, "engine 2 throttle lever", "0..1"};
 inline constexpr TokenInfo kEngine2FuelCut{570, "engine 2 fuel cut condition", "state"};
+inline constexpr TokenInfo kEngine2OilTemperature{571, "engine 2 oil temperature", "deg Rankine"};
+inline constexpr TokenInfo kEngine2Oil{572, "engine 2 oil reading", "raw"};
+inline constexpr TokenInfo kEngine2Switch{573, "engine 2 engine switch", "state"};
 inline constexpr TokenInfo kRadioAltitudeM{614, "radio altitude", "m"};
 inline constexpr TokenInfo kNavigationLights{619, "navigation lights", "1 on"};
 inline constexpr TokenInfo kAcPowerLight{620, "AC power light", "1 on"};
+inline constexpr TokenInfo kWingLights{621, "wing lights", "1 on"};
+inline constexpr TokenInfo kRecognitionLights{622, "recognition lights", "1 on"};
 inline constexpr TokenInfo kEngine2Egt{577, "engine 2 exhaust gas temperature", "deg Rankine"};
 inline constexpr TokenInfo kEngine1N1{624, "engine 1 N1", "%"};
 inline constexpr TokenInfo kEngine1N2{625, "engine 1 N2", "%"};
@@ -98,6 +106,7 @@ inline constexpr TokenInfo kEngine2N1{643, "engine 2 N1", "%"};
 inline constexpr TokenInfo kEngine2N2{644, "engine 2 N2", "%"};
 inline constexpr TokenInfo kEngine2Thrust{652, "engine 2 thrust", "lbf"};
 inline constexpr TokenInfo kEngine2FuelFlow{657, "engine 2 fuel flow", "lb/h"};
+inline constexpr TokenInfo kEngine2Auxiliary{661, "engine 2 auxiliary reading", "raw"};
 inline constexpr TokenInfo kAngleOfAttack{789, "angle of attack", "rad"};
 inline constexpr TokenInfo kCentreOfGravity{795, "centre of gravity", "fraction of MAC"};
 

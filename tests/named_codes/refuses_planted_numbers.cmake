@@ -15,12 +15,13 @@ set(expected
   "hsiview/map/planted_tokens.cpp:6: token by number: double Deviation() { return ReadToken(40); }"
   "hsiview/map/planted_tokens.cpp:7: token by number: int32_t Frequency() { return ReadIntToken(24); }"
   "hsiview/map/planted_tokens.cpp:11: token by number: double Pressure() { return ReadSimVariable(41); }"
+  "hsiview/map/planted_tokens.cpp:12: token by number: constexpr GAUGE_TOKEN kBeaconToken = 368;"
   "tests/fmcore_cdu/planted_token_sets.cpp:3: token by number: panel_.SetToken(303, 1000);"
   "tests/fmcore_cdu/planted_token_sets.cpp:4: token by number: cdu.Sim().SetToken( 306, 10);"
   "tests/fmcore_cdu/planted_token_sets.cpp:5: token by number: EXPECT_EQ(sim_.Token(static_cast<GAUGE_TOKEN>(74)), 1000.0);"
   "tests/fmcore_cdu/planted_token_sets.cpp:10: token by number: tokens_[60] = 1.0;"
   "bench/acsys/planted_bench.cpp:3: token by number: g_tokens[1] = tick;"
-  "16 bare token number(s) or mode code(s)")
+  "17 bare token number(s) or mode code(s)")
 expect_report_lines("${report}" ${expected})
 
 # Named reads and codes, comments and zero defaults are not reported; nor are the

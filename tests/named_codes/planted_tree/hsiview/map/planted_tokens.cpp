@@ -9,3 +9,4 @@ int32_t Frequency() { return ReadIntToken(24); }
 double Named(const EhsiFrameInputs& in) { return in.tokens.bank + ReadToken(simtoken::kBank.id); }
 double Radio() { return ReadToken(simtoken::kRadioAltitudeM.id) / 0.3048; }
 double Pressure() { return ReadSimVariable(41); }
+constexpr GAUGE_TOKEN kBeaconToken = 368;
