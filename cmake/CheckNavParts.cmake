@@ -10,18 +10,15 @@ if(NOT AV_SOURCE_DIR)
   message(FATAL_ERROR "CheckNavParts: set AV_SOURCE_DIR to the source tree")
 endif()
 get_filename_component(AV_SOURCE_DIR "${AV_SOURCE_DIR}" ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceLines.cmake)
 
 set(MODULE_STATE_INCLUDE "#[ \t]*include[ \t]*[\"<]fmcore/state/fmc_module_state\\.h[\">]")
 set(MODULE_NAME "(^|[^A-Za-z0-9_])FmcModule([^A-Za-z0-9_]|$)")
 
-set(problems "")
-set(problemCount 0)
-file(GLOB_RECURSE sources LIST_DIRECTORIES false
-  "${AV_SOURCE_DIR}/fmcore/nav/*.h" "${AV_SOURCE_DIR}/fmcore/nav/*.hpp" "${AV_SOURCE_DIR}/fmcore/nav/*.cpp"
-  "${AV_SOURCE_DIR}/fmcore/nav/*.cc")
-list(SORT sources)
-foreach(file IN LISTS sources)
-  file(RELATIVE_PATH rel "${AV_SOURCE_DIR}" "${file}")
+# Nothing is skipped: no path is empty.
+av_check_sources(fmcore/nav "^$" sources)
+foreach(rel IN LISTS sources)
+  set(file "${AV_SOURCE_DIR}/${rel}")
   # Only the lines that could offend; a statement's ';' splits it into parts.
   file(STRINGS "${file}" hits REGEX "FmcModule|fmc_module_state")
   foreach(hit IN LISTS hits)

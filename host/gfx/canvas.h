@@ -304,6 +304,7 @@ class Canvas {
                       const TextOptions& opts) = 0;
   virtual TextSize DoMeasure(std::string_view text, const Font& font) = 0;
   virtual void DoImage(const Image& image, Point at) = 0;
+  // A backend that keeps no stamps (the recording one) paints every figure in place.
   virtual void DoAllowStamps() {}
 
   void CountDropped() { ++dropped_; }
