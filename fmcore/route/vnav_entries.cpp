@@ -160,7 +160,8 @@ DescentEntryResult EnterVnavDescentSpeedTransition(const EntryScratchpad& sp, co
     PerfRecord& p = Start(r);
     p.descentTransitionSpeed = 0;
     p.descentTransitionAltitude = 0;
-    return {EntryResult::Accepted(), 0};
+    // The path was built with the transition: it is built afresh without it.
+    return {EntryResult::Accepted(), 1};
   }
   if (!IsSpeedAltitudeEntry(sp.text)) return {EntryResult::Refused(MSG_INVALID_ENTRY), 0};
   PerfRecord& p = Start(r);
