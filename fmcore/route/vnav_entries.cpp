@@ -94,6 +94,16 @@ EntryResult EnterVnavCruiseSpeed(const EntryScratchpad& sp, const VnavRecords& r
   return EntryResult::Accepted();
 }
 
+bool ChangesDescentSchedule(const PerfRecord& act, const PerfRecord& mod) {
+  const bool selectedSpeeds =
+      mod.descentEcon == 0 && (mod.descentCas != act.descentCas || mod.descentMach != act.descentMach);
+  return mod.descentEcon != act.descentEcon || selectedSpeeds ||
+         mod.descentTransitionSpeed != act.descentTransitionSpeed ||
+         mod.descentTransitionAltitude != act.descentTransitionAltitude ||
+         mod.descentRestrictionSpeed != act.descentRestrictionSpeed ||
+         mod.descentRestrictionAltitude != act.descentRestrictionAltitude;
+}
+
 DescentEntryResult EnterVnavDescentSpeed(const EntryScratchpad& sp, const VnavRecords& r) {
   if (sp.Empty()) return {EntryResult::Stay(), 0};
   if (sp.IsDelete()) {

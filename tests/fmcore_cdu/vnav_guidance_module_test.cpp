@@ -161,9 +161,14 @@ std::vector<float> PathSpeedsBelow(const DescentPathBuffer& path, int32_t altitu
 // In the descent, the published path is built once and flown (the climb and
 // cruise build it afresh on every predictions run): from FL150 down to 8000 ft
 // at BTG with the speed transition 240/10000. Deleting the transition on VNAV
-// DES (3L, then EXEC) has the path built afresh on the next predictions run,
-// without the deleted 240 kt below 10000 ft.
-TEST_F(VnavGuidanceModuleTest, DeletedDescentSpeedTransitionLeavesThePathInTheDescent) {
+// DES (3L, then EXEC) has the path built afresh on the predictions run after
+// the EXEC, without the deleted 240 kt below 10000 ft: with EXEC at once, and
+// with EXEC after a predictions run has come and gone (a crew that checks the
+// page first).
+class DeletedDescentTransition : public VnavGuidanceModuleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DeletedDescentTransition, LeavesThePathInTheDescent) {
+  const int msBeforeExec = GetParam();
   constexpr int32_t kTransitionFt = 10000;
   constexpr float kDeletedSpeed = 240.0f;
   CruiseTowardBtg();
@@ -192,6 +197,7 @@ TEST_F(VnavGuidanceModuleTest, DeletedDescentSpeedTransitionLeavesThePathInTheDe
   cdu.Press("DEL");
   cdu.Press("3L");
   EXPECT_EQ(Systems().vnavRecalcRequest, 1) << "a changed descent schedule asks for the path afresh";
+  cdu.AdvanceMs(msBeforeExec);
   cdu.Press("EXEC");
   EXPECT_EQ(cdu.PerfAct().descentTransitionAltitude, 0) << cdu.Screen();
   cdu.AdvanceMs(10500);
@@ -200,5 +206,7 @@ TEST_F(VnavGuidanceModuleTest, DeletedDescentSpeedTransitionLeavesThePathInTheDe
   ASSERT_FALSE(after.empty());
   for (float speed : after) EXPECT_GT(speed, kDeletedSpeed) << "the deleted transition speed is gone";
 }
+
+INSTANTIATE_TEST_SUITE_P(ExecAtOnceOrAfterAPredictionsRun, DeletedDescentTransition, ::testing::Values(0, 11000));
 
 }  // namespace
