@@ -145,8 +145,8 @@ void SetCommonEntries(FmcModule& m, const RouteRecord& route) {
     const int32_t mode = b.altn[0].speedMode;
     const AirDataRecord* air = systems != nullptr ? systems->airData : nullptr;
     if (mode != ALTN_SPEED_ENTERED && air != nullptr) {
-      const float mach = EconCruiseMach(static_cast<float>(air->grossWeight), m.perfAct.costIndex,
-                                        static_cast<int32_t>(b.altn[0].altitude), mode == ALTN_SPEED_LRC);
+      const float mach = EconCruiseMachWithinLimits(static_cast<float>(air->grossWeight), m.perfAct.costIndex,
+                                                    static_cast<int32_t>(b.altn[0].altitude), mode == ALTN_SPEED_LRC);
       if (std::isfinite(mach))
         for (AltnRecord& r : b.altn) r.speed = mach;
     }

@@ -1,5 +1,7 @@
 #include "fmcore/guidance/cruise_altitude_tables.h"
 
+#include "common/perf/operating_limits.h"
+
 namespace {
 
 // Long tables: 420,000 lb down to 200,000 lb in 20,000 lb steps. Each row:
@@ -10,6 +12,15 @@ constexpr int kLongTable[kLongRows][4] = {
     {336, 387, 341, 392}, {348, 400, 352, 404}, {362, 413, 366, 417}, {376, 426, 380, 431},
     {392, 431, 396, 431}, {408, 431, 412, 431}, {428, 431, 431, 431}, {431, 431, 431, 431},
 };
+
+// The ceiling the crew's altitude entries are held to is this table's top.
+constexpr int HighestLevel() {
+  int top = 0;
+  for (const auto& row : kLongTable)
+    for (int level : row) top = level > top ? level : top;
+  return top;
+}
+static_assert(HighestLevel() == kCeilingHundredsFt, "the ceiling is the top of the maximum-altitude table");
 
 // Short trips: 400,000 lb down to 200,000 lb in 40,000 lb steps; columns for
 // 100, 150, 250 and 300 nm.

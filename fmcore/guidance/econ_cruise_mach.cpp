@@ -1,5 +1,10 @@
 #include "fmcore/guidance/econ_cruise_mach.h"
 
+#include <algorithm>
+
+#include "common/perf/operating_limits.h"
+#include "common/perf/speed_conversions.h"
+
 namespace {
 
 constexpr int kLastCostRow = kEconRowCount - 2;  // the row keyed 0
@@ -49,4 +54,12 @@ float EconCruiseMach(float grossWeightKlb, int32_t costIndex, int32_t altitudeFt
   const double fraction = static_cast<double>(altitudeFt - lowBand.altitudeFt) /
                           static_cast<double>(highBand.altitudeFt - lowBand.altitudeFt);
   return static_cast<float>(lowMach + fraction * (highMach - lowMach));
+}
+
+float WithinOperatingMach(float mach, int32_t altitudeFt) {
+  return std::min(mach, static_cast<float>(MaxOperatingMach(PressureRatio(altitudeFt))));
+}
+
+float EconCruiseMachWithinLimits(float grossWeightKlb, int32_t costIndex, int32_t altitudeFt, int32_t longRange) {
+  return WithinOperatingMach(EconCruiseMach(grossWeightKlb, costIndex, altitudeFt, longRange), altitudeFt);
 }

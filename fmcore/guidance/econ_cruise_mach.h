@@ -30,3 +30,10 @@ float EconBandMach(const EconBand& band, float grossWeightKlb, int32_t costIndex
 // long-range cruise Mach. A cost index of 999 and above (10000 when none was
 // entered) takes the 999 row.
 float EconCruiseMach(float grossWeightKlb, int32_t costIndex, int32_t altitudeFt, int32_t longRange);
+
+// A Mach held to the maximum operating speed and Mach at an altitude (ft).
+float WithinOperatingMach(float mach, int32_t altitudeFt);
+// The ECON cruise Mach the aircraft flies: the table's Mach held to the maximum
+// operating speed and Mach at that altitude (the tables' fastest rows and
+// their low-altitude band lie past them).
+float EconCruiseMachWithinLimits(float grossWeightKlb, int32_t costIndex, int32_t altitudeFt, int32_t longRange);

@@ -69,7 +69,7 @@ bool PredictCruise(PredictionRun& r) {
   GuidanceState& g = m.guidance;
   const bool econ = Econ(p);
   double v = p.cruiseSpeed;
-  if (econ) v = EconCruiseMach(static_cast<float>(r.W()), p.costIndex, p.cruiseAltitude, p.cruiseLrc);
+  if (econ) v = EconCruiseMachWithinLimits(static_cast<float>(r.W()), p.costIndex, p.cruiseAltitude, p.cruiseLrc);
   double tas = TasOf(v, p.cruiseAltitude);
 
   r.target = g.descentConstraintLeg != nullptr ? g.descentConstraintLeg : FirstAtBelowCruise(r.cur, p.cruiseAltitude);
@@ -96,7 +96,9 @@ bool PredictCruise(PredictionRun& r) {
             : p.cruiseAltitude;
     SetPredictedAltitude(leg, altitude);
     const double estimate = r.f - r.segment / gs * LevelFuelFlow(r, tas, altitude, r.W());
-    if (econ) v = (v + EconCruiseMach(static_cast<float>(p.zfw + estimate), p.costIndex, leg.altitude, p.cruiseLrc)) / 2;
+    if (econ)
+      v = (v + EconCruiseMachWithinLimits(static_cast<float>(p.zfw + estimate), p.costIndex, leg.altitude,
+                                          p.cruiseLrc)) / 2;
     tas = TasOf(v, leg.altitude);
     gs = LegGroundSpeed(leg, track, tas);
     r.t += r.segment / gs;
@@ -104,7 +106,7 @@ bool PredictCruise(PredictionRun& r) {
     leg.predictedTime = static_cast<float>(r.t);
     leg.predictedFuel = static_cast<float>(r.f);
     if (econ) {
-      v = EconCruiseMach(static_cast<float>(r.W()), p.costIndex, leg.altitude, p.cruiseLrc);
+      v = EconCruiseMachWithinLimits(static_cast<float>(r.W()), p.costIndex, leg.altitude, p.cruiseLrc);
       tas = TasOf(v, leg.altitude);
     }
     SetPredictedSpeed(leg, v);
@@ -157,8 +159,8 @@ bool PredictCruise(PredictionRun& r) {
     double legTas = TasOf(legV, beyond->altitude);
     const double gs = LegGroundSpeed(*beyond, LegTrack(*beyond), legTas);
     if (econ) {
-      legV = (legV + EconCruiseMach(static_cast<float>(p.zfw + beyond->predictedFuel), p.costIndex, beyond->altitude,
-                                    p.cruiseLrc)) / 2;
+      legV = (legV + EconCruiseMachWithinLimits(static_cast<float>(p.zfw + beyond->predictedFuel), p.costIndex,
+                                                beyond->altitude, p.cruiseLrc)) / 2;
       legTas = TasOf(legV, beyond->altitude);
     }
     tdTime = beyond->predictedTime + rest / gs;

@@ -16,6 +16,7 @@
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
+#include "common/perf/operating_limits.h"
 #include "common/perf/speed_conversions.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
@@ -229,7 +230,7 @@ SpeedBand ComputeSpeedBand(const VnavTick& t, const DescentPathBuffer& b, const 
   band.delta = delta;
   band.targetIsMach = IsMachSpeedWord(target);
   band.targetCas = SpeedWordCas(target, delta);
-  const double vmo = std::min(360.0, MachToCas(0.86, delta)) - 11.0;
+  const double vmo = MaxOperatingCas(delta) - 11.0;
   const PlannedSpeedBand planned = PlannedBandAt(t.perf, b, at, t.g.altitude, vmo, delta);
   band.lower = planned.lower;
   band.upper = planned.upper;

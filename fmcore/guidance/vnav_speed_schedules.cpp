@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/fmc/perf_record.h"
+#include "common/perf/operating_limits.h"
 #include "common/perf/speed_conversions.h"
 #include "fmcore/guidance/econ_cruise_mach.h"
 
@@ -34,10 +35,14 @@ void UpdateVnavSpeedSchedules(PerfRecord& p) {
     p.climbMach = p.cruiseSpeed;
   }
   if (p.cruiseEcon != 0 || p.cruiseLrc != 0) {
-    p.cruiseSpeed = EconCruiseMach(p.grossWeight, p.costIndex, p.cruiseAltitude, p.cruiseLrc);
+    const float econMach = EconCruiseMach(p.grossWeight, p.costIndex, p.cruiseAltitude, p.cruiseLrc);
+    p.cruiseSpeed = WithinOperatingMach(econMach, p.cruiseAltitude);
     if (p.climbEcon != 0) {
+      // The climb meets the ECON Mach at the cruise level, both held to the
+      // maximum operating speed and Mach.
       p.climbMach = p.cruiseSpeed;
-      p.climbCas = std::max(p.climbCas, Trunc(MachToCas(p.cruiseSpeed, PressureRatio(p.cruiseAltitude))));
+      const int32_t crossoverCas = Trunc(MachToCas(econMach, PressureRatio(p.cruiseAltitude)));
+      p.climbCas = std::min(std::max(p.climbCas, crossoverCas), Trunc(kMaxOperatingCasKt));
     }
   }
   if (p.descentEcon != 0) {

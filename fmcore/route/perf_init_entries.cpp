@@ -128,13 +128,15 @@ EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const 
   if (sp.IsDelete()) return EntryResult::Accepted();
   const std::string_view s = sp.View();
   int32_t feet = 0;
-  switch (ClassifyAltitudeEntry(sp.text)) {
+  switch (ClassifyAltitudeForm(sp.text)) {
     case AltEntryHundreds: feet = DigitsValue(s) * 100; break;
     case AltEntryFeet4:
     case AltEntryFeet5: feet = DigitsValue(s) / 10 * 10; break;
     case AltEntryFlightLevel: feet = DigitsValue(s.substr(2)) * 100; break;
     default: return EntryResult::Refused(MSG_INVALID_ENTRY);
   }
+  // A level the aircraft cannot reach is a well-formed entry it cannot fly.
+  if (IsPastCeiling(AltitudeEntryFeet(sp.text))) return EntryResult::Refused(MSG_UNABLE_CRZ_ALT);
   FmcStateRecord& fmc = *sp.fmc;
   PerfRecord* target = &perfAct;
   if (pageId == PAGE_VNAV) {

@@ -94,6 +94,16 @@ EntryResult EnterVnavCruiseSpeed(const EntryScratchpad& sp, const VnavRecords& r
   return EntryResult::Accepted();
 }
 
+bool ChangesDescentSchedule(const PerfRecord& act, const PerfRecord& mod) {
+  const bool selectedSpeeds =
+      mod.descentEcon == 0 && (mod.descentCas != act.descentCas || mod.descentMach != act.descentMach);
+  return mod.descentEcon != act.descentEcon || selectedSpeeds ||
+         mod.descentTransitionSpeed != act.descentTransitionSpeed ||
+         mod.descentTransitionAltitude != act.descentTransitionAltitude ||
+         mod.descentRestrictionSpeed != act.descentRestrictionSpeed ||
+         mod.descentRestrictionAltitude != act.descentRestrictionAltitude;
+}
+
 DescentEntryResult EnterVnavDescentSpeed(const EntryScratchpad& sp, const VnavRecords& r) {
   if (sp.Empty()) return {EntryResult::Stay(), 0};
   if (sp.IsDelete()) {
@@ -160,7 +170,8 @@ DescentEntryResult EnterVnavDescentSpeedTransition(const EntryScratchpad& sp, co
     PerfRecord& p = Start(r);
     p.descentTransitionSpeed = 0;
     p.descentTransitionAltitude = 0;
-    return {EntryResult::Accepted(), 0};
+    // The path was built with the transition: it is built afresh without it.
+    return {EntryResult::Accepted(), 1};
   }
   if (!IsSpeedAltitudeEntry(sp.text)) return {EntryResult::Refused(MSG_INVALID_ENTRY), 0};
   PerfRecord& p = Start(r);

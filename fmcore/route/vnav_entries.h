@@ -38,6 +38,10 @@ struct DescentEntryResult {
   EntryResult entry;
   int32_t recalc;
 };
+// Whether a performance modification changes what the descent path is built
+// from: the descent speeds the crew selected (ECON ones the guidance keeps
+// current by itself), the speed transition and the restriction.
+bool ChangesDescentSchedule(const PerfRecord& act, const PerfRecord& mod);
 DescentEntryResult EnterVnavDescentSpeed(const EntryScratchpad& sp, const VnavRecords& r);
 DescentEntryResult EnterVnavDescentSpeedTransition(const EntryScratchpad& sp, const VnavRecords& r);
 DescentEntryResult EnterVnavDescentSpeedRestriction(const EntryScratchpad& sp, const VnavRecords& r);

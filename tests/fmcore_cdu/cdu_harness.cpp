@@ -65,7 +65,8 @@ void CduHarness::Press(const std::string& key) {
 }
 
 void CduHarness::Type(const std::string& text) {
-  for (char c : text) Press(c == ' ' ? "SP" : std::string(1, c));
+  // The key pad's +/- key gives "-" after a character.
+  for (char c : text) Press(c == ' ' ? "SP" : c == '-' ? "+/-" : std::string(1, c));
 }
 
 void CduHarness::Enter(const std::string& text, const std::string& lineSelectKey) {

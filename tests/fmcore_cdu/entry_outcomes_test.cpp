@@ -2,7 +2,10 @@
 // sample world, across pages: an accepted entry empties the scratchpad and
 // changes its record; a refused one shows its message with the entry put aside
 // (CLR brings it back) and changes nothing; a refused DELETE puts nothing aside;
-// a key pressed on an empty scratchpad copies its field down.
+// a key pressed on an empty scratchpad copies its field down. Altitudes past
+// the aircraft's ceiling (FL431, the top of its maximum-altitude table) are
+// refused in every altitude field: UNABLE CRZ ALT for the cruise altitude,
+// INVALID ENTRY elsewhere.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "cdu_harness.h"
+#include "route_legs_in_test.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_record.h"
 #include "common/sim/sim_tokens.h"
@@ -36,6 +40,11 @@ class EntryOutcomesTest : public ::testing::Test {
 
   std::string Saved() { return cdu.Block().fmcPointers()->savedScratchpad; }
   std::string Origin() { return std::string(cdu.Block().fmcPointers()->rte1->origin, 4); }
+  RouteRecord& Rte1() { return *cdu.Block().fmcPointers()->rte1; }
+  // The leg on LEGS line 2 of the first sub-page.
+  const RouteLeg& Leg2() { return *FirstRouteLeg(Rte1())->next; }
+  bool RouteUntouched() { return cdu.State().activeRouteState == RTE1_ACTIVE; }
+  bool PerfUntouched() { return cdu.State().perfModPending == 0 && cdu.PerfAct().cruiseAltitude == 35000; }
 
   CduHarness cdu;
 };
@@ -77,6 +86,44 @@ const EntryCase kCases[] = {
      [](EntryOutcomesTest& t) { return t.Origin() == "KSEA"; }},
     {"OriginDeleteRefused", {"RTE"}, PAGE_RTE, "DELETE", "1L", "INVALID DELETE", false,
      [](EntryOutcomesTest& t) { return t.Origin() == "KSEA"; }},
+    // The ceiling: the cruise altitude on PERF INIT and VNAV.
+    {"CruiseAltitudeAtTheCeilingTaken", {}, PAGE_PERF_INIT, "FL431", "1R", "", false,
+     [](EntryOutcomesTest& t) { return t.cdu.PerfAct().cruiseAltitude == 43100; }},
+    {"CruiseAltitudePastTheCeilingUnable", {}, PAGE_PERF_INIT, "FL432", "1R", "UNABLE CRZ ALT", true,
+     [](EntryOutcomesTest& t) { return t.PerfUntouched(); }},
+    {"CruiseAltitudeInFeetPastTheCeilingUnable", {}, PAGE_PERF_INIT, "99999", "1R", "UNABLE CRZ ALT", true,
+     [](EntryOutcomesTest& t) { return t.PerfUntouched(); }},
+    {"VnavCruiseAltitudePastTheCeilingUnable", {"VNAV"}, PAGE_VNAV, "FL999", "1L", "UNABLE CRZ ALT", true,
+     [](EntryOutcomesTest& t) { return t.PerfUntouched(); }},
+    // The ceiling: the other altitudes of the VNAV pages (CLB 3L and 3R).
+    {"VnavSpeedTransitionPastTheCeilingRefused", {"VNAV"}, PAGE_VNAV, "250/FL440", "3L", "INVALID ENTRY", true,
+     [](EntryOutcomesTest& t) { return t.PerfUntouched() && t.cdu.PerfAct().climbTransitionAltitude != 44000; }},
+    {"VnavTransitionAltitudePastTheCeilingRefused", {"VNAV"}, PAGE_VNAV, "FL440", "3R", "INVALID ENTRY", true,
+     [](EntryOutcomesTest& t) { return t.PerfUntouched() && t.cdu.PerfAct().transitionAltitude != 44000; }},
+    // The ceiling: LEGS speed/altitude, window and climb-to-altitude leg.
+    {"LegsAltitudeAtTheCeilingTaken", {"LEGS"}, PAGE_LEGS, "250/FL431", "2R", "", false,
+     [](EntryOutcomesTest& t) { return t.Leg2().altitude == 43100 && t.Leg2().speed == 250.0f; }},
+    {"LegsSpeedAltitudePastTheCeilingRefused", {"LEGS"}, PAGE_LEGS, "250/FL999", "2R", "INVALID ENTRY", true,
+     [](EntryOutcomesTest& t) { return t.RouteUntouched() && t.Leg2().altitude != 99900; }},
+    {"LegsAltitudeInFeetPastTheCeilingRefused", {"LEGS"}, PAGE_LEGS, "43110", "2R", "INVALID ENTRY", true,
+     [](EntryOutcomesTest& t) { return t.RouteUntouched() && t.Leg2().altitude != 43110; }},
+    {"LegsWindowPastTheCeilingRefused", {"LEGS"}, PAGE_LEGS, "FL450B330A", "2R", "INVALID ENTRY", true,
+     [](EntryOutcomesTest& t) { return t.RouteUntouched() && t.Leg2().altitude != 45000; }},
+    {"LegsClimbToAltitudeTaken", {"LEGS"}, PAGE_LEGS, ".CHA/FL150/090/R/T", "2L", "", false,
+     [](EntryOutcomesTest& t) { return RouteLegNamed(t.Rte1(), "(15000)") != nullptr; }},
+    {"LegsClimbToAltitudePastTheCeilingRefused", {"LEGS"}, PAGE_LEGS, ".CHA/FL450/090/R/T", "2L", "INVALID ENTRY",
+     true, [](EntryOutcomesTest& t) { return t.RouteUntouched() && RouteLegNamed(t.Rte1(), "(45000)") == nullptr; }},
+    // The ceiling: the alternates' cruise altitude and ALT/OAT, the leg winds' altitude.
+    {"AltnAltitudeAtTheCeilingTaken", {"RTE", "5R", "1R"}, PAGE_ALTN_DETAIL, "FL431", "1R", "", false,
+     [](EntryOutcomesTest& t) { return t.cdu.Cell(2, 4) == "FL431"; }},
+    {"AltnAltitudePastTheCeilingRefused", {"RTE", "5R", "1R"}, PAGE_ALTN_DETAIL, "FL999", "1R", "INVALID ENTRY",
+     true, [](EntryOutcomesTest& t) { return t.cdu.Cell(2, 4) != "FL999"; }},
+    {"AltnAltOatPastTheCeilingRefused", {"RTE", "5R", "1R"}, PAGE_ALTN_DETAIL, "FL450/-50", "4R", "INVALID ENTRY",
+     true, [](EntryOutcomesTest& t) { return t.cdu.Cell(8, 4).find("FL450") == std::string::npos; }},
+    {"LegWindAltitudePastTheCeilingRefused", {"LEGS", "6R", "2R"}, PAGE_LEG_WIND, "FL450", "1L", "INVALID ENTRY",
+     true, [](EntryOutcomesTest& t) { return t.Leg2().windCount == 0; }},
+    {"LegWindAltitudeAtTheCeilingTaken", {"LEGS", "6R", "2R"}, PAGE_LEG_WIND, "FL431", "1L", "", false,
+     [](EntryOutcomesTest& t) { return t.Leg2().windCount == 1 && t.Leg2().winds[0].altitude == 43100; }},
 };
 
 class EntryOutcomes : public EntryOutcomesTest, public ::testing::WithParamInterface<EntryCase> {};

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/geo/angle_units.h"
 #include "vnav_module_fixture.h"
@@ -146,5 +147,66 @@ TEST_F(VnavGuidanceModuleTest, CruiseToTheTopOfDescentWithTheMcpLeftUp) {
   cdu.AdvanceMs(500 * 4);
   EXPECT_EQ(cdu.Scratchpad(), "");
 }
+
+// The descent path's speeds below an altitude (ft), from its top down.
+std::vector<float> PathSpeedsBelow(const DescentPathBuffer& path, int32_t altitude) {
+  std::vector<float> speeds;
+  for (int i = 0; i < DESCENT_PATH_POINTS; ++i) {
+    if (i > 0 && path.distanceAlongPath[i - 1] == 0.0) break;
+    if (path.altitude[i] < altitude) speeds.push_back(path.speed[i]);
+  }
+  return speeds;
+}
+
+// In the descent, the published path is built once and flown (the climb and
+// cruise build it afresh on every predictions run): from FL150 down to 8000 ft
+// at BTG with the speed transition 240/10000. Deleting the transition on VNAV
+// DES (3L, then EXEC) has the path built afresh on the predictions run after
+// the EXEC, without the deleted 240 kt below 10000 ft: with EXEC at once, and
+// with EXEC after a predictions run has come and gone (a crew that checks the
+// page first).
+class DeletedDescentTransition : public VnavGuidanceModuleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DeletedDescentTransition, LeavesThePathInTheDescent) {
+  const int msBeforeExec = GetParam();
+  constexpr int32_t kTransitionFt = 10000;
+  constexpr float kDeletedSpeed = 240.0f;
+  CruiseTowardBtg();
+  Autoflight().selectedAltitude = 8000.0;  // set down in time: no RESET MCP ALT
+  const RouteLeg* btg = Leg("BTG");
+  ASSERT_NE(btg, nullptr);
+  const double legNm = DistanceNm(olm_.lat, olm_.lon, btg->lat, btg->lon);
+  for (double flown = 0; flown < legNm - 1.0 && cdu.State().vnavPhase != VNAV_DESCENT; flown += 0.5) {
+    double lat = 0, lon = 0;
+    Between(olm_.lat, olm_.lon, btg->lat, btg->lon, flown / legNm, lat, lon);
+    cdu.SetPosition(lat, lon);
+    cdu.AdvanceMs(500);
+  }
+  ASSERT_EQ(cdu.State().vnavPhase, VNAV_DESCENT);
+  // The crew flies the descent by vertical speed from here: the guidance keeps
+  // its descent phase and path, and posts no DRAG REQUIRED.
+  Autoflight().pitchMode = PITCH_MODE_VS;
+  cdu.AdvanceMs(10500);  // a predictions run every 10 s
+  const std::vector<float> before = PathSpeedsBelow(path_, kTransitionFt);
+  ASSERT_FALSE(before.empty()) << "the path reaches below the transition";
+  for (float speed : before) EXPECT_EQ(speed, kDeletedSpeed);
+
+  cdu.Press("VNAV");
+  ASSERT_EQ(cdu.Cell(0, 4), "3/3    ") << "the page of the phase" << cdu.Screen();
+  ASSERT_EQ(cdu.Cell(6, 0), "240/10000") << cdu.Screen();
+  cdu.Press("DEL");
+  cdu.Press("3L");
+  EXPECT_EQ(Systems().vnavRecalcRequest, 1) << "a changed descent schedule asks for the path afresh";
+  cdu.AdvanceMs(msBeforeExec);
+  cdu.Press("EXEC");
+  EXPECT_EQ(cdu.PerfAct().descentTransitionAltitude, 0) << cdu.Screen();
+  cdu.AdvanceMs(10500);
+
+  const std::vector<float> after = PathSpeedsBelow(path_, kTransitionFt);
+  ASSERT_FALSE(after.empty());
+  for (float speed : after) EXPECT_GT(speed, kDeletedSpeed) << "the deleted transition speed is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(ExecAtOnceOrAfterAPredictionsRun, DeletedDescentTransition, ::testing::Values(0, 11000));
 
 }  // namespace

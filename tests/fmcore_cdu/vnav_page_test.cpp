@@ -458,4 +458,75 @@ TEST_F(VnavPageTest, DescentPhaseShowsThePathValues) {
   EXPECT_EQ(cdu.Cell(12, 4), "") << "no DES NOW in the descent without a constraint";
 }
 
+// The ECON speeds the VNAV pages show are held to the aircraft's maximum
+// operating speed and Mach, 360 kt and .86: with no PERF INIT at all (no
+// weight, no cost index, no cruise altitude: the table's lowest band, Mach
+// .584, is 386 kt at sea level), with a cruise altitude below the table's
+// lowest band, and with the highest cost index at a light weight (the table's
+// .870). Tanks of 40.0 thousand lb, so a gross weight of 220 is taken.
+struct EconLimitCase {
+  const char* name;
+  const char* grossWeight;  // "" for no PERF INIT
+  const char* costIndex;
+  const char* cruiseAltitude;
+  const char* climb;    // CLB 2L
+  const char* cruise;   // CRZ 2L
+  const char* descent;  // DES 2L
+};
+
+// The capped Mach figures: 360 kt is Mach .544 at sea level and .573 at
+// 3000 ft in the standard atmosphere.
+const EconLimitCase kEconLimitCases[] = {
+    {"NoPerfInit", "", "", "", "360/.544", ".544", ".544/349"},
+    {"CruiseBelowTheLowestBand", "260", "9999", "3000", "360/.573", ".573", ".573/349"},
+    {"HighestCostIndexLight", "220", "9999", "FL350", "350/.860", ".860", ".860/349"},
+    {"CostIndexOneHundredWithinTheLimits", "260", "100", "FL350", "318/.829", ".829", ".829/322"},
+};
+
+class VnavEconLimits : public ::testing::TestWithParam<EconLimitCase> {
+ protected:
+  VnavEconLimits() : cdu(CduWorld::kSample) {}
+  // Sub-page n of the VNAV pages.
+  void ShowSubPage(const char* counter) {
+    for (int i = 0; i < 3 && cdu.Cell(0, 4) != counter; ++i) {
+      cdu.Press("NEXT_PAGE");
+      cdu.Tick();
+    }
+  }
+  CduHarness cdu;
+};
+
+TEST_P(VnavEconLimits, EconSpeedsWithinTheMaximumOperatingSpeedAndMach) {
+  const EconLimitCase& c = GetParam();
+  cdu.SetToken(simtoken::kFuelTank1, 2000);
+  cdu.SetToken(simtoken::kFuelTank3, 2000);
+  cdu.SetToken(simtoken::kFuelTank2, 0);
+  cdu.SetToken(simtoken::kFuelDensity, 10);
+  cdu.Tick(3);
+  if (std::strlen(c.grossWeight) != 0) {
+    cdu.Press("INIT_REF");
+    ASSERT_EQ(cdu.PageId(), PAGE_PERF_INIT) << cdu.Screen();
+    cdu.Enter(c.grossWeight, "1L");
+    cdu.Enter(c.costIndex, "2R");
+    cdu.Enter(c.cruiseAltitude, "1R");
+    ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
+  }
+  cdu.AdvanceMs(500);  // a guidance run keeps the ECON speeds
+  cdu.Press("VNAV");
+  cdu.Tick();
+  ASSERT_EQ(cdu.PageId(), PAGE_VNAV) << cdu.Screen();
+  ShowSubPage("1/3    ");
+  EXPECT_EQ(cdu.Cell(3, 0), " ECON SPD") << cdu.Screen();
+  EXPECT_EQ(cdu.Cell(4, 0), c.climb) << cdu.Screen();
+  ShowSubPage("2/3    ");
+  EXPECT_EQ(cdu.Cell(4, 0), c.cruise) << cdu.Screen();
+  ShowSubPage("3/3    ");
+  EXPECT_EQ(cdu.Cell(4, 0), c.descent) << cdu.Screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VnavEconLimits, ::testing::ValuesIn(kEconLimitCases),
+                         [](const ::testing::TestParamInfo<EconLimitCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/perf/operating_limits.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
 
 namespace {
@@ -37,11 +38,31 @@ std::string_view NumericPart(std::string_view s) {
   return s;
 }
 
+bool InHundreds(AltitudeEntryKind kind) {
+  return kind == AltEntryHundreds || kind == AltEntryHundredsAB || kind == AltEntryFlightLevel ||
+         kind == AltEntryFlightLevelAB;
+}
+
 }  // namespace
 
-AltitudeEntryKind ClassifyAltitudeEntry(const char* text) {
-  std::string_view s = EntryView(text);
-  AltitudeEntryKind kind = Kind(s);
+AltitudeEntryKind ClassifyAltitudeForm(const char* text) {
+  const std::string_view s = EntryView(text);
+  const AltitudeEntryKind kind = Kind(s);
   if (kind == AltEntryInvalid || DigitsValue(NumericPart(s)) < 10) return AltEntryInvalid;
+  return kind;
+}
+
+int32_t AltitudeEntryFeet(const char* text) {
+  const AltitudeEntryKind kind = ClassifyAltitudeForm(text);
+  if (kind == AltEntryInvalid) return 0;
+  const int32_t value = DigitsValue(NumericPart(EntryView(text)));
+  return InHundreds(kind) ? value * 100 : value;
+}
+
+bool IsPastCeiling(int32_t feet) { return feet > kCeilingFt; }
+
+AltitudeEntryKind ClassifyAltitudeEntry(const char* text) {
+  const AltitudeEntryKind kind = ClassifyAltitudeForm(text);
+  if (kind == AltEntryInvalid || IsPastCeiling(AltitudeEntryFeet(text))) return AltEntryInvalid;
   return kind;
 }

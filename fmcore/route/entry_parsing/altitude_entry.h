@@ -2,6 +2,8 @@
 // (at or above) or B (at or below). What the number means is up to the caller.
 #pragma once
 
+#include <cstdint>
+
 enum AltitudeEntryKind {
   AltEntryInvalid = 0,
   AltEntryHundreds = 1,       // 350
@@ -14,5 +16,14 @@ enum AltitudeEntryKind {
   AltEntryFlightLevelAB = 8,  // FL350A
 };
 
-// The kind of the text; a numeric part below 10 is invalid.
+// The kind of the text; a numeric part below 10, or an altitude past the
+// aircraft's ceiling, is invalid.
 AltitudeEntryKind ClassifyAltitudeEntry(const char* text);
+// The kind of the text by its form alone, whatever altitude it names.
+AltitudeEntryKind ClassifyAltitudeForm(const char* text);
+// The feet a text of any form names: three-digit forms are hundreds, four and
+// five digits are feet; 0 when it is no altitude.
+int32_t AltitudeEntryFeet(const char* text);
+// Whether an altitude (ft) lies past the aircraft's ceiling: the one test every
+// altitude the crew enters goes through.
+bool IsPastCeiling(int32_t feet);

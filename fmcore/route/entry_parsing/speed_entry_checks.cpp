@@ -54,21 +54,6 @@ bool IsDescentSpeedPairEntry(const char* text) {
   return PairInRange(s.substr(s.size() - 3), s.substr(0, s.size() - 4), 150);
 }
 
-int32_t AltitudeEntryFeet(const char* text) {
-  const std::string_view s = EntryView(text);
-  switch (ClassifyAltitudeEntry(text)) {
-    case AltEntryHundreds:
-    case AltEntryHundredsAB: return DigitsValue(s.substr(0, 3)) * 100;
-    case AltEntryFlightLevel:
-    case AltEntryFlightLevelAB: return DigitsValue(s.substr(2, 3)) * 100;
-    case AltEntryFeet4:
-    case AltEntryFeet4AB: return DigitsValue(s.substr(0, 4));
-    case AltEntryFeet5:
-    case AltEntryFeet5AB: return DigitsValue(s.substr(0, 5));
-    default: return 0;
-  }
-}
-
 bool IsSpeedAltitudeEntry(const char* text) {
   const std::string_view s = EntryView(text);
   if (s.size() < 7 || s.size() > 9 || s[3] != '/' || !IsCasText(s.substr(0, 3))) return false;

@@ -29,9 +29,6 @@ bool IsDescentSpeedPairEntry(const char* text);
 // "sss/altitude" (7 to 9 characters): a speed of 100 to 359 and any altitude
 // form of ClassifyAltitudeEntry.
 bool IsSpeedAltitudeEntry(const char* text);
-// The feet of an altitude text: three-digit forms are hundreds, four and five
-// digits are feet; 0 when it is no altitude.
-int32_t AltitudeEntryFeet(const char* text);
 // The parts of a checked speed/altitude entry.
 int32_t SpeedAltitudeSpeed(const char* text);
 int32_t SpeedAltitudeFeet(const char* text);

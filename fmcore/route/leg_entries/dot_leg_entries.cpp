@@ -8,6 +8,7 @@
 
 #include "common/fmc/route_enums.h"
 #include "fmcore/nav/leg_list.h"
+#include "fmcore/route/entry_parsing/altitude_entry.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
 
 namespace {
@@ -62,7 +63,7 @@ int ParseAltitude(const char* text, int32_t* feet) {
   if (s.compare(0, 2, "FL") == 0) {
     if (s.size() != 5 || !AllDigits(std::string_view(s).substr(2))) return 0;
     const int level = DigitsValue(std::string_view(s).substr(2));
-    if (level < 100) return 0;
+    if (level < 100 || IsPastCeiling(level * 100)) return 0;
     *feet = level * 100;
     return 1;
   }

@@ -20,8 +20,9 @@ enum DotLegType : int32_t {
 
 // 1 when 0 < distance < 99.
 int IsDmeDistanceValid(double distance);
-// "FL" and three digits (at least FL100) in hundreds, or up to four characters
-// whose leading number is above 9, in feet. 1 with *feet set, else 0.
+// "FL" and three digits (at least FL100, at most the aircraft's ceiling) in
+// hundreds, or up to four characters whose leading number is above 9, in feet.
+// 1 with *feet set, else 0.
 int ParseAltitude(const char* text, int32_t* feet);
 
 // Each: 1 when the whole text has its form and passes its checks.
