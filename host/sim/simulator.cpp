@@ -1,5 +1,6 @@
 #include "host/sim/simulator.h"
 #include "host/sim/light_toggles.h"
+#include "host/sim/transponder_event.h"
 
 #include "host/gfx/cairo_canvas.h"
 #include "host/gfx/image.h"
@@ -141,6 +142,7 @@ Simulator::Simulator() {
   g_current = this;
   tokens_[1] = 0;
   InstallLightToggles(*this);
+  InstallTransponderEvent(*this);
 }
 
 Simulator::~Simulator() {
