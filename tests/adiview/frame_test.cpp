@@ -25,6 +25,15 @@ bool StartsBlack(DisplayWorld& w, const std::string& instance) {
   return !prims.empty() && prims[0].kind == PrimitiveKind::kClear && prims[0].colour == gfx::MakeArgb(0, 0, 0);
 }
 
+// Pixels of a laid-out picture that no bitmap covers (not fully opaque).
+int BarePixels(gfx::CairoCanvas& picture) {
+  int bare = 0;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (gfx::AlphaOf(picture.Pixel(x, y)) != 255) ++bare;
+  return bare;
+}
+
 class EadiFrameTest : public ::testing::Test {
  protected:
   DisplayWorld w{"adiview"};
@@ -85,11 +94,7 @@ TEST_F(EadiFrameTest, PictureIsOpaqueWithTheSliderKnobShown) {
   ASSERT_EQ(height, 296);
   gfx::CairoCanvas picture(width, height);
   w.Sim().DrawGaugePicture(*g, picture);
-  int bare = 0;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      if (gfx::AlphaOf(picture.Pixel(x, y)) != 255) ++bare;
-  EXPECT_EQ(bare, 0) << "pixels not covered by any bitmap";
+  EXPECT_EQ(BarePixels(picture), 0) << "pixels not covered by any bitmap";
   // The knob's centre (155, 288) against the strip left of it, on the groove's line.
   EXPECT_NE(picture.Pixel(155, 288), picture.Pixel(100, 288));
   EXPECT_NE(picture.Pixel(155, 288), picture.Pixel(155, 270));
@@ -133,11 +138,7 @@ TEST_F(EadiFrameTest, ResizedGaugeKeepsTheStripAndKnobBelowTheDisplay) {
     }
     gfx::CairoCanvas picture(width, height);
     w.Sim().DrawGaugePicture(*g, picture);
-    int bare = 0;
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x)
-        if (gfx::AlphaOf(picture.Pixel(x, y)) != 255) ++bare;
-    EXPECT_EQ(bare, 0) << "pixels not covered by any bitmap";
+    EXPECT_EQ(BarePixels(picture), 0) << "pixels not covered by any bitmap";
     w.Sim().CloseGauge(name);
   }
 }
