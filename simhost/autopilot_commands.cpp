@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/sim/sim_tokens.h"
+#include "host/sim/simulator.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/scenario.h"
 
@@ -15,7 +17,7 @@ void AddAutopilotCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
       "heading DEG (the heading window, magnetic 0..360) | hdg-sel | hdg-hold | lnav (arms LNAV) | "
       "bank-limit auto|5|10|15|20|25 | altitude FT (the altitude window) | speed KT|MACH (the speed window: "
       "100..399 kt, or a Mach as 0.78) | toga (on the ground) | vnav (arms VNAV)",
-      [&peer](const std::vector<std::string>& a, std::string* e) {
+      [&peer, sim = runner.Context().sim](const std::vector<std::string>& a, std::string* e) {
         if (a.empty()) {
           *e = "missing sub-command";
           return false;
@@ -28,6 +30,8 @@ void AddAutopilotCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
             return false;
           }
           ok = peer.SetMcpHeading(deg);
+          // The heading window sets the simulator's heading bug, which the EHSI shows.
+          if (ok && sim != nullptr) sim->SetToken(simtoken::kSelectedHeading.id, peer.Autopilot().McpHeading());
         } else if (a.size() == 1 && a[0] == "hdg-sel") {
           ok = peer.PressHeadingSelect();
         } else if (a.size() == 1 && a[0] == "hdg-hold") {

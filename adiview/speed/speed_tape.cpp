@@ -160,11 +160,15 @@ void SpeedWindowAndDrums(EadiModule& m, gfx::Canvas& c, const Tape& t) {
   // this padded width apart, which keeps their digits clear of each other.
   const gfx::TextSize size = c.MeasureTextGenericDefault(ones, m.paint.font16);
   const double w = size.width, h = size.height;
-  const gfx::Point clip[] = {{0, yC - h / 6},        {1.386 * w, yC - h / 6},  {1.386 * w, yC - 0.06 * W},
-                             {0.155 * W, yC - 0.06 * W}, {0.155 * W, yC + 0.06 * W}, {1.386 * w, yC + 0.06 * W},
-                             {1.386 * w, yC + h / 6},  {0, yC + h / 6}};
-  c.ClipPolygon(clip);
+  // The drums' lines stand h / 16 below the window's centre: the tens and
+  // hundreds show the one line their digit is drawn in, so that the bottom of
+  // the digit above leaves no sliver along the window's top.
   const double top = yC - h / 2 + h / 16;
+  const double lineTop = top + h / 3, lineBottom = top + 2 * h / 3;
+  const gfx::Point clip[] = {{0, lineTop},        {1.386 * w, lineTop},  {1.386 * w, yC - 0.06 * W},
+                             {0.155 * W, yC - 0.06 * W}, {0.155 * W, yC + 0.06 * W}, {1.386 * w, yC + 0.06 * W},
+                             {1.386 * w, lineBottom},  {0, lineBottom}};
+  c.ClipPolygon(clip);
   const gfx::Font& font = m.paint.font16;
   const gfx::Argb white = m.paint.whiteBrush.argb;
   c.DrawTextInRect(ones, {1.26 * w, top + (d.onesRoll - 0.5) * h / 3, w, h}, font, white);

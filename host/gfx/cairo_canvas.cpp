@@ -509,13 +509,24 @@ TextSize CairoCanvas::DoMeasure(std::string_view text, const Font& font) {
   return {w, (fe.ascent + fe.descent) * static_cast<double>(lines.size())};
 }
 
-void CairoCanvas::DoImage(const Image& image, Point at) {
+void CairoCanvas::DoImage(const Image& image, const Rect& into) {
   // cairo only reads a source surface: the picture's words are not changed.
   auto* words = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.Words().data()));
   cairo_surface_t* picture =
       cairo_image_surface_create_for_data(words, CAIRO_FORMAT_ARGB32, image.Width(), image.Height(), image.Width() * 4);
   cairo_save(cr_);
-  cairo_set_source_surface(cr_, picture, at.x, at.y);
+  if (into.w == image.Width() && into.h == image.Height()) {
+    cairo_set_source_surface(cr_, picture, into.x, into.y);
+  } else {
+    // Stretched to fill exactly its rectangle: the edge pixels are repeated
+    // outward so that the border blends with the picture, not with nothing.
+    cairo_rectangle(cr_, into.x, into.y, into.w, into.h);
+    cairo_clip(cr_);
+    cairo_translate(cr_, into.x, into.y);
+    cairo_scale(cr_, into.w / image.Width(), into.h / image.Height());
+    cairo_set_source_surface(cr_, picture, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+  }
   cairo_paint(cr_);
   cairo_restore(cr_);
   cairo_surface_destroy(picture);

@@ -52,7 +52,7 @@ class CairoCanvas : public Canvas {
   void DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
               const TextOptions& opts) override;
   TextSize DoMeasure(std::string_view text, const Font& font) override;
-  void DoImage(const Image& image, Point at) override;
+  void DoImage(const Image& image, const Rect& into) override;
   // Small figures are then copied from stamps kept between frames (figure_stamps.h).
   void DoAllowStamps() override;
 

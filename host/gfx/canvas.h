@@ -276,8 +276,11 @@ class Canvas {
   // ---- pictures -------------------------------------------------------------------
   // The picture at its own size with its top-left corner at `at`, blended over what
   // is there by its alpha (GDI+ DrawImage, or the simulator laying out image elements).
-  void DrawImage(const Image& image, Point at) {
-    if (Ok(at)) DoImage(image, at);
+  void DrawImage(const Image& image, Point at);
+  // The picture stretched to fill the rectangle (the simulator laying out an image
+  // element opened at another size than its bitmap's).
+  void DrawImageInRect(const Image& image, const Rect& into) {
+    if (Ok(into)) DoImage(image, into);
   }
 
  protected:
@@ -303,7 +306,8 @@ class Canvas {
   virtual void DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
                       const TextOptions& opts) = 0;
   virtual TextSize DoMeasure(std::string_view text, const Font& font) = 0;
-  virtual void DoImage(const Image& image, Point at) = 0;
+  // into is the picture's own size wherever it is not stretched.
+  virtual void DoImage(const Image& image, const Rect& into) = 0;
   // A backend that keeps no stamps (the recording one) paints every figure in place.
   virtual void DoAllowStamps() {}
 

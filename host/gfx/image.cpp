@@ -7,6 +7,10 @@
 
 namespace gfx {
 
+void Canvas::DrawImage(const Image& image, Point at) {
+  if (Ok(at)) DoImage(image, {at.x, at.y, static_cast<double>(image.Width()), static_cast<double>(image.Height())});
+}
+
 namespace {
 
 struct PngReader {

@@ -87,9 +87,9 @@ void RecordedCairoCanvas::DoText(std::string_view text, Point at, const Rect* re
   if (rect) recording_.DrawTextInRect(text, *rect, font, colour, opts);
   else recording_.DrawText(text, at, font, colour, opts);
 }
-void RecordedCairoCanvas::DoImage(const Image& image, Point at) {
-  CairoCanvas::DoImage(image, at);
-  recording_.DrawImage(image, at);
+void RecordedCairoCanvas::DoImage(const Image& image, const Rect& into) {
+  CairoCanvas::DoImage(image, into);
+  recording_.DrawImageInRect(image, into);
 }
 
 RecordingCanvas* RecordingOf(Canvas* canvas) {

@@ -36,7 +36,7 @@ class RecordedCairoCanvas : public CairoCanvas {
   void DoResetClip() override;
   void DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
               const TextOptions& opts) override;
-  void DoImage(const Image& image, Point at) override;
+  void DoImage(const Image& image, const Rect& into) override;
 
  private:
   RecordingCanvas recording_;

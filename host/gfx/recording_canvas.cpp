@@ -269,12 +269,12 @@ TextSize RecordingCanvas::DoMeasure(std::string_view text, const Font& font) {
   return {w, MetricsFor(font).LineHeight() * static_cast<double>(lines.size())};
 }
 
-void RecordingCanvas::DoImage(const Image& image, Point at) {
+void RecordingCanvas::DoImage(const Image& image, const Rect& into) {
   Primitive p = Begin(PrimitiveKind::kImage, nullptr, nullptr);
   p.text = image.Name();
-  p.anchor = state_.transform.Apply(at);
+  p.anchor = state_.transform.Apply({into.x, into.y});
   p.points = {p.anchor};
-  p.rect = BoundsOf(Corners({at.x, at.y, static_cast<double>(image.Width()), static_cast<double>(image.Height())}));
+  p.rect = BoundsOf(Corners(into));
   Keep(std::move(p));
 }
 

@@ -107,7 +107,7 @@ class RecordingCanvas : public Canvas {
   void DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
               const TextOptions& opts) override;
   TextSize DoMeasure(std::string_view text, const Font& font) override;
-  void DoImage(const Image& image, Point at) override;
+  void DoImage(const Image& image, const Rect& into) override;
 
  private:
   struct State {

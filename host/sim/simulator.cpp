@@ -1,5 +1,6 @@
 #include "host/sim/simulator.h"
 #include "host/sim/light_toggles.h"
+#include "host/sim/transponder_event.h"
 
 #include "host/gfx/cairo_canvas.h"
 #include "host/gfx/image.h"
@@ -117,6 +118,23 @@ bool DecodeBitmaps(LoadedModule& m, std::string* error) {
   }
 }
 
+// A gauge opened at another size than its first element's: that element takes
+// the size, and every element (the first's children with it) keeps its place
+// and size in proportion, as the simulator scales a gauge on a panel.
+void ScaleElements(std::vector<ELEMENT_HEADER>& elements, std::pair<int, int> firstSize) {
+  const ELEMENT_HEADER& first = elements.front();
+  const double sx = first.width > 0 ? static_cast<double>(firstSize.first) / first.width : 1.0;
+  const double sy = first.height > 0 ? static_cast<double>(firstSize.second) / first.height : 1.0;
+  for (ELEMENT_HEADER& e : elements) {
+    e.x = static_cast<int>(std::lround(e.x * sx));
+    e.y = static_cast<int>(std::lround(e.y * sy));
+    e.width = static_cast<int>(std::lround(e.width * sx));
+    e.height = static_cast<int>(std::lround(e.height * sy));
+  }
+  elements.front().width = firstSize.first;
+  elements.front().height = firstSize.second;
+}
+
 }  // namespace
 
 Simulator::Simulator() {
@@ -124,6 +142,7 @@ Simulator::Simulator() {
   g_current = this;
   tokens_[1] = 0;
   InstallLightToggles(*this);
+  InstallTransponderEvent(*this);
 }
 
 Simulator::~Simulator() {
@@ -304,8 +323,8 @@ GaugeInstance* Simulator::Open(const std::string& module, const std::string& gau
   // with the element's own size would be drawn somewhere the module does not expect.
   for (ELEMENT_HEADER* e = gauge_first_element(tmpl); e; e = e->next_element) {
     auto bitmap = m->bitmaps.find(e->resource_id);
-    // A display opened at another size stretches its bitmap.
-    if (firstElementSize && e == gauge_first_element(tmpl)) continue;
+    // A gauge opened at another size stretches its bitmaps with its elements.
+    if (firstElementSize) continue;
     if (bitmap != m->bitmaps.end() &&
         (bitmap->second->Width() != e->width || bitmap->second->Height() != e->height))
       return fail("gauge " + gaugeName + ": bitmap " + bitmap->second->Name() + " is " +
@@ -331,10 +350,7 @@ GaugeInstance* Simulator::Open(const std::string& module, const std::string& gau
   for (ELEMENT_HEADER* e = gauge_first_element(tmpl); e && g->elements.size() < kMaxElements; e = e->next_element)
     add(e, 0);
   g->elementValues.assign(g->elements.size(), 0.0);
-  if (firstElementSize && !g->elements.empty()) {
-    g->elements[0].width = firstElementSize->first;
-    g->elements[0].height = firstElementSize->second;
-  }
+  if (firstElementSize && !g->elements.empty()) ScaleElements(g->elements, *firstElementSize);
   g->elementPtrs.resize(g->elements.size() + 1, nullptr);
   for (size_t i = 0; i < g->elements.size(); ++i) {
     ELEMENT_HEADER& e = g->elements[i];
@@ -437,7 +453,8 @@ void Simulator::DrawGaugePicture(const GaugeInstance& gauge, gfx::Canvas& target
     if (e.image_flags & IMAGE_HIDDEN) continue;
     const gfx::Point at{static_cast<double>(x + e.x), static_cast<double>(y + e.y)};
     // Read the id at every picture: a module may switch an element's bitmap.
-    if (const gfx::Image* bitmap = Bitmap(gauge.module, e.resource_id)) target.DrawImage(*bitmap, at);
+    if (const gfx::Image* bitmap = Bitmap(gauge.module, e.resource_id))
+      target.DrawImageInRect(*bitmap, gfx::Rect{at.x, at.y, static_cast<double>(e.width), static_cast<double>(e.height)});
     if (auto* surface = dynamic_cast<gfx::CairoCanvas*>(gauge.canvases[i].get()))
       target.DrawImage(surface->ToImage(gauge.name + ":surface" + std::to_string(i)), at);
   }

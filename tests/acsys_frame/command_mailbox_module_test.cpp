@@ -94,6 +94,14 @@ TEST_F(MailboxTest, TransponderDigitsBuildTheCodeFromTheLeft) {
   }
 }
 
+// The simulator's transponder takes each code set: four digits entered one
+// after another make the code, with no token set by hand.
+TEST_F(MailboxTest, TransponderShowsTheCodeTheDigitsBuild) {
+  sim_.SetToken(simtoken::kTransponderCode.id, 0);
+  for (int32_t code : {182, 187, 188, 181}) ASSERT_TRUE(Run(code, 0)) << code;
+  EXPECT_EQ(sim_.Token(simtoken::kTransponderCode.id), 0x2701);
+}
+
 TEST_F(MailboxTest, CodesWithoutActionAreTakenAndOthersLeftAlone) {
   const int32_t tcasMode = Systems().tcasMode;
   for (int32_t code : {59, 77, 90, 92, 94, 192, 193}) {

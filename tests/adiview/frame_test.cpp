@@ -5,6 +5,7 @@
 
 #include "common/sim/sim_tokens.h"
 #include "host/gfx/cairo_canvas.h"
+#include "host/gfx/recording_canvas.h"
 #include "host/win/host.h"
 #include "tests/support/display_world.h"
 
@@ -22,6 +23,15 @@ bool OnlyBlack(DisplayWorld& w, const std::string& instance) {
 bool StartsBlack(DisplayWorld& w, const std::string& instance) {
   const auto& prims = w.Canvas(instance).Primitives();
   return !prims.empty() && prims[0].kind == PrimitiveKind::kClear && prims[0].colour == gfx::MakeArgb(0, 0, 0);
+}
+
+// Pixels of a laid-out picture that no bitmap covers (not fully opaque).
+int BarePixels(gfx::CairoCanvas& picture) {
+  int bare = 0;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (gfx::AlphaOf(picture.Pixel(x, y)) != 255) ++bare;
+  return bare;
 }
 
 class EadiFrameTest : public ::testing::Test {
@@ -84,14 +94,53 @@ TEST_F(EadiFrameTest, PictureIsOpaqueWithTheSliderKnobShown) {
   ASSERT_EQ(height, 296);
   gfx::CairoCanvas picture(width, height);
   w.Sim().DrawGaugePicture(*g, picture);
-  int bare = 0;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      if (gfx::AlphaOf(picture.Pixel(x, y)) != 255) ++bare;
-  EXPECT_EQ(bare, 0) << "pixels not covered by any bitmap";
+  EXPECT_EQ(BarePixels(picture), 0) << "pixels not covered by any bitmap";
   // The knob's centre (155, 288) against the strip left of it, on the groove's line.
   EXPECT_NE(picture.Pixel(155, 288), picture.Pixel(100, 288));
   EXPECT_NE(picture.Pixel(155, 288), picture.Pixel(155, 270));
+}
+
+// Opened at another size, the gauge scales every element with the display: the
+// strip and its knob stay below the display, in proportion, and the picture
+// laid out from the bitmaps is opaque everywhere.
+TEST_F(EadiFrameTest, ResizedGaugeKeepsTheStripAndKnobBelowTheDisplay) {
+  for (int k : {1, 2, 3}) {
+    SCOPED_TRACE(k);
+    const std::string name = "EADI" + std::to_string(k);
+    sim::GaugeInstance* g = w.Open("EADI", name, "CP", 304 * k, 258 * k, sim::CanvasKind::kCairo);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->elements.size(), 3u);
+    w.Draw();
+    struct Place {
+      int x, y, width, height;
+    } places[] = {{0, 0, 304, 258}, {0, 258, 304, 38}, {148, 281, 15, 15}};
+    for (size_t i = 0; i < 3; ++i) {
+      const ELEMENT_HEADER& e = g->elements[i];
+      EXPECT_EQ(e.x, places[i].x * k) << "element " << i;
+      EXPECT_EQ(e.y, places[i].y * k) << "element " << i;
+      EXPECT_EQ(e.width, places[i].width * k) << "element " << i;
+      EXPECT_EQ(e.height, places[i].height * k) << "element " << i;
+    }
+    const auto [width, height] = sim::Simulator::GaugePictureSize(*g);
+    ASSERT_EQ(width, 304 * k);
+    ASSERT_EQ(height, 296 * k);
+    // The panel's layout as recorded: each bitmap fills its element's place, and
+    // nothing but the display's own pictures covers the display.
+    gfx::RecordingCanvas layout(width, height);
+    w.Sim().DrawGaugePicture(*g, layout);
+    const auto images = layout.Images();
+    // Each element's bitmap, then its surface.
+    ASSERT_EQ(images.size(), 6u);
+    for (size_t i = 0; i < images.size(); ++i) {
+      const Place& p = places[i / 2];
+      EXPECT_EQ(images[i]->rect, (gfx::Rect{p.x * k * 1.0, p.y * k * 1.0, p.width * k * 1.0, p.height * k * 1.0}))
+          << images[i]->text;
+    }
+    gfx::CairoCanvas picture(width, height);
+    w.Sim().DrawGaugePicture(*g, picture);
+    EXPECT_EQ(BarePixels(picture), 0) << "pixels not covered by any bitmap";
+    w.Sim().CloseGauge(name);
+  }
 }
 
 // Install came before the connect that copies the block: a first instance

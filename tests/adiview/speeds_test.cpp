@@ -89,6 +89,30 @@ TEST_F(EadiSpeedTapeTest, DrumsRollWithTheSpeed) {
   EXPECT_EQ(w.Texts("EADI", "6\n5\n4").size(), 1u);
 }
 
+// Steady, the tens and hundreds drums show their own digit's line only: no point
+// of the lines above and below, down to the bottom of their line (where a
+// digit's round foot and its smoothing reach past the baseline), lies inside the
+// drum's clip. The ones drum shows its neighbours by design.
+TEST_F(EadiSpeedTapeTest, TensAndHundredsShowOnlyTheirOwnDigit) {
+  Speed(231);
+  w.Draw(250);  // the window settles on 231
+  const double h = 3 * 1.15 * 16 * S;
+  const double top = YC - h / 2 + h / 16, line = h / 3;
+  for (const char* text : {"4\n3\n2", "3\n2\n1"}) {
+    const auto found = w.Texts("EADI", text);
+    ASSERT_EQ(found.size(), 1u) << text;
+    const double x = found[0]->anchor.x;
+    EXPECT_NEAR(found[0]->anchor.y, top + h / 2, 1e-6) << text << " stands still";
+    EXPECT_TRUE(found[0]->VisibleAt({x, top + 1.5 * line})) << text << ": its digit";
+    for (int i = 0; i <= 20; ++i) {
+      const double above = top + line * i / 20.0, below = top + 2 * line + line * i / 20.0;
+      // A millionth of a pixel off the lines' edges, which the clip shares.
+      EXPECT_FALSE(found[0]->VisibleAt({x, above - 1e-6})) << text << " above at " << above - YC;
+      EXPECT_FALSE(found[0]->VisibleAt({x, below + 1e-6})) << text << " below at " << below - YC;
+    }
+  }
+}
+
 // Where a drum's digits put ink across the window, as the pinned font draws
 // them: each line is centred on the drum's anchor by its own advance.
 struct InkSpan {

@@ -117,11 +117,15 @@ void Aircraft::UpdateAirData(const Handles& handles) {
   s.angleOfAttackRad = (s.onGround || q * area < 1e-6)
                            ? 0.0
                            : (GrossWeightLb() * std::cos(gamma) / (q * area) - kLiftAtZeroAlpha) / kLiftSlopePerRad;
+  s.pitchDeg = s.onGround ? 0.0 : (gamma + s.angleOfAttackRad) / kRad;
+  s.maxOperatingCasKt = std::min(kMaxOperatingCasKt, CasFromMach(kMaxOperatingMach, s.air.delta));
   // Ground velocity: the air vector along the heading plus the wind.
   const double horizontal = s.trueAirspeedKt * std::cos(gamma);
   // On the runway the wheels carry it along the heading (wind not counted).
   const double east = horizontal * std::sin(s.trueHeadingDeg * kRad) + (s.onGround ? 0.0 : s.wind.eastKt);
   const double north = horizontal * std::cos(s.trueHeadingDeg * kRad) + (s.onGround ? 0.0 : s.wind.northKt);
+  s.groundEastKt = east;
+  s.groundNorthKt = north;
   s.groundSpeedKt = std::hypot(east, north);
   s.trackDeg = s.groundSpeedKt > 0.0 ? Fold360(std::atan2(east, north) / kRad) : s.trueHeadingDeg;
   magneticVariationDeg_ = model_.MagneticVariationDeg(s.position.latitudeDeg, s.position.longitudeDeg);

@@ -48,6 +48,11 @@ inline constexpr double kSpeedOnPitchTimeConstantSec = 5.0;
 inline constexpr double kSpeedAccelLimitG = 0.05;
 // Takeoff roll: rolling friction coefficient (of the weight less the lift).
 inline constexpr double kRollingFriction = 0.02;
+// The type's clean operating limits: the maximum operating speed (CAS, kt) and
+// Mach. The lower of the two, as a CAS at the altitude flown, is the maximum
+// operating speed the simulator shows; flap and gear placards are the displays' own.
+inline constexpr double kMaxOperatingCasKt = 360.0;
+inline constexpr double kMaxOperatingMach = 0.86;
 
 struct AirStart {
   GeoPosition position;
@@ -94,7 +99,11 @@ struct AircraftState {
   double totalTemperatureC = 15.0;
   double dragLbf = 0.0;
   double angleOfAttackRad = 0.0;
+  // The flight path angle and the angle of attack, nose up positive; 0 on the ground.
+  double pitchDeg = 0.0;
+  double maxOperatingCasKt = kMaxOperatingCasKt;
   double groundSpeedKt = 0.0;
+  double groundEastKt = 0.0, groundNorthKt = 0.0;
   double trackDeg = 0.0;
   WindVector wind;
   double distanceFlownNm = 0.0;  // over the ground since the start
