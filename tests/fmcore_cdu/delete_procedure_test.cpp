@@ -210,4 +210,22 @@ TEST_F(DeleteProcedureTest, DeletesTheElementAnXmlReaderFinds) {
   }
 }
 
+// A file an XML reader cannot read (here a second document element after the
+// airport's) is left as it was, and the page says so.
+TEST_F(DeleteProcedureTest, AFileItCannotReadStaysAsItWas) {
+  const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Airport ICAO=\"KOLM\">\n  <Sid Name=\"FIRST1\">\n"
+                           "    <Leg Name=\"OLM\" Lat=\"46.9714\" Lon=\"-122.9024\"/>\n  </Sid>\n</Airport>\n<Airport/>\n";
+  std::ofstream(NavData() / "KOLM.xml", std::ios::binary) << text;
+  ASSERT_NO_FATAL_FAILURE(OpenPage());
+  cdu.Enter("KOLM", "1L");
+  cdu.Press("2L");
+  cdu.Press("1L");
+  ASSERT_EQ(cdu.Row(2), "FIRST1 | <SEL>") << cdu.Screen();
+  cdu.Press("6L");
+  EXPECT_EQ(cdu.Scratchpad(), "PROBLEM WITH DB FILE");
+  EXPECT_EQ(Text(NavData() / "KOLM.xml"), text);
+  EXPECT_FALSE(fs::exists(NavData() / "tempd.xml"));
+  EXPECT_EQ(cdu.Row(0), "DELETE PROCEDURE") << cdu.Screen();
+}
+
 }  // namespace
