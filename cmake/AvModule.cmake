@@ -16,6 +16,11 @@ function(av_gauge_module)
   target_link_options(${M_NAME} PRIVATE -Wl,--no-undefined)
 endfunction()
 
+# Every test program and scenario runs in this folder, kept empty: tests write
+# only in temporary folders, and .ci/run fails when a run leaves anything here.
+set(AV_TEST_WORKING_DIR ${CMAKE_BINARY_DIR}/test-cwd)
+file(MAKE_DIRECTORY ${AV_TEST_WORKING_DIR})
+
 # av_test(NAME <name> SOURCES ... LIBS ...): a GoogleTest binary registered with ctest.
 # Tests are listed when ctest runs, not at build time, so a build never waits on
 # running its test programs.
@@ -40,12 +45,12 @@ function(av_test)
   if(NOT AV_TEST_EACH_CASE)
     # One ctest entry runs the whole program: a process per case costs more than
     # the cases themselves under the sanitizers.
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${AV_TEST_WORKING_DIR})
     set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${test_env}")
     return()
   endif()
   gtest_discover_tests(${T_NAME}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    WORKING_DIRECTORY ${AV_TEST_WORKING_DIR}
     PROPERTIES ENVIRONMENT "${test_env}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60)
@@ -66,7 +71,7 @@ function(av_scenario_test)
   if(NOT S_MODULES)
     set(S_MODULES ${AV_MODULE_DIR})
   endif()
-  add_test(NAME ${S_NAME}
+  add_test(NAME ${S_NAME} WORKING_DIRECTORY ${AV_TEST_WORKING_DIR}
     COMMAND simhost --modules ${S_MODULES} --data ${CMAKE_SOURCE_DIR}/data
             --out ${CMAKE_BINARY_DIR}/out/${S_NAME} ${S_SCENARIO})
   set_tests_properties(${S_NAME} PROPERTIES

@@ -27,6 +27,18 @@ std::string FieldValueText(const systems::FieldRef& f) {
   return s.str();
 }
 
+// The simulator loads the systems module before any gauge module and frees it
+// after the last: every module keeps the records it bound at its start. While
+// one is loaded the running systems module may not go (nor be started afresh,
+// which frees it first); the script unloads the gauge modules first.
+bool MayFreeSystemsModule(const Simulator& sim, const systems::SystemsPeer& peer, std::string* e) {
+  if (!peer.Running() || sim.Modules().empty()) return true;
+  std::string names;
+  for (const auto& m : sim.Modules()) names += (names.empty() ? "" : ", ") + m->name;
+  *e = "the systems module outlives the modules bound to it: unload " + names + " first";
+  return false;
+}
+
 }  // namespace
 
 void AddSystemsCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
@@ -41,12 +53,14 @@ void AddSystemsCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
     last = now;
   });
 
-  runner.AddCommand("systems", "start [no-window] [no-module] [null-block] [version N] | stop | version N",
-                    [&peer](const auto& a, std::string* e) {
+  runner.AddCommand("systems", "start [no-window] [no-module] [null-block] [version N] | stop | version N "
+                    "(start and stop only while no module is loaded)",
+                    [&peer, sim](const auto& a, std::string* e) {
                       if (a.empty()) {
                         *e = "missing sub-command";
                         return false;
                       }
+                      if ((a[0] == "stop" || a[0] == "start") && !MayFreeSystemsModule(*sim, peer, e)) return false;
                       if (a[0] == "stop") {
                         peer.Stop();
                         return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "common/fmc/leg_wind.h"
 #include "common/fmc/record_layout.h"
@@ -137,3 +138,11 @@ AV_ASSERT_OFFSET_32(RouteLeg, next, 436);
 AV_ASSERT_OFFSET_32(RouteLeg, prev, 440);
 AV_ASSERT_OFFSET_32(RouteLeg, reserved444, 444);
 AV_ASSERT_SIZE_32(RouteLeg, ROUTE_LEG_BYTES);
+
+// The FROM leg a direct-to builds is named so; it is given a position (and the
+// speed, altitude and course at the direct-to) and nothing else, no offset
+// point among the rest.
+inline constexpr char DIRECT_TO_FROM_NAME[] = "DTOXX";
+inline bool IsDirectToFromLeg(const RouteLeg& leg) {
+  return std::strncmp(leg.name, DIRECT_TO_FROM_NAME, sizeof DIRECT_TO_FROM_NAME - 1) == 0;
+}

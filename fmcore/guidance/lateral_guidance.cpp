@@ -162,7 +162,7 @@ class LateralStep {
     from.course = static_cast<float>(geo::DegreesToRadians(g_.trueHeading, geo::kPiTo9Places));
     from.procTurn = 1;
     from.legNumber = 1;
-    std::memcpy(from.name, "DTOXX", 6);
+    std::memcpy(from.name, DIRECT_TO_FROM_NAME, sizeof DIRECT_TO_FROM_NAME);
   }
 
   // FROM, TO and NEXT of this tick: the offset path's points while one is

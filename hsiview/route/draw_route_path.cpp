@@ -42,14 +42,17 @@ double Distance(gfx::Point a, gfx::Point b) { return std::hypot(a.x - b.x, a.y -
 void DrawRoutePath(gfx::Canvas& canvas, const RouteLegCache& cache, RoutePathPass pass, const gfx::Pen& pen,
                    const RoutePathInputs& in) {
   const bool offset = pass == ROUTE_PATH_OFFSET;
+  // The path's first entry: the start point, or for an offset path that starts
+  // at the FROM leg, that leg's entry.
+  const int s = offset && cache.offsetFirst > 0 && cache.offsetFirst < ROUTE_LEG_CACHE_SIZE ? cache.offsetFirst : 0;
   int n = cache.count < ROUTE_LEG_CACHE_SIZE ? cache.count : ROUTE_LEG_CACHE_SIZE - 1;
   if (offset)
-    for (int i = 0; i <= n; ++i)
+    for (int i = s; i <= n; ++i)
       if (cache.offsetX[i] == NO_OFFSET_POINT) {
         n = i - 1;
         break;
       }
-  if (n < 1 || !(in.range > 0)) return;
+  if (n < s + 1 || !(in.range > 0)) return;
   auto point = [&](int i) -> gfx::Point {
     return offset ? gfx::Point{cache.offsetX[i], cache.offsetY[i]} : gfx::Point{cache.x[i], cache.y[i]};
   };
@@ -57,17 +60,17 @@ void DrawRoutePath(gfx::Canvas& canvas, const RouteLegCache& cache, RoutePathPas
   PathBuilder path(canvas, pen);
 
   if (in.range > 160) {
-    for (int i = 1; i <= n; ++i) {
-      if ((in.plan && i == 1) || disc[i - 1] || disc[i]) path.Break();
+    for (int i = s + 1; i <= n; ++i) {
+      if ((in.plan && i == s + 1) || disc[i - 1] || disc[i]) path.Break();
       else path.Line(point(i - 1), point(i));
     }
     path.Break();
     return;
   }
 
-  gfx::Point P = point(0);
-  const int first = in.fromPresentTrack ? 0 : 1;
-  double inbound = first == 0 ? ROUTE_UP : ScreenDirection(point(0), point(1));
+  gfx::Point P = point(s);
+  const int first = in.fromPresentTrack ? s : s + 1;
+  double inbound = first == s ? ROUTE_UP : ScreenDirection(point(s), point(s + 1));
   for (int i = first; i <= n; ++i) {
     const gfx::Point W = point(i);
     if (i == n) {
@@ -112,12 +115,12 @@ void DrawRoutePath(gfx::Canvas& canvas, const RouteLegCache& cache, RoutePathPas
       continue;
     }
     if (disc[i]) continue;
-    if (i > 0 && disc[i - 1]) {
+    if (i > s && disc[i - 1]) {
       P = W;
       continue;
     }
     const double a = turn.anticipationX;
-    const bool tooShort = !forced && ((i > 0 && Distance(point(i - 1), corner) < a) || Distance(corner, N) < a);
+    const bool tooShort = !forced && ((i > s && Distance(point(i - 1), corner) < a) || Distance(corner, N) < a);
     if (tooShort || cache.holdFlag[i] || (flyOver && !rollOut)) {
       if (!flyOver) {
         path.Line(P, W);

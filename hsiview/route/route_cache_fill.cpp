@@ -1,5 +1,6 @@
 // One route's points into the route leg cache, indexed by leg number.
 #include "common/fmc/route_enums.h"
+#include "common/fmc/route_leg.h"
 #include "common/perf/isa_airspeeds.h"
 #include "hsiview/route/route_picture.h"
 
@@ -60,7 +61,16 @@ void RoutePicture::FillCache(const RouteRecord& route) {
     k.offsetY[0] = static_cast<float>(o.at.y);
   }
   const int shift = fromLeg ? 1 : 0;
-  if (fromLeg) PutLeg(1, route.fromLeg, withOffset);
+  if (fromLeg && withOffset && IsDirectToFromLeg(route.fromLeg)) {
+    // A direct-to's FROM leg has no offset point of its own (its fields read
+    // 0): the offset path starts at its start point, from this entry on.
+    PutLeg(1, route.fromLeg, false);
+    k.offsetX[1] = k.offsetX[0];
+    k.offsetY[1] = k.offsetY[0];
+    k.offsetFirst = 1;
+  } else if (fromLeg) {
+    PutLeg(1, route.fromLeg, withOffset);
+  }
   const int legCount = route.legCount < MAX_ROUTE_LEGS ? route.legCount : MAX_ROUTE_LEGS;
   ForEachLeg(route, [&](const RouteLeg& leg) {
     // A leg numbered outside the route would land beside the cache or on another leg.

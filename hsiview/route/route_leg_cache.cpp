@@ -17,5 +17,6 @@ void ClearRouteLegCache(RouteLegCache& cache) {
     cache.course[i] = 0;
   }
   cache.count = 0;
+  cache.offsetFirst = 0;
   cache.activeWaypointIndex = 0;
 }

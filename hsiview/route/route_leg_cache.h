@@ -34,6 +34,8 @@ struct RouteLegCache {
   int32_t turnDirection[ROUTE_LEG_CACHE_SIZE];
   float course[ROUTE_LEG_CACHE_SIZE];
   int count = 0;  // points 0..count are filled
+  // The offset path's first entry: 1 when it starts at the FROM leg's entry.
+  int offsetFirst = 0;
   int activeWaypointIndex = 0;
 };
 

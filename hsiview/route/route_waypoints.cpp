@@ -3,6 +3,7 @@
 #include "common/fmc/hold_path_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
+#include "common/fmc/route_leg.h"
 #include "common/geo/angle_units.h"
 #include "common/systems/efis_settings.h"
 #include "common/systems/irs_record.h"
@@ -79,7 +80,7 @@ void RoutePicture::DrawRouteWaypoints(bool activeRoute) {
   for (int i = 1; i <= k.count; ++i) {
     const RouteLeg* leg = k.leg[i];
     if (leg == nullptr || k.legKind[i] == LEG_RUNWAY || k.discontinuity[i]) continue;
-    if (std::strncmp(leg->name, "DTOXX", 5) == 0) continue;
+    if (IsDirectToFromLeg(*leg)) continue;
     const bool active = i == k.activeWaypointIndex;
     const gfx::Pen& pen = active ? p_.magentaPen : p_.whitePen;
     const gfx::Argb colour = active ? p_.magentaBrush.argb : p_.whiteBrush.argb;

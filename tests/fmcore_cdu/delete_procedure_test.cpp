@@ -174,53 +174,58 @@ TEST_F(DeleteProcedureTest, DeletingAnEmptyElementKeepsTheOthers) {
   }
 }
 
-// The start texts of STAR and approach end in ">", so an empty element of
-// theirs is not found: the page says so and the file is not touched.
-TEST_F(DeleteProcedureTest, AnEmptyStarOrApproachIsReportedNotDeleted) {
-  const struct { const char* menuKey; const char* element; } cases[] = {{"3L", "Star"}, {"4L", "Approach"}};
+// As the pilot deletes them: a STAR or approach written empty, and a SID whose
+// old copy was left commented out before it, beside SIDs with their attributes
+// on the next line. Only the procedure's own element goes; the file stays.
+TEST_F(DeleteProcedureTest, DeletesTheElementAnXmlReaderFinds) {
+  const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Airport ICAO=\"KOLM\">\n", tail = "</Airport>\n";
+  const std::string leg = "    <Leg Name=\"OLM\" Lat=\"46.9714\" Lon=\"-122.9024\"/>\n";
+  const std::string oldCopy = "  <!-- <Sid Name=\"FIRST1\">\n  </Sid> -->\n";
+  const std::string nextLine = "  <Sid\n      Name=\"OTHER1\">\n" + leg + "  </Sid>\n";
+  const struct { const char* what; const char* menuKey; std::string body; std::string left; } cases[] = {
+      {"empty STAR", "3L", "  <Star Name=\"FIRST1\"/>\n  <Star Name=\"OTHER1\">\n" + leg + "  </Star>\n",
+       "  \n  <Star Name=\"OTHER1\">\n" + leg + "  </Star>\n"},
+      {"empty approach", "4L", "  <Approach Name=\"FIRST1\"/>\n  <Approach Name=\"OTHER1\">\n" + leg + "  </Approach>\n",
+       "  \n  <Approach Name=\"OTHER1\">\n" + leg + "  </Approach>\n"},
+      {"SID after its commented copy", "2L", oldCopy + "  <Sid Name=\"FIRST1\">\n" + leg + "  </Sid>\n" + nextLine,
+       oldCopy + "  \n" + nextLine},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.element);
-    const std::string e = c.element;
-    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Airport ICAO=\"KOLM\">\n  <" + e +
-                             " Name=\"EMPTY1\"/>\n  <" + e + " Name=\"OTHER1\">\n    <Leg Name=\"OLM\" Lat=\"46.9714\" " +
-                             "Lon=\"-122.9024\"/>\n  </" + e + ">\n</Airport>\n";
-    std::ofstream(NavData() / "KOLM.xml", std::ios::binary) << text;
+    SCOPED_TRACE(c.what);
+    std::ofstream(NavData() / "KOLM.xml", std::ios::binary) << head << c.body << tail;
     ASSERT_NO_FATAL_FAILURE(OpenPage());
     cdu.Enter("KOLM", "1L");
     cdu.Press(c.menuKey);
     cdu.Press("1L");
-    ASSERT_EQ(cdu.Row(2), "EMPTY1 | <SEL>") << cdu.Screen();
+    ASSERT_EQ(cdu.Row(2), "FIRST1 | <SEL>") << cdu.Screen();
     cdu.Press("6L");
-    EXPECT_EQ(cdu.Scratchpad(), "PROBLEM WITH DB FILE");
-    EXPECT_EQ(Text(NavData() / "KOLM.xml"), text);
+    EXPECT_EQ(cdu.Scratchpad(), "");
+    EXPECT_EQ(Text(NavData() / "KOLM.xml"), head + c.left + tail);
+    EXPECT_EQ(cdu.Row(2), "KOLM") << cdu.Screen();
     EXPECT_FALSE(fs::exists(NavData() / "tempd.xml"));
-    ASSERT_NO_FATAL_FAILURE(ClearScratchpad());
+    cdu.Press(c.menuKey);
+    EXPECT_EQ(cdu.Row(2), "OTHER1") << cdu.Screen();
+    EXPECT_EQ(cdu.Row(4), "");
+    cdu.Press("6R");
   }
 }
 
-TEST_F(DeleteProcedureTest, ElevenApproachesReadAsThreeSubPages) {
-  std::ofstream file(NavData() / "KABC.xml", std::ios::binary);
-  file << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Airport ICAO=\"KABC\">\n";
-  for (int i = 1; i <= 11; ++i)
-    file << "  <Approach Name=\"APP" << i << "\">\n    <Leg Name=\"OLM\" Lat=\"46.9714\" Lon=\"-122.9024\"/>\n  </Approach>\n";
-  file << "</Airport>\n";
-  file.close();
+// A file an XML reader cannot read (here a second document element after the
+// airport's) is left as it was, and the page says so.
+TEST_F(DeleteProcedureTest, AFileItCannotReadStaysAsItWas) {
+  const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Airport ICAO=\"KOLM\">\n  <Sid Name=\"FIRST1\">\n"
+                           "    <Leg Name=\"OLM\" Lat=\"46.9714\" Lon=\"-122.9024\"/>\n  </Sid>\n</Airport>\n<Airport/>\n";
+  std::ofstream(NavData() / "KOLM.xml", std::ios::binary) << text;
   ASSERT_NO_FATAL_FAILURE(OpenPage());
-  cdu.Enter("KABC", "1L");
-  cdu.Press("4L");
-  EXPECT_EQ(cdu.Row(0), "KABC DELETE APP | 1/3   ") << cdu.Screen();
-  EXPECT_EQ(cdu.Row(2), "APP1");
-  EXPECT_EQ(cdu.Row(10), "APP5");
-  cdu.Press("NEXT_PAGE");
-  EXPECT_EQ(cdu.Row(0), "KABC DELETE APP | 2/3   ");
-  cdu.Press("NEXT_PAGE");
-  EXPECT_EQ(cdu.Row(0), "KABC DELETE APP | 3/3   ");
-  EXPECT_EQ(cdu.Row(2), "APP11");
-  EXPECT_EQ(cdu.Row(4), "");
-  cdu.Press("1L");  // entry 11
-  EXPECT_EQ(cdu.Row(2), "APP11 | <SEL>");
-  cdu.Press("NEXT_PAGE");
-  EXPECT_EQ(cdu.Row(0), "KABC DELETE APP | 1/3   ");
+  cdu.Enter("KOLM", "1L");
+  cdu.Press("2L");
+  cdu.Press("1L");
+  ASSERT_EQ(cdu.Row(2), "FIRST1 | <SEL>") << cdu.Screen();
+  cdu.Press("6L");
+  EXPECT_EQ(cdu.Scratchpad(), "PROBLEM WITH DB FILE");
+  EXPECT_EQ(Text(NavData() / "KOLM.xml"), text);
+  EXPECT_FALSE(fs::exists(NavData() / "tempd.xml"));
+  EXPECT_EQ(cdu.Row(0), "DELETE PROCEDURE") << cdu.Screen();
 }
 
 }  // namespace

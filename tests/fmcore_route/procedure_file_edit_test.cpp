@@ -1,13 +1,12 @@
-// Cutting one procedure out of an airport's procedure file: the text rule, and
-// the file steps on fixture files, each failure leaving the file as it was.
+// Cutting one procedure out of an airport's procedure file, on fixture files:
+// the element found as an XML reader finds it, and each failure leaving the
+// file as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
-#include <vector>
 
 #include "fmcore/route/procedures/procedure_file_edit.h"
 #include "host/win/host.h"
@@ -16,68 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-TEST(ProcedureSpan, CutsTheFirstElementOfTheName) {
-  const std::string abc = "<Sid Name=\"ABC1\">a</Sid><Sid Name=\"ABC1A\">b</Sid>";
-  const struct { const char* what; std::string text; ProcedureKind kind; const char* name; const char* result; } cases[] = {
-      {"ABC1 leaves ABC1A", abc, ProcedureKind::kSid, "ABC1", "<Sid Name=\"ABC1A\">b</Sid>"},
-      {"further attributes", "x<Sid Name=\"S1\" Runways=\"16L\">a</Sid>y", ProcedureKind::kSid, "S1", "xy"},
-      {"star with an attribute after its name", "<Star Name=\"T1\" Runways=\"10L\">a</Star>", ProcedureKind::kStar, "T1",
-       nullptr},
-      {"only the first of two", "<Approach Name=\"A\">1</Approach><Approach Name=\"A\">2</Approach>",
-       ProcedureKind::kApproach, "A", "<Approach Name=\"A\">2</Approach>"},
-      {"end text on the last byte", "<Star Name=\"T1\">a</Star>", ProcedureKind::kStar, "T1", ""},
-      {"no end text", "<Sid Name=\"S1\">a</Si", ProcedureKind::kSid, "S1", nullptr},
-      {"empty", "", ProcedureKind::kSid, "S1", nullptr},
-      // An element written empty ends at its own "/>", wherever it stands.
-      {"empty element first", "<Sid Name=\"E1\" Runways=\"16L\"/><Sid Name=\"S2\">b</Sid><Sid Name=\"S3\">c</Sid>",
-       ProcedureKind::kSid, "E1", "<Sid Name=\"S2\">b</Sid><Sid Name=\"S3\">c</Sid>"},
-      {"empty element in the middle", "<Sid Name=\"S1\">a</Sid><Sid Name=\"E1\"/><Sid Name=\"S3\">c</Sid>",
-       ProcedureKind::kSid, "E1", "<Sid Name=\"S1\">a</Sid><Sid Name=\"S3\">c</Sid>"},
-      {"empty element last", "<A><Sid Name=\"S1\">a</Sid><Sid Name=\"E1\" Runways=\"16L\" /></A>", ProcedureKind::kSid,
-       "E1", "<A><Sid Name=\"S1\">a</Sid></A>"},
-      {"element with its own end before an empty one", "<Sid Name=\"S1\">a</Sid><Sid Name=\"E1\"/>", ProcedureKind::kSid,
-       "S1", "<Sid Name=\"E1\"/>"},
-      {"a quoted \"/>\" is no end", "<Sid Name=\"S1\" Note=\"a/>b\">a</Sid>x", ProcedureKind::kSid, "S1", "x"},
-      {"start tag never closed", "<Sid Name=\"S1\" Runways=\"16L\"", ProcedureKind::kSid, "S1", nullptr},
-      // The start texts of STAR and approach end in ">": an empty element of theirs is not found.
-      {"empty star", "<Star Name=\"T1\"/><Star Name=\"T2\">b</Star>", ProcedureKind::kStar, "T1", nullptr},
-      {"empty approach", "<Approach Name=\"A\"/><Approach Name=\"B\">b</Approach>", ProcedureKind::kApproach, "A",
-       nullptr},
-  };
-  for (const auto& c : cases) {
-    const auto out = WithoutFirstElement(c.text, ProcedureStartText(c.kind, c.name), ProcedureEndText(c.kind));
-    if (c.result == nullptr) EXPECT_FALSE(out.has_value()) << c.what;
-    else EXPECT_EQ(out.value_or("<none>"), c.result) << c.what;
-  }
-}
-
-// The rule against a reading of random files made of whole tags: the first
-// element of the name goes, ending at its own "/>" or at the first "</Sid>" after it.
-TEST(ProcedureSpan, MatchesTheElementOnRandomTexts) {
-  std::mt19937 random(24);
-  const std::string tokens[] = {"<Sid Name=\"A\">", "<Sid Name=\"A\"/>", "<Sid Name=\"A\" R=\"1\"/>", "<Sid Name=\"AB\"/>",
-                                "<Sid Name=\"B\">",  "<Sid Name=\"B\"/>", "</Sid>", "x"};
-  const std::string start = "<Sid Name=\"A\"";
-  for (int i = 0; i < 2000; ++i) {
-    std::vector<std::string> parts;
-    for (int n = random() % 12; n > 0; --n) parts.push_back(tokens[random() % std::size(tokens)]);
-    std::string text;
-    for (const auto& p : parts) text += p;
-    std::optional<std::string> oracle;
-    size_t first = 0;
-    while (first < parts.size() && parts[first].rfind(start, 0) != 0) ++first;
-    size_t last = first;
-    if (first < parts.size() && !parts[first].ends_with("/>"))
-      while (++last < parts.size() && parts[last] != "</Sid>") {}
-    if (last < parts.size()) {
-      oracle.emplace();
-      for (size_t k = 0; k < parts.size(); ++k)
-        if (k < first || k > last) *oracle += parts[k];
-    }
-    EXPECT_EQ(WithoutFirstElement(text, start, "</Sid>"), oracle) << text;
-  }
-}
 
 class ProcedureFileEditTest : public procstest::SimFolderTest {
  protected:
@@ -93,6 +30,68 @@ class ProcedureFileEditTest : public procstest::SimFolderTest {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 };
+
+// The element is found and what is left counted as an XML reader reads the file:
+// a name inside a comment, CDATA or an instruction is no element, attributes
+// may come in any order, quoting and line breaks, and an element may be empty.
+// Every byte outside the element stays; a file that cannot be read stays whole.
+TEST_F(ProcedureFileEditTest, FindsAndCountsElementsAsAnXmlReaderDoes) {
+  const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Airport ICAO=\"KXYZ\">\n", tail = "</Airport>\n";
+  const std::string one = "  <Sid Name=\"ONE\">\n    <Leg Name=\"OLM\"/>\n  </Sid>\n";
+  const std::string two = "  <Sid Name=\"TWO\">\n  </Sid>\n";
+  const std::string oldOne = "  <!-- <Sid Name=\"ONE\"> an old copy </Sid> -->\n";
+  constexpr auto kSid = ProcedureKind::kSid, kStar = ProcedureKind::kStar, kApproach = ProcedureKind::kApproach;
+  constexpr auto kRemoved = ProcedureFileEdit::kRemoved, kDeleted = ProcedureFileEdit::kFileDeleted,
+                 kFailed = ProcedureFileEdit::kFailed;
+  const struct {
+    const char* what;
+    std::string text;
+    ProcedureKind kind;
+    const char* name;
+    ProcedureFileEdit result;
+    std::string left;  // the file afterwards (unused when deleted; the text itself when refused)
+  } cases[] = {
+      {"an old copy in a comment first", head + oldOne + one + two + tail, kSid, "ONE", kRemoved,
+       head + oldOne + "  \n" + two + tail},
+      {"only a commented copy", head + oldOne + two + tail, kSid, "ONE", kFailed, ""},
+      {"in CDATA", head + "  <Note><![CDATA[<Sid Name=\"ONE\">]]></Note>\n" + one + two + tail, kSid, "ONE", kRemoved,
+       head + "  <Note><![CDATA[<Sid Name=\"ONE\">]]></Note>\n  \n" + two + tail},
+      {"only CDATA left", head + "  <Note><![CDATA[<Sid Name=\"TWO\">]]></Note>\n" + one + tail, kSid, "ONE", kDeleted, ""},
+      {"in an instruction", head + "  <?note <Sid Name=\"ONE\"> ?>\n" + one + two + tail, kSid, "ONE", kRemoved,
+       head + "  <?note <Sid Name=\"ONE\"> ?>\n  \n" + two + tail},
+      {"an end tag in a comment inside", head + "  <Sid Name=\"ONE\"><!-- </Sid> --><Leg/></Sid>\n" + two + tail, kSid,
+       "ONE", kRemoved, head + "  \n" + two + tail},
+      {"ABC1 leaves ABC1A", head + "  <Sid Name=\"ABC1A\"/>\n  <Sid Name=\"ABC1\"/>\n" + tail, kSid, "ABC1", kRemoved,
+       head + "  <Sid Name=\"ABC1A\"/>\n  \n" + tail},
+      {"single quotes, spaces round '='", head + "  <Sid Name = 'ONE'>\n  </Sid>\n" + two + tail, kSid, "ONE", kRemoved,
+       head + "  \n" + two + tail},
+      {"attributes on their own lines", head + "  <Sid\n      Runways=\"16L\"\n      Name=\"ONE\">\n  </Sid>\n" + two + tail,
+       kSid, "ONE", kRemoved, head + "  \n" + two + tail},
+      {"the ones left on their own lines", head + one + "  <Sid\n      Name=\"TWO\">\n  </Sid>\n  <Star\n/>\n" + tail,
+       kSid, "ONE", kRemoved, head + "  \n  <Sid\n      Name=\"TWO\">\n  </Sid>\n  <Star\n/>\n" + tail},
+      {"one left without attributes", head + one + "  <Approach>\n  </Approach>\n" + tail, kSid, "ONE", kRemoved,
+       head + "  \n  <Approach>\n  </Approach>\n" + tail},
+      {"only a commented one left", head + one + "  <!-- <Sid Name=\"TWO\"></Sid> -->\n" + tail, kSid, "ONE", kDeleted, ""},
+      {"a STAR with an attribute after its name", head + "  <Star Name=\"T1\" Runways=\"16L\">\n  </Star>\n" + two + tail,
+       kStar, "T1", kRemoved, head + "  \n" + two + tail},
+      {"an empty STAR", head + "  <Star Name=\"T1\"/>\n" + two + tail, kStar, "T1", kRemoved, head + "  \n" + two + tail},
+      {"an empty approach, the last", head + "  <Approach Name='I16L'/>\n" + tail, kApproach, "I16L", kDeleted, ""},
+      {"a STAR of the SID's name", head + "  <Star Name=\"ONE\">\n  </Star>\n" + tail, kSid, "ONE", kFailed, ""},
+      {"a comment never closed", head + "  <!-- old\n" + one + tail, kSid, "ONE", kFailed, ""},
+      {"an end tag of another element", head + "  <Sid Name=\"ONE\">\n  </Star>\n" + tail, kSid, "ONE", kFailed, ""},
+      {"the element never closed", head + "  <Sid Name=\"ONE\">\n", kSid, "ONE", kFailed, ""},
+      {"an attribute without quotes", head + "  <Sid Name=ONE>\n  </Sid>\n" + tail, kSid, "ONE", kFailed, ""},
+      {"a tag never closed", head + one + "  <Sid Name=\"TWO\"" , kSid, "ONE", kFailed, ""},
+      {"a second root", head + one + tail + "<Airport/>\n", kSid, "ONE", kFailed, ""},
+  };
+  for (const auto& c : cases) {
+    Put(c.text);
+    EXPECT_EQ(RemoveProcedureFromFile("KXYZ", c.kind, c.name), c.result) << c.what;
+    if (c.result == kDeleted) EXPECT_FALSE(fs::exists(NavData() / "KXYZ.xml")) << c.what;
+    else EXPECT_EQ(Text(), c.result == kFailed ? c.text : c.left) << c.what;
+    EXPECT_FALSE(fs::exists(NavData() / "tempd.xml")) << c.what;
+  }
+}
 
 // Procedure files from elsewhere write a procedure without legs as an empty
 // element; cutting it used to take the next procedure along, or fail when last.
@@ -118,21 +117,6 @@ TEST_F(ProcedureFileEditTest, RemovesAnEmptyElementWhereverItStands) {
   Put(head + empty + tail);
   EXPECT_EQ(RemoveProcedureFromFile("KXYZ", ProcedureKind::kSid, "EMPTY1"), ProcedureFileEdit::kFileDeleted);
   EXPECT_FALSE(fs::exists(NavData() / "KXYZ.xml"));
-}
-
-// A STAR or approach written empty is not found by its start text: the file stays.
-TEST_F(ProcedureFileEditTest, AnEmptyStarOrApproachIsNotFound) {
-  const struct { ProcedureKind kind; std::string text; } cases[] = {
-      {ProcedureKind::kStar, "<Airport>\n  <Star Name=\"ONE\"/>\n  <Star Name=\"TWO\">\n  </Star>\n</Airport>\n"},
-      {ProcedureKind::kApproach,
-       "<Airport>\n  <Approach Name=\"ONE\"/>\n  <Approach Name=\"TWO\">\n  </Approach>\n</Airport>\n"},
-  };
-  for (const auto& c : cases) {
-    Put(c.text);
-    EXPECT_EQ(RemoveProcedureFromFile("KXYZ", c.kind, "ONE"), ProcedureFileEdit::kFailed) << c.text;
-    EXPECT_EQ(Text(), c.text);
-    EXPECT_FALSE(fs::exists(NavData() / "tempd.xml"));
-  }
 }
 
 TEST_F(ProcedureFileEditTest, RemovesTheElementAndDeletesAnEmptiedFile) {

@@ -127,4 +127,26 @@ TEST_F(ScenarioRun, SystemsSwitchesReachTheBinding) {
       << log.str();
 }
 
+// A module keeps the records it bound at its start, so the systems module stays
+// while one is loaded: stopping it (or starting it afresh, which stops it first)
+// under a loaded FMC freed the records the FMC's next tick and its end used.
+TEST_F(ScenarioRun, TheSystemsModuleOutlivesTheModulesBoundToIt) {
+  ASSERT_TRUE(runner.RunText("load testgauge\nadvance 100ms\n")) << log.str();
+  const SystemsBlock* block = peer.Block();
+  ASSERT_NE(block, nullptr);
+  for (const char* line : {"systems stop\n", "systems start\n", "systems start no-window\n"}) {
+    log.str("");
+    EXPECT_FALSE(runner.RunText(line)) << line;
+    EXPECT_NE(log.str().find("the systems module outlives the modules bound to it: unload testgauge first"),
+              std::string::npos)
+        << log.str();
+    EXPECT_TRUE(peer.Running()) << line;
+    EXPECT_EQ(peer.Block(), block) << line;
+  }
+  log.str("");
+  EXPECT_TRUE(runner.RunText("advance 100ms\nunload testgauge\nsystems stop\nsystems start\nload testgauge\n"
+                             "expect boxes == 0\nadvance 100ms\n"))
+      << log.str();
+}
+
 }  // namespace

@@ -4,7 +4,9 @@
 // would not fit or are damaged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "common/sim/sim_tokens.h"
 #include "tests/hsiview/map_world.h"
@@ -289,6 +291,63 @@ TEST_F(RouteMapTest, TwoHundredLegRouteDrawsWhole) {
   Draw();
   EXPECT_EQ(Count("L200"), 1u);
   EXPECT_EQ(Count("FROM"), 1u);
+}
+
+// The offset path beside a direct-to: the FROM leg the direct-to builds has a
+// position and nothing else, so its offset point reads 0N 0E; the path was
+// drawn from there. It starts at the offset's start point, on MAP and PLAN,
+// below and above 160 nm, and a FROM leg of a passed fix keeps its own point.
+TEST_F(RouteMapTest, OffsetBesideADirectToStartsAtTheOffsetStart) {
+  auto& legs = NorthRoute(w.Rte1(), 4);
+  RouteRecord& route = w.Rte1();
+  route.offset = 2;  // the points below are 2 nm east of the legs
+  for (int i = 0; i < 3; ++i) legs[i].offsetLat = NorthOf(5.0 * (i + 1)), legs[i].offsetLon = EastOf(2);
+  route.fromLat = NorthOf(1), route.fromLon = kMapLon;  // where the direct-to rolls out
+  route.offsetStartLat = NorthOf(1), route.offsetStartLon = EastOf(2);
+  route.fromMarkLat = kMapLat, route.fromMarkLon = kMapLon;
+  legs[0].activeFlag = 1;
+  w.FmcState().activeRouteState = 1;
+  auto offsetPoints = [&] {
+    std::vector<gfx::Point> points;
+    for (const gfx::Primitive* p : InColour(PrimitiveKind::kPath, kMagenta))
+      if (p->pen && !p->pen->dashes.empty())
+        for (const auto& op : p->path) points.insert(points.end(), {op.a, op.b});
+    return points;
+  };
+  const struct { const char* what; bool directTo; int mode; int range; } cases[] = {
+      {"direct-to, MAP 40", true, EFIS_MODE_MAP, 40},   {"direct-to, PLAN 40", true, EFIS_MODE_PLAN, 40},
+      {"direct-to, MAP 320", true, EFIS_MODE_MAP, 320}, {"passed fix, MAP 40", false, EFIS_MODE_MAP, 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    route.fromLeg = RouteLeg{};
+    route.fromLeg.legNumber = 1;
+    if (c.directTo) {
+      route.fromLeg.lat = NorthOf(0.5), route.fromLeg.lon = kMapLon;
+      route.fromLeg.procTurn = 1;
+      std::memcpy(route.fromLeg.name, DIRECT_TO_FROM_NAME, sizeof DIRECT_TO_FROM_NAME);
+    } else {
+      route.fromLeg = MakeLeg("W0", NorthOf(1), kMapLon);
+      route.fromLeg.legNumber = 1;
+      route.fromLeg.offsetLat = NorthOf(1), route.fromLeg.offsetLon = EastOf(2);
+    }
+    Mode(c.mode);
+    Range(c.range);
+    Draw();
+    const std::vector<gfx::Point> points = offsetPoints();
+    ASSERT_FALSE(points.empty()) << "the offset path is drawn";
+    // Every point of it on the line 2 nm east of the route, between its start
+    // and W3's offset point; turn arcs of 0 degrees may end a little aside.
+    const double pxPerNm = kR / c.range;
+    double minX = 1e9, maxX = -1e9;
+    for (const gfx::Point& q : points) minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+    EXPECT_NEAR(maxX - minX, 0, 1.0) << "one straight line";
+    const double startY = (c.mode == EFIS_MODE_PLAN ? kPlanY : kCy) - 1 * pxPerNm;
+    for (const gfx::Point& q : points) {
+      EXPECT_LE(q.y, startY + 1.0) << "not behind the start";
+      EXPECT_GE(q.y, startY - 15 * pxPerNm) << "not beyond W3";
+    }
+  }
 }
 
 // A leg numbered beyond the route used to land outside the point cache, and

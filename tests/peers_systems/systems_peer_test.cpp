@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "host/win/host.h"
+#include "tests/support/sim_folder.h"
 
 namespace {
 
@@ -16,12 +18,15 @@ class SystemsPeerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     host::Reset();
+    root_.MakeCurrent();
     ASSERT_TRUE(peer_.Start());
   }
   void TearDown() override { peer_.Stop(); }
 
   SystemsBlock& Block() { return *peer_.Block(); }
 
+  // The simulator's folder, where a saved flight's file is written.
+  avtest::TempSimFolder root_;
   systems::SystemsPeer peer_;
 };
 
@@ -184,6 +189,7 @@ TEST_F(SystemsPeerTest, FlightRequestsCarryThePathOnlyWhenItFits) {
     EXPECT_EQ(c.save ? systems.flightLoadedFlag : systems.flightSavedFlag, 0);
     if (c.accepted) {
       EXPECT_EQ(std::string(systems.flightFilePath), c.path);
+      if (c.save) EXPECT_TRUE(std::filesystem::is_regular_file(root_ / "FLIGHTS" / "Trip.FLT")) << "in the simulator's folder";
     } else {
       EXPECT_EQ(systems.flightFilePath[0], 'z') << "a refused path leaves the field alone";
     }

@@ -5,6 +5,7 @@
 
 #include "fmcore/nav/navdb/nav_file_path.h"
 #include "fmcore/route/entry_parsing/entry_checks.h"
+#include "fmcore/route/procedures/xml_element_spans.h"
 #include "host/win/windows.h"
 
 namespace {
@@ -46,64 +47,42 @@ WriteResult WriteWhole(const std::string& path, const std::string& text) {
   return written && flushed && closed ? WriteResult::kWritten : WriteResult::kFailed;
 }
 
-bool HoldsProcedures(std::string_view text) {
-  return text.find("<Sid ") != std::string_view::npos || text.find("<Star ") != std::string_view::npos ||
-         text.find("<Approach ") != std::string_view::npos;
-}
-
-// The offset of the '>' that closes the tag opening at `from`; a '>' inside a
-// quoted attribute value does not close it.
-size_t StartTagEnd(std::string_view text, size_t from) {
-  char quote = 0;
-  for (size_t i = from + 1; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '>') {
-      return i;
-    }
-  }
-  return std::string_view::npos;
+bool IsProcedureElement(const XmlElementSpan& element) {
+  for (ProcedureKind kind : {ProcedureKind::kSid, ProcedureKind::kStar, ProcedureKind::kApproach})
+    if (element.name == ProcedureElementName(kind)) return true;
+  return false;
 }
 
 }  // namespace
 
-std::optional<std::string> WithoutFirstElement(std::string_view text, std::string_view start, std::string_view endTag) {
-  if (start.empty() || endTag.empty()) return std::nullopt;
-  const size_t from = text.find(start);
-  if (from == std::string_view::npos) return std::nullopt;
-  const size_t tagEnd = StartTagEnd(text, from);
-  if (tagEnd == std::string_view::npos) return std::nullopt;
-  size_t to = tagEnd + 1;  // an empty element ends with its start tag
-  if (text[tagEnd - 1] != '/') {
-    const size_t close = text.find(endTag, tagEnd + 1);
-    if (close == std::string_view::npos) return std::nullopt;
-    to = close + endTag.size();
-  }
-  std::string out(text.substr(0, from));
-  out.append(text.substr(to));
-  return out;
-}
-
-std::string ProcedureStartText(ProcedureKind kind, const char* name) {
-  const std::string quoted = std::string("\"") + name + "\"";
+const char* ProcedureElementName(ProcedureKind kind) {
   switch (kind) {
-    case ProcedureKind::kSid: return "<Sid Name=" + quoted;  // ends at the quote: later attributes may follow
-    case ProcedureKind::kStar: return "<Star Name=" + quoted + ">";
-    case ProcedureKind::kApproach: return "<Approach Name=" + quoted + ">";
-  }
-  return {};
-}
-
-const char* ProcedureEndText(ProcedureKind kind) {
-  switch (kind) {
-    case ProcedureKind::kSid: return "</Sid>";
-    case ProcedureKind::kStar: return "</Star>";
-    case ProcedureKind::kApproach: return "</Approach>";
+    case ProcedureKind::kSid: return "Sid";
+    case ProcedureKind::kStar: return "Star";
+    case ProcedureKind::kApproach: return "Approach";
   }
   return "";
+}
+
+std::optional<ProcedureCut> WithoutProcedure(std::string_view text, ProcedureKind kind, std::string_view name) {
+  const auto elements = ReadXmlElementSpans(text);
+  if (!elements) return std::nullopt;
+  const XmlElementSpan* cut = nullptr;
+  for (const XmlElementSpan& e : *elements) {
+    const std::string* n = e.Attribute("Name");
+    if (e.name == ProcedureElementName(kind) && n != nullptr && *n == name) {
+      cut = &e;
+      break;
+    }
+  }
+  if (cut == nullptr) return std::nullopt;
+  ProcedureCut out;
+  out.text.assign(text.substr(0, cut->begin));
+  out.text.append(text.substr(cut->end));
+  // What the cut element held went with it.
+  for (const XmlElementSpan& e : *elements)
+    if ((e.begin < cut->begin || e.begin >= cut->end) && IsProcedureElement(e)) out.holdsProcedures = true;
+  return out;
 }
 
 std::string ProcedureFilePath(const char* icao) {
@@ -118,10 +97,10 @@ ProcedureFileEdit RemoveProcedureFromFile(const char* icao, ProcedureKind kind, 
   if (path.empty() || temporary.empty()) return ProcedureFileEdit::kFailed;
   const std::optional<std::string> text = ReadCapped(path);
   if (!text) return ProcedureFileEdit::kFailed;
-  const std::optional<std::string> edited = WithoutFirstElement(*text, ProcedureStartText(kind, name), ProcedureEndText(kind));
+  const std::optional<ProcedureCut> edited = WithoutProcedure(*text, kind, name);
   if (!edited) return ProcedureFileEdit::kFailed;
 
-  switch (WriteWhole(temporary, *edited)) {
+  switch (WriteWhole(temporary, edited->text)) {
     case WriteResult::kNotCreated: return ProcedureFileEdit::kNoTemporary;
     case WriteResult::kFailed: DeleteFileA(temporary.c_str()); return ProcedureFileEdit::kFailed;
     case WriteResult::kWritten: break;
@@ -130,7 +109,7 @@ ProcedureFileEdit RemoveProcedureFromFile(const char* icao, ProcedureKind kind, 
     DeleteFileA(temporary.c_str());
     return ProcedureFileEdit::kFailed;
   }
-  if (HoldsProcedures(*edited)) return ProcedureFileEdit::kRemoved;
+  if (edited->holdsProcedures) return ProcedureFileEdit::kRemoved;
   if (ProcedureFilePath(icao) == path && DeleteFileA(path.c_str())) return ProcedureFileEdit::kFileDeleted;
   return ProcedureFileEdit::kRemoved;
 }

@@ -1,6 +1,7 @@
 // Removing one procedure's element from an airport's procedure file
-// ("<ICAO>.xml" in the navigation data folder) as text. The file is either
-// replaced whole by a copy without the element, or left byte for byte as it was.
+// ("<ICAO>.xml" in the navigation data folder), keeping every other byte. The
+// file is either replaced whole by a copy without the element, or left byte for
+// byte as it was.
 #pragma once
 
 #include <cstddef>
@@ -21,18 +22,23 @@ enum class ProcedureFileEdit {
   kFailed,          // nothing changed (any other failure)
 };
 
-// The text without the element that opens with the first occurrence of `start`:
-// through the "/>" of its start tag when it is an empty element, else through
-// the first `endTag` after its start tag. nullopt when `start`, the start tag's
-// end or the end tag is missing.
-std::optional<std::string> WithoutFirstElement(std::string_view text, std::string_view start, std::string_view endTag);
+// The element name of a procedure of that kind ("Sid", "Star", "Approach").
+const char* ProcedureElementName(ProcedureKind kind);
 
-// The texts that open and close the element of a procedure of that kind.
-std::string ProcedureStartText(ProcedureKind kind, const char* name);
-const char* ProcedureEndText(ProcedureKind kind);
+struct ProcedureCut {
+  std::string text;              // every byte but the element's
+  bool holdsProcedures = false;  // a SID, STAR or approach element is left
+};
+
+// The text without the first element of the kind whose Name attribute is
+// `name`, found and counted as an XML reader reads the text (comments, CDATA
+// and instructions do not count; any attribute order, quoting or line breaks;
+// an empty element). nullopt when the text cannot be read or has no such element.
+std::optional<ProcedureCut> WithoutProcedure(std::string_view text, ProcedureKind kind, std::string_view name);
 
 // Cuts the named procedure out of the airport's file through "tempd.xml". A
-// file left without "<Sid ", "<Star " or "<Approach " is deleted; when that
+// file left without a procedure element is deleted; a file that cannot be read
+// or has no such procedure is left as it was (kFailed); when that
 // delete fails the file stays and the answer is kRemoved. The airport code is
 // checked before every open, move and delete.
 ProcedureFileEdit RemoveProcedureFromFile(const char* icao, ProcedureKind kind, const char* name);
