@@ -4,18 +4,17 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
-#include "common/systems/systems_record.h"
 #include "fmcore/cdu/cdu_page_rules.h"
 #include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/function_key_codes.h"
 #include "fmcore/cdu/key_queue.h"
 #include "fmcore/cdu/line_select_keys.h"
+#include "fmcore/cdu/pages/vnav_page.h"
 #include "fmcore/cdu/page_keys.h"
 #include "fmcore/cdu/scratchpad_edit.h"
 #include "fmcore/perf/alternates/altn_records.h"
 #include "fmcore/route/modification.h"
 #include "fmcore/route/route_key_actions.h"
-#include "fmcore/route/vnav_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
@@ -78,10 +77,7 @@ void RunFunctionKey(FmcModule& m, int32_t code) {
     case FK_DEP_ARR: OnDepArrKey(m); break;
     case FK_CLR: ClearScratchpadChar(m); break;
     case FK_EXEC:
-      // A descent schedule made active after the predictions served its
-      // entry's request would leave the path built with the old one.
-      if (s.pendingExec == EXEC_PERF_MOD && m.systems != nullptr && ChangesDescentSchedule(m.perfAct, m.perfMod))
-        m.systems->vnavRecalcRequest = 1;
+      RequestPathForExecutedDescentSchedule(m);
       ExecuteModification(m);
       RequestAlternatesRecompute(m.alternates);
       break;

@@ -351,3 +351,8 @@ void OnVnavLineSelect(FmcModule& m, int row, bool right) {
     if (result.recalc >= 0 && m.systems != nullptr) m.systems->vnavRecalcRequest = result.recalc;
   }
 }
+
+void RequestPathForExecutedDescentSchedule(FmcModule& m) {
+  if (m.fmcState.pendingExec == EXEC_PERF_MOD && m.systems != nullptr && ChangesDescentSchedule(m.perfAct, m.perfMod))
+    m.systems->vnavRecalcRequest = 1;
+}

@@ -9,3 +9,7 @@ struct PageWriter;
 void BuildVnavPage(const FmcModule& m, const PageWriter& w);
 // row 1-6.
 void OnVnavLineSelect(FmcModule& m, int row, bool right);
+// Before EXEC: a performance modification that changes the descent schedule
+// asks for the path afresh. A schedule made active after the predictions served
+// its entry's request would otherwise leave the path built with the old one.
+void RequestPathForExecutedDescentSchedule(FmcModule& m);
