@@ -27,14 +27,7 @@ class ArrivalRemoval : public RouteTest {
   // KSEA, KPDX, 16L; SUMMA1.OLM, ACTIVATE, EXEC; OLM5 and ILS10R, EXEC.
   void SetUp() override {
     RouteTest::SetUp();
-    Show(PAGE_RTE);
-    S().rteRouteShown = 1;
-    Type("KSEA");
-    Lsk(1, false);
-    Type("KPDX");
-    Lsk(1, true);
-    Type("16L");
-    Lsk(2, false);
+    EnterKseaKpdx16L();
     DepArr(1, false);  // KSEA DEPARTURES
     Lsk(1, false);     // SUMMA1
     Lsk(2, false);     // its OLM transition
