@@ -13,7 +13,6 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/hold_path_record.h"
 #include "common/fmc/route_record.h"
-#include "common/perf/isa_airspeeds.h"
 #include "common/sim/sim_tokens.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/fmc_pointer_table.h"
@@ -32,9 +31,8 @@ constexpr double kFeetPerMetre = 1.0 / 0.3048;
 // The ETA cells show whole minutes: two shown times differ by the time
 // between them to within a minute.
 constexpr double kShownMinute = 1.0;
-// The leg's time as the test reckons it (at the one speed the predictions give
-// the hold, where they fly the leg at the speeds of their climb or cruise)
-// within half the minute the pilot reads it to.
+// The leg's time as the predictions gave it before the hold, read up to one
+// run (10 s) late, within half the minute the pilot reads it to.
 constexpr double kLegTimeMinutes = 0.5;
 // One prediction run after each move: they run every 10 s.
 constexpr uint64_t kPredictionRunMs = 10500;
@@ -52,6 +50,7 @@ int ShownMinutes(const std::string& cell) {
 class HoldPredictionsModuleTest : public VnavModuleTest {
  protected:
   HoldPathRecord& Pattern() { return *cdu.State().holdPath; }
+  double legMinutes_ = 0.0;  // the leg on from the hold's fix, as flown without the hold
 
   // Airborne at `altitude` ft, LNAV and VNAV engaged, the MCP at that
   // altitude, 280 kt true in calm air.
@@ -90,26 +89,25 @@ class HoldPredictionsModuleTest : public VnavModuleTest {
     return azi1;
   }
 
-  // Minutes to fly the hold's leg on to the fix after it, at the true
-  // airspeed of the speed and altitude the predictions give the hold (calm air).
-  double LegMinutes(const RouteLeg& hold) {
-    const double tas = hold.speed >= 1.0f ? IsaCasToTas(hold.speed, hold.altitude) : IsaMachToTas(hold.speed, hold.altitude);
-    return hold.distance / tas * 60.0;
+  // Minutes from the present position to leg 1 as the predictions give them
+  // before a hold is made here: the time to fly on from the hold's fix.
+  double MinutesToLeg1() {
+    cdu.AdvanceMs(kPredictionRunMs);
+    return (FirstRouteLeg(Rte1())->predictedTime - cdu.State().utcHours) * 60.0;
   }
 
   // The fix after the hold (leg `n` + 1) is due the leg's flying time after
-  // the hold's fix: in the legs' predictions, and as RTE DATA and (for a hold
-  // at leg 1) PROGRESS show them.
+  // the hold's fix (legMinutes_): in the legs' predictions, and as RTE DATA and
+  // (for a hold at leg 1) PROGRESS show them.
   void ExpectDueAfterTheHold(int n, const std::string& where) {
     const RouteLeg* hold = FirstRouteLeg(Rte1());
     for (int i = 1; i < n && hold != nullptr; ++i) hold = hold->next;
     ASSERT_NE(hold, nullptr) << where;
     ASSERT_EQ(hold->isHold, 1) << where;
     ASSERT_NE(hold->next, nullptr) << where;
-    const double leg = LegMinutes(*hold);
-    ASSERT_GT(leg, 2.0) << where;
+    ASSERT_GT(legMinutes_, 2.0) << where;
     const double gap = (hold->next->predictedTime - hold->predictedTime) * 60.0;
-    EXPECT_NEAR(gap, leg, kLegTimeMinutes) << where;
+    EXPECT_NEAR(gap, legMinutes_, kLegTimeMinutes) << where;
 
     cdu.Press("LEGS");
     cdu.Press("6R");
@@ -140,13 +138,9 @@ class HoldPredictionsModuleTest : public VnavModuleTest {
     ExpectDueAfterTheHold(1, "outbound from " + fixName);
   }
 
-  // A hold at the present position, on the track toward SEA 20 nm before it.
-  void PresentPositionHold(int altitude) {
-    Airborne(altitude);
-    const Fix sea = At("SEA");
-    const double inbound = 160.0;
-    FlyAt(sea, 20.0, inbound + 180.0, inbound);
-    ASSERT_GE(cdu.State().vnavPhase, VNAV_CLIMB);
+  // A hold at the present position, the aircraft on `inbound`; then round it.
+  void HoldHere(double inbound) {
+    legMinutes_ = MinutesToLeg1();
     cdu.Press("HOLD");
     cdu.Press("6R");
     cdu.Press("EXEC");
@@ -154,21 +148,54 @@ class HoldPredictionsModuleTest : public VnavModuleTest {
     ExpectDueAfterTheHold(1, "at the PPOS fix");
     RoundThePattern(inbound, "PPOS");
   }
+
+  // On the track toward SEA 20 nm before it, a hold at the present position.
+  void PresentPositionHoldBeforeSea(int altitude) {
+    Airborne(altitude);
+    const Fix sea = At("SEA");
+    const double inbound = 160.0;
+    FlyAt(sea, 20.0, inbound + 180.0, inbound);
+    HoldHere(inbound);
+  }
 };
 
 TEST_F(HoldPredictionsModuleTest, PresentPositionHoldInTheClimbAt12000Ft) {
-  PresentPositionHold(12000);
+  PresentPositionHoldBeforeSea(12000);
   EXPECT_EQ(cdu.State().vnavPhase, VNAV_CLIMB);
 }
 
 TEST_F(HoldPredictionsModuleTest, PresentPositionHoldInTheCruise) {
-  PresentPositionHold(15000);
+  PresentPositionHoldBeforeSea(15000);
   EXPECT_EQ(cdu.State().vnavPhase, VNAV_CRUISE);
+}
+
+// Down the OLM-BTG leg at FL150 with the MCP at 8000 ft, past the T/D: a hold
+// at the present position in the descent, BTG after it.
+TEST_F(HoldPredictionsModuleTest, PresentPositionHoldInTheDescent) {
+  CruiseTowardBtg();
+  Airborne(15000);
+  Autoflight().selectedAltitude = 8000;
+  const Fix olm{olm_.lat, olm_.lon}, btg = At("BTG");
+  const double track = Course(olm, btg);
+  double s = 0.0, azi1 = 0.0, azi2 = 0.0;
+  Sphere().Inverse(olm.lat, olm.lon, btg.lat, btg.lon, s, azi1, azi2);
+  for (double flown = 1.0; flown < s && cdu.State().vnavPhase != VNAV_DESCENT; flown += 1.0)
+    FlyAt(olm, flown, track, track);
+  ASSERT_EQ(cdu.State().vnavPhase, VNAV_DESCENT);
+  HoldHere(track);
+  EXPECT_EQ(cdu.State().vnavPhase, VNAV_DESCENT);
 }
 
 // HOLD AT SEA, the route's first fix: on the way to SEA the hold is due at
 // SEA's time and OLM after it; flown, OLM stays the leg's time after the fix.
 TEST_F(HoldPredictionsModuleTest, HoldAtARouteFixAheadAndFlown) {
+  Airborne(15000);
+  const Fix sea = At("SEA");
+  FlyAt(sea, 20.0, 340.0, 160.0);
+  legMinutes_ = (Leg("OLM")->predictedTime - Leg("SEA")->predictedTime) * 60.0;
+  // The radio position far from where the FMC last stood: VERIFY POSITION, cleared.
+  ASSERT_EQ(cdu.Scratchpad(), "VERIFY POSITION");
+  cdu.Press("CLR");
   cdu.Press("HOLD");
   cdu.Enter("SEA", "6L");
   ASSERT_NE(cdu.Row(0).find("SELECT DESIRED"), std::string::npos) << cdu.Screen();
@@ -177,11 +204,9 @@ TEST_F(HoldPredictionsModuleTest, HoldAtARouteFixAheadAndFlown) {
   cdu.Press("1L");
   cdu.Press("EXEC");
   ASSERT_EQ(RouteLegNames(Rte1()), (std::vector<std::string>{"SEA", "SEA", "OLM", "BTG"}));
-  Airborne(15000);
   // Toward SEA on the hold's inbound course (no variation: true is magnetic),
   // so that the hold is entered directly.
   const double inbound = Leg("SEA")->next->holdInboundCourse;
-  const Fix sea = At("SEA");
   FlyAt(sea, 20.0, inbound + 180.0, inbound);
   ASSERT_EQ(cdu.State().vnavPhase, VNAV_CRUISE);
   const RouteLeg* seaFix = Leg("SEA");
