@@ -177,6 +177,26 @@ TEST_F(ArrivalRemoval, ArrivalsChosenAfterANewDestinationFollowTheKeptFix) {
   EXPECT_EQ(FindLeg(Rte(1).legs, 1)->activeFlag, 1);
 }
 
+// With the discontinuity before RIVRS closed on LEGS and TROUT, the STAR's
+// last fix, flown to: a new approach keeps TROUT and RIVRS, where ILS10R
+// joined TROUT, and opens the route only behind RIVRS.
+TEST_F(ArrivalRemoval, AClosedDiscontinuityStaysClosed) {
+  Show(PAGE_LEGS);
+  S().legsRouteShown = 1;
+  S().legsPage = 2;
+  Tick();
+  ASSERT_EQ(Row(4), "#####");
+  Lsk(3, false);  // RIVRS
+  Lsk(2, false);  // onto the discontinuity
+  Exec();
+  ASSERT_EQ(LegNames(), (Names{"1000", "ELMAA", "SUMMA", "OLM", "KRATR", "TROUT", "RIVRS", "FOXTR", "RW10R", "1000",
+                               "BTG"}));
+  FlyingTo("TROUT");
+  DepArr(2, true);
+  Lsk(2, true);  // ILS28L
+  EXPECT_EQ(LegNames(), (Names{"TROUT", "RIVRS", "----", "COLMB", "RW28L"}));
+}
+
 struct ChoiceCase {
   const char* name;
   bool withoutApproach;    // the approach deleted (and executed) first

@@ -34,24 +34,28 @@ bool OpensAnArrival(const RouteLeg& leg) {
 KeptArrivalFixes::KeptArrivalFixes(RouteRecord& route, int32_t parts, bool activeRoute) : route_(route) {
   RouteLeg* first = FirstLeg(route.legs);
   if (first == nullptr) return;
-  if (activeRoute && first->discontinuity == 0 && InParts(*first, parts)) kept_[count_++] = first;
+  if (activeRoute && first->discontinuity == 0 && InParts(*first, parts)) kept_[count_++] = {first, false};
   for (RouteLeg* leg = first->next; leg != nullptr && count_ < kMaxKept; leg = leg->next) {
     const RouteLeg& before = *leg->prev;
     // Joined without a discontinuity to a leg that stays: the arrival joined the
     // legs before it here.
-    if (InParts(*leg, parts) && OpensAnArrival(*leg) && before.discontinuity == 0 && !InParts(before, parts))
-      kept_[count_++] = leg;
+    if (leg->discontinuity == 0 && InParts(*leg, parts) && OpensAnArrival(*leg) && before.discontinuity == 0 &&
+        !InParts(before, parts))
+      kept_[count_++] = {leg, false};
   }
-  // Made route waypoints once all are found, each found by the kinds the legs had.
+  // Each found by the kinds the legs had, then made route waypoints.
   for (int i = 0; i < count_; ++i) {
-    kept_[i]->legKind = LEG_WAYPOINT;
-    std::memset(kept_[i]->via, 0, sizeof kept_[i]->via);
+    RouteLeg& fix = *kept_[i].leg;
+    kept_[i].gapAfter = fix.next != nullptr && InParts(*fix.next, parts);
+    fix.legKind = LEG_WAYPOINT;
+    std::memset(fix.via, 0, sizeof fix.via);
   }
 }
 
 void KeptArrivalFixes::CloseAfterKeptFixes() {
   for (int i = 0; i < count_; ++i) {
-    RouteLeg& fix = *kept_[i];
+    if (!kept_[i].gapAfter) continue;
+    RouteLeg& fix = *kept_[i].leg;
     if (fix.next != nullptr && fix.next->discontinuity != 0) continue;
     if (!RouteLegsFit(route_.legCount + 1)) return;
     RouteLeg* disco = fix.next != nullptr ? InsertTempDiscontinuity(route_, fix.next->legNumber)

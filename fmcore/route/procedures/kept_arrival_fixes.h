@@ -26,13 +26,17 @@ class KeptArrivalFixes {
   KeptArrivalFixes& operator=(const KeptArrivalFixes&) = delete;
 
   // After the removal (and its tidying): a discontinuity after each kept fix
-  // that has none; one that ends the route stands at the fix, so that nothing
-  // is flown to it.
+  // whose next leg was taken out, where it has none; one that ends the route
+  // stands at the fix, so that nothing is flown to it.
   void CloseAfterKeptFixes();
 
  private:
+  struct Kept {
+    RouteLeg* leg = nullptr;
+    bool gapAfter = false;  // the leg after it is taken out
+  };
   static constexpr int kMaxKept = 4;
   RouteRecord& route_;
-  RouteLeg* kept_[kMaxKept] = {};
+  Kept kept_[kMaxKept] = {};
   int count_ = 0;
 };
