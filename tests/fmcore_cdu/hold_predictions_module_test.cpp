@@ -1,9 +1,10 @@
 // Predicted times around a hold in the running module on SEAPDX1 (PERF INIT
 // 300.0, CI 100, FL150): the fix after a hold is due after the hold's fix by
-// the time to fly there, wherever the pattern has the aircraft. A hold at the
-// present position in the climb at 12000 ft and one in the cruise at FL150;
-// a hold at OLM before it is reached and while it is flown. What the pilot
-// reads: the ETA cells of PROGRESS and RTE DATA, and the legs' predictions.
+// the time to fly there (as the predictions gave it before the hold), wherever
+// the pattern has the aircraft. Holds at the present position in the climb at
+// 12000 ft, in the cruise at FL150 and in the descent; a hold at SEA before it
+// is reached and while it is flown. What the pilot reads: the ETA cells of
+// PROGRESS and RTE DATA, and the legs' predictions.
 #include <gtest/gtest.h>
 
 #include <GeographicLib/Geodesic.hpp>
