@@ -91,7 +91,7 @@ class HoldStep {
     DistanceToHoldFix(p_, g_.lat, g_.lon);
     // Without ground speed there is no time to the fix: the last one stands.
     if (g_.groundSpeed > 0.0)
-      hold_.predictedTime = static_cast<float>(p_.distanceToFix / g_.groundSpeed + TimeOfDay());
+      hold_.predictedTime = static_cast<float>(HoursToHoldFix(p_, g_.groundSpeed) + TimeOfDay());
     if (p_.state == HOLD_STATE_PATTERN && hold_.holdExitArmed != 0) ArmExit();
     if (p_.state == HOLD_STATE_ENTRY) {
       FlyEntryPath();
@@ -384,6 +384,10 @@ class HoldStep {
 };
 
 }  // namespace
+
+double HoursToHoldFix(const HoldPathRecord& pattern, double groundSpeed) {
+  return pattern.distanceToFix / groundSpeed;
+}
 
 bool SetUpHoldEntry(LnavParts& lnav, RouteLeg& hold) {
   HoldPathRecord* path = lnav.fmcState.holdPath;

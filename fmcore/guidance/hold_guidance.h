@@ -4,6 +4,7 @@
 #pragma once
 
 struct GuidanceOutputs;
+struct HoldPathRecord;
 struct LnavParts;
 struct RouteLeg;
 struct RouteRecord;
@@ -20,3 +21,7 @@ enum class HoldOutcome {
 
 // One guidance tick of the hold that is leg 1 of the flown route.
 HoldOutcome FlyHold(LnavParts& lnav, RouteRecord& route, RouteLeg& hold, GuidanceOutputs& out);
+
+// Hours until the pattern brings the aircraft back to the fix at `groundSpeed`
+// kt (above 0): the time the hold is due at its fix from now.
+double HoursToHoldFix(const HoldPathRecord& pattern, double groundSpeed);

@@ -78,10 +78,10 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
   PerfRecord& p = r.perf;
   GuidanceState& g = m.guidance;
   RouteLeg* cur = r.leg1;
-  double startSegment = r.d1;
+  // In the descent phase the run starts where the predictions do (the present
+  // position, or a hold's fix), at its time and fuel.
+  double startSegment = r.segment;
   if (!fromCruise) {
-    r.t = m.fmcState.utcHours;
-    r.f = p.fuel;
     const bool rebuild = r.reset == 1 || g.firstPredictionRun != 0 || g.descentConstraintLeg != nullptr;
     RouteLeg* target = g.descentConstraintLeg;
     int32_t bottom = 0;

@@ -1,5 +1,7 @@
 #include "fmcore/guidance/route_point_ahead.h"
 
+#include <algorithm>
+
 #include "common/geo/angle_units.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/nav/geodesy.h"
@@ -13,7 +15,9 @@ bool PointAheadOnRoute(const PredictionRun& r, double nm, double& lat, double& l
   if (nm <= r.d1) {
     float d = 0.0f, course = 0.0f;
     DistanceAndCourse(r.lat, r.lon, r.leg1->lat, r.leg1->lon, d, course);
-    ProjectGreatCircle(r.lat, r.lon, nm, course * kDegPerRad, lat, lon);
+    // Within a hold's pattern, whose way to the fix is longer than straight
+    // (the run starts at the fix), the point is put at the fix.
+    ProjectGreatCircle(r.lat, r.lon, std::min(nm, static_cast<double>(d)), course * kDegPerRad, lat, lon);
     return true;
   }
   double rest = nm - r.d1;

@@ -4,10 +4,12 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/hold_path_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/fuel_flow_memo_run.h"
 #include "fmcore/guidance/guidance_outputs.h"
+#include "fmcore/guidance/hold_guidance.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/route_searches.h"
 #include "fmcore/nav/geodesy.h"
@@ -19,6 +21,25 @@
 namespace {
 
 constexpr int32_t kNoAltitude = -9999;
+
+// While leg 1 is the hold being flown, the walks start at its fix, when the
+// pattern brings the aircraft back there (the time the guidance gives the hold)
+// with the fuel that is left then; the way round the pattern counts in the
+// distances from the present position. Every fix after the hold is then due
+// after the hold's fix by the time to fly on to it.
+void StartAtHoldFix(PredictionRun& run) {
+  const FmcModule& m = run.m;
+  const HoldPathRecord* pattern = m.fmcState.holdPath;
+  const double groundSpeed = m.guidance.groundSpeed;
+  if (run.leg1->isHold == 0 || m.guidance.holdBank == 0.0f || pattern == nullptr || groundSpeed <= 0.0) return;
+  const double hours = HoursToHoldFix(*pattern, groundSpeed);
+  if (m.guidance.trueAirspeed > 0.0f) run.f -= hours * LevelFuelFlow(run, m.guidance.trueAirspeed, run.h, run.W());
+  run.t += hours;
+  run.lat = run.leg1->lat;
+  run.lon = run.leg1->lon;
+  run.d1 = run.covered = pattern->distanceToFix;
+  run.segment = 0.0;
+}
 
 struct Pass {
   bool ran = false;       // false: no route, no legs or no VNAV phase
@@ -57,6 +78,7 @@ Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOut
   run.f = p.fuel;
   run.cur = run.leg1;
   run.segment = run.d1;
+  StartAtHoldFix(run);
   if (m.fmcState.vnavPhase == VNAV_DESCENT) {
     PredictDescent(run, false);
     return {true, run.target, run.destinationPredicted};

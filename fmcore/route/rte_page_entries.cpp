@@ -66,10 +66,8 @@ EntryResult EnterRteOriginDest(const EntryScratchpad& sp, FmcModule& m, int32_t 
     }
     ClearRoute(route);
   } else {
-    RemoveStarRunwayTransition(route);
-    RemoveStarLegs(route);
-    RemoveRunwayLeg(route);
-    RemoveApproachLegs(route);
+    TakeOutArrival(route, active);
+    RecomputeLegGeometry(route, m.offsetPathDirty);
     std::memset(route.starName, 0, sizeof route.starName);
     std::memset(route.approachName, 0, sizeof route.approachName);
   }

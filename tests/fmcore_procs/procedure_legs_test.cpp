@@ -251,7 +251,9 @@ TEST_F(ProcedureLegTest, StarRunwayCheckSwapsTheRunwayPart) {
   FindLeg(route_.legs, 5)->name[3] = '8';  // 28L: not served
   CheckStarAgainstRunway(Fmc().getXmlFileInfoEntry, Fmc().offsetPathDirty, route_, backup_, state_, 0);
   EXPECT_STREQ(route_.starName, "");
-  EXPECT_EQ(LegNames(route_), (Names{"SEA", "RW28L"}));
+  // OLM, where the STAR follows SEA, stays as a route waypoint before a discontinuity.
+  EXPECT_EQ(LegNames(route_), (Names{"SEA", "OLM", "-", "RW28L"}));
+  EXPECT_EQ(FindLeg(route_.legs, 2)->legKind, LEG_WAYPOINT);
 }
 
 TEST(NoLibraryLegsTest, NothingLoadsAndSidsServeNoRunway) {

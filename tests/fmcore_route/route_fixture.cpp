@@ -65,7 +65,7 @@ std::string RouteTest::Row(int row) {
   return sim::CduRowText(screen_, row);
 }
 
-void RouteTest::BuildActiveRoute(int n) {
+void RouteTest::EnterKseaKpdx16L(int n) {
   Show(PAGE_RTE);
   S().rteRouteShown = n;
   Type("KSEA");
@@ -74,6 +74,10 @@ void RouteTest::BuildActiveRoute(int n) {
   Lsk(1, true);
   Type("16L");
   Lsk(2, false);
+}
+
+void RouteTest::BuildActiveRoute(int n) {
+  EnterKseaKpdx16L(n);
   AppendLeg(Rte(n), 47.4354, -122.3097, 116.8f, "SEA");
   AppendLeg(Rte(n), 46.9714, -122.9024, 113.4f, "OLM");
   AppendLeg(Rte(n), 45.7477, -122.5922, 116.6f, "BTG");

@@ -35,8 +35,9 @@ class RouteTest : public procstest::SimFolderTest {
   // A row's non-empty cells joined by " | "; boxes as '#' per box.
   std::string Row(int row);
 
-  // Origin KSEA, destination KPDX and runway 16L typed on RTE page 1 of route n,
-  // then ACTIVATE and EXEC.
+  // Origin KSEA, destination KPDX and runway 16L typed on RTE page 1 of route n.
+  void EnterKseaKpdx16L(int n = 1);
+  // Those, the legs SEA OLM BTG, then ACTIVATE and EXEC.
   void BuildActiveRoute(int n = 1);
 
   CduScreenBuffer screen_{};

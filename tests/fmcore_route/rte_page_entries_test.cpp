@@ -123,6 +123,9 @@ TEST_F(RteEntries, OriginOfTheActiveRouteOnTheGroundDeactivatesInTheAirIsRefused
 TEST_F(RteEntries, DestinationInTheAirRemovesTheArrivalAndKeepsTheRest) {
   BuildActiveRoute();
   S().onGround = 0;
+  // The approach behind a discontinuity, as ARRIVALS puts one that does not
+  // begin at the route's last fix.
+  AppendLeg(Rte(1), 0.0, 0.0, 0, "temp")->discontinuity = 1;
   AppendLeg(Rte(1), 45.6, -122.7, 0, "RIVRS")->legKind = LEG_APPROACH;
   AppendLeg(Rte(1), 45.59, -122.62, 0, "RW10R")->legKind = LEG_RUNWAY;
   Enter("KPDX", 1, true);

@@ -70,7 +70,7 @@ EntryResult ChooseStar(FmcModule& m, int32_t routeNumber, int32_t n) {
   ProcedureChoice choice(m, routeNumber);
   RouteRecord& route = choice.route();
   choice.StartModification();
-  RemoveStarLegs(route);
+  TakeOutStar(route, choice.active());
   fixedtext::Copy(route.starName, entry->name, sizeof entry->name);
   char airport[8];
   PageAirport(s, airport);
@@ -95,7 +95,7 @@ EntryResult ChooseStarTransition(FmcModule& m, int32_t routeNumber, int32_t n) {
   ProcedureChoice choice(m, routeNumber);
   RouteRecord& route = choice.route();
   choice.StartModification();
-  RemoveStarLegs(route);
+  TakeOutStar(route, choice.active());
   char airport[8];
   PageAirport(s, airport);
   bool loaded = false;
@@ -136,7 +136,7 @@ bool ChooseBareRunway(FmcModule& m, ProcedureChoice& choice, const ProcedureList
   FmcStateRecord& s = m.fmcState;
   RouteRecord& route = choice.route();
   std::memset(route.approachName, 0, sizeof route.approachName);
-  RemoveApproachLegs(route);
+  TakeOutApproach(route, choice.active());
   char airport[8], ident[4];
   PageAirport(s, airport);
   fixedtext::Copy(ident, entry.name, 3);
@@ -167,7 +167,7 @@ bool ChooseBareRunway(FmcModule& m, ProcedureChoice& choice, const ProcedureList
 bool ChooseApproach(FmcModule& m, ProcedureChoice& choice, const ProcedureListNode& entry, bool* loaded) {
   FmcStateRecord& s = m.fmcState;
   RouteRecord& route = choice.route();
-  RemoveApproachLegs(route);
+  TakeOutApproach(route, choice.active());
   std::memset(route.approachName, 0, sizeof route.approachName);
   fixedtext::Copy(route.approachName, entry.name, sizeof entry.name);
   char airport[8];
@@ -213,7 +213,7 @@ EntryResult ChooseApproachTransition(FmcModule& m, int32_t routeNumber, int32_t 
   ProcedureChoice choice(m, routeNumber);
   RouteRecord& route = choice.route();
   choice.StartModification();
-  RemoveApproachLegs(route);
+  TakeOutApproach(route, choice.active());
   char airport[8];
   PageAirport(s, airport);
   bool loaded = false;

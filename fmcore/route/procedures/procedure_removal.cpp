@@ -4,6 +4,8 @@
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_editing/runway_legs.h"
+#include "fmcore/route/procedures/kept_arrival_fixes.h"
+#include "fmcore/route/procedures/runway_parts.h"
 
 namespace {
 
@@ -71,4 +73,31 @@ void RemoveApproachLegs(RouteRecord& route) {
   DeleteLegsWhere(route,
                   [](const RouteLeg& l) { return l.legKind == LEG_APPROACH || Unflagged(l, LEG_APPROACH_SECOND); });
   TidyRouteEnds(route);
+}
+
+void TakeOutStar(RouteRecord& route, bool activeRoute) {
+  KeptArrivalFixes kept(route, ARRIVAL_STAR, activeRoute);
+  RemoveStarLegs(route);
+  kept.CloseAfterKeptFixes();
+}
+
+void TakeOutStarRunwayPart(RouteRecord& route, bool activeRoute) {
+  KeptArrivalFixes kept(route, ARRIVAL_STAR_RUNWAY, activeRoute);
+  RemoveStarRunwayTransition(route);
+  kept.CloseAfterKeptFixes();
+}
+
+void TakeOutApproach(RouteRecord& route, bool activeRoute) {
+  KeptArrivalFixes kept(route, ARRIVAL_APPROACH, activeRoute);
+  RemoveApproachLegs(route);
+  kept.CloseAfterKeptFixes();
+}
+
+void TakeOutArrival(RouteRecord& route, bool activeRoute) {
+  KeptArrivalFixes kept(route, ARRIVAL_STAR | ARRIVAL_APPROACH, activeRoute);
+  RemoveStarRunwayTransition(route);
+  RemoveStarLegs(route);
+  RemoveRunwayLeg(route);
+  RemoveApproachLegs(route);
+  kept.CloseAfterKeptFixes();
 }

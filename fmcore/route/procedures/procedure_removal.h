@@ -20,3 +20,16 @@ void RemoveSidRunwayLegs(RouteRecord& route);
 void RemoveRunwayLeg(RouteRecord& route);
 // RemoveRunwayLeg, then the approach legs (kind 12, unflagged 22), then tidying.
 void RemoveApproachLegs(RouteRecord& route);
+
+// The arrival parts taken out as the crew's changes take them, keeping leg 1 of
+// the active route and the fix where the arrival joined the legs before it as
+// route waypoints with a discontinuity after them (KeptArrivalFixes).
+// A new or deleted STAR: RemoveStarLegs.
+void TakeOutStar(RouteRecord& route, bool activeRoute);
+// The STAR's runway part, to load it again or for another runway.
+void TakeOutStarRunwayPart(RouteRecord& route, bool activeRoute);
+// A new or deleted approach: RemoveApproachLegs.
+void TakeOutApproach(RouteRecord& route, bool activeRoute);
+// A new destination: the STAR's runway part, the STAR, the runway leg and the
+// approach.
+void TakeOutArrival(RouteRecord& route, bool activeRoute);

@@ -28,6 +28,16 @@ void TakeList(RouteRecord& route, RouteRecord& list) {
 
 }  // namespace
 
+RouteLeg* OpenEnd(RouteRecord& route, int32_t listCount) {
+  RouteLeg* last = LastLegOf(route.legs);
+  if (last != nullptr && last->discontinuity != 0)
+    return RouteLegsFit(route.legCount + listCount) ? last : nullptr;
+  if (!RouteLegsFit(route.legCount + 1 + listCount)) return nullptr;
+  RouteLeg* disco = AppendLeg(route, 0.0, 0.0, 0.0f, "temp");
+  if (disco != nullptr) disco->discontinuity = 1;
+  return disco;
+}
+
 RouteLeg* LastLegOf(RouteLeg* leg) {
   leg = FirstLeg(leg);
   while (leg != nullptr && leg->next != nullptr) leg = leg->next;
@@ -192,10 +202,8 @@ int32_t InsertArrivalLegs(RouteRecord& list, RouteRecord& route) {
   if (joined != 0) return joined < 0 ? SPLICE_ROUTE_FULL : 0;
   const int32_t listCount = CountListLegs(list);
   if (a == -1) {
-    if (!RouteLegsFit(route.legCount + 1 + listCount)) return SPLICE_ROUTE_FULL;
-    RouteLeg* disco = AppendLeg(route, 0.0, 0.0, 0.0f, "temp");
+    RouteLeg* disco = OpenEnd(route, listCount);
     if (disco == nullptr) return SPLICE_ROUTE_FULL;
-    disco->discontinuity = 1;
     LinkListAfter(disco, list);
     RenumberRouteLegs(route);
     return 0;
@@ -212,9 +220,13 @@ int32_t InsertArrivalLegs(RouteRecord& list, RouteRecord& route) {
 
 int32_t MergeArrivalAtLastFix(RouteRecord& route, RouteRecord& list) {
   if (route.legs == nullptr || list.legs == nullptr) return 0;
-  RouteLeg* last = LastLegOf(route.legs);
+  // A route left open behind its last fix ends there.
+  RouteLeg* end = LastLegOf(route.legs);
+  RouteLeg* last = end->discontinuity != 0 && end->prev != nullptr ? end->prev : end;
   if (!RouteLegMatches(*last, *FirstLeg(list.legs))) return 0;
-  if (!RouteLegsFit(route.legCount - 1 + CountListLegs(list))) return SPLICE_ROUTE_FULL;
+  const int32_t removed = last == end ? 1 : 2;
+  if (!RouteLegsFit(route.legCount - removed + CountListLegs(list))) return SPLICE_ROUTE_FULL;
+  if (end != last) RemoveLeg(route, end->legNumber);
   RemoveLeg(route, last->legNumber);
   const AirportRunwayRecord runway = list.destRunway;
   if (route.legs == nullptr) TakeList(route, list);
@@ -233,10 +245,8 @@ int32_t AppendArrivalLegs(RouteRecord& list, RouteRecord& route) {
   }
   const int32_t merged = MergeArrivalAtLastFix(route, list);
   if (merged != 0) return merged < 0 ? SPLICE_ROUTE_FULL : 0;
-  if (!RouteLegsFit(route.legCount + 1 + CountListLegs(list))) return SPLICE_ROUTE_FULL;
-  RouteLeg* disco = AppendLeg(route, 0.0, 0.0, 0.0f, "temp");
+  RouteLeg* disco = OpenEnd(route, CountListLegs(list));
   if (disco == nullptr) return SPLICE_ROUTE_FULL;
-  disco->discontinuity = 1;
   route.destRunway = list.destRunway;
   LinkListAfter(disco, list);
   RenumberRouteLegs(route);

@@ -32,6 +32,10 @@ void LinkListBefore(RouteLeg* at, RouteRecord& list);
 void LinkListAfter(RouteLeg* at, RouteRecord& list);
 // Leg n of the route, or null.
 RouteLeg* RouteLegAt(RouteRecord& route, int32_t n);
+// The discontinuity that ends the route, for a list of listCount legs to
+// follow: one already there (a route left open behind its last fix), else a
+// "temp" one appended. Null when the route has no room for both.
+RouteLeg* OpenEnd(RouteRecord& route, int32_t listCount);
 // A "temp" discontinuity (position 0/0) inserted in front of leg n.
 RouteLeg* InsertTempDiscontinuity(RouteRecord& route, int32_t n);
 

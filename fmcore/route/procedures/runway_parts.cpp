@@ -150,13 +150,13 @@ int32_t CheckStarAgainstRunway(GetXmlFileInfoProc proclib, int32_t& offsetPathDi
   int32_t message = NO_PROCEDURE_MESSAGE;
   if (std::strcmp(served, "All") != 0) {
     if (IsInCommaList(runway, served)) {
-      RemoveStarRunwayTransition(route);
+      TakeOutStarRunwayPart(route, active != 0);
       message = LoadStarRunwayTransition(proclib, route);
     } else {
       route.starName[0] = '\0';
       state.starTransition[0] = '\0';
       state.starSelected = 0;
-      RemoveStarLegs(route);
+      TakeOutStar(route, active != 0);
       DropEmptiedActiveRoute(route, backup, state, active);
     }
   }

@@ -107,8 +107,7 @@ EntryResult RemoveRowPart(RowEdit& e) {
     case LEG_STAR:
     case LEG_STAR_RUNWAY:
       StartModificationIfActive(e.m.fmcState, e.m.routes, e.n);
-      RemoveStarLegs(e.route);
-      RemoveStarRunwayTransition(e.route);
+      TakeOutStar(e.route, e.Active());
       std::memset(e.route.starName, 0, sizeof e.route.starName);
       break;
     case LEG_SID:
@@ -121,7 +120,7 @@ EntryResult RemoveRowPart(RowEdit& e) {
     case LEG_APPROACH:
     case LEG_RUNWAY:
       StartModificationIfActive(e.m.fmcState, e.m.routes, e.n);
-      RemoveApproachLegs(e.route);
+      TakeOutApproach(e.route, e.Active());
       RemoveRunwayLeg(e.route);
       std::memset(e.route.approachName, 0, sizeof e.route.approachName);
       break;
