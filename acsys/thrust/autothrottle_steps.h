@@ -12,11 +12,18 @@ inline constexpr double kMaxLeverCounts = 16383.0;
 
 // Bounds a lever command (lever counts) by the idle and maximum lever positions
 // of the armed sides and by the event's range, and sends it when it is more than
-// 2 counts from the left lever.
-void SetThrottleLevers(const ThrustContext& c, double position);
+// 2 counts from the left lever (with lessThrustAtOnce, any command below it).
+void SetThrottleLevers(const ThrustContext& c, double position, bool lessThrustAtOnce = false);
 
-// One step of the speed autothrottle toward the target speed.
-void SpeedHoldStep(const ThrustContext& c);
+// One step of the speed autothrottle toward the target speed. extraTrendKt
+// (kt/s) is speed already on its way that the measured trend does not show yet.
+void SpeedHoldStep(const ThrustContext& c, double extraTrendKt = 0.0);
+
+// The speed a climb's level-off is about to give (kt/s): while the autopilot
+// captures the altitude, the vertical speed falling, the thrust that climbed
+// goes into speed; g sin(gamma) of the present climb. 0 otherwise. Updates the
+// vertical speed remembered from the tick before.
+double LevelOffSpeedTrend(const ThrustContext& c);
 
 // N1 command modes: 1 the autothrottle's N1 mode (2 % lever steps), 2 a VNAV or
 // FL CH climb (0.5 % steps).
