@@ -77,7 +77,8 @@ void Vnav(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* sys
         // limit) is held level, the thrust that climbed comes off as the climb
         // does: left to the speed it makes, it would come off only after it.
         // At the cruise altitude the cruise speed takes over.
-        SpeedHoldStep(c, LevelsShortOfCruise(*c.block, altitude + toGo) ? levelOff : 0.0);
+        if (LevelsShortOfCruise(*c.block, altitude + toGo)) LevelOffSpeedHoldStep(c, levelOff);
+        else SpeedHoldStep(c);
       }
       break;
     }

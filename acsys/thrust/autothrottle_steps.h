@@ -15,9 +15,16 @@ inline constexpr double kMaxLeverCounts = 16383.0;
 // 2 counts from the left lever (with lessThrustAtOnce, any command below it).
 void SetThrottleLevers(const ThrustContext& c, double position, bool lessThrustAtOnce = false);
 
-// One step of the speed autothrottle toward the target speed. extraTrendKt
-// (kt/s) is speed already on its way that the measured trend does not show yet.
-void SpeedHoldStep(const ThrustContext& c, double extraTrendKt = 0.0);
+// One step of the speed autothrottle toward the target speed.
+void SpeedHoldStep(const ThrustContext& c);
+
+// The same levelling off short of the cruise, where the climb speed (often a
+// limit) is held level: levelOffTrendKt (kt/s, from LevelOffSpeedTrend) is
+// speed already on its way that the measured trend does not show yet, and
+// thrust comes off however small the step, so that a speed coming up to its
+// target stops there rather than drift past it within the lever's 2-count
+// deadband; thrust is added only beyond it.
+void LevelOffSpeedHoldStep(const ThrustContext& c, double levelOffTrendKt);
 
 // The speed a climb's level-off is about to give (kt/s): while the autopilot
 // captures the altitude, the vertical speed falling, the thrust that climbed

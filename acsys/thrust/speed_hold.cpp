@@ -29,7 +29,10 @@ double LevelOffSpeedTrend(const ThrustContext& c) {
   return kGravityFtPerSec2 * (vs / 60.0) / tasFps / kFtPerSecPerKt;
 }
 
-void SpeedHoldStep(const ThrustContext& c, double extraTrendKt) {
+namespace {
+
+// One speed-hold step; extraTrendKt and lessThrustAtOnce as for a level-off.
+void HoldSpeed(const ThrustContext& c, double extraTrendKt, bool lessThrustAtOnce) {
   ThrustState& s = *c.state;
   const double latitude = ReadSimToken(simtoken::kLatitude);
   const double longitude = ReadSimToken(simtoken::kLongitude);
@@ -46,12 +49,15 @@ void SpeedHoldStep(const ThrustContext& c, double extraTrendKt) {
   if (std::fabs(step) < 1.0) step = step < 0.0 ? -1.0 : 1.0;
   const ThrustLeverRange& range = *c.leverRange;
   if ((wanted > trend && s.n1Left < range.maxN1) || (wanted < trend && s.n1Left > range.minN1)) {
-    // Thrust comes off however small the step, so that a speed coming up to
-    // its target (often a limit) stops there rather than drift past it within
-    // the lever's 2-count deadband; thrust is added only beyond it.
-    SetThrottleLevers(c, s.leverLeft + step, true);
+    SetThrottleLevers(c, s.leverLeft + step, lessThrustAtOnce);
     s.leverLeft += step;
   }
 }
+
+}  // namespace
+
+void SpeedHoldStep(const ThrustContext& c) { HoldSpeed(c, 0.0, false); }
+
+void LevelOffSpeedHoldStep(const ThrustContext& c, double levelOffTrendKt) { HoldSpeed(c, levelOffTrendKt, true); }
 
 }  // namespace acsys

@@ -134,8 +134,7 @@ TEST_F(ThrustTest, ASpeedHoldStepIsNeverSmallerThanOneCount) {
   const struct {
     double airspeed;
     double step;
-    size_t sent;  // a step adding thrust waits for the lever's 2-count deadband; one taking it off goes at once
-  } cases[] = {{249.999, +1, 0}, {250.001, -1, 1}};
+  } cases[] = {{249.999, +1}, {250.001, -1}};
   for (const auto& c : cases) {
     acsys::InitialiseThrust(Context());
     InAir(10000, 0.5, 250);
@@ -149,7 +148,7 @@ TEST_F(ThrustTest, ASpeedHoldStepIsNeverSmallerThanOneCount) {
     panel_.ClearEvents();
     Tick();
     EXPECT_DOUBLE_EQ(state_.leverLeft, lever + c.step) << c.airspeed;
-    EXPECT_EQ(ThrottleValues().size(), c.sent) << c.airspeed;
+    EXPECT_TRUE(ThrottleValues().empty()) << c.airspeed;  // within the deadband
   }
 }
 
@@ -216,13 +215,18 @@ TEST_F(ThrustTest, OnlyTheFirstVnavCruiseReselectsCruiseThrust) {
 // 280 kt true: 2.9 kt/s), is taken off as the speed it is about to make: about
 // 290 counts a tick, where the speed not yet moving gives a count. A steady
 // climb, a level-off at the cruise altitude (the cruise speed takes over
-// there) and a descent keep the plain step.
+// there) and a descent keep the plain step. Levelling off short of the cruise
+// a step that takes thrust off is sent however small (a speed coming up to its
+// target stops there, not up to 0.4 kt past it within the lever's 2-count
+// deadband); at the cruise altitude the deadband holds.
 TEST_F(ThrustTest, VnavClimbLevelOffTakesOffTheClimbsThrustAsTheCaptureBegins) {
   const struct {
     double fpmBefore, fpmNow;
     int32_t levelOff;
     double step;  // lever counts, about
-  } cases[] = {{4400, 4360, 8000, -293}, {4400, 4400, 8000, -1}, {4400, 4360, 15000, -1}, {-1000, -900, 8000, -1}};
+    size_t sent;
+  } cases[] = {{4400, 4360, 8000, -293, 1}, {4400, 4400, 8000, -1, 1}, {4400, 4360, 15000, -1, 0},
+               {-1000, -900, 8000, -1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fpmBefore << " to " << c.fpmNow << " ft/min, level at " << c.levelOff);
     acsys::InitialiseThrust(Context());
@@ -239,8 +243,11 @@ TEST_F(ThrustTest, VnavClimbLevelOffTakesOffTheClimbsThrustAsTheCaptureBegins) {
     Tick();
     Levers(8000);
     panel_.SetToken(simtoken::kVerticalSpeed, c.fpmNow / simtoken::kVerticalSpeedFpmPerRaw);
+    air_.calibratedAirspeed = 250.001;
+    panel_.ClearEvents();
     Tick();
     EXPECT_NEAR(state_.leverLeft - 8000.0, c.step, 1.0);
+    EXPECT_EQ(ThrottleValues().size(), c.sent);
   }
 }
 
