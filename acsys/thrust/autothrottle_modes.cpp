@@ -7,6 +7,7 @@
 #include "acsys/thrust/thrust_limits.h"
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/fmc_state_record.h"
+#include "common/fmc/perf_record.h"
 #include "common/systems/systems_block.h"
 
 namespace acsys {
@@ -15,6 +16,8 @@ namespace {
 // Altitude to go (ft) beyond which a climb or descent is flown on thrust.
 constexpr double kClimbAbove = 900.0;
 constexpr double kRetardStep = 400.0;
+// The climb ends this far below the cruise altitude.
+constexpr double kCruiseBandFt = 20.0;
 constexpr int32_t kVnavClimb = 1;
 constexpr int32_t kVnavCruise = 2;
 constexpr int32_t kVnavDescent = 3;
@@ -23,6 +26,13 @@ int32_t VnavPhase(const SystemsBlock& block) {
   const FmcPointerTable* pointers = block.fmcPointers();
   if (pointers == nullptr || pointers->fmcState == nullptr) return 0;
   return pointers->fmcState->vnavPhase;
+}
+
+// A level-off below the cruise altitude (a climb constraint or the MCP).
+bool LevelsShortOfCruise(const SystemsBlock& block, double levelOffFt) {
+  const FmcPointerTable* pointers = block.fmcPointers();
+  if (pointers == nullptr || pointers->perfAct == nullptr) return false;
+  return levelOffFt < pointers->perfAct->cruiseAltitude - kCruiseBandFt;
 }
 
 // Back toward idle by a step, or to idle when less than a step is left.
@@ -56,14 +66,22 @@ void Vnav(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* sys
   const double target = systems->vnavTargetAltitude;
   const double toGo = std::min(target, af.selectedAltitude) - altitude;
   switch (VnavPhase(*c.block)) {
-    case kVnavClimb:
+    case kVnavClimb: {
+      // Read every tick, so that the vertical speed of the tick before is known.
+      const double levelOff = LevelOffSpeedTrend(c);
       if (toGo > kClimbAbove) {
         if (t.modeChange) systems->thrustReferenceMode = THRUST_REF_CLB;
         ThrustN1Command(c, kN1ModeClimb);
       } else {
-        SpeedHoldStep(c);
+        // Levelling off short of the cruise, where the climb speed (often a
+        // limit) is held level, the thrust that climbed comes off as the climb
+        // does: left to the speed it makes, it would come off only after it.
+        // At the cruise altitude the cruise speed takes over.
+        if (LevelsShortOfCruise(*c.block, altitude + toGo)) LevelOffSpeedHoldStep(c, levelOff);
+        else SpeedHoldStep(c);
       }
       break;
+    }
     case kVnavCruise:
       if (t.cruiseEntered) systems->thrustReferenceMode = THRUST_REF_CRZ;
       if (altitude + 20.0 <= target && toGo > kClimbAbove) {

@@ -12,11 +12,25 @@ inline constexpr double kMaxLeverCounts = 16383.0;
 
 // Bounds a lever command (lever counts) by the idle and maximum lever positions
 // of the armed sides and by the event's range, and sends it when it is more than
-// 2 counts from the left lever.
-void SetThrottleLevers(const ThrustContext& c, double position);
+// 2 counts from the left lever (with lessThrustAtOnce, any command below it).
+void SetThrottleLevers(const ThrustContext& c, double position, bool lessThrustAtOnce = false);
 
 // One step of the speed autothrottle toward the target speed.
 void SpeedHoldStep(const ThrustContext& c);
+
+// The same levelling off short of the cruise, where the climb speed (often a
+// limit) is held level: levelOffTrendKt (kt/s, from LevelOffSpeedTrend) is
+// speed already on its way that the measured trend does not show yet, and
+// thrust comes off however small the step, so that a speed coming up to its
+// target stops there rather than drift past it within the lever's 2-count
+// deadband; thrust is added only beyond it.
+void LevelOffSpeedHoldStep(const ThrustContext& c, double levelOffTrendKt);
+
+// The speed a climb's level-off is about to give (kt/s): while the autopilot
+// captures the altitude, the vertical speed falling, the thrust that climbed
+// goes into speed; g sin(gamma) of the present climb. 0 otherwise. Updates the
+// vertical speed remembered from the tick before.
+double LevelOffSpeedTrend(const ThrustContext& c);
 
 // N1 command modes: 1 the autothrottle's N1 mode (2 % lever steps), 2 a VNAV or
 // FL CH climb (0.5 % steps).

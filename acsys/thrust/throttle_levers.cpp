@@ -21,7 +21,7 @@ double BoundBySide(double p, int32_t armed, int32_t engineState, double lower, d
 
 }  // namespace
 
-void SetThrottleLevers(const ThrustContext& c, double position) {
+void SetThrottleLevers(const ThrustContext& c, double position, bool lessThrustAtOnce) {
   const AutothrottleArmRecord* arm = c.block->autothrottleArm();
   const IrsRecord* irs = c.block->irs();
   if (arm == nullptr || irs == nullptr) return;
@@ -36,7 +36,8 @@ void SetThrottleLevers(const ThrustContext& c, double position) {
   // a huge unsigned one (or reverse thrust), so the sent value is bounded always.
   if (!std::isfinite(p)) return;
   p = std::clamp(p, 0.0, kMaxLeverCounts);
-  if (std::fabs(s.leverLeft - p) > 2.0) trigger_key_event(kThrottleSetEvent, static_cast<UINT32>(p));
+  if (std::fabs(s.leverLeft - p) > 2.0 || (lessThrustAtOnce && p < s.leverLeft))
+    trigger_key_event(kThrottleSetEvent, static_cast<UINT32>(p));
 }
 
 }  // namespace acsys

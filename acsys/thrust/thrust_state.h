@@ -47,6 +47,7 @@ struct ThrustInputs {
   double ambientPressure = 0;        // token 348, 16384 at sea level
   int32_t tickNow = 0;               // token 1
   double airspeed = 0;               // calibrated, kt
+  double verticalSpeedFpm = 0;       // token 65
 };
 
 struct ThrustState {
@@ -68,6 +69,7 @@ struct ThrustState {
   int32_t lastPitchMode = 0;
   int32_t lastVnavPhase = 0;
   double lastLeverPercent = 0;  // of the N1 command, 0 = none
+  double lastVerticalSpeedFpm = 0;  // of the tick before, for the capture of a level-off
   // Position of the last speed-hold step (stopped simulation detection).
   double lastLatitudeRaw = 0;
   double lastLongitudeRaw = 0;

@@ -48,6 +48,7 @@ bool ReadInputs(const AirDataRecord& air, ThrustInputs* in) {
   in->spoiler = ReadSimToken(simtoken::kSpoilerHandle);
   in->ambientPressure = ReadSimToken(simtoken::kAmbientPressure);
   in->tickNow = TickValue(ReadSimToken(simtoken::kTickCount));
+  in->verticalSpeedFpm = ReadSimToken(simtoken::kVerticalSpeed) * simtoken::kVerticalSpeedFpmPerRaw;
   if (onGround == 0.0 && in->machRaw == 0.0) return false;
   in->onGround = onGround != 0.0;
   in->mach = in->machRaw / 20480.0;

@@ -328,6 +328,7 @@ class LateralStep {
       g_.rolloutLon = rollout.lon;
     }
     g_.passedLeg = DetachedCopy(*leg1);
+    g_.passedLegConstraintAltitude = leg1->altitude;
     route_.fromLat = leg1->lat;
     route_.fromLon = leg1->lon;
     // The displays draw the new leg from the fix just passed, or from the

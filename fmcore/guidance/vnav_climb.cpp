@@ -55,6 +55,26 @@ bool PassedFixAheadOfAbeam(const GuidanceState& g) {
   return std::cos(bearing - DegToRad(g.track + g.simVariation)) > 0.0;
 }
 
+// A constraint the climb levels at: AT, BELOW or WINDOW (ABOVE is climbed through).
+bool LevelsAt(const RouteLeg& leg) {
+  return !AltitudeIsPredicted(leg.constraintFlags) && leg.altitudeKind != ALT_ABOVE;
+}
+
+// The fly-by fix being turned at keeps its altitude constraint until abeam, as
+// its speed: sequenced where the turn begins, it is still ahead. The VNAV CLB
+// delete request takes it as it takes the route's.
+bool HoldPassedFixConstraint(VnavTick& t) {
+  GuidanceState& g = t.g;
+  RouteLeg& passed = g.passedLeg;
+  if (!LevelsAt(passed) || !PassedFixAheadOfAbeam(g)) return false;
+  if (t.perf.climbConstraintAction >= 1 && g.passedLegConstraintAltitude < t.autoflight.selectedAltitude) {
+    DeleteLegConstraint(passed);
+    if (t.perf.climbConstraintAction == kDeleteOneConstraint) t.perf.climbConstraintAction = 0;
+    return false;
+  }
+  return true;
+}
+
 // The first constraint within the climb (AT, BELOW or WINDOW) becomes the
 // level-off target; ABOVE constraints are climbed through.
 void FindClimbTarget(VnavTick& t, double climbDistance) {
@@ -62,6 +82,15 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
   GuidanceOutputs& out = t.out;
   const double mcp = t.autoflight.selectedAltitude;
   p.climbSpeedCapActive = 0;
+  if (HoldPassedFixConstraint(t)) {
+    const RouteLeg& passed = t.g.passedLeg;
+    TakeSpeedCap(p, passed);
+    out.vnavTargetAltitude = t.g.passedLegConstraintAltitude;
+    std::snprintf(p.climbConstraintFix, sizeof p.climbConstraintFix, "%.7s", passed.name);
+    p.climbConstraintAltitude = t.g.passedLegConstraintAltitude;
+    p.climbConstraintAction = 0;
+    return;
+  }
   const RouteLeg* target = nullptr;
   double d = t.toLeg1;
   int32_t n = 0;
@@ -74,7 +103,7 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
     }
     if (!AltitudeIsPredicted(leg->constraintFlags)) {
       TakeSpeedCap(p, *leg);
-      if (leg->altitudeKind != ALT_ABOVE) {
+      if (LevelsAt(*leg)) {
         target = leg;
         break;
       }

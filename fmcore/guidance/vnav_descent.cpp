@@ -287,6 +287,16 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, int32_t& target) {
   }
 }
 
+// A speed restriction is met by its altitude: still too fast there (a tailwind
+// or the turns made the planned deceleration late), VNAV levels at it and
+// slows level before it goes on down, the thrust left as the path had it.
+void LevelUntilSlowedToRestriction(const VnavTick& t) {
+  const AirDataRecord* air = t.systems.airData;
+  if (air == nullptr || t.leg1.isHold != 0) return;
+  const int32_t level = RestrictionAltitudeToSlowAt(t.perf, t.g.altitude, air->calibratedAirspeed);
+  t.out.vnavTargetAltitude = std::max(t.out.vnavTargetAltitude, level);
+}
+
 // IDLE holds once the levers are at idle; near the level-off altitude the
 // autothrottle holds speed.
 void SettleAutothrottle(const VnavTick& t) {
@@ -397,6 +407,7 @@ void FlyVnavDescent(VnavTick& t) {
   else if (out.verticalDeviation >= 0) g.belowPathUncaptured = 0;
   if (g.belowPathUncaptured != 0) KeepAboveNextConstraint(t);
   SettleAutothrottle(t);
+  LevelUntilSlowedToRestriction(t);
   out.vnavTargetSpeed = target;
   RaiseToMinimumSpeed(t);
 }

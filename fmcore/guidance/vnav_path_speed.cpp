@@ -17,6 +17,13 @@ constexpr double kAbovePlannedKt = 15.0;
 // Speeds closer than this are one speed (a Mach read as its CAS, rounding).
 constexpr double kSameSpeedKt = 1.0;
 constexpr double kFtPerNm = 6080.0;
+// A speed restriction counts as met within the crew's speed tolerance (5 kt).
+constexpr double kRestrictionToleranceKt = 5.0;
+// An aircraft levelled at a restriction's altitude reads within this of it.
+constexpr double kLevelBandFt = 20.0;
+// The level-off is set this far above the restriction's altitude: more than a
+// capture from the steepest descent VNAV flies (about 3000 ft/min) needs.
+constexpr double kLevelOffAheadFt = 1000.0;
 
 bool IsMach(double speed) { return speed > 0.0 && speed <= 1.0; }
 
@@ -112,4 +119,16 @@ double BelowPathVerticalSpeed(const DescentPathBuffer& b, const DescentPathExten
   const double gradient = b.gradient[SegmentAtAltitude(b, e, altitudeFt)];
   if (!(gradient > 0.0)) return steepest;
   return std::max(steepest, -gradient * groundSpeedKt * kFtPerNm / 60.0);
+}
+
+int32_t RestrictionAltitudeToSlowAt(const PerfRecord& p, double altitudeFt, double casKt) {
+  int32_t highest = 0;
+  auto take = [&](int32_t altitude, int32_t speed) {
+    if (altitude > 0 && speed > 0 && altitudeFt >= altitude - kLevelBandFt && altitudeFt <= altitude + kLevelOffAheadFt &&
+        casKt > speed + kRestrictionToleranceKt && altitude > highest)
+      highest = altitude;
+  };
+  take(p.descentRestrictionAltitude, p.descentRestrictionSpeed);
+  take(p.descentTransitionAltitude, p.descentTransitionSpeed);
+  return highest;
 }

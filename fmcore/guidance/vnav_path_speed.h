@@ -49,3 +49,12 @@ PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, 
 // altitude where the path reaches it.
 double BelowPathVerticalSpeed(const DescentPathBuffer& b, const DescentPathExtent& e, double altitudeFt,
                               double groundSpeedKt, bool fasterThanTarget, double steepest);
+
+// The altitude (ft) of a speed restriction the aircraft has not yet slowed to:
+// the highest one it is at or just above (within a level band below, within
+// a capture's height above) while faster
+// than its speed by more than the crew's speed tolerance. VNAV levels there
+// until slowed, so that the slow-down is complete by the restriction's
+// altitude whatever the wind and the turns did to the planned deceleration.
+// 0 when there is none.
+int32_t RestrictionAltitudeToSlowAt(const PerfRecord& p, double altitudeFt, double casKt);

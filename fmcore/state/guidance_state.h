@@ -42,6 +42,9 @@ struct GuidanceState {
   int32_t lnavJustArmed = 0;
   int32_t interceptMessageShown = 0;
   RouteLeg passedLeg{};  // copy of the last sequenced leg; legNumber 0 = none since the route changed
+  // The altitude of the passed leg's own constraint: passedLeg.altitude is
+  // stamped with the altitude the leg was passed at.
+  int32_t passedLegConstraintAltitude = 0;
   double rolloutLat = 0.0, rolloutLon = 0.0;
   char previousToName[8]{};
   double previousToLat = 0.0, previousToLon = 0.0;

@@ -251,6 +251,47 @@ TEST_F(VnavClimb, SpeedConstraintOfTheFixTurnedAtHeldUntilAbeam) {
   }
 }
 
+// Its AT OR BELOW (or AT) altitude holds likewise: the climb levels at it until
+// abeam the fix, then goes on to the next constraint (NEXT, 5 nm on, at 12,000 ft). The
+// passed copy of the leg carries the altitude it was sequenced at, not the
+// constraint's. An AT OR ABOVE fix is climbed through; the CLB delete request
+// takes the held constraint below the MCP altitude as it takes the route's.
+TEST_F(VnavClimb, AltitudeConstraintOfTheFixTurnedAtHeldUntilAbeam) {
+  struct Case {
+    int16_t kind;
+    double along, trackDeg;
+    int32_t deleteRequest;
+    const char* targetFix;
+    int32_t target;
+  };
+  for (const Case& c : {Case{ALT_BELOW, 18.0, 0.0, 0, "TURN", 8000}, Case{ALT_AT, 18.0, 60.0, 0, "TURN", 8000},
+                        Case{ALT_BELOW, 18.0, 120.0, 0, "NEXT", 12000}, Case{ALT_BELOW, 21.0, 0.0, 0, "NEXT", 12000},
+                        Case{ALT_ABOVE, 18.0, 0.0, 0, "NEXT", 12000}, Case{ALT_BELOW, 18.0, 0.0, 2, "NEXT", 12000}}) {
+    SCOPED_TRACE(testing::Message() << c.kind << ", " << c.along << " nm, track " << c.trackDeg << ", delete "
+                                    << c.deleteRequest);
+    ResetRoute();
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    RouteLeg& turn = b.Leg("TURN", 20.0);
+    ConstrainAltitude(turn, c.kind, 8000);
+    m_.guidance.passedLeg = turn;
+    m_.guidance.passedLeg.altitude = 7890;  // stamped at the sequencing
+    m_.guidance.passedLegConstraintAltitude = 8000;
+    RemoveLeg(Route(), 1);
+    ConstrainAltitude(b.Leg("NEXT", 5.0), ALT_AT, 12000);
+    b.Leg("LAST", 40.0);
+    b.Finish();
+    std::strcpy(Route().destination, "KDST");
+    autoflight_.selectedAltitude = 15000;
+    m_.perfAct.climbConstraintAction = c.deleteRequest;
+    m_.guidance.track = c.trackDeg;
+    Step(c.along, 7900.0, 250.0);
+    EXPECT_EQ(systems_.vnavTargetAltitude, c.target);
+    EXPECT_STREQ(m_.perfAct.climbConstraintFix, c.targetFix);
+    EXPECT_EQ(m_.perfAct.climbConstraintAltitude, c.target);
+    EXPECT_EQ(m_.perfAct.climbConstraintAction, 0);
+  }
+}
+
 class VnavCruise : public VerticalGuidanceTest {
  protected:
   VnavCruise() {

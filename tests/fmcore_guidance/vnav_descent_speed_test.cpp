@@ -140,6 +140,29 @@ TEST_F(VnavDescentSpeed, BelowTheRestrictionAltitudeTheUpperEdgeIsItsSpeed) {
   EXPECT_EQ(systems_.commandedSpeed, 240);
 }
 
+// A speed restriction is met by its altitude: still more than the crew's 5 kt
+// over its speed within a capture's height above it (a tailwind or the turns
+// made the planned deceleration late), VNAV levels at the restriction's
+// altitude and slows there; slowed, or above that height, or already below it,
+// it goes on to DESC.
+TEST_F(VnavDescentSpeed, TooFastAboveTheRestrictionAltitudeLevelsThereToSlow) {
+  PerfRecord& p = m_.perfAct;
+  p.descentTransitionAltitude = 10000;
+  p.descentTransitionSpeed = 240;
+  const double toGo = kToSlow + 0.05;  // the end of the deceleration, about 10,010 ft
+  struct Case {
+    double altitude, cas;
+    int32_t target;
+  };
+  for (const Case& c : {Case{10400.0, 262.0, 10000}, Case{9990.0, 262.0, 10000}, Case{10400.0, 244.0, 5000},
+                        Case{11500.0, 262.0, 5000}, Case{9950.0, 262.0, 5000}}) {
+    SCOPED_TRACE(testing::Message() << c.altitude << " ft, " << c.cas << " kt");
+    m_.guidance.belowPathUncaptured = 0;
+    StepBeforeDesc(toGo, c.altitude, c.cas);
+    EXPECT_EQ(systems_.vnavTargetAltitude, c.target);
+  }
+}
+
 // More than 500 ft below the path the speed is the path's at the aircraft's
 // own altitude: 1,900 ft below the idle segment, inside the deceleration's
 // altitudes, the constraint is commanded (the path position still said 300).
