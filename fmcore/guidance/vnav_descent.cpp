@@ -202,6 +202,14 @@ void CheckThrust(const VnavTick& t) {
   PostScratchpadMessage(t.messages, MSG_THRUST_REQUIRED);
 }
 
+// An occasion for DRAG REQUIRED ends when the speed is back in the band, when
+// the aircraft is below the path (it needs no drag there) and when a hold is
+// left: the next time drag is needed the crew is told again.
+void EndDragOccasion(GuidanceState& g) {
+  g.speedBandTicks = 0;
+  g.dragRequiredShown = 0;
+}
+
 void CountOverspeed(const VnavTick& t) {
   GuidanceState& g = t.g;
   ++g.speedBandTicks;
@@ -257,6 +265,7 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, int32_t& target) {
     return;
   }
   if (deviation < -kOnPathBandFt) {
+    EndDragOccasion(g);
     out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
     out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
     out.vnavVerticalSpeed = band.belowPathFpm;
@@ -280,8 +289,7 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, int32_t& target) {
     out.autothrottleSubmode = AT_SUBMODE_SPD;
     CheckThrust(t);
   } else {
-    g.speedBandTicks = 0;
-    g.dragRequiredShown = 0;
+    EndDragOccasion(g);
     g.thrustRequiredShown = 0;
   }
 }
@@ -349,11 +357,16 @@ void FlyVnavDescent(VnavTick& t) {
   target = LimitToHoldingSpeed(t, target, holdingSpeed);
 
   StepDownPast(t, *l);
+  const bool holding = t.leg1.isHold != 0;
   double pos = SmoothAlongPath(t, *l, b, extent, extent.length - toGo);
+  // Around a pattern the distance to go means nothing: the first tick after
+  // the hold reads the path afresh, and a new occasion for drag begins.
+  if (holding) g.previousAlongPath = kAlongPathReset;
+  else if (g.leg1WasHold != 0) EndDragOccasion(g);
+  g.leg1WasHold = holding ? 1 : 0;
   const PathPlace at = LocateOnPath(b, extent, pos);
   // In a hold the path does not move with the pattern: it stands at the
   // hold's altitude, which VNAV levels at.
-  const bool holding = t.leg1.isHold != 0;
   double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
   if (holding) {
     pathAltitude = HoldAltitude(t);

@@ -66,6 +66,15 @@ double TurnInProgress(const VnavTick& t) {
   const GuidanceState& g = t.g;
   const RouteRecord& r = t.route;
   if (g.passedLeg.legNumber == 0 || LegFlyOver(g.passedLeg) != 0 || r.fromLat == kNoFromPoint) return 0.0;
+  // Only the turn at the fix just passed onto leg 1: around a hold, and after
+  // leaving one (the leg passed last is then the one before the hold), the
+  // distance to leg 1 is the straight one.
+  if (t.leg1.isHold != 0 || g.passedLeg.isHold != 0) return 0.0;
+  float passedToLeg1 = 0.0f, passedCourse = 0.0f;
+  DistanceAndCourse(g.passedLeg.lat, g.passedLeg.lon, t.leg1.lat, t.leg1.lon, passedToLeg1, passedCourse);
+  if (std::fabs(SignedCourseDifference(passedCourse * geo::DegreesPerRadian(),
+                                       g.passedLeg.course * geo::DegreesPerRadian(), 0)) >= kStraightDeg)
+    return 0.0;
   const double course = g.passedLeg.course * geo::DegreesPerRadian();
   const double track = g.track + g.simVariation;
   const double turn = SignedCourseDifference(track, course, 0);
