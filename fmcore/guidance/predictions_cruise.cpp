@@ -16,6 +16,7 @@
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/route_point_ahead.h"
 #include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -134,24 +135,34 @@ bool PredictCruise(PredictionRun& r) {
     BuildDescentPath(m.perfAct, r.W(), top, r.route.destElevation, &length, &t, &f, m.systems, &p, &r.route, nullptr);
   }
 
-  // Distance from the present position to each leg, to place the T/D.
-  double toEnd = beyondEnd;
+  // Distance from each leg to the end, to place the T/D, along the turns as
+  // VNAV measures it: the fly-by turns before the end cut their corners.
+  // The turns' radii come from the speeds the last run predicted at their
+  // fixes, read before the legs past the T/D are cleared.
+  const double tasNow = g.trueAirspeed;
+  double routeToEnd = r.d1 + beyondEnd;
+  for (RouteLeg* leg = r.leg1; leg != nullptr && leg != end; leg = leg->next) routeToEnd += leg->distance;
+  float toLeg1 = 0.0f, courseToLeg1 = 0.0f;
+  DistanceAndCourse(r.lat, r.lon, r.leg1->lat, r.leg1->lon, toLeg1, courseToLeg1);
+  routeToEnd -= CornerCutsAhead(m.autoflight, tasNow, *r.leg1, r.d1, courseToLeg1, end);
+  double toEnd = beyondEnd, flownToEnd = beyondEnd;
   RouteLeg* beyond = nullptr;
   for (RouteLeg* leg = end; leg != nullptr; leg = leg->prev) {
-    if (leg != end) toEnd += leg->distance;
-    if (toEnd > length) {
+    if (leg != end) {
+      toEnd += leg->distance;
+      flownToEnd = toEnd - CornerCutsAhead(m.autoflight, tasNow, *leg->next, leg->distance, leg->course, end);
+    }
+    if (flownToEnd > length) {
       beyond = leg;
       break;
     }
-    ClearLegPredictions(*leg);
   }
-  double routeToEnd = r.d1 + beyondEnd;
-  for (RouteLeg* leg = r.leg1; leg != nullptr && leg != end; leg = leg->next) routeToEnd += leg->distance;
+  for (RouteLeg* leg = end; leg != nullptr && leg != beyond; leg = leg->prev) ClearLegPredictions(*leg);
   p.todDistance = static_cast<float>(routeToEnd - length);
   r.tdLeg = beyond;
   double tdTime = 0.0, tdFuel = 0.0;
   if (beyond != nullptr && !r.climbPassedEveryLeg) {
-    const double rest = toEnd - length;
+    const double rest = flownToEnd - length;
     ProjectGreatCircle(beyond->lat, beyond->lon, rest, beyond->course * kDegPerRad, p.tdLat, p.tdLon);
     double legV = beyond->speed;
     double legTas = TasOf(legV, beyond->altitude);

@@ -27,11 +27,13 @@ constexpr double kLargestTurnDeg = 170.0;
 
 // Radius (nm) of a turn at the bank limit, as LNAV's turn anticipation takes it;
 // the corner cuts have always been measured with the full pi.
-double TurnRadius(const VnavTick& t, double tasKt) { return BankLimitTurnRadiusNm(&t.autoflight, tasKt, geo::kPi); }
+double TurnRadius(const AutoflightRecord* autoflight, double tasKt) {
+  return BankLimitTurnRadiusNm(autoflight, tasKt, geo::kPi);
+}
 
 // The true airspeed predicted at a leg's fix; the present one without a prediction.
-double PredictedTas(const GuidanceState& g, const RouteLeg& leg) {
-  if (leg.speed <= 0.0f || leg.altitude <= 0) return g.trueAirspeed;
+double PredictedTas(double tasNow, const RouteLeg& leg) {
+  if (leg.speed <= 0.0f || leg.altitude <= 0) return tasNow;
   return leg.speed >= 1.0f ? IsaCasToTas(leg.speed, leg.altitude) : IsaMachToTas(leg.speed, leg.altitude);
 }
 
@@ -79,7 +81,7 @@ double TurnInProgress(const VnavTick& t) {
   const double track = g.track + g.simVariation;
   const double turn = SignedCourseDifference(track, course, 0);
   if (std::fabs(turn) < kStraightDeg) return 0.0;
-  const double radius = TurnRadius(t, g.trueAirspeed);
+  const double radius = TurnRadius(&t.autoflight, g.trueAirspeed);
   const double side = turn > 0.0 ? 1.0 : -1.0;  // right turns positive
   // Flat east/north nm about the present position: near enough over one turn.
   const double east = (t.leg1.lon - g.lon) * 60.0 * std::cos(g.lat / geo::DegreesPerRadian());
@@ -102,24 +104,29 @@ const RouteLeg* EndOfDescentLeg(const VnavTick& t) {
 
 }  // namespace
 
+double CornerCutsAhead(const AutoflightRecord* autoflight, double tasNow, const RouteLeg& first, double legIn,
+                       double courseInRad, const RouteLeg* end) {
+  double cuts = 0.0;
+  int32_t n = 0;
+  for (const RouteLeg* leg = &first; leg != nullptr && leg != end && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    if (IsAtConstraint(*leg)) break;
+    if (FlownByTurn(*leg))
+      cuts += CornerCut(TurnRadius(autoflight, PredictedTas(tasNow, *leg)), courseInRad * geo::DegreesPerRadian(),
+                        leg->course * geo::DegreesPerRadian(), legIn, leg->distance);
+    legIn = leg->distance;
+    courseInRad = leg->course;
+  }
+  return cuts;
+}
+
 double TurnPathCorrection(const VnavTick& t) {
   const RouteRecord& r = t.route;
   const RouteLeg* end = EndOfDescentLeg(t);
   if (r.offset != 0 || end == nullptr) return 0.0;
-  double correction = TurnInProgress(t);
   const bool fromKnown = r.fromLat != kNoFromPoint;
   float legIn = static_cast<float>(t.toLeg1), courseIn = 0.0f;
   if (fromKnown) DistanceAndCourse(r.fromLat, r.fromLon, t.leg1.lat, t.leg1.lon, legIn, courseIn);
   else
     DistanceAndCourse(t.g.lat, t.g.lon, t.leg1.lat, t.leg1.lon, legIn, courseIn);
-  int32_t n = 0;
-  for (const RouteLeg* leg = &t.leg1; leg != nullptr && leg != end && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
-    if (IsAtConstraint(*leg)) break;
-    if (FlownByTurn(*leg))
-      correction -= CornerCut(TurnRadius(t, PredictedTas(t.g, *leg)), courseIn * geo::DegreesPerRadian(),
-                              leg->course * geo::DegreesPerRadian(), legIn, leg->distance);
-    legIn = leg->distance;
-    courseIn = leg->course;
-  }
-  return correction;
+  return TurnInProgress(t) - CornerCutsAhead(&t.autoflight, t.g.trueAirspeed, t.leg1, legIn, courseIn, end);
 }

@@ -5,7 +5,17 @@
 // fix would leave the aircraft high at the next constraint.
 #pragma once
 
+struct AutoflightRecord;
+struct RouteLeg;
 struct VnavTick;
+
+// What the fly-by turns from `first` on cut off the route: each turn's corner,
+// at the radius of the speed and altitude predicted at its fix (`tasNow` where
+// none is), up to the first AT constraint or `end`, whichever comes first. The
+// leg into `first` is `legIn` nm long on `courseInRad` (true). The predictions
+// place the T/D with it as VNAV measures its distance to go with it.
+double CornerCutsAhead(const AutoflightRecord* autoflight, double tasNow, const RouteLeg& first, double legIn,
+                       double courseInRad, const RouteLeg* end);
 
 // What to add to the distance from the present position to the end of descent
 // summed from fix to fix (distance to leg 1 plus the legs' distances) to have
