@@ -99,6 +99,21 @@ TEST_F(VnavDescent, AboveThePathAsksForDragAfterTenTicks) {
   }
 }
 
+// An occasion for drag ends below the path: an aircraft that was high and
+// fast, went below the path (a hold left low, DES NOW) and is high again is told
+// again, so the crew can answer with the speedbrake. Fast all along (never
+// back in the band), the counter had run on and the message never came back.
+TEST_F(VnavDescent, DragRequiredAgainAfterBelowThePath) {
+  autoflight_.pitchMode = 4;
+  const double high = PathAltitude(kToGo) + 600.0;
+  for (int tick = 1; tick <= 12; ++tick) StepBeforeDesc(kToGo, high, 270.0);
+  EXPECT_EQ(Scratchpad(), "DRAG REQUIRED");
+  ClearScratchpad();
+  StepBeforeDesc(kToGo, PathAltitude(kToGo) - 600.0, 270.0);
+  for (int tick = 1; tick <= 10; ++tick) StepBeforeDesc(kToGo, high, 270.0);
+  EXPECT_EQ(Scratchpad(), "DRAG REQUIRED");
+}
+
 // Far above the path and much faster than the band (the MCP altitude held
 // the aircraft up while the path went on down and slowed), slowing on pitch
 // levels off at most: 55 kt over the band asked for +1,500 ft/min, and the
