@@ -129,7 +129,7 @@ double DistanceToEndOfDescent(const VnavTick& t) {
   if (end == nullptr) return 0.0;
   double d = t.toLeg1;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && leg != end; leg = leg->next) d += leg->distance;
-  return d + TurnPathCorrection(t);
+  return d + TurnPathCorrection(t, end);
 }
 
 // With a constraint just passed above it and a lower one after it, VNAV may go

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "common/fmc/fmc_constants.h"
-#include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
 #include "common/geo/angle_units.h"
@@ -15,7 +13,9 @@
 #include "fmcore/guidance/leg_path_geometry.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
 #include "fmcore/state/guidance_state.h"
+#include "fmcore/state/turn_cuts.h"
 
 namespace {
 
@@ -24,6 +24,9 @@ constexpr double kNoFromPoint = 200.0;
 constexpr double kStraightDeg = 1.0;
 // Beyond this the turn is a reversal the corner formula does not describe.
 constexpr double kLargestTurnDeg = 170.0;
+// The passed fix this close to the track line: the aircraft still flies the
+// leg into it, the turn not begun.
+constexpr double kOnInboundNm = 0.3;
 
 // Radius (nm) of a turn at the bank limit, as LNAV's turn anticipation takes it;
 // the corner cuts have always been measured with the full pi.
@@ -48,11 +51,6 @@ double CornerCut(double radius, double in, double out, double legIn, double legO
   return 2.0 * tangent - tangent / half * (turn / geo::DegreesPerRadian());
 }
 
-// An AT altitude the aircraft must be at when it passes the fix.
-bool IsAtConstraint(const RouteLeg& leg) {
-  return !AltitudeIsPredicted(leg.constraintFlags) && leg.altitudeKind == ALT_AT;
-}
-
 // LNAV turns short of this leg's fix onto the next leg.
 bool FlownByTurn(const RouteLeg& leg) {
   const RouteLeg* next = leg.next;
@@ -61,9 +59,12 @@ bool FlownByTurn(const RouteLeg& leg) {
          leg.legKind != LEG_RUNWAY && leg.distance > 0.0f;
 }
 
-// The rest of the turn onto leg 1 after the fix before it was sequenced: the
-// arc from the present track to the leg's course, then the line from its end
-// to leg 1; minus the straight distance to leg 1. 0 once the turn is done.
+// The rest of the turn onto leg 1 after the fix before it was sequenced, from
+// the passed fix's place on the route (the middle of its turn): the arc from
+// the present track to the leg's course (after the straight LNAV flies before
+// it rolls in, when it sequenced the fix ahead of the turn), then the line from
+// its end to leg 1; minus the straight distance to leg 1 and half the turn.
+// 0 once the turn is done.
 double TurnInProgress(const VnavTick& t) {
   const GuidanceState& g = t.g;
   const RouteRecord& r = t.route;
@@ -83,50 +84,61 @@ double TurnInProgress(const VnavTick& t) {
   if (std::fabs(turn) < kStraightDeg) return 0.0;
   const double radius = TurnRadius(&t.autoflight, g.trueAirspeed);
   const double side = turn > 0.0 ? 1.0 : -1.0;  // right turns positive
-  // Flat east/north nm about the present position: near enough over one turn.
-  const double east = (t.leg1.lon - g.lon) * 60.0 * std::cos(g.lat / geo::DegreesPerRadian());
-  const double north = (t.leg1.lat - g.lat) * 60.0;
   const double a = track / geo::DegreesPerRadian(), b = course / geo::DegreesPerRadian();
+  // Flat east/north nm about the present position: near enough over one turn.
+  const double cosLat = std::cos(g.lat / geo::DegreesPerRadian());
+  double east = (t.leg1.lon - g.lon) * 60.0 * cosLat;
+  double north = (t.leg1.lat - g.lat) * 60.0;
+  // Still on the leg into the passed fix (LNAV sequences it ahead of the turn,
+  // to roll in): the straight to where the turn begins comes first.
+  const double fixE = (g.passedLeg.lon - g.lon) * 60.0 * cosLat, fixN = (g.passedLeg.lat - g.lat) * 60.0;
+  const double trackE = std::sin(a), trackN = std::cos(a);
+  const double along = trackE * fixE + trackN * fixN;
+  const double offTrack = std::fabs(trackE * fixN - trackN * fixE);
+  double straight = 0.0;
+  if (along > 0.0 && offTrack < kOnInboundNm)
+    straight = std::max(0.0, along - radius * std::tan(std::fabs(turn) / 2.0 / geo::DegreesPerRadian()));
+  east -= straight * trackE;
+  north -= straight * trackN;
   const double centreE = side * radius * std::cos(a), centreN = -side * radius * std::sin(a);
   const double endE = centreE - side * radius * std::cos(b), endN = centreN + side * radius * std::sin(b);
   const double arc = radius * std::fabs(turn) / geo::DegreesPerRadian();
-  return arc + std::hypot(east - endE, north - endN) - t.toLeg1;
-}
-
-const RouteLeg* EndOfDescentLeg(const VnavTick& t) {
-  const char* name = t.perf.endOfDescentFix;
-  if (name[0] == '\0') return nullptr;
-  int32_t n = 0;
-  for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
-    if (std::strncmp(leg->name, name, sizeof leg->name) == 0) return leg;
-  return nullptr;
+  return straight + arc + std::hypot(east - endE, north - endN) - t.toLeg1;
 }
 
 }  // namespace
 
-double CornerCutsAhead(const AutoflightRecord* autoflight, double tasNow, const RouteLeg& first, double legIn,
-                       double courseInRad, const RouteLeg* end) {
-  double cuts = 0.0;
-  int32_t n = 0;
-  for (const RouteLeg* leg = &first; leg != nullptr && leg != end && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
-    if (IsAtConstraint(*leg)) break;
+void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightRecord* autoflight, double tasNow,
+                     double lat, double lon) {
+  cuts.count = 0;
+  cuts.cursor = 0;
+  RouteLeg* first = FirstLeg(route.legs);
+  if (first == nullptr) return;
+  const bool fromKnown = route.fromLat != kNoFromPoint;
+  float legIn = 0.0f, courseIn = 0.0f;
+  DistanceAndCourse(fromKnown ? route.fromLat : lat, fromKnown ? route.fromLon : lon, first->lat, first->lon, legIn,
+                    courseIn);
+  for (const RouteLeg* leg = first; leg != nullptr && cuts.count < TurnCuts::kMax; leg = leg->next) {
+    double cut = 0.0;
     if (FlownByTurn(*leg))
-      cuts += CornerCut(TurnRadius(autoflight, PredictedTas(tasNow, *leg)), courseInRad * geo::DegreesPerRadian(),
-                        leg->course * geo::DegreesPerRadian(), legIn, leg->distance);
+      cut = CornerCut(TurnRadius(autoflight, PredictedTas(tasNow, *leg)), courseIn * geo::DegreesPerRadian(),
+                      leg->course * geo::DegreesPerRadian(), legIn, leg->distance);
+    cuts.leg[cuts.count] = leg;
+    cuts.half[cuts.count] = static_cast<float>(cut / 2.0);
+    ++cuts.count;
     legIn = leg->distance;
-    courseInRad = leg->course;
+    courseIn = leg->course;
   }
-  return cuts;
 }
 
-double TurnPathCorrection(const VnavTick& t) {
-  const RouteRecord& r = t.route;
-  const RouteLeg* end = EndOfDescentLeg(t);
-  if (r.offset != 0 || end == nullptr) return 0.0;
-  const bool fromKnown = r.fromLat != kNoFromPoint;
-  float legIn = static_cast<float>(t.toLeg1), courseIn = 0.0f;
-  if (fromKnown) DistanceAndCourse(r.fromLat, r.fromLon, t.leg1.lat, t.leg1.lon, legIn, courseIn);
-  else
-    DistanceAndCourse(t.g.lat, t.g.lon, t.leg1.lat, t.leg1.lon, legIn, courseIn);
-  return TurnInProgress(t) - CornerCutsAhead(&t.autoflight, t.g.trueAirspeed, t.leg1, legIn, courseIn, end);
+double TurnPathCorrection(const VnavTick& t, const RouteLeg* end) {
+  if (end == nullptr) return 0.0;
+  const TurnCuts& cuts = t.g.turnCuts;
+  double correction = t.route.offset != 0 ? 0.0 : TurnInProgress(t);
+  int32_t n = 0;
+  const RouteLeg* leg = &t.leg1;
+  correction -= cuts.HalfAt(leg);
+  for (; leg != nullptr && leg != end && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
+    correction -= cuts.HalfAt(leg) + cuts.HalfAt(leg->next);
+  return correction;
 }

@@ -8,6 +8,7 @@
 
 #include "common/fmc/route_leg.h"
 #include "fmcore/state/fuel_flow_memo.h"
+#include "fmcore/state/turn_cuts.h"
 
 struct SequencingMemory {
   float lastDistanceToGo = 9999.0f;  // 9999 = none seen since the last reset
@@ -83,6 +84,7 @@ struct GuidanceState {
   int32_t stepAltitudeAtTd = 0;  // ft; 0 = none
   char lastUnableNextAltName[6]{};  // waypoint UNABLE NEXT ALT was last posted for
   FuelFlowMemo fuelFlows;  // within one run only
+  TurnCuts turnCuts;  // of the flown route, from the last run on
 
   void Reset() { *this = GuidanceState{}; }
 };
