@@ -4,8 +4,9 @@
 
 double TurnCuts::HalfAt(const RouteLeg* l) const {
   if (l == nullptr || count == 0) return 0.0;
-  // The walks go along the route: the leg is most often the one after the last.
-  for (int32_t i = cursor; i < count && i <= cursor + 1; ++i) {
+  // The walks go along the route, either way: the leg is most often next to
+  // the one found last.
+  for (int32_t i = cursor > 0 ? cursor - 1 : 0; i < count && i <= cursor + 2; ++i) {
     if (leg[i] == l) {
       cursor = i;
       return half[i];
