@@ -24,9 +24,9 @@ constexpr double kNoFromPoint = 200.0;
 constexpr double kStraightDeg = 1.0;
 // Beyond this the turn is a reversal the corner formula does not describe.
 constexpr double kLargestTurnDeg = 170.0;
-// The passed fix this close to the track line: the aircraft still flies the
-// leg into it, the turn not begun.
-constexpr double kOnInboundNm = 0.3;
+// How far ahead of its turn LNAV sequences a fly-by fix beyond the turn's own
+// tangent, to roll in.
+constexpr double kTurnLeadNm = 0.6;
 
 // Radius (nm) of a turn at the bank limit, as LNAV's turn anticipation takes it;
 // the corner cuts have always been measured with the full pi.
@@ -89,15 +89,22 @@ double TurnInProgress(const VnavTick& t) {
   const double cosLat = std::cos(g.lat / geo::DegreesPerRadian());
   double east = (t.leg1.lon - g.lon) * 60.0 * cosLat;
   double north = (t.leg1.lat - g.lat) * 60.0;
-  // Still on the leg into the passed fix (LNAV sequences it ahead of the turn,
-  // to roll in): the straight to where the turn begins comes first.
+  // LNAV sequences a fix ahead of its turn, to roll in: the straight along the
+  // present track to where a turn at the radius meets the line of the leg out
+  // of the passed fix comes first (0 on the arc itself). Only up to that lead,
+  // and only while the turn would end before leg 1: nearly parallel to the leg
+  // the crossing lies far off and means nothing.
   const double fixE = (g.passedLeg.lon - g.lon) * 60.0 * cosLat, fixN = (g.passedLeg.lat - g.lat) * 60.0;
-  const double trackE = std::sin(a), trackN = std::cos(a);
-  const double along = trackE * fixE + trackN * fixN;
-  const double offTrack = std::fabs(trackE * fixN - trackN * fixE);
+  const double outE = std::sin(b), outN = std::cos(b), trackE = std::sin(a), trackN = std::cos(a);
+  const double crossing = outE * trackN - outN * trackE;
   double straight = 0.0;
-  if (along > 0.0 && offTrack < kOnInboundNm)
-    straight = std::max(0.0, along - radius * std::tan(std::fabs(turn) / 2.0 / geo::DegreesPerRadian()));
+  if (std::fabs(crossing) > 0.0) {
+    const double toLine = (outE * fixN - outN * fixE) / crossing;
+    const double toLeg1 = trackE * east + trackN * north;
+    if (toLine > 0.0 && toLine < toLeg1)
+      straight = std::clamp(toLine - radius * std::tan(std::fabs(turn) / 2.0 / geo::DegreesPerRadian()), 0.0,
+                            kTurnLeadNm);
+  }
   east -= straight * trackE;
   north -= straight * trackN;
   const double centreE = side * radius * std::cos(a), centreN = -side * radius * std::sin(a);
