@@ -24,9 +24,6 @@ constexpr double kNoFromPoint = 200.0;
 constexpr double kStraightDeg = 1.0;
 // Beyond this the turn is a reversal the corner formula does not describe.
 constexpr double kLargestTurnDeg = 170.0;
-// How far ahead of its turn LNAV sequences a fly-by fix beyond the turn's own
-// tangent, to roll in.
-constexpr double kTurnLeadNm = 0.6;
 
 // Radius (nm) of a turn at the bank limit, as LNAV's turn anticipation takes it;
 // the corner cuts have always been measured with the full pi.
@@ -103,7 +100,7 @@ double TurnInProgress(const VnavTick& t) {
     const double toLeg1 = trackE * east + trackN * north;
     if (toLine > 0.0 && toLine < toLeg1)
       straight = std::clamp(toLine - radius * std::tan(std::fabs(turn) / 2.0 / geo::DegreesPerRadian()), 0.0,
-                            kTurnLeadNm);
+                            kTurnRollInLeadNm);
   }
   east -= straight * trackE;
   north -= straight * trackN;
