@@ -87,4 +87,27 @@ TEST_F(VnavTurnDistance, AtConstraintAtTheTurnStandsWhereTheTurnPassesIt) {
   EXPECT_NEAR(m_.guidance.turnCuts.Flown(turn), kFinalLegNm - cut / 2.0, 0.05);
 }
 
+// Fault: leaving a hold, the leg passed last is the one before the hold, whose
+// course leads to the hold fix and not to leg 1; read as a turn still to fly
+// onto leg 1 it put miles on the distance to go (3.4 nm, the deviation -1484 ft
+// on the KPDX-KSEA flight with a hold; -648 ft here) and VNAV dived for a path
+// it was not below. Out of a hold the distance to leg 1 is the straight one.
+TEST_F(VnavTurnDistance, AfterAHoldTheDistanceToLegOneIsStraight) {
+  const double before = 10.0;
+  double lat = 0.0, lon = 0.0;
+  ProjectGreatCircle(kBaseLat, kBaseLon, kDescAt - before, 0.0, lat, lon);
+  Route().fromLat = lat;  // the hold fix, left northbound
+  Route().fromLon = lon;
+  RouteLeg beforeHold{};
+  beforeHold.legNumber = 1;
+  std::strcpy(beforeHold.name, "INBD");
+  ProjectGreatCircle(lat, lon, 12.0, 270.0, beforeHold.lat, beforeHold.lon);
+  beforeHold.course = static_cast<float>(geo::DegreesToRadians(90.0));  // to the hold fix
+  m_.guidance.passedLeg = beforeHold;
+  m_.guidance.track = 0.0;
+  m_.guidance.trueAirspeed = 300.0f;
+  Step(kDescAt - before, PathAltitude(FlownToFinal(before)));
+  EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
+}
+
 }  // namespace
