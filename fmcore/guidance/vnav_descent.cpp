@@ -38,6 +38,9 @@ constexpr int32_t kNoAltitude = -9999;
 constexpr int32_t kOnPathBandFt = 500;
 constexpr int32_t kBelowPathFpm = -1250;
 constexpr int32_t kOverspeedTicks = 10;
+// Half the 300 ft crews fly a VNAV path within: told again by then, the crew
+// can add drag before the limit.
+constexpr int32_t kDragAgainFt = 150;
 constexpr double kOverrideMinDestinationNm = 25.0;
 constexpr float kSmoothingDecayNm = 0.05f;
 
@@ -210,10 +213,17 @@ void EndDragOccasion(GuidanceState& g) {
   g.dragRequiredShown = 0;
 }
 
+// DRAG REQUIRED on the tenth tick of an occasion, and again each time the
+// aircraft, held back by the speed, has drifted another kDragAgainFt above the
+// path: the drag the crew added was not enough.
 void CountOverspeed(const VnavTick& t) {
   GuidanceState& g = t.g;
+  const int32_t deviation = t.out.verticalDeviation;
   ++g.speedBandTicks;
-  if (g.speedBandTicks == kOverspeedTicks && t.autoflight.pitchMode == PITCH_MODE_VNAV) {
+  const bool first = g.speedBandTicks == kOverspeedTicks;
+  const bool again = g.speedBandTicks > kOverspeedTicks && deviation >= g.dragRequiredDeviation + kDragAgainFt;
+  if (first || again) g.dragRequiredDeviation = deviation;
+  if ((first || again) && t.autoflight.pitchMode == PITCH_MODE_VNAV) {
     g.dragRequiredShown = 1;
     PostScratchpadMessage(t.messages, MSG_DRAG_REQUIRED);
   }
