@@ -13,6 +13,7 @@
 #include "fmcore/guidance/descent_path_backward.h"
 #include "fmcore/guidance/descent_path_schedule.h"
 #include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/state/turn_cuts.h"
 
 namespace {
 
@@ -78,13 +79,14 @@ class PathWriter {
 class PathBuilder {
  public:
   PathBuilder(const PerfRecord& speeds, double weight, int32_t bottom, const SystemsRecord* systems,
-              const PerfRecord* perf, const RouteRecord* route, RouteLeg* target)
+              const PerfRecord* perf, const RouteRecord* route, RouteLeg* target, const TurnCuts* cuts)
       : s_{speeds, weight, systems},
         weight_(weight),
         bottom_(bottom),
         systems_(systems),
         route_(route),
         target_(target),
+        cuts_(cuts),
         w_(*systems->descentPath) {
     if (perf != nullptr) {
       descentCas_ = perf->descentCas;
@@ -174,6 +176,7 @@ class PathBuilder {
     const int join = std::max(transitionEnd_ - 1, 0);
     descent_path::BackwardInput in;
     in.route = route_;
+    in.cuts = cuts_;
     in.target = target_;
     in.bottom = bottom_;
     in.top = top;
@@ -362,7 +365,7 @@ class PathBuilder {
       // slower than the last, where they are from here.
       SpeedRecords records;
       double walkCap = cap;
-      double distance = leg->distance;
+      double distance = Flown(*leg);
       RouteLeg* next = leg->next;
       for (; next != nullptr && AltitudeIsPredicted(next->constraintFlags) && legs <= MAX_ROUTE_LEGS;
            next = next->next, ++legs) {
@@ -370,7 +373,7 @@ class PathBuilder {
           walkCap = next->speed;
           records.Add(distance, walkCap);
         }
-        distance += next->distance;
+        distance += Flown(*next);
       }
       if (next == nullptr) return;
       next = Extend(next, distance, records, walkCap);
@@ -566,9 +569,9 @@ class PathBuilder {
     for (int32_t legs = 0; legs <= MAX_ROUTE_LEGS; ++legs) {
       if (e->altitudeKind == ALT_AT || IsRunwayLeg(*e)) return e;
       RouteLeg* y = e->next;
-      double yDistance = eDistance + e->distance;
+      double yDistance = eDistance + Flown(*e);
       for (; y != nullptr && AltitudeIsPredicted(y->constraintFlags) && legs <= MAX_ROUTE_LEGS; y = y->next, ++legs)
-        yDistance += y->distance;
+        yDistance += Flown(*y);
       if (y == nullptr) return e;
       const double gE = gradient(e->altitude, eDistance), gEa = gradient(e->altitudeAbove, eDistance);
       const double gY = gradient(y->altitude, yDistance), gYa = gradient(y->altitudeAbove, yDistance);
@@ -589,7 +592,7 @@ class PathBuilder {
           walkCap = leg->speed;
           records.Add(along, walkCap);
         }
-        along += leg->distance;
+        along += Flown(*leg);
       }
       e = y;
       eDistance = yDistance;
@@ -604,7 +607,7 @@ class PathBuilder {
     const RouteLeg* end = nullptr;
     int32_t legs = 0;
     for (const RouteLeg* leg = &from; leg->next != nullptr && legs <= MAX_ROUTE_LEGS; leg = leg->next, ++legs) {
-      distance += leg->distance;
+      distance += Flown(*leg);
       if (!AltitudeIsPredicted(leg->next->constraintFlags)) {
         end = leg->next;
         toEnd = distance;
@@ -628,12 +631,16 @@ class PathBuilder {
     h_ = bottom_;
   }
 
+  // A leg's distance to the next as the path measures it.
+  double Flown(const RouteLeg& leg) const { return cuts_ != nullptr ? cuts_->Flown(leg) : leg.distance; }
+
   descent_path::Schedule s_;
   double weight_;
   double bottom_;
   const SystemsRecord* systems_;
   const RouteRecord* route_;
   RouteLeg* target_;
+  const TurnCuts* cuts_;
   double descentCas_ = 0.0;
   int transitionEnd_ = 0;    // index of the last transition point
   double targetSpeed_ = 0.0;  // at the target, as the path built back reaches it
@@ -652,10 +659,10 @@ class PathBuilder {
 
 void BuildDescentPath(const PerfRecord& speeds, double weight, int32_t top, int32_t bottom, double* outDistance,
                       double* outTime, double* outFuel, const SystemsRecord* systems, const PerfRecord* perf,
-                      const RouteRecord* route, RouteLeg* targetLeg) {
+                      const RouteRecord* route, RouteLeg* targetLeg, const TurnCuts* cuts) {
   double distance = 0.0, time = 0.0, fuel = 0.0;
   if (systems != nullptr && systems->descentPath != nullptr) {
-    PathBuilder builder(speeds, weight, bottom, systems, perf, route, targetLeg);
+    PathBuilder builder(speeds, weight, bottom, systems, perf, route, targetLeg, cuts);
     builder.Build(top);
     builder.Totals(&distance, &time, &fuel);
   }

@@ -12,6 +12,7 @@ struct PerfRecord;
 struct RouteLeg;
 struct RouteRecord;
 struct SystemsRecord;
+struct TurnCuts;
 
 // The most points a path uses: element 250 of every array stays 0, so a reader
 // always finds the end.
@@ -25,10 +26,12 @@ inline constexpr int32_t kDescentPathTopPoints = 128;
 // built back from the target over the route's legs and goes on from it to the
 // runway; without a route the profile from the top is the path. Outputs:
 // distance (nm), time (hours) and fuel (thousand lb, negative) from the top to
-// the bottom. Without a buffer nothing is built and the outputs are 0.
+// the bottom. Without a buffer nothing is built and the outputs are 0. With
+// `cuts` the legs are measured along the turns (each fix where its turn passes
+// it), else from fix to fix.
 void BuildDescentPath(const PerfRecord& speeds, double weight, int32_t top, int32_t bottom, double* outDistance,
                       double* outTime, double* outFuel, const SystemsRecord* systems, const PerfRecord* perf,
-                      const RouteRecord* route, RouteLeg* targetLeg);
+                      const RouteRecord* route, RouteLeg* targetLeg, const TurnCuts* cuts = nullptr);
 
 // The last point of a built path: the first index from 1 whose distance along
 // the path is 0 (at most 250), as every reader of the path finds it.

@@ -6,6 +6,7 @@
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/state/turn_cuts.h"
 
 namespace descent_path {
 namespace {
@@ -41,7 +42,7 @@ class BackwardPath {
     RouteLeg* p = &target;
     for (int32_t legs = 0; p != nullptr && !done_ && legs <= MAX_ROUTE_LEGS; ++legs) {
       RouteLeg* q = Previous(p);
-      const double q0 = q != nullptr && q->distance > 0.0 ? q->distance : in_.profileLength;
+      const double q0 = q != nullptr && q->distance > 0.0 ? Flown(*q) : in_.profileLength;
       Leg(p, q, q0);
       p = q;
     }
@@ -157,7 +158,7 @@ class BackwardPath {
                                (in_.r2.Present() && w_ == in_.r2.altitude);
     const double a = s_.Dts(onRestriction ? w_ + 1.0 : w_);
     const RouteLeg* before = Previous(p);
-    return LowerTo(a, LowestConstraintFrom(before, before != nullptr ? before->distance : 0.0), w_);
+    return LowerTo(a, LowestConstraintFrom(before, before != nullptr ? Flown(*before) : 0.0), w_);
   }
 
   // The stretch up to q flies the schedule at q's altitude (the CAS below the
@@ -178,10 +179,13 @@ class BackwardPath {
       if (HasSpeedConstraint(*leg) && leg->speed > kMinConstraintKt && (lowest == 0.0 || leg->speed < lowest))
         lowest = leg->speed;
       leg = Previous(leg);
-      if (leg != nullptr) along += leg->distance;
+      if (leg != nullptr) along += Flown(*leg);
     }
     return lowest;
   }
+
+  // A leg's distance to the next as the path measures it.
+  double Flown(const RouteLeg& leg) const { return in_.cuts != nullptr ? in_.cuts->Flown(leg) : leg.distance; }
 
   // The leg before p: its previous leg, or the route's FROM leg before the
   // first (whose own links are never followed).

@@ -10,6 +10,7 @@
 
 struct DescentPathBuffer;
 struct RouteRecord;
+struct TurnCuts;
 
 namespace descent_path {
 
@@ -20,6 +21,7 @@ inline constexpr int32_t kBackwardLastPoint = 247;
 
 struct BackwardInput {
   const RouteRecord* route = nullptr;
+  const TurnCuts* cuts = nullptr;  // legs measured along the turns; null: fix to fix
   RouteLeg* target = nullptr;
   double bottom = 0.0;         // ft: the altitude the path reaches at the target
   double top = 0.0;            // ft: the top of descent

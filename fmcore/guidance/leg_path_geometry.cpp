@@ -111,7 +111,7 @@ int32_t SequencingTest(SequencingMemory& memory, float radius, float courseChang
       pass = distanceToGo < 1.5f;
     } else {
       const float lead =
-          static_cast<float>(std::tan(change / 2.0 * geo::kPiTo11Places / 180.0) * radius + 0.6);
+          static_cast<float>(std::tan(change / 2.0 * geo::kPiTo11Places / 180.0) * radius + kTurnRollInLeadNm);
       if (lead <= 0.15f && distanceToGo <= 0.15f) pass = true;
       else pass = !(distanceToGo > lead || groundSpeed / 200.0f * 5.5f < distanceToGo);
     }

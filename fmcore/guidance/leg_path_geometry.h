@@ -15,6 +15,8 @@ struct AutoflightRecord;
 inline constexpr int32_t kLegTurnAny = 0;
 inline constexpr int32_t kLegTurnLeft = 1;
 inline constexpr int32_t kLegTurnRight = 2;
+// How far ahead of a fly-by turn's own tangent LNAV sequences the fix, to roll in (nm).
+inline constexpr double kTurnRollInLeadNm = 0.6;
 
 // The fly-over bit and the forced turn direction packed in RouteLeg.procTurn.
 inline int32_t LegFlyOver(const RouteLeg& leg) { return static_cast<int32_t>(leg.procTurn & 0xFFFFu); }

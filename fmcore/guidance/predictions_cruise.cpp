@@ -19,6 +19,7 @@
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/turn_cuts.h"
 
 namespace {
 
@@ -82,9 +83,13 @@ bool PredictCruise(PredictionRun& r) {
   const double walkStartTime = r.t, walkStartFuel = r.f;
 
   // Cruise walk.
+  // Each leg is reached where its turn passes it, each stretch measured along
+  // the turns.
+  const TurnCuts& cuts = g.turnCuts;
   if (r.cur != nullptr) {
     r.segment = p.tocDistance > 0.0f ? GreatCircleDistance(p.tocLat, p.tocLon, r.cur->lat, r.cur->lon)
                                      : GreatCircleDistance(r.lat, r.lon, r.cur->lat, r.cur->lon);
+    r.segment = std::max(0.0, r.segment - cuts.HalfAt(r.cur));
   }
   for (int32_t n = 0; r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
     RouteLeg& leg = *r.cur;
@@ -112,7 +117,7 @@ bool PredictCruise(PredictionRun& r) {
     SetPredictedSpeed(leg, v);
     r.covered += r.segment;
     r.lastCruise = &leg;
-    r.segment = leg.distance;
+    r.segment = cuts.Flown(leg);
     r.cur = leg.next;
     if (&leg == r.target) break;
   }
@@ -130,31 +135,34 @@ bool PredictCruise(PredictionRun& r) {
     int32_t bottom = r.target->altitude;
     if (r.target == g.descentConstraintLeg && p.descentConstraintAltitude == r.target->altitudeAbove)
       bottom = r.target->altitudeAbove;
-    BuildDescentPath(m.perfAct, r.W(), top, bottom, &length, &t, &f, m.systems, &p, &r.route, r.target);
+    BuildDescentPath(m.perfAct, r.W(), top, bottom, &length, &t, &f, m.systems, &p, &r.route, r.target, &cuts);
   } else {
     beyondEnd = GreatCircleDistance(end->lat, end->lon, r.route.destLat, r.route.destLon);
-    BuildDescentPath(m.perfAct, r.W(), top, r.route.destElevation, &length, &t, &f, m.systems, &p, &r.route, nullptr);
+    BuildDescentPath(m.perfAct, r.W(), top, r.route.destElevation, &length, &t, &f, m.systems, &p, &r.route, nullptr, &cuts);
   }
 
-  // Distance from the present position to each leg, to place the T/D.
+  // Distance from each leg to the end, to place the T/D, along the turns as
+  // VNAV measures it.
   double toEnd = beyondEnd;
   RouteLeg* beyond = nullptr;
   for (RouteLeg* leg = end; leg != nullptr; leg = leg->prev) {
-    if (leg != end) toEnd += leg->distance;
+    if (leg != end) toEnd += cuts.Flown(*leg);
     if (toEnd > length) {
       beyond = leg;
       break;
     }
     ClearLegPredictions(*leg);
   }
-  double routeToEnd = r.d1 + beyondEnd;
-  for (RouteLeg* leg = r.leg1; leg != nullptr && leg != end; leg = leg->next) routeToEnd += leg->distance;
+  double routeToEnd = r.d1 - cuts.HalfAt(r.leg1) + beyondEnd;
+  for (RouteLeg* leg = r.leg1; leg != nullptr && leg != end; leg = leg->next) routeToEnd += cuts.Flown(*leg);
   p.todDistance = static_cast<float>(routeToEnd - length);
   r.tdLeg = beyond;
   double tdTime = 0.0, tdFuel = 0.0;
   if (beyond != nullptr && !r.climbPassedEveryLeg) {
+    // `rest` runs from where the turn at `beyond` passes its fix.
     const double rest = toEnd - length;
-    ProjectGreatCircle(beyond->lat, beyond->lon, rest, beyond->course * kDegPerRad, p.tdLat, p.tdLon);
+    ProjectGreatCircle(beyond->lat, beyond->lon, rest + cuts.HalfAt(beyond), beyond->course * kDegPerRad, p.tdLat,
+                       p.tdLon);
     double legV = beyond->speed;
     double legTas = TasOf(legV, beyond->altitude);
     const double gs = LegGroundSpeed(*beyond, LegTrack(*beyond), legTas);
@@ -196,7 +204,7 @@ bool PredictCruise(PredictionRun& r) {
   if (m.systems == nullptr || m.systems->descentPath == nullptr) return false;
   const int32_t pathTop = g.stepAltitudeAtTd != 0 ? g.stepAltitudeAtTd : p.cruiseAltitude;
   BuildDescentPath(m.perfAct, p.zfw + p.tdFuel, pathTop, r.route.destElevation, &length, &t, &f, m.systems, &p,
-                   &r.route, nullptr);
+                   &r.route, nullptr, &cuts);
   p.destinationTime = static_cast<float>(p.todTime + t);
   p.destinationFuel = static_cast<float>(p.tdFuel + f);
   p.destinationDistance = static_cast<float>(p.todDistance + length);

@@ -19,6 +19,7 @@
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/entry_parsing/entry_checks.h"
 #include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/turn_cuts.h"
 
 namespace {
 
@@ -77,10 +78,13 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
   FmcModule& m = r.m;
   PerfRecord& p = r.perf;
   GuidanceState& g = m.guidance;
+  // Each leg is placed where its turn passes it, each stretch measured along
+  // the turns as VNAV measures its distance to go.
+  const TurnCuts& cuts = g.turnCuts;
   RouteLeg* cur = r.leg1;
   // In the descent phase the run starts where the predictions do (the present
   // position, or a hold's fix), at its time and fuel.
-  double startSegment = r.segment;
+  double startSegment = r.segment - cuts.HalfAt(r.leg1);
   if (!fromCruise) {
     const bool rebuild = r.reset == 1 || g.firstPredictionRun != 0 || g.descentConstraintLeg != nullptr;
     RouteLeg* target = g.descentConstraintLeg;
@@ -98,7 +102,8 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
       std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", target->name);
       p.descentConstraintAltitude = target->altitude;
       double d = 0.0, t = 0.0, f = 0.0;
-      BuildDescentPath(m.perfAct, p.zfw + r.f, p.cruiseAltitude, bottom, &d, &t, &f, m.systems, &p, &r.route, target);
+      BuildDescentPath(m.perfAct, p.zfw + r.f, p.cruiseAltitude, bottom, &d, &t, &f, m.systems, &p, &r.route, target,
+                       &cuts);
     }
   } else {
     r.t = p.todTime;
@@ -107,8 +112,8 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
     if (cur == nullptr) return;
     // A T/D before leg 1 is on the way to it, its distance ahead (behind the
     // aircraft once passed, when no position is published).
-    startSegment = r.tdLeg != nullptr ? GreatCircleDistance(p.tdLat, p.tdLon, cur->lat, cur->lon)
-                                      : r.d1 - p.todDistance;
+    startSegment = r.tdLeg != nullptr ? GreatCircleDistance(p.tdLat, p.tdLon, cur->lat, cur->lon) - cuts.HalfAt(cur)
+                                      : r.d1 - cuts.HalfAt(r.leg1) - p.todDistance;
   }
 
   RouteLeg* ed = EndOfDescentLeg(r.route);
@@ -135,7 +140,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
       edAhead = true;
       break;
     }
-    routeToEd += leg->distance;
+    routeToEd += cuts.Flown(*leg);
   }
   if (!edAhead) return;
   double pos = pathToEd - routeToEd;
@@ -172,7 +177,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
       p.descentConstraintAltitude = fromBelow ? leg->altitudeAbove : leg->altitude;
     }
     SetPredictedSpeed(*leg, clock.Speed());
-    pos += leg->distance;
+    pos += cuts.Flown(*leg);
     if (leg == ed) break;
   }
 

@@ -12,6 +12,7 @@
 #include "fmcore/guidance/hold_guidance.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/route_searches.h"
+#include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/modification.h"
@@ -125,6 +126,10 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
   // target of a repeated run; each repetition is bounded by the constrained legs.
   const int32_t cap = route != nullptr ? ConstrainedLegCount(*route) : 0;
   const FuelFlowMemoRun fuelFlows(g.fuelFlows, m.systems != nullptr ? m.systems->performanceData : nullptr);
+  // The turns are measured once a run, before any walk: every pass and VNAV
+  // until the next run read the same.
+  if (route != nullptr) RefreshTurnCuts(g.turnCuts, *route, m.autoflight, g.trueAirspeed, g.lat, g.lon);
+  else g.turnCuts.count = 0;
   int32_t runReset = reset;
   bool destinationPredicted = false;
   for (int32_t repetition = 0;; ++repetition) {

@@ -111,7 +111,7 @@ void FlyVnavCruise(VnavTick& t) {
 
   double d = 0.0;
   const RouteLeg* constraint = FirstDescentConstraint(t, p.cruiseAltitude, d);
-  d += TurnPathCorrection(t);  // the descent measures its path along the turns
+  d += TurnPathCorrection(t, constraint);  // the descent path is measured along the turns
   if (constraint == nullptr || t.systems.descentPath == nullptr) {
     out.constraintAltitude = kNoDescentConstraint;
     out.todDistance = 0.0;

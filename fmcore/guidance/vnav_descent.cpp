@@ -39,6 +39,9 @@ constexpr int32_t kNoAltitude = -9999;
 constexpr int32_t kOnPathBandFt = 500;
 constexpr int32_t kBelowPathFpm = -1250;
 constexpr int32_t kOverspeedTicks = 10;
+// Half the 300 ft crews fly a VNAV path within: told again by then, the crew
+// can add drag before the limit.
+constexpr int32_t kDragAgainFt = 150;
 constexpr double kOverrideMinDestinationNm = 25.0;
 constexpr float kSmoothingDecayNm = 0.05f;
 
@@ -130,7 +133,7 @@ double DistanceToEndOfDescent(const VnavTick& t) {
   if (end == nullptr) return 0.0;
   double d = t.toLeg1;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && leg != end; leg = leg->next) d += leg->distance;
-  return d + TurnPathCorrection(t);
+  return d + TurnPathCorrection(t, end);
 }
 
 // With a constraint just passed above it and a lower one after it, VNAV may go
@@ -203,10 +206,25 @@ void CheckThrust(const VnavTick& t) {
   PostScratchpadMessage(t.messages, MSG_THRUST_REQUIRED);
 }
 
+// An occasion for DRAG REQUIRED ends when the speed is back in the band, when
+// the aircraft is below the path (it needs no drag there) and when a hold is
+// left: the next time drag is needed the crew is told again.
+void EndDragOccasion(GuidanceState& g) {
+  g.speedBandTicks = 0;
+  g.dragRequiredShown = 0;
+}
+
+// DRAG REQUIRED on the tenth tick of an occasion, and again each time the
+// aircraft, held back by the speed, has drifted another kDragAgainFt above the
+// path: the drag the crew added was not enough.
 void CountOverspeed(const VnavTick& t) {
   GuidanceState& g = t.g;
+  const int32_t deviation = t.out.verticalDeviation;
   ++g.speedBandTicks;
-  if (g.speedBandTicks == kOverspeedTicks && t.autoflight.pitchMode == PITCH_MODE_VNAV) {
+  const bool first = g.speedBandTicks == kOverspeedTicks;
+  const bool again = g.speedBandTicks > kOverspeedTicks && deviation >= g.dragRequiredDeviation + kDragAgainFt;
+  if (first || again) g.dragRequiredDeviation = deviation;
+  if ((first || again) && t.autoflight.pitchMode == PITCH_MODE_VNAV) {
     g.dragRequiredShown = 1;
     PostScratchpadMessage(t.messages, MSG_DRAG_REQUIRED);
   }
@@ -258,6 +276,7 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, int32_t& target) {
     return;
   }
   if (deviation < -kOnPathBandFt) {
+    EndDragOccasion(g);
     out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
     out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
     out.vnavVerticalSpeed = band.belowPathFpm;
@@ -281,8 +300,7 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, int32_t& target) {
     out.autothrottleSubmode = AT_SUBMODE_SPD;
     CheckThrust(t);
   } else {
-    g.speedBandTicks = 0;
-    g.dragRequiredShown = 0;
+    EndDragOccasion(g);
     g.thrustRequiredShown = 0;
   }
 }
@@ -360,11 +378,16 @@ void FlyVnavDescent(VnavTick& t) {
   target = LimitToHoldingSpeed(t, target, holdingSpeed);
 
   StepDownPast(t, *l);
+  const bool holding = t.leg1.isHold != 0;
   double pos = SmoothAlongPath(t, *l, b, extent, extent.length - toGo);
+  // Around a pattern the distance to go means nothing: the first tick after
+  // the hold reads the path afresh, and a new occasion for drag begins.
+  if (holding) g.previousAlongPath = kAlongPathReset;
+  else if (g.leg1WasHold != 0) EndDragOccasion(g);
+  g.leg1WasHold = holding ? 1 : 0;
   const PathPlace at = LocateOnPath(b, extent, pos);
   // In a hold the path does not move with the pattern: it stands at the
   // hold's altitude, which VNAV levels at.
-  const bool holding = t.leg1.isHold != 0;
   double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
   if (holding) {
     pathAltitude = HoldAltitude(t);

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "common/fmc/fmc_constants.h"
-#include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
 #include "common/geo/angle_units.h"
@@ -15,7 +13,9 @@
 #include "fmcore/guidance/leg_path_geometry.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
+#include "fmcore/nav/leg_list.h"
 #include "fmcore/state/guidance_state.h"
+#include "fmcore/state/turn_cuts.h"
 
 namespace {
 
@@ -27,11 +27,13 @@ constexpr double kLargestTurnDeg = 170.0;
 
 // Radius (nm) of a turn at the bank limit, as LNAV's turn anticipation takes it;
 // the corner cuts have always been measured with the full pi.
-double TurnRadius(const VnavTick& t, double tasKt) { return BankLimitTurnRadiusNm(&t.autoflight, tasKt, geo::kPi); }
+double TurnRadius(const AutoflightRecord* autoflight, double tasKt) {
+  return BankLimitTurnRadiusNm(autoflight, tasKt, geo::kPi);
+}
 
 // The true airspeed predicted at a leg's fix; the present one without a prediction.
-double PredictedTas(const GuidanceState& g, const RouteLeg& leg) {
-  if (leg.speed <= 0.0f || leg.altitude <= 0) return g.trueAirspeed;
+double PredictedTas(double tasNow, const RouteLeg& leg) {
+  if (leg.speed <= 0.0f || leg.altitude <= 0) return tasNow;
   return leg.speed >= 1.0f ? IsaCasToTas(leg.speed, leg.altitude) : IsaMachToTas(leg.speed, leg.altitude);
 }
 
@@ -46,11 +48,6 @@ double CornerCut(double radius, double in, double out, double legIn, double legO
   return 2.0 * tangent - tangent / half * (turn / geo::DegreesPerRadian());
 }
 
-// An AT altitude the aircraft must be at when it passes the fix.
-bool IsAtConstraint(const RouteLeg& leg) {
-  return !AltitudeIsPredicted(leg.constraintFlags) && leg.altitudeKind == ALT_AT;
-}
-
 // LNAV turns short of this leg's fix onto the next leg.
 bool FlownByTurn(const RouteLeg& leg) {
   const RouteLeg* next = leg.next;
@@ -59,58 +56,93 @@ bool FlownByTurn(const RouteLeg& leg) {
          leg.legKind != LEG_RUNWAY && leg.distance > 0.0f;
 }
 
-// The rest of the turn onto leg 1 after the fix before it was sequenced: the
-// arc from the present track to the leg's course, then the line from its end
-// to leg 1; minus the straight distance to leg 1. 0 once the turn is done.
+// The rest of the turn onto leg 1 after the fix before it was sequenced, from
+// the passed fix's place on the route (the middle of its turn): the arc from
+// the present track to the leg's course (after the straight LNAV flies before
+// it rolls in, when it sequenced the fix ahead of the turn), then the line from
+// its end to leg 1; minus the straight distance to leg 1 and half the turn.
+// 0 once the turn is done.
 double TurnInProgress(const VnavTick& t) {
   const GuidanceState& g = t.g;
   const RouteRecord& r = t.route;
   if (g.passedLeg.legNumber == 0 || LegFlyOver(g.passedLeg) != 0 || r.fromLat == kNoFromPoint) return 0.0;
+  // Only the turn at the fix just passed onto leg 1: around a hold, and after
+  // leaving one (the leg passed last is then the one before the hold), the
+  // distance to leg 1 is the straight one.
+  if (t.leg1.isHold != 0 || g.passedLeg.isHold != 0) return 0.0;
+  float passedToLeg1 = 0.0f, passedCourse = 0.0f;
+  DistanceAndCourse(g.passedLeg.lat, g.passedLeg.lon, t.leg1.lat, t.leg1.lon, passedToLeg1, passedCourse);
+  if (std::fabs(SignedCourseDifference(passedCourse * geo::DegreesPerRadian(),
+                                       g.passedLeg.course * geo::DegreesPerRadian(), 0)) >= kStraightDeg)
+    return 0.0;
   const double course = g.passedLeg.course * geo::DegreesPerRadian();
   const double track = g.track + g.simVariation;
   const double turn = SignedCourseDifference(track, course, 0);
   if (std::fabs(turn) < kStraightDeg) return 0.0;
-  const double radius = TurnRadius(t, g.trueAirspeed);
+  const double radius = TurnRadius(&t.autoflight, g.trueAirspeed);
   const double side = turn > 0.0 ? 1.0 : -1.0;  // right turns positive
-  // Flat east/north nm about the present position: near enough over one turn.
-  const double east = (t.leg1.lon - g.lon) * 60.0 * std::cos(g.lat / geo::DegreesPerRadian());
-  const double north = (t.leg1.lat - g.lat) * 60.0;
   const double a = track / geo::DegreesPerRadian(), b = course / geo::DegreesPerRadian();
+  // Flat east/north nm about the present position: near enough over one turn.
+  const double cosLat = std::cos(g.lat / geo::DegreesPerRadian());
+  double east = (t.leg1.lon - g.lon) * 60.0 * cosLat;
+  double north = (t.leg1.lat - g.lat) * 60.0;
+  // LNAV sequences a fix ahead of its turn, to roll in: the straight along the
+  // present track to where a turn at the radius meets the line of the leg out
+  // of the passed fix comes first (0 on the arc itself). Only up to that lead,
+  // and only while the turn would end before leg 1: nearly parallel to the leg
+  // the crossing lies far off and means nothing.
+  const double fixE = (g.passedLeg.lon - g.lon) * 60.0 * cosLat, fixN = (g.passedLeg.lat - g.lat) * 60.0;
+  const double outE = std::sin(b), outN = std::cos(b), trackE = std::sin(a), trackN = std::cos(a);
+  const double crossing = outE * trackN - outN * trackE;
+  double straight = 0.0;
+  if (std::fabs(crossing) > 0.0) {
+    const double toLine = (outE * fixN - outN * fixE) / crossing;
+    const double toLeg1 = trackE * east + trackN * north;
+    if (toLine > 0.0 && toLine < toLeg1)
+      straight = std::clamp(toLine - radius * std::tan(std::fabs(turn) / 2.0 / geo::DegreesPerRadian()), 0.0,
+                            kTurnRollInLeadNm);
+  }
+  east -= straight * trackE;
+  north -= straight * trackN;
   const double centreE = side * radius * std::cos(a), centreN = -side * radius * std::sin(a);
   const double endE = centreE - side * radius * std::cos(b), endN = centreN + side * radius * std::sin(b);
   const double arc = radius * std::fabs(turn) / geo::DegreesPerRadian();
-  return arc + std::hypot(east - endE, north - endN) - t.toLeg1;
-}
-
-const RouteLeg* EndOfDescentLeg(const VnavTick& t) {
-  const char* name = t.perf.endOfDescentFix;
-  if (name[0] == '\0') return nullptr;
-  int32_t n = 0;
-  for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
-    if (std::strncmp(leg->name, name, sizeof leg->name) == 0) return leg;
-  return nullptr;
+  return straight + arc + std::hypot(east - endE, north - endN) - t.toLeg1;
 }
 
 }  // namespace
 
-double TurnPathCorrection(const VnavTick& t) {
-  const RouteRecord& r = t.route;
-  const RouteLeg* end = EndOfDescentLeg(t);
-  if (r.offset != 0 || end == nullptr) return 0.0;
-  double correction = TurnInProgress(t);
-  const bool fromKnown = r.fromLat != kNoFromPoint;
-  float legIn = static_cast<float>(t.toLeg1), courseIn = 0.0f;
-  if (fromKnown) DistanceAndCourse(r.fromLat, r.fromLon, t.leg1.lat, t.leg1.lon, legIn, courseIn);
-  else
-    DistanceAndCourse(t.g.lat, t.g.lon, t.leg1.lat, t.leg1.lon, legIn, courseIn);
-  int32_t n = 0;
-  for (const RouteLeg* leg = &t.leg1; leg != nullptr && leg != end && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
-    if (IsAtConstraint(*leg)) break;
+void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightRecord* autoflight, double tasNow,
+                     double lat, double lon) {
+  cuts.count = 0;
+  cuts.cursor = 0;
+  RouteLeg* first = FirstLeg(route.legs);
+  if (first == nullptr) return;
+  const bool fromKnown = route.fromLat != kNoFromPoint;
+  float legIn = 0.0f, courseIn = 0.0f;
+  DistanceAndCourse(fromKnown ? route.fromLat : lat, fromKnown ? route.fromLon : lon, first->lat, first->lon, legIn,
+                    courseIn);
+  for (const RouteLeg* leg = first; leg != nullptr && cuts.count < TurnCuts::kMax; leg = leg->next) {
+    double cut = 0.0;
     if (FlownByTurn(*leg))
-      correction -= CornerCut(TurnRadius(t, PredictedTas(t.g, *leg)), courseIn * geo::DegreesPerRadian(),
-                              leg->course * geo::DegreesPerRadian(), legIn, leg->distance);
+      cut = CornerCut(TurnRadius(autoflight, PredictedTas(tasNow, *leg)), courseIn * geo::DegreesPerRadian(),
+                      leg->course * geo::DegreesPerRadian(), legIn, leg->distance);
+    cuts.leg[cuts.count] = leg;
+    cuts.half[cuts.count] = static_cast<float>(cut / 2.0);
+    ++cuts.count;
     legIn = leg->distance;
     courseIn = leg->course;
   }
+}
+
+double TurnPathCorrection(const VnavTick& t, const RouteLeg* end) {
+  if (end == nullptr) return 0.0;
+  const TurnCuts& cuts = t.g.turnCuts;
+  double correction = t.route.offset != 0 ? 0.0 : TurnInProgress(t);
+  int32_t n = 0;
+  const RouteLeg* leg = &t.leg1;
+  correction -= cuts.HalfAt(leg);
+  for (; leg != nullptr && leg != end && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
+    correction -= cuts.HalfAt(leg) + cuts.HalfAt(leg->next);
   return correction;
 }

@@ -1,21 +1,29 @@
-// VNAV's distances measured along the path LNAV flies rather than from fix to
-// fix: a fly-by turn cuts the corner between its two legs, so the route flown
-// is shorter than the sum of the legs by R (2 tan(A/2) - A) for a course change
-// A at turn radius R. After a large turn the distance to go read from fix to
-// fix would leave the aircraft high at the next constraint.
+// VNAV's distances and the predictions' measured along the path LNAV flies
+// rather than from fix to fix: a fly-by turn cuts the corner between its two
+// legs, so the route flown is shorter than the sum of the legs by
+// R (2 tan(A/2) - A) for a course change A at turn radius R. Each fix stands on
+// the route so measured where its turn passes it, the middle of the arc: an
+// altitude constraint there is met abeam the fix, and the T/D the predictions
+// publish is where VNAV starts down.
 #pragma once
 
+struct AutoflightRecord;
+struct RouteLeg;
+struct RouteRecord;
+struct TurnCuts;
 struct VnavTick;
 
-// What to add to the distance from the present position to the end of descent
+// Works out the corner each fly-by turn of the route cuts, at the radius of the
+// speed and altitude predicted at its fix (`tasNow` where none is), the turn
+// onto leg 1 from the route's FROM point (the present position `lat`/`lon`
+// without one). Once per prediction run: VNAV reads the same table until the next.
+void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightRecord* autoflight, double tasNow,
+                     double lat, double lon);
+
+// What to add to the distance from the present position to the leg `end`
 // summed from fix to fix (distance to leg 1 plus the legs' distances) to have
-// the aircraft's place on the descent path as it flies: while the turn onto
-// leg 1 is still flown, the rest of its arc in place of the straight line to
-// leg 1, and the corners the fly-by turns cut from leg 1 up to the next AT
-// constraint taken off. The path's points stand at the fixes' distances, so
-// at an AT constraint's fix the distance is the fixes' own: the corners of the
-// stretch to it are flown by descending a little earlier, and those after it
-// are counted once it is passed. Each turn's radius is that of the speed and
-// altitude predicted at its fix. 0 without an end of descent on the route, or
-// with an offset.
-double TurnPathCorrection(const VnavTick& t);
+// it along the turns to where `end`'s turn passes its fix: while the turn onto
+// leg 1 is still flown, the rest of its arc (and the straight before LNAV rolls
+// into it) in place of the straight line to leg 1; the halves of the corners
+// from leg 1 to `end` taken off. 0 without an end.
+double TurnPathCorrection(const VnavTick& t, const RouteLeg* end);

@@ -8,6 +8,7 @@
 
 #include "common/fmc/route_leg.h"
 #include "fmcore/state/fuel_flow_memo.h"
+#include "fmcore/state/turn_cuts.h"
 
 struct SequencingMemory {
   float lastDistanceToGo = 9999.0f;  // 9999 = none seen since the last reset
@@ -67,8 +68,10 @@ struct GuidanceState {
   int32_t speedBandTicks = 0;
   int32_t resetMcpAltShown = 0;
   int32_t dragRequiredShown = 0;
+  int32_t dragRequiredDeviation = 0;  // ft above the path when DRAG REQUIRED was last posted
   int32_t thrustRequiredShown = 0;
   int32_t belowPathUncaptured = 0;  // 1 from more than 500 ft below the path until it is reached
+  int32_t leg1WasHold = 0;  // 1 when leg 1 was a hold on the last descent tick
 
   // ---- predictions trigger ------------------------------------------------------------
   int32_t predictionTicks = 0;
@@ -85,6 +88,7 @@ struct GuidanceState {
   int32_t stepAltitudeAtTd = 0;  // ft; 0 = none
   char lastUnableNextAltName[6]{};  // waypoint UNABLE NEXT ALT was last posted for
   FuelFlowMemo fuelFlows;  // within one run only
+  TurnCuts turnCuts;  // of the flown route, from the last run on
 
   void Reset() { *this = GuidanceState{}; }
 };

@@ -99,6 +99,44 @@ TEST_F(VnavDescent, AboveThePathAsksForDragAfterTenTicks) {
   }
 }
 
+// An occasion for drag ends below the path: an aircraft that was high and
+// fast, went below the path (a hold left low, DES NOW) and is high again is told
+// again, so the crew can answer with the speedbrake. Fast all along (never
+// back in the band), the counter had run on and the message never came back.
+TEST_F(VnavDescent, DragRequiredAgainAfterBelowThePath) {
+  autoflight_.pitchMode = 4;
+  const double high = PathAltitude(kToGo) + 600.0;
+  for (int tick = 1; tick <= 12; ++tick) StepBeforeDesc(kToGo, high, 270.0);
+  EXPECT_EQ(Scratchpad(), "DRAG REQUIRED");
+  ClearScratchpad();
+  StepBeforeDesc(kToGo, PathAltitude(kToGo) - 600.0, 270.0);
+  for (int tick = 1; tick <= 10; ++tick) StepBeforeDesc(kToGo, high, 270.0);
+  EXPECT_EQ(Scratchpad(), "DRAG REQUIRED");
+}
+
+// Held back by the speed on the path, the aircraft drifts above it: told
+// once at the start of the overspeed, the crew heard nothing more while the
+// deviation grew to 500 ft and beyond. DRAG REQUIRED comes again each 150 ft
+// higher (half the 300 ft a crew flies the path within).
+TEST_F(VnavDescent, DragRequiredAgainWhileDriftingAbove) {
+  autoflight_.pitchMode = 4;
+  const double onPath = PathAltitude(kToGo);
+  for (int tick = 1; tick <= 10; ++tick) StepBeforeDesc(kToGo, onPath, 270.0);
+  EXPECT_EQ(Scratchpad(), "DRAG REQUIRED");
+  ClearScratchpad();
+  struct Case {
+    double above;
+    const char* message;
+  };
+  for (const Case& c : {Case{100.0, ""}, Case{140.0, ""}, Case{160.0, "DRAG REQUIRED"}, Case{250.0, ""},
+                        Case{320.0, "DRAG REQUIRED"}}) {
+    SCOPED_TRACE(c.above);
+    StepBeforeDesc(kToGo, onPath + c.above, 270.0);
+    EXPECT_EQ(Scratchpad(), c.message);
+    ClearScratchpad();
+  }
+}
+
 // Far above the path and much faster than the band (the MCP altitude held
 // the aircraft up while the path went on down and slowed), slowing on pitch
 // levels off at most: 55 kt over the band asked for +1,500 ft/min, and the

@@ -1,7 +1,8 @@
 // VNAV's distance to go along the path LNAV flies: a 140-degree fly-by turn at
 // TURN onto the 6.4 nm leg to FINAL (AT 5000 ft, the end of descent) cuts the
 // corner, so the path position, and the deviation read from it, come from the
-// distance along the arc, not from fix to fix.
+// distance along the arc, not from fix to fix. The corners are those the last
+// prediction run worked out, the same the path was built with.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
+#include "fmcore/guidance/vnav_turn_distance.h"
 #include "tests/fmcore_guidance/vertical_guidance_fixture.h"
 
 namespace {
@@ -30,6 +32,12 @@ class VnavTurnDistance : public VerticalGuidanceTest {
     out.Finish();
     std::strcpy(m_.perfAct.endOfDescentFix, "FINAL");
     std::strcpy(m_.perfAct.descentConstraintFix, "FINAL");
+    MeasureTurns();
+  }
+
+  // What a prediction run does first: the corners of the route as it stands.
+  void MeasureTurns() {
+    RefreshTurnCuts(m_.guidance.turnCuts, Route(), &autoflight_, m_.guidance.trueAirspeed, kBaseLat, kBaseLon);
   }
 
   // The distance flown from `before` nm ahead of TURN to FINAL: the straight
@@ -59,13 +67,46 @@ TEST_F(VnavTurnDistance, PathPositionBeforeALargeTurnCountsTheArc) {
   }
 }
 
-// The path's points stand at the fixes: ahead of an AT constraint the corners
-// after it are not counted yet, so the aircraft meets that constraint's
-// altitude at its fix.
-TEST_F(VnavTurnDistance, AtConstraintBeforeTheTurnKeepsItsPlace) {
+// Fault: the corners after an AT constraint were counted only once it was
+// passed, so the path point of an AT constraint at a large turn stood at the
+// fix, which the turn passes 4 nm inside; the aircraft crossed abeam it 500 ft
+// high and the deviation jumped when the fix was sequenced. Now each fix
+// stands where its turn passes it: an AT constraint at TURN changes nothing
+// of the distance to go, and the leg out of TURN is its distance less half the
+// corner.
+TEST_F(VnavTurnDistance, AtConstraintAtTheTurnStandsWhereTheTurnPassesIt) {
   ConstrainAltitude(LegNamed("TURN"), ALT_AT, 8000);
+  MeasureTurns();
   const double before = 10.0;
-  Step(kDescAt - before, PathAltitude(before + kFinalLegNm));
+  Step(kDescAt - before, PathAltitude(FlownToFinal(before)));
+  EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
+  const RouteLeg& turn = LegNamed("TURN");
+  const double cut = (before + kFinalLegNm) - FlownToFinal(before);
+  // The legs on the sphere against the oracle's plane, as above: within 0.05 nm.
+  EXPECT_NEAR(m_.guidance.turnCuts.HalfAt(&turn), cut / 2.0, 0.05);
+  EXPECT_NEAR(m_.guidance.turnCuts.Flown(turn), kFinalLegNm - cut / 2.0, 0.05);
+}
+
+// Fault: leaving a hold, the leg passed last is the one before the hold, whose
+// course leads to the hold fix and not to leg 1; read as a turn still to fly
+// onto leg 1 it put miles on the distance to go (3.4 nm, the deviation -1484 ft
+// on the KPDX-KSEA flight with a hold; -648 ft here) and VNAV dived for a path
+// it was not below. Out of a hold the distance to leg 1 is the straight one.
+TEST_F(VnavTurnDistance, AfterAHoldTheDistanceToLegOneIsStraight) {
+  const double before = 10.0;
+  double lat = 0.0, lon = 0.0;
+  ProjectGreatCircle(kBaseLat, kBaseLon, kDescAt - before, 0.0, lat, lon);
+  Route().fromLat = lat;  // the hold fix, left northbound
+  Route().fromLon = lon;
+  RouteLeg beforeHold{};
+  beforeHold.legNumber = 1;
+  std::strcpy(beforeHold.name, "INBD");
+  ProjectGreatCircle(lat, lon, 12.0, 270.0, beforeHold.lat, beforeHold.lon);
+  beforeHold.course = static_cast<float>(geo::DegreesToRadians(90.0));  // to the hold fix
+  m_.guidance.passedLeg = beforeHold;
+  m_.guidance.track = 0.0;
+  m_.guidance.trueAirspeed = 300.0f;
+  Step(kDescAt - before, PathAltitude(FlownToFinal(before)));
   EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
 }
 
