@@ -1,0 +1,218 @@
+#include "tests/flight_generator/sample_routes.h"
+
+#include <cmath>
+
+namespace flightgen {
+namespace {
+
+constexpr double kEarthRadiusNm = 3440.065;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRad = kPi / 180.0;
+
+Constraint At(int ft, int kt = 0) { return {AltitudeKind::kAt, ft, kt}; }
+Constraint Above(int ft) { return {AltitudeKind::kAbove, ft, 0}; }
+Constraint Below(int ft, int kt = 0) { return {AltitudeKind::kBelow, ft, kt}; }
+
+// KSEA 16L, SUMMA1 with the OLM transition, OLM5, ILS10R: the demo route.
+SampleRoute SeattleOlympiaPortland() {
+  SampleRoute r;
+  r.name = "KSEA 16L SUMMA1.OLM OLM5 ILS10R KPDX";
+  r.origin = "KSEA";
+  r.runway = "16L";
+  r.lat = 47.4638;
+  r.lon = -122.3079;
+  r.headingTrue = 180;
+  r.elevationFt = 433;
+  r.buildLines = {
+      "press KEYPAD RTE",
+      "press KEYPAD K S E A 1L",
+      "press KEYPAD K P D X 1R",
+      "press KEYPAD 1 6 L 2L",
+      "press KEYPAD DEP_ARR",
+      "press KEYPAD 1L",
+      "expect cdu 0 \"KSEA DEPARTURES\"",
+      "press KEYPAD 1L",
+      "press KEYPAD 2L",
+      "expect legs RTE1 \"(1000) ELMAA SUMMA OLM\"",
+      "press KEYPAD RTE",
+      "press KEYPAD 6R",
+      "press KEYPAD EXEC",
+      "expect field FmcStateRecord.activeRouteState == 1",
+      "press KEYPAD DEP_ARR",
+      "press KEYPAD 6L",
+      "press KEYPAD 2R",
+      "expect cdu 0 \"KPDX ARRIVALS\"",
+      "press KEYPAD 1L",
+      "press KEYPAD 1R",
+      "expect legs RTE1 \"(1000) ELMAA SUMMA OLM KRATR TROUT ---- RIVRS FOXTR RW10R (1000) BTG\"",
+      "press KEYPAD EXEC",
+      "press KEYPAD LEGS",
+      "press KEYPAD NEXT_PAGE",
+      "press KEYPAD 3L",
+      "expect field Scratchpad \"RIVRS\"",
+      "press KEYPAD 2L",
+      "press KEYPAD EXEC",
+  };
+  r.legs = {
+      {"(1000)", 47.4638, -122.3079, {}, LegPart::kNone},
+      {"ELMAA", 47.30, -122.31, {}, LegPart::kClimb},
+      {"SUMMA", 47.05, -122.25, Above(10000), LegPart::kClimb},
+      {"OLM", 46.9714, -122.9024, {}, LegPart::kNone},
+      {"KRATR", 46.20, -122.75, Below(11000, 250), LegPart::kDescent},
+      {"TROUT", 45.90, -122.80, At(6000), LegPart::kDescent},
+      {"RIVRS", 45.62, -122.90, Above(3000), LegPart::kDescent},
+      {"FOXTR", 45.60, -122.75, At(2000), LegPart::kNone},
+      {"RW10R", 45.5887, -122.618, {}, LegPart::kNone},
+      {"(1000)", 45.5887, -122.618, {}, LegPart::kNone},
+      {"BTG", 45.7477, -122.5922, {}, LegPart::kNone},
+  };
+  r.finalFix = "FOXTR";
+  r.endLegCount = 3;
+  r.approachAltitudeFt = 2000;
+  r.ceilingFt = 21000;
+  r.windLegRow = 2;
+  r.holdLegs = {4, 5};  // KRATR, TROUT
+  return r;
+}
+
+// KSEA 16L, SUMMA1 with the YKM transition, then ILS10R by its BTG transition:
+// east to Yakima and a long leg back west with a large turn at RIVRS.
+SampleRoute SeattleYakimaPortland() {
+  SampleRoute r = SeattleOlympiaPortland();
+  r.name = "KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX";
+  r.buildLines = {
+      "press KEYPAD RTE",
+      "press KEYPAD K S E A 1L",
+      "press KEYPAD K P D X 1R",
+      "press KEYPAD 1 6 L 2L",
+      "press KEYPAD DEP_ARR",
+      "press KEYPAD 1L",
+      "expect cdu 0 \"KSEA DEPARTURES\"",
+      "press KEYPAD 1L",
+      "press KEYPAD 3L",
+      "expect legs RTE1 \"(1000) ELMAA SUMMA ELN YKM\"",
+      "press KEYPAD RTE",
+      "press KEYPAD 6R",
+      "press KEYPAD EXEC",
+      "expect field FmcStateRecord.activeRouteState == 1",
+      "press KEYPAD DEP_ARR",
+      "press KEYPAD 6L",
+      "press KEYPAD 2R",
+      "expect cdu 0 \"KPDX ARRIVALS\"",
+      "press KEYPAD 1R",
+      "press KEYPAD 2R",
+      "expect legs RTE1 \"(1000) ELMAA SUMMA ELN YKM ---- BTG RIVRS FOXTR RW10R (1000) BTG\"",
+      "press KEYPAD EXEC",
+      "press KEYPAD LEGS",
+      "press KEYPAD NEXT_PAGE",
+      "press KEYPAD 2L",
+      "expect field Scratchpad \"BTG\"",
+      "press KEYPAD 1L",
+      "press KEYPAD EXEC",
+  };
+  r.legs = {
+      {"(1000)", 47.4638, -122.3079, {}, LegPart::kNone},
+      {"ELMAA", 47.30, -122.31, {}, LegPart::kClimb},
+      {"SUMMA", 47.05, -122.25, Above(10000), LegPart::kClimb},
+      {"ELN", 47.0246, -120.4456, {}, LegPart::kNone},
+      {"YKM", 46.5703, -120.4447, {}, LegPart::kNone},
+      {"BTG", 45.7477, -122.5922, {}, LegPart::kDescent},
+      {"RIVRS", 45.62, -122.90, Above(3000), LegPart::kDescent},
+      {"FOXTR", 45.60, -122.75, At(2000), LegPart::kNone},
+      {"RW10R", 45.5887, -122.618, {}, LegPart::kNone},
+      {"(1000)", 45.5887, -122.618, {}, LegPart::kNone},
+      {"BTG", 45.7477, -122.5922, {}, LegPart::kNone},
+  };
+  r.ceilingFt = 29000;
+  r.holdLegs = {5};  // BTG
+  return r;
+}
+
+// KPDX 10R, LAVAA1 with the OLM transition, RAINR1, ILS34R: the flight north.
+SampleRoute PortlandOlympiaSeattle() {
+  SampleRoute r;
+  r.name = "KPDX 10R LAVAA1.OLM RAINR1 ILS34R KSEA";
+  r.origin = "KPDX";
+  r.runway = "10R";
+  r.lat = 45.5887;
+  r.lon = -122.6180;
+  r.headingTrue = 80;
+  r.elevationFt = 31;
+  r.buildLines = {
+      "press KEYPAD RTE",
+      "press KEYPAD K P D X 1L",
+      "press KEYPAD K S E A 1R",
+      "press KEYPAD 1 0 R 2L",
+      "press KEYPAD DEP_ARR",
+      "press KEYPAD 1L",
+      "expect cdu 0 \"KPDX DEPARTURES\"",
+      "press KEYPAD 1L",
+      "press KEYPAD 2L",
+      "expect legs RTE1 \"(1000) BTG LAVAA OLM\"",
+      "press KEYPAD RTE",
+      "press KEYPAD 6R",
+      "press KEYPAD EXEC",
+      "expect field FmcStateRecord.activeRouteState == 1",
+      "press KEYPAD DEP_ARR",
+      "press KEYPAD 6L",
+      "press KEYPAD 2R",
+      "expect cdu 0 \"KSEA ARRIVALS\"",
+      "press KEYPAD 1L",
+      "press KEYPAD 1R",
+      "expect legs RTE1 \"(1000) BTG LAVAA OLM TUMWA PUYAL ---- MAPLL ORCAA RW34R\"",
+      "press KEYPAD EXEC",
+      "press KEYPAD LEGS",
+      "press KEYPAD NEXT_PAGE",
+      "press KEYPAD 3L",
+      "expect field Scratchpad \"MAPLL\"",
+      "press KEYPAD 2L",
+      "press KEYPAD EXEC",
+  };
+  r.legs = {
+      {"(1000)", 45.5887, -122.6180, {}, LegPart::kNone},
+      {"BTG", 45.7477, -122.5922, {}, LegPart::kClimb},
+      {"LAVAA", 46.10, -122.70, Above(10000), LegPart::kClimb},
+      {"OLM", 46.9714, -122.9024, {}, LegPart::kNone},
+      {"TUMWA", 47.05, -122.60, Below(10000, 250), LegPart::kDescent},
+      {"PUYAL", 47.18, -122.35, At(6000), LegPart::kDescent},
+      {"MAPLL", 47.243, -122.207, Above(3000), LegPart::kDescent},
+      {"ORCAA", 47.337, -122.2574, At(2000), LegPart::kNone},
+      {"RW34R", 47.431156, -122.3079, {}, LegPart::kNone},
+  };
+  r.finalFix = "ORCAA";
+  r.endLegCount = 1;
+  r.approachAltitudeFt = 2000;
+  r.ceilingFt = 19000;
+  r.windLegRow = 2;
+  r.holdLegs = {3};  // OLM: the STAR's fixes are not in the navigation database
+  return r;
+}
+
+}  // namespace
+
+const std::vector<SampleRoute>& SampleRoutes() {
+  static const std::vector<SampleRoute> routes = {SeattleOlympiaPortland(), SeattleYakimaPortland(),
+                                                  PortlandOlympiaSeattle()};
+  return routes;
+}
+
+int FindLeg(const SampleRoute& route, const std::string& name) {
+  for (size_t i = 0; i < route.legs.size(); ++i)
+    if (route.legs[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
+  const double p1 = lat1 * kRad, p2 = lat2 * kRad, dp = p2 - p1, dl = (lon2 - lon1) * kRad;
+  const double a = std::sin(dp / 2) * std::sin(dp / 2) + std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
+  return 2.0 * kEarthRadiusNm * std::asin(std::sqrt(std::fmin(1.0, a)));
+}
+
+double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
+  const double p1 = lat1 * kRad, p2 = lat2 * kRad, dl = (lon2 - lon1) * kRad;
+  const double y = std::sin(dl) * std::cos(p2);
+  const double x = std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl);
+  return std::fmod(std::atan2(y, x) / kRad + 360.0, 360.0);
+}
+
+}  // namespace flightgen
