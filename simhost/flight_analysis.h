@@ -18,7 +18,9 @@
 //   leg followed it. A leg never leg 1 while recording has none. The legs seen
 //   as leg 1 are matched to the captured legs in route order by identity (name
 //   and position, a conditional leg by name and course), from the leg 1 of the
-//   time the legs were captured on.
+//   time the legs were captured on. A leg that is leg 1 again after only holds
+//   (a hold at the present position flown before it) is read on. A leg left
+//   for a leg 1 that was not its leg 2 (a direct-to) was not flown to its end.
 // - T/D flown to T/D predicted: along the flown path (the along-track distance
 //   of the frame nearest the prediction, from the frame that published it on),
 //   so that a T/D in a turn is not read across the turn's chord.
@@ -65,6 +67,7 @@ struct LegApproach {
   std::optional<size_t> frame;  // none: never leg 1 while recorded (or a discontinuity)
   double distanceNm = 0.0;
   bool passed = false;  // sequenced: leg 1 once, then another leg
+  bool left = false;    // left for a leg that was not leg 2 (a direct-to, a hold at the present position)
 };
 // One per captured leg.
 std::vector<LegApproach> LegApproaches(const FlightRecording& r);

@@ -23,8 +23,11 @@ constexpr int kV2AboveRotationKt = 10;
 // The wind above the cruise level is the cruise level's.
 constexpr int kTopWindLayerFt = 45000;
 // The FMC's T/D at least this far after its T/C, or the level is too high for
-// the route: a cruise of about a minute and a half.
+// the route: a cruise of about a minute and a half, or of about four minutes
+// when the crew has work to do in the cruise (its events come within a minute
+// of the T/C; a hold there lasts minutes).
 constexpr int kShortestCruiseNm = 10;
+constexpr int kShortestCruiseWithEventsNm = 30;
 
 std::string Keys(const std::string& text) {
   std::string keys;
@@ -324,9 +327,12 @@ std::string WriteScenario(const FlightPlan& p) {
   s.Line("");
   s.Comment("The plan as the FMC predicts it: a level the route is too short for is refused here.");
   s.Line("advance 2s");
+  bool cruiseEvents = false;
+  for (const CrewEvent& e : p.events) cruiseEvents = cruiseEvents || CruiseStageEvent(e.kind);
+  const int shortest = cruiseEvents ? kShortestCruiseWithEventsNm : kShortestCruiseNm;
   s.Linef("plan reject-if PerfRecord.todDistance < PerfRecord.tocDistance + %d \"cruise level FL%03d: the FMC's T/D "
-          "lies less than %d nm after its T/C\"",
-          kShortestCruiseNm, p.cruiseFt / 100, kShortestCruiseNm, kShortestCruiseNm);
+          "lies less than %d nm after its T/C%s\"",
+          shortest, p.cruiseFt / 100, shortest, cruiseEvents ? ", too short for the crew's events in the cruise" : "");
   s.Line("press KEYPAD LEGS");
   s.Line("flight-record legs");
 
@@ -369,8 +375,7 @@ std::string WriteScenario(const FlightPlan& p) {
 
   s.Line("");
   s.Comment("Every check of the flight matrix at the crew's tolerances (tests/flight_generator/crew_tolerances.h).");
-  bool cruiseEvents = false, descentNow = p.HasEvent(EventKind::kDescentNow);
-  for (const CrewEvent& e : p.events) cruiseEvents = cruiseEvents || CruiseStageEvent(e.kind);
+  const bool descentNow = p.HasEvent(EventKind::kDescentNow);
   s.Line("expect flight phases 0 1 2 3");
   s.Linef("expect flight engage lnav below %d", kLnavEngageBelowFt);
   s.Linef("expect flight engage vnav below %d", kVnavEngageBelowFt);

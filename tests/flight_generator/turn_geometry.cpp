@@ -22,6 +22,9 @@ constexpr double kTasGrowthPerFt = 0.02 / 1000.0;
 constexpr double kBelowLimitKt = 250.0;
 constexpr double kAboveLimitKt = 320.0;
 constexpr int kLargeTurnDeg = 90;
+// LNAV sequences a fly-by fix this far before the arc's tangent point.
+constexpr double kSequencingLeadNm = 0.6;
+constexpr double kSlowestGroundSpeedKt = 100.0;
 // The steepest the aircraft climbs (light) and the 3-degree path it descends on,
 // to bound its altitude at a fix with no ceiling of its own.
 constexpr double kSteepestClimbFtPerNm = 900.0;
@@ -49,6 +52,38 @@ int HighestThere(const FlightPlan& plan, size_t leg, const Constraint& c) {
   return std::max(c.altitudeFt, static_cast<int>(highest));
 }
 
+double RadiusNm(double speedKt) {
+  const double v = speedKt * kFtPerSecondPerKt;
+  return v * v / (kGravityFtPerS2 * std::tan(kBankLimitDeg * kPi / 180.0)) / kFtPerNm;
+}
+
+// LNAV begins the turn where the arc at its TAS radius meets the inbound course,
+// plus a lead; over the ground the arc is tighter into a headwind. The nearest
+// the path comes to the fix: on the arc, or on the outbound line after it.
+double InsideNm(double turnDeg, double tasKt, double windKt) {
+  const double half = turnDeg * kPi / 360.0;
+  const double lead = RadiusNm(tasKt) * std::tan(half) + kSequencingLeadNm;
+  const double r = RadiusNm(std::max(tasKt - windKt, kSlowestGroundSpeedKt));
+  // The fix at the origin, inbound along +x, the turn to the left (+y) from
+  // (-lead, 0) about (-lead, r).
+  const double turn = turnDeg * kPi / 180.0;
+  double nearest = std::hypot(lead, 0.0);
+  constexpr int kSteps = 360;
+  double x = -lead, y = 0.0;
+  for (int i = 1; i <= kSteps; ++i) {
+    const double a = turn * i / kSteps;
+    x = -lead + r * std::sin(a);
+    y = r - r * std::cos(a);
+    nearest = std::min(nearest, std::hypot(x, y));
+  }
+  // The outbound line from the arc's end: the foot of the perpendicular from
+  // the fix, when it lies ahead.
+  const double ux = std::cos(turn), uy = std::sin(turn);
+  const double ahead = -(x * ux + y * uy);
+  if (ahead > 0) nearest = std::min(nearest, std::hypot(x + ahead * ux, y + ahead * uy));
+  return nearest;
+}
+
 }  // namespace
 
 std::vector<FixTurn> ConstrainedFixTurns(const FlightPlan& plan) {
@@ -66,10 +101,9 @@ std::vector<FixTurn> ConstrainedFixTurns(const FlightPlan& plan) {
     if (c.speedKt) cas = std::min<double>(cas, c.speedKt);
     const double tas = cas * (1.0 + kTasGrowthPerFt * altitude) *
                        std::sqrt((kStandardSeaLevelK + plan.isaDeviationC) / kStandardSeaLevelK);
-    t.groundSpeedKt = tas + WindAt(plan, altitude).speedKt;
-    const double v = t.groundSpeedKt * kFtPerSecondPerKt;
-    const double radiusNm = v * v / (kGravityFtPerS2 * std::tan(kBankLimitDeg * kPi / 180.0)) / kFtPerNm;
-    t.insideNm = radiusNm * (1.0 / std::cos(t.turnDeg * kPi / 360.0) - 1.0);
+    const double wind = WindAt(plan, altitude).speedKt;
+    t.groundSpeedKt = tas + wind;
+    t.insideNm = InsideNm(t.turnDeg, tas, wind);
     turns.push_back(t);
   }
   return turns;
@@ -86,6 +120,12 @@ double ConstraintApproachNm(const FlightPlan& plan, std::string* why) {
     std::snprintf(text, sizeof text, "%s: a turn of %.0f deg at up to %.0f kt ground speed passes %.2f nm inside",
                   plan.route->legs[static_cast<size_t>(t.leg)].name.c_str(), t.turnDeg, t.groundSpeedKt, t.insideNm);
     *why = text;
+  }
+  // Fixes passed while an offset is flown are passed abeam at the offset.
+  for (const CrewEvent& e : plan.events) {
+    if (e.kind != EventKind::kOffset || std::abs(e.value) + kConstraintApproachNm <= approach) continue;
+    approach = std::abs(e.value) + kConstraintApproachNm;
+    *why = "an offset of " + std::to_string(std::abs(e.value)) + " nm may be flown past a constrained fix";
   }
   return approach;
 }

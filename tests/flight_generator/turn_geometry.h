@@ -1,8 +1,9 @@
 // How far from a constrained fix the aircraft passes when it flies by the fix:
-// the arc of a turn at the autopilot's bank limit cuts the corner by
-// R (1 / cos(turn / 2) - 1), R the radius at the ground speed. A constraint is
-// read at the closest approach, so the distance it is read within grows with
-// the turn.
+// the arc of a turn at the autopilot's bank limit cuts the corner, by
+// R (1 / cos(turn / 2) - 1) for an arc begun where it meets the inbound course;
+// LNAV begins it a little earlier, and a headwind tightens it over the ground.
+// A constraint is read at the closest approach, so the distance it is read
+// within grows with the turn.
 #pragma once
 
 #include <string>
