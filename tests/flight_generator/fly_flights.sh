@@ -102,7 +102,7 @@ awk -F'\t' -v here="$here" -v out="$out" '$2 == "failed" {
 echo
 echo "Failures by first broken rule:"
 awk -F'\t' '$2 == "failed" { n[$3]++; if (n[$3] <= 8) s[$3] = s[$3] " " $1 }
-  END { for (r in n) printf "  %-40s %4d  seeds%s%s\n", r, n[r], s[r], (n[r] > 8 ? " ..." : "") }' <<< "$results" | sort -k1,1
+  END { for (r in n) { more = ""; if (n[r] > 8) more = " ..."; printf "  %-40s %4d  seeds%s%s\n", r, n[r], s[r], more } }' <<< "$results" | sort -k1,1
 [ "$failed" -eq 0 ] && echo "  none"
 if [ "$strict" -eq 1 ] && [ "$failed" -gt 0 ]; then exit 1; fi
 exit 0
