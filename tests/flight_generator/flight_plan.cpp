@@ -105,11 +105,10 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
       EventKind::kOffset,         EventKind::kNewCruiseLevel, EventKind::kLegsSpeedCruise,
       EventKind::kVnavSpeed};
   const std::vector<int> descentLegs = LegsOf(r, LegPart::kDescent);
-  // The fixes a hold or a direct-to in the cruise may name: the descent legs
-  // but the last, which the direct-to in the descent names.
+  // The fixes a direct-to in the cruise may name: the descent legs but the
+  // last, before the approach.
   std::vector<int> aheadLegs(descentLegs.begin(), descentLegs.end() - 1);
   if (aheadLegs.empty()) aheadLegs = descentLegs;
-  const int lastDescentLeg = descentLegs.back();
   std::vector<CrewEvent> events;
   auto isHold = [](EventKind k) {
     return k == EventKind::kHoldAtFix || k == EventKind::kHoldPposCruise || k == EventKind::kHoldPposDescent;
@@ -153,7 +152,7 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
         break;
       case EventKind::kDirectDescent:
         e.delaySeconds = rnd.Int(0, 60);
-        e.leg = lastDescentLeg;
+        e.leg = descentLegs.front();
         break;
       case EventKind::kOffset:
         e.delaySeconds = rnd.Int(10, 30);

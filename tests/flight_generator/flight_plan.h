@@ -45,7 +45,7 @@ enum class EventKind {
   kHoldPposDescent,    // the same in the descent
   kDescentNow,         // DES NOW before the T/D
   kDirectCruise,       // a direct-to a fix ahead in the cruise
-  kDirectDescent,      // a direct-to a fix ahead in the descent
+  kDirectDescent,      // a direct-to the fix after the active one, in the descent on the arrival
   kOffset,             // a lateral offset in the cruise, ended by a direct-to
   kNewCruiseLevel,     // a new CRZ ALT on the VNAV page
   kLegsSpeedCruise,    // a speed typed on LEGS at a descent fix, in the cruise
@@ -56,7 +56,7 @@ const char* EventName(EventKind kind);
 struct CrewEvent {
   EventKind kind = EventKind::kDescentNow;
   int delaySeconds = 0;     // after its trigger
-  int leg = -1;             // the fix it names (hold, direct-to, LEGS speed), -1 none
+  int leg = -1;             // the fix it names (hold, direct-to, LEGS speed; the descent's direct-to: from), -1 none
   int value = 0;            // the new level (ft), speed (kt), offset (nm, negative left), T/D distance (nm)
   int holdMinutes = 0;      // in the hold before EXIT HOLD, or flown offset
 };

@@ -137,9 +137,18 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       DirectTo(s, fix);
       break;
     case EventKind::kDirectDescent:
+      // Direct to the fix after the active one, as ATC clears a descending
+      // aircraft on the arrival: its name picked up from LEGS line 2, once the
+      // arrival's first fix is leg 1.
       s.Line("advance until FmcStateRecord.vnavPhase == 3 within 60min");
+      s.Linef("advance until RTE1.legCount <= %d within 60min", static_cast<int>(r.legs.size()) - e.leg);
       s.Linef("advance %ds", e.delaySeconds);
-      DirectTo(s, fix);
+      WaitForNoMessage(s);
+      s.Line("press KEYPAD LEGS");
+      s.Line("press KEYPAD 2L");
+      s.Line("press KEYPAD 1L");
+      s.Line("press KEYPAD EXEC");
+      s.Line("expect field Scratchpad \"\"");
       break;
     case EventKind::kOffset: {
       s.Linef("advance %ds", e.delaySeconds);
