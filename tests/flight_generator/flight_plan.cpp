@@ -5,10 +5,19 @@
 #include <cstdio>
 
 #include "fmcore/guidance/cruise_altitude_tables.h"
-#include "tests/flight_generator/seeded_random.h"
+#include "tools/worldgen/world_rng.h"
 
 namespace flightgen {
 namespace {
+
+// The generator's only source of chance: seeded, the same sequence on every
+// compiler and library (no clock, no random device, no standard distribution).
+using SeededRandom = worldgen::WorldRng;
+
+template <typename T>
+const T& Pick(SeededRandom& rnd, const std::vector<T>& items) {
+  return items[static_cast<size_t>(rnd.Range(0, static_cast<int>(items.size()) - 1))];
+}
 
 // Shares of the draws, chosen so that 500 seeds hold each case of the coverage
 // table many times over.
@@ -48,7 +57,7 @@ std::vector<int> LegsOf(const SampleRoute& r, LegPart part) {
 
 Constraint DrawAltitude(SeededRandom& rnd, AltitudeKind kind, double low, double high) {
   if (high < low) high = low;
-  return {kind, RoundTo(rnd.Between(low, high), 1000), 0};
+  return {kind, RoundTo(rnd.Uniform(low, high), 1000), 0};
 }
 
 TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, bool climb) {
@@ -57,7 +66,7 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
   const int finalLeg = FindLeg(r, r.finalFix);
   TypedConstraint t;
   t.leg = leg;
-  const double roll = rnd.Unit();
+  const double roll = rnd.Uniform();
   AltitudeKind kind;
   if (climb) kind = roll < 0.40 ? AltitudeKind::kBelow : roll < 0.70 ? AltitudeKind::kAbove : AltitudeKind::kAt;
   else kind = roll < 0.34 ? AltitudeKind::kBelow : roll < 0.67 ? AltitudeKind::kAbove : AltitudeKind::kAt;
@@ -82,12 +91,12 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
                                   std::min<double>(top, base + 280.0 * toGo));
   }
   // A speed alone, a speed with the altitude, or the altitude alone.
-  const double form = rnd.Unit();
+  const double form = rnd.Uniform();
   if (form < 0.15) {
     t.speedOnly = true;
-    t.constraint.speedKt = rnd.Int(22, 25) * 10;
+    t.constraint.speedKt = rnd.Range(22, 25) * 10;
   } else if (form < 0.35) {
-    t.constraint.speedKt = rnd.Int(22, 25) * 10;
+    t.constraint.speedKt = rnd.Range(22, 25) * 10;
   } else {
     t.altitudeOnly = true;
   }
@@ -97,7 +106,7 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
 // Up to two events, each of its own kind, in the order flown.
 std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
   const SampleRoute& r = *p.route;
-  const double roll = rnd.Unit();
+  const double roll = rnd.Uniform();
   const int count = roll < 0.35 ? 0 : roll < 0.75 ? 1 : 2;
   const std::vector<EventKind> kinds = {
       EventKind::kHoldAtFix,      EventKind::kHoldPposCruise, EventKind::kHoldPposDescent,
@@ -114,7 +123,7 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
     return k == EventKind::kHoldAtFix || k == EventKind::kHoldPposCruise || k == EventKind::kHoldPposDescent;
   };
   for (int tries = 0; static_cast<int>(events.size()) < count && tries < 20; ++tries) {
-    const EventKind k = rnd.Pick(kinds);
+    const EventKind k = Pick(rnd, kinds);
     bool clash = false;
     // A direct-to in the cruise could take away the fix of a hold ahead.
     // A hold at a fix before the descent comes first, before the cruise's events.
@@ -132,32 +141,32 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
     e.kind = k;
     switch (k) {
       case EventKind::kHoldAtFix:
-        e.leg = rnd.Pick(r.holdLegs);
-        e.holdMinutes = rnd.Int(2, 5);
+        e.leg = Pick(rnd, r.holdLegs);
+        e.holdMinutes = rnd.Range(2, 5);
         break;
       case EventKind::kHoldPposCruise:
-        e.delaySeconds = rnd.Int(10, 40);
-        e.holdMinutes = rnd.Int(2, 5);
+        e.delaySeconds = rnd.Range(10, 40);
+        e.holdMinutes = rnd.Range(2, 5);
         break;
       case EventKind::kHoldPposDescent:
-        e.delaySeconds = rnd.Int(20, 90);
-        e.holdMinutes = rnd.Int(2, 4);
+        e.delaySeconds = rnd.Range(20, 90);
+        e.holdMinutes = rnd.Range(2, 4);
         break;
       case EventKind::kDescentNow:
-        e.value = rnd.Int(3, 12);
+        e.value = rnd.Range(3, 12);
         break;
       case EventKind::kDirectCruise:
-        e.delaySeconds = rnd.Int(10, 40);
-        e.leg = rnd.Pick(aheadLegs);
+        e.delaySeconds = rnd.Range(10, 40);
+        e.leg = Pick(rnd, aheadLegs);
         break;
       case EventKind::kDirectDescent:
-        e.delaySeconds = rnd.Int(0, 60);
+        e.delaySeconds = rnd.Range(0, 60);
         e.leg = descentLegs.front();
         break;
       case EventKind::kOffset:
-        e.delaySeconds = rnd.Int(10, 30);
-        e.value = rnd.Int(1, 9) * (rnd.Chance(0.5) ? -1 : 1);
-        e.holdMinutes = rnd.Int(1, 3);  // flown offset before the direct-to
+        e.delaySeconds = rnd.Range(10, 30);
+        e.value = rnd.Range(1, 9) * (rnd.Chance(0.5) ? -1 : 1);
+        e.holdMinutes = rnd.Range(1, 3);  // flown offset before the direct-to
         break;
       case EventKind::kNewCruiseLevel: {
         const int highest = std::min(MaxAltitudeFt(p.TakeoffWeightLb()), r.ceilingFt - kCruiseEventRoomFt);
@@ -167,18 +176,18 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
           if (d != 0 && level >= kLowestCruiseFt && level <= highest) levels.push_back(level);
         }
         if (levels.empty()) continue;
-        e.delaySeconds = rnd.Int(10, 40);
-        e.value = rnd.Pick(levels);
+        e.delaySeconds = rnd.Range(10, 40);
+        e.value = Pick(rnd, levels);
         break;
       }
       case EventKind::kLegsSpeedCruise:
-        e.delaySeconds = rnd.Int(10, 40);
-        e.leg = rnd.Pick(descentLegs);
-        e.value = rnd.Int(21, 25) * 10;
+        e.delaySeconds = rnd.Range(10, 40);
+        e.leg = Pick(rnd, descentLegs);
+        e.value = rnd.Range(21, 25) * 10;
         break;
       case EventKind::kVnavSpeed:
-        e.delaySeconds = rnd.Int(10, 40);
-        e.value = rnd.Int(26, 30) * 10;
+        e.delaySeconds = rnd.Range(10, 40);
+        e.value = rnd.Range(26, 30) * 10;
         break;
     }
     events.push_back(e);
@@ -271,7 +280,7 @@ FlightPlan ComposeFlight(uint64_t seed) {
   FlightPlan p;
   p.seed = seed;
   const std::vector<SampleRoute>& routes = SampleRoutes();
-  const double routeRoll = rnd.Unit();
+  const double routeRoll = rnd.Uniform();
   p.route = &routes[routeRoll < 0.40 ? 0 : routeRoll < 0.65 ? 1 : 2];
   const SampleRoute& r = *p.route;
 
@@ -280,13 +289,13 @@ FlightPlan ComposeFlight(uint64_t seed) {
   // (a few gallons short of it: PERF INIT refuses a gross weight a pound over).
   const double maxFuel = std::floor((kMaxTakeoffWeightLb - kTypedZeroFuelWeightLb) / kFuelLbPerGallon) - kMaxFuelMarginGallons;
   p.maxTakeoffWeight = rnd.Chance(kMaxWeightShare);
-  p.fuelGallons = p.maxTakeoffWeight ? maxFuel : std::round(rnd.Between(kLightestFuelGallons, maxFuel));
+  p.fuelGallons = p.maxTakeoffWeight ? maxFuel : std::round(rnd.Uniform(kLightestFuelGallons, maxFuel));
 
   // The temperature.
-  const double isaRoll = rnd.Unit();
+  const double isaRoll = rnd.Uniform();
   p.isaDeviationC = isaRoll < kIsaExtremeShare         ? -kMaxIsaDeviationC
                     : isaRoll < 2 * kIsaExtremeShare ? kMaxIsaDeviationC
-                                                     : rnd.Int(-kMaxIsaDeviationC + 1, kMaxIsaDeviationC - 1);
+                                                     : rnd.Range(-kMaxIsaDeviationC + 1, kMaxIsaDeviationC - 1);
 
   // The events first: a flight with events in the cruise keeps room for them.
   p.cruiseFt = r.ceilingFt;  // for the new level's draw; set below
@@ -295,36 +304,36 @@ FlightPlan ComposeFlight(uint64_t seed) {
   bool cruiseEvents = false;
   for (const CrewEvent& e : events) cruiseEvents = cruiseEvents || InCruise(e.kind);
   const int ceiling = cruiseEvents ? r.ceilingFt - kCruiseEventRoomFt : r.ceilingFt;
-  p.cruiseFt = rnd.Int(kLowestCruiseFt / 1000, ceiling / 1000) * 1000;
+  p.cruiseFt = rnd.Range(kLowestCruiseFt / 1000, ceiling / 1000) * 1000;
   // A new level drawn against the ceiling is drawn again against the level.
   for (CrewEvent& e : events) {
     if (e.kind != EventKind::kNewCruiseLevel) continue;
     const int highest = std::min(MaxAltitudeFt(p.TakeoffWeightLb()), r.ceilingFt - kCruiseEventRoomFt);
-    e.value = p.cruiseFt > kLowestCruiseFt ? std::max(kLowestCruiseFt, p.cruiseFt - rnd.Int(1, 4) * 1000)
-                                           : std::min(highest, p.cruiseFt + rnd.Int(1, 4) * 1000);
+    e.value = p.cruiseFt > kLowestCruiseFt ? std::max(kLowestCruiseFt, p.cruiseFt - rnd.Range(1, 4) * 1000)
+                                           : std::min(highest, p.cruiseFt + rnd.Range(1, 4) * 1000);
     if (e.value == p.cruiseFt) e.value = p.cruiseFt + 1000;
   }
   p.events = events;
 
   // Winds changing with altitude: near the ground, at 5000 ft, half way up and
   // at the cruise level; the crew enters the last three.
-  const int base = rnd.Int(0, 359);
-  auto turn = [&](int from) { return ((from + rnd.Int(-60, 60)) % 360 + 360) % 360; };
+  const int base = rnd.Range(0, 359);
+  auto turn = [&](int from) { return ((from + rnd.Range(-60, 60)) % 360 + 360) % 360; };
   const int mid = std::max(6000, RoundTo((5000 + p.cruiseFt) / 2.0, 1000));
   const int surfaceDir = turn(base), lowDir = turn(base), midDir = turn(base), topDir = turn(base);
-  p.winds = {{0, surfaceDir, rnd.Int(0, 25)},
-             {5000, lowDir, rnd.Int(5, 60)},
-             {mid, midDir, rnd.Int(5, 90)},
-             {p.cruiseFt, topDir, strongWind ? rnd.Int(80, kMaxWindKt) : rnd.Int(5, 79)}};
+  p.winds = {{0, surfaceDir, rnd.Range(0, 25)},
+             {5000, lowDir, rnd.Range(5, 60)},
+             {mid, midDir, rnd.Range(5, 90)},
+             {p.cruiseFt, topDir, strongWind ? rnd.Range(80, kMaxWindKt) : rnd.Range(5, 79)}};
 
   // Constraints typed on LEGS, in the climb and the descent.
-  const double countRoll = rnd.Unit();
+  const double countRoll = rnd.Uniform();
   const int count = countRoll < 0.2 ? 0 : countRoll < 0.45 ? 1 : countRoll < 0.7 ? 2 : countRoll < 0.85 ? 3 : 4;
   std::vector<int> free = LegsOf(r, LegPart::kClimb);
   const std::vector<int> descent = LegsOf(r, LegPart::kDescent);
   free.insert(free.end(), descent.begin(), descent.end());
   for (int n = 0; n < count && !free.empty(); ++n) {
-    const size_t at = static_cast<size_t>(rnd.Int(0, static_cast<int>(free.size()) - 1));
+    const size_t at = static_cast<size_t>(rnd.Range(0, static_cast<int>(free.size()) - 1));
     const int leg = free[at];
     free.erase(free.begin() + static_cast<std::ptrdiff_t>(at));
     p.constraints.push_back(DrawConstraint(rnd, p, leg, r.legs[static_cast<size_t>(leg)].part == LegPart::kClimb));

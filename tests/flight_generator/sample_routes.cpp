@@ -9,6 +9,49 @@ constexpr double kEarthRadiusNm = 3440.065;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRad = kPi / 180.0;
 
+// The keys that build a route as the matrix flights do: RTE page 1 (origin,
+// destination, runway), the SID and its transition on DEPARTURES (the SID on
+// 1L, the transition on the key given), ACTIVATE and EXEC; then ARRIVALS (the
+// keys given), EXEC; then the discontinuity the arrival leaves, closed on LEGS
+// page 2 by the leg after it.
+struct RouteKeys {
+  std::string origin, destination, runway;
+  std::string transitionKey, departureLegs;
+  std::string arrivalKeys, arrivalLegs;
+  std::string closingLegKey, closingLeg, discontinuityKey;
+};
+
+std::vector<std::string> BuildLines(const RouteKeys& k) {
+  return {"press KEYPAD RTE",
+          "press KEYPAD " + KeysOf(k.origin) + " 1L",
+          "press KEYPAD " + KeysOf(k.destination) + " 1R",
+          "press KEYPAD " + KeysOf(k.runway) + " 2L",
+          "press KEYPAD DEP_ARR",
+          "press KEYPAD 1L",
+          "expect cdu 0 \"" + k.origin + " DEPARTURES\"",
+          "press KEYPAD 1L",
+          "press KEYPAD " + k.transitionKey,
+          "expect legs RTE1 \"" + k.departureLegs + "\"",
+          "press KEYPAD RTE",
+          "press KEYPAD 6R",
+          "press KEYPAD EXEC",
+          "expect field FmcStateRecord.activeRouteState == 1",
+          "press KEYPAD DEP_ARR",
+          "press KEYPAD 6L",
+          "press KEYPAD 2R",
+          "expect cdu 0 \"" + k.destination + " ARRIVALS\"",
+          "press KEYPAD " + k.arrivalKeys.substr(0, 2),
+          "press KEYPAD " + k.arrivalKeys.substr(3, 2),
+          "expect legs RTE1 \"" + k.arrivalLegs + "\"",
+          "press KEYPAD EXEC",
+          "press KEYPAD LEGS",
+          "press KEYPAD NEXT_PAGE",
+          "press KEYPAD " + k.closingLegKey,
+          "expect field Scratchpad \"" + k.closingLeg + "\"",
+          "press KEYPAD " + k.discontinuityKey,
+          "press KEYPAD EXEC"};
+}
+
 Constraint At(int ft, int kt = 0) { return {AltitudeKind::kAt, ft, kt}; }
 Constraint Above(int ft) { return {AltitudeKind::kAbove, ft, 0}; }
 Constraint Below(int ft, int kt = 0) { return {AltitudeKind::kBelow, ft, kt}; }
@@ -23,36 +66,9 @@ SampleRoute SeattleOlympiaPortland() {
   r.lon = -122.3079;
   r.headingTrue = 180;
   r.elevationFt = 433;
-  r.buildLines = {
-      "press KEYPAD RTE",
-      "press KEYPAD K S E A 1L",
-      "press KEYPAD K P D X 1R",
-      "press KEYPAD 1 6 L 2L",
-      "press KEYPAD DEP_ARR",
-      "press KEYPAD 1L",
-      "expect cdu 0 \"KSEA DEPARTURES\"",
-      "press KEYPAD 1L",
-      "press KEYPAD 2L",
-      "expect legs RTE1 \"(1000) ELMAA SUMMA OLM\"",
-      "press KEYPAD RTE",
-      "press KEYPAD 6R",
-      "press KEYPAD EXEC",
-      "expect field FmcStateRecord.activeRouteState == 1",
-      "press KEYPAD DEP_ARR",
-      "press KEYPAD 6L",
-      "press KEYPAD 2R",
-      "expect cdu 0 \"KPDX ARRIVALS\"",
-      "press KEYPAD 1L",
-      "press KEYPAD 1R",
-      "expect legs RTE1 \"(1000) ELMAA SUMMA OLM KRATR TROUT ---- RIVRS FOXTR RW10R (1000) BTG\"",
-      "press KEYPAD EXEC",
-      "press KEYPAD LEGS",
-      "press KEYPAD NEXT_PAGE",
-      "press KEYPAD 3L",
-      "expect field Scratchpad \"RIVRS\"",
-      "press KEYPAD 2L",
-      "press KEYPAD EXEC",
-  };
+  r.buildLines = BuildLines({"KSEA", "KPDX", "16L", "2L", "(1000) ELMAA SUMMA OLM", "1L 1R",
+                             "(1000) ELMAA SUMMA OLM KRATR TROUT ---- RIVRS FOXTR RW10R (1000) BTG", "3L", "RIVRS",
+                             "2L"});
   r.legs = {
       {"(1000)", 47.4638, -122.3079, {}, LegPart::kNone},
       {"ELMAA", 47.30, -122.31, {}, LegPart::kClimb},
@@ -80,36 +96,8 @@ SampleRoute SeattleOlympiaPortland() {
 SampleRoute SeattleYakimaPortland() {
   SampleRoute r = SeattleOlympiaPortland();
   r.name = "KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX";
-  r.buildLines = {
-      "press KEYPAD RTE",
-      "press KEYPAD K S E A 1L",
-      "press KEYPAD K P D X 1R",
-      "press KEYPAD 1 6 L 2L",
-      "press KEYPAD DEP_ARR",
-      "press KEYPAD 1L",
-      "expect cdu 0 \"KSEA DEPARTURES\"",
-      "press KEYPAD 1L",
-      "press KEYPAD 3L",
-      "expect legs RTE1 \"(1000) ELMAA SUMMA ELN YKM\"",
-      "press KEYPAD RTE",
-      "press KEYPAD 6R",
-      "press KEYPAD EXEC",
-      "expect field FmcStateRecord.activeRouteState == 1",
-      "press KEYPAD DEP_ARR",
-      "press KEYPAD 6L",
-      "press KEYPAD 2R",
-      "expect cdu 0 \"KPDX ARRIVALS\"",
-      "press KEYPAD 1R",
-      "press KEYPAD 2R",
-      "expect legs RTE1 \"(1000) ELMAA SUMMA ELN YKM ---- BTG RIVRS FOXTR RW10R (1000) BTG\"",
-      "press KEYPAD EXEC",
-      "press KEYPAD LEGS",
-      "press KEYPAD NEXT_PAGE",
-      "press KEYPAD 2L",
-      "expect field Scratchpad \"BTG\"",
-      "press KEYPAD 1L",
-      "press KEYPAD EXEC",
-  };
+  r.buildLines = BuildLines({"KSEA", "KPDX", "16L", "3L", "(1000) ELMAA SUMMA ELN YKM", "1R 2R",
+                             "(1000) ELMAA SUMMA ELN YKM ---- BTG RIVRS FOXTR RW10R (1000) BTG", "2L", "BTG", "1L"});
   r.legs = {
       {"(1000)", 47.4638, -122.3079, {}, LegPart::kNone},
       {"ELMAA", 47.30, -122.31, {}, LegPart::kClimb},
@@ -138,36 +126,8 @@ SampleRoute PortlandOlympiaSeattle() {
   r.lon = -122.6180;
   r.headingTrue = 80;
   r.elevationFt = 31;
-  r.buildLines = {
-      "press KEYPAD RTE",
-      "press KEYPAD K P D X 1L",
-      "press KEYPAD K S E A 1R",
-      "press KEYPAD 1 0 R 2L",
-      "press KEYPAD DEP_ARR",
-      "press KEYPAD 1L",
-      "expect cdu 0 \"KPDX DEPARTURES\"",
-      "press KEYPAD 1L",
-      "press KEYPAD 2L",
-      "expect legs RTE1 \"(1000) BTG LAVAA OLM\"",
-      "press KEYPAD RTE",
-      "press KEYPAD 6R",
-      "press KEYPAD EXEC",
-      "expect field FmcStateRecord.activeRouteState == 1",
-      "press KEYPAD DEP_ARR",
-      "press KEYPAD 6L",
-      "press KEYPAD 2R",
-      "expect cdu 0 \"KSEA ARRIVALS\"",
-      "press KEYPAD 1L",
-      "press KEYPAD 1R",
-      "expect legs RTE1 \"(1000) BTG LAVAA OLM TUMWA PUYAL ---- MAPLL ORCAA RW34R\"",
-      "press KEYPAD EXEC",
-      "press KEYPAD LEGS",
-      "press KEYPAD NEXT_PAGE",
-      "press KEYPAD 3L",
-      "expect field Scratchpad \"MAPLL\"",
-      "press KEYPAD 2L",
-      "press KEYPAD EXEC",
-  };
+  r.buildLines = BuildLines({"KPDX", "KSEA", "10R", "2L", "(1000) BTG LAVAA OLM", "1L 1R",
+                             "(1000) BTG LAVAA OLM TUMWA PUYAL ---- MAPLL ORCAA RW34R", "3L", "MAPLL", "2L"});
   r.legs = {
       {"(1000)", 45.5887, -122.6180, {}, LegPart::kNone},
       {"BTG", 45.7477, -122.5922, {}, LegPart::kClimb},
@@ -194,6 +154,12 @@ const std::vector<SampleRoute>& SampleRoutes() {
   static const std::vector<SampleRoute> routes = {SeattleOlympiaPortland(), SeattleYakimaPortland(),
                                                   PortlandOlympiaSeattle()};
   return routes;
+}
+
+std::string KeysOf(const std::string& text) {
+  std::string keys;
+  for (char c : text) keys += std::string(keys.empty() ? "" : " ") + c;
+  return keys;
 }
 
 int FindLeg(const SampleRoute& route, const std::string& name) {

@@ -48,6 +48,9 @@ struct SampleRoute {
 
 const std::vector<SampleRoute>& SampleRoutes();
 
+// The CDU keys that type a text: "FL230" gives "F L 2 3 0".
+std::string KeysOf(const std::string& text);
+
 // The index of the leg with this name (first), or -1.
 int FindLeg(const SampleRoute& route, const std::string& name);
 // Great-circle distance and initial course.

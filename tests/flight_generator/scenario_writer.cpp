@@ -29,26 +29,17 @@ constexpr int kTopWindLayerFt = 45000;
 constexpr int kShortestCruiseNm = 10;
 constexpr int kShortestCruiseWithEventsNm = 30;
 
-std::string Keys(const std::string& text) {
-  std::string keys;
-  for (char c : text) {
-    keys += keys.empty() ? "" : " ";
-    keys += c;
-  }
-  return keys;
-}
-
 std::string AltitudeKeys(int ft) {
   char text[16];
   if (ft >= 10000) std::snprintf(text, sizeof text, "FL%03d", ft / 100);
   else std::snprintf(text, sizeof text, "%d", ft);
-  return Keys(text);
+  return KeysOf(text);
 }
 
 std::string WindKeys(const WindLayer& w) {
   char text[16];
   std::snprintf(text, sizeof text, "%03d/%d", w.fromDeg, w.speedKt);
-  return Keys(text);
+  return KeysOf(text);
 }
 
 class Script {
@@ -104,7 +95,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Linef("advance until RTE1.legCount <= %d within 60min", static_cast<int>(r.legs.size()) - (e.leg - 1));
       WaitForNoMessage(s);
       s.Line("press KEYPAD HOLD");
-      s.Line("press KEYPAD " + Keys(fix) + " 6L");
+      s.Line("press KEYPAD " + KeysOf(fix) + " 6L");
       s.Line("expect field Scratchpad \"HOLD AT " + fix + "\"");
       s.Line("press-leg KEYPAD RTE1 " + fix + " L");
       s.Line("press KEYPAD EXEC");
@@ -156,7 +147,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Line("press KEYPAD RTE");
       char offset[16];
       std::snprintf(offset, sizeof offset, "%c%02d", e.value < 0 ? 'L' : 'R', std::abs(e.value));
-      s.Line("press KEYPAD " + Keys(offset) + " 6R");
+      s.Line("press KEYPAD " + KeysOf(offset) + " 6R");
       s.Line("press KEYPAD EXEC");
       s.Line("expect field RTE1.offset != 0");
       s.Linef("advance %dmin", e.holdMinutes);
@@ -173,7 +164,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Linef("mcp altitude %d", e.value);
       s.Line("press KEYPAD VNAV");
       s.Line("expect cdu 0 \"CRZ\"");
-      s.Line("press KEYPAD F L " + Keys(std::to_string(e.value / 100)) + " 1L");
+      s.Line("press KEYPAD F L " + KeysOf(std::to_string(e.value / 100)) + " 1L");
       s.Line("press KEYPAD EXEC");
       s.Linef("expect field PerfRecord.cruiseAltitude == %d", e.value);
       break;
@@ -181,7 +172,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Linef("advance %ds", e.delaySeconds);
       WaitForNoMessage(s);
       s.Line("press KEYPAD LEGS");
-      s.Line("press KEYPAD " + Keys(std::to_string(e.value) + "/"));
+      s.Line("press KEYPAD " + KeysOf(std::to_string(e.value) + "/"));
       s.Line("press-leg KEYPAD RTE1 " + fix + " R");
       s.Line("press KEYPAD EXEC");
       s.Line("expect field Scratchpad \"\"");
@@ -191,7 +182,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       WaitForNoMessage(s);
       s.Line("press KEYPAD VNAV");
       s.Line("expect cdu 0 \"CRZ\"");
-      s.Line("press KEYPAD " + Keys(std::to_string(e.value)) + " 2L");
+      s.Line("press KEYPAD " + KeysOf(std::to_string(e.value)) + " 2L");
       s.Line("press KEYPAD EXEC");
       s.Line("expect field Scratchpad \"\"");
       break;
@@ -297,7 +288,7 @@ std::string WriteScenario(const FlightPlan& p) {
   s.Line("press KEYPAD 2 6 8 . 4 3L");
   s.Line("press KEYPAD 1 0 4L");
   s.Line("press KEYPAD 8 0 2R");
-  s.Line("press KEYPAD F L " + Keys(std::to_string(p.cruiseFt / 100)) + " 1R");
+  s.Line("press KEYPAD F L " + KeysOf(std::to_string(p.cruiseFt / 100)) + " 1R");
   s.Linef("expect field PerfRecord.cruiseAltitude == %d", p.cruiseFt);
 
   s.Line("");
@@ -311,7 +302,7 @@ std::string WriteScenario(const FlightPlan& p) {
   for (const TypedConstraint& t : p.constraints) {
     const std::string& fix = r.legs[static_cast<size_t>(t.leg)].name;
     s.Line("press KEYPAD LEGS");
-    s.Line("press KEYPAD " + Keys(ConstraintEntry(t.constraint, t.speedOnly, t.altitudeOnly)));
+    s.Line("press KEYPAD " + KeysOf(ConstraintEntry(t.constraint, t.speedOnly, t.altitudeOnly)));
     s.Line("press-leg KEYPAD RTE1 " + fix + " R");
     s.Line("press KEYPAD EXEC");
     s.Line("expect field Scratchpad \"\"");
