@@ -73,9 +73,20 @@ TEST(FlightGenerator, RefusedPlansCarryTheirReasons) {
   p.constraints.push_back({descent[0], {AltitudeKind::kBelow, 8000, 0}, false, true});
   p.constraints.push_back({descent[1], {AltitudeKind::kAbove, 12000, 0}, false, true});
   const std::vector<std::string> problems = PlanProblems(p);
-  ASSERT_EQ(problems.size(), 2u);
-  EXPECT_NE(problems[0].find("above the maximum altitude"), std::string::npos) << problems[0];
-  EXPECT_NE(problems[1].find("contradict"), std::string::npos) << problems[1];
+  auto said = [&](const std::string& words) {
+    for (const std::string& problem : problems)
+      if (problem.find(words) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(said("above the maximum altitude")) << ::testing::PrintToString(problems);
+  EXPECT_TRUE(said(r.legs[static_cast<size_t>(descent[0])].name + " 8000B and " +
+                   r.legs[static_cast<size_t>(descent[1])].name + " 12000A contradict each other"))
+      << ::testing::PrintToString(problems);
+  // Without the two, the plan stands.
+  p.fuelGallons = kLightestFuelGallons;
+  p.cruiseFt = kLowestCruiseFt + 4000;
+  p.constraints.clear();
+  EXPECT_EQ(PlanProblems(p), std::vector<std::string>{});
   // The FMC's own predictions judge a level the route is too short for: the
   // scenario refuses it before takeoff.
   EXPECT_NE(WriteScenario(p).find("plan reject-if PerfRecord.todDistance < PerfRecord.tocDistance"),

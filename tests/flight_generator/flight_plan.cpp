@@ -28,6 +28,8 @@ constexpr double kStrongWindShare = 0.18;  // a jet of 80-100 kt at the cruise l
 // given: a climb of 450 ft/nm (between heavy and light), a 3-degree path of
 // 300 ft/nm. Too steep a pair is refused by PlanProblems.
 constexpr double kClimbFtPerNm = 450.0;
+constexpr double kSlowClimbFtPerNm = 200.0;
+constexpr double kFarthestClimbCapNm = 35.0;
 constexpr double kPathFtPerNm = 300.0;
 // A pair of descent constraints closer than the steepest idle path with drag
 // (about 4.5 degrees), or of climb constraints steeper than a light climb,
@@ -69,11 +71,17 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
   const double roll = rnd.Uniform();
   AltitudeKind kind;
   if (climb) kind = roll < 0.40 ? AltitudeKind::kBelow : roll < 0.70 ? AltitudeKind::kAbove : AltitudeKind::kAt;
+  // A cap far out would hold the aircraft down past where the FMC plans its
+  // T/C: it would take it for a descent constraint.
+  if (climb && along[static_cast<size_t>(leg)] > kFarthestClimbCapNm) kind = AltitudeKind::kAbove;
   else kind = roll < 0.34 ? AltitudeKind::kBelow : roll < 0.67 ? AltitudeKind::kAbove : AltitudeKind::kAt;
   const int top = p.cruiseFt - 1000;
   if (climb) {
     const double reach = r.elevationFt + kClimbFtPerNm * along[static_cast<size_t>(leg)];
-    const double floor = std::max(5000.0, r.elevationFt + 3000.0);
+    // Held down no lower than a slow climb reaches there: a level-off, not a
+    // climb that has to descend again.
+    const double floor =
+        std::max({5000.0, r.elevationFt + 3000.0, r.elevationFt + kSlowClimbFtPerNm * along[static_cast<size_t>(leg)]});
     if (kind == AltitudeKind::kBelow) t.constraint = DrawAltitude(rnd, kind, floor, std::min<double>(top, reach));
     else if (kind == AltitudeKind::kAbove)
       t.constraint = DrawAltitude(rnd, kind, r.elevationFt + 2000.0, std::min<double>(top, 0.6 * reach));
@@ -281,7 +289,7 @@ FlightPlan ComposeFlight(uint64_t seed) {
   p.seed = seed;
   const std::vector<SampleRoute>& routes = SampleRoutes();
   const double routeRoll = rnd.Uniform();
-  p.route = &routes[routeRoll < 0.40 ? 0 : routeRoll < 0.65 ? 1 : 2];
+  p.route = &routes[routeRoll < 0.30 ? 0 : routeRoll < 0.52 ? 1 : routeRoll < 0.78 ? 2 : 3];
   const SampleRoute& r = *p.route;
 
   // The weight: the maximum take-off weight, or a load between light and it.

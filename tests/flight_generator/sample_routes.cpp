@@ -148,11 +148,58 @@ SampleRoute PortlandOlympiaSeattle() {
   return r;
 }
 
+// KSEA 16L by RTE page 2 alone: SEA, airway V23 to OLM, direct to a
+// latitude/longitude waypoint, direct to BTG; then ILS10R by its BTG transition.
+SampleRoute SeattleAirwayPortland() {
+  SampleRoute r = SeattleOlympiaPortland();
+  r.name = "KSEA 16L SEA V23 OLM N4620.0W12245.0 BTG ILS10R.BTG KPDX";
+  r.buildLines = {
+      "press KEYPAD RTE",
+      "press KEYPAD K S E A 1L",
+      "press KEYPAD K P D X 1R",
+      "press KEYPAD 1 6 L 2L",
+      "press KEYPAD NEXT_PAGE",
+      "press KEYPAD S E A 1R",
+      "expect cdu 0 \"SELECT DESIRED WAYPOINT\"",
+      "press KEYPAD 1R",
+      "press KEYPAD V 2 3 2L",
+      "press KEYPAD O L M 2R",
+      "press KEYPAD N 4 6 2 0 . 0 W 1 2 2 4 5 . 0 3R",
+      "press KEYPAD B T G 4R",
+      "expect legs RTE1 \"SEA OLM N46W122 BTG\"",
+      "press KEYPAD 6R",
+      "press KEYPAD EXEC",
+      "expect field FmcStateRecord.activeRouteState == 1",
+      "press KEYPAD DEP_ARR",
+      "press KEYPAD 6L",
+      "press KEYPAD 2R",
+      "expect cdu 0 \"KPDX ARRIVALS\"",
+      "press KEYPAD 1R",
+      "press KEYPAD 2R",
+      "press KEYPAD EXEC",
+      "expect legs RTE1 \"SEA OLM N46W122 BTG RIVRS FOXTR RW10R (1000) BTG\"",
+  };
+  r.legs = {
+      {"SEA", 47.4354, -122.3097, {}, LegPart::kNone},
+      {"OLM", 46.9714, -122.9024, {}, LegPart::kClimb},
+      {"N46W122", 46.3333, -122.75, {}, LegPart::kNone},
+      {"BTG", 45.7477, -122.5922, {}, LegPart::kDescent},
+      {"RIVRS", 45.62, -122.90, Above(3000), LegPart::kDescent},
+      {"FOXTR", 45.60, -122.75, At(2000), LegPart::kNone},
+      {"RW10R", 45.5887, -122.618, {}, LegPart::kNone},
+      {"(1000)", 45.5887, -122.618, {}, LegPart::kNone},
+      {"BTG", 45.7477, -122.5922, {}, LegPart::kNone},
+  };
+  r.ceilingFt = 21000;
+  r.holdLegs = {3};  // BTG
+  return r;
+}
+
 }  // namespace
 
 const std::vector<SampleRoute>& SampleRoutes() {
   static const std::vector<SampleRoute> routes = {SeattleOlympiaPortland(), SeattleYakimaPortland(),
-                                                  PortlandOlympiaSeattle()};
+                                                  PortlandOlympiaSeattle(), SeattleAirwayPortland()};
   return routes;
 }
 
