@@ -213,7 +213,8 @@ std::string PlanSummary(const FlightPlan& p) {
   if (p.events.empty()) o << " none";
   for (const CrewEvent& e : p.events) {
     o << " [" << EventName(e.kind);
-    if (e.leg >= 0) o << " " << p.route->legs[static_cast<size_t>(e.leg)].name;
+    if (e.leg >= 0)
+      o << (e.kind == EventKind::kDirectDescent ? " once leg 1 is " : " ") << p.route->legs[static_cast<size_t>(e.leg)].name;
     if (e.value) o << " " << e.value;
     o << "]";
   }
