@@ -1,5 +1,6 @@
 #include "simhost/flight_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -96,9 +97,9 @@ std::vector<LegApproach> LegApproaches(const FlightRecording& r) {
     const Leg1Run& run = runs[h];
     const size_t to = h + 1 < runs.size() ? runs[h + 1].endFrame : run.endFrame;
     out[k].passed = h + 1 < runs.size();
-    // The next leg 1 was not the leg 2 of the frame before: not sequenced.
+    // Left by a direct-to; a recording without leg 2 cannot tell.
     const size_t next = h + 1 < runs.size() ? runs[h + 1].startFrame : 0;
-    out[k].left = next > 0 && r.samples[next - 1].leg2 >= 0 && r.samples[next].leg1 != r.samples[next - 1].leg2;
+    out[k].left = next > 0 && r.samples[next - 1].leg2 >= 0 && LeftByDirectTo(r, next);
     for (size_t i = run.startFrame; i < to; ++i) {
       const double d = GreatCircleNm(r.samples[i].lat, r.samples[i].lon, r.legs[k].lat, r.legs[k].lon);
       if (d < out[k].distanceNm) {
@@ -163,6 +164,22 @@ double AlongNearest(const FlightRecording& r, double lat, double lon, size_t fro
   return along;
 }
 
+bool LeftByDirectTo(const FlightRecording& r, size_t i) {
+  if (i == 0 || i >= r.samples.size()) return false;
+  const FlightSample& s = r.samples[i];
+  const FlightSample& p = r.samples[i - 1];
+  if (s.leg1 < 0 || p.leg1 < 0 || s.leg1 == p.leg1) return false;
+  // A new leg 1 that was not leg 2 came by a direct-to (or another change of
+  // the route), not by sequencing.
+  if (s.leg1 != p.leg2) return true;
+  if (static_cast<size_t>(p.leg1) >= r.leg1Marks.size()) return false;
+  const Leg1Mark& left = r.leg1Marks[static_cast<size_t>(p.leg1)];
+  if (left.conditional || left.hold || !HasPoint(left.lat, left.lon) || !(p.groundSpeedKt > 0.0f)) return false;
+  const double reach = static_cast<double>(p.groundSpeedKt) / 200.0 * kSequencingReachNm +
+                       std::abs(p.routeOffsetNm) + kSequencingMarginNm;
+  return GreatCircleNm(p.lat, p.lon, left.lat, left.lon) > reach;
+}
+
 const char* PathEventName(PathEventKind kind) {
   switch (kind) {
     case PathEventKind::kDescentNow:
@@ -187,9 +204,7 @@ std::vector<PathEvent> PathEvents(const FlightRecording& r) {
     const bool early = s.vnavPhase == kDescent && (p.vnavPhase == kClimb || p.vnavPhase == kCruise) &&
                        std::isfinite(p.todDistance) && p.todDistance > kEarlyDescentNm;
     if (asked || early) events.push_back({i, PathEventKind::kDescentNow});
-    // A new leg 1 that was not leg 2 came by a direct-to (or another change of
-    // the route), not by sequencing.
-    if (s.leg1 >= 0 && p.leg1 >= 0 && s.leg1 != p.leg1 && s.leg1 != p.leg2) events.push_back({i, PathEventKind::kDirectTo});
+    if (LeftByDirectTo(r, i)) events.push_back({i, PathEventKind::kDirectTo});
     if (s.routeOffsetNm != p.routeOffsetNm) events.push_back({i, PathEventKind::kOffset});
   }
   return events;
