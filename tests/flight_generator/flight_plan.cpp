@@ -140,10 +140,18 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
       return x == EventKind::kHoldAtFix && r.legs[static_cast<size_t>(r.holdLegs.front())].part != LegPart::kDescent;
     };
     auto descentOnly = [](EventKind x) { return x == EventKind::kDirectDescent || x == EventKind::kHoldPposDescent; };
+    // DES NOW is asked before the T/D; a change of the route or level in the
+    // cruise may bring the T/D to the aircraft first.
+    auto movesTd = [](EventKind x) {
+      return x == EventKind::kDirectCruise || x == EventKind::kOffset || x == EventKind::kHoldPposCruise ||
+             x == EventKind::kNewCruiseLevel;
+    };
+    auto desNowClash = [&](EventKind a, EventKind b) { return a == EventKind::kDescentNow && movesTd(b); };
     for (const CrewEvent& e : events)
       clash = clash || e.kind == k || (isHold(e.kind) && isHold(k)) ||
               (e.kind == EventKind::kHoldAtFix && lateral(k)) || (k == EventKind::kHoldAtFix && lateral(e.kind)) ||
-              (early(e.kind) && !descentOnly(k)) || (early(k) && !descentOnly(e.kind));
+              (early(e.kind) && !descentOnly(k)) || (early(k) && !descentOnly(e.kind)) ||
+              desNowClash(e.kind, k) || desNowClash(k, e.kind);
     if (clash) continue;
     CrewEvent e;
     e.kind = k;
@@ -168,8 +176,9 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
         e.leg = Pick(rnd, aheadLegs);
         break;
       case EventKind::kDirectDescent:
-        e.delaySeconds = rnd.Range(0, 60);
-        e.leg = descentLegs.front();
+        if (r.descentDirectLeg < 0) continue;
+        e.delaySeconds = rnd.Range(0, 10);
+        e.leg = r.descentDirectLeg;
         break;
       case EventKind::kOffset:
         e.delaySeconds = rnd.Range(10, 30);

@@ -87,7 +87,8 @@ SampleRoute SeattleOlympiaPortland() {
   r.approachAltitudeFt = 2000;
   r.ceilingFt = 21000;
   r.windLegRow = 2;
-  r.holdLegs = {4, 5};  // KRATR, TROUT
+  r.holdLegs = {4, 5};      // KRATR, TROUT
+  r.descentDirectLeg = 5;   // TROUT, then direct RIVRS
   return r;
 }
 
@@ -112,7 +113,8 @@ SampleRoute SeattleYakimaPortland() {
       {"BTG", 45.7477, -122.5922, {}, LegPart::kNone},
   };
   r.ceilingFt = 29000;
-  r.holdLegs = {5};  // BTG
+  r.holdLegs = {5};         // BTG
+  r.descentDirectLeg = 5;   // BTG, then direct RIVRS
   return r;
 }
 
@@ -144,7 +146,8 @@ SampleRoute PortlandOlympiaSeattle() {
   r.approachAltitudeFt = 2000;
   r.ceilingFt = 19000;
   r.windLegRow = 2;
-  r.holdLegs = {3};  // OLM: the STAR's fixes are not in the navigation database
+  r.holdLegs = {3};         // OLM: the STAR's fixes are not in the navigation database
+  r.descentDirectLeg = 5;   // PUYAL, then direct MAPLL
   return r;
 }
 
@@ -192,6 +195,7 @@ SampleRoute SeattleAirwayPortland() {
   };
   r.ceilingFt = 21000;
   r.holdLegs = {3};  // BTG
+  r.descentDirectLeg = -1;  // the turns at BTG and RIVRS: a direct-to cuts miles off the path
   return r;
 }
 

@@ -44,6 +44,10 @@ struct SampleRoute {
   int ceilingFt = 0;                    // the highest level tried on it (the FMC's T/C and T/D judge)
   int windLegRow = 0;                   // the RTE DATA row of the leg whose wind page is filled
   std::vector<int> holdLegs;            // fixes of the navigation database a crew may be told to hold at
+  // The leg whose becoming leg 1 (its fix still far off) is the moment of a
+  // direct-to the next fix in the descent, where the leg after it runs on
+  // nearly straight; -1 where no such direct-to is given.
+  int descentDirectLeg = -1;
 };
 
 const std::vector<SampleRoute>& SampleRoutes();

@@ -129,8 +129,9 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       break;
     case EventKind::kDirectDescent:
       // Direct to the fix after the active one, as ATC clears a descending
-      // aircraft on the arrival: its name picked up from LEGS line 2, once the
-      // arrival's first fix is leg 1.
+      // aircraft on the arrival: its name picked up from LEGS line 2, soon
+      // after the route's chosen fix became leg 1 (still far off: a direct-to,
+      // not a sequencing, to the checker).
       s.Line("advance until FmcStateRecord.vnavPhase == 3 within 60min");
       s.Linef("advance until RTE1.legCount <= %d within 60min", static_cast<int>(r.legs.size()) - e.leg);
       s.Linef("advance %ds", e.delaySeconds);
