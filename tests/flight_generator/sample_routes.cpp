@@ -9,6 +9,40 @@ constexpr double kEarthRadiusNm = 3440.065;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRad = kPi / 180.0;
 
+Constraint At(int ft, int kt = 0) { return {AltitudeKind::kAt, ft, kt}; }
+Constraint Above(int ft) { return {AltitudeKind::kAbove, ft, 0}; }
+Constraint Below(int ft, int kt = 0) { return {AltitudeKind::kBelow, ft, kt}; }
+
+// Positions of the sample world's fixes the routes use (data/navdata, and the
+// procedures' own fixes in data/procedures); an altitude leg takes the runway's.
+struct Place {
+  const char* name;
+  double lat, lon;
+};
+constexpr Place kPlaces[] = {
+    {"ELMAA", 47.30, -122.31},      {"SUMMA", 47.05, -122.25},        {"OLM", 46.9714, -122.9024},
+    {"KRATR", 46.20, -122.75},      {"TROUT", 45.90, -122.80},        {"RIVRS", 45.62, -122.90},
+    {"FOXTR", 45.60, -122.75},      {"RW10R", 45.5887, -122.618},     {"BTG", 45.7477, -122.5922},
+    {"ELN", 47.0246, -120.4456},    {"YKM", 46.5703, -120.4447},      {"LAVAA", 46.10, -122.70},
+    {"TUMWA", 47.05, -122.60},      {"PUYAL", 47.18, -122.35},        {"MAPLL", 47.243, -122.207},
+    {"ORCAA", 47.337, -122.2574},   {"RW34R", 47.431156, -122.3079},  {"SEA", 47.4354, -122.3097},
+    {"N46W122", 46.3333, -122.75},  {"KSEA16L", 47.4638, -122.3079},  {"KPDX10R", 45.5887, -122.6180},
+};
+
+SampleLeg Leg(const std::string& name, Constraint published = {}, LegPart part = LegPart::kNone,
+              const std::string& at = "") {
+  const std::string where = at.empty() ? name : at;
+  for (const Place& place : kPlaces)
+    if (where == place.name) return {name, place.lat, place.lon, published, part};
+  return {name, 0.0, 0.0, published, part};
+}
+
+// ILS10R by its BTG transition, with its missed approach.
+std::vector<SampleLeg> Ils10rByBattleGround() {
+  return {Leg("BTG", {}, LegPart::kDescent), Leg("RIVRS", Above(3000), LegPart::kDescent), Leg("FOXTR", At(2000)),
+          Leg("RW10R"), Leg("(1000)", {}, LegPart::kNone, "RW10R"), Leg("BTG")};
+}
+
 // The keys that build a route as the matrix flights do: RTE page 1 (origin,
 // destination, runway), the SID and its transition on DEPARTURES (the SID on
 // 1L, the transition on the key given), ACTIVATE and EXEC; then ARRIVALS (the
@@ -52,9 +86,6 @@ std::vector<std::string> BuildLines(const RouteKeys& k) {
           "press KEYPAD EXEC"};
 }
 
-Constraint At(int ft, int kt = 0) { return {AltitudeKind::kAt, ft, kt}; }
-Constraint Above(int ft) { return {AltitudeKind::kAbove, ft, 0}; }
-Constraint Below(int ft, int kt = 0) { return {AltitudeKind::kBelow, ft, kt}; }
 
 // KSEA 16L, SUMMA1 with the OLM transition, OLM5, ILS10R: the demo route.
 SampleRoute SeattleOlympiaPortland() {
@@ -69,19 +100,17 @@ SampleRoute SeattleOlympiaPortland() {
   r.buildLines = BuildLines({"KSEA", "KPDX", "16L", "2L", "(1000) ELMAA SUMMA OLM", "1L 1R",
                              "(1000) ELMAA SUMMA OLM KRATR TROUT ---- RIVRS FOXTR RW10R (1000) BTG", "3L", "RIVRS",
                              "2L"});
-  r.legs = {
-      {"(1000)", 47.4638, -122.3079, {}, LegPart::kNone},
-      {"ELMAA", 47.30, -122.31, {}, LegPart::kClimb},
-      {"SUMMA", 47.05, -122.25, Above(10000), LegPart::kClimb},
-      {"OLM", 46.9714, -122.9024, {}, LegPart::kNone},
-      {"KRATR", 46.20, -122.75, Below(11000, 250), LegPart::kDescent},
-      {"TROUT", 45.90, -122.80, At(6000), LegPart::kDescent},
-      {"RIVRS", 45.62, -122.90, Above(3000), LegPart::kDescent},
-      {"FOXTR", 45.60, -122.75, At(2000), LegPart::kNone},
-      {"RW10R", 45.5887, -122.618, {}, LegPart::kNone},
-      {"(1000)", 45.5887, -122.618, {}, LegPart::kNone},
-      {"BTG", 45.7477, -122.5922, {}, LegPart::kNone},
-  };
+  r.legs = {Leg("(1000)", {}, LegPart::kNone, "KSEA16L"),
+            Leg("ELMAA", {}, LegPart::kClimb),
+            Leg("SUMMA", Above(10000), LegPart::kClimb),
+            Leg("OLM"),
+            Leg("KRATR", Below(11000, 250), LegPart::kDescent),
+            Leg("TROUT", At(6000), LegPart::kDescent),
+            Leg("RIVRS", Above(3000), LegPart::kDescent),
+            Leg("FOXTR", At(2000)),
+            Leg("RW10R"),
+            Leg("(1000)", {}, LegPart::kNone, "RW10R"),
+            Leg("BTG")};
   r.finalFix = "FOXTR";
   r.endLegCount = 3;
   r.approachAltitudeFt = 2000;
@@ -99,19 +128,10 @@ SampleRoute SeattleYakimaPortland() {
   r.name = "KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX";
   r.buildLines = BuildLines({"KSEA", "KPDX", "16L", "3L", "(1000) ELMAA SUMMA ELN YKM", "1R 2R",
                              "(1000) ELMAA SUMMA ELN YKM ---- BTG RIVRS FOXTR RW10R (1000) BTG", "2L", "BTG", "1L"});
-  r.legs = {
-      {"(1000)", 47.4638, -122.3079, {}, LegPart::kNone},
-      {"ELMAA", 47.30, -122.31, {}, LegPart::kClimb},
-      {"SUMMA", 47.05, -122.25, Above(10000), LegPart::kClimb},
-      {"ELN", 47.0246, -120.4456, {}, LegPart::kNone},
-      {"YKM", 46.5703, -120.4447, {}, LegPart::kNone},
-      {"BTG", 45.7477, -122.5922, {}, LegPart::kDescent},
-      {"RIVRS", 45.62, -122.90, Above(3000), LegPart::kDescent},
-      {"FOXTR", 45.60, -122.75, At(2000), LegPart::kNone},
-      {"RW10R", 45.5887, -122.618, {}, LegPart::kNone},
-      {"(1000)", 45.5887, -122.618, {}, LegPart::kNone},
-      {"BTG", 45.7477, -122.5922, {}, LegPart::kNone},
-  };
+  r.legs = {Leg("(1000)", {}, LegPart::kNone, "KSEA16L"), Leg("ELMAA", {}, LegPart::kClimb),
+            Leg("SUMMA", Above(10000), LegPart::kClimb), Leg("ELN"), Leg("YKM")};
+  const std::vector<SampleLeg> approach = Ils10rByBattleGround();
+  r.legs.insert(r.legs.end(), approach.begin(), approach.end());
   r.ceilingFt = 29000;
   r.holdLegs = {5};         // BTG
   r.descentDirectLeg = 5;   // BTG, then direct RIVRS
@@ -130,17 +150,15 @@ SampleRoute PortlandOlympiaSeattle() {
   r.elevationFt = 31;
   r.buildLines = BuildLines({"KPDX", "KSEA", "10R", "2L", "(1000) BTG LAVAA OLM", "1L 1R",
                              "(1000) BTG LAVAA OLM TUMWA PUYAL ---- MAPLL ORCAA RW34R", "3L", "MAPLL", "2L"});
-  r.legs = {
-      {"(1000)", 45.5887, -122.6180, {}, LegPart::kNone},
-      {"BTG", 45.7477, -122.5922, {}, LegPart::kClimb},
-      {"LAVAA", 46.10, -122.70, Above(10000), LegPart::kClimb},
-      {"OLM", 46.9714, -122.9024, {}, LegPart::kNone},
-      {"TUMWA", 47.05, -122.60, Below(10000, 250), LegPart::kDescent},
-      {"PUYAL", 47.18, -122.35, At(6000), LegPart::kDescent},
-      {"MAPLL", 47.243, -122.207, Above(3000), LegPart::kDescent},
-      {"ORCAA", 47.337, -122.2574, At(2000), LegPart::kNone},
-      {"RW34R", 47.431156, -122.3079, {}, LegPart::kNone},
-  };
+  r.legs = {Leg("(1000)", {}, LegPart::kNone, "KPDX10R"),
+            Leg("BTG", {}, LegPart::kClimb),
+            Leg("LAVAA", Above(10000), LegPart::kClimb),
+            Leg("OLM"),
+            Leg("TUMWA", Below(10000, 250), LegPart::kDescent),
+            Leg("PUYAL", At(6000), LegPart::kDescent),
+            Leg("MAPLL", Above(3000), LegPart::kDescent),
+            Leg("ORCAA", At(2000)),
+            Leg("RW34R")};
   r.finalFix = "ORCAA";
   r.endLegCount = 1;
   r.approachAltitudeFt = 2000;
@@ -182,17 +200,9 @@ SampleRoute SeattleAirwayPortland() {
       "press KEYPAD EXEC",
       "expect legs RTE1 \"SEA OLM N46W122 BTG RIVRS FOXTR RW10R (1000) BTG\"",
   };
-  r.legs = {
-      {"SEA", 47.4354, -122.3097, {}, LegPart::kNone},
-      {"OLM", 46.9714, -122.9024, {}, LegPart::kClimb},
-      {"N46W122", 46.3333, -122.75, {}, LegPart::kNone},
-      {"BTG", 45.7477, -122.5922, {}, LegPart::kDescent},
-      {"RIVRS", 45.62, -122.90, Above(3000), LegPart::kDescent},
-      {"FOXTR", 45.60, -122.75, At(2000), LegPart::kNone},
-      {"RW10R", 45.5887, -122.618, {}, LegPart::kNone},
-      {"(1000)", 45.5887, -122.618, {}, LegPart::kNone},
-      {"BTG", 45.7477, -122.5922, {}, LegPart::kNone},
-  };
+  r.legs = {Leg("SEA"), Leg("OLM", {}, LegPart::kClimb), Leg("N46W122")};
+  const std::vector<SampleLeg> approach = Ils10rByBattleGround();
+  r.legs.insert(r.legs.end(), approach.begin(), approach.end());
   r.ceilingFt = 21000;
   r.holdLegs = {3};  // BTG
   r.descentDirectLeg = -1;  // the turns at BTG and RIVRS: a direct-to cuts miles off the path
