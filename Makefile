@@ -10,7 +10,7 @@ PACKAGES := cmake ninja-build g++ pkg-config make \
   libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-liberation libpugixml-dev \
   qt6-base-dev xvfb xauth fonts-wine libgeographiclib-dev espeak-ng
 
-.PHONY: deps build test test-only asan demo clean
+.PHONY: deps build test test-only asan demo flights clean
 
 deps:
 	@if dpkg-query -W -f='$${Status}\n' $(PACKAGES) 2>/dev/null | grep -vq 'install ok installed' \
@@ -42,6 +42,14 @@ demo: build
 	$(BUILD)/simhost/simhost --modules $(BUILD)/modules --data data data/scenarios/demo.scn --out out/demo
 	@# The flight on a simulator of its own: no FMC state kept from the gate tour.
 	$(BUILD)/simhost/simhost --modules $(BUILD)/modules --data data data/scenarios/flight_ksea_kpdx.scn --out out/demo
+
+# Generated flights: SEEDS flights from seed START, flown JOBS at a time, and
+# their table (pass rate, refused plans, coverage, each failure and how to fly
+# it again). Each flight's scenario, log, CSV and picture are in out/flights/SEED.
+SEEDS ?= 50
+START ?= 1
+flights: build
+	tests/flight_generator/fly_flights.sh --build $(BUILD) --seeds $(SEEDS) --start $(START) --jobs $(JOBS) --out out/flights
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) out

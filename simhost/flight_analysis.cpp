@@ -1,5 +1,6 @@
 #include "simhost/flight_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -86,28 +87,52 @@ std::vector<LegApproach> LegApproaches(const FlightRecording& r) {
   // Each leg 1 in the order flown, matched to the captured legs in route order.
   // Those left behind before the legs were captured are not in the list.
   const std::vector<Leg1Run> runs = Leg1Runs(r);
+  auto isHold = [&](const Leg1Run& run) {
+    return run.mark >= 0 && static_cast<size_t>(run.mark) < r.leg1Marks.size() &&
+           r.leg1Marks[static_cast<size_t>(run.mark)].hold;
+  };
+  // Read from when it became leg 1 until the leg after it was sequenced, so
+  // that the turn at a fly-by fix is in.
+  auto read = [&](size_t k, size_t h) {
+    const Leg1Run& run = runs[h];
+    const size_t to = h + 1 < runs.size() ? runs[h + 1].endFrame : run.endFrame;
+    out[k].passed = h + 1 < runs.size();
+    // Left by a direct-to; a recording without leg 2 cannot tell.
+    const size_t next = h + 1 < runs.size() ? runs[h + 1].startFrame : 0;
+    out[k].left = next > 0 && r.samples[next - 1].leg2 >= 0 && LeftByDirectTo(r, next);
+    for (size_t i = run.startFrame; i < to; ++i) {
+      const double d = GreatCircleNm(r.samples[i].lat, r.samples[i].lon, r.legs[k].lat, r.legs[k].lon);
+      if (d < out[k].distanceNm) {
+        out[k].distanceNm = d;
+        out[k].frame = i;
+      }
+    }
+  };
   size_t next = 0;
+  std::optional<size_t> lastLeg, lastRun;
   for (size_t h = 0; h < runs.size(); ++h) {
     const Leg1Run& run = runs[h];
     if (run.mark < 0 || static_cast<size_t>(run.mark) >= r.leg1Marks.size()) continue;
     if (r.legsCapturedAtSample > 0 && run.endFrame < r.legsCapturedAtSample) continue;
     const Leg1Mark& mark = r.leg1Marks[static_cast<size_t>(run.mark)];
+    // The same leg 1 again after only holds: a hold at the present position
+    // was flown before it, and its reading goes on.
+    if (lastLeg && !mark.hold && SameLeg(mark, MarkOf(r.legs[*lastLeg]))) {
+      bool holdsBetween = h > *lastRun + 1;
+      for (size_t g = *lastRun + 1; g < h; ++g) holdsBetween = holdsBetween && isHold(runs[g]);
+      if (holdsBetween) {
+        read(*lastLeg, h);
+        lastRun = h;
+        continue;
+      }
+    }
     for (size_t k = next; k < r.legs.size(); ++k) {
       if (r.legs[k].discontinuity || !SameLeg(mark, MarkOf(r.legs[k]))) continue;
-      // Read from when it became leg 1 until the leg after it was sequenced,
-      // so that the turn at a fly-by fix is in.
-      const size_t from = run.startFrame;
-      const size_t to = h + 1 < runs.size() ? runs[h + 1].endFrame : run.endFrame;
-      out[k].passed = h + 1 < runs.size();
       out[k].distanceNm = std::numeric_limits<double>::infinity();
-      for (size_t i = from; i < to; ++i) {
-        const double d = GreatCircleNm(r.samples[i].lat, r.samples[i].lon, r.legs[k].lat, r.legs[k].lon);
-        if (d < out[k].distanceNm) {
-          out[k].distanceNm = d;
-          out[k].frame = i;
-        }
-      }
+      read(k, h);
       next = k + 1;
+      lastLeg = k;
+      lastRun = h;
       break;
     }
   }
@@ -139,6 +164,22 @@ double AlongNearest(const FlightRecording& r, double lat, double lon, size_t fro
   return along;
 }
 
+bool LeftByDirectTo(const FlightRecording& r, size_t i) {
+  if (i == 0 || i >= r.samples.size()) return false;
+  const FlightSample& s = r.samples[i];
+  const FlightSample& p = r.samples[i - 1];
+  if (s.leg1 < 0 || p.leg1 < 0 || s.leg1 == p.leg1) return false;
+  // A new leg 1 that was not leg 2 came by a direct-to (or another change of
+  // the route), not by sequencing.
+  if (s.leg1 != p.leg2) return true;
+  if (static_cast<size_t>(p.leg1) >= r.leg1Marks.size()) return false;
+  const Leg1Mark& left = r.leg1Marks[static_cast<size_t>(p.leg1)];
+  if (left.conditional || left.hold || !HasPoint(left.lat, left.lon) || !(p.groundSpeedKt > 0.0f)) return false;
+  const double reach = static_cast<double>(p.groundSpeedKt) / 200.0 * kSequencingReachNm +
+                       std::abs(p.routeOffsetNm) + kSequencingMarginNm;
+  return GreatCircleNm(p.lat, p.lon, left.lat, left.lon) > reach;
+}
+
 const char* PathEventName(PathEventKind kind) {
   switch (kind) {
     case PathEventKind::kDescentNow:
@@ -163,9 +204,7 @@ std::vector<PathEvent> PathEvents(const FlightRecording& r) {
     const bool early = s.vnavPhase == kDescent && (p.vnavPhase == kClimb || p.vnavPhase == kCruise) &&
                        std::isfinite(p.todDistance) && p.todDistance > kEarlyDescentNm;
     if (asked || early) events.push_back({i, PathEventKind::kDescentNow});
-    // A new leg 1 that was not leg 2 came by a direct-to (or another change of
-    // the route), not by sequencing.
-    if (s.leg1 >= 0 && p.leg1 >= 0 && s.leg1 != p.leg1 && s.leg1 != p.leg2) events.push_back({i, PathEventKind::kDirectTo});
+    if (LeftByDirectTo(r, i)) events.push_back({i, PathEventKind::kDirectTo});
     if (s.routeOffsetNm != p.routeOffsetNm) events.push_back({i, PathEventKind::kOffset});
   }
   return events;

@@ -18,7 +18,9 @@
 //   leg followed it. A leg never leg 1 while recording has none. The legs seen
 //   as leg 1 are matched to the captured legs in route order by identity (name
 //   and position, a conditional leg by name and course), from the leg 1 of the
-//   time the legs were captured on.
+//   time the legs were captured on. A leg that is leg 1 again after only holds
+//   (a hold at the present position flown before it) is read on. A leg left
+//   by a direct-to (LeftByDirectTo) was not flown to its end.
 // - T/D flown to T/D predicted: along the flown path (the along-track distance
 //   of the frame nearest the prediction, from the frame that published it on),
 //   so that a T/D in a turn is not read across the turn's chord.
@@ -65,6 +67,7 @@ struct LegApproach {
   std::optional<size_t> frame;  // none: never leg 1 while recorded (or a discontinuity)
   double distanceNm = 0.0;
   bool passed = false;  // sequenced: leg 1 once, then another leg
+  bool left = false;    // left by a direct-to (or for a hold at the present position)
 };
 // One per captured leg.
 std::vector<LegApproach> LegApproaches(const FlightRecording& r);
@@ -83,6 +86,15 @@ std::optional<size_t> FindLeg(const FlightRecording& r, const std::string& name)
 // The along-track distance of the frame nearest a point (from fromFrame on).
 double AlongNearest(const FlightRecording& r, double lat, double lon, size_t fromFrame = 0);
 
+// Whether leg 1 gave way at frame i (the first frame of a new leg 1) by a
+// direct-to rather than by sequencing: the new leg 1 was not leg 2, or it was
+// but the fix left was still farther than LNAV ever sequences one (the turn
+// anticipation is capped at kSequencingReachNm per 200 kt of ground speed;
+// kSequencingMarginNm for a frame's travel, the offset flown besides).
+inline constexpr double kSequencingReachNm = 5.5;
+inline constexpr double kSequencingMarginNm = 1.0;
+bool LeftByDirectTo(const FlightRecording& r, size_t i);
+
 // The frames the path check leaves out, where a crew does not fly the path:
 // while leg 1 is a hold; after DES NOW until the path is captured (the
 // deviation first within toleranceFt); for kPathExemptAfterLateralChangeNm
@@ -93,7 +105,7 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt);
 // What takes the aircraft off its path, in order: DES NOW (asked, or the
 // descent begun with the T/D published more than kEarlyDescentNm ahead: the
 // guidance begins it at the T/D, and the distance it publishes lags by less),
-// a direct-to (a leg 1 that was not leg 2), a lateral offset begun, changed or
+// a direct-to (LeftByDirectTo), a lateral offset begun, changed or
 // ended. Nothing on the ground.
 inline constexpr double kEarlyDescentNm = 2.0;
 enum class PathEventKind { kDescentNow, kDirectTo, kOffset };

@@ -54,8 +54,9 @@ FlightVerdict CheckConstrainedLegs(const FlightRecording& r, bool RecordedLeg::*
   for (size_t k = 0; k <= *last; ++k) {
     const RecordedLeg& leg = r.legs[k];
     if (leg.discontinuity || !(leg.*constrained)) continue;
-    // A leg never leg 1 was left out of the route flown (a direct-to past it).
-    if (!approaches[k].frame) {
+    // A leg never leg 1 was left out of the route flown (a direct-to past it);
+    // one left for another by a direct-to was not flown to its fix.
+    if (!approaches[k].frame || approaches[k].left) {
       ++skipped;
       continue;
     }
@@ -66,7 +67,7 @@ FlightVerdict CheckConstrainedLegs(const FlightRecording& r, bool RecordedLeg::*
     if (std::optional<std::string> failure = check(leg, approaches[k], *frame)) return Fail(std::move(*failure));
   }
   if (skipped == 0) return Pass(Format("%zu %s constraints met", checked, kind));
-  return Pass(Format("%zu %s constraints met (%zu on legs never leg 1 not checked)", checked, kind, skipped));
+  return Pass(Format("%zu %s constraints met (%zu on legs never leg 1 or left by a direct-to not checked)", checked, kind, skipped));
 }
 
 }  // namespace

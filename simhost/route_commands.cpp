@@ -8,13 +8,17 @@
 #include "common/fmc/route_record.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_block.h"
+#include "host/sim/simulator.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/cdu_commands.h"
 #include "simhost/scenario.h"
 
 namespace sim {
 namespace {
 
 constexpr const char* DISCONTINUITY_TEXT = "----";
+// The LEGS page lists five legs a page, each on a line-select key.
+constexpr int kLegsPerPage = 5;
 
 const RouteRecord* FindRoute(systems::SystemsPeer& peer, const std::string& name) {
   const SystemsBlock* block = peer.Block();
@@ -38,6 +42,16 @@ std::string LegNames(const RouteRecord& route) {
   return names;
 }
 
+// The place of the first leg with this name in the list from leg 1 (a
+// discontinuity takes a place as on the LEGS page), or -1.
+int LegPlace(const RouteRecord& route, const std::string& name) {
+  const std::string names = LegNames(route) + ' ';
+  int place = 0;
+  for (size_t from = 0, end; (end = names.find(' ', from)) != std::string::npos; from = end + 1, ++place)
+    if (names.compare(from, end - from, name) == 0) return place;
+  return -1;
+}
+
 bool Route(systems::SystemsPeer& peer, const std::string& name, const RouteRecord** route, std::string* e) {
   *route = FindRoute(peer, name);
   if (*route == nullptr) *e = "no route " + name + " published (RTE1, RTE2 or MODBACKUP)";
@@ -59,6 +73,35 @@ void AddRouteCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
                       r->Log() << a[0] << " legs (" << route->legCount << "): " << LegNames(*route) << "\n";
                       return true;
                     });
+  Simulator* sim = runner.Context().sim;
+  runner.AddCommand(
+      "press-leg",
+      "KEYPAD RTE1|RTE2 NAME L|R (from LEGS page 1: NEXT PAGE to the page of the first leg NAME, then its "
+      "line-select key, 100 ms after each key)",
+      [sim, &peer](const auto& a, std::string* e) {
+        const RouteRecord* route = nullptr;
+        if (a.size() != 4 || (a[3] != "L" && a[3] != "R")) {
+          *e = "expected KEYPAD ROUTE NAME L|R";
+          return false;
+        }
+        if (!Route(peer, a[1], &route, e)) return false;
+        const int place = LegPlace(*route, a[2]);
+        if (place < 0) {
+          *e = "no leg " + a[2] + " in " + a[1] + " (" + LegNames(*route) + ")";
+          return false;
+        }
+        std::vector<std::string> keys(static_cast<size_t>(place / kLegsPerPage), "NEXT_PAGE");
+        keys.push_back(std::to_string(place % kLegsPerPage + 1) + a[3]);
+        for (const std::string& key : keys) {
+          const auto point = CduKeypadPoint(key);
+          if (!point || !sim->Click(a[0], point->first, point->second)) {
+            *e = "no key " + key + " on " + a[0];
+            return false;
+          }
+          sim->Advance(100);
+        }
+        return true;
+      });
   runner.AddCommand("expect legs", "RTE1|RTE2|MODBACKUP \"NAME NAME ...\" (all legs in order, ---- a discontinuity)",
                     [r, &peer](const auto& a, std::string* e) {
                       const RouteRecord* route = nullptr;

@@ -20,11 +20,13 @@
 #include "simhost/assertion_commands.h"
 #include "simhost/autopilot_commands.h"
 #include "simhost/cdu_commands.h"
+#include "simhost/crew_commands.h"
 #include "simhost/eadi_commands.h"
 #include "simhost/file_commands.h"
 #include "simhost/flight_record_commands.h"
 #include "simhost/flown_legs_commands.h"
 #include "simhost/pinned_fonts.h"
+#include "simhost/plan_check_commands.h"
 #include "simhost/ramp_command.h"
 #include "simhost/route_commands.h"
 #include "simhost/scenario.h"
@@ -69,6 +71,8 @@ void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, con
   sim::AddAutopilotCommands(runner, peer);
   sim::AddFlownLegCommands(runner, peer);
   sim::AddFlightRecordCommands(runner, peer, values);
+  sim::AddCrewCommands(runner, peer, values);
+  sim::AddPlanCheckCommands(runner, values);
 }
 
 }  // namespace

@@ -619,6 +619,50 @@ TEST(FlightLegWindows, AFixIsReadFromWhenItsLegBecomesLegOneUntilTheNextIsSequen
   EXPECT_EQ(*approaches[1].frame, 200u);
 }
 
+// How a leg 1 gave way: sequenced near its fix, left by a direct-to (to a leg
+// that was not its leg 2, or to its leg 2 while the fix was farther than LNAV
+// sequences one: 5.5 nm at 200 kt), or set aside for a hold at the present
+// position (a leg made in flight, not among the captured legs) and flown again
+// after it. A leg left is not read; one flown again is read on. South along the
+// track at 360 kt (9.9 nm of reach, 10.9 with the margin); B at 20 nm, 3000 AT,
+// crossed at 5000 ft; C at 40 nm.
+TEST(FlightLegWindows, ALegLeftByADirectToIsNotReadOneFlownAgainAfterAHoldIs) {
+  constexpr size_t kHold = 9;  // a stand-in for the hold's leg in the list below
+  struct Case {
+    const char* what;
+    std::vector<std::pair<size_t, size_t>> leg1From;  // frame, captured leg (or kHold)
+    bool left, ok;                                    // B left; the constraints check passes
+  };
+  const Case cases[] = {
+      {"B sequenced 1 nm before it", {{0, 0}, {1, 1}, {190, 2}}, false, false},
+      {"direct to C 12 nm before B", {{0, 0}, {1, 1}, {80, 2}}, true, true},
+      {"direct to C 9 nm before B (within LNAV's reach)", {{0, 0}, {1, 1}, {110, 2}}, false, false},
+      {"a hold at the present position, then B again", {{0, 0}, {1, 1}, {80, kHold}, {90, 1}, {195, 2}}, false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightRecording r = Straight(400);
+    r.legs = {Fix("A", 0.0), At(Fix("B", 20.0), 0, 3000), Fix("C", 40.0)};
+    sim::Leg1Mark hold{"PPOS", LatAt(8.0), kLon};
+    hold.hold = true;
+    auto mark = [&](size_t k) { return sim::Leg1Index(r, k == kHold ? hold : sim::MarkOf(r.legs[k])); };
+    for (size_t i = 0; i < r.samples.size(); ++i) {
+      for (const auto& [frame, k] : c.leg1From) {
+        if (i < frame) continue;
+        r.samples[i].leg1 = mark(k);
+        // Leg 2 as the FMC keeps it: B after the hold, C after B.
+        r.samples[i].leg2 = k == kHold ? mark(1) : k + 1 < r.legs.size() ? mark(k + 1) : int16_t{-1};
+      }
+    }
+    const std::vector<sim::LegApproach> approaches = sim::LegApproaches(r);
+    EXPECT_EQ(approaches[1].left, c.left);
+    if (!c.left) EXPECT_NEAR(approaches[1].distanceNm, 0.0, 0.05);  // read as B is passed
+    const sim::FlightVerdict v = sim::CheckAltitudeConstraints(r, 150.0, 100.0, 2.0);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+  }
+}
+
 // The legs taken again in flight (flight-record legs) match the legs flown by
 // identity: a conditional leg by its name and course, and none left behind
 // before the legs were taken. The departure's "(1000)" matched the missed

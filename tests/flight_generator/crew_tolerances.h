@@ -1,0 +1,43 @@
+// The limits every generated flight is held to, the same for every seed. Each is
+// what a crew or a rule works to; the source is given beside it.
+#pragma once
+
+namespace flightgen {
+
+// An AT altitude constraint crossed within 150 ft; ABOVE and BELOW not more than
+// 100 ft on the wrong side (the limits crews work to at a crossing restriction;
+// the airline transport pilot certification standards hold an altitude within
+// 100 ft).
+inline constexpr int kAtConstraintFt = 150;
+inline constexpr int kWrongSideFt = 100;
+// A constrained fix is read at the closest approach, within 2 nm (the turn
+// anticipation of a fly-by fix at ordinary speeds); a larger turn passes further
+// inside the fix, by what its radius gives (computed for each flight, printed).
+inline constexpr double kConstraintApproachNm = 2.0;
+// On the descent path within 300 ft (the limit crews fly a VNAV path to), from
+// 3 nm after the T/D, leaving out holds, DES NOW until the path is captured and
+// 2 nm after a direct-to or offset (the checker's own exceptions).
+inline constexpr int kPathDeviationFt = 300;
+inline constexpr double kPathCheckAfterTdNm = 3.0;
+// The descent begun within 2 nm of the T/D published 20 nm before it.
+inline constexpr double kTdWithinNm = 2.0;
+// At most 250 kt below 10000 ft (14 CFR 91.117(a)).
+inline constexpr int kSpeedLimitAltitudeFt = 10000;
+inline constexpr int kSpeedLimitKt = 250;
+// At most the constraint + 5 kt at a speed constraint (a speed constraint is an
+// upper limit; the crew's speed tolerance is 5 kt).
+inline constexpr int kSpeedConstraintMarginKt = 5;
+// The cruise level held within 65 ft from a minute after the T/C (RVSM altitude
+// keeping, ICAO Doc 9574).
+inline constexpr int kCruiseHoldFt = 65;
+// The final fix reached within 2 minutes of the time predicted at the T/C (ICAO
+// Annex 2, 3.6.2.2: an estimate out by more than 2 minutes is corrected to ATC).
+inline constexpr int kEtaMinutes = 2;
+// LNAV engages below 100 ft and VNAV below 500 ft radio altitude (the autopilot's
+// own engage heights, peers/systems/README.md).
+inline constexpr int kLnavEngageBelowFt = 100;
+inline constexpr int kVnavEngageBelowFt = 500;
+// A crew answers a message no sooner than this after it is shown.
+inline constexpr int kCrewAnswerSeconds = 3;
+
+}  // namespace flightgen

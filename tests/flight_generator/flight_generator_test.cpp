@@ -1,0 +1,111 @@
+// The generator itself: a seed always gives the same scenario bytes; typed
+// constraints agree with each other and the cruise level unless the plan is
+// refused, and a refused plan says why.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/flight_generator/flight_plan.h"
+#include "tests/flight_generator/scenario_writer.h"
+#include "tests/flight_generator/turn_geometry.h"
+
+namespace flightgen {
+namespace {
+
+constexpr uint64_t kSeeds = 300;
+
+TEST(FlightGenerator, SameSeedSameScenarioBytes) {
+  for (uint64_t seed : {1ull, 2ull, 77ull, 123456789ull}) {
+    EXPECT_EQ(WriteScenario(ComposeFlight(seed)), WriteScenario(ComposeFlight(seed))) << "seed " << seed;
+  }
+  EXPECT_NE(WriteScenario(ComposeFlight(1)), WriteScenario(ComposeFlight(2)));
+}
+
+TEST(FlightGenerator, AcceptedPlansHoldConsistentConstraintsWithinTheirLimits) {
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    if (!PlanProblems(p).empty()) continue;
+    const SampleRoute& r = *p.route;
+    EXPECT_GE(p.cruiseFt, kLowestCruiseFt) << seed;
+    EXPECT_LE(p.cruiseFt, MaxAltitudeFt(p.TakeoffWeightLb())) << seed;
+    EXPECT_LE(p.TakeoffWeightLb(), kMaxTakeoffWeightLb + 1.0) << seed;
+    EXPECT_LE(std::abs(p.isaDeviationC), kMaxIsaDeviationC) << seed;
+    EXPECT_LE(p.MaxWindKt(), kMaxWindKt) << seed;
+    EXPECT_LE(p.constraints.size(), 4u) << seed;
+    EXPECT_LE(p.events.size(), 2u) << seed;
+    // Climb constraints never ask to go down, descent constraints never up.
+    int climbFloor = 0, descentCeiling = 99999;
+    std::set<int> legs;
+    for (size_t i = 0; i < r.legs.size(); ++i) {
+      const Constraint c = p.ConstraintAt(i);
+      if (!c.HasAltitude()) continue;
+      EXPECT_LE(c.Floor(), p.cruiseFt) << seed << " " << r.legs[i].name;
+      if (r.legs[i].part == LegPart::kClimb) {
+        EXPECT_LE(climbFloor, c.Ceiling()) << seed << " " << r.legs[i].name;
+        climbFloor = std::max(climbFloor, c.Floor());
+      } else if (r.legs[i].part == LegPart::kDescent || r.legs[i].name == r.finalFix) {
+        EXPECT_LE(c.Floor(), descentCeiling) << seed << " " << r.legs[i].name;
+        descentCeiling = std::min(descentCeiling, c.Ceiling());
+      }
+    }
+    for (const TypedConstraint& t : p.constraints) {
+      EXPECT_TRUE(legs.insert(t.leg).second) << seed << ": two constraints typed at one fix";
+      EXPECT_NE(r.legs[static_cast<size_t>(t.leg)].part, LegPart::kNone) << seed;
+    }
+  }
+}
+
+TEST(FlightGenerator, RefusedPlansCarryTheirReasons) {
+  // A level above the maximum altitude for the weight, and a descent constraint
+  // above an earlier AT OR BELOW.
+  FlightPlan p = ComposeFlight(5);
+  p.fuelGallons = (kMaxTakeoffWeightLb - kZeroFuelWeightLb) / kFuelLbPerGallon;
+  p.cruiseFt = MaxAltitudeFt(p.TakeoffWeightLb()) + 2000;
+  p.constraints.clear();
+  const SampleRoute& r = *p.route;
+  const std::vector<int> descent = [&] {
+    std::vector<int> legs;
+    for (size_t i = 0; i < r.legs.size(); ++i)
+      if (r.legs[i].part == LegPart::kDescent) legs.push_back(static_cast<int>(i));
+    return legs;
+  }();
+  ASSERT_GE(descent.size(), 2u);
+  p.constraints.push_back({descent[0], {AltitudeKind::kBelow, 8000, 0}, false, true});
+  p.constraints.push_back({descent[1], {AltitudeKind::kAbove, 12000, 0}, false, true});
+  const std::vector<std::string> problems = PlanProblems(p);
+  auto said = [&](const std::string& words) {
+    for (const std::string& problem : problems)
+      if (problem.find(words) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(said("above the maximum altitude")) << ::testing::PrintToString(problems);
+  EXPECT_TRUE(said(r.legs[static_cast<size_t>(descent[0])].name + " 8000B and " +
+                   r.legs[static_cast<size_t>(descent[1])].name + " 12000A contradict each other"))
+      << ::testing::PrintToString(problems);
+  // Without the two, the plan stands.
+  p.fuelGallons = kLightestFuelGallons;
+  p.cruiseFt = kLowestCruiseFt + 4000;
+  p.constraints.clear();
+  EXPECT_EQ(PlanProblems(p), std::vector<std::string>{});
+  // The FMC's own predictions judge a level the route is too short for: the
+  // scenario refuses it before takeoff.
+  EXPECT_NE(WriteScenario(p).find("plan reject-if PerfRecord.todDistance < PerfRecord.tocDistance"),
+            std::string::npos);
+}
+
+TEST(FlightGenerator, LargeTurnsWidenTheDistanceConstraintsAreReadWithin) {
+  // The approach to a fix turned through 140 degrees at 250 kt passes several
+  // miles inside it; the distance grows from 2 nm to what the arc needs.
+  FlightPlan p = ComposeFlight(1);
+  p.route = &SampleRoutes()[1];  // RIVRS: from BTG, a turn of about 140 degrees onto FOXTR
+  p.constraints.clear();
+  p.events.clear();
+  std::string why;
+  const double approach = ConstraintApproachNm(p, &why);
+  EXPECT_GT(approach, 3.0) << why;
+  EXPECT_NE(why.find("RIVRS"), std::string::npos) << why;
+  EXPECT_TRUE(HasLargeTurnAtConstrainedFix(p));
+}
+
+}  // namespace
+}  // namespace flightgen

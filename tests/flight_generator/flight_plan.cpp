@@ -1,0 +1,426 @@
+#include "tests/flight_generator/flight_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "fmcore/guidance/cruise_altitude_tables.h"
+#include "tools/worldgen/world_rng.h"
+
+namespace flightgen {
+namespace {
+
+// The generator's only source of chance: seeded, the same sequence on every
+// compiler and library (no clock, no random device, no standard distribution).
+using SeededRandom = worldgen::WorldRng;
+
+template <typename T>
+const T& Pick(SeededRandom& rnd, const std::vector<T>& items) {
+  return items[static_cast<size_t>(rnd.Range(0, static_cast<int>(items.size()) - 1))];
+}
+
+// Shares of the draws, chosen so that 500 seeds hold each case of the coverage
+// table many times over.
+constexpr double kMaxWeightShare = 0.12;
+constexpr double kIsaExtremeShare = 0.10;  // each of ISA-30 and ISA+30
+constexpr double kStrongWindShare = 0.18;  // a jet of 80-100 kt at the cruise level
+// Rough climb and descent gradients for picking constraint values a crew would be
+// given: a climb of 450 ft/nm (between heavy and light), a 3-degree path of
+// 300 ft/nm. Too steep a pair is refused by PlanProblems.
+constexpr double kClimbFtPerNm = 450.0;
+constexpr double kSlowClimbFtPerNm = 200.0;
+constexpr double kFarthestClimbCapNm = 35.0;
+constexpr double kPathFtPerNm = 300.0;
+// A pair of descent constraints closer than the steepest idle path with drag
+// (about 4.5 degrees), or of climb constraints steeper than a light climb,
+// cannot both be met.
+constexpr double kSteepestDescentFtPerNm = 480.0;
+constexpr double kSteepestClimbFtPerNm = 900.0;
+// Levels with events in the cruise keep room for them.
+constexpr int kCruiseEventRoomFt = 6000;
+constexpr double kMaxFuelMarginGallons = 20.0;
+
+int RoundTo(double ft, int step) { return static_cast<int>(std::lround(ft / step)) * step; }
+
+// Along-track distances of each leg's fix from the runway.
+std::vector<double> AlongNm(const SampleRoute& r) {
+  std::vector<double> along(r.legs.size(), 0.0);
+  for (size_t i = 1; i < r.legs.size(); ++i)
+    along[i] = along[i - 1] + DistanceNm(r.legs[i - 1].lat, r.legs[i - 1].lon, r.legs[i].lat, r.legs[i].lon);
+  return along;
+}
+
+std::vector<int> LegsOf(const SampleRoute& r, LegPart part) {
+  std::vector<int> legs;
+  for (size_t i = 0; i < r.legs.size(); ++i)
+    if (r.legs[i].part == part) legs.push_back(static_cast<int>(i));
+  return legs;
+}
+
+Constraint DrawAltitude(SeededRandom& rnd, AltitudeKind kind, double low, double high) {
+  if (high < low) high = low;
+  return {kind, RoundTo(rnd.Uniform(low, high), 1000), 0};
+}
+
+TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, bool climb) {
+  const SampleRoute& r = *p.route;
+  const std::vector<double> along = AlongNm(r);
+  const int finalLeg = FindLeg(r, r.finalFix);
+  TypedConstraint t;
+  t.leg = leg;
+  const double roll = rnd.Uniform();
+  AltitudeKind kind;
+  if (climb) kind = roll < 0.40 ? AltitudeKind::kBelow : roll < 0.70 ? AltitudeKind::kAbove : AltitudeKind::kAt;
+  // A cap far out would hold the aircraft down past where the FMC plans its
+  // T/C: it would take it for a descent constraint.
+  if (climb && along[static_cast<size_t>(leg)] > kFarthestClimbCapNm) kind = AltitudeKind::kAbove;
+  else kind = roll < 0.34 ? AltitudeKind::kBelow : roll < 0.67 ? AltitudeKind::kAbove : AltitudeKind::kAt;
+  const int top = p.cruiseFt - 1000;
+  if (climb) {
+    const double reach = r.elevationFt + kClimbFtPerNm * along[static_cast<size_t>(leg)];
+    // Held down no lower than a slow climb reaches there: a level-off, not a
+    // climb that has to descend again.
+    const double floor =
+        std::max({5000.0, r.elevationFt + 3000.0, r.elevationFt + kSlowClimbFtPerNm * along[static_cast<size_t>(leg)]});
+    if (kind == AltitudeKind::kBelow) t.constraint = DrawAltitude(rnd, kind, floor, std::min<double>(top, reach));
+    else if (kind == AltitudeKind::kAbove)
+      t.constraint = DrawAltitude(rnd, kind, r.elevationFt + 2000.0, std::min<double>(top, 0.6 * reach));
+    else t.constraint = DrawAltitude(rnd, kind, floor, std::min<double>(top, 0.7 * reach));
+  } else {
+    const double toGo = along[static_cast<size_t>(finalLeg)] - along[static_cast<size_t>(leg)];
+    const double base = r.approachAltitudeFt;
+    if (kind == AltitudeKind::kAbove)
+      t.constraint = DrawAltitude(rnd, kind, base + 1000.0, std::min<double>(top, base + 200.0 * toGo));
+    else if (kind == AltitudeKind::kBelow)
+      t.constraint = DrawAltitude(rnd, kind, std::max(3000.0, base + 180.0 * toGo),
+                                  std::min<double>(top, base + 320.0 * toGo));
+    else
+      t.constraint = DrawAltitude(rnd, kind, std::max(3000.0, base + 180.0 * toGo),
+                                  std::min<double>(top, base + 280.0 * toGo));
+  }
+  // A speed alone, a speed with the altitude, or the altitude alone.
+  const double form = rnd.Uniform();
+  if (form < 0.15) {
+    t.speedOnly = true;
+    t.constraint.speedKt = rnd.Range(22, 25) * 10;
+  } else if (form < 0.35) {
+    t.constraint.speedKt = rnd.Range(22, 25) * 10;
+  } else {
+    t.altitudeOnly = true;
+  }
+  return t;
+}
+
+// Up to two events, each of its own kind, in the order flown.
+std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
+  const SampleRoute& r = *p.route;
+  const double roll = rnd.Uniform();
+  const int count = roll < 0.35 ? 0 : roll < 0.75 ? 1 : 2;
+  const std::vector<EventKind> kinds = {
+      EventKind::kHoldAtFix,      EventKind::kHoldPposCruise, EventKind::kHoldPposDescent,
+      EventKind::kDescentNow,     EventKind::kDirectCruise,   EventKind::kDirectDescent,
+      EventKind::kOffset,         EventKind::kNewCruiseLevel, EventKind::kLegsSpeedCruise,
+      EventKind::kVnavSpeed};
+  const std::vector<int> descentLegs = LegsOf(r, LegPart::kDescent);
+  // The fixes a direct-to in the cruise may name: the descent legs but the
+  // last, before the approach.
+  std::vector<int> aheadLegs(descentLegs.begin(), descentLegs.end() - 1);
+  if (aheadLegs.empty()) aheadLegs = descentLegs;
+  std::vector<CrewEvent> events;
+  auto isHold = [](EventKind k) {
+    return k == EventKind::kHoldAtFix || k == EventKind::kHoldPposCruise || k == EventKind::kHoldPposDescent;
+  };
+  for (int tries = 0; static_cast<int>(events.size()) < count && tries < 20; ++tries) {
+    const EventKind k = Pick(rnd, kinds);
+    bool clash = false;
+    // A direct-to in the cruise could take away the fix of a hold ahead.
+    // A hold at a fix before the descent comes first, before the cruise's events.
+    auto lateral = [](EventKind x) { return x == EventKind::kDirectCruise || x == EventKind::kOffset; };
+    auto early = [&](EventKind x) {
+      return x == EventKind::kHoldAtFix && r.legs[static_cast<size_t>(r.holdLegs.front())].part != LegPart::kDescent;
+    };
+    auto descentOnly = [](EventKind x) { return x == EventKind::kDirectDescent || x == EventKind::kHoldPposDescent; };
+    // DES NOW is asked before the T/D; a change of the route or level in the
+    // cruise may bring the T/D to the aircraft first.
+    auto movesTd = [](EventKind x) {
+      return x == EventKind::kDirectCruise || x == EventKind::kOffset || x == EventKind::kHoldPposCruise ||
+             x == EventKind::kNewCruiseLevel;
+    };
+    auto desNowClash = [&](EventKind a, EventKind b) { return a == EventKind::kDescentNow && movesTd(b); };
+    for (const CrewEvent& e : events)
+      clash = clash || e.kind == k || (isHold(e.kind) && isHold(k)) ||
+              (e.kind == EventKind::kHoldAtFix && lateral(k)) || (k == EventKind::kHoldAtFix && lateral(e.kind)) ||
+              (early(e.kind) && !descentOnly(k)) || (early(k) && !descentOnly(e.kind)) ||
+              desNowClash(e.kind, k) || desNowClash(k, e.kind);
+    if (clash) continue;
+    CrewEvent e;
+    e.kind = k;
+    switch (k) {
+      case EventKind::kHoldAtFix:
+        e.leg = Pick(rnd, r.holdLegs);
+        e.holdMinutes = rnd.Range(2, 5);
+        break;
+      case EventKind::kHoldPposCruise:
+        e.delaySeconds = rnd.Range(10, 40);
+        e.holdMinutes = rnd.Range(2, 5);
+        break;
+      case EventKind::kHoldPposDescent:
+        e.delaySeconds = rnd.Range(20, 90);
+        e.holdMinutes = rnd.Range(2, 4);
+        break;
+      case EventKind::kDescentNow:
+        e.value = rnd.Range(3, 12);
+        break;
+      case EventKind::kDirectCruise:
+        e.delaySeconds = rnd.Range(10, 40);
+        e.leg = Pick(rnd, aheadLegs);
+        break;
+      case EventKind::kDirectDescent:
+        if (r.descentDirectLeg < 0) continue;
+        e.delaySeconds = rnd.Range(0, 10);
+        e.leg = r.descentDirectLeg;
+        break;
+      case EventKind::kOffset:
+        e.delaySeconds = rnd.Range(10, 30);
+        e.value = rnd.Range(1, 9) * (rnd.Chance(0.5) ? -1 : 1);
+        e.holdMinutes = rnd.Range(1, 3);  // flown offset before the direct-to
+        break;
+      case EventKind::kNewCruiseLevel: {
+        const int highest = std::min(MaxAltitudeFt(p.TakeoffWeightLb()), r.ceilingFt - kCruiseEventRoomFt);
+        std::vector<int> levels;
+        for (int d = -4000; d <= 4000; d += 1000) {
+          const int level = p.cruiseFt + d;
+          if (d != 0 && level >= kLowestCruiseFt && level <= highest) levels.push_back(level);
+        }
+        if (levels.empty()) continue;
+        e.delaySeconds = rnd.Range(10, 40);
+        e.value = Pick(rnd, levels);
+        break;
+      }
+      case EventKind::kLegsSpeedCruise:
+        e.delaySeconds = rnd.Range(10, 40);
+        e.leg = Pick(rnd, descentLegs);
+        e.value = rnd.Range(21, 25) * 10;
+        break;
+      case EventKind::kVnavSpeed:
+        e.delaySeconds = rnd.Range(10, 40);
+        e.value = rnd.Range(26, 30) * 10;
+        break;
+    }
+    events.push_back(e);
+  }
+  // In the order flown: the cruise's own events, DES NOW, the hold at a fix
+  // ahead, then the descent's.
+  auto stage = [](EventKind k) {
+    switch (k) {
+      case EventKind::kDescentNow: return 1;
+      case EventKind::kHoldAtFix: return 2;
+      case EventKind::kDirectDescent:
+      case EventKind::kHoldPposDescent: return 3;
+      default: return 0;
+    }
+  };
+  std::stable_sort(events.begin(), events.end(),
+                   [&](const CrewEvent& a, const CrewEvent& b) { return stage(a.kind) < stage(b.kind); });
+  return events;
+}
+
+bool InCruise(EventKind k) {
+  return k == EventKind::kHoldPposCruise || k == EventKind::kDirectCruise || k == EventKind::kOffset ||
+         k == EventKind::kNewCruiseLevel || k == EventKind::kLegsSpeedCruise || k == EventKind::kVnavSpeed;
+}
+
+}  // namespace
+
+const char* EventName(EventKind kind) {
+  switch (kind) {
+    case EventKind::kHoldAtFix: return "hold at a fix";
+    case EventKind::kHoldPposCruise: return "PPOS hold in the cruise";
+    case EventKind::kHoldPposDescent: return "PPOS hold in the descent";
+    case EventKind::kDescentNow: return "DES NOW";
+    case EventKind::kDirectCruise: return "direct-to in the cruise";
+    case EventKind::kDirectDescent: return "direct-to in the descent";
+    case EventKind::kOffset: return "offset";
+    case EventKind::kNewCruiseLevel: return "new CRZ ALT";
+    case EventKind::kLegsSpeedCruise: return "speed on LEGS in the cruise";
+    case EventKind::kVnavSpeed: return "speed on the VNAV page";
+  }
+  return "";
+}
+
+Constraint FlightPlan::ConstraintAt(size_t leg) const {
+  Constraint c = route->legs[leg].published;
+  for (const TypedConstraint& t : constraints) {
+    if (static_cast<size_t>(t.leg) != leg) continue;
+    if (!t.speedOnly) {
+      c.kind = t.constraint.kind;
+      c.altitudeFt = t.constraint.altitudeFt;
+    }
+    if (!t.altitudeOnly) c.speedKt = t.constraint.speedKt;
+  }
+  for (const CrewEvent& e : events)
+    if (e.kind == EventKind::kLegsSpeedCruise && static_cast<size_t>(e.leg) == leg) c.speedKt = e.value;
+  return c;
+}
+
+bool FlightPlan::HasEvent(EventKind kind) const {
+  for (const CrewEvent& e : events)
+    if (e.kind == kind) return true;
+  return false;
+}
+
+int FlightPlan::MaxWindKt() const {
+  int most = 0;
+  for (const WindLayer& w : winds) most = std::max(most, w.speedKt);
+  return most;
+}
+
+int MaxAltitudeFt(double grossWeightLb) {
+  float optimum = 0, maximum = 0;
+  LookupOptMaxAltitude(static_cast<float>(grossWeightLb), kNoTripDistanceNm, &optimum, &maximum, 0);
+  return static_cast<int>(std::lround(maximum)) * 100;
+}
+
+WindLayer WindAt(const FlightPlan& plan, int altitudeFt) {
+  const std::vector<WindLayer>& w = plan.winds;
+  if (altitudeFt <= w.front().altitudeFt) return w.front();
+  for (size_t i = 1; i < w.size(); ++i) {
+    if (altitudeFt > w[i].altitudeFt) continue;
+    const double f = static_cast<double>(altitudeFt - w[i - 1].altitudeFt) / (w[i].altitudeFt - w[i - 1].altitudeFt);
+    return {altitudeFt, w[i - 1].fromDeg, static_cast<int>(std::lround(w[i - 1].speedKt + f * (w[i].speedKt - w[i - 1].speedKt)))};
+  }
+  return w.back();
+}
+
+FlightPlan ComposeFlight(uint64_t seed) {
+  SeededRandom rnd(seed);
+  FlightPlan p;
+  p.seed = seed;
+  const std::vector<SampleRoute>& routes = SampleRoutes();
+  const double routeRoll = rnd.Uniform();
+  p.route = &routes[routeRoll < 0.30 ? 0 : routeRoll < 0.52 ? 1 : routeRoll < 0.78 ? 2 : 3];
+  const SampleRoute& r = *p.route;
+
+  // The weight: the maximum take-off weight, or a load between light and it.
+  // The fuel the FMC adds to the typed zero fuel weight stays within the maximum
+  // (a few gallons short of it: PERF INIT refuses a gross weight a pound over).
+  const double maxFuel = std::floor((kMaxTakeoffWeightLb - kTypedZeroFuelWeightLb) / kFuelLbPerGallon) - kMaxFuelMarginGallons;
+  p.maxTakeoffWeight = rnd.Chance(kMaxWeightShare);
+  p.fuelGallons = p.maxTakeoffWeight ? maxFuel : std::round(rnd.Uniform(kLightestFuelGallons, maxFuel));
+
+  // The temperature.
+  const double isaRoll = rnd.Uniform();
+  p.isaDeviationC = isaRoll < kIsaExtremeShare         ? -kMaxIsaDeviationC
+                    : isaRoll < 2 * kIsaExtremeShare ? kMaxIsaDeviationC
+                                                     : rnd.Range(-kMaxIsaDeviationC + 1, kMaxIsaDeviationC - 1);
+
+  // The events first: a flight with events in the cruise keeps room for them.
+  p.cruiseFt = r.ceilingFt;  // for the new level's draw; set below
+  const bool strongWind = rnd.Chance(kStrongWindShare);
+  std::vector<CrewEvent> events = DrawEvents(rnd, p);
+  bool cruiseEvents = false;
+  for (const CrewEvent& e : events) cruiseEvents = cruiseEvents || InCruise(e.kind);
+  const int ceiling = cruiseEvents ? r.ceilingFt - kCruiseEventRoomFt : r.ceilingFt;
+  p.cruiseFt = rnd.Range(kLowestCruiseFt / 1000, ceiling / 1000) * 1000;
+  // A new level drawn against the ceiling is drawn again against the level.
+  for (CrewEvent& e : events) {
+    if (e.kind != EventKind::kNewCruiseLevel) continue;
+    const int highest = std::min(MaxAltitudeFt(p.TakeoffWeightLb()), r.ceilingFt - kCruiseEventRoomFt);
+    e.value = p.cruiseFt > kLowestCruiseFt ? std::max(kLowestCruiseFt, p.cruiseFt - rnd.Range(1, 4) * 1000)
+                                           : std::min(highest, p.cruiseFt + rnd.Range(1, 4) * 1000);
+    if (e.value == p.cruiseFt) e.value = p.cruiseFt + 1000;
+  }
+  p.events = events;
+
+  // Winds changing with altitude: near the ground, at 5000 ft, half way up and
+  // at the cruise level; the crew enters the last three.
+  const int base = rnd.Range(0, 359);
+  auto turn = [&](int from) { return ((from + rnd.Range(-60, 60)) % 360 + 360) % 360; };
+  const int mid = std::max(6000, RoundTo((5000 + p.cruiseFt) / 2.0, 1000));
+  const int surfaceDir = turn(base), lowDir = turn(base), midDir = turn(base), topDir = turn(base);
+  p.winds = {{0, surfaceDir, rnd.Range(0, 25)},
+             {5000, lowDir, rnd.Range(5, 60)},
+             {mid, midDir, rnd.Range(5, 90)},
+             {p.cruiseFt, topDir, strongWind ? rnd.Range(80, kMaxWindKt) : rnd.Range(5, 79)}};
+
+  // Constraints typed on LEGS, in the climb and the descent.
+  const double countRoll = rnd.Uniform();
+  const int count = countRoll < 0.2 ? 0 : countRoll < 0.45 ? 1 : countRoll < 0.7 ? 2 : countRoll < 0.85 ? 3 : 4;
+  std::vector<int> free = LegsOf(r, LegPart::kClimb);
+  const std::vector<int> descent = LegsOf(r, LegPart::kDescent);
+  free.insert(free.end(), descent.begin(), descent.end());
+  for (int n = 0; n < count && !free.empty(); ++n) {
+    const size_t at = static_cast<size_t>(rnd.Range(0, static_cast<int>(free.size()) - 1));
+    const int leg = free[at];
+    free.erase(free.begin() + static_cast<std::ptrdiff_t>(at));
+    p.constraints.push_back(DrawConstraint(rnd, p, leg, r.legs[static_cast<size_t>(leg)].part == LegPart::kClimb));
+  }
+  std::sort(p.constraints.begin(), p.constraints.end(),
+            [](const TypedConstraint& a, const TypedConstraint& b) { return a.leg < b.leg; });
+  return p;
+}
+
+std::vector<std::string> PlanProblems(const FlightPlan& p) {
+  std::vector<std::string> problems;
+  const SampleRoute& r = *p.route;
+  char text[256];
+  const int maxAltitude = MaxAltitudeFt(p.TakeoffWeightLb());
+  if (p.cruiseFt > maxAltitude) {
+    std::snprintf(text, sizeof text, "cruise level FL%03d above the maximum altitude FL%03d for %.0f lb",
+                  p.cruiseFt / 100, maxAltitude / 100, p.TakeoffWeightLb());
+    problems.push_back(text);
+  }
+  const std::vector<double> along = AlongNm(r);
+  // Each pair of altitude constraints in the same part of the flight.
+  for (size_t i = 0; i < r.legs.size(); ++i) {
+    const Constraint a = p.ConstraintAt(i);
+    if (!a.HasAltitude()) continue;
+    const bool climbA = r.legs[i].part == LegPart::kClimb;
+    if (a.Floor() > p.cruiseFt) {
+      std::snprintf(text, sizeof text, "%s %s lies above the cruise level FL%03d", r.legs[i].name.c_str(),
+                    ConstraintText(a).c_str(), p.cruiseFt / 100);
+      problems.push_back(text);
+    }
+    for (size_t j = i + 1; j < r.legs.size(); ++j) {
+      const Constraint b = p.ConstraintAt(j);
+      // The final fix closes the descent.
+      const bool finalFix = r.legs[j].name == r.finalFix;
+      if (!b.HasAltitude() || (r.legs[j].part == LegPart::kNone && !finalFix)) continue;
+      const bool climbB = r.legs[j].part == LegPart::kClimb;
+      if (climbA != climbB) continue;
+      const double nm = along[j] - along[i];
+      // In the climb the later may not lie below the earlier; in the descent not above.
+      const double need = climbA ? b.Floor() - a.Ceiling() : a.Floor() - b.Ceiling();
+      const double wrongWay = climbA ? a.Floor() - b.Ceiling() : b.Floor() - a.Ceiling();
+      const double steepest = climbA ? kSteepestClimbFtPerNm : kSteepestDescentFtPerNm;
+      if (wrongWay > 0 || need > steepest * nm) {
+        std::snprintf(text, sizeof text, "%s %s and %s %s contradict each other (%.0f ft over %.1f nm)",
+                      r.legs[i].name.c_str(), ConstraintText(a).c_str(), r.legs[j].name.c_str(),
+                      ConstraintText(b).c_str(), wrongWay > 0 ? -wrongWay : need, nm);
+        problems.push_back(text);
+      }
+    }
+  }
+  return problems;
+}
+
+std::string ConstraintEntry(const Constraint& c, bool speedOnly, bool altitudeOnly) {
+  char altitude[16] = "";
+  if (c.altitudeFt >= kTransitionAltitudeFt) std::snprintf(altitude, sizeof altitude, "FL%03d", c.altitudeFt / 100);
+  else std::snprintf(altitude, sizeof altitude, "%d", c.altitudeFt);
+  std::string alt = altitude;
+  if (c.kind == AltitudeKind::kAbove) alt += "A";
+  if (c.kind == AltitudeKind::kBelow) alt += "B";
+  if (speedOnly) return std::to_string(c.speedKt) + "/";
+  if (altitudeOnly || c.speedKt == 0) return alt;
+  return std::to_string(c.speedKt) + "/" + alt;
+}
+
+std::string ConstraintText(const Constraint& c) {
+  std::string text;
+  if (c.HasAltitude()) text = ConstraintEntry(c, false, true);
+  if (c.speedKt) text += (text.empty() ? "" : " ") + std::to_string(c.speedKt) + " KT";
+  return text;
+}
+
+}  // namespace flightgen

@@ -1,0 +1,100 @@
+// One flight a crew could be given in the sample world, composed from a seed:
+// the route, constraints typed on LEGS, the cruise level, the weight, the winds
+// and temperature, and the crew's events in flight. A plan may be refused before
+// it is flown, for the reasons PlanProblems gives.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/flight_generator/sample_routes.h"
+
+namespace flightgen {
+
+// The aircraft (data/aircraft): its own zero fuel weight (PERF INIT takes it as
+// 268.4), the maximum take-off weight, and the fuel's weight. The maximum is
+// the heaviest gross weight PERF INIT accepts, 409.0 (the configuration file
+// allows 412000 lb, which the FMC refuses).
+inline constexpr double kZeroFuelWeightLb = 268393.0;
+inline constexpr double kTypedZeroFuelWeightLb = 268400.0;
+inline constexpr double kMaxTakeoffWeightLb = 409000.0;
+inline constexpr double kFuelLbPerGallon = 6.6993;
+// The lightest load flown: a short trip's fuel and reserves.
+inline constexpr double kLightestFuelGallons = 4500.0;
+inline constexpr int kLowestCruiseFt = 11000;
+inline constexpr int kTransitionAltitudeFt = 18000;
+inline constexpr int kMaxWindKt = 100;
+inline constexpr int kMaxIsaDeviationC = 30;
+
+struct TypedConstraint {
+  int leg = 0;  // index into the route's legs
+  Constraint constraint;
+  bool speedOnly = false, altitudeOnly = false;
+};
+
+struct WindLayer {
+  int altitudeFt = 0;
+  int fromDeg = 0;  // true
+  int speedKt = 0;
+};
+
+enum class EventKind {
+  kHoldAtFix,          // HOLD AT a route fix ahead, then EXIT HOLD
+  kHoldPposCruise,     // HOLD at the present position in the cruise, then EXIT HOLD
+  kHoldPposDescent,    // the same in the descent
+  kDescentNow,         // DES NOW before the T/D
+  kDirectCruise,       // a direct-to a fix ahead in the cruise
+  kDirectDescent,      // a direct-to the fix after the active one, in the descent on the arrival
+  kOffset,             // a lateral offset in the cruise, ended by a direct-to
+  kNewCruiseLevel,     // a new CRZ ALT on the VNAV page
+  kLegsSpeedCruise,    // a speed typed on LEGS at a descent fix, in the cruise
+  kVnavSpeed,          // a speed typed on the VNAV pages (cruise or descent speed)
+};
+const char* EventName(EventKind kind);
+
+struct CrewEvent {
+  EventKind kind = EventKind::kDescentNow;
+  int delaySeconds = 0;     // after its trigger
+  int leg = -1;             // the fix it names (hold, direct-to, LEGS speed; the descent's direct-to: from), -1 none
+  int value = 0;            // the new level (ft), speed (kt), offset (nm, negative left), T/D distance (nm)
+  int holdMinutes = 0;      // in the hold before EXIT HOLD, or flown offset
+};
+
+struct FlightPlan {
+  uint64_t seed = 0;
+  const SampleRoute* route = nullptr;
+  std::vector<TypedConstraint> constraints;
+  int cruiseFt = 0;
+  double fuelGallons = 0;
+  bool maxTakeoffWeight = false;
+  int isaDeviationC = 0;
+  std::vector<WindLayer> winds;  // ascending; the crew enters those from the second on
+  std::vector<CrewEvent> events;
+
+  double TakeoffWeightLb() const { return kZeroFuelWeightLb + fuelGallons * kFuelLbPerGallon; }
+  // The constraint at a leg as flown: the typed one over the published one.
+  Constraint ConstraintAt(size_t leg) const;
+  bool HasEvent(EventKind kind) const;
+  int MaxWindKt() const;
+};
+
+FlightPlan ComposeFlight(uint64_t seed);
+
+// Why the plan cannot be flown as given (empty: it can), from the plan alone:
+// constraints that contradict each other, a level above the maximum altitude for
+// the weight. (A level the route is too short for is judged by the FMC's own
+// predictions, in the scenario, before takeoff.)
+std::vector<std::string> PlanProblems(const FlightPlan& plan);
+
+// The maximum altitude (ft) for a weight, from the FMC's own table.
+int MaxAltitudeFt(double grossWeightLb);
+
+// The wind the sim blows at an altitude (linear between layers).
+WindLayer WindAt(const FlightPlan& plan, int altitudeFt);
+
+// Text for logs: "8000B", "250/", "230/FL200A".
+std::string ConstraintEntry(const Constraint& c, bool speedOnly, bool altitudeOnly);
+std::string ConstraintText(const Constraint& c);
+
+}  // namespace flightgen

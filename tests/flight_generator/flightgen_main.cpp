@@ -1,0 +1,64 @@
+// flightgen: composes the flight of a seed and writes it as a simhost scenario.
+//   flightgen --seed N [--out DIR]
+// Prints the plan, the distance its constraints are read within, the coverage
+// cases it holds and, for a plan refused before flight, each reason ("rejected:").
+// Exit status 0 for a plan to fly, 3 for a refused one (its scenario is written
+// all the same, to be read), 2 for a usage error.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "tests/flight_generator/flight_plan.h"
+#include "tests/flight_generator/scenario_writer.h"
+#include "tests/flight_generator/turn_geometry.h"
+
+namespace {
+
+constexpr int kExitRejected = 3;
+constexpr int kExitUsage = 2;
+
+int Usage() {
+  std::cerr << "usage: flightgen --seed N [--out DIR]\n";
+  return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string seedText;
+  std::filesystem::path out = ".";
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--seed" && i + 1 < argc) seedText = argv[++i];
+    else if (a == "--out" && i + 1 < argc) out = argv[++i];
+    else return Usage();
+  }
+  char* end = nullptr;
+  const unsigned long long seed = std::strtoull(seedText.c_str(), &end, 10);
+  if (seedText.empty() || *end != '\0') return Usage();
+
+  const flightgen::FlightPlan plan = flightgen::ComposeFlight(seed);
+  std::string why;
+  const double approach = flightgen::ConstraintApproachNm(plan, &why);
+  std::cout << "seed " << seed << ": " << flightgen::PlanSummary(plan) << "\n";
+  std::cout << "approach: " << approach << " nm (" << why << ")\n";
+  std::cout << "coverage:";
+  for (const std::string& c : flightgen::CoverageCases(plan)) std::cout << " [" << c << "]";
+  std::cout << "\n";
+  const std::vector<std::string> problems = flightgen::PlanProblems(plan);
+  for (const std::string& p : problems) std::cout << "rejected: " << p << "\n";
+
+  std::error_code ec;
+  std::filesystem::create_directories(out, ec);
+  const std::filesystem::path file = out / (flightgen::FlightName(seed) + ".scn");
+  std::ofstream scenario(file, std::ios::binary | std::ios::trunc);
+  scenario << flightgen::WriteScenario(plan);
+  if (!scenario) {
+    std::cerr << "flightgen: cannot write " << file.string() << "\n";
+    return 1;
+  }
+  std::cout << "scenario: " << file.string() << "\n";
+  return problems.empty() ? 0 : kExitRejected;
+}

@@ -1,0 +1,245 @@
+#include "tests/flight_generator/sample_routes.h"
+
+#include <cmath>
+
+namespace flightgen {
+namespace {
+
+constexpr double kEarthRadiusNm = 3440.065;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRad = kPi / 180.0;
+
+Constraint At(int ft, int kt = 0) { return {AltitudeKind::kAt, ft, kt}; }
+Constraint Above(int ft) { return {AltitudeKind::kAbove, ft, 0}; }
+Constraint Below(int ft, int kt = 0) { return {AltitudeKind::kBelow, ft, kt}; }
+
+// Positions of the sample world's fixes the routes use (data/navdata, and the
+// procedures' own fixes in data/procedures); an altitude leg takes the runway's.
+struct Place {
+  const char* name;
+  double lat, lon;
+};
+constexpr Place kPlaces[] = {
+    {"ELMAA", 47.30, -122.31},      {"SUMMA", 47.05, -122.25},        {"OLM", 46.9714, -122.9024},
+    {"KRATR", 46.20, -122.75},      {"TROUT", 45.90, -122.80},        {"RIVRS", 45.62, -122.90},
+    {"FOXTR", 45.60, -122.75},      {"RW10R", 45.5887, -122.618},     {"BTG", 45.7477, -122.5922},
+    {"ELN", 47.0246, -120.4456},    {"YKM", 46.5703, -120.4447},      {"LAVAA", 46.10, -122.70},
+    {"TUMWA", 47.05, -122.60},      {"PUYAL", 47.18, -122.35},        {"MAPLL", 47.243, -122.207},
+    {"ORCAA", 47.337, -122.2574},   {"RW34R", 47.431156, -122.3079},  {"SEA", 47.4354, -122.3097},
+    {"N46W122", 46.3333, -122.75},  {"KSEA16L", 47.4638, -122.3079},  {"KPDX10R", 45.5887, -122.6180},
+};
+
+SampleLeg Leg(const std::string& name, Constraint published = {}, LegPart part = LegPart::kNone,
+              const std::string& at = "") {
+  const std::string where = at.empty() ? name : at;
+  for (const Place& place : kPlaces)
+    if (where == place.name) return {name, place.lat, place.lon, published, part};
+  return {name, 0.0, 0.0, published, part};
+}
+
+// ILS10R by its BTG transition, with its missed approach.
+std::vector<SampleLeg> Ils10rByBattleGround() {
+  return {Leg("BTG", {}, LegPart::kDescent), Leg("RIVRS", Above(3000), LegPart::kDescent), Leg("FOXTR", At(2000)),
+          Leg("RW10R"), Leg("(1000)", {}, LegPart::kNone, "RW10R"), Leg("BTG")};
+}
+
+// The keys that build a route as the matrix flights do: RTE page 1 (origin,
+// destination, runway), the SID and its transition on DEPARTURES (the SID on
+// 1L, the transition on the key given), ACTIVATE and EXEC; then ARRIVALS (the
+// keys given), EXEC; then the discontinuity the arrival leaves, closed on LEGS
+// page 2 by the leg after it.
+struct RouteKeys {
+  std::string origin, destination, runway;
+  std::string transitionKey, departureLegs;
+  std::string arrivalKeys, arrivalLegs;
+  std::string closingLegKey, closingLeg, discontinuityKey;
+};
+
+std::vector<std::string> BuildLines(const RouteKeys& k) {
+  return {"press KEYPAD RTE",
+          "press KEYPAD " + KeysOf(k.origin) + " 1L",
+          "press KEYPAD " + KeysOf(k.destination) + " 1R",
+          "press KEYPAD " + KeysOf(k.runway) + " 2L",
+          "press KEYPAD DEP_ARR",
+          "press KEYPAD 1L",
+          "expect cdu 0 \"" + k.origin + " DEPARTURES\"",
+          "press KEYPAD 1L",
+          "press KEYPAD " + k.transitionKey,
+          "expect legs RTE1 \"" + k.departureLegs + "\"",
+          "press KEYPAD RTE",
+          "press KEYPAD 6R",
+          "press KEYPAD EXEC",
+          "expect field FmcStateRecord.activeRouteState == 1",
+          "press KEYPAD DEP_ARR",
+          "press KEYPAD 6L",
+          "press KEYPAD 2R",
+          "expect cdu 0 \"" + k.destination + " ARRIVALS\"",
+          "press KEYPAD " + k.arrivalKeys.substr(0, 2),
+          "press KEYPAD " + k.arrivalKeys.substr(3, 2),
+          "expect legs RTE1 \"" + k.arrivalLegs + "\"",
+          "press KEYPAD EXEC",
+          "press KEYPAD LEGS",
+          "press KEYPAD NEXT_PAGE",
+          "press KEYPAD " + k.closingLegKey,
+          "expect field Scratchpad \"" + k.closingLeg + "\"",
+          "press KEYPAD " + k.discontinuityKey,
+          "press KEYPAD EXEC"};
+}
+
+
+// KSEA 16L, SUMMA1 with the OLM transition, OLM5, ILS10R: the demo route.
+SampleRoute SeattleOlympiaPortland() {
+  SampleRoute r;
+  r.name = "KSEA 16L SUMMA1.OLM OLM5 ILS10R KPDX";
+  r.origin = "KSEA";
+  r.runway = "16L";
+  r.lat = 47.4638;
+  r.lon = -122.3079;
+  r.headingTrue = 180;
+  r.elevationFt = 433;
+  r.buildLines = BuildLines({"KSEA", "KPDX", "16L", "2L", "(1000) ELMAA SUMMA OLM", "1L 1R",
+                             "(1000) ELMAA SUMMA OLM KRATR TROUT ---- RIVRS FOXTR RW10R (1000) BTG", "3L", "RIVRS",
+                             "2L"});
+  r.legs = {Leg("(1000)", {}, LegPart::kNone, "KSEA16L"),
+            Leg("ELMAA", {}, LegPart::kClimb),
+            Leg("SUMMA", Above(10000), LegPart::kClimb),
+            Leg("OLM"),
+            Leg("KRATR", Below(11000, 250), LegPart::kDescent),
+            Leg("TROUT", At(6000), LegPart::kDescent),
+            Leg("RIVRS", Above(3000), LegPart::kDescent),
+            Leg("FOXTR", At(2000)),
+            Leg("RW10R"),
+            Leg("(1000)", {}, LegPart::kNone, "RW10R"),
+            Leg("BTG")};
+  r.finalFix = "FOXTR";
+  r.endLegCount = 3;
+  r.approachAltitudeFt = 2000;
+  r.ceilingFt = 21000;
+  r.windLegRow = 2;
+  r.holdLegs = {4, 5};      // KRATR, TROUT
+  r.descentDirectLeg = 5;   // TROUT, then direct RIVRS
+  return r;
+}
+
+// KSEA 16L, SUMMA1 with the YKM transition, then ILS10R by its BTG transition:
+// east to Yakima and a long leg back west with a large turn at RIVRS.
+SampleRoute SeattleYakimaPortland() {
+  SampleRoute r = SeattleOlympiaPortland();
+  r.name = "KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX";
+  r.buildLines = BuildLines({"KSEA", "KPDX", "16L", "3L", "(1000) ELMAA SUMMA ELN YKM", "1R 2R",
+                             "(1000) ELMAA SUMMA ELN YKM ---- BTG RIVRS FOXTR RW10R (1000) BTG", "2L", "BTG", "1L"});
+  r.legs = {Leg("(1000)", {}, LegPart::kNone, "KSEA16L"), Leg("ELMAA", {}, LegPart::kClimb),
+            Leg("SUMMA", Above(10000), LegPart::kClimb), Leg("ELN"), Leg("YKM")};
+  const std::vector<SampleLeg> approach = Ils10rByBattleGround();
+  r.legs.insert(r.legs.end(), approach.begin(), approach.end());
+  r.ceilingFt = 29000;
+  r.holdLegs = {5};         // BTG
+  r.descentDirectLeg = 5;   // BTG, then direct RIVRS
+  return r;
+}
+
+// KPDX 10R, LAVAA1 with the OLM transition, RAINR1, ILS34R: the flight north.
+SampleRoute PortlandOlympiaSeattle() {
+  SampleRoute r;
+  r.name = "KPDX 10R LAVAA1.OLM RAINR1 ILS34R KSEA";
+  r.origin = "KPDX";
+  r.runway = "10R";
+  r.lat = 45.5887;
+  r.lon = -122.6180;
+  r.headingTrue = 80;
+  r.elevationFt = 31;
+  r.buildLines = BuildLines({"KPDX", "KSEA", "10R", "2L", "(1000) BTG LAVAA OLM", "1L 1R",
+                             "(1000) BTG LAVAA OLM TUMWA PUYAL ---- MAPLL ORCAA RW34R", "3L", "MAPLL", "2L"});
+  r.legs = {Leg("(1000)", {}, LegPart::kNone, "KPDX10R"),
+            Leg("BTG", {}, LegPart::kClimb),
+            Leg("LAVAA", Above(10000), LegPart::kClimb),
+            Leg("OLM"),
+            Leg("TUMWA", Below(10000, 250), LegPart::kDescent),
+            Leg("PUYAL", At(6000), LegPart::kDescent),
+            Leg("MAPLL", Above(3000), LegPart::kDescent),
+            Leg("ORCAA", At(2000)),
+            Leg("RW34R")};
+  r.finalFix = "ORCAA";
+  r.endLegCount = 1;
+  r.approachAltitudeFt = 2000;
+  r.ceilingFt = 19000;
+  r.windLegRow = 2;
+  r.holdLegs = {3};         // OLM: the STAR's fixes are not in the navigation database
+  r.descentDirectLeg = 5;   // PUYAL, then direct MAPLL
+  return r;
+}
+
+// KSEA 16L by RTE page 2 alone: SEA, airway V23 to OLM, direct to a
+// latitude/longitude waypoint, direct to BTG; then ILS10R by its BTG transition.
+SampleRoute SeattleAirwayPortland() {
+  SampleRoute r = SeattleOlympiaPortland();
+  r.name = "KSEA 16L SEA V23 OLM N4620.0W12245.0 BTG ILS10R.BTG KPDX";
+  r.buildLines = {
+      "press KEYPAD RTE",
+      "press KEYPAD K S E A 1L",
+      "press KEYPAD K P D X 1R",
+      "press KEYPAD 1 6 L 2L",
+      "press KEYPAD NEXT_PAGE",
+      "press KEYPAD S E A 1R",
+      "expect cdu 0 \"SELECT DESIRED WAYPOINT\"",
+      "press KEYPAD 1R",
+      "press KEYPAD V 2 3 2L",
+      "press KEYPAD O L M 2R",
+      "press KEYPAD N 4 6 2 0 . 0 W 1 2 2 4 5 . 0 3R",
+      "press KEYPAD B T G 4R",
+      "expect legs RTE1 \"SEA OLM N46W122 BTG\"",
+      "press KEYPAD 6R",
+      "press KEYPAD EXEC",
+      "expect field FmcStateRecord.activeRouteState == 1",
+      "press KEYPAD DEP_ARR",
+      "press KEYPAD 6L",
+      "press KEYPAD 2R",
+      "expect cdu 0 \"KPDX ARRIVALS\"",
+      "press KEYPAD 1R",
+      "press KEYPAD 2R",
+      "press KEYPAD EXEC",
+      "expect legs RTE1 \"SEA OLM N46W122 BTG RIVRS FOXTR RW10R (1000) BTG\"",
+  };
+  r.legs = {Leg("SEA"), Leg("OLM", {}, LegPart::kClimb), Leg("N46W122")};
+  const std::vector<SampleLeg> approach = Ils10rByBattleGround();
+  r.legs.insert(r.legs.end(), approach.begin(), approach.end());
+  r.ceilingFt = 21000;
+  r.holdLegs = {3};  // BTG
+  r.descentDirectLeg = -1;  // the turns at BTG and RIVRS: a direct-to cuts miles off the path
+  return r;
+}
+
+}  // namespace
+
+const std::vector<SampleRoute>& SampleRoutes() {
+  static const std::vector<SampleRoute> routes = {SeattleOlympiaPortland(), SeattleYakimaPortland(),
+                                                  PortlandOlympiaSeattle(), SeattleAirwayPortland()};
+  return routes;
+}
+
+std::string KeysOf(const std::string& text) {
+  std::string keys;
+  for (char c : text) keys += std::string(keys.empty() ? "" : " ") + c;
+  return keys;
+}
+
+int FindLeg(const SampleRoute& route, const std::string& name) {
+  for (size_t i = 0; i < route.legs.size(); ++i)
+    if (route.legs[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
+  const double p1 = lat1 * kRad, p2 = lat2 * kRad, dp = p2 - p1, dl = (lon2 - lon1) * kRad;
+  const double a = std::sin(dp / 2) * std::sin(dp / 2) + std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
+  return 2.0 * kEarthRadiusNm * std::asin(std::sqrt(std::fmin(1.0, a)));
+}
+
+double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
+  const double p1 = lat1 * kRad, p2 = lat2 * kRad, dl = (lon2 - lon1) * kRad;
+  const double y = std::sin(dl) * std::cos(p2);
+  const double x = std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl);
+  return std::fmod(std::atan2(y, x) / kRad + 360.0, 360.0);
+}
+
+}  // namespace flightgen

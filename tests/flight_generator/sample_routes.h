@@ -1,0 +1,64 @@
+// The routes a generated flight may take in the sample world, each as the crew
+// builds it on the CDU (the keys of the matrix flights that fly it), with its
+// legs as they stand before departure: positions as in data/navdata and
+// data/procedures, and the procedures' own constraints.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace flightgen {
+
+enum class AltitudeKind { kNone, kAt, kAbove, kBelow };
+
+struct Constraint {
+  AltitudeKind kind = AltitudeKind::kNone;
+  int altitudeFt = 0;
+  int speedKt = 0;  // 0 none
+  bool HasAltitude() const { return kind != AltitudeKind::kNone; }
+  // The lowest and highest altitude it allows.
+  int Floor() const { return kind == AltitudeKind::kAt || kind == AltitudeKind::kAbove ? altitudeFt : 0; }
+  int Ceiling() const { return kind == AltitudeKind::kAt || kind == AltitudeKind::kBelow ? altitudeFt : 99999; }
+};
+
+// Where on the route a crew may type a constraint.
+enum class LegPart { kNone, kClimb, kDescent };
+
+struct SampleLeg {
+  std::string name;
+  double lat = 0, lon = 0;  // an altitude leg: where its course starts (the runway)
+  Constraint published;
+  LegPart part = LegPart::kNone;
+};
+
+struct SampleRoute {
+  std::string name;
+  std::string origin, runway;
+  double lat = 0, lon = 0, headingTrue = 0;  // parked on the runway
+  int elevationFt = 0;
+  std::vector<std::string> buildLines;  // the keys (and their checks) that build and activate it
+  std::vector<SampleLeg> legs;          // leg 1 first
+  std::string finalFix;                 // where the path check ends
+  int endLegCount = 0;                  // the flight is over once no more legs remain
+  int approachAltitudeFt = 0;           // the MCP altitude of the descent (RESET MCP ALT)
+  int ceilingFt = 0;                    // the highest level tried on it (the FMC's T/C and T/D judge)
+  int windLegRow = 0;                   // the RTE DATA row of the leg whose wind page is filled
+  std::vector<int> holdLegs;            // fixes of the navigation database a crew may be told to hold at
+  // The leg whose becoming leg 1 (its fix still far off) is the moment of a
+  // direct-to the next fix in the descent, where the leg after it runs on
+  // nearly straight; -1 where no such direct-to is given.
+  int descentDirectLeg = -1;
+};
+
+const std::vector<SampleRoute>& SampleRoutes();
+
+// The CDU keys that type a text: "FL230" gives "F L 2 3 0".
+std::string KeysOf(const std::string& text);
+
+// The index of the leg with this name (first), or -1.
+int FindLeg(const SampleRoute& route, const std::string& name);
+// Great-circle distance and initial course.
+double DistanceNm(double lat1, double lon1, double lat2, double lon2);
+double CourseDeg(double lat1, double lon1, double lat2, double lon2);
+
+}  // namespace flightgen

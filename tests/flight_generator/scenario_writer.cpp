@@ -1,0 +1,399 @@
+#include "tests/flight_generator/scenario_writer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "tests/flight_generator/crew_tolerances.h"
+#include "tests/flight_generator/turn_geometry.h"
+
+namespace flightgen {
+namespace {
+
+// Sim tokens and CDU/MCP settings the scenarios of the matrix use.
+constexpr const char* kFlapsToken = "329";      // flaps handle: 2731 flaps 5, 0 up
+constexpr const char* kGearToken = "333";       // gear handle: 16383 down, 0 up
+constexpr const char* kSpeedbrakeToken = "326";  // 8192 the flight detent
+constexpr const char* kOnGroundToken = "60";
+constexpr int kFlaps5 = 2731, kGearDown = 16383, kSpeedbrakeFlight = 8192;
+// The rotation speed of the matrix flights at their 308600 lb, grown with the
+// square root of the weight; V2 10 kt above it.
+constexpr double kRotationKtAtReference = 145.0, kReferenceWeightLb = 308600.0;
+constexpr int kV2AboveRotationKt = 10;
+// The wind above the cruise level is the cruise level's.
+constexpr int kTopWindLayerFt = 45000;
+// The FMC's T/D at least this far after its T/C, or the level is too high for
+// the route: a cruise of about a minute and a half, or of about four minutes
+// when the crew has work to do in the cruise (its events come within a minute
+// of the T/C; a hold there lasts minutes).
+constexpr int kShortestCruiseNm = 10;
+constexpr int kShortestCruiseWithEventsNm = 30;
+
+std::string AltitudeKeys(int ft) {
+  char text[16];
+  if (ft >= 10000) std::snprintf(text, sizeof text, "FL%03d", ft / 100);
+  else std::snprintf(text, sizeof text, "%d", ft);
+  return KeysOf(text);
+}
+
+std::string WindKeys(const WindLayer& w) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%03d/%d", w.fromDeg, w.speedKt);
+  return KeysOf(text);
+}
+
+class Script {
+ public:
+  void Line(const std::string& line) { out_ << line << "\n"; }
+  template <typename... A>
+  void Linef(const char* format, A... args) {
+    char text[512];
+    std::snprintf(text, sizeof text, format, args...);
+    out_ << text << "\n";
+  }
+  void Comment(const std::string& text) { out_ << "# " << text << "\n"; }
+  std::string Text() const { return out_.str(); }
+
+ private:
+  std::ostringstream out_;
+};
+
+void WaitForNoMessage(Script& s) { s.Line("advance until FmcStateRecord.messageShown == 0 within 1min"); }
+
+// The fix picked up from its LEGS line (a procedure's fix is in no database a
+// typed name would be found in), then put on leg 1.
+void DirectTo(Script& s, const std::string& fix) {
+  WaitForNoMessage(s);
+  s.Line("press KEYPAD LEGS");
+  s.Line("press-leg KEYPAD RTE1 " + fix + " L");
+  s.Line("expect field Scratchpad \"" + fix + "\"");
+  s.Line("press KEYPAD LEGS");
+  s.Line("press KEYPAD 1L");
+  s.Line("press KEYPAD EXEC");
+  s.Line("expect field RTE1.leg[1].name \"" + fix + "\"");
+}
+
+void FlyHoldAndExit(Script& s, int minutes) {
+  s.Line("advance until RTE1.leg[1].isHold == 1 within 30min");
+  s.Linef("advance %dmin", minutes);
+  WaitForNoMessage(s);
+  s.Line("press KEYPAD HOLD");
+  s.Line("expect cdu 12 \"EXIT HOLD >\"");
+  s.Line("press KEYPAD 6R");
+  s.Line("press KEYPAD EXEC");
+  s.Line("advance until RTE1.leg[1].isHold == 0 within 15min");
+}
+
+void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
+  const SampleRoute& r = *p.route;
+  const std::string fix = e.leg >= 0 ? r.legs[static_cast<size_t>(e.leg)].name : "";
+  s.Line("");
+  s.Comment(std::string("Crew event: ") + EventName(e.kind) + ".");
+  switch (e.kind) {
+    case EventKind::kHoldAtFix: {
+      // From the leg before the fix, the fix on LEGS page 1.
+      s.Linef("advance until RTE1.legCount <= %d within 60min", static_cast<int>(r.legs.size()) - (e.leg - 1));
+      WaitForNoMessage(s);
+      s.Line("press KEYPAD HOLD");
+      s.Line("press KEYPAD " + KeysOf(fix) + " 6L");
+      s.Line("expect field Scratchpad \"HOLD AT " + fix + "\"");
+      s.Line("press-leg KEYPAD RTE1 " + fix + " L");
+      s.Line("press KEYPAD EXEC");
+      FlyHoldAndExit(s, e.holdMinutes);
+      break;
+    }
+    case EventKind::kHoldPposCruise:
+    case EventKind::kHoldPposDescent:
+      if (e.kind == EventKind::kHoldPposDescent) s.Line("advance until FmcStateRecord.vnavPhase == 3 within 60min");
+      s.Linef("advance %ds", e.delaySeconds);
+      WaitForNoMessage(s);
+      s.Line("press KEYPAD HOLD");
+      s.Line("expect cdu 12 \"PPOS >\"");
+      s.Line("press KEYPAD 6R");
+      s.Line("press KEYPAD EXEC");
+      FlyHoldAndExit(s, e.holdMinutes);
+      break;
+    case EventKind::kDescentNow:
+      s.Linef("advance until SystemsRecord.todDistance <= %d within 60min", e.value);
+      WaitForNoMessage(s);
+      s.Linef("mcp altitude %d", r.approachAltitudeFt);
+      s.Line("press KEYPAD VNAV");
+      s.Line("press KEYPAD NEXT_PAGE");
+      s.Line("expect cdu 12 \"DES NOW >\"");
+      s.Line("press KEYPAD 6R");
+      s.Line("press KEYPAD EXEC");
+      break;
+    case EventKind::kDirectCruise:
+      s.Linef("advance %ds", e.delaySeconds);
+      DirectTo(s, fix);
+      break;
+    case EventKind::kDirectDescent:
+      // Direct to the fix after the active one, as ATC clears a descending
+      // aircraft on the arrival: its name picked up from LEGS line 2, soon
+      // after the route's chosen fix became leg 1 (still far off: a direct-to,
+      // not a sequencing, to the checker).
+      s.Line("advance until FmcStateRecord.vnavPhase == 3 within 60min");
+      s.Linef("advance until RTE1.legCount <= %d within 60min", static_cast<int>(r.legs.size()) - e.leg);
+      s.Linef("advance %ds", e.delaySeconds);
+      WaitForNoMessage(s);
+      s.Line("press KEYPAD LEGS");
+      s.Line("press KEYPAD 2L");
+      s.Line("press KEYPAD 1L");
+      s.Line("press KEYPAD EXEC");
+      s.Line("expect field Scratchpad \"\"");
+      break;
+    case EventKind::kOffset: {
+      s.Linef("advance %ds", e.delaySeconds);
+      WaitForNoMessage(s);
+      s.Line("press KEYPAD RTE");
+      char offset[16];
+      std::snprintf(offset, sizeof offset, "%c%02d", e.value < 0 ? 'L' : 'R', std::abs(e.value));
+      s.Line("press KEYPAD " + KeysOf(offset) + " 6R");
+      s.Line("press KEYPAD EXEC");
+      s.Line("expect field RTE1.offset != 0");
+      s.Linef("advance %dmin", e.holdMinutes);
+      WaitForNoMessage(s);
+      s.Line("press KEYPAD RTE");
+      s.Line("press KEYPAD 0 6R");
+      s.Line("press KEYPAD EXEC");
+      s.Line("expect field RTE1.offset == 0");
+      break;
+    }
+    case EventKind::kNewCruiseLevel:
+      s.Linef("advance %ds", e.delaySeconds);
+      WaitForNoMessage(s);
+      s.Linef("mcp altitude %d", e.value);
+      s.Line("press KEYPAD VNAV");
+      s.Line("expect cdu 0 \"CRZ\"");
+      s.Line("press KEYPAD F L " + KeysOf(std::to_string(e.value / 100)) + " 1L");
+      s.Line("press KEYPAD EXEC");
+      s.Linef("expect field PerfRecord.cruiseAltitude == %d", e.value);
+      break;
+    case EventKind::kLegsSpeedCruise:
+      s.Linef("advance %ds", e.delaySeconds);
+      WaitForNoMessage(s);
+      s.Line("press KEYPAD LEGS");
+      s.Line("press KEYPAD " + KeysOf(std::to_string(e.value) + "/"));
+      s.Line("press-leg KEYPAD RTE1 " + fix + " R");
+      s.Line("press KEYPAD EXEC");
+      s.Line("expect field Scratchpad \"\"");
+      break;
+    case EventKind::kVnavSpeed:
+      s.Linef("advance %ds", e.delaySeconds);
+      WaitForNoMessage(s);
+      s.Line("press KEYPAD VNAV");
+      s.Line("expect cdu 0 \"CRZ\"");
+      s.Line("press KEYPAD " + KeysOf(std::to_string(e.value)) + " 2L");
+      s.Line("press KEYPAD EXEC");
+      s.Line("expect field Scratchpad \"\"");
+      break;
+  }
+}
+
+bool CruiseStageEvent(EventKind k) {
+  return k == EventKind::kHoldPposCruise || k == EventKind::kDirectCruise || k == EventKind::kOffset ||
+         k == EventKind::kNewCruiseLevel || k == EventKind::kLegsSpeedCruise || k == EventKind::kVnavSpeed;
+}
+
+}  // namespace
+
+std::string FlightName(uint64_t seed) { return "flight-gen-" + std::to_string(seed); }
+
+std::string PlanSummary(const FlightPlan& p) {
+  std::ostringstream o;
+  o << p.route->name << ", FL" << p.cruiseFt / 100 << ", " << static_cast<long>(std::lround(p.TakeoffWeightLb()))
+    << " lb" << (p.maxTakeoffWeight ? " (maximum take-off weight)" : "") << ", ISA" << (p.isaDeviationC >= 0 ? "+" : "")
+    << p.isaDeviationC << ", winds";
+  for (const WindLayer& w : p.winds) o << " " << w.altitudeFt << "ft " << w.fromDeg << "/" << w.speedKt;
+  o << ", constraints:";
+  if (p.constraints.empty()) o << " none";
+  for (const TypedConstraint& t : p.constraints)
+    o << " " << p.route->legs[static_cast<size_t>(t.leg)].name << " "
+      << ConstraintEntry(t.constraint, t.speedOnly, t.altitudeOnly);
+  o << ", events:";
+  if (p.events.empty()) o << " none";
+  for (const CrewEvent& e : p.events) {
+    o << " [" << EventName(e.kind);
+    if (e.leg >= 0)
+      o << (e.kind == EventKind::kDirectDescent ? " once leg 1 is " : " ") << p.route->legs[static_cast<size_t>(e.leg)].name;
+    if (e.value) o << " " << e.value;
+    o << "]";
+  }
+  return o.str();
+}
+
+const std::vector<std::string>& CoverageNames() {
+  static const std::vector<std::string> names = {
+      "turn over 90 deg at a constrained fix", "AT OR BELOW in the climb", "hold", "direct-to in the descent",
+      "speed on LEGS in the cruise",           "winds 80-100 kt",          "ISA-30", "ISA+30",
+      "maximum take-off weight"};
+  return names;
+}
+
+std::vector<std::string> CoverageCases(const FlightPlan& p) {
+  const std::vector<std::string>& n = CoverageNames();
+  std::vector<std::string> cases;
+  if (HasLargeTurnAtConstrainedFix(p)) cases.push_back(n[0]);
+  for (const TypedConstraint& t : p.constraints) {
+    if (p.route->legs[static_cast<size_t>(t.leg)].part == LegPart::kClimb && !t.speedOnly &&
+        t.constraint.kind == AltitudeKind::kBelow) {
+      cases.push_back(n[1]);
+      break;
+    }
+  }
+  if (p.HasEvent(EventKind::kHoldAtFix) || p.HasEvent(EventKind::kHoldPposCruise) ||
+      p.HasEvent(EventKind::kHoldPposDescent))
+    cases.push_back(n[2]);
+  if (p.HasEvent(EventKind::kDirectDescent)) cases.push_back(n[3]);
+  if (p.HasEvent(EventKind::kLegsSpeedCruise)) cases.push_back(n[4]);
+  if (p.MaxWindKt() >= 80) cases.push_back(n[5]);
+  if (p.isaDeviationC == -kMaxIsaDeviationC) cases.push_back(n[6]);
+  if (p.isaDeviationC == kMaxIsaDeviationC) cases.push_back(n[7]);
+  if (p.maxTakeoffWeight) cases.push_back(n[8]);
+  return cases;
+}
+
+std::string WriteScenario(const FlightPlan& p) {
+  const SampleRoute& r = *p.route;
+  Script s;
+  s.Comment("A generated flight (seed " + std::to_string(p.seed) + "): " + PlanSummary(p) + ".");
+  std::string why;
+  const double approach = ConstraintApproachNm(p, &why);
+  char line[256];
+  std::snprintf(line, sizeof line, "Constraints are read within %.1f nm of their fixes (%s).", approach, why.c_str());
+  s.Comment(line);
+  s.Line("load acsys");
+  s.Line("load fmcore");
+  s.Line("open acsys AT as AT_CAPT");
+  s.Line("open fmcore CDU as CDU");
+  s.Line("open fmcore Keyboard as KEYPAD");
+  s.Line("watch finite on");
+  s.Linef("terrain %d", r.elevationFt);
+  s.Line("clock 120 16:00");
+  s.Linef("isa %d", p.isaDeviationC);
+  for (const WindLayer& w : p.winds) s.Linef("wind %d %d %d", w.altitudeFt, w.fromDeg, w.speedKt);
+  s.Linef("wind %d %d %d", kTopWindLayerFt, p.winds.back().fromDeg, p.winds.back().speedKt);
+  // A quarter of the fuel in each wing, half in the centre, as the matrix loads it.
+  s.Linef("aircraft fuel %.0f %.0f %.0f", p.fuelGallons / 4, p.fuelGallons / 2, p.fuelGallons / 4);
+  s.Linef("token %s %d", kFlapsToken, kFlaps5);
+  s.Linef("token %s %d", kGearToken, kGearDown);
+  s.Line("set AutothrottleArmRecord.autothrottleArmLeft 1");
+  s.Line("set AutothrottleArmRecord.autothrottleArmRight 1");
+  s.Linef("aircraft ground %.4f %.4f %.0f", r.lat, r.lon, r.headingTrue);
+  s.Line("advance 5s");
+  s.Line("flight-record start RTE1");
+
+  s.Line("");
+  s.Comment("PERF INIT: the aircraft's own zero fuel weight, 10.0 reserves, CI 80, the cruise level.");
+  s.Line("press KEYPAD INIT_REF");
+  s.Line("expect cdu 0 \"PERF INIT\"");
+  s.Line("press KEYPAD 2 6 8 . 4 3L");
+  s.Line("press KEYPAD 1 0 4L");
+  s.Line("press KEYPAD 8 0 2R");
+  s.Line("press KEYPAD F L " + KeysOf(std::to_string(p.cruiseFt / 100)) + " 1R");
+  s.Linef("expect field PerfRecord.cruiseAltitude == %d", p.cruiseFt);
+
+  s.Line("");
+  s.Comment("The route: " + r.name + ".");
+  for (const std::string& l : r.buildLines) s.Line(l);
+
+  if (!p.constraints.empty()) {
+    s.Line("");
+    s.Comment("Constraints typed on LEGS.");
+  }
+  for (const TypedConstraint& t : p.constraints) {
+    const std::string& fix = r.legs[static_cast<size_t>(t.leg)].name;
+    s.Line("press KEYPAD LEGS");
+    s.Line("press KEYPAD " + KeysOf(ConstraintEntry(t.constraint, t.speedOnly, t.altitudeOnly)));
+    s.Line("press-leg KEYPAD RTE1 " + fix + " R");
+    s.Line("press KEYPAD EXEC");
+    s.Line("expect field Scratchpad \"\"");
+    if (!t.speedOnly) s.Linef("expect field RTE1.leg[%d].altitude == %d", t.leg + 1, t.constraint.altitudeFt);
+    if (!t.altitudeOnly) s.Linef("expect field RTE1.leg[%d].speed == %d", t.leg + 1, t.constraint.speedKt);
+  }
+
+  s.Line("");
+  s.Comment("The forecast winds at 5000 ft, half way up and at the cruise level, copied to every leg.");
+  s.Line("press KEYPAD LEGS");
+  s.Line("press KEYPAD 6R");
+  s.Linef("press KEYPAD %dR", r.windLegRow);
+  s.Line("expect cdu 0 \"WIND\"");
+  for (size_t i = 1; i < p.winds.size(); ++i) s.Line("press KEYPAD " + AltitudeKeys(p.winds[i].altitudeFt) + " 1L");
+  // The lowest entry on 4R, each higher one a line up.
+  for (size_t i = 1; i < p.winds.size(); ++i) s.Linef("press KEYPAD %s %dR", WindKeys(p.winds[i]).c_str(), 5 - static_cast<int>(i));
+  s.Line("expect field Scratchpad \"\"");
+  s.Line("press KEYPAD EXEC");
+  s.Linef("expect field RTE1.leg[%d].winds[%d].altitude == %d", r.windLegRow, static_cast<int>(p.winds.size()) - 2,
+          p.cruiseFt);
+
+  s.Line("");
+  s.Comment("The plan as the FMC predicts it: a level the route is too short for is refused here.");
+  s.Line("advance 2s");
+  bool cruiseEvents = false;
+  for (const CrewEvent& e : p.events) cruiseEvents = cruiseEvents || CruiseStageEvent(e.kind);
+  const int shortest = cruiseEvents ? kShortestCruiseWithEventsNm : kShortestCruiseNm;
+  s.Linef("plan reject-if PerfRecord.todDistance < PerfRecord.tocDistance + %d \"cruise level FL%03d: the FMC's T/D "
+          "lies less than %d nm after its T/C%s\"",
+          shortest, p.cruiseFt / 100, shortest, cruiseEvents ? ", too short for the crew's events in the cruise" : "");
+  s.Line("press KEYPAD LEGS");
+  s.Line("flight-record legs");
+
+  s.Line("");
+  s.Comment("The crew's standing answers, each at least 3 s after what it answers.");
+  s.Linef("crew answer \"RESET MCP ALT\" after %ds do mcp altitude %d then press KEYPAD CLR", kCrewAnswerSeconds,
+          r.approachAltitudeFt);
+  s.Linef("crew answer \"DRAG REQUIRED\" after %ds do token %s %d then press KEYPAD CLR", kCrewAnswerSeconds,
+          kSpeedbrakeToken, kSpeedbrakeFlight);
+  s.Linef("crew answer other after %ds do press KEYPAD CLR", kCrewAnswerSeconds);
+  s.Linef("crew when %s > 0 and SystemsRecord.verticalDeviation <= 0 after %ds do token %s 0", kSpeedbrakeToken,
+          kCrewAnswerSeconds, kSpeedbrakeToken);
+
+  const double rotation = kRotationKtAtReference * std::sqrt(p.TakeoffWeightLb() / kReferenceWeightLb);
+  s.Line("");
+  s.Comment("The MCP, TO/GA, the takeoff; gear up after liftoff and flaps up in the climb.");
+  s.Linef("mcp speed %.0f", std::ceil(rotation) + kV2AboveRotationKt);
+  s.Linef("mcp altitude %d", p.cruiseFt);
+  s.Line("mcp lnav");
+  s.Line("mcp vnav");
+  s.Line("mcp toga");
+  s.Linef("aircraft takeoff %.0f", std::ceil(rotation));
+  s.Linef("advance until %s == 0 within 90s", kOnGroundToken);
+  s.Line("advance until AutoflightRecord.rollMode == 3 within 1min");
+  s.Linef("token %s 0", kGearToken);
+  s.Line("advance until AutoflightRecord.pitchMode == 4 within 1min");
+  s.Line("advance until aircraft.altitude >= 3000 within 3min");
+  s.Linef("token %s 0", kFlapsToken);
+  s.Line("advance until FmcStateRecord.vnavPhase == 2 within 30min");
+  for (const CrewEvent& e : p.events) WriteEvent(s, p, e);
+
+  s.Line("");
+  s.Comment("On to the approach, past the final fix.");
+  s.Linef("advance until RTE1.legCount <= %d within 90min", r.endLegCount);
+  s.Line("advance 20s");
+  s.Line("flight-record stop");
+  s.Line("flight-record summary");
+  s.Line("flight-record log " + FlightName(p.seed) + ".csv");
+  s.Line("flight-record picture " + FlightName(p.seed) + ".png");
+
+  s.Line("");
+  s.Comment("Every check of the flight matrix at the crew's tolerances (tests/flight_generator/crew_tolerances.h).");
+  const bool descentNow = p.HasEvent(EventKind::kDescentNow);
+  s.Line("expect flight phases 0 1 2 3");
+  s.Linef("expect flight engage lnav below %d", kLnavEngageBelowFt);
+  s.Linef("expect flight engage vnav below %d", kVnavEngageBelowFt);
+  // A new level leaves the first one on purpose.
+  if (!p.HasEvent(EventKind::kNewCruiseLevel)) s.Linef("expect flight cruise-hold %d after 1min", kCruiseHoldFt);
+  // The T/D published 20 nm ahead is the one flown unless the crew changed the
+  // plan in the cruise or asked DES NOW.
+  if (!cruiseEvents && !descentNow) s.Linef("expect flight td-within %g", kTdWithinNm);
+  s.Linef("expect flight deviation %d from %gnm-after-td to %s", kPathDeviationFt, kPathCheckAfterTdNm,
+          r.finalFix.c_str());
+  s.Linef("expect flight constraints at %d wrong-side %d approach %.1f", kAtConstraintFt, kWrongSideFt, approach);
+  s.Linef("expect flight cas-below %d %d", kSpeedLimitAltitudeFt, kSpeedLimitKt);
+  s.Linef("expect flight cas-at-speed-constraints %d approach %.1f", kSpeedConstraintMarginKt, approach);
+  // The time predicted at the T/C holds while nothing changes the plan.
+  if (p.events.empty()) s.Linef("expect flight eta %s %dmin", r.finalFix.c_str(), kEtaMinutes);
+  return s.Text();
+}
+
+}  // namespace flightgen

@@ -1,0 +1,139 @@
+#include "tests/flight_generator/turn_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "tests/flight_generator/crew_tolerances.h"
+
+namespace flightgen {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kBankLimitDeg = 25.0;   // the autopilot's bank limit in LNAV
+constexpr double kGravityFtPerS2 = 32.174;
+constexpr double kFtPerSecondPerKt = 1.68781;
+constexpr double kFtPerNm = 6076.12;
+constexpr double kStandardSeaLevelK = 288.15;
+// TAS grows with altitude by about 2 % a thousand feet over CAS.
+constexpr double kTasGrowthPerFt = 0.02 / 1000.0;
+// The speeds the aircraft flies where no constraint limits it: the restriction
+// below 10000 ft, the economy climb and descent above.
+constexpr double kBelowLimitKt = 250.0;
+constexpr double kAboveLimitKt = 320.0;
+constexpr int kLargeTurnDeg = 90;
+// LNAV sequences a fly-by fix this far before the arc's tangent point.
+constexpr double kSequencingLeadNm = 0.6;
+constexpr double kSlowestGroundSpeedKt = 100.0;
+// The steepest the aircraft climbs (light) and the 3-degree path it descends on,
+// to bound its altitude at a fix with no ceiling of its own.
+constexpr double kSteepestClimbFtPerNm = 900.0;
+constexpr double kPathFtPerNm = 320.0;
+
+double TurnDeg(double inCourse, double outCourse) {
+  double d = std::fabs(outCourse - inCourse);
+  return d > 180.0 ? 360.0 - d : d;
+}
+
+// The highest the aircraft may be at a fix: an AT or AT OR BELOW holds it there;
+// elsewhere the steepest climb from the runway, or the path down to the final fix.
+int HighestThere(const FlightPlan& plan, size_t leg, const Constraint& c) {
+  const SampleRoute& r = *plan.route;
+  if (c.kind == AltitudeKind::kAt || c.kind == AltitudeKind::kBelow) return c.altitudeFt;
+  double along = 0.0, toGo = 0.0;
+  const int finalLeg = FindLeg(r, r.finalFix);
+  for (size_t i = 1; i < r.legs.size(); ++i) {
+    const double d = DistanceNm(r.legs[i - 1].lat, r.legs[i - 1].lon, r.legs[i].lat, r.legs[i].lon);
+    if (i <= leg) along += d;
+    else if (static_cast<int>(i) <= finalLeg) toGo += d;
+  }
+  const double highest = r.legs[leg].part == LegPart::kClimb ? r.elevationFt + kSteepestClimbFtPerNm * along
+                                                              : r.approachAltitudeFt + kPathFtPerNm * toGo;
+  return std::max(c.altitudeFt, static_cast<int>(highest));
+}
+
+double RadiusNm(double speedKt) {
+  const double v = speedKt * kFtPerSecondPerKt;
+  return v * v / (kGravityFtPerS2 * std::tan(kBankLimitDeg * kPi / 180.0)) / kFtPerNm;
+}
+
+// LNAV begins the turn where the arc at its TAS radius meets the inbound course,
+// plus a lead; over the ground the arc is tighter into a headwind. The nearest
+// the path comes to the fix: on the arc, or on the outbound line after it.
+double InsideNm(double turnDeg, double tasKt, double windKt) {
+  const double half = turnDeg * kPi / 360.0;
+  const double lead = RadiusNm(tasKt) * std::tan(half) + kSequencingLeadNm;
+  const double r = RadiusNm(std::max(tasKt - windKt, kSlowestGroundSpeedKt));
+  // The fix at the origin, inbound along +x, the turn to the left (+y) from
+  // (-lead, 0) about (-lead, r).
+  const double turn = turnDeg * kPi / 180.0;
+  double nearest = std::hypot(lead, 0.0);
+  constexpr int kSteps = 360;
+  double x = -lead, y = 0.0;
+  for (int i = 1; i <= kSteps; ++i) {
+    const double a = turn * i / kSteps;
+    x = -lead + r * std::sin(a);
+    y = r - r * std::cos(a);
+    nearest = std::min(nearest, std::hypot(x, y));
+  }
+  // The outbound line from the arc's end: the foot of the perpendicular from
+  // the fix, when it lies ahead.
+  const double ux = std::cos(turn), uy = std::sin(turn);
+  const double ahead = -(x * ux + y * uy);
+  if (ahead > 0) nearest = std::min(nearest, std::hypot(x + ahead * ux, y + ahead * uy));
+  return nearest;
+}
+
+}  // namespace
+
+std::vector<FixTurn> ConstrainedFixTurns(const FlightPlan& plan) {
+  const SampleRoute& r = *plan.route;
+  std::vector<FixTurn> turns;
+  for (size_t i = 1; i + 1 < r.legs.size(); ++i) {
+    const Constraint c = plan.ConstraintAt(i);
+    if (!c.HasAltitude() && c.speedKt == 0) continue;
+    const SampleLeg &a = r.legs[i - 1], &b = r.legs[i], &n = r.legs[i + 1];
+    FixTurn t;
+    t.leg = static_cast<int>(i);
+    t.turnDeg = TurnDeg(CourseDeg(a.lat, a.lon, b.lat, b.lon), CourseDeg(b.lat, b.lon, n.lat, n.lon));
+    const int altitude = std::min(HighestThere(plan, i, c), plan.cruiseFt);
+    double cas = altitude < kSpeedLimitAltitudeFt ? kBelowLimitKt : kAboveLimitKt;
+    if (c.speedKt) cas = std::min<double>(cas, c.speedKt);
+    const double tas = cas * (1.0 + kTasGrowthPerFt * altitude) *
+                       std::sqrt((kStandardSeaLevelK + plan.isaDeviationC) / kStandardSeaLevelK);
+    const double wind = WindAt(plan, altitude).speedKt;
+    t.groundSpeedKt = tas + wind;
+    t.insideNm = InsideNm(t.turnDeg, tas, wind);
+    turns.push_back(t);
+  }
+  return turns;
+}
+
+double ConstraintApproachNm(const FlightPlan& plan, std::string* why) {
+  double approach = kConstraintApproachNm;
+  *why = "no turn needs more";
+  for (const FixTurn& t : ConstrainedFixTurns(plan)) {
+    const double need = std::ceil(t.insideNm * 10.0) / 10.0;
+    if (need <= approach) continue;
+    approach = need;
+    char text[160];
+    std::snprintf(text, sizeof text, "%s: a turn of %.0f deg at up to %.0f kt ground speed passes %.2f nm inside",
+                  plan.route->legs[static_cast<size_t>(t.leg)].name.c_str(), t.turnDeg, t.groundSpeedKt, t.insideNm);
+    *why = text;
+  }
+  // Fixes passed while an offset is flown are passed abeam at the offset.
+  for (const CrewEvent& e : plan.events) {
+    if (e.kind != EventKind::kOffset || std::abs(e.value) + kConstraintApproachNm <= approach) continue;
+    approach = std::abs(e.value) + kConstraintApproachNm;
+    *why = "an offset of " + std::to_string(std::abs(e.value)) + " nm may be flown past a constrained fix";
+  }
+  return approach;
+}
+
+bool HasLargeTurnAtConstrainedFix(const FlightPlan& plan) {
+  for (const FixTurn& t : ConstrainedFixTurns(plan))
+    if (t.turnDeg > kLargeTurnDeg && plan.ConstraintAt(static_cast<size_t>(t.leg)).HasAltitude()) return true;
+  return false;
+}
+
+}  // namespace flightgen

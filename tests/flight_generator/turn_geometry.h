@@ -1,0 +1,33 @@
+// How far from a constrained fix the aircraft passes when it flies by the fix:
+// the arc of a turn at the autopilot's bank limit cuts the corner, by
+// R (1 / cos(turn / 2) - 1) for an arc begun where it meets the inbound course;
+// LNAV begins it a little earlier, and a headwind tightens it over the ground.
+// A constraint is read at the closest approach, so the distance it is read
+// within grows with the turn.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/flight_generator/flight_plan.h"
+
+namespace flightgen {
+
+struct FixTurn {
+  int leg = 0;
+  double turnDeg = 0;
+  double groundSpeedKt = 0;  // the most it may be there: the speed allowed, the TAS, the wind
+  double insideNm = 0;       // how far inside the fix the arc passes
+};
+
+// Each constrained fix with a turn after it (fly-by), in route order.
+std::vector<FixTurn> ConstrainedFixTurns(const FlightPlan& plan);
+
+// The distance constraints are read within: kConstraintApproachNm, or more where
+// a turn needs it (rounded up to a tenth of a mile); *why names the fix.
+double ConstraintApproachNm(const FlightPlan& plan, std::string* why);
+
+// True when a constrained fix turns the route by more than 90 degrees.
+bool HasLargeTurnAtConstrainedFix(const FlightPlan& plan);
+
+}  // namespace flightgen
