@@ -11,6 +11,7 @@
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/procedures/procedure_legs.h"
+#include "fmcore/route/procedures/procedure_removal.h"
 #include "fmcore/route/leg_entries/model_variation.h"
 #include "fmcore/route/procedures/runway_parts.h"
 #include "fmcore/state/fmc_module_state.h"

@@ -5,7 +5,6 @@
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_editing/runway_legs.h"
 #include "fmcore/route/procedures/kept_arrival_fixes.h"
-#include "fmcore/route/procedures/runway_parts.h"
 
 namespace {
 
@@ -49,6 +48,11 @@ void RemoveSidLegs(RouteRecord& route) {
   DeleteLegsWhere(route, [](const RouteLeg& l) {
     return l.legKind == LEG_SID || l.legKind == LEG_SID_RUNWAY || Unflagged(l, LEG_SID_SECOND);
   });
+  TidyRouteEnds(route);
+}
+
+void RemoveStarRunwayTransition(RouteRecord& route) {
+  DeleteLegsWhere(route, [](const RouteLeg& l) { return Unflagged(l, LEG_STAR_RUNWAY); });
   TidyRouteEnds(route);
 }
 

@@ -11,6 +11,8 @@ void TidyRouteEnds(RouteRecord& route);
 
 // STAR legs (kinds 10 and 26, unflagged 20), then tidying.
 void RemoveStarLegs(RouteRecord& route);
+// The STAR's runway part (unflagged kind 26), then tidying.
+void RemoveStarRunwayTransition(RouteRecord& route);
 // SID legs (kinds 11 and 25, unflagged 21), then tidying.
 void RemoveSidLegs(RouteRecord& route);
 // The SID's runway part (unflagged kind 25), then tidying.

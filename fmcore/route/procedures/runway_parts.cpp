@@ -73,16 +73,6 @@ int32_t LoadStarRunwayTransition(GetXmlFileInfoProc proclib, RouteRecord& route)
   return NO_PROCEDURE_MESSAGE;
 }
 
-void RemoveStarRunwayTransition(RouteRecord& route) {
-  RouteLeg* leg = FirstLeg(route.legs);
-  while (leg != nullptr) {
-    RouteLeg* next = leg->next;
-    if (leg->legKind == LEG_STAR_RUNWAY && leg->discontinuity == 0) DeleteLeg(route, leg->legNumber);
-    leg = next;
-  }
-  TidyRouteEnds(route);
-}
-
 int32_t InsertSidRunwayLegs(GetXmlFileInfoProc proclib, RouteRecord& route) {
   if (route.sidName[0] == '\0' || route.departureRunway[0] == '\0') return 0;
   char sid[16], origin[8], runway[8];

@@ -16,8 +16,6 @@ inline constexpr int32_t NO_PROCEDURE_MESSAGE = -1;
 // leg. A part that would take the route past MAX_ROUTE_LEGS is dropped, the route
 // stays as it was and the result is PROCEDURE_ROUTE_FULL.
 int32_t LoadStarRunwayTransition(GetXmlFileInfoProc proclib, RouteRecord& route);
-// Removes the STAR's runway part and tidies the discontinuities.
-void RemoveStarRunwayTransition(RouteRecord& route);
 
 // Puts the runway part of the route's SID in front of its first leg. Returns the
 // number of legs inserted (0: nothing), or -1 when they would take the route past
