@@ -10,12 +10,11 @@
 // share of the budget (2 ms; 4 ms for the 640 nm map with airports).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "bench/support/call_times.h"
 #include "common/geo/angle_units.h"
 #include "host/gfx/cairo_canvas.h"
 #include "map_world.h"
@@ -77,12 +76,6 @@ void Fly(MapWorld& w, const MovingFrame& f, std::vector<double>& courses) {
   }
 }
 
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  const auto i = static_cast<size_t>(std::ceil(p * static_cast<double>(v.size()))) - 1;
-  return v[std::min(i, v.size() - 1)];
-}
-
 void MovingFrames(benchmark::State& state, int rangeIndex, double budgetSeconds, const char* keptName) {
   const auto stretch = static_cast<Stretch>(state.range(0));
   const bool stamps = state.range(1) != 0;
@@ -94,21 +87,18 @@ void MovingFrames(benchmark::State& state, int rangeIndex, double budgetSeconds,
   gfx::CairoCanvas stamped(276, 320);
   InPlaceCanvas inPlace(276, 320);
   gfx::CairoCanvas& canvas = stamps ? stamped : inPlace;
-  std::vector<double> seconds;
+  CallTimes times;
   size_t f = 0;
   for (auto _ : state) {
     if (f == 0) world.traffic = firstTraffic, courses = firstCourses;
     Fly(world, frames[f], courses);
     f = (f + 1) % frames.size();
-    const auto start = std::chrono::steady_clock::now();
+    times.Start();
     DrawMapModes(world.m, canvas);
     benchmark::DoNotOptimize(canvas.Pixel(138, 168));
-    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    times.Stop();
   }
-  const double median = Percentile(seconds, 0.5), p95 = Percentile(seconds, 0.95);
-  state.counters["median_us"] = median * 1e6;
-  state.counters["p95_us"] = p95 * 1e6;
-  state.counters["p95_of_budget"] = p95 / budgetSeconds;
+  times.Report(state, budgetSeconds);
   KeepFrame(canvas, (std::string(keptName) + "_" + std::to_string(state.range(0)) + (stamps ? "_stamps" : "")).c_str());
 }
 
