@@ -13,23 +13,54 @@
 
 namespace gfx {
 
-StampMasks::~StampMasks() { Drop(); }
+namespace {
+
+// What the heap spends on one allocation beyond what it is asked for (its
+// header, rounded up to its 16-byte granules), and on one entry of the table:
+// the node (key, stamp, the next node's pointer and the hash) and its share of
+// the buckets (up to two a node as the table grows).
+constexpr size_t kAllocationBytes = 16;
+constexpr size_t kBucketBytes = 2 * sizeof(void*);
+
+size_t HeapBytes(size_t asked) { return asked == 0 ? 0 : (asked + kAllocationBytes + 15) / 16 * 16; }
+
+}  // namespace
+
+size_t StampMasks::EntryBytes(const std::string& key, const Stamp& stamp) {
+  size_t bytes = HeapBytes(sizeof(std::pair<const std::string, Kept>) + 2 * sizeof(void*)) + kBucketBytes;
+  // The table's copy of a key longer than a string holds in place has just its size.
+  if (key.size() > std::string().capacity()) bytes += HeapBytes(key.size() + 1);
+  for (const StampMask* mask : {&stamp.fill, &stamp.stroke}) bytes += HeapBytes(mask->coverage.capacity());
+  return bytes;
+}
 
 void StampMasks::Drop() {
-  for (auto& [key, kept] : kept_)
-    for (StampMask* mask : {&kept.stamp.fill, &kept.stamp.stroke})
-      if (mask->surface != nullptr) cairo_surface_destroy(mask->surface);
   kept_.clear();
+  bytes_ = 0;
 }
 
 const Stamp* StampMasks::Find(const std::string& key, const std::function<Stamp()>& make) {
   auto it = kept_.find(key);
   if (it == kept_.end()) {
-    if (kept_.size() >= kMostKept) Drop();
+    const size_t bytes = EntryBytes(key, {});
+    if (bytes_ + bytes > kMostBytes) Drop();
     kept_.emplace(key, Kept{});
+    bytes_ += bytes;
     return nullptr;
   }
-  if (!it->second.made) it->second = {true, make()};
+  if (!it->second.made) {
+    Stamp stamp = make();
+    const size_t more = EntryBytes(key, stamp) - EntryBytes(key, {});
+    if (bytes_ + more > kMostBytes) {
+      // No room: all are dropped, this key kept as met.
+      Drop();
+      it = kept_.emplace(key, Kept{true, std::move(stamp)}).first;
+      bytes_ += EntryBytes(key, it->second.stamp);
+      return &it->second.stamp;
+    }
+    it->second = {true, std::move(stamp)};
+    bytes_ += more;
+  }
   return &it->second.stamp;
 }
 
@@ -48,14 +79,10 @@ StampMask CroppedMask(cairo_surface_t* full, int x0, int y0) {
   if (r < l || b < t) return mask;
   mask.width = r - l + 1, mask.height = b - t + 1;
   mask.x = x0 + l, mask.y = y0 + t;
-  mask.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, mask.width, mask.height);
-  cairo_surface_flush(mask.surface);
-  unsigned char* to = cairo_image_surface_get_data(mask.surface);
-  const int toStride = cairo_image_surface_get_stride(mask.surface);
+  mask.coverage.resize(static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height));
   for (int y = 0; y < mask.height; ++y)
-    std::memcpy(to + static_cast<ptrdiff_t>(y) * toStride, data + static_cast<ptrdiff_t>(y + t) * stride + l,
-                static_cast<size_t>(mask.width));
-  cairo_surface_mark_dirty(mask.surface);
+    std::memcpy(mask.coverage.data() + static_cast<ptrdiff_t>(y) * mask.width,
+                data + static_cast<ptrdiff_t>(y + t) * stride + l, static_cast<size_t>(mask.width));
   return mask;
 }
 
@@ -134,7 +161,7 @@ uint32_t PremultipliedPixel(Argb colour) {
 }
 
 void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uint32_t src) {
-  if (mask.surface == nullptr || src == 0) return;
+  if (mask.coverage.empty() || src == 0) return;
   const int left = std::max(0, x + mask.x), top = std::max(0, y + mask.y);
   const int right = std::min(cairo_image_surface_get_width(target), x + mask.x + mask.width);
   const int bottom = std::min(cairo_image_surface_get_height(target), y + mask.y + mask.height);
@@ -142,8 +169,8 @@ void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uin
   cairo_surface_flush(target);
   unsigned char* data = cairo_image_surface_get_data(target);
   const int stride = cairo_image_surface_get_stride(target);
-  const unsigned char* coverage = cairo_image_surface_get_data(mask.surface);
-  const int coverageStride = cairo_image_surface_get_stride(mask.surface);
+  const unsigned char* coverage = mask.coverage.data();
+  const int coverageStride = mask.width;
   // The colour through the coverage, over what is there, as cairo paints a
   // figure or glyph in place (pixman's OVER of a solid colour through an A8 mask).
 #if defined(__SSE2__)

@@ -1,7 +1,7 @@
 // Coverage masks kept between frames for what a display paints over and over
 // (figures, text), shared by the figure and text stamps: a stamp is made the
-// second time its key is met, so what moves every frame is painted in place and
-// costs one look-up, and all are dropped at a bound, so a long flight cannot
+// second time its key is met, so what is met once costs one look-up, and all
+// are dropped before the bytes they hold pass a bound, so a long flight cannot
 // grow them without limit.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "host/gfx/canvas.h"
 
@@ -17,10 +18,11 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace gfx {
 
-// The coverage of a fill, a stroke or a run of glyphs (A8).
+// The coverage of a fill, a stroke or a run of glyphs: one byte a pixel, row
+// after row (width bytes a row); none: nothing to paint.
 struct StampMask {
-  cairo_surface_t* surface = nullptr;  // owned by the cache; null: nothing to paint
-  int x = 0, y = 0;                    // pixel of its top left corner, from the stamp's place
+  std::vector<unsigned char> coverage;
+  int x = 0, y = 0;  // pixel of its top left corner, from the stamp's place
   int width = 0, height = 0;
 };
 
@@ -31,30 +33,32 @@ struct Stamp {
 
 class StampMasks {
  public:
-  // Stamps and keys met once, kept at most; then all are dropped and met afresh.
-  // A stamp holds two masks of at most 52 x 52 pixels (a figure, kLargest of
-  // figure_stamps.cpp with antialiasing) or one of a line of text: some 10 MB
-  // at the very most, a few hundred kilobytes for a map frame.
-  static constexpr size_t kMostKept = 8192;
+  // The heap a cache may hold, keys and masks and the table's entries counted
+  // as allocated (see EntryBytes): two caches, figures and texts, 16 MB at most
+  // for a canvas. A moving map frame needs about 2 MB in each.
+  static constexpr size_t kMostBytes = size_t{8} << 20;
 
   StampMasks() = default;
   StampMasks(const StampMasks&) = delete;
   StampMasks& operator=(const StampMasks&) = delete;
-  ~StampMasks();
 
   // The stamp kept for key, made by make the second time the key is met; null
   // the first time.
   const Stamp* Find(const std::string& key, const std::function<Stamp()>& make);
   size_t Count() const { return kept_.size(); }
+  // What the kept keys and masks hold, as counted against kMostBytes.
+  size_t Bytes() const { return bytes_; }
 
  private:
   struct Kept {
     bool made = false;  // false: met once, no masks yet
     Stamp stamp;
   };
+  static size_t EntryBytes(const std::string& key, const Stamp& stamp);
   void Drop();
 
   std::unordered_map<std::string, Kept> kept_;
+  size_t bytes_ = 0;
 };
 
 // The pixels of an A8 surface that hold any coverage, copied to a mask of their

@@ -38,6 +38,8 @@ Stamp MakeTextStamp(cairo_scaled_font_t* font, std::span<const PlacedGlyph> glyp
   return stamp;
 }
 
+bool NearHalf(double v) { return std::fabs(v - std::floor(v) - 0.5) < 1e-6; }
+
 }  // namespace
 
 const Stamp* TextStamps::Find(cairo_scaled_font_t* font, const void* face, double em,
@@ -45,20 +47,21 @@ const Stamp* TextStamps::Find(cairo_scaled_font_t* font, const void* face, doubl
   if (glyphs.empty() || font == nullptr) return nullptr;
   for (const PlacedGlyph& g : glyphs)
     if (!std::isfinite(g.x) || !std::isfinite(g.y)) return nullptr;
-  // The glyphs from the first one's whole pixel, exact (a whole number taken
-  // from a place leaves its fraction as it is): cairo rounds each glyph's place
-  // with its image's own offset, so the copy is the text only a whole number of
-  // pixels away.
-  const double pixelX = std::floor(glyphs[0].x), pixelY = std::floor(glyphs[0].y);
+  // cairo paints each glyph's image at its place rounded to the nearest whole
+  // pixel (halves up): the line is its glyphs at those pixels, from the first
+  // glyph's. A place within a hair of a half, where the rounding might go
+  // either way, is painted in place.
+  const double pixelX = std::floor(glyphs[0].x + 0.5), pixelY = std::floor(glyphs[0].y + 0.5);
   placed_.clear();
   key_.clear();
   PutKey(key_, face);
   PutKey(key_, em);
   for (const PlacedGlyph& g : glyphs) {
-    placed_.push_back({g.index, g.x - pixelX, g.y - pixelY});
+    if (NearHalf(g.x) || NearHalf(g.y)) return nullptr;
+    placed_.push_back({g.index, std::floor(g.x + 0.5) - pixelX, std::floor(g.y + 0.5) - pixelY});
     PutKey(key_, g.index);
-    PutKey(key_, placed_.back().x);
-    PutKey(key_, placed_.back().y);
+    PutKey(key_, static_cast<int32_t>(placed_.back().x));
+    PutKey(key_, static_cast<int32_t>(placed_.back().y));
   }
   *x = static_cast<int>(pixelX);
   *y = static_cast<int>(pixelY);

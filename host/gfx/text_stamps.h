@@ -1,12 +1,12 @@
 // Lines of text a gauge paints over and over (map labels, tags) kept as stamps:
 // the coverage of a line's glyphs, worked out once into a mask and from then on
-// painted in the text's colour. cairo puts each glyph's image on a whole pixel
-// and paints it through its own coverage, so a line is keyed by its font, its
-// glyphs and their places from the first glyph's whole pixel, exactly: a copy,
-// only ever a whole number of pixels from where its stamp was made, has the
-// pixels the glyphs painted in place have, but where two glyphs' antialiased
-// rims share a pixel (cairo then sums them or lays one over the other; the
-// stamp's mask is made the same way, on an empty mask).
+// painted in the text's colour. cairo puts each glyph's image at its place
+// rounded to a whole pixel and paints it through its own coverage, so a line is
+// keyed by its font, its glyphs and their whole pixels from the first glyph's:
+// wherever the line falls within a pixel (a moving map's labels), a copy has
+// the pixels the glyphs painted in place have, but where two glyphs'
+// antialiased rims share a pixel (cairo then sums them or lays one over the
+// other; the stamp's mask is made the same way, on an empty mask).
 #pragma once
 
 #include <span>
@@ -32,6 +32,7 @@ class TextStamps {
   const Stamp* Find(cairo_scaled_font_t* font, const void* face, double em, std::span<const PlacedGlyph> glyphs,
                     int* x, int* y);
   size_t Count() const { return masks_.Count(); }
+  size_t Bytes() const { return masks_.Bytes(); }
 
  private:
   StampMasks masks_;
