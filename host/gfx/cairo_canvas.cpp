@@ -104,6 +104,10 @@ void CairoCanvas::Paint(const Pen* pen, const Brush* brush) {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   cairo_path_extents(cr_, &x1, &y1, &x2, &y2);
   const double room = StrokeRoom(pen);
+  if (OutsideClip(x1 - room, y1 - room, x2 + room, y2 + room)) {
+    cairo_new_path(cr_);
+    return;
+  }
   const bool unclipped = InsideClip(x1 - room, y1 - room, x2 + room, y2 + room);
   if (unclipped) {
     cairo_save(cr_);
@@ -133,15 +137,45 @@ void CairoCanvas::ClipTo(const Rect& r, bool ellipse) {
   clip_.shapes.push_back({ellipse, Rect::FromLTRB(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by))});
 }
 
+Rect CairoCanvas::DeviceBounds(double x1, double y1, double x2, double y2) const {
+  // The box's corners in device space; a turned box by the corners of its bounds.
+  double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
+  for (int i = 0; i < 4; ++i) cairo_user_to_device(cr_, &xs[i], &ys[i]);
+  return Rect::FromLTRB(*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
+                        *std::max_element(ys, ys + 4));
+}
+
+// What lies wholly outside the surface or a shape of the clip, a pixel clear
+// of its edge, paints nothing: it is not given to cairo at all (a moving map
+// draws many a route point and label beyond the map's round clip).
+bool CairoCanvas::OutsideClip(double x1, double y1, double x2, double y2) const {
+  const Rect d = DeviceBounds(x1, y1, x2, y2);
+  constexpr double kMargin = 1.0;
+  auto outsideBox = [&](const Rect& b) {
+    return d.Right() < b.x - kMargin || d.x > b.Right() + kMargin || d.Bottom() < b.y - kMargin ||
+           d.y > b.Bottom() + kMargin;
+  };
+  if (outsideBox({0, 0, static_cast<double>(Width()), static_cast<double>(Height())})) return true;
+  if (!clip_.known) return false;
+  for (const DeviceClip& c : clip_.shapes) {
+    if (outsideBox(c.box)) return true;
+    if (!c.ellipse) continue;
+    // Scaled to a circle, the box's point nearest the centre lies outside it
+    // (the ellipse drawn a margin out).
+    const double rx = c.box.w / 2 + kMargin, ry = c.box.h / 2 + kMargin;
+    const double cx = c.box.x + c.box.w / 2, cy = c.box.y + c.box.h / 2;
+    const double u = (std::clamp(cx, d.x, d.Right()) - cx) / rx, v = (std::clamp(cy, d.y, d.Bottom()) - cy) / ry;
+    if (u * u + v * v > 1.0) return true;
+  }
+  return false;
+}
+
 bool CairoCanvas::InsideClip(double x1, double y1, double x2, double y2) const {
   // Rectangles alone clip cheaply (and paint alike): only a round clip is worth it.
   if (!clip_.known || std::none_of(clip_.shapes.begin(), clip_.shapes.end(), [](const DeviceClip& c) { return c.ellipse; }))
     return false;
-  // The box's corners in device space; a turned box by the corners of its bounds.
-  double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
-  for (int i = 0; i < 4; ++i) cairo_user_to_device(cr_, &xs[i], &ys[i]);
-  const double left = *std::min_element(xs, xs + 4), right = *std::max_element(xs, xs + 4);
-  const double top = *std::min_element(ys, ys + 4), bottom = *std::max_element(ys, ys + 4);
+  const Rect d = DeviceBounds(x1, y1, x2, y2);
+  const double left = d.x, right = d.Right(), top = d.y, bottom = d.Bottom();
   constexpr double kMargin = 1.0;
   for (const DeviceClip& c : clip_.shapes) {
     const Rect& b = c.box;
@@ -476,6 +510,7 @@ void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, cons
     x2 = std::max(x2, line.box.x + line.box.w), y2 = std::max(y2, line.box.y + line.box.h);
   }
   const double room = fe.ascent + fe.descent + 2.0;
+  if (OutsideClip(x1 - room, y1 - room, x2 + room, y2 + room)) return;
   const bool unclipped = InsideClip(x1 - room, y1 - room, x2 + room, y2 + room);
   if (unclipped) {
     cairo_save(cr_);

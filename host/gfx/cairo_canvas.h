@@ -76,8 +76,11 @@ class CairoCanvas : public Canvas {
     std::vector<DeviceClip> shapes;  // none: no clip
   };
   void ClipTo(const Rect& r, bool ellipse);
-  // The user-space box lies inside the clip, clear of its edge.
+  // The user-space box lies inside the clip, clear of its edge; or wholly
+  // outside it or the surface.
   bool InsideClip(double x1, double y1, double x2, double y2) const;
+  bool OutsideClip(double x1, double y1, double x2, double y2) const;
+  Rect DeviceBounds(double x1, double y1, double x2, double y2) const;  // of a user-space box
   void ClipCurrentPath(bool exclude);
   bool SelectFont(const Font& font);
   double LineAdvance(std::string_view line);

@@ -37,8 +37,8 @@ class FigureStamps {
   FigureStamps& operator=(const FigureStamps&) = delete;
 
   // The stamp of a figure given in device pixels, and the whole pixel (*x, *y)
-  // its masks are placed from; null when the figure is too large to keep, or
-  // met for the first time: then it is painted in place.
+  // its masks are placed from; null when the figure is too large to keep: then
+  // it is painted in place.
   const Stamp* Find(FigureShape shape, std::span<const Point> device, const Pen* pen, const Brush* brush, int* x,
                     int* y);
   size_t Count() const { return masks_.Count(); }

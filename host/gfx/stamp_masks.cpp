@@ -27,7 +27,7 @@ size_t HeapBytes(size_t asked) { return asked == 0 ? 0 : (asked + kAllocationByt
 }  // namespace
 
 size_t StampMasks::EntryBytes(const std::string& key, const Stamp& stamp) {
-  size_t bytes = HeapBytes(sizeof(std::pair<const std::string, Kept>) + 2 * sizeof(void*)) + kBucketBytes;
+  size_t bytes = HeapBytes(sizeof(std::pair<const std::string, Stamp>) + 2 * sizeof(void*)) + kBucketBytes;
   // The table's copy of a key longer than a string holds in place has just its size.
   if (key.size() > std::string().capacity()) bytes += HeapBytes(key.size() + 1);
   for (const StampMask* mask : {&stamp.fill, &stamp.stroke}) bytes += HeapBytes(mask->coverage.capacity());
@@ -41,27 +41,12 @@ void StampMasks::Drop() {
 
 const Stamp* StampMasks::Find(const std::string& key, const std::function<Stamp()>& make) {
   auto it = kept_.find(key);
-  if (it == kept_.end()) {
-    const size_t bytes = EntryBytes(key, {});
-    if (bytes_ + bytes > kMostBytes) Drop();
-    kept_.emplace(key, Kept{});
-    bytes_ += bytes;
-    return nullptr;
-  }
-  if (!it->second.made) {
-    Stamp stamp = make();
-    const size_t more = EntryBytes(key, stamp) - EntryBytes(key, {});
-    if (bytes_ + more > kMostBytes) {
-      // No room: all are dropped, this key kept as met.
-      Drop();
-      it = kept_.emplace(key, Kept{true, std::move(stamp)}).first;
-      bytes_ += EntryBytes(key, it->second.stamp);
-      return &it->second.stamp;
-    }
-    it->second = {true, std::move(stamp)};
-    bytes_ += more;
-  }
-  return &it->second.stamp;
+  if (it != kept_.end()) return &it->second;
+  Stamp stamp = make();
+  const size_t bytes = EntryBytes(key, stamp);
+  if (bytes_ + bytes > kMostBytes) Drop();
+  bytes_ += bytes;
+  return &kept_.emplace(key, std::move(stamp)).first->second;
 }
 
 StampMask CroppedMask(cairo_surface_t* full, int x0, int y0) {

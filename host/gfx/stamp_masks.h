@@ -1,8 +1,8 @@
 // Coverage masks kept between frames for what a display paints over and over
 // (figures, text), shared by the figure and text stamps: a stamp is made the
-// second time its key is met, so what is met once costs one look-up, and all
-// are dropped before the bytes they hold pass a bound, so a long flight cannot
-// grow them without limit.
+// first time its key is met (making it costs about what painting the figure in
+// place does), and all are dropped before the bytes they hold pass a bound, so
+// a long flight cannot grow them without limit.
 #pragma once
 
 #include <cstddef>
@@ -42,22 +42,17 @@ class StampMasks {
   StampMasks(const StampMasks&) = delete;
   StampMasks& operator=(const StampMasks&) = delete;
 
-  // The stamp kept for key, made by make the second time the key is met; null
-  // the first time.
+  // The stamp kept for key, made by make the first time the key is met.
   const Stamp* Find(const std::string& key, const std::function<Stamp()>& make);
   size_t Count() const { return kept_.size(); }
   // What the kept keys and masks hold, as counted against kMostBytes.
   size_t Bytes() const { return bytes_; }
 
  private:
-  struct Kept {
-    bool made = false;  // false: met once, no masks yet
-    Stamp stamp;
-  };
   static size_t EntryBytes(const std::string& key, const Stamp& stamp);
   void Drop();
 
-  std::unordered_map<std::string, Kept> kept_;
+  std::unordered_map<std::string, Stamp> kept_;
   size_t bytes_ = 0;
 };
 

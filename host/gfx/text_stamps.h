@@ -28,7 +28,8 @@ class TextStamps {
 
   // The stamp of a line of glyphs placed in device pixels in font (the face and
   // em size it was made from), and the whole pixel (*x, *y) its mask is placed
-  // from; null when met for the first time: then it is painted in place.
+  // from; null when a glyph's place rounds either way (within a hair of a
+  // half pixel): then it is painted in place.
   const Stamp* Find(cairo_scaled_font_t* font, const void* face, double em, std::span<const PlacedGlyph> glyphs,
                     int* x, int* y);
   size_t Count() const { return masks_.Count(); }

@@ -39,8 +39,8 @@ using Drawing = std::function<void(Canvas&)>;
 enum class Figures { kInPlace, kStamped };
 
 // Each frame as a display paints it: fresh state, cleared, stamps asked for or
-// not. A stamp is made the second time its figure is met: with stamps, each frame
-// is painted twice, the second time from them.
+// not. With stamps, each frame is painted twice: from stamps made the first
+// time and kept.
 Image Paint(Figures figures, const std::vector<Drawing>& frames) {
   CairoCanvas canvas(kW, kH);
   for (const Drawing& frame : frames)
@@ -444,9 +444,8 @@ TEST(StampMasks, KeptStampsHoldNoMoreThanTheirBound) {
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
 
-  // After a drop a figure met for the first time is painted in place; the second time it is stamped.
+  // After a drop a figure is stamped again.
   const Point pts[] = {{10.5, 10}, {15.5, 15}, {5.5, 15}};
-  EXPECT_EQ(figures.Find(FigureShape::kPolygon, pts, &pen, nullptr, &x, &y), nullptr);
   const Stamp* stamp = figures.Find(FigureShape::kPolygon, pts, &pen, nullptr, &x, &y);
   ASSERT_NE(stamp, nullptr);
   EXPECT_FALSE(stamp->stroke.coverage.empty());
