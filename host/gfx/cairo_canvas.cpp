@@ -9,6 +9,7 @@
 #include <numbers>
 #include <utility>
 
+#include "host/gfx/arc_geometry.h"
 #include "host/gfx/cairo_figures.h"
 #include "host/gfx/font_catalog.h"
 #include "host/gfx/latin1.h"
@@ -316,9 +317,34 @@ void CairoCanvas::DoArc(const Pen& pen, const Rect& box, double startDeg, double
   Paint(&pen, nullptr);
 }
 
+// A solid outline that is not closed (a route) may leave out its pieces that
+// lie wholly outside the clip, with their joins: the next piece starts where
+// the left-out one ended, as it would have. Dashes run on along the outline
+// and a closed figure returns to its start: those keep every piece.
+bool CairoCanvas::PieceOutside(const Path::Op& op, double room) const {
+  if (op.kind == Path::OpKind::kLine)
+    return OutsideClip(std::min(op.a.x, op.b.x) - room, std::min(op.a.y, op.b.y) - room,
+                       std::max(op.a.x, op.b.x) + room, std::max(op.a.y, op.b.y) + room);
+  if (op.kind == Path::OpKind::kArc)
+    return op.box.w > 0 && op.box.h > 0 &&
+           OutsideClip(op.box.x - room, op.box.y - room, op.box.Right() + room, op.box.Bottom() + room);
+  return false;
+}
+
 void CairoCanvas::DoPath(const Path& path, const Pen* pen, const Brush* brush) {
+  const bool leaveOut = brush == nullptr && pen != nullptr && pen->dashes.empty() && pen->style == PenStyle::kSolid &&
+                        std::none_of(path.Ops().begin(), path.Ops().end(),
+                                     [](const Path::Op& op) { return op.kind == Path::OpKind::kCloseFigure; });
+  const double room = StrokeRoom(pen);
   cairo_new_path(cr_);
   for (const Path::Op& op : path.Ops()) {
+    if (leaveOut && PieceOutside(op, room)) {
+      const Point end = op.kind == Path::OpKind::kLine ? op.b
+                                                      : EllipsePoint(op.box, ArcToParameters(op.box, op.start, op.sweep).t1);
+      cairo_new_sub_path(cr_);
+      cairo_move_to(cr_, end.x, end.y);
+      continue;
+    }
     switch (op.kind) {
       case Path::OpKind::kLine: {
         if (!cairo_has_current_point(cr_)) {

@@ -81,6 +81,7 @@ class CairoCanvas : public Canvas {
   bool InsideClip(double x1, double y1, double x2, double y2) const;
   bool OutsideClip(double x1, double y1, double x2, double y2) const;
   Rect DeviceBounds(double x1, double y1, double x2, double y2) const;  // of a user-space box
+  bool PieceOutside(const Path::Op& op, double room) const;  // a line or arc of a path
   void ClipCurrentPath(bool exclude);
   bool SelectFont(const Font& font);
   double LineAdvance(std::string_view line);
