@@ -23,7 +23,9 @@
 namespace {
 
 constexpr double kFps = 18.0;
-constexpr int kFrames = 360;  // 20 s of flight
+// A minute of flight: the first second or so makes the stamps a moving map
+// keeps (its slowest frame is reported as max_us).
+constexpr int kFrames = 1080;
 constexpr double kTargetSpeedKt = 300.0;
 constexpr double kTurnDegreesPerSecond = 3.0;
 

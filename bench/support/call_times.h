@@ -1,6 +1,6 @@
 // Each timed call's own time, for benchmarks whose budget holds call by call
 // (a display frame, a prediction run): the median and the 95th percentile of a
-// run, and the 95th percentile's share of the budget, as counters.
+// run, the 95th percentile's share of the budget and the slowest, as counters.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,7 +15,8 @@ class CallTimes {
   void Start() { start_ = std::chrono::steady_clock::now(); }
   void Stop() { seconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count()); }
 
-  // "median_us", "p95_us" and "p95_of_budget" (1.0: the whole budget).
+  // "median_us", "p95_us", "p95_of_budget" (1.0: the whole budget) and the
+  // slowest, "max_us".
   void Report(benchmark::State& state, double budgetSeconds) {
     if (seconds_.empty()) return;
     std::sort(seconds_.begin(), seconds_.end());
@@ -23,6 +24,7 @@ class CallTimes {
     state.counters["median_us"] = median * 1e6;
     state.counters["p95_us"] = p95 * 1e6;
     state.counters["p95_of_budget"] = p95 / budgetSeconds;
+    state.counters["max_us"] = seconds_.back() * 1e6;
   }
 
  private:

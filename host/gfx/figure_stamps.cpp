@@ -47,7 +47,8 @@ namespace {
 
 // The coverage of the figure's fill and of its stroke, placed from its first
 // point's whole pixel, each worked out as the canvas paints it in place.
-Stamp MakeFigureStamp(FigureShape shape, std::span<const Point> pts, const Pen* pen, bool filled) {
+std::optional<Stamp> MakeFigureStamp(StampScratch& scratch, FigureShape shape, std::span<const Point> pts,
+                                     const Pen* pen, bool filled) {
   const double room = StrokeRoom(pen);
   const Rect bounds = FigureBounds(shape, pts);
   // The surface's corner, in whole pixels from the first point's pixel.
@@ -58,10 +59,8 @@ Stamp MakeFigureStamp(FigureShape shape, std::span<const Point> pts, const Pen* 
   for (StampMask* mask : {&kept.fill, &kept.stroke}) {
     const bool stroke = mask == &kept.stroke;
     if (stroke ? pen == nullptr : !filled) continue;
-    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    cairo_t* cr = cairo_create(full);
-    SetFigureStyle(cr);
-    cairo_translate(cr, -x0, -y0);
+    cairo_t* cr = scratch.Begin(x0, y0, w, h);
+    if (cr == nullptr) return std::nullopt;
     switch (shape) {
       case FigureShape::kPolyline:
         AppendPolygon(cr, pts, 0.0);
@@ -86,9 +85,7 @@ Stamp MakeFigureStamp(FigureShape shape, std::span<const Point> pts, const Pen* 
       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
       cairo_fill(cr);
     }
-    cairo_destroy(cr);
-    *mask = CroppedMask(full, x0, y0);
-    cairo_surface_destroy(full);
+    *mask = scratch.End();
   }
   return kept;
 }
@@ -131,7 +128,7 @@ const Stamp* FigureStamps::Find(FigureShape shape, std::span<const Point> device
 
   *x = static_cast<int>(pixelX);
   *y = static_cast<int>(pixelY);
-  return masks_.Find(key_, [&] { return MakeFigureStamp(shape, rel_, pen, brush != nullptr); });
+  return masks_.Find(key_, [&] { return MakeFigureStamp(scratch_, shape, rel_, pen, brush != nullptr); });
 }
 
 }  // namespace gfx

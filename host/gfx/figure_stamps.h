@@ -46,6 +46,7 @@ class FigureStamps {
 
  private:
   StampMasks masks_;
+  StampScratch scratch_;    // masks are worked out on
   std::string key_;         // reused for every look-up
   std::vector<Point> rel_;  // the outline from its first point's whole pixel
 };

@@ -39,31 +39,64 @@ void StampMasks::Drop() {
   bytes_ = 0;
 }
 
-const Stamp* StampMasks::Find(const std::string& key, const std::function<Stamp()>& make) {
+const Stamp* StampMasks::Find(const std::string& key, const std::function<std::optional<Stamp>()>& make) {
   auto it = kept_.find(key);
   if (it != kept_.end()) return &it->second;
-  Stamp stamp = make();
-  const size_t bytes = EntryBytes(key, stamp);
-  if (bytes_ + bytes > kMostBytes) Drop();
+  std::optional<Stamp> stamp = make();
+  if (!stamp) return nullptr;
+  const size_t bytes = EntryBytes(key, *stamp);
+  if (bytes_ + bytes > kMostKeptBytes) Drop();
   bytes_ += bytes;
-  return &kept_.emplace(key, std::move(stamp)).first->second;
+  return &kept_.emplace(key, std::move(*stamp)).first->second;
 }
 
-StampMask CroppedMask(cairo_surface_t* full, int x0, int y0) {
-  cairo_surface_flush(full);
-  const unsigned char* data = cairo_image_surface_get_data(full);
-  const int stride = cairo_image_surface_get_stride(full);
-  const int w = cairo_image_surface_get_width(full), h = cairo_image_surface_get_height(full);
-  int l = w, r = -1, t = h, b = -1;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
+StampScratch::~StampScratch() {
+  if (cr_ != nullptr) cairo_destroy(cr_);
+  if (surface_ != nullptr) cairo_surface_destroy(surface_);
+}
+
+cairo_t* StampScratch::Begin(int x0, int y0, int w, int h) {
+  x0_ = x0, y0_ = y0, w_ = std::max(w, 0), h_ = std::max(h, 0);
+  const int width = surface_ ? cairo_image_surface_get_width(surface_) : 0;
+  const int height = surface_ ? cairo_image_surface_get_height(surface_) : 0;
+  if (w_ > width || h_ > height) {
+    // Grown in steps, so a run of a little larger ones does not make one each.
+    const int newWidth = std::max(width, (w_ + 63) / 64 * 64), newHeight = std::max(height, (h_ + 63) / 64 * 64);
+    if (static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight) > kMostBytes) return nullptr;
+    if (cr_ != nullptr) cairo_destroy(cr_);
+    if (surface_ != nullptr) cairo_surface_destroy(surface_);
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, newWidth, newHeight);
+    cr_ = cairo_create(surface_);
+    SetFigureStyle(cr_);
+  }
+  if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) return nullptr;
+  // The whole surface: a figure may reach past its region.
+  cairo_surface_flush(surface_);
+  std::memset(cairo_image_surface_get_data(surface_), 0,
+              static_cast<size_t>(cairo_image_surface_get_stride(surface_)) *
+                  static_cast<size_t>(cairo_image_surface_get_height(surface_)));
+  cairo_surface_mark_dirty(surface_);
+  cairo_new_path(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_translate(cr_, -x0, -y0);
+  cairo_set_source_rgba(cr_, 0, 0, 0, 1);  // the coverage alone
+  return cr_;
+}
+
+StampMask StampScratch::End() {
+  cairo_surface_flush(surface_);
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  int l = w_, r = -1, t = h_, b = -1;
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) {
       if (data[static_cast<ptrdiff_t>(y) * stride + x] == 0) continue;
       l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
     }
   StampMask mask;
   if (r < l || b < t) return mask;
   mask.width = r - l + 1, mask.height = b - t + 1;
-  mask.x = x0 + l, mask.y = y0 + t;
+  mask.x = x0_ + l, mask.y = y0_ + t;
   mask.coverage.resize(static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height));
   for (int y = 0; y < mask.height; ++y)
     std::memcpy(mask.coverage.data() + static_cast<ptrdiff_t>(y) * mask.width,

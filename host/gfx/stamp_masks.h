@@ -8,12 +8,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "host/gfx/canvas.h"
 
+typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace gfx {
@@ -33,17 +35,20 @@ struct Stamp {
 
 class StampMasks {
  public:
-  // The heap a cache may hold, keys and masks and the table's entries counted
-  // as allocated (see EntryBytes): two caches, figures and texts, 16 MB at most
-  // for a canvas. A moving map frame needs about 2 MB in each.
+  // The heap a cache may hold: its scratch (StampScratch) and its keys, masks
+  // and table entries, counted as allocated (see EntryBytes). Two caches,
+  // figures and texts: 16 MB at most for a canvas.
   static constexpr size_t kMostBytes = size_t{8} << 20;
+  // What is left for the keys and masks.
+  static constexpr size_t kMostKeptBytes = kMostBytes - (size_t{256} << 10);
 
   StampMasks() = default;
   StampMasks(const StampMasks&) = delete;
   StampMasks& operator=(const StampMasks&) = delete;
 
-  // The stamp kept for key, made by make the first time the key is met.
-  const Stamp* Find(const std::string& key, const std::function<Stamp()>& make);
+  // The stamp kept for key, made by make the first time the key is met; null
+  // when make makes none (the figure is then painted in place).
+  const Stamp* Find(const std::string& key, const std::function<std::optional<Stamp>()>& make);
   size_t Count() const { return kept_.size(); }
   // What the kept keys and masks hold, as counted against kMostBytes.
   size_t Bytes() const { return bytes_; }
@@ -56,9 +61,31 @@ class StampMasks {
   size_t bytes_ = 0;
 };
 
-// The pixels of an A8 surface that hold any coverage, copied to a mask of their
-// own placed from the surface's corner (x0, y0).
-StampMask CroppedMask(cairo_surface_t* full, int x0, int y0);
+// One A8 surface and context that masks are worked out on, kept: making a
+// surface and a context for every mask costs more than painting the figure.
+class StampScratch {
+ public:
+  StampScratch() = default;
+  StampScratch(const StampScratch&) = delete;
+  StampScratch& operator=(const StampScratch&) = delete;
+  ~StampScratch();
+
+  // Its surface holds at most this (a region of 1024 x 192 pixels).
+  static constexpr size_t kMostBytes = size_t{192} << 10;
+
+  // A cleared context, figure style, black, whose user space puts (x0, y0) at
+  // the corner of a w x h region; null when the region is larger than the
+  // surface may be, or no surface could be made.
+  cairo_t* Begin(int x0, int y0, int w, int h);
+  // The pixels of the region that hold any coverage, copied to a mask of their
+  // own placed from (x0, y0).
+  StampMask End();
+
+ private:
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
+  int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;  // the region
+}; 
 
 // The premultiplied ARGB32 pixel cairo paints for a colour.
 uint32_t PremultipliedPixel(Argb colour);

@@ -10,7 +10,8 @@ namespace gfx {
 namespace {
 
 // The coverage of the glyphs, summed where they overlap, placed from (0, 0).
-Stamp MakeTextStamp(cairo_scaled_font_t* font, std::span<const PlacedGlyph> glyphs) {
+std::optional<Stamp> MakeTextStamp(StampScratch& scratch, cairo_scaled_font_t* font,
+                                   std::span<const PlacedGlyph> glyphs) {
   const auto* cairoGlyphs = reinterpret_cast<const cairo_glyph_t*>(glyphs.data());
   const int count = static_cast<int>(glyphs.size());
   cairo_text_extents_t ink;
@@ -24,17 +25,13 @@ Stamp MakeTextStamp(cairo_scaled_font_t* font, std::span<const PlacedGlyph> glyp
   const int h = static_cast<int>(std::ceil(ink.y_bearing + ink.height)) + kRoom - y0;
   Stamp stamp;
   if (!(ink.width > 0 && ink.height > 0)) return stamp;
-  cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-  cairo_t* cr = cairo_create(full);
-  cairo_translate(cr, -x0, -y0);
+  cairo_t* cr = scratch.Begin(x0, y0, w, h);
+  if (cr == nullptr) return std::nullopt;
   cairo_set_scaled_font(cr, font);
-  cairo_set_source_rgba(cr, 0, 0, 0, 1);  // the coverage alone
   // One call, as the line is painted in place: cairo sums glyphs it finds
   // overlapping in one mask, and lays the others one over the other.
   cairo_show_glyphs(cr, cairoGlyphs, count);
-  cairo_destroy(cr);
-  stamp.fill = CroppedMask(full, x0, y0);
-  cairo_surface_destroy(full);
+  stamp.fill = scratch.End();
   return stamp;
 }
 
@@ -65,7 +62,7 @@ const Stamp* TextStamps::Find(cairo_scaled_font_t* font, const void* face, doubl
   }
   *x = static_cast<int>(pixelX);
   *y = static_cast<int>(pixelY);
-  return masks_.Find(key_, [&] { return MakeTextStamp(font, placed_); });
+  return masks_.Find(key_, [&] { return MakeTextStamp(scratch_, font, placed_); });
 }
 
 }  // namespace gfx

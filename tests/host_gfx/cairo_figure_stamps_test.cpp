@@ -394,11 +394,11 @@ void ExpectHeldWithinBound(const char* name, const std::function<void(int)>& mee
     if (held > bytes()) heapOverCount = std::max(heapOverCount, held - bytes());
   }
   EXPECT_TRUE(dropped) << name;
-  EXPECT_LE(mostCounted, StampMasks::kMostBytes) << name;
+  EXPECT_LE(mostCounted, StampMasks::kMostKeptBytes) << name;
   EXPECT_LE(most, StampMasks::kMostBytes) << name << ": the heap held";
-  // The count is the heap held but for the table's bucket array's last growth.
-  EXPECT_LE(heapOverCount, size_t{256} << 10) << name << ": held beyond the count";
-  EXPECT_GT(mostCounted, StampMasks::kMostBytes * 9 / 10) << name << ": filled to the bound";
+  // The count is the heap held but for the scratch the masks are worked out on.
+  EXPECT_LE(heapOverCount, StampMasks::kMostBytes - StampMasks::kMostKeptBytes) << name << ": held beyond the count";
+  EXPECT_GT(mostCounted, StampMasks::kMostKeptBytes * 9 / 10) << name << ": filled to the bound";
 }
 
 TEST(StampMasks, KeptStampsHoldNoMoreThanTheirBound) {
