@@ -139,6 +139,10 @@ void CairoCanvas::ClipTo(const Rect& r, bool ellipse) {
 }
 
 Rect CairoCanvas::DeviceBounds(double x1, double y1, double x2, double y2) const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  if (TranslationOnly(m))
+    return Rect::FromLTRB(std::min(x1, x2) + m.x0, std::min(y1, y2) + m.y0, std::max(x1, x2) + m.x0, std::max(y1, y2) + m.y0);
   // The box's corners in device space; a turned box by the corners of its bounds.
   double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
   for (int i = 0; i < 4; ++i) cairo_user_to_device(cr_, &xs[i], &ys[i]);
@@ -301,13 +305,14 @@ bool CairoCanvas::PaintStamp(FigureShape shape, std::span<const Point> outline, 
   return true;
 }
 
-// Runs of one colour are usual: the last colour's pixel is kept.
+// A map paints a handful of colours: the last few colours' pixels are kept.
 uint32_t CairoCanvas::StampPixel(Argb colour) {
-  if (colour != stampColour_) {
-    stampColour_ = colour;
-    stampPixel_ = PremultipliedPixel(colour);
-  }
-  return stampPixel_;
+  for (const StampColour& kept : stampColours_)
+    if (kept.colour == colour) return kept.pixel;
+  StampColour& kept = stampColours_[nextStampColour_];
+  nextStampColour_ = (nextStampColour_ + 1) % stampColours_.size();
+  kept = {colour, PremultipliedPixel(colour)};
+  return kept.pixel;
 }
 
 void CairoCanvas::DoArc(const Pen& pen, const Rect& box, double startDeg, double sweepDeg) {

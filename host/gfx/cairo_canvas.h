@@ -2,6 +2,7 @@
 // written out as PNG for people to look at and probed pixel by pixel in tests.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -105,8 +106,13 @@ class CairoCanvas : public Canvas {
   FigureStamps figures_;
   TextStamps texts_;
   std::vector<PlacedGlyph> devicePlaced_;  // reused for every stamped line
-  Argb stampColour_ = 0;                   // transparent black paints nothing:
-  uint32_t stampPixel_ = 0;                // its pixel is 0
+  // The last few colours' pixels: a map alternates a handful (symbols, labels, targets).
+  struct StampColour {
+    Argb colour = 0;  // transparent black paints nothing: its pixel is 0
+    uint32_t pixel = 0;
+  };
+  std::array<StampColour, 8> stampColours_{};
+  size_t nextStampColour_ = 0;
   Point corners_[2];
   std::vector<Point> centred_, device_;  // reused for every figure
 };

@@ -200,6 +200,14 @@ void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uin
     const int shift = x + mask.x;  // from a surface column to its mask column
     int px = left;
 #if defined(__SSE2__)
+    for (; px + 8 <= right; px += 8) {
+      // An outline's mask is mostly empty inside: eight pixels skipped at once.
+      uint64_t eight = 0;
+      std::memcpy(&eight, m + (px - shift), 8);
+      if (eight == 0) continue;
+      OverFour(d + px, m + (px - shift), src16);
+      OverFour(d + px + 4, m + (px - shift) + 4, src16);
+    }
     for (; px + 4 <= right; px += 4) OverFour(d + px, m + (px - shift), src16);
 #endif
     for (; px < right; ++px)
