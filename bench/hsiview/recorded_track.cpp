@@ -40,32 +40,32 @@ double TurnRate(const std::vector<TrackSample>& track, size_t i) {
   return dt > 0 ? TurnBetween(track[i + 1].headingTrue, track[i].headingTrue) / dt : 0.0;
 }
 
-size_t StraightStretch(const std::vector<TrackSample>& track, double seconds) {
+namespace {
+
+// The first sample of the stretch of `seconds` whose steps score the most in
+// sum; a step scoring NaN rules out every stretch holding it.
+template <typename Score>
+size_t BestStretch(const std::vector<TrackSample>& track, double seconds, Score score) {
   const auto n = static_cast<size_t>(std::ceil(seconds));
   size_t best = 0;
-  double fastest = -1;
+  double most = -1;
   for (size_t first = 0; Within(track, first, n); ++first) {
-    double speed = 0;
-    bool straight = true;
-    for (size_t i = first; i < first + n && straight; ++i) {
-      straight = std::fabs(TurnRate(track, i)) < 0.2;
-      speed += track[i].groundSpeedKt;
-    }
-    if (straight && speed > fastest) fastest = speed, best = first;
+    double sum = 0;
+    for (size_t i = first; i < first + n && !std::isnan(sum); ++i) sum += score(i);
+    if (sum > most) most = sum, best = first;
   }
   return best;
 }
 
+}  // namespace
+
+size_t StraightStretch(const std::vector<TrackSample>& track, double seconds) {
+  return BestStretch(track, seconds,
+                     [&](size_t i) { return std::fabs(TurnRate(track, i)) < 0.2 ? track[i].groundSpeedKt : NAN; });
+}
+
 size_t TurningStretch(const std::vector<TrackSample>& track, double seconds) {
-  const auto n = static_cast<size_t>(std::ceil(seconds));
-  size_t best = 0;
-  double steepest = -1;
-  for (size_t first = 0; Within(track, first, n); ++first) {
-    double turn = 0;
-    for (size_t i = first; i < first + n; ++i) turn += std::fabs(TurnRate(track, i));
-    if (turn > steepest) steepest = turn, best = first;
-  }
-  return best;
+  return BestStretch(track, seconds, [&](size_t i) { return std::fabs(TurnRate(track, i)); });
 }
 
 std::vector<MovingFrame> FramesAlong(const std::vector<TrackSample>& track, size_t first, int count, double fps) {
