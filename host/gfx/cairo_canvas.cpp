@@ -210,7 +210,11 @@ void CairoCanvas::DoResetState() {
   Check();
 }
 
-void CairoCanvas::DoAllowStamps() { stamped_ = true; }
+void CairoCanvas::DoAllowStamps() {
+  stamped_ = true;
+  figures_.NewFrame();
+  texts_.NewFrame();
+}
 
 void CairoCanvas::DoClear(Argb argb) {
   cairo_save(cr_);

@@ -43,6 +43,7 @@ class FigureStamps {
                     int* y);
   size_t Count() const { return masks_.Count(); }
   size_t Bytes() const { return masks_.Bytes(); }
+  void NewFrame() { masks_.NewFrame(); }
 
  private:
   StampMasks masks_;

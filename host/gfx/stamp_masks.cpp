@@ -41,7 +41,12 @@ void StampMasks::Drop() {
 
 const Stamp* StampMasks::Find(const std::string& key, const std::function<std::optional<Stamp>()>& make) {
   auto it = kept_.find(key);
-  if (it != kept_.end()) return &it->second;
+  if (it != kept_.end()) {
+    allowance_ += kMakesPerCopy;
+    return &it->second;
+  }
+  if (allowance_ < 1) return nullptr;
+  allowance_ -= 1;
   std::optional<Stamp> stamp = make();
   if (!stamp) return nullptr;
   const size_t bytes = EntryBytes(key, *stamp);

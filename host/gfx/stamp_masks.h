@@ -46,9 +46,15 @@ class StampMasks {
   StampMasks(const StampMasks&) = delete;
   StampMasks& operator=(const StampMasks&) = delete;
 
-  // The stamp kept for key, made by make the first time the key is met; null
-  // when make makes none (the figure is then painted in place).
+  // The stamp kept for key, made by make the first time the key is met while
+  // the frame may still make stamps; null when it may not or make makes none
+  // (the figure is then painted in place).
   const Stamp* Find(const std::string& key, const std::function<std::optional<Stamp>()>& make);
+  // A new frame: making a stamp costs about what painting the figure in place
+  // twice does, copying one a third of it. A frame makes stamps only as far as
+  // those it copies have saved, and a few more, so that no frame costs more
+  // than painting everything in place; the stamps it makes pay in later frames.
+  void NewFrame() { allowance_ = kFreeMakes; }
   size_t Count() const { return kept_.size(); }
   // What the kept keys and masks hold, as counted against kMostBytes.
   size_t Bytes() const { return bytes_; }
@@ -57,8 +63,13 @@ class StampMasks {
   static size_t EntryBytes(const std::string& key, const Stamp& stamp);
   void Drop();
 
+  // In stamps made: each frame may make a few whatever it copies (its cost is
+  // lost in a frame's), and half a stamp for each it copies.
+  static constexpr double kFreeMakes = 16, kMakesPerCopy = 0.5;
+
   std::unordered_map<std::string, Stamp> kept_;
   size_t bytes_ = 0;
+  double allowance_ = kFreeMakes;
 };
 
 // One A8 surface and context that masks are worked out on, kept: making a

@@ -39,12 +39,12 @@ using Drawing = std::function<void(Canvas&)>;
 enum class Figures { kInPlace, kStamped };
 
 // Each frame as a display paints it: fresh state, cleared, stamps asked for or
-// not. With stamps, each frame is painted twice: from stamps made the first
-// time and kept.
+// not. With stamps, each frame is painted again and again, a frame making a
+// few stamps at a time, until the last time is painted from them.
 Image Paint(Figures figures, const std::vector<Drawing>& frames) {
   CairoCanvas canvas(kW, kH);
   for (const Drawing& frame : frames)
-    for (int time = 0; time < (figures == Figures::kStamped ? 2 : 1); ++time) {
+    for (int time = 0; time < (figures == Figures::kStamped ? 8 : 1); ++time) {
       canvas.ResetState();
       if (figures == Figures::kStamped) canvas.AllowStamps();
       canvas.Clear(kBlack);
@@ -412,6 +412,7 @@ TEST(StampMasks, KeptStampsHoldNoMoreThanTheirBound) {
       [&](int i) {
         const double d = (i % 2000) / 256.0, e = (i / 2000) / 256.0;
         const Point pts[] = {{10, 10}, {44 - d, 10}, {44, 44 - e}, {10, 44}};
+        figures.NewFrame();
         for (int time = 0; time < 2; ++time) figures.Find(FigureShape::kPolygon, pts, &pen, &brush, &x, &y);
       },
       [&] { return figures.Bytes(); }, [&] { return figures.Count(); });
@@ -438,6 +439,7 @@ TEST(StampMasks, KeptStampsHoldNoMoreThanTheirBound) {
       "lines of 40 characters",
       [&](int i) {
         line(i);
+        texts.NewFrame();
         for (int time = 0; time < 2; ++time) texts.Find(font, surface, 14.0, placed, &x, &y);
       },
       [&] { return texts.Bytes(); }, [&] { return texts.Count(); });
@@ -445,10 +447,35 @@ TEST(StampMasks, KeptStampsHoldNoMoreThanTheirBound) {
   cairo_surface_destroy(surface);
 
   // After a drop a figure is stamped again.
+  figures.NewFrame();
   const Point pts[] = {{10.5, 10}, {15.5, 15}, {5.5, 15}};
   const Stamp* stamp = figures.Find(FigureShape::kPolygon, pts, &pen, nullptr, &x, &y);
   ASSERT_NE(stamp, nullptr);
   EXPECT_FALSE(stamp->stroke.coverage.empty());
+}
+
+// A frame makes stamps only as far as the copies it paints have paid for, and
+// a few more: a frame of figures all new costs about what painting them in
+// place does, and the stamps come over the frames that follow.
+TEST(StampMasks, AFrameMakesStampsAsItsCopiesPayForThem) {
+  FigureStamps figures;
+  const Pen pen{kCyan, 1.0f};
+  int x = 0, y = 0;
+  auto meet = [&](int i) {
+    const Point pts[] = {{10 + i, 10}, {14 + i + i / 256.0, 14}, {6 + i, 14}};
+    return figures.Find(FigureShape::kPolygon, pts, &pen, nullptr, &x, &y) != nullptr;
+  };
+  struct Frame {
+    int figures;  // the first ones met in the frames before
+    size_t keptAfter;
+  };
+  // 16 free, then half a stamp for each copy: 16 + 8, 16 + 20, then all 100.
+  const Frame frames[] = {{100, 16}, {100, 16 + 16 + 8}, {100, 40 + 16 + 20}, {100, 76 + 16 + 38}};
+  for (const Frame& f : frames) {
+    figures.NewFrame();
+    for (int i = 0; i < f.figures; ++i) meet(i);
+    EXPECT_EQ(figures.Count(), std::min<size_t>(f.keptAfter, 100));
+  }
 }
 
 }  // namespace figure_stamps
