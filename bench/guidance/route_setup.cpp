@@ -29,7 +29,8 @@ void ConstrainSpeed(RouteLeg& leg, float speed) {
 
 RouteSetup::RouteSetup(double airwayLegNm, RouteShape shape, int32_t legs) : legs_(legs) {
   const bool constrainEveryLeg = shape == RouteShape::kEveryLeg;
-  const bool winds = shape == RouteShape::kBenchRoute || shape == RouteShape::kEveryLeg || shape == RouteShape::kWindsEveryLeg;
+  const bool winds =
+      shape == RouteShape::kBenchRoute || shape == RouteShape::kEveryLeg || shape == RouteShape::kWindsEveryLeg;
   const bool airwayConstraints = shape == RouteShape::kBenchRoute;
   const bool starConstraints = shape == RouteShape::kBenchRoute || shape == RouteShape::kMissedChain;
   systems.performanceData = &SampleModel();
@@ -62,7 +63,8 @@ RouteSetup::RouteSetup(double airwayLegNm, RouteShape shape, int32_t legs) : leg
     const std::string name = n == 199 ? "RX27" : n == 200 ? "RW27L" : "W" + std::to_string(i);
     RouteLeg& leg = *NewLeg(route, lat, lon, sid ? LEG_SID : star ? LEG_STAR : LEG_AIRWAY, name.c_str(), i);
     if (winds) {
-      for (int k = 0; k < 4; ++k) leg.winds[k] = LegWind{5000 + 10000 * k, 20 + 15 * k, (200 + 40 * k + i) % 360, -2000, 1};
+      for (int k = 0; k < 4; ++k)
+        leg.winds[k] = LegWind{5000 + 10000 * k, 20 + 15 * k, (200 + 40 * k + i) % 360, -2000, 1};
       leg.windCount = 4;
     }
     if (constrainEveryLeg) {

@@ -142,7 +142,8 @@ Rect CairoCanvas::DeviceBounds(double x1, double y1, double x2, double y2) const
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
   if (TranslationOnly(m))
-    return Rect::FromLTRB(std::min(x1, x2) + m.x0, std::min(y1, y2) + m.y0, std::max(x1, x2) + m.x0, std::max(y1, y2) + m.y0);
+    return Rect::FromLTRB(std::min(x1, x2) + m.x0, std::min(y1, y2) + m.y0, std::max(x1, x2) + m.x0,
+                          std::max(y1, y2) + m.y0);
   // The box's corners in device space; a turned box by the corners of its bounds.
   double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
   for (int i = 0; i < 4; ++i) cairo_user_to_device(cr_, &xs[i], &ys[i]);
@@ -348,8 +349,9 @@ void CairoCanvas::DoPath(const Path& path, const Pen* pen, const Brush* brush) {
   cairo_new_path(cr_);
   for (const Path::Op& op : path.Ops()) {
     if (leaveOut && PieceOutside(op, room)) {
-      const Point end = op.kind == Path::OpKind::kLine ? op.b
-                                                      : EllipsePoint(op.box, ArcToParameters(op.box, op.start, op.sweep).t1);
+      const Point end = op.kind == Path::OpKind::kLine
+                            ? op.b
+                            : EllipsePoint(op.box, ArcToParameters(op.box, op.start, op.sweep).t1);
       cairo_new_sub_path(cr_);
       cairo_move_to(cr_, end.x, end.y);
       continue;
