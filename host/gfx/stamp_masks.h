@@ -1,8 +1,8 @@
 // Coverage masks kept between frames for what a display paints over and over
 // (figures, text), shared by the figure and text stamps: a stamp is made the
-// first time its key is met (making it costs about what painting the figure in
-// place does), and all are dropped before the bytes they hold pass a bound, so
-// a long flight cannot grow them without limit.
+// first time its key is met, as far as the frame may make stamps (NewFrame),
+// and all are dropped before the bytes they hold pass a bound, so a long flight
+// cannot grow them without limit.
 #pragma once
 
 #include <cstddef>
@@ -39,7 +39,8 @@ class StampMasks {
   // and table entries, counted as allocated (see EntryBytes). Two caches,
   // figures and texts: 16 MB at most for a canvas.
   static constexpr size_t kMostBytes = size_t{8} << 20;
-  // What is left for the keys and masks.
+  // What is left for the keys and masks (the scratch's surface and context
+  // take less than the rest).
   static constexpr size_t kMostKeptBytes = kMostBytes - (size_t{256} << 10);
 
   StampMasks() = default;
@@ -56,7 +57,7 @@ class StampMasks {
   // than painting everything in place; the stamps it makes pay in later frames.
   void NewFrame() { allowance_ = kFreeMakes; }
   size_t Count() const { return kept_.size(); }
-  // What the kept keys and masks hold, as counted against kMostBytes.
+  // What the kept keys and masks hold, as counted against kMostKeptBytes.
   size_t Bytes() const { return bytes_; }
 
  private:
@@ -96,7 +97,7 @@ class StampScratch {
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;  // the region
-}; 
+};
 
 // The premultiplied ARGB32 pixel cairo paints for a colour.
 uint32_t PremultipliedPixel(Argb colour);
