@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/support/call_times.h"
 #include "bench_support.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/guidance/descent_path.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr double kPredictionBudgetSeconds = 0.001;
 
 void BM_ComputeRoutePredictions(benchmark::State& state) {
-  RouteSetup s(12.0, false, static_cast<int32_t>(state.range(2)));
+  RouteSetup s(12.0, RouteShape::kBenchRoute, static_cast<int32_t>(state.range(2)));
   s.Phase(static_cast<int32_t>(state.range(0)));
   const int32_t reset = static_cast<int32_t>(state.range(1));
   GuidanceOutputs out = PublishedGuidanceOutputs(s.systems);
@@ -52,9 +53,37 @@ void PredictionArgs(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_ComputeRoutePredictions)->Apply(PredictionArgs)->Unit(benchmark::kMicrosecond);
 
+// The route predictions on 200 legs over the shapes a route takes: the bench's
+// route above (the reference), few constraints, a constraint on every leg, the
+// chain of four missed descent constraints, winds on every leg; each phase,
+// normal and repeated run. Each run is held to the 1 ms budget: the median and
+// the 95th percentile per run, and the percentile's share of the budget.
+void BM_RoutePredictionShapes(benchmark::State& state) {
+  RouteSetup s(12.0, static_cast<RouteShape>(state.range(0)));
+  s.Phase(static_cast<int32_t>(state.range(1)));
+  const int32_t reset = static_cast<int32_t>(state.range(2));
+  GuidanceOutputs out = PublishedGuidanceOutputs(s.systems);
+  CallTimes times;
+  for (auto _ : state) {
+    times.Start();
+    ComputeRoutePredictions(s.m, &s.route, reset, out);
+    benchmark::DoNotOptimize(s.m.perfAct.destinationFuel);
+    times.Stop();
+  }
+  times.Report(state, kPredictionBudgetSeconds);
+}
+void PredictionShapeArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"shape", "phase", "reset"});
+  for (RouteShape shape : {RouteShape::kBenchRoute, RouteShape::kFewConstraints, RouteShape::kEveryLeg,
+                           RouteShape::kMissedChain, RouteShape::kWindsEveryLeg})
+    for (int64_t phase : {VNAV_CLIMB, VNAV_CRUISE, VNAV_DESCENT})
+      for (int64_t reset : {0, 1}) b->Args({static_cast<int64_t>(shape), phase, reset});
+}
+BENCHMARK(BM_RoutePredictionShapes)->Apply(PredictionShapeArgs)->Unit(benchmark::kMicrosecond);
+
 // 300-nm legs with a constraint on every leg and speed constraints between.
 void BM_BuildDescentPathWorstCase(benchmark::State& state) {
-  RouteSetup s(300.0, true);
+  RouteSetup s(300.0, RouteShape::kEveryLeg);
   RouteLeg* target = FindLeg(s.route.legs, 20);
   TickShare share(state);
   share.Start();

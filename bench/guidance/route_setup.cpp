@@ -27,7 +27,12 @@ void ConstrainSpeed(RouteLeg& leg, float speed) {
 
 }  // namespace
 
-RouteSetup::RouteSetup(double airwayLegNm, bool constrainEveryLeg, int32_t legs) : legs_(legs) {
+RouteSetup::RouteSetup(double airwayLegNm, RouteShape shape, int32_t legs) : legs_(legs) {
+  const bool constrainEveryLeg = shape == RouteShape::kEveryLeg;
+  const bool winds =
+      shape == RouteShape::kBenchRoute || shape == RouteShape::kEveryLeg || shape == RouteShape::kWindsEveryLeg;
+  const bool airwayConstraints = shape == RouteShape::kBenchRoute;
+  const bool starConstraints = shape == RouteShape::kBenchRoute || shape == RouteShape::kMissedChain;
   systems.performanceData = &SampleModel();
   systems.descentPath = &path;
   m.systems = &systems;
@@ -57,16 +62,19 @@ RouteSetup::RouteSetup(double airwayLegNm, bool constrainEveryLeg, int32_t legs)
     ProjectGreatCircle(lat, lon, nm, 270.0, lat, lon);
     const std::string name = n == 199 ? "RX27" : n == 200 ? "RW27L" : "W" + std::to_string(i);
     RouteLeg& leg = *NewLeg(route, lat, lon, sid ? LEG_SID : star ? LEG_STAR : LEG_AIRWAY, name.c_str(), i);
-    for (int k = 0; k < 4; ++k) leg.winds[k] = LegWind{5000 + 10000 * k, 20 + 15 * k, (200 + 40 * k + i) % 360, -2000, 1};
-    leg.windCount = 4;
+    if (winds) {
+      for (int k = 0; k < 4; ++k)
+        leg.winds[k] = LegWind{5000 + 10000 * k, 20 + 15 * k, (200 + 40 * k + i) % 360, -2000, 1};
+      leg.windCount = 4;
+    }
     if (constrainEveryLeg) {
       Constrain(leg, ALT_AT, std::max(400, 34000 - 150 * i));
       if (i % 3 == 0) ConstrainSpeed(leg, 240.0f + (i % 7));
     } else if (sid && i % 2 == 0) {
       Constrain(leg, i == 6 ? ALT_AT : ALT_ABOVE, 2000 * i);
-    } else if (!sid && !star && i % 10 == 0) {
+    } else if (airwayConstraints && !sid && !star && i % 10 == 0) {
       Constrain(leg, ALT_ABOVE, 20000);
-    } else if (star && n < 199) {
+    } else if (starConstraints && star && n < 199) {
       if (n % 2 == 0) Constrain(leg, ALT_ABOVE, 34000 - 1000 * (n - 190));  // missed: a chain
       if (n == 197) Constrain(leg, ALT_AT, 6000);
       if (n == 195) ConstrainSpeed(leg, 250.0f);

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <utility>
 
+#include "host/gfx/arc_geometry.h"
 #include "host/gfx/cairo_figures.h"
 #include "host/gfx/font_catalog.h"
 #include "host/gfx/latin1.h"
@@ -104,6 +105,10 @@ void CairoCanvas::Paint(const Pen* pen, const Brush* brush) {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   cairo_path_extents(cr_, &x1, &y1, &x2, &y2);
   const double room = StrokeRoom(pen);
+  if (OutsideClip(x1 - room, y1 - room, x2 + room, y2 + room)) {
+    cairo_new_path(cr_);
+    return;
+  }
   const bool unclipped = InsideClip(x1 - room, y1 - room, x2 + room, y2 + room);
   if (unclipped) {
     cairo_save(cr_);
@@ -133,15 +138,50 @@ void CairoCanvas::ClipTo(const Rect& r, bool ellipse) {
   clip_.shapes.push_back({ellipse, Rect::FromLTRB(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by))});
 }
 
+Rect CairoCanvas::DeviceBounds(double x1, double y1, double x2, double y2) const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  if (TranslationOnly(m))
+    return Rect::FromLTRB(std::min(x1, x2) + m.x0, std::min(y1, y2) + m.y0, std::max(x1, x2) + m.x0,
+                          std::max(y1, y2) + m.y0);
+  // The box's corners in device space; a turned box by the corners of its bounds.
+  double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
+  for (int i = 0; i < 4; ++i) cairo_user_to_device(cr_, &xs[i], &ys[i]);
+  return Rect::FromLTRB(*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
+                        *std::max_element(ys, ys + 4));
+}
+
+// What lies wholly outside the surface or a shape of the clip, a pixel clear
+// of its edge, paints nothing: it is not given to cairo at all (a moving map
+// draws many a route point and label beyond the map's round clip).
+bool CairoCanvas::OutsideClip(double x1, double y1, double x2, double y2) const {
+  const Rect d = DeviceBounds(x1, y1, x2, y2);
+  constexpr double kMargin = 1.0;
+  auto outsideBox = [&](const Rect& b) {
+    return d.Right() < b.x - kMargin || d.x > b.Right() + kMargin || d.Bottom() < b.y - kMargin ||
+           d.y > b.Bottom() + kMargin;
+  };
+  if (outsideBox({0, 0, static_cast<double>(Width()), static_cast<double>(Height())})) return true;
+  if (!clip_.known) return false;
+  for (const DeviceClip& c : clip_.shapes) {
+    if (outsideBox(c.box)) return true;
+    if (!c.ellipse) continue;
+    // Scaled to a circle, the box's point nearest the centre lies outside it
+    // (the ellipse drawn a margin out).
+    const double rx = c.box.w / 2 + kMargin, ry = c.box.h / 2 + kMargin;
+    const double cx = c.box.x + c.box.w / 2, cy = c.box.y + c.box.h / 2;
+    const double u = (std::clamp(cx, d.x, d.Right()) - cx) / rx, v = (std::clamp(cy, d.y, d.Bottom()) - cy) / ry;
+    if (u * u + v * v > 1.0) return true;
+  }
+  return false;
+}
+
 bool CairoCanvas::InsideClip(double x1, double y1, double x2, double y2) const {
   // Rectangles alone clip cheaply (and paint alike): only a round clip is worth it.
   if (!clip_.known || std::none_of(clip_.shapes.begin(), clip_.shapes.end(), [](const DeviceClip& c) { return c.ellipse; }))
     return false;
-  // The box's corners in device space; a turned box by the corners of its bounds.
-  double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
-  for (int i = 0; i < 4; ++i) cairo_user_to_device(cr_, &xs[i], &ys[i]);
-  const double left = *std::min_element(xs, xs + 4), right = *std::max_element(xs, xs + 4);
-  const double top = *std::min_element(ys, ys + 4), bottom = *std::max_element(ys, ys + 4);
+  const Rect d = DeviceBounds(x1, y1, x2, y2);
+  const double left = d.x, right = d.Right(), top = d.y, bottom = d.Bottom();
   constexpr double kMargin = 1.0;
   for (const DeviceClip& c : clip_.shapes) {
     const Rect& b = c.box;
@@ -171,7 +211,11 @@ void CairoCanvas::DoResetState() {
   Check();
 }
 
-void CairoCanvas::DoAllowStamps() { stamped_ = true; }
+void CairoCanvas::DoAllowStamps() {
+  stamped_ = true;
+  figures_.NewFrame();
+  texts_.NewFrame();
+}
 
 void CairoCanvas::DoClear(Argb argb) {
   cairo_save(cr_);
@@ -266,13 +310,14 @@ bool CairoCanvas::PaintStamp(FigureShape shape, std::span<const Point> outline, 
   return true;
 }
 
-// Runs of one colour are usual: the last colour's pixel is kept.
+// A map paints a handful of colours: the last few colours' pixels are kept.
 uint32_t CairoCanvas::StampPixel(Argb colour) {
-  if (colour != stampColour_) {
-    stampColour_ = colour;
-    stampPixel_ = PremultipliedPixel(colour);
-  }
-  return stampPixel_;
+  for (const StampColour& kept : stampColours_)
+    if (kept.colour == colour) return kept.pixel;
+  StampColour& kept = stampColours_[nextStampColour_];
+  nextStampColour_ = (nextStampColour_ + 1) % stampColours_.size();
+  kept = {colour, PremultipliedPixel(colour)};
+  return kept.pixel;
 }
 
 void CairoCanvas::DoArc(const Pen& pen, const Rect& box, double startDeg, double sweepDeg) {
@@ -282,9 +327,35 @@ void CairoCanvas::DoArc(const Pen& pen, const Rect& box, double startDeg, double
   Paint(&pen, nullptr);
 }
 
+// A solid outline that is not closed (a route) may leave out its pieces that
+// lie wholly outside the clip, with their joins: the next piece starts where
+// the left-out one ended, as it would have. Dashes run on along the outline
+// and a closed figure returns to its start: those keep every piece.
+bool CairoCanvas::PieceOutside(const Path::Op& op, double room) const {
+  if (op.kind == Path::OpKind::kLine)
+    return OutsideClip(std::min(op.a.x, op.b.x) - room, std::min(op.a.y, op.b.y) - room,
+                       std::max(op.a.x, op.b.x) + room, std::max(op.a.y, op.b.y) + room);
+  if (op.kind == Path::OpKind::kArc)
+    return op.box.w > 0 && op.box.h > 0 &&
+           OutsideClip(op.box.x - room, op.box.y - room, op.box.Right() + room, op.box.Bottom() + room);
+  return false;
+}
+
 void CairoCanvas::DoPath(const Path& path, const Pen* pen, const Brush* brush) {
+  const bool leaveOut = brush == nullptr && pen != nullptr && pen->dashes.empty() && pen->style == PenStyle::kSolid &&
+                        std::none_of(path.Ops().begin(), path.Ops().end(),
+                                     [](const Path::Op& op) { return op.kind == Path::OpKind::kCloseFigure; });
+  const double room = StrokeRoom(pen);
   cairo_new_path(cr_);
   for (const Path::Op& op : path.Ops()) {
+    if (leaveOut && PieceOutside(op, room)) {
+      const Point end = op.kind == Path::OpKind::kLine
+                            ? op.b
+                            : EllipsePoint(op.box, ArcToParameters(op.box, op.start, op.sweep).t1);
+      cairo_new_sub_path(cr_);
+      cairo_move_to(cr_, end.x, end.y);
+      continue;
+    }
     switch (op.kind) {
       case Path::OpKind::kLine: {
         if (!cairo_has_current_point(cr_)) {
@@ -476,6 +547,7 @@ void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, cons
     x2 = std::max(x2, line.box.x + line.box.w), y2 = std::max(y2, line.box.y + line.box.h);
   }
   const double room = fe.ascent + fe.descent + 2.0;
+  if (OutsideClip(x1 - room, y1 - room, x2 + room, y2 + room)) return;
   const bool unclipped = InsideClip(x1 - room, y1 - room, x2 + room, y2 + room);
   if (unclipped) {
     cairo_save(cr_);

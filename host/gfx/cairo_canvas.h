@@ -2,6 +2,7 @@
 // written out as PNG for people to look at and probed pixel by pixel in tests.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,12 @@ class CairoCanvas : public Canvas {
     std::vector<DeviceClip> shapes;  // none: no clip
   };
   void ClipTo(const Rect& r, bool ellipse);
-  // The user-space box lies inside the clip, clear of its edge.
+  // The user-space box lies inside the clip, clear of its edge; or wholly
+  // outside it or the surface.
   bool InsideClip(double x1, double y1, double x2, double y2) const;
+  bool OutsideClip(double x1, double y1, double x2, double y2) const;
+  Rect DeviceBounds(double x1, double y1, double x2, double y2) const;  // of a user-space box
+  bool PieceOutside(const Path::Op& op, double room) const;  // a line or arc of a path
   void ClipCurrentPath(bool exclude);
   bool SelectFont(const Font& font);
   double LineAdvance(std::string_view line);
@@ -101,8 +106,13 @@ class CairoCanvas : public Canvas {
   FigureStamps figures_;
   TextStamps texts_;
   std::vector<PlacedGlyph> devicePlaced_;  // reused for every stamped line
-  Argb stampColour_ = 0;                   // transparent black paints nothing:
-  uint32_t stampPixel_ = 0;                // its pixel is 0
+  // The last few colours' pixels: a map alternates a handful (symbols, labels, targets).
+  struct StampColour {
+    Argb colour = 0;  // transparent black paints nothing: its pixel is 0
+    uint32_t pixel = 0;
+  };
+  std::array<StampColour, 8> stampColours_{};
+  size_t nextStampColour_ = 0;
   Point corners_[2];
   std::vector<Point> centred_, device_;  // reused for every figure
 };

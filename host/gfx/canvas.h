@@ -164,10 +164,12 @@ class Canvas {
   // figure and text painted in place.
   void ResetState() { DoResetState(); }
   // For the rest of this frame (until ResetState) small figures and texts may be
-  // copied from stamps the backend keeps between frames: a display that paints
-  // the same symbols and labels many times a frame asks for it. A copy may differ
-  // from painting in place on the figure's edge pixels only; what is recorded
-  // does not change.
+  // copied from stamps the backend keeps between frames (16 MB at most): a
+  // display that paints the same symbols and labels many times a frame, and
+  // moves them by fractions of a pixel, asks for it. A copy may differ from
+  // painting in place on the figure's edge pixels only (a figure's copy stands
+  // up to 1/32 of a pixel off: up to 35 levels of a channel; where two glyphs'
+  // rims share a pixel, 66); what is recorded does not change.
   void AllowStamps() { DoAllowStamps(); }
 
   // ---- filling and stroking -------------------------------------------------------

@@ -16,6 +16,19 @@ namespace {
 // painted in place: they are seldom repeated, and a copy would cost as much.
 constexpr double kLargest = 48.0;
 
+// cairo places an outline on a grid of 256ths of a pixel. A stamp holds the
+// outline on that grid, its first point at one of 16 x 16 places within its
+// whole pixel: a figure within 1/32 of a pixel of a place is copied from the
+// stamp made there (see figure_stamps.h for what that changes).
+constexpr int kGrid = 256;
+constexpr int kPlaceStep = kGrid / 16;
+
+// A length in grid steps.
+int32_t OnGrid(double v) { return static_cast<int32_t>(std::nearbyint(v * kGrid)); }
+
+// The stamp place nearest a point's place within its pixel, in grid steps (16 is the next pixel's first).
+int32_t NearestPlace(double withinPixel) { return (OnGrid(withinPixel) + kPlaceStep / 2) / kPlaceStep * kPlaceStep; }
+
 bool GivenBySize(FigureShape shape) { return shape == FigureShape::kRectangle || shape == FigureShape::kEllipse; }
 
 }  // namespace
@@ -34,7 +47,8 @@ namespace {
 
 // The coverage of the figure's fill and of its stroke, placed from its first
 // point's whole pixel, each worked out as the canvas paints it in place.
-Stamp MakeFigureStamp(FigureShape shape, std::span<const Point> pts, const Pen* pen, bool filled) {
+std::optional<Stamp> MakeFigureStamp(StampScratch& scratch, FigureShape shape, std::span<const Point> pts,
+                                     const Pen* pen, bool filled) {
   const double room = StrokeRoom(pen);
   const Rect bounds = FigureBounds(shape, pts);
   // The surface's corner, in whole pixels from the first point's pixel.
@@ -45,10 +59,8 @@ Stamp MakeFigureStamp(FigureShape shape, std::span<const Point> pts, const Pen* 
   for (StampMask* mask : {&kept.fill, &kept.stroke}) {
     const bool stroke = mask == &kept.stroke;
     if (stroke ? pen == nullptr : !filled) continue;
-    cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    cairo_t* cr = cairo_create(full);
-    SetFigureStyle(cr);
-    cairo_translate(cr, -x0, -y0);
+    cairo_t* cr = scratch.Begin(x0, y0, w, h);
+    if (cr == nullptr) return std::nullopt;
     switch (shape) {
       case FigureShape::kPolyline:
         AppendPolygon(cr, pts, 0.0);
@@ -73,9 +85,7 @@ Stamp MakeFigureStamp(FigureShape shape, std::span<const Point> pts, const Pen* 
       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
       cairo_fill(cr);
     }
-    cairo_destroy(cr);
-    *mask = CroppedMask(full, x0, y0);
-    cairo_surface_destroy(full);
+    *mask = scratch.End();
   }
   return kept;
 }
@@ -91,15 +101,11 @@ const Stamp* FigureStamps::Find(FigureShape shape, std::span<const Point> device
   const Rect bounds = FigureBounds(shape, device);
   if (bounds.w + 2 * room > kLargest || bounds.h + 2 * room > kLargest) return nullptr;
 
-  // The first point's whole pixel; the outline from it, exact (a whole number
-  // taken from a coordinate leaves its fraction as it is).
+  // The first point's whole pixel; the outline from it on the grid, the first
+  // point moved to its nearest stamp place and the others kept where they lie
+  // from it (a box's size as it is).
   const double pixelX = std::floor(device[0].x), pixelY = std::floor(device[0].y);
-  rel_.clear();
-  for (size_t i = 0; i < device.size(); ++i) {
-    const bool size = GivenBySize(shape) && i == 1;
-    rel_.push_back(size ? device[i] : Point{device[i].x - pixelX, device[i].y - pixelY});
-  }
-
+  const int32_t placeX = NearestPlace(device[0].x - pixelX), placeY = NearestPlace(device[0].y - pixelY);
   key_.clear();
   PutKey(key_, shape);
   PutKey(key_, static_cast<uint8_t>(pen != nullptr));
@@ -110,14 +116,19 @@ const Stamp* FigureStamps::Find(FigureShape shape, std::span<const Point> device
     for (float d : pen->dashes) PutKey(key_, d);
   }
   PutKey(key_, static_cast<uint8_t>(brush != nullptr));
-  for (const Point& p : rel_) {
-    PutKey(key_, p.x);
-    PutKey(key_, p.y);
+  rel_.clear();
+  for (size_t i = 0; i < device.size(); ++i) {
+    const bool size = GivenBySize(shape) && i == 1;
+    const int32_t gx = size ? OnGrid(device[i].x) : placeX + OnGrid(device[i].x - device[0].x);
+    const int32_t gy = size ? OnGrid(device[i].y) : placeY + OnGrid(device[i].y - device[0].y);
+    PutKey(key_, gx);
+    PutKey(key_, gy);
+    rel_.push_back({static_cast<double>(gx) / kGrid, static_cast<double>(gy) / kGrid});
   }
 
   *x = static_cast<int>(pixelX);
   *y = static_cast<int>(pixelY);
-  return masks_.Find(key_, [&] { return MakeFigureStamp(shape, rel_, pen, brush != nullptr); });
+  return masks_.Find(key_, [&] { return MakeFigureStamp(scratch_, shape, rel_, pen, brush != nullptr); });
 }
 
 }  // namespace gfx

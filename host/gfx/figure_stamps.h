@@ -3,12 +3,14 @@
 // out once into a small mask, and from then on the brush and pen colours are
 // painted through those masks, which costs a fraction of filling and stroking
 // the figure again. cairo paints a figure in place the same way, its colour
-// through the coverage of the shape. A stamp is keyed by the figure's outline
-// relative to its first point's whole pixel, exactly as given, and its pen's
-// width and dashes: a stamp is only ever reused a whole number of pixels away,
-// where cairo's grid of 256ths of a pixel puts the outline on the same places
-// within the pixels, so a copy has the coverage the figure has in place (the
-// stroke's offsets may round a 256th of a pixel apart on a few edge pixels).
+// through the coverage of the shape. A moving map puts its symbols at a new
+// place within their pixels every frame, so a stamp is kept for each of 16 x 16
+// places within a pixel: it is keyed by the figure's outline on cairo's grid of
+// 256ths of a pixel from its first point, that point at its nearest place, and
+// its pen's width and dashes. A copy stands up to 1/32 of a pixel (and a 256th
+// for each later point's rounding) from the figure in place: pixels a full
+// pixel from its outline are the same; an edge pixel may change by a sample
+// row of cairo's 15 a pixel and the shift along the edge, 35 levels at most.
 #pragma once
 
 #include <cstdint>
@@ -35,14 +37,17 @@ class FigureStamps {
   FigureStamps& operator=(const FigureStamps&) = delete;
 
   // The stamp of a figure given in device pixels, and the whole pixel (*x, *y)
-  // its masks are placed from; null when the figure is too large to keep, or
-  // met for the first time: then it is painted in place.
+  // its masks are placed from; null when the figure is too large to keep: then
+  // it is painted in place.
   const Stamp* Find(FigureShape shape, std::span<const Point> device, const Pen* pen, const Brush* brush, int* x,
                     int* y);
   size_t Count() const { return masks_.Count(); }
+  size_t Bytes() const { return masks_.Bytes(); }
+  void NewFrame() { masks_.NewFrame(); }
 
  private:
   StampMasks masks_;
+  StampScratch scratch_;    // masks are worked out on
   std::string key_;         // reused for every look-up
   std::vector<Point> rel_;  // the outline from its first point's whole pixel
 };

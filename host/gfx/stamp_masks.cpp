@@ -13,49 +13,99 @@
 
 namespace gfx {
 
-StampMasks::~StampMasks() { Drop(); }
+namespace {
+
+// What the heap spends on one allocation beyond what it is asked for (its
+// header, rounded up to its 16-byte granules), and on one entry of the table:
+// the node (key, stamp, the next node's pointer and the hash) and its share of
+// the buckets (up to two a node as the table grows).
+constexpr size_t kAllocationBytes = 16;
+constexpr size_t kBucketBytes = 2 * sizeof(void*);
+
+size_t HeapBytes(size_t asked) { return asked == 0 ? 0 : (asked + kAllocationBytes + 15) / 16 * 16; }
+
+}  // namespace
+
+size_t StampMasks::EntryBytes(const std::string& key, const Stamp& stamp) {
+  size_t bytes = HeapBytes(sizeof(std::pair<const std::string, Stamp>) + 2 * sizeof(void*)) + kBucketBytes;
+  // The table's copy of a key longer than a string holds in place has just its size.
+  if (key.size() > std::string().capacity()) bytes += HeapBytes(key.size() + 1);
+  for (const StampMask* mask : {&stamp.fill, &stamp.stroke}) bytes += HeapBytes(mask->coverage.capacity());
+  return bytes;
+}
 
 void StampMasks::Drop() {
-  for (auto& [key, kept] : kept_)
-    for (StampMask* mask : {&kept.stamp.fill, &kept.stamp.stroke})
-      if (mask->surface != nullptr) cairo_surface_destroy(mask->surface);
   kept_.clear();
+  bytes_ = 0;
 }
 
-const Stamp* StampMasks::Find(const std::string& key, const std::function<Stamp()>& make) {
+const Stamp* StampMasks::Find(const std::string& key, const std::function<std::optional<Stamp>()>& make) {
   auto it = kept_.find(key);
-  if (it == kept_.end()) {
-    if (kept_.size() >= kMostKept) Drop();
-    kept_.emplace(key, Kept{});
-    return nullptr;
+  if (it != kept_.end()) {
+    allowance_ += kMakesPerCopy;
+    return &it->second;
   }
-  if (!it->second.made) it->second = {true, make()};
-  return &it->second.stamp;
+  if (allowance_ < 1) return nullptr;
+  allowance_ -= 1;
+  std::optional<Stamp> stamp = make();
+  if (!stamp) return nullptr;
+  const size_t bytes = EntryBytes(key, *stamp);
+  if (bytes_ + bytes > kMostKeptBytes) Drop();
+  bytes_ += bytes;
+  return &kept_.emplace(key, std::move(*stamp)).first->second;
 }
 
-StampMask CroppedMask(cairo_surface_t* full, int x0, int y0) {
-  cairo_surface_flush(full);
-  const unsigned char* data = cairo_image_surface_get_data(full);
-  const int stride = cairo_image_surface_get_stride(full);
-  const int w = cairo_image_surface_get_width(full), h = cairo_image_surface_get_height(full);
-  int l = w, r = -1, t = h, b = -1;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
+StampScratch::~StampScratch() {
+  if (cr_ != nullptr) cairo_destroy(cr_);
+  if (surface_ != nullptr) cairo_surface_destroy(surface_);
+}
+
+cairo_t* StampScratch::Begin(int x0, int y0, int w, int h) {
+  x0_ = x0, y0_ = y0, w_ = std::max(w, 0), h_ = std::max(h, 0);
+  const int width = surface_ ? cairo_image_surface_get_width(surface_) : 0;
+  const int height = surface_ ? cairo_image_surface_get_height(surface_) : 0;
+  if (w_ > width || h_ > height) {
+    // Grown in steps, so a run of a little larger ones does not make one each.
+    const int newWidth = std::max(width, (w_ + 63) / 64 * 64), newHeight = std::max(height, (h_ + 63) / 64 * 64);
+    if (static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight) > kMostBytes) return nullptr;
+    if (cr_ != nullptr) cairo_destroy(cr_);
+    if (surface_ != nullptr) cairo_surface_destroy(surface_);
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, newWidth, newHeight);
+    cr_ = cairo_create(surface_);
+    SetFigureStyle(cr_);
+  }
+  if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) return nullptr;
+  // The whole surface: a figure may reach past its region.
+  cairo_surface_flush(surface_);
+  std::memset(cairo_image_surface_get_data(surface_), 0,
+              static_cast<size_t>(cairo_image_surface_get_stride(surface_)) *
+                  static_cast<size_t>(cairo_image_surface_get_height(surface_)));
+  cairo_surface_mark_dirty(surface_);
+  cairo_new_path(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_translate(cr_, -x0, -y0);
+  cairo_set_source_rgba(cr_, 0, 0, 0, 1);  // the coverage alone
+  return cr_;
+}
+
+StampMask StampScratch::End() {
+  cairo_surface_flush(surface_);
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  int l = w_, r = -1, t = h_, b = -1;
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) {
       if (data[static_cast<ptrdiff_t>(y) * stride + x] == 0) continue;
       l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
     }
   StampMask mask;
   if (r < l || b < t) return mask;
   mask.width = r - l + 1, mask.height = b - t + 1;
-  mask.x = x0 + l, mask.y = y0 + t;
-  mask.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, mask.width, mask.height);
-  cairo_surface_flush(mask.surface);
-  unsigned char* to = cairo_image_surface_get_data(mask.surface);
-  const int toStride = cairo_image_surface_get_stride(mask.surface);
+  mask.x = x0_ + l, mask.y = y0_ + t;
+  mask.coverage.resize(static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height));
   for (int y = 0; y < mask.height; ++y)
-    std::memcpy(to + static_cast<ptrdiff_t>(y) * toStride, data + static_cast<ptrdiff_t>(y + t) * stride + l,
-                static_cast<size_t>(mask.width));
-  cairo_surface_mark_dirty(mask.surface);
+    std::memcpy(mask.coverage.data() + static_cast<ptrdiff_t>(y) * mask.width,
+                data + static_cast<ptrdiff_t>(y + t) * stride + l, static_cast<size_t>(mask.width));
   return mask;
 }
 
@@ -134,7 +184,7 @@ uint32_t PremultipliedPixel(Argb colour) {
 }
 
 void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uint32_t src) {
-  if (mask.surface == nullptr || src == 0) return;
+  if (mask.coverage.empty() || src == 0) return;
   const int left = std::max(0, x + mask.x), top = std::max(0, y + mask.y);
   const int right = std::min(cairo_image_surface_get_width(target), x + mask.x + mask.width);
   const int bottom = std::min(cairo_image_surface_get_height(target), y + mask.y + mask.height);
@@ -142,8 +192,8 @@ void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uin
   cairo_surface_flush(target);
   unsigned char* data = cairo_image_surface_get_data(target);
   const int stride = cairo_image_surface_get_stride(target);
-  const unsigned char* coverage = cairo_image_surface_get_data(mask.surface);
-  const int coverageStride = cairo_image_surface_get_stride(mask.surface);
+  const unsigned char* coverage = mask.coverage.data();
+  const int coverageStride = mask.width;
   // The colour through the coverage, over what is there, as cairo paints a
   // figure or glyph in place (pixman's OVER of a solid colour through an A8 mask).
 #if defined(__SSE2__)
@@ -155,6 +205,14 @@ void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uin
     const int shift = x + mask.x;  // from a surface column to its mask column
     int px = left;
 #if defined(__SSE2__)
+    for (; px + 8 <= right; px += 8) {
+      // An outline's mask is mostly empty inside: eight pixels skipped at once.
+      uint64_t eight = 0;
+      std::memcpy(&eight, m + (px - shift), 8);
+      if (eight == 0) continue;
+      OverFour(d + px, m + (px - shift), src16);
+      OverFour(d + px + 4, m + (px - shift) + 4, src16);
+    }
     for (; px + 4 <= right; px += 4) OverFour(d + px, m + (px - shift), src16);
 #endif
     for (; px < right; ++px)

@@ -1,26 +1,30 @@
 // Coverage masks kept between frames for what a display paints over and over
 // (figures, text), shared by the figure and text stamps: a stamp is made the
-// second time its key is met, so what moves every frame is painted in place and
-// costs one look-up, and all are dropped at a bound, so a long flight cannot
-// grow them without limit.
+// first time its key is met, as far as the frame may make stamps (NewFrame),
+// and all are dropped before the bytes they hold pass a bound, so a long flight
+// cannot grow them without limit.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "host/gfx/canvas.h"
 
+typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace gfx {
 
-// The coverage of a fill, a stroke or a run of glyphs (A8).
+// The coverage of a fill, a stroke or a run of glyphs: one byte a pixel, row
+// after row (width bytes a row); none: nothing to paint.
 struct StampMask {
-  cairo_surface_t* surface = nullptr;  // owned by the cache; null: nothing to paint
-  int x = 0, y = 0;                    // pixel of its top left corner, from the stamp's place
+  std::vector<unsigned char> coverage;
+  int x = 0, y = 0;  // pixel of its top left corner, from the stamp's place
   int width = 0, height = 0;
 };
 
@@ -31,35 +35,69 @@ struct Stamp {
 
 class StampMasks {
  public:
-  // Stamps and keys met once, kept at most; then all are dropped and met afresh.
-  // A stamp holds two masks of at most 52 x 52 pixels (a figure, kLargest of
-  // figure_stamps.cpp with antialiasing) or one of a line of text: some 10 MB
-  // at the very most, a few hundred kilobytes for a map frame.
-  static constexpr size_t kMostKept = 8192;
+  // The heap a cache may hold: its scratch (StampScratch) and its keys, masks
+  // and table entries, counted as allocated (see EntryBytes). Two caches,
+  // figures and texts: 16 MB at most for a canvas.
+  static constexpr size_t kMostBytes = size_t{8} << 20;
+  // What is left for the keys and masks (the scratch's surface and context
+  // take less than the rest).
+  static constexpr size_t kMostKeptBytes = kMostBytes - (size_t{256} << 10);
 
   StampMasks() = default;
   StampMasks(const StampMasks&) = delete;
   StampMasks& operator=(const StampMasks&) = delete;
-  ~StampMasks();
 
-  // The stamp kept for key, made by make the second time the key is met; null
-  // the first time.
-  const Stamp* Find(const std::string& key, const std::function<Stamp()>& make);
+  // The stamp kept for key, made by make the first time the key is met while
+  // the frame may still make stamps; null when it may not or make makes none
+  // (the figure is then painted in place).
+  const Stamp* Find(const std::string& key, const std::function<std::optional<Stamp>()>& make);
+  // A new frame: making a stamp costs about what painting the figure in place
+  // twice does, copying one a third of it. A frame makes stamps only as far as
+  // those it copies have saved, and a few more, so that no frame costs more
+  // than painting everything in place; the stamps it makes pay in later frames.
+  void NewFrame() { allowance_ = kFreeMakes; }
   size_t Count() const { return kept_.size(); }
+  // What the kept keys and masks hold, as counted against kMostKeptBytes.
+  size_t Bytes() const { return bytes_; }
 
  private:
-  struct Kept {
-    bool made = false;  // false: met once, no masks yet
-    Stamp stamp;
-  };
+  static size_t EntryBytes(const std::string& key, const Stamp& stamp);
   void Drop();
 
-  std::unordered_map<std::string, Kept> kept_;
+  // In stamps made: each frame may make a few whatever it copies (its cost is
+  // lost in a frame's), and half a stamp for each it copies.
+  static constexpr double kFreeMakes = 16, kMakesPerCopy = 0.5;
+
+  std::unordered_map<std::string, Stamp> kept_;
+  size_t bytes_ = 0;
+  double allowance_ = kFreeMakes;
 };
 
-// The pixels of an A8 surface that hold any coverage, copied to a mask of their
-// own placed from the surface's corner (x0, y0).
-StampMask CroppedMask(cairo_surface_t* full, int x0, int y0);
+// One A8 surface and context that masks are worked out on, kept: making a
+// surface and a context for every mask costs more than painting the figure.
+class StampScratch {
+ public:
+  StampScratch() = default;
+  StampScratch(const StampScratch&) = delete;
+  StampScratch& operator=(const StampScratch&) = delete;
+  ~StampScratch();
+
+  // Its surface holds at most this (a region of 1024 x 192 pixels).
+  static constexpr size_t kMostBytes = size_t{192} << 10;
+
+  // A cleared context, figure style, black, whose user space puts (x0, y0) at
+  // the corner of a w x h region; null when the region is larger than the
+  // surface may be, or no surface could be made.
+  cairo_t* Begin(int x0, int y0, int w, int h);
+  // The pixels of the region that hold any coverage, copied to a mask of their
+  // own placed from (x0, y0).
+  StampMask End();
+
+ private:
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
+  int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;  // the region
+};
 
 // The premultiplied ARGB32 pixel cairo paints for a colour.
 uint32_t PremultipliedPixel(Argb colour);

@@ -10,7 +10,8 @@ namespace gfx {
 namespace {
 
 // The coverage of the glyphs, summed where they overlap, placed from (0, 0).
-Stamp MakeTextStamp(cairo_scaled_font_t* font, std::span<const PlacedGlyph> glyphs) {
+std::optional<Stamp> MakeTextStamp(StampScratch& scratch, cairo_scaled_font_t* font,
+                                   std::span<const PlacedGlyph> glyphs) {
   const auto* cairoGlyphs = reinterpret_cast<const cairo_glyph_t*>(glyphs.data());
   const int count = static_cast<int>(glyphs.size());
   cairo_text_extents_t ink;
@@ -24,19 +25,17 @@ Stamp MakeTextStamp(cairo_scaled_font_t* font, std::span<const PlacedGlyph> glyp
   const int h = static_cast<int>(std::ceil(ink.y_bearing + ink.height)) + kRoom - y0;
   Stamp stamp;
   if (!(ink.width > 0 && ink.height > 0)) return stamp;
-  cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-  cairo_t* cr = cairo_create(full);
-  cairo_translate(cr, -x0, -y0);
+  cairo_t* cr = scratch.Begin(x0, y0, w, h);
+  if (cr == nullptr) return std::nullopt;
   cairo_set_scaled_font(cr, font);
-  cairo_set_source_rgba(cr, 0, 0, 0, 1);  // the coverage alone
   // One call, as the line is painted in place: cairo sums glyphs it finds
   // overlapping in one mask, and lays the others one over the other.
   cairo_show_glyphs(cr, cairoGlyphs, count);
-  cairo_destroy(cr);
-  stamp.fill = CroppedMask(full, x0, y0);
-  cairo_surface_destroy(full);
+  stamp.fill = scratch.End();
   return stamp;
 }
+
+bool NearHalf(double v) { return std::fabs(v - std::floor(v) - 0.5) < 1e-6; }
 
 }  // namespace
 
@@ -45,24 +44,25 @@ const Stamp* TextStamps::Find(cairo_scaled_font_t* font, const void* face, doubl
   if (glyphs.empty() || font == nullptr) return nullptr;
   for (const PlacedGlyph& g : glyphs)
     if (!std::isfinite(g.x) || !std::isfinite(g.y)) return nullptr;
-  // The glyphs from the first one's whole pixel, exact (a whole number taken
-  // from a place leaves its fraction as it is): cairo rounds each glyph's place
-  // with its image's own offset, so the copy is the text only a whole number of
-  // pixels away.
-  const double pixelX = std::floor(glyphs[0].x), pixelY = std::floor(glyphs[0].y);
+  // cairo paints each glyph's image at its place rounded to the nearest whole
+  // pixel (halves up): the line is its glyphs at those pixels, from the first
+  // glyph's. A place within a hair of a half, where the rounding might go
+  // either way, is painted in place.
+  const double pixelX = std::floor(glyphs[0].x + 0.5), pixelY = std::floor(glyphs[0].y + 0.5);
   placed_.clear();
   key_.clear();
   PutKey(key_, face);
   PutKey(key_, em);
   for (const PlacedGlyph& g : glyphs) {
-    placed_.push_back({g.index, g.x - pixelX, g.y - pixelY});
+    if (NearHalf(g.x) || NearHalf(g.y)) return nullptr;
+    placed_.push_back({g.index, std::floor(g.x + 0.5) - pixelX, std::floor(g.y + 0.5) - pixelY});
     PutKey(key_, g.index);
-    PutKey(key_, placed_.back().x);
-    PutKey(key_, placed_.back().y);
+    PutKey(key_, static_cast<int32_t>(placed_.back().x));
+    PutKey(key_, static_cast<int32_t>(placed_.back().y));
   }
   *x = static_cast<int>(pixelX);
   *y = static_cast<int>(pixelY);
-  return masks_.Find(key_, [&] { return MakeTextStamp(font, placed_); });
+  return masks_.Find(key_, [&] { return MakeTextStamp(scratch_, font, placed_); });
 }
 
 }  // namespace gfx

@@ -1,12 +1,15 @@
 // Small figures are copied from stamps painted once, on a canvas that asks for
-// them. A copy is only ever placed a whole number of pixels from where its stamp
-// was painted, so cairo's grid of 256ths of a pixel puts its outline on the same
-// places; only a stroke's offsets, worked out at other magnitudes, may round a
-// 256th of a pixel apart. At a miter, which reaches up to the miter limit (10)
-// half pen widths past the corner, that moves the tip's edges by up to 10/256 of
-// a pixel: 255 * 10/256 = 10 levels of one channel, plus 2 of rounding.
+// them. A stamp is kept for each of 16 x 16 places within a pixel, so a copy
+// stands up to 1/32 of a pixel from its figure in place. cairo samples coverage
+// on 15 rows a pixel, its edges' places exact across: moved that little, a
+// corner may cross one sample row, 1/15 of a pixel's coverage (17 levels of one
+// channel), and an edge across the pixel moves 1/32 of it (8 levels). A stroke's
+// offsets, worked out at other magnitudes, may also round a 256th of a pixel
+// apart: at a miter, which reaches up to the miter limit (10) half pen widths
+// past the corner, the tip's edges move by up to 10/256 of a pixel (10 levels).
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,12 +21,13 @@
 #include "host/gfx/cairo_canvas.h"
 #include "host/gfx/figure_stamps.h"
 #include "host/gfx/stamp_masks.h"
+#include "host/gfx/text_stamps.h"
 
 namespace gfx {
 namespace figure_stamps {
 
 constexpr int kW = 80, kH = 60;
-constexpr int kLargestEdgeChange = 12;
+constexpr int kLargestEdgeChange = 17 + 8 + 10;
 const Argb kBlack = MakeArgb(0, 0, 0);
 const Argb kRed = MakeArgb(255, 0, 0);
 const Argb kBlue = MakeArgb(0, 0, 255);
@@ -35,12 +39,12 @@ using Drawing = std::function<void(Canvas&)>;
 enum class Figures { kInPlace, kStamped };
 
 // Each frame as a display paints it: fresh state, cleared, stamps asked for or
-// not. A stamp is made the second time its figure is met: with stamps, each frame
-// is painted twice, the second time from them.
+// not. With stamps, each frame is painted again and again, a frame making a
+// few stamps at a time, until the last time is painted from them.
 Image Paint(Figures figures, const std::vector<Drawing>& frames) {
   CairoCanvas canvas(kW, kH);
   for (const Drawing& frame : frames)
-    for (int time = 0; time < (figures == Figures::kStamped ? 2 : 1); ++time) {
+    for (int time = 0; time < (figures == Figures::kStamped ? 8 : 1); ++time) {
       canvas.ResetState();
       if (figures == Figures::kStamped) canvas.AllowStamps();
       canvas.Clear(kBlack);
@@ -103,6 +107,17 @@ const StampCase kCases[] = {
        c.Line(Pen{kYellow, 1.0f}, {10.2, 30.1}, {10.2, 40.9});
        c.Polyline(Pen{kCyan, 0.0f}, std::vector<Point>{{20, 30}, {26, 36}, {20, 40}});
        c.DrawRectangle(Pen{kRed, 2.0f, {2, 1}}, {40.6, 30.3, 10, 6});
+     }}},
+    {"symbols between the places stamps are kept at",
+     {[](Canvas& c) {
+       for (int i = 0; i < 8; ++i) {
+         const double f = i * 0.0335 + 0.017;  // 1/32 of a pixel from a place, and between
+         Triangle(c, {6 + 9 * i + f, 8 + f}, Pen{kCyan, 1.0f});
+         c.DrawEllipse(Pen{kYellow, 1.0f}, {4 + 9 * i + f, 18 + 0.5 * f, 7, 7});
+         c.FillDrawPolygon(Brush{kRed}, Pen{kCyan, 1.0f},
+                           std::vector<Point>{{6 + 9 * i - f, 30}, {9 + 9 * i - f, 33 + f}, {6 + 9 * i - f, 36}, {3 + 9 * i - f, 33 + f}});
+         c.DrawPolygon(Pen{kCyan, 2.0f}, std::vector<Point>{{6 + 9 * i + f, 42 - f}, {9.5 + 9 * i + f, 50}, {2.5 + 9 * i + f, 50}});
+       }
      }}},
     {"one outline in two colours",
      {[](Canvas& c) {
@@ -268,7 +283,10 @@ TEST(CairoTextStamps, MasksArePaintedAsCairoPaintsThem) {
       cairo_image_surface_get_data(coverage)[y * cairo_image_surface_get_stride(coverage) + x] =
           static_cast<unsigned char>((x * 7 + y * 13) % 256);
   cairo_surface_mark_dirty(coverage);
-  const StampMask mask{coverage, -3, 5, kSide, kSide};
+  StampMask mask{{}, -3, 5, kSide, kSide};
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x)
+      mask.coverage.push_back(cairo_image_surface_get_data(coverage)[y * cairo_image_surface_get_stride(coverage) + x]);
   for (Argb colour : {kCyan, MakeArgb(200, 40, 90), MakeArgb(255, 255, 255, 140), MakeArgb(10, 200, 30, 3)}) {
     cairo_surface_t* surfaces[2];
     for (cairo_surface_t*& surface : surfaces) {
@@ -351,24 +369,113 @@ TEST(CairoFigureStamps, WithoutAskingFiguresArePaintedInPlace) {
   }
 }
 
-// A long flight meets figures without end: the stamps kept stay within their bound.
-TEST(CairoFigureStamps, KeptStampsStayBounded) {
-  FigureStamps stamps;
+// Heap in use by this process, as the allocator counts it (small blocks and mapped ones).
+size_t HeapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+// A long flight meets figures and texts without end: each cache holds no more
+// heap than its bound, counted as it is allocated, and drops all at it. Filled
+// with the largest it keeps: figures with a fill and a stroke as large as are
+// stamped, and lines of 40 characters. meet(i) meets the i-th one twice.
+void ExpectHeldWithinBound(const char* name, const std::function<void(int)>& meet, const std::function<size_t()>& bytes,
+                           const std::function<size_t()>& count) {
+  const size_t before = HeapInUse();
+  size_t most = 0, mostCounted = 0, heapOverCount = 0;
+  bool dropped = false;
+  for (int i = 0; !dropped || i < 20000; ++i) {
+    const size_t kept = count();
+    meet(i);
+    dropped = dropped || count() < kept;
+    const size_t held = HeapInUse() - before;
+    most = std::max(most, held);
+    mostCounted = std::max(mostCounted, bytes());
+    if (held > bytes()) heapOverCount = std::max(heapOverCount, held - bytes());
+  }
+  EXPECT_TRUE(dropped) << name;
+  EXPECT_LE(mostCounted, StampMasks::kMostKeptBytes) << name;
+  EXPECT_LE(most, StampMasks::kMostBytes) << name << ": the heap held";
+  // The count is the heap held but for the scratch the masks are worked out on.
+  EXPECT_LE(heapOverCount, StampMasks::kMostBytes - StampMasks::kMostKeptBytes) << name << ": held beyond the count";
+  EXPECT_GT(mostCounted, StampMasks::kMostKeptBytes * 9 / 10) << name << ": filled to the bound";
+}
+
+TEST(StampMasks, KeptStampsHoldNoMoreThanTheirBound) {
+  FigureStamps figures;
+  const Pen pen{kCyan, 1.0f};
+  const Brush brush{kYellow};
+  int x = 0, y = 0;
+  // 34 px and the stroke's room: as large as a stamp's figure gets.
+  ExpectHeldWithinBound(
+      "figures",
+      [&](int i) {
+        const double d = (i % 2000) / 256.0, e = (i / 2000) / 256.0;
+        const Point pts[] = {{10, 10}, {44 - d, 10}, {44, 44 - e}, {10, 44}};
+        figures.NewFrame();
+        for (int time = 0; time < 2; ++time) figures.Find(FigureShape::kPolygon, pts, &pen, &brush, &x, &y);
+      },
+      [&] { return figures.Bytes(); }, [&] { return figures.Count(); });
+
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 8, 8);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, "Arial", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 14.0);
+  cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+  TextStamps texts;
+  std::vector<PlacedGlyph> placed;
+  auto line = [&](int i) {
+    std::string text = "WPT" + std::to_string(i) + " ";
+    text.resize(40, 'W');
+    cairo_glyph_t* glyphs = nullptr;
+    int n = 0;
+    cairo_scaled_font_text_to_glyphs(font, 0.25, 10, text.c_str(), -1, &glyphs, &n, nullptr, nullptr, nullptr);
+    placed.assign(reinterpret_cast<const PlacedGlyph*>(glyphs), reinterpret_cast<const PlacedGlyph*>(glyphs) + n);
+    cairo_glyph_free(glyphs);
+  };
+  line(0);
+  cairo_show_glyphs(cr, reinterpret_cast<const cairo_glyph_t*>(placed.data()), static_cast<int>(placed.size()));
+  ExpectHeldWithinBound(
+      "lines of 40 characters",
+      [&](int i) {
+        line(i);
+        texts.NewFrame();
+        for (int time = 0; time < 2; ++time) texts.Find(font, surface, 14.0, placed, &x, &y);
+      },
+      [&] { return texts.Bytes(); }, [&] { return texts.Count(); });
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+
+  // After a drop a figure is stamped again.
+  figures.NewFrame();
+  const Point pts[] = {{10.5, 10}, {15.5, 15}, {5.5, 15}};
+  const Stamp* stamp = figures.Find(FigureShape::kPolygon, pts, &pen, nullptr, &x, &y);
+  ASSERT_NE(stamp, nullptr);
+  EXPECT_FALSE(stamp->stroke.coverage.empty());
+}
+
+// A frame makes stamps only as far as the copies it paints have paid for, and
+// a few more: a frame of figures all new costs about what painting them in
+// place does, and the stamps come over the frames that follow.
+TEST(StampMasks, AFrameMakesStampsAsItsCopiesPayForThem) {
+  FigureStamps figures;
   const Pen pen{kCyan, 1.0f};
   int x = 0, y = 0;
-  for (size_t i = 0; i < StampMasks::kMostKept + 100; ++i)
-    for (int time = 0; time < 2; ++time) {
-      const double left = 10 + static_cast<double>(i) / 1024.0;
-      const Point pts[] = {{left, 10}, {left + 4, 14}, {left - 4, 14}};
-      stamps.Find(FigureShape::kPolygon, pts, &pen, nullptr, &x, &y);
-      ASSERT_LE(stamps.Count(), StampMasks::kMostKept);
-    }
-  // A figure met for the first time is painted in place; the second time it is stamped.
-  const Point pts[] = {{10.5, 10}, {15.5, 15}, {5.5, 15}};
-  EXPECT_EQ(stamps.Find(FigureShape::kPolygon, pts, &pen, nullptr, &x, &y), nullptr);
-  const Stamp* stamp = stamps.Find(FigureShape::kPolygon, pts, &pen, nullptr, &x, &y);
-  ASSERT_NE(stamp, nullptr);
-  EXPECT_NE(stamp->stroke.surface, nullptr);
+  auto meet = [&](int i) {
+    const Point pts[] = {{10 + i, 10}, {14 + i + i / 256.0, 14}, {6 + i, 14}};
+    return figures.Find(FigureShape::kPolygon, pts, &pen, nullptr, &x, &y) != nullptr;
+  };
+  struct Frame {
+    int figures;  // the first ones met in the frames before
+    size_t keptAfter;
+  };
+  // 16 free, then half a stamp for each copy: 16 + 8, 16 + 20, then all 100.
+  const Frame frames[] = {{100, 16}, {100, 16 + 16 + 8}, {100, 40 + 16 + 20}, {100, 76 + 16 + 38}};
+  for (const Frame& f : frames) {
+    figures.NewFrame();
+    for (int i = 0; i < f.figures; ++i) meet(i);
+    EXPECT_EQ(figures.Count(), std::min<size_t>(f.keptAfter, 100));
+  }
 }
 
 }  // namespace figure_stamps
