@@ -78,3 +78,30 @@ TEST_F(VnavBelowPath, HeldUntilThePathIsReached) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fault: DES NOW before an AT OR ABOVE 4000 ft followed by an AT 6000 ft: below
+// the path VNAV held only the first constraint ahead, and the step down past
+// the AT (within 1000 ft above it) took the aircraft on down to 4000 ft, under
+// the AT before its fix. The highest AT or AT OR ABOVE up to the end of
+// descent holds.
+TEST_F(VerticalGuidanceTest, BelowThePathTheHighestConstraintAheadHolds) {
+  Descending(2000);
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  ConstrainAltitude(b.Leg("DESC", kDescAt, LEG_STAR), ALT_ABOVE, 4000);
+  ConstrainAltitude(b.Leg("LAST", 20, LEG_STAR), ALT_AT, 6000);
+  ConstrainAltitude(b.Leg("FINAL", 10, LEG_STAR), ALT_AT, 3000);
+  b.Finish();
+  StraightPath();
+  RouteLeg& from = Route().fromLeg;
+  from.legNumber = 1;
+  from.altitude = 10000;
+  std::strcpy(m_.perfAct.endOfDescentFix, "FINAL");
+  m_.perfAct.endOfDescentAltitude = 3000;
+  StepBeforeDesc(30.0, 6400.0);  // the path at 14120 ft
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
+  EXPECT_EQ(systems_.vnavTargetAltitude, 6000);
+}
+
+}  // namespace
