@@ -86,14 +86,17 @@ void MarkMissedConstraint(GuidanceState& g, PerfRecord& p, RouteLeg& leg, bool m
 bool MarkConstraintUnderCruise(PredictionRun& r) {
   if (r.tdLeg == nullptr) return false;
   const PerfRecord& p = r.perf;
+  RouteLeg* missed = nullptr;
   int32_t n = 0;
   for (RouteLeg* leg = r.firstCruise; leg != nullptr && leg != r.target && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
     const bool below = leg->altitudeKind == ALT_BELOW || leg->altitudeKind == ALT_WINDOW;
-    if (!AltitudeIsPredicted(leg->constraintFlags) && below && leg->altitude < p.cruiseAltitude) {
-      MarkMissedConstraint(r.m.guidance, r.perf, *leg, false);
-      return true;
+    if (missed == nullptr && !AltitudeIsPredicted(leg->constraintFlags) && below && leg->altitude < p.cruiseAltitude)
+      missed = leg;
+    // Only a leg the walk reaches before the T/D is flown at the cruise level.
+    if (leg == r.tdLeg) {
+      if (missed != nullptr) MarkMissedConstraint(r.m.guidance, r.perf, *missed, false);
+      return missed != nullptr;
     }
-    if (leg == r.tdLeg) break;
   }
   return false;
 }
