@@ -155,23 +155,31 @@ bool IsFloor(const RouteLeg& leg) {
          (leg.altitudeKind == ALT_AT || leg.altitudeKind == ALT_ABOVE);
 }
 
+// VNAV never targets an altitude under a floor it has not passed; one already
+// below it levels where it is.
+void KeepAbove(const VnavTick& t, int32_t floor) {
+  t.out.vnavTargetAltitude = std::max(t.out.vnavTargetAltitude, std::min(floor, Trunc(t.g.altitude)));
+}
+
+// The fix being turned at keeps its AT or AT OR ABOVE until it is abeam:
+// sequenced where its turn begins, it is still ahead, and the turn as flown
+// may pass it later than the path has it.
+void KeepAboveTurnedFix(const VnavTick& t) {
+  const GuidanceState& g = t.g;
+  if (IsFloor(g.passedLeg) && PassedFixAheadOfAbeam(g)) KeepAbove(t, g.passedLegConstraintAltitude);
+}
+
 // Below the path VNAV levels rather than descend through an AT or AT OR ABOVE
 // constraint ahead (the step down is for an aircraft on the path): the highest
-// of them up to the end of descent, as a later one may stand above the next,
-// and the fix being turned at among them until it is abeam (sequenced where
-// its turn begins, it is still ahead). One already below levels where it is.
+// of them up to the end of descent, as a later one may stand above the next.
 void KeepAboveConstraintsAhead(const VnavTick& t) {
-  GuidanceOutputs& out = t.out;
-  const GuidanceState& g = t.g;
   int32_t floor = kNoAltitude;
-  if (IsFloor(g.passedLeg) && PassedFixAheadOfAbeam(g)) floor = g.passedLegConstraintAltitude;
   int32_t n = 0;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
     if (IsFloor(*leg)) floor = std::max(floor, leg->altitude);
     if (NameIs(*leg, t.perf.endOfDescentFix)) break;
   }
-  if (floor == kNoAltitude) return;
-  out.vnavTargetAltitude = std::max(out.vnavTargetAltitude, std::min(floor, Trunc(g.altitude)));
+  if (floor != kNoAltitude) KeepAbove(t, floor);
 }
 
 // After a leg is sequenced the descent target follows the path (the first leg
@@ -440,6 +448,7 @@ void FlyVnavDescent(VnavTick& t) {
   if (out.verticalDeviation < -kOnPathBandFt) g.belowPathUncaptured = 1;
   else if (out.verticalDeviation >= 0) g.belowPathUncaptured = 0;
   if (g.belowPathUncaptured != 0) KeepAboveConstraintsAhead(t);
+  KeepAboveTurnedFix(t);
   SettleAutothrottle(t);
   LevelUntilSlowedToRestriction(t);
   out.vnavTargetSpeed = target;
