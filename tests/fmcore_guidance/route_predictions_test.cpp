@@ -46,6 +46,18 @@ class RoutePredictions : public GuidanceTest {
     ConstrainAltitude(b.Leg("RX27", 10, LEG_APPROACH), ALT_AT, 3000);
     FinishAtRunway(b, route_, "RW27L", 5, "27L");
   }
+  // Three airway legs flown (they leave the route as the guidance sequences
+  // them), level at FL350 half a degree short of leg 1.
+  void InTheCruiseOnTheAirway() {
+    for (int i = 0; i < 7; ++i) DeleteLeg(route_, 1);
+    const RouteLeg& leg1 = *FirstLeg(route_.legs);
+    m_.guidance.lat = leg1.lat;
+    m_.guidance.lon = leg1.lon + 0.5;
+    m_.guidance.altitude = 35000;
+    m_.perfAct.grossWeight = 340;
+    m_.perfAct.fuel = 60;
+    m_.fmcState.vnavPhase = VNAV_CRUISE;
+  }
   RouteLeg& Leg(const char* name) {
     for (RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next)
       if (std::strcmp(l->name, name) == 0) return *l;
@@ -144,15 +156,7 @@ TEST_F(RoutePredictions, ClimbRunPlacesTocTodEdAndDestination) {
 
 TEST_F(RoutePredictions, CruiseRunFromTheAirway) {
   BuildStandardRoute();
-  // Three airway legs flown: they leave the route as the guidance sequences them.
-  for (int i = 0; i < 7; ++i) DeleteLeg(route_, 1);
-  const RouteLeg& leg1 = *FirstLeg(route_.legs);
-  m_.guidance.lat = leg1.lat;
-  m_.guidance.lon = leg1.lon + 0.5;
-  m_.guidance.altitude = 35000;
-  m_.perfAct.grossWeight = 340;
-  m_.perfAct.fuel = 60;
-  m_.fmcState.vnavPhase = VNAV_CRUISE;
+  InTheCruiseOnTheAirway();
   Run(0);
   const PerfRecord& p = m_.perfAct;
   ExpectFinitePerf();
@@ -449,15 +453,9 @@ TEST_F(RoutePredictions, AtOrBelowUnderTheCruiseLevelBeforeTheTdIsBuiltDownTo) {
     SCOPED_TRACE(c.what);
     ClearRoute(route_);
     BuildStandardRoute();
-    for (int i = 0; i < 7; ++i) DeleteLeg(route_, 1);
+    InTheCruiseOnTheAirway();
     const RouteLeg& leg1 = *FirstLeg(route_.legs);
-    m_.guidance.lat = leg1.lat;
-    m_.guidance.lon = leg1.lon + 0.5;
-    m_.guidance.altitude = 35000;
     m_.perfAct.cruiseAltitude = 35000;
-    m_.perfAct.grossWeight = 340;
-    m_.perfAct.fuel = 60;
-    m_.fmcState.vnavPhase = VNAV_CRUISE;
     m_.guidance.descentConstraintLeg = nullptr;
     RouteLeg& awy = Leg("AWY10");
     ConstrainAltitude(awy, c.kind, c.altitude, c.altitudeAbove);
