@@ -100,10 +100,24 @@ std::vector<LegApproach> LegApproaches(const FlightRecording& r) {
     // Left by a direct-to; a recording without leg 2 cannot tell.
     const size_t next = h + 1 < runs.size() ? runs[h + 1].startFrame : 0;
     out[k].left = next > 0 && r.samples[next - 1].leg2 >= 0 && LeftByDirectTo(r, next);
+    auto distance = [&](size_t i) {
+      return GreatCircleNm(r.samples[i].lat, r.samples[i].lon, r.legs[k].lat, r.legs[k].lon);
+    };
     for (size_t i = run.startFrame; i < to; ++i) {
-      const double d = GreatCircleNm(r.samples[i].lat, r.samples[i].lon, r.legs[k].lat, r.legs[k].lon);
+      const double d = distance(i);
       if (d < out[k].distanceNm) {
         out[k].distanceNm = d;
+        out[k].frame = i;
+      }
+    }
+    // A direct-to just after the fix was sequenced, before the aircraft passed
+    // it, ends the next leg's run with the fix still ahead (a fix with little
+    // turn is sequenced up to a nm early): the reading goes on while the
+    // aircraft still closes on the fix.
+    const bool nextLeftEarly = h + 2 < runs.size() && LeftByDirectTo(r, runs[h + 2].startFrame);
+    for (size_t i = to; nextLeftEarly && i > 0 && i < r.samples.size() && distance(i) < distance(i - 1); ++i) {
+      if (distance(i) < out[k].distanceNm) {
+        out[k].distanceNm = distance(i);
         out[k].frame = i;
       }
     }

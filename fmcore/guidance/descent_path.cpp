@@ -560,7 +560,7 @@ class PathBuilder {
 
   // A constraint other than AT lets the straight segment go on over the next
   // altitude constraints while the line from here still meets them; an AT
-  // constraint ends it. e is reached over eDistance; returns the new end. The
+  // constraint so reached ends it. e is reached over eDistance; returns the new end. The
   // speed constraints of the legs the segment passes on the way, the passed
   // altitude-constrained legs' own among them, are recorded as the walk to the
   // first altitude constraint records them.
@@ -576,14 +576,15 @@ class PathBuilder {
       const double gE = gradient(e->altitude, eDistance), gEa = gradient(e->altitudeAbove, eDistance);
       const double gY = gradient(y->altitude, yDistance), gYa = gradient(y->altitudeAbove, yDistance);
       const bool yWindow = y->altitudeKind == ALT_WINDOW;
-      bool accepted = y->altitudeKind == ALT_AT;
-      if (!accepted) {
-        switch (e->altitudeKind) {
-          case ALT_ABOVE: accepted = yWindow ? gYa <= gE : gY <= gE; break;
-          case ALT_BELOW: accepted = gY >= gE; break;
-          case ALT_WINDOW: accepted = yWindow ? gYa >= gE && gY <= gEa : gE <= gY && gY <= gEa; break;
-          default: break;
-        }
+      // An AT constraint after e is tested as any other: the line to it must
+      // still meet e (a short leg after a large turn can take it under an AT
+      // OR ABOVE); it then ends the segment.
+      bool accepted = false;
+      switch (e->altitudeKind) {
+        case ALT_ABOVE: accepted = yWindow ? gYa <= gE : gY <= gE; break;
+        case ALT_BELOW: accepted = gY >= gE; break;
+        case ALT_WINDOW: accepted = yWindow ? gYa >= gE && gY <= gEa : gE <= gY && gY <= gEa; break;
+        default: break;
       }
       if (!accepted) return e;
       double along = eDistance;

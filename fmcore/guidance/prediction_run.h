@@ -30,6 +30,7 @@ struct PredictionRun {
   double segment = 0.0;       // distance to reach cur
   double covered = 0.0;       // from the present position to the start of the segment
   RouteLeg* lastPassed = nullptr;  // last leg given predictions in the climb
+  RouteLeg* firstCruise = nullptr;  // first leg the cruise walk reaches
   RouteLeg* lastCruise = nullptr;  // last leg given predictions in the cruise
   bool climbPassedEveryLeg = false;
   RouteLeg* target = nullptr;      // descent target leg of this pass

@@ -86,6 +86,7 @@ bool PredictCruise(PredictionRun& r) {
   // Each leg is reached where its turn passes it, each stretch measured along
   // the turns.
   const TurnCuts& cuts = g.turnCuts;
+  r.firstCruise = r.cur;
   if (r.cur != nullptr) {
     r.segment = p.tocDistance > 0.0f ? GreatCircleDistance(p.tocLat, p.tocLon, r.cur->lat, r.cur->lon)
                                      : GreatCircleDistance(r.lat, r.lon, r.cur->lat, r.cur->lon);

@@ -72,6 +72,35 @@ bool Violates(const RouteLeg& leg, double a, bool& missedWindowFromBelow) {
   }
 }
 
+// Marks the leg whose altitude constraint the predictions found missed: the
+// next run builds the descent path down to it.
+void MarkMissedConstraint(GuidanceState& g, PerfRecord& p, RouteLeg& leg, bool missedWindowFromBelow) {
+  g.descentConstraintLeg = &leg;
+  std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", leg.name);
+  p.descentConstraintAltitude = missedWindowFromBelow ? leg.altitudeAbove : leg.altitude;
+}
+
+// The legs the cruise walk reaches before the T/D are flown at the cruise
+// level: an AT OR BELOW (or a window's top) under it, on a cruise too short to
+// have passed it descending, is missed unless the path is built down to it.
+bool MarkConstraintUnderCruise(PredictionRun& r) {
+  if (r.tdLeg == nullptr) return false;
+  const PerfRecord& p = r.perf;
+  RouteLeg* missed = nullptr;
+  int32_t n = 0;
+  for (RouteLeg* leg = r.firstCruise; leg != nullptr && leg != r.target && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    const bool below = leg->altitudeKind == ALT_BELOW || leg->altitudeKind == ALT_WINDOW;
+    if (missed == nullptr && !AltitudeIsPredicted(leg->constraintFlags) && below && leg->altitude < p.cruiseAltitude)
+      missed = leg;
+    // Only a leg the walk reaches before the T/D is flown at the cruise level.
+    if (leg == r.tdLeg) {
+      if (missed != nullptr) MarkMissedConstraint(r.m.guidance, r.perf, *missed, false);
+      return missed != nullptr;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void PredictDescent(PredictionRun& r, bool fromCruise) {
@@ -160,7 +189,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
   const double phi0 = tau0 * kPathFuelPerHour;
 
   bool beforeTarget = r.target != nullptr;
-  bool violationFound = false;
+  bool violationFound = fromCruise && beforeTarget && MarkConstraintUnderCruise(r);
   count = 0;
   for (RouteLeg* leg = cur; leg != nullptr && count <= MAX_ROUTE_LEGS; leg = leg->next, ++count) {
     if (leg != cur) hours += clock.Advance(pos, leg->prev);
@@ -172,9 +201,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
     bool fromBelow = false;
     if (beforeTarget && !violationFound && !AltitudeIsPredicted(leg->constraintFlags) && Violates(*leg, a, fromBelow)) {
       violationFound = true;
-      g.descentConstraintLeg = leg;
-      std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", leg->name);
-      p.descentConstraintAltitude = fromBelow ? leg->altitudeAbove : leg->altitude;
+      MarkMissedConstraint(g, p, *leg, fromBelow);
     }
     SetPredictedSpeed(*leg, clock.Speed());
     pos += cuts.Flown(*leg);

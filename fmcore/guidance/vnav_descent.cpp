@@ -148,19 +148,38 @@ void StepDownPast(const VnavTick& t, const RouteLeg& l) {
   if (l.next->altitude < l.altitude && l.next->altitude < out.vnavTargetAltitude) out.vnavTargetAltitude = l.next->altitude;
 }
 
-// Below the path VNAV levels at the next AT or AT OR ABOVE constraint ahead
-// rather than descend through it (the step down is for an aircraft on the
-// path); one already below it levels where it is.
-void KeepAboveNextConstraint(const VnavTick& t) {
-  GuidanceOutputs& out = t.out;
+// Whether VNAV must not descend below a leg's constraint before the fix: AT
+// and AT OR ABOVE.
+bool IsFloor(const RouteLeg& leg) {
+  return !AltitudeIsPredicted(leg.constraintFlags) && leg.isHold == 0 &&
+         (leg.altitudeKind == ALT_AT || leg.altitudeKind == ALT_ABOVE);
+}
+
+// VNAV never targets an altitude under a floor it has not passed; one already
+// below it levels where it is.
+void KeepAbove(const VnavTick& t, int32_t floor) {
+  t.out.vnavTargetAltitude = std::max(t.out.vnavTargetAltitude, std::min(floor, Trunc(t.g.altitude)));
+}
+
+// The fix being turned at keeps its AT or AT OR ABOVE until it is abeam:
+// sequenced where its turn begins, it is still ahead, and the turn as flown
+// may pass it later than the path has it.
+void KeepAboveTurnedFix(const VnavTick& t) {
+  const GuidanceState& g = t.g;
+  if (IsFloor(g.passedLeg) && PassedFixAheadOfAbeam(g)) KeepAbove(t, g.passedLegConstraintAltitude);
+}
+
+// Below the path VNAV levels rather than descend through an AT or AT OR ABOVE
+// constraint ahead (the step down is for an aircraft on the path): the highest
+// of them up to the end of descent, as a later one may stand above the next.
+void KeepAboveConstraintsAhead(const VnavTick& t) {
+  int32_t floor = kNoAltitude;
   int32_t n = 0;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
-    if (AltitudeIsPredicted(leg->constraintFlags) || leg->isHold != 0) continue;
-    if (leg->altitudeKind != ALT_AT && leg->altitudeKind != ALT_ABOVE) continue;
-    const int32_t floor = std::min(leg->altitude, Trunc(t.g.altitude));
-    out.vnavTargetAltitude = std::max(out.vnavTargetAltitude, floor);
-    return;
+    if (IsFloor(*leg)) floor = std::max(floor, leg->altitude);
+    if (NameIs(*leg, t.perf.endOfDescentFix)) break;
   }
+  if (floor != kNoAltitude) KeepAbove(t, floor);
 }
 
 // After a leg is sequenced the descent target follows the path (the first leg
@@ -428,7 +447,8 @@ void FlyVnavDescent(VnavTick& t) {
   // them) until the path is reached, the next constraint holds.
   if (out.verticalDeviation < -kOnPathBandFt) g.belowPathUncaptured = 1;
   else if (out.verticalDeviation >= 0) g.belowPathUncaptured = 0;
-  if (g.belowPathUncaptured != 0) KeepAboveNextConstraint(t);
+  if (g.belowPathUncaptured != 0) KeepAboveConstraintsAhead(t);
+  KeepAboveTurnedFix(t);
   SettleAutothrottle(t);
   LevelUntilSlowedToRestriction(t);
   out.vnavTargetSpeed = target;

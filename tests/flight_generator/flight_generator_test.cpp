@@ -107,5 +107,27 @@ TEST(FlightGenerator, LargeTurnsWidenTheDistanceConstraintsAreReadWithin) {
   EXPECT_TRUE(HasLargeTurnAtConstrainedFix(p));
 }
 
+// Two descent constraints are measured apart along the turns, where they are
+// met and read: RIVRS AT 4000 and FOXTR AT 2000 lie 6.4 nm apart fix to fix
+// (312 ft/nm), but the 140-degree turn at RIVRS passes it so far inside that
+// some 3 nm are left to FOXTR, steeper than any idle path with drag; flown,
+// FOXTR was crossed 200-230 ft high. The published RIVRS AT OR ABOVE 3000
+// with FOXTR stands.
+TEST(FlightGenerator, ConstraintPairsAreMeasuredAlongTheTurns) {
+  FlightPlan p = ComposeFlight(1);
+  p.route = &SampleRoutes()[1];
+  p.fuelGallons = kLightestFuelGallons;
+  p.cruiseFt = kLowestCruiseFt + 4000;
+  p.events.clear();
+  p.constraints.clear();
+  EXPECT_EQ(PlanProblems(p), std::vector<std::string>{});
+  const int rivrs = FindLeg(*p.route, "RIVRS");
+  ASSERT_GE(rivrs, 0);
+  p.constraints.push_back({rivrs, {AltitudeKind::kAt, 4000, 0}, false, true});
+  const std::vector<std::string> problems = PlanProblems(p);
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("RIVRS 4000 and FOXTR 2000 contradict each other"), std::string::npos) << problems[0];
+}
+
 }  // namespace
 }  // namespace flightgen

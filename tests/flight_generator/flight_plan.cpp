@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "fmcore/guidance/cruise_altitude_tables.h"
+#include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
 
 namespace flightgen {
@@ -371,6 +372,11 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
     problems.push_back(text);
   }
   const std::vector<double> along = AlongNm(r);
+  // A fly-by turn cuts the corner at its fix: from where one turn passes its
+  // fix to where the next passes its own, the route flown is shorter than the
+  // legs, and constraints are met (and read) there.
+  std::vector<double> halfCorner(r.legs.size(), 0.0);
+  for (const FixTurn& t : ConstrainedFixTurns(p)) halfCorner[static_cast<size_t>(t.leg)] = t.halfCornerNm;
   // Each pair of altitude constraints in the same part of the flight.
   for (size_t i = 0; i < r.legs.size(); ++i) {
     const Constraint a = p.ConstraintAt(i);
@@ -388,7 +394,7 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
       if (!b.HasAltitude() || (r.legs[j].part == LegPart::kNone && !finalFix)) continue;
       const bool climbB = r.legs[j].part == LegPart::kClimb;
       if (climbA != climbB) continue;
-      const double nm = along[j] - along[i];
+      const double nm = std::max(along[j] - along[i] - halfCorner[i] - halfCorner[j], 0.0);
       // In the climb the later may not lie below the earlier; in the descent not above.
       const double need = climbA ? b.Floor() - a.Ceiling() : a.Floor() - b.Ceiling();
       const double wrongWay = climbA ? a.Floor() - b.Ceiling() : b.Floor() - a.Ceiling();

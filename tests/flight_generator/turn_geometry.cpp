@@ -104,6 +104,8 @@ std::vector<FixTurn> ConstrainedFixTurns(const FlightPlan& plan) {
     const double wind = WindAt(plan, altitude).speedKt;
     t.groundSpeedKt = tas + wind;
     t.insideNm = InsideNm(t.turnDeg, tas, wind);
+    const double half = t.turnDeg * kPi / 360.0;
+    t.halfCornerNm = RadiusNm(tas) * (std::tan(half) - half);
     turns.push_back(t);
   }
   return turns;

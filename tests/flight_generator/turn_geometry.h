@@ -18,6 +18,9 @@ struct FixTurn {
   double turnDeg = 0;
   double groundSpeedKt = 0;  // the most it may be there: the speed allowed, the TAS, the wind
   double insideNm = 0;       // how far inside the fix the arc passes
+  // How much shorter the route flown is, on each side of the fix, than the
+  // legs to and from it: R (tan(A/2) - A/2) for a course change A.
+  double halfCornerNm = 0;
 };
 
 // Each constrained fix with a turn after it (fly-by), in route order.

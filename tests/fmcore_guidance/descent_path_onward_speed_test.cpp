@@ -79,3 +79,52 @@ TEST_F(DescentPath, MachSegmentAfterTheTargetSlowsToSpeedsInKnots) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fault: after the target an AT constraint was joined by one straight line
+// whatever lay between: with an AT OR ABOVE 3,000 ft 22 nm on and an AT
+// 2,000 ft 2 nm after it (a short leg after a large turn), the line from
+// 10,000 ft passed MID at 2,667 ft. The segment now ends at MID at 3,000 ft,
+// and the next one goes on down to LOW; with room to spare the line stays one.
+TEST_F(DescentPath, SegmentToAnAtEndsAtAnAtOrAboveItWouldPassUnder) {
+  struct Case {
+    const char* what;
+    int midNm, lowNm;
+    bool endsAtMid;
+  };
+  const Case cases[] = {{"the line passes under MID", 22, 2, true}, {"the line meets MID", 12, 12, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearRoute(route_);
+    RouteBuilder b(route_, 50.0, 8.0, 270.0);
+    for (int i = 0; i < 3; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 20);
+    RouteLeg& target = b.Leg("TGT", 12);
+    RouteLeg& mid = b.Leg("MID", c.midNm);
+    RouteLeg& low = b.Leg("LOW", c.lowNm);
+    b.Leg("END", 10);
+    b.Finish();
+    ConstrainAltitude(target, ALT_AT, 10000);
+    ConstrainAltitude(mid, ALT_ABOVE, 3000);
+    ConstrainAltitude(low, ALT_AT, 2000);
+    Build(15000, 10000, &target);
+    const int n = CheckInvariants();
+    ASSERT_EQ(path_.altitude[n], 2000);
+    int t = 0;
+    while (t < n && path_.altitude[t] != 10000) ++t;
+    ASSERT_LT(t, n);
+    // The path's altitude where MID is, 22 or 12 nm after the target.
+    const double targetAlong = path_.distanceAlongPath[t - 1];
+    double atMid = -1.0;
+    for (int i = t; i < n; ++i) {
+      const double start = path_.distanceAlongPath[i - 1] - targetAlong;
+      const double end = path_.distanceAlongPath[i] - targetAlong;
+      if (start <= c.midNm && c.midNm <= end)
+        atMid = path_.altitude[i] + (path_.altitude[i + 1] - path_.altitude[i]) * (c.midNm - start) / (end - start);
+    }
+    if (c.endsAtMid) EXPECT_NEAR(atMid, 3000.0, 1.0);
+    else EXPECT_NEAR(atMid, 10000.0 - 8000.0 * 12.0 / 24.0, 1.0);
+  }
+}
+
+}  // namespace

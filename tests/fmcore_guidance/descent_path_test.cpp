@@ -188,9 +188,16 @@ TEST_F(DescentPath, AfterTheTargetStraightSegmentsOverConstraintsTheyMeet) {
   EXPECT_EQ(path_.altitude[n - 1], 9500);
   EXPECT_EQ(path_.altitude[n], 4000);
 
-  // An AT constraint after it is taken without a test.
+  // An AT constraint after it is tested as any other: the line to it would
+  // pass under the ABOVE leg, so the segment ends there too; one the line
+  // clears adds no point.
   ConstrainAltitude(low, ALT_AT, 4000);
   ConstrainAltitude(above, ALT_ABOVE, 9500);
+  Build(35000, 10000, &target);
+  n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[n - 1], 9500);
+  EXPECT_EQ(path_.altitude[n], 4000);
+  ConstrainAltitude(above, ALT_ABOVE, 7000);
   Build(35000, 10000, &target);
   n = CheckInvariants();
   EXPECT_EQ(path_.altitude[n - 1], 10000);

@@ -39,7 +39,9 @@ struct RoutePrediction {
   float destinationDistance, destinationTime, destinationFuel;
 };
 
-// The reference implementation's predictions on the route below.
+// The reference implementation's predictions on the route below; after STA1
+// the path meets the AT OR ABOVE constraints the straight line to STA4 would
+// pass under (STA2 to RW27L renewed for that).
 const LegPrediction kReferenceLegs[] = {
     {"SID1", 12.0331573f, 68.5007858f, 250.0f, 7611},
     {"SID2", 12.0644407f, 67.5652008f, 250.0f, 5000},
@@ -68,17 +70,17 @@ const LegPrediction kReferenceLegs[] = {
     {"AW44", 13.2700939f, 48.5468521f, 0.819860399f, 35000},
     {"AW45", 13.3478661f, 47.4622231f, 0.820005f, 35000},
     {"STA1", 13.3819284f, 47.1189079f, 0.800000012f, 33000},
-    {"STA2", 13.4144583f, 46.9562607f, 0.800000012f, 32000},
-    {"STA3", 13.442997f, 46.8135681f, 0.800000012f, 31000},
-    {"STA4", 13.5063019f, 46.4970398f, 250.0f, 6000},
-    {"STA5", 13.5493755f, 46.2816734f, 250.0f, 4200},
-    {"RX27", 13.5795803f, 46.1306496f, 250.0f, 3000},
-    {"RW27L", 13.6083355f, 45.9868736f, 170.0f, 400},
+    {"STA2", 13.4171877f, 46.9426117f, 0.800000012f, 32000},
+    {"STA3", 13.452673f, 46.7651863f, 0.800000012f, 31000},
+    {"STA4", 13.4964991f, 46.5460587f, 250.0f, 6000},
+    {"STA5", 13.5395718f, 46.3306923f, 250.0f, 4200},
+    {"RX27", 13.5697765f, 46.1796684f, 250.0f, 3000},
+    {"RW27L", 13.5985317f, 46.0358925f, 170.0f, 400},
 };
 const RoutePrediction kReferenceRoute = {
     186.139664f, 12.45646f, 59.9482384f, 52.45034081506941, 7.710566102452896,
     611.279541f, 13.3672705f, 47.1921997f, 49.730151004874315, 6.3622452657604276,
-    684.050415f, 13.6083355f, 45.9868736f
+    684.050415f, 13.5985317f, 46.0358925f
 };
 
 class ClimbWithWinds : public GuidanceTest {

@@ -46,6 +46,18 @@ class RoutePredictions : public GuidanceTest {
     ConstrainAltitude(b.Leg("RX27", 10, LEG_APPROACH), ALT_AT, 3000);
     FinishAtRunway(b, route_, "RW27L", 5, "27L");
   }
+  // Three airway legs flown (they leave the route as the guidance sequences
+  // them), level at FL350 half a degree short of leg 1.
+  void InTheCruiseOnTheAirway() {
+    for (int i = 0; i < 7; ++i) DeleteLeg(route_, 1);
+    const RouteLeg& leg1 = *FirstLeg(route_.legs);
+    m_.guidance.lat = leg1.lat;
+    m_.guidance.lon = leg1.lon + 0.5;
+    m_.guidance.altitude = 35000;
+    m_.perfAct.grossWeight = 340;
+    m_.perfAct.fuel = 60;
+    m_.fmcState.vnavPhase = VNAV_CRUISE;
+  }
   RouteLeg& Leg(const char* name) {
     for (RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next)
       if (std::strcmp(l->name, name) == 0) return *l;
@@ -144,15 +156,7 @@ TEST_F(RoutePredictions, ClimbRunPlacesTocTodEdAndDestination) {
 
 TEST_F(RoutePredictions, CruiseRunFromTheAirway) {
   BuildStandardRoute();
-  // Three airway legs flown: they leave the route as the guidance sequences them.
-  for (int i = 0; i < 7; ++i) DeleteLeg(route_, 1);
-  const RouteLeg& leg1 = *FirstLeg(route_.legs);
-  m_.guidance.lat = leg1.lat;
-  m_.guidance.lon = leg1.lon + 0.5;
-  m_.guidance.altitude = 35000;
-  m_.perfAct.grossWeight = 340;
-  m_.perfAct.fuel = 60;
-  m_.fmcState.vnavPhase = VNAV_CRUISE;
+  InTheCruiseOnTheAirway();
   Run(0);
   const PerfRecord& p = m_.perfAct;
   ExpectFinitePerf();
@@ -423,6 +427,51 @@ TEST_F(RoutePredictions, NoRouteOrNoPhasePredictsNothing) {
   Run(1);
   EXPECT_EQ(Leg("AWY3").altitude, 0);  // predicted values cleared
   EXPECT_EQ(Leg("SID4").altitude, 14000);
+}
+
+}  // namespace
+
+namespace {
+
+// Fault: an AT OR BELOW under the cruise level on a leg the cruise reaches
+// before the T/D (a STAR's 11000B on a flight at FL120) was never checked: the
+// descent walk only looks at legs after the T/D, so the aircraft crossed it
+// level at the cruise altitude. Such a leg (or a window's top) is now the
+// missed constraint the reset run builds the path down to, and the T/D comes
+// before it; one at or above the cruise level is no constraint on the cruise.
+TEST_F(RoutePredictions, AtOrBelowUnderTheCruiseLevelBeforeTheTdIsBuiltDownTo) {
+  struct Case {
+    const char* what;
+    int16_t kind;
+    int32_t altitude, altitudeAbove;
+    bool missed;
+  };
+  const Case cases[] = {{"AT OR BELOW under the cruise", ALT_BELOW, 33000, 0, true},
+                        {"window whose top is under the cruise", ALT_WINDOW, 33000, 20000, true},
+                        {"AT OR BELOW over the cruise", ALT_BELOW, 37000, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearRoute(route_);
+    BuildStandardRoute();
+    InTheCruiseOnTheAirway();
+    const RouteLeg& leg1 = *FirstLeg(route_.legs);
+    m_.perfAct.cruiseAltitude = 35000;
+    m_.guidance.descentConstraintLeg = nullptr;
+    RouteLeg& awy = Leg("AWY10");
+    ConstrainAltitude(awy, c.kind, c.altitude, c.altitudeAbove);
+    Run(1);
+    const PerfRecord& p = m_.perfAct;
+    double toAwy = GreatCircleDistance(m_.guidance.lat, m_.guidance.lon, leg1.lat, leg1.lon);
+    for (const RouteLeg* l = &leg1; l != &awy; l = l->next) toAwy += l->distance;
+    if (c.missed) {
+      EXPECT_EQ(m_.guidance.descentConstraintLeg, &awy);
+      EXPECT_TRUE(PathHasPointAt(33000));
+      EXPECT_LT(p.todDistance, toAwy);
+    } else {
+      EXPECT_NE(m_.guidance.descentConstraintLeg, &awy);
+      EXPECT_GT(p.todDistance, toAwy);
+    }
+  }
 }
 
 }  // namespace

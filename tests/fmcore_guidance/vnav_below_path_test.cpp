@@ -78,3 +78,63 @@ TEST_F(VnavBelowPath, HeldUntilThePathIsReached) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fault: DES NOW before an AT OR ABOVE 4000 ft followed by an AT 6000 ft: below
+// the path VNAV held only the first constraint ahead, and the step down past
+// the AT (within 1000 ft above it) took the aircraft on down to 4000 ft, under
+// the AT before its fix. The highest AT or AT OR ABOVE up to the end of
+// descent holds.
+TEST_F(VerticalGuidanceTest, BelowThePathTheHighestConstraintAheadHolds) {
+  Descending(2000);
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  ConstrainAltitude(b.Leg("DESC", kDescAt, LEG_STAR), ALT_ABOVE, 4000);
+  ConstrainAltitude(b.Leg("LAST", 20, LEG_STAR), ALT_AT, 6000);
+  ConstrainAltitude(b.Leg("FINAL", 10, LEG_STAR), ALT_AT, 3000);
+  b.Finish();
+  StraightPath();
+  RouteLeg& from = Route().fromLeg;
+  from.legNumber = 1;
+  from.altitude = 10000;
+  std::strcpy(m_.perfAct.endOfDescentFix, "FINAL");
+  m_.perfAct.endOfDescentAltitude = 3000;
+  StepBeforeDesc(30.0, 6400.0);  // the path at 14120 ft
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
+  EXPECT_EQ(systems_.vnavTargetAltitude, 6000);
+}
+
+}  // namespace
+
+namespace {
+
+// Fault: a fly-by fix is sequenced where its turn begins, up to 4-5 nm before
+// the aircraft passes it on a turn of 140 degrees; its AT OR ABOVE was dropped
+// there and the aircraft, on the path or below it, went on down and passed the
+// fix up to 760 ft low. Until the fix is abeam VNAV targets no altitude under
+// its constraint, on the path too; once abeam the constraint is behind.
+TEST_F(VnavBelowPath, TheFixBeingTurnedAtHoldsUntilAbeam) {
+  struct Case {
+    const char* what;
+    double fixAlongNm;  // where TURN is, nm north of the base point
+    int32_t target;
+  };
+  // The aircraft is 3 nm before DESC (47 nm north), on the path at 5950 ft.
+  const Case cases[] = {{"TURN ahead", 48.0, 5950}, {"TURN abeam behind", 46.0, 3000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RouteLeg turn{};
+    std::strcpy(turn.name, "TURN");
+    turn.legNumber = 1;
+    ProjectGreatCircle(kBaseLat, kBaseLon, c.fixAlongNm, 0.0, turn.lat, turn.lon);
+    ConstrainAltitude(turn, ALT_ABOVE, 6000);
+    m_.guidance.passedLeg = turn;
+    m_.guidance.passedLegConstraintAltitude = 6000;
+    m_.guidance.track = 0.0f;
+    StepBeforeDesc(3.0, 5950.0);
+    EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
+    EXPECT_EQ(systems_.vnavTargetAltitude, c.target);
+  }
+}
+
+}  // namespace

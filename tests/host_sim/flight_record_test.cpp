@@ -639,11 +639,14 @@ TEST(FlightLegWindows, ALegLeftByADirectToIsNotReadOneFlownAgainAfterAHoldIs) {
       {"direct to C 9 nm before B (within LNAV's reach)", {{0, 0}, {1, 1}, {110, 2}}, false, false},
       {"a hold at the present position, then B again", {{0, 0}, {1, 1}, {80, kHold}, {90, 1}, {195, 2}}, false,
        false},
+      // B sequenced 1 nm before it, then at once direct to D on over B: B
+      // used to be read only until C gave way, 0.8 nm before it.
+      {"B sequenced, then direct to D 0.8 nm before B", {{0, 0}, {1, 1}, {190, 2}, {192, 3}}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FlightRecording r = Straight(400);
-    r.legs = {Fix("A", 0.0), At(Fix("B", 20.0), 0, 3000), Fix("C", 40.0)};
+    r.legs = {Fix("A", 0.0), At(Fix("B", 20.0), 0, 3000), Fix("C", 40.0), Fix("D", 60.0)};
     sim::Leg1Mark hold{"PPOS", LatAt(8.0), kLon};
     hold.hold = true;
     auto mark = [&](size_t k) { return sim::Leg1Index(r, k == kHold ? hold : sim::MarkOf(r.legs[k])); };
