@@ -236,6 +236,26 @@ TEST_F(VnavDescent, MinimumSpeedOfTheFlapSetting) {
   }
 }
 
+// A path slower than the flap setting allows (a 180 kt constraint, clean at
+// 300,000 lb): the aircraft flies the minimum speed, and VNAV keeps the path at
+// it rather than pitch up to slow below it while the autothrottle holds it,
+// which levelled the aircraft off the descent.
+TEST_F(VnavDescent, APathBelowTheMinimumSpeedIsFlownAtTheMinimum) {
+  StraightPath(180.0);
+  const int32_t minimum = LookupRefSpeeds(30, 300000).vref30 + 60;
+  ASSERT_GT(minimum, 185);
+  for (int tick = 1; tick <= 12; ++tick) {
+    StepBeforeDesc(kToGo, PathAltitude(kToGo), minimum + 2.0);
+    EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH) << tick;
+    EXPECT_EQ(systems_.commandedSpeed, minimum) << tick;
+  }
+  EXPECT_EQ(Scratchpad(), "");
+  // Faster than the crew's 5 kt above it, VNAV slows on pitch and asks for drag.
+  for (int tick = 1; tick <= 10; ++tick) StepBeforeDesc(kToGo, PathAltitude(kToGo), minimum + 8.0);
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
+  EXPECT_EQ(Scratchpad(), "DRAG REQUIRED");
+}
+
 // Path angles toward the descent constraint for the VNAV DES page.
 TEST_F(VnavDescent, PathAnglesToTheConstraint) {
   m_.guidance.verticalSpeed = -1500.0;
