@@ -30,9 +30,6 @@ constexpr int32_t kNoConstraintAltitude = -9999;
 constexpr int32_t kDeleteOneConstraint = 2;
 constexpr int32_t kV2Unusable = 100;  // a V2 of this or less is no takeoff speed
 constexpr int32_t kSpeedWithoutV2 = 170;
-// A fly-by fix is sequenced at most a turn's anticipation before it; a passed
-// fix farther than this is no longer the one being turned at.
-constexpr double kPassedFixReachNm = 15.0;
 
 bool IsSidLeg(const RouteLeg& leg) { return leg.legKind == LEG_SID || leg.legKind == LEG_SID_RUNWAY; }
 
@@ -40,19 +37,6 @@ void TakeSpeedCap(PerfRecord& p, const RouteLeg& leg) {
   if (SpeedIsPredicted(leg.constraintFlags) || leg.speed <= 0.0f || p.climbSpeedCapActive != 0) return;
   p.climbSpeedCap = static_cast<int32_t>(leg.speed);
   p.climbSpeedCapActive = 1;
-}
-
-// A fly-by fix is sequenced where its turn begins, well before the fix. The
-// aircraft comes closest to the fix halfway through the turn, where the fix
-// lies square to its track: until then the fix is still ahead of abeam.
-bool PassedFixAheadOfAbeam(const GuidanceState& g) {
-  const RouteLeg& fix = g.passedLeg;
-  if (fix.legNumber == 0 || fix.isHold != 0) return false;
-  float distance = 0.0f, bearing = 0.0f;
-  DistanceAndCourse(g.lat, g.lon, fix.lat, fix.lon, distance, bearing);
-  if (distance > kPassedFixReachNm) return false;
-  // Within 90 degrees of the true track.
-  return std::cos(bearing - DegToRad(g.track + g.simVariation)) > 0.0;
 }
 
 // A constraint the climb levels at: AT, BELOW or WINDOW (ABOVE is climbed through).

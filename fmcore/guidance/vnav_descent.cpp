@@ -152,9 +152,17 @@ void StepDownPast(const VnavTick& t, const RouteLeg& l) {
 
 // Below the path VNAV levels at the next AT or AT OR ABOVE constraint ahead
 // rather than descend through it (the step down is for an aircraft on the
-// path); one already below it levels where it is.
+// path); one already below it levels where it is. The fly-by fix being turned
+// at is still ahead until abeam.
 void KeepAboveNextConstraint(const VnavTick& t) {
   GuidanceOutputs& out = t.out;
+  const RouteLeg& passed = t.g.passedLeg;
+  if (PassedFixAheadOfAbeam(t.g) && !AltitudeIsPredicted(passed.constraintFlags) &&
+      (passed.altitudeKind == ALT_AT || passed.altitudeKind == ALT_ABOVE)) {
+    const int32_t floor = std::min(t.g.passedLegConstraintAltitude, Trunc(t.g.altitude));
+    out.vnavTargetAltitude = std::max(out.vnavTargetAltitude, floor);
+    return;
+  }
   int32_t n = 0;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
     if (AltitudeIsPredicted(leg->constraintFlags) || leg->isHold != 0) continue;

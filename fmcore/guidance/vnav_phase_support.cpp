@@ -1,10 +1,23 @@
 #include "fmcore/guidance/vnav_phase_support.h"
 
+#include <cmath>
+
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_leg.h"
+#include "common/geo/angle_units.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/state/guidance_state.h"
+
+namespace {
+
+// A fly-by fix is sequenced at most a turn's anticipation before it; a passed
+// fix farther than this is no longer the one being turned at.
+constexpr double kPassedFixReachNm = 15.0;
+
+}  // namespace
 
 void DeleteLegConstraint(RouteLeg& leg) {
   leg.speed = 0.0f;
@@ -21,4 +34,14 @@ bool TakeDescentDeleteRequest(PerfRecord& p, FmcStateRecord& fmcState) {
     fmcState.vnavPageShown = VNAV_DESCENT;
   }
   return true;
+}
+
+bool PassedFixAheadOfAbeam(const GuidanceState& g) {
+  const RouteLeg& fix = g.passedLeg;
+  if (fix.legNumber == 0 || fix.isHold != 0) return false;
+  float distance = 0.0f, bearing = 0.0f;
+  DistanceAndCourse(g.lat, g.lon, fix.lat, fix.lon, distance, bearing);
+  if (distance > kPassedFixReachNm) return false;
+  // Within 90 degrees of the true track.
+  return std::cos(bearing - DegToRad(g.track + g.simVariation)) > 0.0;
 }

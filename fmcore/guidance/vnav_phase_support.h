@@ -41,3 +41,9 @@ void DeleteLegConstraint(RouteLeg& leg);
 // A VNAV DES NOW / CLB DIR request: cleared; with a top of descent ahead it
 // starts the descent. True when it was there (nothing else runs that tick).
 bool TakeDescentDeleteRequest(PerfRecord& perf, FmcStateRecord& fmcState);
+
+// A fly-by fix is sequenced where its turn begins, well before the fix. The
+// aircraft comes closest to the fix halfway through the turn, where the fix
+// lies square to its track: until then the passed fix (GuidanceState.passedLeg)
+// is still ahead of abeam, and its constraints still hold.
+bool PassedFixAheadOfAbeam(const GuidanceState& g);
