@@ -262,7 +262,7 @@ SpeedBand ComputeSpeedBand(const VnavTick& t, const DescentPathBuffer& b, const 
   const PlannedSpeedBand planned = PlannedBandAt(t.perf, b, at, t.g.altitude, vmo, delta);
   band.lower = planned.lower;
   band.upper = planned.upper;
-  // The commanded speed never goes below the flap setting's minimum (step 17):
+  // The commanded speed never goes below the flap setting's minimum (RaiseToMinimumSpeed):
   // a band below it would have VNAV pitch up to slow while the autothrottle
   // holds the minimum, levelling off the path. From there the band is the
   // crew's speed tolerance above the minimum.
