@@ -242,13 +242,15 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
         lateralChangeAlong = s.alongNm;
       }
     }
-    // The path is captured when the deviation, once the guidance has given one
-    // for the descent (the cruise left it at its last value), lies within the
-    // tolerance.
-    if (descentNow && s.verticalDeviation != deviationAtDescentNow) deviationFresh = true;
-    if (descentNow && deviationFresh && std::abs(s.verticalDeviation) <= toleranceFt) descentNow = false;
     const bool hold = s.leg1 >= 0 && static_cast<size_t>(s.leg1) < r.leg1Marks.size() &&
                       r.leg1Marks[static_cast<size_t>(s.leg1)].hold;
+    // The path is captured when the deviation, once the guidance has given one
+    // for the descent (the cruise left it at its last value), lies within the
+    // tolerance. In a hold the deviation is read from the hold's level, not
+    // the path: a descent still below the path when the hold is left goes on
+    // until it meets the path.
+    if (descentNow && s.verticalDeviation != deviationAtDescentNow) deviationFresh = true;
+    if (descentNow && !hold && deviationFresh && std::abs(s.verticalDeviation) <= toleranceFt) descentNow = false;
     exempt[i] = hold || descentNow || s.alongNm - lateralChangeAlong < kPathExemptAfterLateralChangeNm;
   }
   return exempt;

@@ -97,7 +97,12 @@ class BackwardPath {
     // wherever the gradients met on the way take it there.
     const double g0 = s_.G(w_, a) * R(a, p);
     const double top = std::min(w_ + length * g0 * kFtPerNm, in_.top);
-    const double s = StretchSpeed(q, top);
+    double s = StretchSpeed(q, top);
+    // A leg reckoned to end below a restriction may climb past it on the
+    // gradients met on the way: above it the leg flies the faster speed, so
+    // the slowing to the restriction's speed is flown wherever the leg ends.
+    if (const Restriction* r = NextRestriction(); r != nullptr && !(s > r->speed))
+      s = std::max(s, StretchSpeed(q, r->altitude + 1.0));
     const double x = in_.crossover;
     double left = length;
     for (int32_t steps = 0; left > kMinStretchNm && !done_ && steps <= 4 * DESCENT_PATH_POINTS; ++steps) {

@@ -43,6 +43,8 @@ constexpr int32_t kOverspeedTicks = 10;
 // can add drag before the limit.
 constexpr int32_t kDragAgainFt = 150;
 constexpr double kOverrideMinDestinationNm = 25.0;
+// Flown at its minimum speed the aircraft is held within the crew's 5 kt of it.
+constexpr double kMinimumSpeedToleranceKt = 5.0;
 constexpr float kSmoothingDecayNm = 0.05f;
 
 int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
@@ -271,6 +273,12 @@ SpeedBand ComputeSpeedBand(const VnavTick& t, const DescentPathBuffer& b, const 
   const PlannedSpeedBand planned = PlannedBandAt(t.perf, b, at, t.g.altitude, vmo, delta);
   band.lower = planned.lower;
   band.upper = planned.upper;
+  // The commanded speed never goes below the flap setting's minimum (RaiseToMinimumSpeed):
+  // a band below it would have VNAV pitch up to slow while the autothrottle
+  // holds the minimum, levelling off the path. From there the band is the
+  // crew's speed tolerance above the minimum.
+  const int32_t minimum = MinimumFlapSpeed(t.g, t.perf);
+  if (minimum > 0 && !band.targetIsMach) band.upper = std::max(band.upper, minimum + kMinimumSpeedToleranceKt);
   const double upperAsFlown = band.targetIsMach ? CasToMach(band.upper, delta) : band.upper;
   band.available = AvailableVerticalSpeed(upperAsFlown, &t.systems);
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "common/systems/systems_record.h"
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/turn_geometry.h"
 
@@ -345,8 +346,12 @@ std::string WriteScenario(const FlightPlan& p) {
   s.Linef("crew answer \"DRAG REQUIRED\" after %ds do token %s %d then press KEYPAD CLR", kCrewAnswerSeconds,
           kSpeedbrakeToken, kSpeedbrakeFlight);
   s.Linef("crew answer other after %ds do press KEYPAD CLR", kCrewAnswerSeconds);
-  s.Linef("crew when %s > 0 and SystemsRecord.verticalDeviation <= 0 after %ds do token %s 0", kSpeedbrakeToken,
-          kCrewAnswerSeconds, kSpeedbrakeToken);
+  // The speedbrake is stowed once the aircraft is back on or below the path
+  // with the FMA at VNAV PTH (the speed back in VNAV's band): DRAG REQUIRED on
+  // the path asks for drag to slow, which stowing it at once would undo.
+  s.Linef("crew when %s > 0 and SystemsRecord.verticalDeviation <= 0 and SystemsRecord.pitchSubmode == %d after %ds do "
+          "token %s 0",
+          kSpeedbrakeToken, static_cast<int>(PITCH_SUBMODE_VNAV_PTH), kCrewAnswerSeconds, kSpeedbrakeToken);
 
   const double rotation = kRotationKtAtReference * std::sqrt(p.TakeoffWeightLb() / kReferenceWeightLb);
   s.Line("");

@@ -106,6 +106,39 @@ TEST_F(DescentPathBackward, BuiltBackOverTheLegsFromTheTarget) {
   EXPECT_EQ(path_.gradient[1], 0.02);
 }
 
+// Whatever the legs' lengths, the path slows to the 240 kt below 10000 ft on
+// 0.025 just above it, also where a leg reckoned to end below 10000 ft climbs
+// past it on the idle gradients met on the way (which left the path at the
+// schedule's 300 kt down to 10000 ft, with no deceleration).
+TEST_F(DescentPathBackward, TheRestrictionIsSlowedToWhereverTheLegsEnd) {
+  for (double legNm = 3.0; legNm <= 30.0; legNm += 0.1) {
+    SCOPED_TRACE(legNm);
+    ClearRoute(route_);
+    RouteBuilder b(route_, 50.0, 8.0, 270.0);
+    for (int i = 0; i < 90.0 / legNm + 2; ++i) b.Leg(("L" + std::to_string(i)).c_str(), legNm);
+    RouteLeg& target = b.Leg("TGT", legNm);
+    b.Leg("AFTER", 10);
+    b.Finish();
+    ConstrainAltitude(target, ALT_AT, 6000);
+    Build(18000, 6000, &target);
+    const int n = CheckInvariants();
+    int at = -1;
+    for (int i = 1; i < n; ++i)
+      if (path_.altitude[i] == 10000) at = i;
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(path_.speed[at], 240.0);
+    // Up from 10000 ft the deceleration (split where it runs over a leg's end).
+    int above = at - 1;
+    double slowing = 0.0;
+    for (; above > 0 && path_.speed[above] == 240.0; --above) {
+      EXPECT_EQ(path_.gradient[above], 0.025) << above;
+      slowing += path_.segmentLength[above];
+    }
+    EXPECT_EQ(path_.speed[above], 300.0);
+    EXPECT_NEAR(slowing, DecelerationDistance(300, 10000, 300, 240, 0.025, &systems_), 1e-6);
+  }
+}
+
 // A 250 kt constraint just after the top of descent from a low cruise level:
 // the deceleration to it does not fit below the top, so the path starts at
 // 250 kt (the rest of the slowing is the cruise's, level, before the top of

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "common/perf/ref_speeds.h"
@@ -233,6 +234,51 @@ TEST_F(VnavDescent, MinimumSpeedOfTheFlapSetting) {
     StepBeforeDesc(kToGo, PathAltitude(kToGo), 135.0);
     EXPECT_EQ(systems_.vnavTargetSpeed, c.minimum);
     EXPECT_GE(systems_.vnavTargetSpeed, 130);
+  }
+}
+
+// A path slower than the flap setting allows (a 180 kt constraint, clean at
+// 300,000 lb): the aircraft flies the minimum speed, and VNAV keeps the path at
+// it rather than pitch up to slow below it while the autothrottle holds it,
+// which levelled the aircraft off the descent.
+TEST_F(VnavDescent, APathBelowTheMinimumSpeedIsFlownAtTheMinimum) {
+  StraightPath(180.0);
+  const int32_t minimum = LookupRefSpeeds(30, 300000).vref30 + 60;
+  ASSERT_GT(minimum, 185);
+  for (int tick = 1; tick <= 12; ++tick) {
+    StepBeforeDesc(kToGo, PathAltitude(kToGo), minimum + 2.0);
+    EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH) << tick;
+    EXPECT_EQ(systems_.commandedSpeed, minimum) << tick;
+  }
+  EXPECT_EQ(Scratchpad(), "");
+  // Faster than the crew's 5 kt above it, VNAV slows on pitch and asks for drag.
+  for (int tick = 1; tick <= 10; ++tick) StepBeforeDesc(kToGo, PathAltitude(kToGo), minimum + 8.0);
+  EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
+  EXPECT_EQ(Scratchpad(), "DRAG REQUIRED");
+}
+
+// Far below the path (DES NOW, or a descent before a hold), VNAV levels at the
+// next AT or AT OR ABOVE constraint. A fly-by fix is sequenced where its turn
+// begins: its AT 8000 still holds until abeam, and only then the target is
+// DESC's 5000 ft.
+TEST_F(VnavDescent, BelowThePathAFixBeingTurnedAtHoldsUntilAbeam) {
+  RouteLeg turn{};
+  std::strcpy(turn.name, "TURN");
+  turn.legNumber = 1;
+  ProjectGreatCircle(kBaseLat, kBaseLon, 30.0, 0.0, turn.lat, turn.lon);
+  ConstrainAltitude(turn, ALT_AT, 8000);
+  m_.guidance.passedLeg = turn;
+  m_.guidance.passedLegConstraintAltitude = 8000;
+  m_.guidance.track = 0.0;
+  struct Case {
+    double along;  // nm north of the base point; TURN at 30
+    int32_t target;
+  };
+  for (const Case& c : {Case{29.0, 8000}, Case{29.9, 8000}, Case{30.2, 5000}}) {
+    SCOPED_TRACE(c.along);
+    Step(c.along, 8400.0, 250.0);
+    ASSERT_LT(systems_.verticalDeviation, -500);
+    EXPECT_EQ(systems_.vnavTargetAltitude, c.target);
   }
 }
 

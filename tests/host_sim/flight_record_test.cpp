@@ -758,7 +758,7 @@ TEST(FlightTopOfDescent, MeasuredAlongThePathWhenItFallsInATurn) {
 // an offset. The descent: T/D flown at 42 nm, the check from 3 nm after it to
 // FOXTR (49 nm); KRATR 30, TROUT 45, BTG 47, FOXTR 49 nm, sequenced abeam.
 TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOffset) {
-  enum class Event { kHold, kDesNow, kDesNowCapturedFirst, kDirectTo, kOffset, kSequenced };
+  enum class Event { kHold, kDesNow, kDesNowCapturedFirst, kDesNowThenHold, kDirectTo, kOffset, kSequenced };
   struct Case {
     Event event;     // at frame 450 (45 nm)
     size_t spikeAt;  // a deviation of -900 ft here
@@ -769,6 +769,10 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       {Event::kHold, 475, false},                // the hold left at 470
       {Event::kDesNow, 460, true},               // off the path from DES NOW at 450 until captured at 470
       {Event::kDesNowCapturedFirst, 465, false},  // captured at 455: checked from there
+      // A hold from 455 to 470 reads 0 from the hold's level, not the path: the
+      // descent below the path goes on after it until captured at 480.
+      {Event::kDesNowThenHold, 475, true},
+      {Event::kDesNowThenHold, 485, false},
       {Event::kDirectTo, 460, true},             // direct to FOXTR at 450, BTG skipped: 1 nm after
       {Event::kDirectTo, 475, false},            // 2.5 nm after
       {Event::kOffset, 465, true},
@@ -783,6 +787,8 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
     r.legs = {Fix("KRATR", 30.0), Fix("TROUT", 45.0), hold, Fix("BTG", 47.0), Fix("FOXTR", 49.0, 0.3)};
     if (c.event == Event::kHold) {
       Leg1From(r, {{0, 0}, {301, 1}, {450, 2}, {470, 3}, {471, 4}});
+    } else if (c.event == Event::kDesNowThenHold) {
+      Leg1From(r, {{0, 0}, {301, 1}, {455, 2}, {470, 3}, {471, 4}});
     } else if (c.event == Event::kDirectTo) {
       r.legs.erase(r.legs.begin() + 2);
       Leg1From(r, {{0, 0}, {301, 1}, {450, 3}});
@@ -794,8 +800,10 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       FlightSample& s = r.samples[i];
       if (c.event == Event::kOffset) s.routeOffsetNm = 2;
       if ((c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst) && i < 470) s.verticalDeviation = -900;
+      if (c.event == Event::kDesNowThenHold && (i < 455 || (i >= 470 && i < 480))) s.verticalDeviation = -900;
     }
-    if (c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst) r.samples[450].descentNowAsked = true;
+    if (c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst || c.event == Event::kDesNowThenHold)
+      r.samples[450].descentNowAsked = true;
     if (c.event == Event::kDesNowCapturedFirst) r.samples[455].verticalDeviation = -250;
     r.samples[c.spikeAt].verticalDeviation = -900;
     const sim::FlightVerdict v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
