@@ -19,8 +19,8 @@
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_constraint_ahead.h"
 #include "fmcore/guidance/vnav_phase_support.h"
-#include "fmcore/nav/geodesy.h"
 #include "fmcore/state/guidance_state.h"
 
 namespace {
@@ -30,9 +30,6 @@ constexpr int32_t kNoConstraintAltitude = -9999;
 constexpr int32_t kDeleteOneConstraint = 2;
 constexpr int32_t kV2Unusable = 100;  // a V2 of this or less is no takeoff speed
 constexpr int32_t kSpeedWithoutV2 = 170;
-// A fly-by fix is sequenced at most a turn's anticipation before it; a passed
-// fix farther than this is no longer the one being turned at.
-constexpr double kPassedFixReachNm = 15.0;
 
 bool IsSidLeg(const RouteLeg& leg) { return leg.legKind == LEG_SID || leg.legKind == LEG_SID_RUNWAY; }
 
@@ -40,19 +37,6 @@ void TakeSpeedCap(PerfRecord& p, const RouteLeg& leg) {
   if (SpeedIsPredicted(leg.constraintFlags) || leg.speed <= 0.0f || p.climbSpeedCapActive != 0) return;
   p.climbSpeedCap = static_cast<int32_t>(leg.speed);
   p.climbSpeedCapActive = 1;
-}
-
-// A fly-by fix is sequenced where its turn begins, well before the fix. The
-// aircraft comes closest to the fix halfway through the turn, where the fix
-// lies square to its track: until then the fix is still ahead of abeam.
-bool PassedFixAheadOfAbeam(const GuidanceState& g) {
-  const RouteLeg& fix = g.passedLeg;
-  if (fix.legNumber == 0 || fix.isHold != 0) return false;
-  float distance = 0.0f, bearing = 0.0f;
-  DistanceAndCourse(g.lat, g.lon, fix.lat, fix.lon, distance, bearing);
-  if (distance > kPassedFixReachNm) return false;
-  // Within 90 degrees of the true track.
-  return std::cos(bearing - DegToRad(g.track + g.simVariation)) > 0.0;
 }
 
 // A constraint the climb levels at: AT, BELOW or WINDOW (ABOVE is climbed through).
@@ -101,8 +85,9 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
       DeleteLegConstraint(*leg);
       if (p.climbConstraintAction == kDeleteOneConstraint) p.climbConstraintAction = 0;
     }
+    // A speed alone is climbed through as an AT OR ABOVE is: a limit at its fix.
+    TakeSpeedCap(p, *leg);
     if (!AltitudeIsPredicted(leg->constraintFlags)) {
-      TakeSpeedCap(p, *leg);
       if (LevelsAt(*leg)) {
         target = leg;
         break;
@@ -119,14 +104,6 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
     // climbed through still hold: they are limits whatever follows them.
     p.climbConstraintAltitude = kNoConstraintAltitude;
     p.climbConstraintFix[0] = '\0';
-  }
-  // The fix being turned at keeps its speed until abeam, with any lower one
-  // ahead of it.
-  const RouteLeg& passed = t.g.passedLeg;
-  if (PassedFixAheadOfAbeam(t.g) && !SpeedIsPredicted(passed.constraintFlags) && passed.speed > 0.0f) {
-    const int32_t speed = static_cast<int32_t>(passed.speed);
-    p.climbSpeedCap = p.climbSpeedCapActive != 0 ? std::min(p.climbSpeedCap, speed) : speed;
-    p.climbSpeedCapActive = 1;
   }
   p.climbConstraintAction = 0;
 }
@@ -152,6 +129,9 @@ int32_t ClimbTargetSpeedWord(const VnavTick& t) {
     target = machNow ? PathSpeedWord(p.climbMach) : p.climbCas;
   }
   if (p.climbSpeedCapActive != 0) target = std::min(target, p.climbSpeedCap);
+  // A speed constraint past the climb's walk (beyond the top of climb, or past
+  // the level-off fix) is slowed for in time.
+  target = SlowForSpeedConstraintsAhead(t, target);
   if (g.gearHandle > 10.0) target = std::min(target, 265);
   if (g.flapHandle > 3958.0) target = std::min(target, 205);
   else if (g.flapHandle > 1648.0) target = std::min(target, 225);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/perf/ref_speeds.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
 #include "tools/worldgen/world_rng.h"
 
@@ -57,6 +58,17 @@ std::vector<int> LegsOf(const SampleRoute& r, LegPart part) {
   return legs;
 }
 
+// The lowest speed a crew is given at a fix, in tens of knots: not below the
+// clean minimum manoeuvring speed at the take-off weight (the FMC's own flaps-up
+// minimum, VREF 30 + 60 kt), rounded up. A slower one asks for flaps in the
+// climb or the cruise, which no controller does of a heavy jet; the lightest
+// weights keep `lowest`.
+constexpr int kCleanMarginKt = 60;
+int LowestSpeedTens(const FlightPlan& p, int lowest) {
+  const int clean = LookupRefSpeeds(30, static_cast<int32_t>(p.TakeoffWeightLb())).vref30 + kCleanMarginKt;
+  return std::max(lowest, (clean + 9) / 10);
+}
+
 Constraint DrawAltitude(SeededRandom& rnd, AltitudeKind kind, double low, double high) {
   if (high < low) high = low;
   return {kind, RoundTo(rnd.Uniform(low, high), 1000), 0};
@@ -102,9 +114,9 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
   const double form = rnd.Uniform();
   if (form < 0.15) {
     t.speedOnly = true;
-    t.constraint.speedKt = rnd.Range(22, 25) * 10;
+    t.constraint.speedKt = rnd.Range(LowestSpeedTens(p, 22), 25) * 10;
   } else if (form < 0.35) {
-    t.constraint.speedKt = rnd.Range(22, 25) * 10;
+    t.constraint.speedKt = rnd.Range(LowestSpeedTens(p, 22), 25) * 10;
   } else {
     t.altitudeOnly = true;
   }
@@ -200,7 +212,7 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
       case EventKind::kLegsSpeedCruise:
         e.delaySeconds = rnd.Range(10, 40);
         e.leg = Pick(rnd, descentLegs);
-        e.value = rnd.Range(21, 25) * 10;
+        e.value = rnd.Range(LowestSpeedTens(p, 21), 25) * 10;
         break;
       case EventKind::kVnavSpeed:
         e.delaySeconds = rnd.Range(10, 40);
