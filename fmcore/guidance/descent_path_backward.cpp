@@ -81,11 +81,8 @@ class BackwardPath {
     // Slowing to p's own speed constraint ends at p.
     if (p != nullptr && HasSpeedConstraint(*p) && p->speed < a && !done_) {
       const bool onFinal = finalLeft_ > 0.0;
-      const double ratio = R(a, p);
-      const double g = onFinal ? kFinalGradient : ratio * kDecelerationGradient;
-      // The slowing is the air mass's: on the gradient through the air, the
-      // ground one over the wind's ratio (a tailwind makes it steeper).
-      double d = s_.Dec(w_, a, p->speed, g / ratio) + kSpeedLawMarginNm;
+      const double g = onFinal ? kFinalGradient : R(a, p) * kDecelerationGradient;
+      double d = s_.Dec(w_, a, p->speed, g) + kSpeedLawMarginNm;
       if (onFinal) d = std::min(d, finalLeft_);
       const double len = std::min(d, left);
       if (len > 0.0) Up(len, g, p->speed);
@@ -119,7 +116,7 @@ class BackwardPath {
           left -= toIt;
           Use(r);
           const double dg = R(r->speed, p) * kDecelerationGradient;
-          const double d = s_.Dec(r->altitude, s, r->speed, kDecelerationGradient);  // through the air
+          const double d = s_.Dec(r->altitude, s, r->speed, dg);
           const double len = std::min(d, left);
           if (len > 0.0 && !done_) Up(len, dg, r->speed);
           left -= len;

@@ -54,18 +54,21 @@ bool PassedFixAheadOfAbeam(const GuidanceState& g) {
   return std::cos(bearing - DegToRad(g.track + g.simVariation)) > 0.0;
 }
 
-int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word) {
+int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm) {
   const double fromCas = SpeedWordCas(word, PressureRatioNow(t));
   int32_t limit = 0;
   if (PassedFixAheadOfAbeam(t.g) && HasSpeedConstraint(t.g.passedLeg)) limit = Lower(limit, t.g.passedLeg.speed);
   double d = t.toLeg1;
   int32_t n = 0;
-  for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && d < kLookAheadNm;
+  for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && d < climbLeftNm + kLookAheadNm;
        leg = leg->next, ++n) {
     if (leg->isHold == 0 && HasSpeedConstraint(*leg) && leg->speed < fromCas) {
       const double slowDown = DecelerationDistance(t.perf.grossWeight, t.g.altitude, fromCas, leg->speed, kLevel,
                                                    &t.systems);
-      if (d < slowDown + kSlowDownMarginNm) limit = Lower(limit, leg->speed);
+      // Within the climb the slowing may begin at the fix's own distance;
+      // past its top, at the fix's distance from the top.
+      const double toSlowDown = d < climbLeftNm ? d : d - climbLeftNm;
+      if (toSlowDown < slowDown + kSlowDownMarginNm) limit = Lower(limit, leg->speed);
     }
     d += leg->distance;
   }

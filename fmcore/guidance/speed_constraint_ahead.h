@@ -20,5 +20,8 @@ bool PassedFixAheadOfAbeam(const GuidanceState& g);
 // lying within the level deceleration at idle from the unlimited speed to its
 // speed (with the time the thrust takes to come back). Measured from the
 // unlimited speed, the point where the slow-down begins does not move as the
-// aircraft slows.
-int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word);
+// aircraft slows. `climbLeftNm`, the distance to the top of climb: a fix past
+// it is slowed for from where the level slow-down after the top of climb would
+// need to begin (slowing in the last of the climb, the aircraft arrives at the
+// cruise level still fast and slows level no quicker).
+int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm = 0.0);

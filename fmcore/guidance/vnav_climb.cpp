@@ -108,7 +108,7 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
   p.climbConstraintAction = 0;
 }
 
-int32_t ClimbTargetSpeedWord(const VnavTick& t) {
+int32_t ClimbTargetSpeedWord(const VnavTick& t, double climbDistance) {
   const PerfRecord& p = t.perf;
   const GuidanceState& g = t.g;
   const RouteRecord& route = t.route;
@@ -131,7 +131,7 @@ int32_t ClimbTargetSpeedWord(const VnavTick& t) {
   if (p.climbSpeedCapActive != 0) target = std::min(target, p.climbSpeedCap);
   // A speed constraint past the climb's walk (beyond the top of climb, or past
   // the level-off fix) is slowed for in time.
-  target = SlowForSpeedConstraintsAhead(t, target);
+  target = SlowForSpeedConstraintsAhead(t, target, climbDistance);
   if (g.gearHandle > 10.0) target = std::min(target, 265);
   if (g.flapHandle > 3958.0) target = std::min(target, 205);
   else if (g.flapHandle > 1648.0) target = std::min(target, 225);
@@ -178,6 +178,6 @@ void FlyVnavClimb(VnavTick& t) {
     p.climbRestrictionAltitude = 0;
     p.climbRestrictionSpeed = 0;
   }
-  out.vnavTargetSpeed = ClimbTargetSpeedWord(t);
+  out.vnavTargetSpeed = ClimbTargetSpeedWord(t, distance);
   out.commandedSpeed = out.vnavTargetSpeed;
 }

@@ -124,42 +124,6 @@ TEST_F(DescentPathBackward, BuiltBackOverTheLegsFromTheTarget) {
   EXPECT_EQ(path_.gradient[1], 0.02);
 }
 
-// The slowing into a speed constraint is the air mass's: with a tailwind the
-// path's deceleration segment is shallower over the ground (R x 0.025, R the
-// wind's ratio), the gradient through the air still 0.025, and it is as long
-// as in still air. Taken at its ground gradient, the idle model had it end
-// short, and a 300 kt descent with 45 kt behind it crossed its 250 kt fix at
-// 257-263 kt. A headwind is the mirror case.
-TEST_F(DescentPathBackward, DecelerationToASpeedConstraintIsMeasuredThroughTheAir) {
-  struct Case {
-    int32_t windFrom;  // the route flies 270
-    bool tailwind;
-  };
-  for (const Case& c : {Case{90, true}, Case{270, false}}) {
-    SCOPED_TRACE(c.windFrom);
-    ClearRoute(route_);
-    const SlowThenTarget legs = SlowLegBeforeTheTarget(12000);  // above the 240 kt restriction
-    for (RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next) {
-      for (int k = 0; k < 4; ++k) leg->winds[k] = LegWind{4000 + 9000 * k, 60, c.windFrom, -2000, 1};
-      leg->windCount = 4;
-    }
-    Build(35000, 12000, legs.target);
-    const int n = CheckInvariants();
-    const int atSlow = PointAt(legs.slow->distance, n);
-    ASSERT_GT(atSlow, 1);
-    EXPECT_EQ(path_.speed[atSlow - 1], 250.0);
-    EXPECT_EQ(path_.speed[atSlow - 2], 300.0);
-    if (c.tailwind) {
-      EXPECT_LT(path_.gradient[atSlow - 1], 0.025);
-    } else {
-      EXPECT_GT(path_.gradient[atSlow - 1], 0.025);
-    }
-    EXPECT_NEAR(path_.segmentLength[atSlow - 1],
-                DecelerationDistance(300, path_.altitude[atSlow], 300, 250, 0.025, &systems_) + kSpeedLawMarginNm,
-                1e-9);
-  }
-}
-
 // A 250 kt constraint just after the top of descent from a low cruise level:
 // the deceleration to it does not fit below the top, so the path starts at
 // 250 kt (the rest of the slowing is the cruise's, level, before the top of

@@ -279,6 +279,40 @@ TEST_F(VnavClimb, SpeedAloneCapsTheClimbAndOnePastTheClimbIsSlowedForInTime) {
   EXPECT_EQ(systems_.commandedSpeed, 220);
 }
 
+// A speed at a fix just past the top of climb: slowing in the last of the
+// climb, the aircraft reached the cruise level still fast and slowed level no
+// quicker (OLM 250 kt, 2.5 nm past the top of climb at FL170, crossed at
+// 259 kt). The climb flies the constraint from where the level slow-down after
+// its top would need to begin: the fix's distance from the top of climb within
+// that slow-down (with its 1.5 nm), however far the fix is from the aircraft.
+TEST_F(VnavClimb, SpeedAtAFixJustPastTheTopOfClimbIsFlownFromWhereItsLevelSlowDownWouldBegin) {
+  m_.perfAct.climbEcon = 0;
+  m_.perfAct.climbCas = 300;
+  m_.perfAct.cruiseAltitude = 25000;
+  autoflight_.selectedAltitude = 25000;
+  constexpr double kAltitude = 11000.0;
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  RouteLeg& fix = b.Leg("FIX", 60.0);
+  ConstrainSpeed(fix, 250.0f);
+  b.Leg("LAST", 40.0);
+  b.Finish();
+  std::strcpy(Route().destination, "KDST");
+  double climb = 0.0, time = 0.0, fuel = 0.0;
+  IntegrateClimb(m_.perfAct, m_.perfAct.grossWeight, kAltitude, m_.perfAct.cruiseAltitude, &climb, &time, &fuel,
+                 &systems_, &fix, &Route());
+  const double level = DecelerationDistance(m_.perfAct.grossWeight, kAltitude, 300.0, 250.0, 0.0, &systems_);
+  ASSERT_GT(climb, level + 3.0) << "the fixture's climb must be longer than the slow-down";
+  struct Case {
+    double pastTopOfClimb;
+    int32_t target;
+  };
+  for (const Case& c : {Case{level + 3.0, 300}, Case{level, 250}}) {
+    SCOPED_TRACE(c.pastTopOfClimb);
+    Step(60.0 - climb - c.pastTopOfClimb, kAltitude, 300.0);
+    EXPECT_EQ(systems_.vnavTargetSpeed, c.target);
+  }
+}
+
 // Its AT OR BELOW (or AT) altitude holds likewise: the climb levels at it until
 // abeam the fix, then goes on to the next constraint (NEXT, 5 nm on, at 12,000 ft). The
 // passed copy of the leg carries the altitude it was sequenced at, not the
