@@ -132,7 +132,8 @@ void AddFlightRecordCommands(ScenarioRunner& runner, systems::SystemsPeer& peer,
   runner.AddCommand(
       "flight-record",
       "start RTE1|RTE2 (captures the route's legs and samples every frame from now) | legs (captures the route's "
-      "legs again, keeping the samples) | stop | log FILE (CSV, one "
+      "legs again, keeping the samples) | constraints (the constraints of the legs ahead as they stand now, as the "
+      "crew changed them, the legs passed kept) | stop | log FILE (CSV, one "
       "row a second, in the output folder) | summary (VNAV phases, T/C and T/D predicted and flown, constrained "
       "legs, totals) | picture FILE.png (the track over the route and the profile with the constraints, the predicted "
       "descent path, T/C and T/D, in the output folder)",
@@ -143,6 +144,7 @@ void AddFlightRecordCommands(ScenarioRunner& runner, systems::SystemsPeer& peer,
           return true;
         }
         if (a.size() == 1 && a[0] == "legs") return s->recorder.RecaptureLegs(s->peer->Block(), e);
+        if (a.size() == 1 && a[0] == "constraints") return s->recorder.RefreshConstraintsAhead(s->peer->Block(), e);
         if (!s->recorder.Started() && !a.empty() && (a[0] == "log" || a[0] == "summary" || a[0] == "picture")) {
           *e = "no flight was recorded (flight-record start first)";
           return false;
@@ -171,7 +173,7 @@ void AddFlightRecordCommands(ScenarioRunner& runner, systems::SystemsPeer& peer,
           for (const std::string& line : FlightSummary(s->recorder.Record())) r->Log() << line << "\n";
           return true;
         }
-        *e = "expected start RTE1|RTE2, legs, stop, log FILE, summary or picture FILE.png";
+        *e = "expected start RTE1|RTE2, legs, constraints, stop, log FILE, summary or picture FILE.png";
         return false;
       });
 

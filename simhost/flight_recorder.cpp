@@ -217,8 +217,8 @@ void FlightRecorder::Observe(const SystemsBlock* block, const aircraft::Aircraft
   record_.samples.push_back(s);
 }
 
-void FlightRecorder::CapturePredictedTimes(const RouteRecord& route) {
-  // The route's legs ahead, matched in order to the captured ones.
+template <typename Take>
+void FlightRecorder::MatchLegsAhead(const RouteRecord& route, Take take) {
   size_t next = 0;
   int n = 0;
   for (const RouteLeg* leg = FirstLeg(route); leg != nullptr && n < kMaxLegsWalked; leg = leg->next, ++n) {
@@ -226,12 +226,34 @@ void FlightRecorder::CapturePredictedTimes(const RouteRecord& route) {
     for (size_t k = next; k < record_.legs.size(); ++k) {
       RecordedLeg& captured = record_.legs[k];
       if (SameLeg(mark, MarkOf(captured))) {
-        captured.predictedTimeAtToc = leg->predictedTime;
+        take(captured, *leg);
         next = k + 1;
         break;
       }
     }
   }
+}
+
+void FlightRecorder::CapturePredictedTimes(const RouteRecord& route) {
+  MatchLegsAhead(route, [](RecordedLeg& captured, const RouteLeg& leg) { captured.predictedTimeAtToc = leg.predictedTime; });
+}
+
+bool FlightRecorder::RefreshConstraintsAhead(const SystemsBlock* block, std::string* error) {
+  const RouteRecord* r = started_ ? Route(block) : nullptr;
+  if (r == nullptr) {
+    *error = started_ ? "no route " + record_.route + " published" : "no flight is being recorded";
+    return false;
+  }
+  MatchLegsAhead(*r, [](RecordedLeg& captured, const RouteLeg& leg) {
+    const RecordedLeg now = Capture(leg);
+    captured.hasAltitude = now.hasAltitude;
+    captured.altitudeKind = now.altitudeKind;
+    captured.altitude = now.altitude;
+    captured.altitudeAbove = now.altitudeAbove;
+    captured.hasSpeed = now.hasSpeed;
+    captured.speed = now.speed;
+  });
+  return true;
 }
 
 void FlightRecorder::CaptureDescentPath(const DescentPathBuffer& path) {

@@ -132,6 +132,10 @@ class FlightRecorder {
   // Captures the route's legs again as they stand now, keeping the samples: a
   // recording started before the route was built gets its legs once it is.
   bool RecaptureLegs(const SystemsBlock* block, std::string* error);
+  // The constraints of the legs ahead as they stand now in place of those
+  // captured, the legs passed kept: a constraint the crew changes in flight is
+  // checked as it was when its fix was flown.
+  bool RefreshConstraintsAhead(const SystemsBlock* block, std::string* error);
   void Stop() { recording_ = false; }
   bool Recording() const { return recording_; }
   bool Started() const { return started_; }
@@ -143,6 +147,10 @@ class FlightRecorder {
   const RouteRecord* Route(const SystemsBlock* block) const;
   void CaptureLegs(const RouteRecord& route);
   void CapturePredictedTimes(const RouteRecord& route);
+  // Calls take(captured, leg) for each of the route's legs ahead matched in
+  // order to a captured leg.
+  template <typename Take>
+  void MatchLegsAhead(const RouteRecord& route, Take take);
   void CaptureDescentPath(const DescentPathBuffer& path);
 
   FlightRecording record_;

@@ -35,6 +35,16 @@ bool LevelsShortOfCruise(const SystemsBlock& block, double levelOffFt) {
   return levelOffFt < pointers->perfAct->cruiseAltitude - kCruiseBandFt;
 }
 
+// The climb holds a speed below its own (a speed constraint at a fix just past
+// the top of climb): at the cruise level the speed is to stay there too.
+constexpr double kSameSpeedKt = 1.0;
+bool ClimbHoldsALimit(const SystemsBlock& block, const SystemsRecord& systems) {
+  const FmcPointerTable* pointers = block.fmcPointers();
+  if (pointers == nullptr || pointers->perfAct == nullptr) return false;
+  const int32_t commanded = systems.commandedSpeed;
+  return commanded > 0 && commanded < pointers->perfAct->climbCas - kSameSpeedKt;
+}
+
 // Back toward idle by a step, or to idle when less than a step is left.
 void RetardToward(const ThrustContext& c, double step) {
   const double idle = c.airData->idleLeverPosition;
@@ -76,8 +86,10 @@ void Vnav(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* sys
         // Levelling off short of the cruise, where the climb speed (often a
         // limit) is held level, the thrust that climbed comes off as the climb
         // does: left to the speed it makes, it would come off only after it.
-        // At the cruise altitude the cruise speed takes over.
-        if (LevelsShortOfCruise(*c.block, altitude + toGo)) LevelOffSpeedHoldStep(c, levelOff);
+        // At the cruise altitude the cruise speed takes over, unless the climb
+        // holds a limit that the cruise keeps.
+        if (LevelsShortOfCruise(*c.block, altitude + toGo) || ClimbHoldsALimit(*c.block, *systems))
+          LevelOffSpeedHoldStep(c, levelOff);
         else SpeedHoldStep(c);
       }
       break;

@@ -454,6 +454,15 @@ class PathBuilder {
     return std::max(0.0, std::min(kt / kDecelerationKtPerNm, distance - 0.1));
   }
 
+  // The distance the open stretch takes to slow from `from` to `target`. On a
+  // stretch as steep as the idle gradient or steeper idle thrust does not slow
+  // the aircraft at all (the model would give only its least distance): there
+  // it slows as on a constrained segment, at 6 kt per nm.
+  double SlowingOnStretch(double altitude, double from, double target) const {
+    if (stretchGradient_ >= s_.G(altitude, from)) return (from - target) / kDecelerationKtPerNm;
+    return Dec(altitude, from, target, stretchGradient_);
+  }
+
   // Continues the open stretch (written up to `distance`) with speed changes.
 
   double SlowAt(double distance, double speed, const SpeedRecords& records) {
@@ -463,9 +472,8 @@ class PathBuilder {
       const double altitude = stretchTop_ - stretchGradient_ * place * kFtPerNm;
       const double from = Kt(speed, altitude);
       if (!(target < from)) continue;
-      const double dec = records.slowsFromHere[j]
-                             ? 0.0
-                             : std::clamp(Dec(altitude, from, target, stretchGradient_), 0.0, place - stretchAt_);
+      const double dec =
+          records.slowsFromHere[j] ? 0.0 : std::clamp(SlowingOnStretch(altitude, from, target), 0.0, place - stretchAt_);
       const double start = place - dec;
       if (start > stretchAt_) {
         w_.SetLength(stretchOpen_, start - stretchAt_);

@@ -18,6 +18,11 @@ constexpr double kMachStepCeilingFt = 36100.0;
 constexpr double kCasStepFt = 1000.0;  // steps at the descent CAS up to the crossover
 constexpr double kMinStretchNm = 0.01;
 constexpr double kMinConstraintKt = 100.0;
+// The autothrottle closes the last knots of a slow-down gently (it asks for
+// 0.05 kt/s per kt still to lose), some 15 s at the end of the slowing, about a
+// mile: the slowing to a fix's speed constraint starts that much sooner, so
+// that the speed is reached at the fix and not a mile past it.
+constexpr double kSpeedLawMarginNm = 1.0;
 // Repetitions of the idle profile's length once the legs run out: the first
 // nearly always reaches the cut; gradients flatter than the profile's need more.
 constexpr int kMaxProfileRepeats = 8;
@@ -77,7 +82,7 @@ class BackwardPath {
     if (p != nullptr && HasSpeedConstraint(*p) && p->speed < a && !done_) {
       const bool onFinal = finalLeft_ > 0.0;
       const double g = onFinal ? kFinalGradient : R(a, p) * kDecelerationGradient;
-      double d = s_.Dec(w_, a, p->speed, g);
+      double d = s_.Dec(w_, a, p->speed, g) + kSpeedLawMarginNm;
       if (onFinal) d = std::min(d, finalLeft_);
       const double len = std::min(d, left);
       if (len > 0.0) Up(len, g, p->speed);

@@ -19,6 +19,7 @@
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_constraint_ahead.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/state/guidance_state.h"
@@ -115,6 +116,7 @@ void FlyVnavCruise(VnavTick& t) {
   if (constraint == nullptr || t.systems.descentPath == nullptr) {
     out.constraintAltitude = kNoDescentConstraint;
     out.todDistance = 0.0;
+    target = SlowForSpeedConstraintsAhead(t, target);
     out.vnavTargetSpeed = target;
     out.commandedSpeed = target;
     return;
@@ -145,6 +147,9 @@ void FlyVnavCruise(VnavTick& t) {
     const int32_t anticipated = AnticipatedSpeed(path, altitude);
     if (d < pathLength + AnticipationDistance(t, anticipated)) target = anticipated;
   }
+  // A speed constraint of the climb the cruise reaches before its fix, or one
+  // typed on a leg in flight, is slowed for in time.
+  target = SlowForSpeedConstraintsAhead(t, target);
   out.todDistance = p.todDistance;
   out.vnavTargetSpeed = target;
   out.commandedSpeed = target;

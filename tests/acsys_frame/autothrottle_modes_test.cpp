@@ -218,19 +218,24 @@ TEST_F(ThrustTest, OnlyTheFirstVnavCruiseReselectsCruiseThrust) {
 // there) and a descent keep the plain step. Levelling off short of the cruise
 // a step that takes thrust off is sent however small (a speed coming up to its
 // target stops there, not up to 0.4 kt past it within the lever's 2-count
-// deadband); at the cruise altitude the deadband holds.
+// deadband); at the cruise altitude the deadband holds. A climb that holds a
+// limit below its climb speed (240 kt for a fix just past the top of climb,
+// crossed at 248 kt) levels at the cruise altitude as short of it.
 TEST_F(ThrustTest, VnavClimbLevelOffTakesOffTheClimbsThrustAsTheCaptureBegins) {
   const struct {
     double fpmBefore, fpmNow;
     int32_t levelOff;
     double step;  // lever counts, about
     size_t sent;
-  } cases[] = {{4400, 4360, 8000, -293, 1}, {4400, 4400, 8000, -1, 1}, {4400, 4360, 15000, -1, 0},
-               {-1000, -900, 8000, -1, 1}};
+    int32_t commanded = 0;  // VNAV's commanded speed; the climb CAS is 300 kt
+  } cases[] = {{4400, 4360, 8000, -293, 1},      {4400, 4400, 8000, -1, 1},      {4400, 4360, 15000, -1, 0},
+               {-1000, -900, 8000, -1, 1},       {4400, 4360, 15000, -293, 1, 240}, {4400, 4360, 15000, -1, 0, 300}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fpmBefore << " to " << c.fpmNow << " ft/min, level at " << c.levelOff);
     acsys::InitialiseThrust(Context());
     perf_.cruiseAltitude = 15000;
+    perf_.climbCas = 300;
+    systems_.commandedSpeed = c.commanded;
     InAir(c.levelOff - 600.0, 0.42, 250.0);
     air_.trueAirspeed = 280.0;
     Levers(8000);

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "common/perf/ref_speeds.h"
 #include "tests/flight_generator/flight_plan.h"
 #include "tests/flight_generator/scenario_writer.h"
 #include "tests/flight_generator/turn_geometry.h"
@@ -48,10 +49,16 @@ TEST(FlightGenerator, AcceptedPlansHoldConsistentConstraintsWithinTheirLimits) {
         descentCeiling = std::min(descentCeiling, c.Ceiling());
       }
     }
+    // No speed a crew is given lies below the clean minimum manoeuvring speed
+    // at the take-off weight (VREF 30 + 60 kt, the FMC's flaps-up minimum).
+    const int clean = LookupRefSpeeds(30, static_cast<int32_t>(p.TakeoffWeightLb())).vref30 + 60;
     for (const TypedConstraint& t : p.constraints) {
       EXPECT_TRUE(legs.insert(t.leg).second) << seed << ": two constraints typed at one fix";
       EXPECT_NE(r.legs[static_cast<size_t>(t.leg)].part, LegPart::kNone) << seed;
+      if (t.constraint.speedKt != 0) EXPECT_GE(t.constraint.speedKt, clean) << seed << ": a speed below clean";
     }
+    for (const CrewEvent& e : p.events)
+      if (e.kind == EventKind::kLegsSpeedCruise) EXPECT_GE(e.value, clean) << seed << ": a speed below clean";
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/perf/ref_speeds.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
 #include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
@@ -58,6 +59,19 @@ std::vector<int> LegsOf(const SampleRoute& r, LegPart part) {
   return legs;
 }
 
+// A speed a crew is given at a fix, drawn in tens of knots from `lowest` to
+// 250 kt but never below the clean minimum manoeuvring speed at the take-off
+// weight (the FMC's own flaps-up minimum, VREF 30 + 60 kt), rounded up: a
+// slower one asks for flaps in the climb or the cruise, which no controller
+// does of a heavy jet. Raised rather than drawn from a narrower range, so that
+// every other flight keeps its draw.
+constexpr int kCleanMarginKt = 60;
+int DrawSpeedKt(SeededRandom& rnd, const FlightPlan& p, int lowestTens) {
+  const int drawn = rnd.Range(lowestTens, 25) * 10;
+  const int clean = LookupRefSpeeds(30, static_cast<int32_t>(p.TakeoffWeightLb())).vref30 + kCleanMarginKt;
+  return std::max(drawn, (clean + 9) / 10 * 10);
+}
+
 Constraint DrawAltitude(SeededRandom& rnd, AltitudeKind kind, double low, double high) {
   if (high < low) high = low;
   return {kind, RoundTo(rnd.Uniform(low, high), 1000), 0};
@@ -103,9 +117,9 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
   const double form = rnd.Uniform();
   if (form < 0.15) {
     t.speedOnly = true;
-    t.constraint.speedKt = rnd.Range(22, 25) * 10;
+    t.constraint.speedKt = DrawSpeedKt(rnd, p, 22);
   } else if (form < 0.35) {
-    t.constraint.speedKt = rnd.Range(22, 25) * 10;
+    t.constraint.speedKt = DrawSpeedKt(rnd, p, 22);
   } else {
     t.altitudeOnly = true;
   }
@@ -201,7 +215,7 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
       case EventKind::kLegsSpeedCruise:
         e.delaySeconds = rnd.Range(10, 40);
         e.leg = Pick(rnd, descentLegs);
-        e.value = rnd.Range(21, 25) * 10;
+        e.value = DrawSpeedKt(rnd, p, 21);
         break;
       case EventKind::kVnavSpeed:
         e.delaySeconds = rnd.Range(10, 40);

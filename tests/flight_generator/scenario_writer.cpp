@@ -178,6 +178,8 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Line("press-leg KEYPAD RTE1 " + fix + " R");
       s.Line("press KEYPAD EXEC");
       s.Line("expect field Scratchpad \"\"");
+      // The fix is checked against the speed the crew gave it now.
+      s.Line("flight-record constraints");
       break;
     case EventKind::kVnavSpeed:
       s.Linef("advance %ds", e.delaySeconds);

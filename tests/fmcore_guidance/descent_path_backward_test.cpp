@@ -16,6 +16,27 @@ namespace {
 
 class DescentPathBackward : public DescentPath {
  protected:
+  // The mile the slowing to a fix's speed starts sooner for the autothrottle
+  // to close the last knots (its speed law asks 0.05 kt/s per kt).
+  static constexpr double kSpeedLawMarginNm = 1.0;
+
+  struct SlowThenTarget {
+    RouteLeg* slow;
+    RouteLeg* target;
+  };
+  // `legs` legs of 25 nm west, SLOW (250 kt), TGT (AT `target` ft) `toTarget`
+  // nm after it, AFTER 10 nm on.
+  SlowThenTarget SlowLegBeforeTheTarget(int32_t target, int legs = 8, double toTarget = 20) {
+    RouteBuilder b(route_, 50.0, 8.0, 270.0);
+    for (int i = 0; i < legs; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
+    RouteLeg& slow = b.Leg("SLOW", 20);
+    RouteLeg& tgt = b.Leg("TGT", toTarget);
+    b.Leg("AFTER", 10);
+    b.Finish();
+    ConstrainSpeed(slow, 250);
+    ConstrainAltitude(tgt, ALT_AT, target);
+    return {&slow, &tgt};
+  }
   // Distance from point i to the last point.
   double ToEnd(int i, int n) const {
     return path_.distanceAlongPath[n - 1] - (i > 0 ? path_.distanceAlongPath[i - 1] : 0.0);
@@ -34,14 +55,9 @@ class DescentPathBackward : public DescentPath {
 // constraint on 0.025, climbs to the crossover in 1000-ft steps at the descent
 // CAS and goes on in 1.15-nm Mach steps to the transition.
 TEST_F(DescentPathBackward, BuiltBackOverTheLegsFromTheTarget) {
-  RouteBuilder b(route_, 50.0, 8.0, 270.0);
-  for (int i = 0; i < 8; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
-  RouteLeg& slow = b.Leg("SLOW", 20);
-  RouteLeg& target = b.Leg("TGT", 20);
-  b.Leg("AFTER", 10);
-  b.Finish();
-  ConstrainSpeed(slow, 250);
-  ConstrainAltitude(target, ALT_AT, 6000);
+  const SlowThenTarget legs = SlowLegBeforeTheTarget(6000);
+  RouteLeg& slow = *legs.slow;
+  RouteLeg& target = *legs.target;
   const Out out = Build(35000, 6000, &target);
   const int n = CheckInvariants();
   EXPECT_EQ(path_.altitude[0], 35000);
@@ -68,13 +84,15 @@ TEST_F(DescentPathBackward, BuiltBackOverTheLegsFromTheTarget) {
   EXPECT_NEAR(path_.segmentLength[n - 2], DecelerationDistance(300, 10000, 250, 240, 0.025, &systems_), 1e-9);
   EXPECT_EQ(path_.speed[n - 3], 250.0);
 
-  // At SLOW the path has slowed from the schedule's 300 kt to 250 on 0.025.
+  // At SLOW the path has slowed from the schedule's 300 kt to 250 on 0.025,
+  // starting a mile sooner than idle alone needs for the autothrottle to close
+  // the last knots.
   const int atSlow = PointAt(slow.distance, n);
   ASSERT_GT(atSlow, 1);
   EXPECT_EQ(path_.speed[atSlow - 1], 250.0);
   EXPECT_EQ(path_.gradient[atSlow - 1], 0.025);
   EXPECT_NEAR(path_.segmentLength[atSlow - 1],
-              DecelerationDistance(300, path_.altitude[atSlow], 300, 250, 0.025, &systems_), 1e-9);
+              DecelerationDistance(300, path_.altitude[atSlow], 300, 250, 0.025, &systems_) + kSpeedLawMarginNm, 1e-9);
   EXPECT_EQ(path_.speed[atSlow - 2], 300.0);
   // Idle steps of 2.15 nm on the schedule between the legs.
   int steps = 0;
@@ -144,14 +162,7 @@ TEST_F(DescentPathBackward, TheRestrictionIsSlowedToWhereverTheLegsEnd) {
 // 250 kt (the rest of the slowing is the cruise's, level, before the top of
 // descent) instead of flying the schedule's 300 kt into a cut deceleration.
 TEST_F(DescentPathBackward, ConstraintJustAfterTheTopStartsThePathAtItsSpeed) {
-  RouteBuilder b(route_, 50.0, 8.0, 270.0);
-  for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
-  RouteLeg& slow = b.Leg("SLOW", 20);
-  RouteLeg& target = b.Leg("TGT", 14);
-  b.Leg("AFTER", 10);
-  b.Finish();
-  ConstrainSpeed(slow, 250);
-  ConstrainAltitude(target, ALT_AT, 6000);
+  RouteLeg& target = *SlowLegBeforeTheTarget(6000, 4, 14).target;
   m_.perfAct.descentRestrictionAltitude = m_.perfAct.descentTransitionAltitude = 0;  // the constraint alone
   ASSERT_GT(DescentTargetSpeed(m_.perfAct, 11000), 260.0)
       << "the schedule at the top must be faster than the constraint";

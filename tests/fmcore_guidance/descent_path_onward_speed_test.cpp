@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/fmc/route_enums.h"
+#include "fmcore/guidance/segment_predictions.h"
 #include "tests/fmcore_guidance/descent_path_fixture.h"
 #include "tests/fmcore_guidance/route_fixture.h"
 
@@ -125,6 +126,44 @@ TEST_F(DescentPath, SegmentToAnAtEndsAtAnAtOrAboveItWouldPassUnder) {
     if (c.endsAtMid) EXPECT_NEAR(atMid, 3000.0, 1.0);
     else EXPECT_NEAR(atMid, 10000.0 - 8000.0 * 12.0 / 24.0, 1.0);
   }
+}
+
+// A speed constraint on a straight segment steeper than idle (9,000 ft down to
+// 2,000 ft over 12 nm): idle thrust cannot slow the aircraft there, and the
+// model gave only its least distance, 1 nm, so 240 kt was held to within a
+// mile of a 220 kt fix and it was crossed at 234 kt. The slowing now starts
+// where 6 kt per nm (the rate of a constrained segment) reaches 220 kt at the
+// fix: 20 / 6 nm before it.
+TEST_F(DescentPath, SpeedConstraintOnASegmentSteeperThanIdleSlowsInTime) {
+  m_.perfAct.descentTransitionAltitude = 10000;
+  m_.perfAct.descentTransitionSpeed = 240;
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
+  RouteLeg& target = b.Leg("TGT", 12);
+  RouteLeg& a1 = b.Leg("A1", 4);
+  RouteLeg& slow = b.Leg("SLOW", 4);
+  RouteLeg& low = b.Leg("LOW", 4);
+  b.Leg("END", 10);
+  b.Finish();
+  ConstrainAltitude(target, ALT_AT, 9000);
+  ConstrainSpeed(slow, 220.0f);
+  ConstrainAltitude(low, ALT_AT, 2000);
+  Build(12000, 9000, &target);
+  const int n = CheckInvariants();
+  int t = 0;
+  while (t < n && path_.altitude[t] != 9000) ++t;
+  ASSERT_LT(t, n);
+  const double gradient = 7000.0 / (12.0 * 6080.0);
+  ASSERT_NEAR(path_.gradient[t], gradient, 1e-4) << "one straight segment from the target";
+  ASSERT_GT(gradient, -IdleDescentGradientAtSpeed(300, 8000, 240, &systems_)) << "steeper than idle";
+  EXPECT_EQ(path_.speed[t], 240.0);
+  const double targetAlong = path_.distanceAlongPath[t - 1];
+  int slowing = t + 1;
+  while (slowing < n && path_.speed[slowing] != 220.0) ++slowing;
+  ASSERT_LT(slowing, n);
+  const double toSlow = a1.distance + slow.distance;
+  EXPECT_NEAR(path_.distanceAlongPath[slowing - 1] - targetAlong, toSlow - 20.0 / 6.0, 1e-6);
+  EXPECT_NEAR(path_.gradient[slowing], gradient, 1e-4) << "on the same straight line";
 }
 
 }  // namespace

@@ -251,6 +251,68 @@ TEST_F(VnavClimb, SpeedConstraintOfTheFixTurnedAtHeldUntilAbeam) {
   }
 }
 
+// A speed typed alone on a leg (no altitude) is a limit at its fix as that of
+// an AT OR ABOVE is: within the climb it caps the climb speed (it was passed
+// over, and 220 kt at a fix 13 nm after take-off was crossed at 246 kt). A
+// speed at a fix past the top of climb is slowed for in time: from where the
+// level deceleration at idle from the climb speed needs to begin (1.5 nm for
+// the thrust to come back and the turn at the fix), not before.
+TEST_F(VnavClimb, SpeedAloneCapsTheClimbAndOnePastTheClimbIsSlowedForInTime) {
+  m_.perfAct.climbEcon = 0;
+  m_.perfAct.climbCas = 300;
+  constexpr double kFixAt = 40.0;
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  ConstrainSpeed(b.Leg("NEAR", 10.0, LEG_SID), 230.0f);
+  ConstrainSpeed(b.Leg("FAR", kFixAt - 10.0), 220.0f);
+  b.Leg("LAST", 40.0);
+  b.Finish();
+  std::strcpy(Route().destination, "KDST");
+  Step(2.0, 5000.0, 280.0);
+  EXPECT_EQ(systems_.vnavTargetSpeed, 230) << "the speed alone within the climb";
+  RemoveLeg(Route(), 1);
+  const double level = DecelerationDistance(m_.perfAct.grossWeight, 14900.0, 300.0, 220.0, 0.0, &systems_);
+  ASSERT_LT(level + 3.0, kFixAt - 10.0) << "the fixture's slow-down must begin past NEAR";
+  Step(kFixAt - level - 3.0, 14900.0, 300.0);
+  EXPECT_EQ(systems_.vnavTargetSpeed, 300) << "the climb speed before the slow-down";
+  Step(kFixAt - level, 14900.0, 300.0);
+  EXPECT_EQ(systems_.vnavTargetSpeed, 220) << "slowing where the level deceleration needs to begin";
+  EXPECT_EQ(systems_.commandedSpeed, 220);
+}
+
+// A speed at a fix just past the top of climb: slowing in the last of the
+// climb, the aircraft reached the cruise level still fast and slowed level no
+// quicker (OLM 250 kt, 2.5 nm past the top of climb at FL170, crossed at
+// 259 kt). The climb flies the constraint from where the level slow-down after
+// its top would need to begin: the fix's distance from the top of climb within
+// that slow-down (with its 1.5 nm), however far the fix is from the aircraft.
+TEST_F(VnavClimb, SpeedAtAFixJustPastTheTopOfClimbIsFlownFromWhereItsLevelSlowDownWouldBegin) {
+  m_.perfAct.climbEcon = 0;
+  m_.perfAct.climbCas = 300;
+  m_.perfAct.cruiseAltitude = 25000;
+  autoflight_.selectedAltitude = 25000;
+  constexpr double kAltitude = 11000.0;
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  RouteLeg& fix = b.Leg("FIX", 60.0);
+  ConstrainSpeed(fix, 250.0f);
+  b.Leg("LAST", 40.0);
+  b.Finish();
+  std::strcpy(Route().destination, "KDST");
+  double climb = 0.0, time = 0.0, fuel = 0.0;
+  IntegrateClimb(m_.perfAct, m_.perfAct.grossWeight, kAltitude, m_.perfAct.cruiseAltitude, &climb, &time, &fuel,
+                 &systems_, &fix, &Route());
+  const double level = DecelerationDistance(m_.perfAct.grossWeight, kAltitude, 300.0, 250.0, 0.0, &systems_);
+  ASSERT_GT(climb, level + 3.0) << "the fixture's climb must be longer than the slow-down";
+  struct Case {
+    double pastTopOfClimb;
+    int32_t target;
+  };
+  for (const Case& c : {Case{level + 3.0, 300}, Case{level, 250}}) {
+    SCOPED_TRACE(c.pastTopOfClimb);
+    Step(60.0 - climb - c.pastTopOfClimb, kAltitude, 300.0);
+    EXPECT_EQ(systems_.vnavTargetSpeed, c.target);
+  }
+}
+
 // Its AT OR BELOW (or AT) altitude holds likewise: the climb levels at it until
 // abeam the fix, then goes on to the next constraint (NEXT, 5 nm on, at 12,000 ft). The
 // passed copy of the leg carries the altitude it was sequenced at, not the
@@ -373,6 +435,44 @@ TEST_F(VnavCruise, SpeedAnticipatedBeforeTheTopOfDescent) {
   EXPECT_EQ(systems_.vnavTargetSpeed, 700);
   StepBeforeTd(5.0);
   EXPECT_EQ(systems_.vnavTargetSpeed, 800);
+}
+
+// A speed constraint of the climb whose fix the cruise reaches first (220 kt at
+// or above 8,000 ft, crossed at FL170 at 313 kt), or one typed on a leg in
+// flight, holds in the cruise: the cruise speed until the level deceleration
+// at idle to it (with 1.5 nm for the thrust to come back and the turn at the
+// fix) must begin, the constraint from there to the fix, the cruise speed again
+// past it. The measure is from the cruise speed, so the point does not move as
+// the aircraft slows.
+TEST_F(VnavCruise, SlowsLevelForASpeedConstraintAhead) {
+  m_.perfAct.cruiseEcon = m_.perfAct.cruiseLrc = 0;
+  m_.perfAct.cruiseSpeed = 320.0f;
+  ResetRoute();
+  constexpr double kFixAt = 30.0;
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  RouteLeg& fix = b.Leg("FIX", kFixAt);
+  ConstrainAltitude(fix, ALT_ABOVE, 8000);
+  ConstrainSpeed(fix, 220.0f);
+  ConstrainAltitude(b.Leg("DESC", 100.0, LEG_STAR), ALT_AT, 5000);
+  b.Finish();
+  std::strcpy(Route().destination, "KDST");
+  const double level = DecelerationDistance(m_.perfAct.grossWeight, 15000.0, 320.0, 220.0, 0.0, &systems_);
+  struct Case {
+    double along, cas;
+    int32_t target;
+  };
+  for (const Case& c : {Case{kFixAt - level - 3.0, 320.0, 320}, Case{kFixAt - level, 320.0, 220},
+                        Case{kFixAt - 1.0, 225.0, 220}}) {
+    SCOPED_TRACE(c.along);
+    Step(c.along, 15000.0, c.cas);
+    EXPECT_EQ(systems_.vnavTargetSpeed, c.target);
+    EXPECT_EQ(systems_.commandedSpeed, c.target);
+    EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CRUISE);
+  }
+  m_.guidance.passedLeg = fix;
+  RemoveLeg(Route(), 1);
+  Step(kFixAt + 1.0, 15000.0, 220.0);
+  EXPECT_EQ(systems_.vnavTargetSpeed, 320) << "past the fix";
 }
 
 // A path that starts well below the cruise speed (a speed constraint just

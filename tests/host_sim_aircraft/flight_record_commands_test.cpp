@@ -54,7 +54,8 @@ TEST_F(FlightRecordCommandsTest, BadLinesStopTheRunWithTheReason) {
       {"flight-record summary", "no flight was recorded"},
       {"flight-record picture flight.png", "no flight was recorded"},
       {"flight-record legs", "no flight is being recorded"},
-      {"flight-record rewind", "expected start RTE1|RTE2, legs, stop, log FILE, summary or picture FILE.png"},
+      {"flight-record constraints", "no flight is being recorded"},
+      {"flight-record rewind", "expected start RTE1|RTE2, legs, constraints, stop, log FILE, summary or picture FILE.png"},
       {"expect flight", "unknown or malformed check"},
       {"expect flight phases", "unknown or malformed check"},
       {"expect flight phases 0 one", "bad phase one"},
@@ -125,6 +126,28 @@ TEST_F(FlightRecordCommandsTest, LogAndPictureAreWrittenWholeInTheOutputFolder) 
   while (std::getline(csv, row)) ++rows;
   EXPECT_EQ(rows, 4);  // 0, 1, 2 and 3 s
   EXPECT_FALSE(fs::exists(out_.Path().parent_path() / "outside.csv"));
+}
+
+// A speed the crew changes in flight on a leg ahead is what that leg is checked
+// against once the constraints are taken again (flight-record constraints);
+// until then the one captured at the start holds.
+TEST_F(FlightRecordCommandsTest, ConstraintsChangedInFlightAreTakenAgain) {
+  PublishOneLegRoute();
+  leg_.speed = 220.0f;
+  ASSERT_TRUE(Run("aircraft fuel 2500 5000 2500\naircraft air 47.5 -122.3 5000 250 180\nflight-record start RTE1\n"
+                  "advance 1s\n"))
+      << log_.str();
+  leg_.speed = 230.0f;  // typed on LEGS
+  struct Step {
+    const char* lines;
+    const char* shown;
+  };
+  for (const Step& step : {Step{"advance 1s\nflight-record summary\n", "220 KT"},
+                           Step{"flight-record constraints\nflight-record summary\n", "230 KT"}}) {
+    log_.str("");
+    ASSERT_TRUE(Run(step.lines)) << log_.str();
+    EXPECT_NE(log_.str().find(std::string("leg SEA 0 ") + step.shown), std::string::npos) << log_.str();
+  }
 }
 
 // A flight of several hours is recorded whole: the recorder kept 72000 frames

@@ -1,0 +1,76 @@
+#include "fmcore/guidance/speed_constraint_ahead.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/acsys/air_data_record.h"
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/perf_record.h"
+#include "common/fmc/route_enums.h"
+#include "common/fmc/route_record.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_path_reader.h"
+#include "common/geo/angle_units.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/vnav_phase_support.h"
+#include "fmcore/nav/geodesy.h"
+#include "fmcore/state/guidance_state.h"
+
+namespace {
+
+// A fly-by fix is sequenced at most a turn's anticipation before it; a passed
+// fix farther than this is no longer the one being turned at.
+constexpr double kPassedFixReachNm = 15.0;
+// The autothrottle takes a few seconds to bring the thrust to idle, and the
+// fix is read where the aircraft comes closest to it, inside the turn.
+constexpr double kSlowDownMarginNm = 1.5;
+// The longest level slow-down DecelerationDistance gives, with the margin: no
+// fix farther than this asks for a slower speed now.
+constexpr double kLookAheadNm = 22.0;
+constexpr double kLevel = 0.0;
+
+bool HasSpeedConstraint(const RouteLeg& leg) { return !SpeedIsPredicted(leg.constraintFlags) && leg.speed > 0.0f; }
+
+int32_t Lower(int32_t limit, float speed) {
+  const auto s = static_cast<int32_t>(speed);
+  return limit == 0 ? s : std::min(limit, s);
+}
+
+// The pressure ratio at the aircraft, from the air data (1 without them).
+double PressureRatioNow(const VnavTick& t) {
+  const AirDataRecord* air = t.systems.airData;
+  return air != nullptr && air->inversePressureRatio > 0.0 ? 1.0 / air->inversePressureRatio : 1.0;
+}
+
+}  // namespace
+
+bool PassedFixAheadOfAbeam(const GuidanceState& g) {
+  const RouteLeg& fix = g.passedLeg;
+  if (fix.legNumber == 0 || fix.isHold != 0) return false;
+  float distance = 0.0f, bearing = 0.0f;
+  DistanceAndCourse(g.lat, g.lon, fix.lat, fix.lon, distance, bearing);
+  if (distance > kPassedFixReachNm) return false;
+  // Within 90 degrees of the true track.
+  return std::cos(bearing - DegToRad(g.track + g.simVariation)) > 0.0;
+}
+
+int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm) {
+  const double fromCas = SpeedWordCas(word, PressureRatioNow(t));
+  int32_t limit = 0;
+  if (PassedFixAheadOfAbeam(t.g) && HasSpeedConstraint(t.g.passedLeg)) limit = Lower(limit, t.g.passedLeg.speed);
+  double d = t.toLeg1;
+  int32_t n = 0;
+  for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && d < climbLeftNm + kLookAheadNm;
+       leg = leg->next, ++n) {
+    if (leg->isHold == 0 && HasSpeedConstraint(*leg) && leg->speed < fromCas) {
+      const double slowDown = DecelerationDistance(t.perf.grossWeight, t.g.altitude, fromCas, leg->speed, kLevel,
+                                                   &t.systems);
+      // Within the climb the slowing may begin at the fix's own distance;
+      // past its top, at the fix's distance from the top.
+      const double toSlowDown = d < climbLeftNm ? d : d - climbLeftNm;
+      if (toSlowDown < slowDown + kSlowDownMarginNm) limit = Lower(limit, leg->speed);
+    }
+    d += leg->distance;
+  }
+  return limit > 0 && limit < fromCas ? limit : word;
+}

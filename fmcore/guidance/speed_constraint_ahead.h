@@ -1,0 +1,27 @@
+// The speed constraints of the route ahead that the climb and the cruise slow
+// down for: a speed at a fix is a limit where the aircraft passes it, whether
+// the fix lies in the climb, past the top of climb or on a leg the crew typed
+// it on in flight.
+#pragma once
+
+#include <cstdint>
+
+struct GuidanceState;
+struct VnavTick;
+
+// The fly-by fix last sequenced is still ahead of the aircraft until it is
+// abeam: sequenced where its turn begins, the aircraft passes it halfway
+// through the turn.
+bool PassedFixAheadOfAbeam(const GuidanceState& g);
+
+// The speed word (CAS, or Mach x 1000 above 400) flown without the route's
+// speed constraints, limited to the lowest one the aircraft must fly at now:
+// that of the fix being turned at until abeam, and that of each fix ahead
+// lying within the level deceleration at idle from the unlimited speed to its
+// speed (with the time the thrust takes to come back). Measured from the
+// unlimited speed, the point where the slow-down begins does not move as the
+// aircraft slows. `climbLeftNm`, the distance to the top of climb: a fix past
+// it is slowed for from where the level slow-down after the top of climb would
+// need to begin (slowing in the last of the climb, the aircraft arrives at the
+// cruise level still fast and slows level no quicker).
+int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm = 0.0);
