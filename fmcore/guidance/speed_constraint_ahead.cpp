@@ -18,9 +18,6 @@
 
 namespace {
 
-// A fly-by fix is sequenced at most a turn's anticipation before it; a passed
-// fix farther than this is no longer the one being turned at.
-constexpr double kPassedFixReachNm = 15.0;
 // The autothrottle takes a few seconds to bring the thrust to idle, and the
 // fix is read where the aircraft comes closest to it, inside the turn.
 constexpr double kSlowDownMarginNm = 1.5;
@@ -43,16 +40,6 @@ double PressureRatioNow(const VnavTick& t) {
 }
 
 }  // namespace
-
-bool PassedFixAheadOfAbeam(const GuidanceState& g) {
-  const RouteLeg& fix = g.passedLeg;
-  if (fix.legNumber == 0 || fix.isHold != 0) return false;
-  float distance = 0.0f, bearing = 0.0f;
-  DistanceAndCourse(g.lat, g.lon, fix.lat, fix.lon, distance, bearing);
-  if (distance > kPassedFixReachNm) return false;
-  // Within 90 degrees of the true track.
-  return std::cos(bearing - DegToRad(g.track + g.simVariation)) > 0.0;
-}
 
 int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm) {
   const double fromCas = SpeedWordCas(word, PressureRatioNow(t));

@@ -6,13 +6,7 @@
 
 #include <cstdint>
 
-struct GuidanceState;
 struct VnavTick;
-
-// The fly-by fix last sequenced is still ahead of the aircraft until it is
-// abeam: sequenced where its turn begins, the aircraft passes it halfway
-// through the turn.
-bool PassedFixAheadOfAbeam(const GuidanceState& g);
 
 // The speed word (CAS, or Mach x 1000 above 400) flown without the route's
 // speed constraints, limited to the lowest one the aircraft must fly at now:

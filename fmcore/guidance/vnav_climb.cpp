@@ -19,8 +19,8 @@
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_constraint_ahead.h"
 #include "fmcore/guidance/vnav_phase_support.h"
-#include "fmcore/nav/geodesy.h"
 #include "fmcore/state/guidance_state.h"
 
 namespace {
@@ -30,6 +30,7 @@ constexpr int32_t kNoConstraintAltitude = -9999;
 constexpr int32_t kDeleteOneConstraint = 2;
 constexpr int32_t kV2Unusable = 100;  // a V2 of this or less is no takeoff speed
 constexpr int32_t kSpeedWithoutV2 = 170;
+
 bool IsSidLeg(const RouteLeg& leg) { return leg.legKind == LEG_SID || leg.legKind == LEG_SID_RUNWAY; }
 
 void TakeSpeedCap(PerfRecord& p, const RouteLeg& leg) {
@@ -84,8 +85,9 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
       DeleteLegConstraint(*leg);
       if (p.climbConstraintAction == kDeleteOneConstraint) p.climbConstraintAction = 0;
     }
+    // A speed alone is climbed through as an AT OR ABOVE is: a limit at its fix.
+    TakeSpeedCap(p, *leg);
     if (!AltitudeIsPredicted(leg->constraintFlags)) {
-      TakeSpeedCap(p, *leg);
       if (LevelsAt(*leg)) {
         target = leg;
         break;
@@ -103,18 +105,10 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
     p.climbConstraintAltitude = kNoConstraintAltitude;
     p.climbConstraintFix[0] = '\0';
   }
-  // The fix being turned at keeps its speed until abeam, with any lower one
-  // ahead of it.
-  const RouteLeg& passed = t.g.passedLeg;
-  if (PassedFixAheadOfAbeam(t.g) && !SpeedIsPredicted(passed.constraintFlags) && passed.speed > 0.0f) {
-    const int32_t speed = static_cast<int32_t>(passed.speed);
-    p.climbSpeedCap = p.climbSpeedCapActive != 0 ? std::min(p.climbSpeedCap, speed) : speed;
-    p.climbSpeedCapActive = 1;
-  }
   p.climbConstraintAction = 0;
 }
 
-int32_t ClimbTargetSpeedWord(const VnavTick& t) {
+int32_t ClimbTargetSpeedWord(const VnavTick& t, double climbDistance) {
   const PerfRecord& p = t.perf;
   const GuidanceState& g = t.g;
   const RouteRecord& route = t.route;
@@ -135,6 +129,9 @@ int32_t ClimbTargetSpeedWord(const VnavTick& t) {
     target = machNow ? PathSpeedWord(p.climbMach) : p.climbCas;
   }
   if (p.climbSpeedCapActive != 0) target = std::min(target, p.climbSpeedCap);
+  // A speed constraint past the climb's walk (beyond the top of climb, or past
+  // the level-off fix) is slowed for in time.
+  target = SlowForSpeedConstraintsAhead(t, target, climbDistance);
   if (g.gearHandle > 10.0) target = std::min(target, 265);
   if (g.flapHandle > 3958.0) target = std::min(target, 205);
   else if (g.flapHandle > 1648.0) target = std::min(target, 225);
@@ -181,6 +178,6 @@ void FlyVnavClimb(VnavTick& t) {
     p.climbRestrictionAltitude = 0;
     p.climbRestrictionSpeed = 0;
   }
-  out.vnavTargetSpeed = ClimbTargetSpeedWord(t);
+  out.vnavTargetSpeed = ClimbTargetSpeedWord(t, distance);
   out.commandedSpeed = out.vnavTargetSpeed;
 }
