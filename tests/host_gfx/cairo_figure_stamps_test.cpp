@@ -20,6 +20,7 @@
 
 #include "host/gfx/cairo_canvas.h"
 #include "host/gfx/figure_stamps.h"
+#include "host/gfx/font_catalog.h"
 #include "host/gfx/stamp_masks.h"
 #include "host/gfx/text_stamps.h"
 
@@ -419,7 +420,9 @@ TEST(StampMasks, KeptStampsHoldNoMoreThanTheirBound) {
 
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 8, 8);
   cairo_t* cr = cairo_create(surface);
-  cairo_select_font_face(cr, "Arial", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  // The face the canvas draws labels with (a toy face would hold fontconfig
+  // patterns the process never frees).
+  cairo_set_font_face(cr, LookupFontFace("Arial", true).face);
   cairo_set_font_size(cr, 14.0);
   cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
   TextStamps texts;
