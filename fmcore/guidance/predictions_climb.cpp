@@ -39,6 +39,12 @@ void AtLastLeg(PredictionRun& r, RouteLeg& leg) {
   r.perf.destinationDistance = static_cast<float>(leg.distance + r.covered);
 }
 
+// The leg being reached on the course of the stretch to it: from the present
+// position for the first, else on from the leg passed.
+RouteLeg StretchToCur(const PredictionRun& r) {
+  return r.lastPassed == nullptr ? InboundLeg(*r.cur, r.lat, r.lon) : StretchTo(*r.cur);
+}
+
 // Moves on to the leg after cur.
 void Pass(PredictionRun& r) {
   r.covered += r.segment;
@@ -77,14 +83,16 @@ void ClimbToConstraint(PredictionRun& r, RouteLeg* c) {
   int32_t legs = 0;
   while (r.cur != nullptr && r.cur != c && dc > climbed + r.segment && legs++ <= MAX_ROUTE_LEGS) {
     double end = r.h, t = 0.0, f = 0.0;
-    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, r.cur, &r.route);
+    const RouteLeg stretch = StretchToCur(r);
+    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, &stretch, &r.route);
     climbed += r.segment;
     FlyClimbSegment(r, end, t, f);
   }
   if (r.cur == nullptr) return;
   const double rest = std::max(0.0, std::min(dc - climbed, r.segment));
   double end = r.h, t = 0.0, f = 0.0;
-  IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, rest, &end, &t, &f, r.m.systems, r.cur, &r.route);
+  const RouteLeg stretch = StretchToCur(r);
+  IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, rest, &end, &t, &f, r.m.systems, &stretch, &r.route);
   r.t += t;
   r.f -= f;
   r.h = c->altitude;
@@ -122,7 +130,8 @@ void PredictClimb(PredictionRun& r) {
   double climbed = 0.0;
   for (int32_t n = 0; r.cur != nullptr && dc > climbed + r.segment && n <= MAX_ROUTE_LEGS; ++n) {
     double end = r.h, t = 0.0, f = 0.0;
-    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, r.cur, &r.route);
+    const RouteLeg stretch = StretchToCur(r);
+    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, &stretch, &r.route);
     if (end >= p.cruiseAltitude) break;
     if (!SpeedIsPredicted(r.cur->constraintFlags) && p.climbSpeedCapActive != 0) {
       p.climbSpeedCapActive = 0;

@@ -86,14 +86,15 @@ bool PredictCruise(PredictionRun& r) {
   // Each leg is reached where its turn passes it, each stretch measured along
   // the turns.
   const TurnCuts& cuts = g.turnCuts;
+  const double startLat = p.tocDistance > 0.0f ? p.tocLat : r.lat;
+  const double startLon = p.tocDistance > 0.0f ? p.tocLon : r.lon;
   if (r.cur != nullptr) {
-    r.segment = p.tocDistance > 0.0f ? GreatCircleDistance(p.tocLat, p.tocLon, r.cur->lat, r.cur->lon)
-                                     : GreatCircleDistance(r.lat, r.lon, r.cur->lat, r.cur->lon);
+    r.segment = GreatCircleDistance(startLat, startLon, r.cur->lat, r.cur->lon);
     r.segment = std::max(0.0, r.segment - cuts.HalfAt(r.cur));
   }
   for (int32_t n = 0; r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
     RouteLeg& leg = *r.cur;
-    const TrackAngles track = LegTrack(leg);
+    const TrackAngles track = LegTrack(n == 0 ? InboundLeg(leg, startLat, startLon) : StretchTo(leg));
     double gs = LegGroundSpeed(leg, track, tas);
     const double altitude =
         r.segment >= kStepSegmentNm

@@ -31,17 +31,6 @@ bool IsRunwayLeg(const RouteLeg& leg) {
   return leg.name[0] == 'R' && leg.name[1] == 'W' && IsRunwayNumber(leg.name + 2) != 0;
 }
 
-// The stretch from where the walk starts (the present position, or the T/D)
-// to the first leg is flown on the course to that leg, with its winds.
-RouteLeg InboundLeg(const RouteLeg& first, double fromLat, double fromLon) {
-  RouteLeg inbound = first;
-  inbound.next = inbound.prev = nullptr;
-  float distance = 0.0f, course = 0.0f;
-  DistanceAndCourse(fromLat, fromLon, first.lat, first.lon, distance, course);
-  if (distance > 0.0f) inbound.course = course;
-  return inbound;
-}
-
 RouteLeg* FirstAtFrom(RouteLeg* from) {
   int32_t n = 0;
   for (RouteLeg* leg = from; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
