@@ -21,6 +21,10 @@ struct SystemsRecord;
 // integrators use: idle thrust at or above drag still descends.
 inline constexpr double kMinIdleGradient = 0.005;
 
+// The ISA deviation (deg C) the climb and descent predictions fly in: the one
+// the air data measure now (0 without air data).
+double PredictionIsaDeviation(const SystemsRecord* systems);
+
 // Sine of the idle-thrust path angle at the descent schedule's speed for that
 // altitude (negative descending); 0 without systems or performance model.
 double IdleDescentGradient(const PerfRecord& speeds, double weight, double altitude, const SystemsRecord* systems);
