@@ -135,14 +135,15 @@ class PathBuilder {
     DescentPathBuffer& b = w_.Buffer();
     const int last = w_.Next() - 1;
     const RouteLeg* leg = target_;
+    const double isaDeviation = PredictionIsaDeviation(systems_);
     double along = 0.0, sumDistance = 0.0, sumTime = 0.0;
     bool reached = false;
     for (int i = 0; i < last; ++i) {
       b.gradientIn[i + 1] = b.gradient[i];
       along += b.segmentLength[i];
       b.distanceAlongPath[i] = along;
-      const double gs0 = GroundSpeedAtAltitude(b.speed[i], b.altitude[i], leg);
-      const double gs1 = GroundSpeedAtAltitude(b.speed[i + 1], b.altitude[i + 1], leg);
+      const double gs0 = GroundSpeedAtAltitude(b.speed[i], b.altitude[i], leg, isaDeviation);
+      const double gs1 = GroundSpeedAtAltitude(b.speed[i + 1], b.altitude[i + 1], leg, isaDeviation);
       const double hours = b.segmentLength[i] / ((gs0 + gs1) / 2.0);
       if (!reached && b.altitude[i + 1] >= bottom_) {
         sumDistance += b.segmentLength[i];
@@ -262,7 +263,8 @@ class PathBuilder {
     while (!w_.Full() && w_.Next() < kDescentPathTopPoints - 1) {
       p = std::min(p + kTransitionStep, gt);
       const double s = Dts(h_);
-      const double length = GroundSpeedAtAltitude(s, static_cast<int32_t>(h_), nullptr) / kTransitionSecondsPerNm;
+      const double length = GroundSpeedAtAltitude(s, static_cast<int32_t>(h_), nullptr, PredictionIsaDeviation(systems_)) /
+                            kTransitionSecondsPerNm;
       const int i = w_.Put(h_, s, p, length);
       transitionEnd_ = i;
       const double next = std::trunc(h_ - length * p * kFtPerNm);

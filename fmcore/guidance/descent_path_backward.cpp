@@ -197,7 +197,7 @@ class BackwardPath {
   RouteLeg* Previous(RouteLeg* p) const { return const_cast<RouteLeg*>(Previous(static_cast<const RouteLeg*>(p))); }
 
   double R(double speed, const RouteLeg* leg) const {
-    return WindGradientDistanceRatio(speed, static_cast<int32_t>(w_), leg);
+    return WindGradientDistanceRatio(speed, static_cast<int32_t>(w_), leg, PredictionIsaDeviation(s_.systems));
   }
 
   Restriction* NextRestriction() { return !lowUsed_ && w_ < low_.altitude ? &low_ : !highUsed_ && w_ < high_.altitude ? &high_ : nullptr; }

@@ -135,7 +135,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
   double pos = pathToEd - routeToEd;
   // Each leg's time from the top: the stretch to the first leg on the course
   // to it, and each stretch after a leg on that leg's own course.
-  PathClock clock(path, n);
+  PathClock clock(path, n, PredictionIsaDeviation(r.m.systems));
   const bool fromTd = fromCruise && (p.tdLat != 0.0 || p.tdLon != 0.0);  // a T/D behind is not published
   const RouteLeg inbound = fromTd ? InboundLeg(*cur, p.tdLat, p.tdLon) : InboundLeg(*cur, r.lat, r.lon);
   double tau0 = 0.0;

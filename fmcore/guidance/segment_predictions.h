@@ -65,9 +65,9 @@ TrackAngles TrackAnglesOf(double track);
 double GroundSpeed(const TrackAngles& track, double trueAirspeed, double windDirection, double windSpeed);
 // Ground speed at a speed and altitude along the leg's course in its forecast
 // wind; the true airspeed without a leg; never below 1 kt (1 for a speed of 0).
-double GroundSpeedAtAltitude(double speed, int32_t altitude, const RouteLeg* leg);
+double GroundSpeedAtAltitude(double speed, int32_t altitude, const RouteLeg* leg, double isaDeviationC = 0.0);
 // True airspeed over the effective ground speed of a leg's wind; 1 without a leg.
-double WindGradientDistanceRatio(double speed, int32_t altitude, const RouteLeg* leg);
+double WindGradientDistanceRatio(double speed, int32_t altitude, const RouteLeg* leg, double isaDeviationC = 0.0);
 
 // Idle descent from top to bottom on the descent schedule, decelerating once to
 // the speed restriction of perf (or the leg's speed constraint). Zero outputs
