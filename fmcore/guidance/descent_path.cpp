@@ -79,7 +79,8 @@ class PathWriter {
 class PathBuilder {
  public:
   PathBuilder(const PerfRecord& speeds, double weight, int32_t bottom, const SystemsRecord* systems,
-              const PerfRecord* perf, const RouteRecord* route, RouteLeg* target, const TurnCuts* cuts)
+              const PerfRecord* perf, const RouteRecord* route, RouteLeg* target, const TurnCuts* cuts,
+              bool fromLegInDescent)
       : s_{speeds, weight, systems},
         weight_(weight),
         bottom_(bottom),
@@ -87,6 +88,7 @@ class PathBuilder {
         route_(route),
         target_(target),
         cuts_(cuts),
+        fromLegInDescent_(fromLegInDescent),
         w_(*systems->descentPath) {
     if (perf != nullptr) {
       descentCas_ = perf->descentCas;
@@ -178,6 +180,7 @@ class PathBuilder {
     descent_path::BackwardInput in;
     in.route = route_;
     in.cuts = cuts_;
+    in.fromLegInDescent = fromLegInDescent_;
     in.target = target_;
     in.bottom = bottom_;
     in.top = top;
@@ -263,8 +266,7 @@ class PathBuilder {
     while (!w_.Full() && w_.Next() < kDescentPathTopPoints - 1) {
       p = std::min(p + kTransitionStep, gt);
       const double s = Dts(h_);
-      const double length = GroundSpeedAtAltitude(s, static_cast<int32_t>(h_), nullptr, PredictionIsaDeviation(systems_)) /
-                            kTransitionSecondsPerNm;
+      const double length = GroundSpeedAtAltitude(s, static_cast<int32_t>(h_), nullptr) / kTransitionSecondsPerNm;
       const int i = w_.Put(h_, s, p, length);
       transitionEnd_ = i;
       const double next = std::trunc(h_ - length * p * kFtPerNm);
@@ -643,6 +645,7 @@ class PathBuilder {
   const RouteRecord* route_;
   RouteLeg* target_;
   const TurnCuts* cuts_;
+  bool fromLegInDescent_;
   double descentCas_ = 0.0;
   int transitionEnd_ = 0;    // index of the last transition point
   double targetSpeed_ = 0.0;  // at the target, as the path built back reaches it
@@ -661,10 +664,10 @@ class PathBuilder {
 
 void BuildDescentPath(const PerfRecord& speeds, double weight, int32_t top, int32_t bottom, double* outDistance,
                       double* outTime, double* outFuel, const SystemsRecord* systems, const PerfRecord* perf,
-                      const RouteRecord* route, RouteLeg* targetLeg, const TurnCuts* cuts) {
+                      const RouteRecord* route, RouteLeg* targetLeg, const TurnCuts* cuts, bool fromLegInDescent) {
   double distance = 0.0, time = 0.0, fuel = 0.0;
   if (systems != nullptr && systems->descentPath != nullptr) {
-    PathBuilder builder(speeds, weight, bottom, systems, perf, route, targetLeg, cuts);
+    PathBuilder builder(speeds, weight, bottom, systems, perf, route, targetLeg, cuts, fromLegInDescent);
     builder.Build(top);
     builder.Totals(&distance, &time, &fuel);
   }

@@ -176,7 +176,8 @@ class BackwardPath {
     double lowest = 0.0;
     int32_t n = 0;
     for (const RouteLeg* leg = from; leg != nullptr && along <= in_.profileLength && n <= MAX_ROUTE_LEGS; ++n) {
-      if (HasSpeedConstraint(*leg) && leg->speed > kMinConstraintKt && (lowest == 0.0 || leg->speed < lowest))
+      const bool holds = in_.fromLegInDescent || leg != &in_.route->fromLeg;
+      if (holds && HasSpeedConstraint(*leg) && leg->speed > kMinConstraintKt && (lowest == 0.0 || leg->speed < lowest))
         lowest = leg->speed;
       leg = Previous(leg);
       if (leg != nullptr) along += Flown(*leg);
@@ -197,7 +198,7 @@ class BackwardPath {
   RouteLeg* Previous(RouteLeg* p) const { return const_cast<RouteLeg*>(Previous(static_cast<const RouteLeg*>(p))); }
 
   double R(double speed, const RouteLeg* leg) const {
-    return WindGradientDistanceRatio(speed, static_cast<int32_t>(w_), leg, PredictionIsaDeviation(s_.systems));
+    return WindGradientDistanceRatio(speed, static_cast<int32_t>(w_), leg);
   }
 
   Restriction* NextRestriction() { return !lowUsed_ && w_ < low_.altitude ? &low_ : !highUsed_ && w_ < high_.altitude ? &high_ : nullptr; }

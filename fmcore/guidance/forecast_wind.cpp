@@ -149,9 +149,9 @@ double GroundSpeedAtAltitude(double speed, int32_t a, const RouteLeg* leg, doubl
   return std::max(s.gs, kMinGroundSpeedKt);
 }
 
-double WindGradientDistanceRatio(double speed, int32_t a, const RouteLeg* leg, double isaDeviationC) {
+double WindGradientDistanceRatio(double speed, int32_t a, const RouteLeg* leg) {
   if (leg == nullptr) return 1.0;
-  const LegSpeeds s = SpeedsAlongLeg(speed, a, leg, isaDeviationC);
+  const LegSpeeds s = SpeedsAlongLeg(speed, a, leg, 0.0);
   if (!(s.tas > 0.0)) return 1.0;
   const double k = s.gs >= s.tas ? 0.5 : 0.37;
   const double gradient = WindSpeedGradient(leg, a);

@@ -32,7 +32,7 @@ double IdleDescentGradientAtSpeed(double weight, double altitude, double speed, 
   const PerformanceModel* model = ModelOf(systems);
   const double w = weight * 1000.0;
   if (model == nullptr || !(w > 0.0)) return 0.0;
-  const Atmosphere air = AtmosphereAt(altitude, PredictionIsaDeviation(systems));
+  const Atmosphere air = AtmosphereAt(altitude);
   const SpeedState s = SpeedStateAt(speed, altitude, air);
   if (!s.valid) return -kMinIdleGradient;
   const double drag = DragAt(*model, air, s.mach, s.v, w, 0.0);
@@ -65,7 +65,7 @@ double DecelerationDistance(double weight, double altitude, double s1, double s2
   const PerformanceModel* model = ModelOf(systems);
   const double w = weight * 1000.0;
   if (model == nullptr || !(w > 0.0)) return kMinDecelerationNm;
-  const Atmosphere air = AtmosphereAt(altitude, PredictionIsaDeviation(systems));
+  const Atmosphere air = AtmosphereAt(altitude);
   const SpeedState a = SpeedStateAt(s1, altitude, air);
   const SpeedState b = SpeedStateAt(s2, altitude, air);
   if (!a.valid || !b.valid) return kMinDecelerationNm;

@@ -21,8 +21,10 @@ struct SystemsRecord;
 // integrators use: idle thrust at or above drag still descends.
 inline constexpr double kMinIdleGradient = 0.005;
 
-// The ISA deviation (deg C) the climb and descent predictions fly in: the one
-// the air data measure now (0 without air data).
+// The ISA deviation (deg C) the predictions fly in: the one the air data
+// measure now (0 without air data). The climb, the cruise true airspeeds and
+// the times along the descent path take it; the descent path's gradients and
+// decelerations, which VNAV flies, stay those of the standard atmosphere.
 double PredictionIsaDeviation(const SystemsRecord* systems);
 
 // Sine of the idle-thrust path angle at the descent schedule's speed for that
@@ -67,7 +69,7 @@ double GroundSpeed(const TrackAngles& track, double trueAirspeed, double windDir
 // wind; the true airspeed without a leg; never below 1 kt (1 for a speed of 0).
 double GroundSpeedAtAltitude(double speed, int32_t altitude, const RouteLeg* leg, double isaDeviationC = 0.0);
 // True airspeed over the effective ground speed of a leg's wind; 1 without a leg.
-double WindGradientDistanceRatio(double speed, int32_t altitude, const RouteLeg* leg, double isaDeviationC = 0.0);
+double WindGradientDistanceRatio(double speed, int32_t altitude, const RouteLeg* leg);
 
 // Idle descent from top to bottom on the descent schedule, decelerating once to
 // the speed restriction of perf (or the leg's speed constraint). Zero outputs
