@@ -10,7 +10,9 @@
 double PredictionIsaDeviation(const SystemsRecord* systems) {
   if (systems == nullptr || systems->airData == nullptr) return 0.0;
   const AirDataRecord& ad = *systems->airData;
-  if (!std::isfinite(ad.outsideAirTemperature) || !std::isfinite(ad.altitude)) return 0.0;
+  // Air data not yet published (no pressure ratio) give no deviation.
+  if (!(ad.inversePressureRatio > 0.0) || !std::isfinite(ad.outsideAirTemperature) || !std::isfinite(ad.altitude))
+    return 0.0;
   const double standardC = StandardTemperatureK(ad.altitude) - kKelvinOffset;
   // Whole degrees, as a crew reads and enters an ISA deviation: a standard day
   // stays exactly standard.

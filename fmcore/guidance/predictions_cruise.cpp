@@ -24,9 +24,6 @@
 namespace {
 
 constexpr double kStepSegmentNm = 400.0;
-// The paths of the cruise are built before the descent begins: the leg just
-// passed was passed level, its speed constraint does not slow the descent.
-constexpr bool kFromLegPassedInCruise = false;
 constexpr double kStepTdDistanceNm = 200.0;
 constexpr double kDegPerRad = geo::DegreesPerRadian(geo::kPiTo9Places);
 
@@ -148,11 +145,11 @@ bool PredictCruise(PredictionRun& r) {
     if (r.target == g.descentConstraintLeg && p.descentConstraintAltitude == r.target->altitudeAbove)
       bottom = r.target->altitudeAbove;
     BuildDescentPath(m.perfAct, r.W(), top, bottom, &length, &t, &f, m.systems, &p, &r.route, r.target, &cuts,
-                     kFromLegPassedInCruise);
+                     r.fromLegInDescent);
   } else {
     beyondEnd = GreatCircleDistance(end->lat, end->lon, r.route.destLat, r.route.destLon);
     BuildDescentPath(m.perfAct, r.W(), top, r.route.destElevation, &length, &t, &f, m.systems, &p, &r.route, nullptr,
-                     &cuts, kFromLegPassedInCruise);
+                     &cuts, r.fromLegInDescent);
   }
 
   // Distance from each leg to the end, to place the T/D, along the turns as
@@ -218,7 +215,7 @@ bool PredictCruise(PredictionRun& r) {
   if (m.systems == nullptr || m.systems->descentPath == nullptr) return false;
   const int32_t pathTop = g.stepAltitudeAtTd != 0 ? g.stepAltitudeAtTd : p.cruiseAltitude;
   BuildDescentPath(m.perfAct, p.zfw + p.tdFuel, pathTop, r.route.destElevation, &length, &t, &f, m.systems, &p,
-                   &r.route, nullptr, &cuts, kFromLegPassedInCruise);
+                   &r.route, nullptr, &cuts, r.fromLegInDescent);
   p.destinationTime = static_cast<float>(p.todTime + t);
   p.destinationFuel = static_cast<float>(p.tdFuel + f);
   p.destinationDistance = static_cast<float>(p.todDistance + length);
