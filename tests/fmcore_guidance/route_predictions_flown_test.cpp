@@ -1,0 +1,184 @@
+// Route predictions as the aircraft flies them: each stretch in the wind of
+// its own course, the climb in the temperature the air data measure, and a
+// descent path that a leg passed before the T/D no longer slows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "common/fmc/fmc_state_enums.h"
+#include "fmcore/guidance/descent_path.h"
+#include "fmcore/guidance/route_predictions.h"
+#include "fmcore/nav/geodesy.h"
+#include "tests/fmcore_guidance/guidance_fixture.h"
+#include "tests/fmcore_guidance/route_fixture.h"
+
+namespace {
+
+constexpr double kStartLat = 50.0, kStartLon = 8.0;
+constexpr int32_t kFlownCruiseFt = 35000;
+constexpr double kStretchWindKt = 100.0;
+
+class FlownPredictions : public GuidanceTest {
+ protected:
+  FlownPredictions() { ReadyForTheClimb(m_, route_, kStartLat, kStartLon); }
+  ~FlownPredictions() override { ClearRoute(route_); }
+
+  RouteLeg& Leg(const char* name) {
+    for (RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next)
+      if (std::strcmp(l->name, name) == 0) return *l;
+    ADD_FAILURE() << name;
+    return *route_.legs;
+  }
+  void Run(int32_t reset) {
+    RunPublished(m_, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m_, &route_, reset, out); });
+  }
+  // Ground speed over the stretch from leg `from` to the next leg, from the
+  // predicted times at both ends.
+  double StretchGroundSpeed(const char* from, const char* to) {
+    const RouteLeg& a = Leg(from);
+    return a.distance / (Leg(to).predictedTime - a.predictedTime);
+  }
+  // The wind at the cruise level on every leg.
+  void WindOnEveryLeg(int32_t fromDirection) {
+    for (RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next) {
+      l->winds[0] = LegWind{kFlownCruiseFt, static_cast<int32_t>(kStretchWindKt), fromDirection, -2000, 0};
+      l->windCount = 1;
+    }
+  }
+  // Air data as acsys publishes them at an altitude on a day `deviationC`
+  // warmer than the standard atmosphere.
+  void AirDataAt(double altitudeFt, double deviationC) {
+    const double standardK = 288.15 - 0.0019812 * altitudeFt;
+    airData_.altitude = altitudeFt;
+    airData_.inversePressureRatio = 1.0 / std::pow(standardK / 288.15, 5.2558797);
+    airData_.outsideAirTemperature = standardK + deviationC - 273.15;
+  }
+
+  RouteRecord route_{};
+};
+
+// A cruise that turns north at W3: west-bound stretches W1-W2-W3, north-bound
+// N1-N2 after it, the descent far to the north. Each stretch is flown in the
+// wind of its own course: a leg's course runs on to the next leg, so the
+// stretch to W3 is west-bound even though W3's course is north.
+TEST_F(FlownPredictions, EachStretchIsTimedInTheWindOfItsOwnCourse) {
+  struct Case {
+    int32_t windFrom;
+    const char *headFrom, *headTo, *crossFrom, *crossTo;
+  };
+  // A north wind heads the north-bound stretch W3-N1 and crosses W2-W3; a west
+  // wind heads W2-W3 and crosses W3-N1.
+  const Case cases[] = {{360, "W3", "N1", "W2", "W3"}, {270, "W2", "W3", "W3", "N1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.windFrom);
+    ClearRoute(route_);
+    {
+      RouteBuilder west(route_, kStartLat, kStartLon, 270.0);
+      west.Leg("W1", 40, LEG_AIRWAY);
+      west.Leg("W2", 60, LEG_AIRWAY);
+      west.Leg("W3", 60, LEG_AIRWAY);
+    }
+    const RouteLeg& w3 = Leg("W3");
+    RouteBuilder north(route_, w3.lat, w3.lon, 0.0);
+    north.Leg("N1", 60, LEG_AIRWAY);
+    north.Leg("N2", 60, LEG_AIRWAY);
+    north.Leg("N3", 250, LEG_AIRWAY);
+    FinishAtRunway(north, route_, "RW36", 40, "36");
+    WindOnEveryLeg(c.windFrom);
+    m_.fmcState.vnavPhase = VNAV_CRUISE;
+    m_.guidance.altitude = kFlownCruiseFt;
+    Run(1);
+    // The wind triangle: a crosswind w leaves sqrt(tas^2 - w^2) along the
+    // track, a headwind tas - w. Times are floats of hours (a few ms over a
+    // stretch of minutes): within 2 kt.
+    const double cross = StretchGroundSpeed(c.crossFrom, c.crossTo);
+    const double tas = std::sqrt(cross * cross + kStretchWindKt * kStretchWindKt);
+    EXPECT_GT(tas, 400.0);
+    EXPECT_NEAR(StretchGroundSpeed(c.headFrom, c.headTo), tas - kStretchWindKt, 2.0);
+  }
+}
+
+// The climb predictions fly in the temperature the air data measure: a warm
+// day's thinner air and hotter engines climb more slowly, so the T/C lies
+// farther and later; a standard day is the standard atmosphere exactly, as are
+// air data not yet published.
+TEST_F(FlownPredictions, ClimbIsPredictedInTheMeasuredTemperature) {
+  RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
+  for (int i = 1; i <= 8; ++i) b.Leg(("AW" + std::to_string(i)).c_str(), 40, LEG_AIRWAY);
+  FinishAtRunway(b, route_, "RW27", 60, "27");
+  auto toc = [&](bool published, double deviationC) {
+    airData_ = AirDataRecord{};
+    if (published) AirDataAt(400.0, deviationC);
+    Run(1);
+    return m_.perfAct.tocDistance;
+  };
+  const float unpublished = toc(false, 0.0);
+  const float standard = toc(true, 0.0);
+  const float cold = toc(true, -20.0);
+  const float hot = toc(true, 20.0);
+  EXPECT_EQ(standard, unpublished);
+  EXPECT_LT(cold, standard);
+  EXPECT_GT(hot, standard);
+}
+
+// Cruising at 15000 ft (below the crossover: CAS all the way), a FROM leg
+// with a 220-kt constraint 20 nm before leg 1 and the descent to an AT 6000
+// 20 nm after it: the path built back from the target reaches the top behind
+// leg 1, within the reach of the FROM leg's constraint.
+class FromLegSpeed : public FlownPredictions {
+ protected:
+  static constexpr int32_t kLowCruiseFt = 15000;
+  void BuildRoute() {
+    RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
+    b.Leg("L1", 20, LEG_STAR);
+    ConstrainAltitude(b.Leg("END", 20, LEG_STAR), ALT_AT, 6000);
+    FinishAtRunway(b, route_, "RW27", 20, "27");
+    RouteLeg& from = route_.fromLeg;
+    from = RouteLeg{};
+    std::strcpy(from.name, "OLD");
+    from.legNumber = 1;
+    from.lat = kStartLat;
+    from.lon = kStartLon;
+    const RouteLeg& l1 = Leg("L1");
+    DistanceAndCourse(from.lat, from.lon, l1.lat, l1.lon, from.distance, from.course);
+    ConstrainSpeed(from, 220);
+    route_.fromLat = from.lat;
+    route_.fromLon = from.lon;
+    m_.guidance.lat = from.lat;
+    m_.guidance.lon = from.lon - 0.05;
+    m_.guidance.altitude = kLowCruiseFt;
+    m_.perfAct.cruiseAltitude = kLowCruiseFt;
+    m_.perfAct.descentCas = 300;
+  }
+  float TopSpeed() const { return path_.speed[1]; }
+};
+
+// Passed in the cruise, the FROM leg's constraint does not slow the path
+// (the T/D moved by miles the moment the next leg was sequenced and the
+// constraint left the FROM leg), in the cruise nor in the descent after it.
+// A leg passed in the descent holds its constraint on.
+TEST_F(FromLegSpeed, HoldsOnlyWhenPassedInTheDescent) {
+  BuildRoute();
+  m_.fmcState.vnavPhase = VNAV_CRUISE;
+  Run(1);
+  EXPECT_GT(TopSpeed(), 220.0f) << "passed in the cruise";
+  const float tdWithConstraint = m_.perfAct.todDistance;
+  route_.fromLeg.constraintFlags |= 0xFFFF0000u;  // the same leg without its speed
+  route_.fromLeg.speed = 0.0f;
+  Run(1);
+  EXPECT_EQ(m_.perfAct.todDistance, tdWithConstraint);
+  ConstrainSpeed(route_.fromLeg, 220);
+
+  m_.fmcState.vnavPhase = VNAV_DESCENT;
+  Run(1);
+  EXPECT_GT(TopSpeed(), 220.0f) << "the FROM leg the descent began after";
+
+  std::strcpy(route_.fromLeg.name, "NEW");  // sequenced in the descent
+  Run(1);
+  // Down to the target: after it the path goes on at the target's own speed.
+  for (int i = 0; path_.altitude[i] > 6000; ++i) EXPECT_LE(path_.speed[i], 220.0f) << i;
+}
+
+}  // namespace
