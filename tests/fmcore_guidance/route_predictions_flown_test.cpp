@@ -123,6 +123,29 @@ TEST_F(FlownPredictions, ClimbIsPredictedInTheMeasuredTemperature) {
   EXPECT_GT(hot, standard);
 }
 
+// The T/C and the T/D measured alike, along the turns: climbing north, a
+// 140-degree turn at TURN onto the long leg to FIN (AT 3000) where both lie.
+// The cruise between the two symbols on the map is as long as the distances
+// PROGRESS shows to them say. Fix to fix, the T/C lay as far short of where
+// the aircraft levels off as the turn cuts off the corner.
+TEST_F(FlownPredictions, TopOfClimbAndTopOfDescentAreMeasuredAlike) {
+  RouteBuilder in(route_, kStartLat, kStartLon, 0.0);
+  in.Leg("N1", 4, LEG_SID);
+  RouteLeg& turn = in.Leg("TURN", 4, LEG_SID);
+  RouteBuilder out(route_, turn.lat, turn.lon, 140.0);
+  ConstrainAltitude(out.Leg("FIN", 200, LEG_STAR), ALT_AT, 3000);
+  FinishAtRunway(out, route_, "RW14", 6, "14");
+  m_.perfAct.cruiseAltitude = 15000;
+  m_.guidance.trueAirspeed = 250.0f;
+  Run(1);
+  Run(1);  // with the speeds the first run predicted at the turn
+  const PerfRecord& p = m_.perfAct;
+  ASSERT_GT(p.tocDistance, 12.0f) << "the T/C lies after the turn";
+  ASSERT_GT(p.todDistance, p.tocDistance + 20.0f);
+  // Both on the one great circle from TURN to FIN; distances kept as floats.
+  EXPECT_NEAR(GreatCircleDistance(p.tocLat, p.tocLon, p.tdLat, p.tdLon), p.todDistance - p.tocDistance, 0.05);
+}
+
 // Cruising at 15000 ft (below the crossover: CAS all the way), a FROM leg
 // with a 220-kt constraint 20 nm before leg 1 and the descent to an AT 6000
 // 20 nm after it: the path built back from the target reaches the top behind
