@@ -79,8 +79,7 @@ class PathWriter {
 class PathBuilder {
  public:
   PathBuilder(const PerfRecord& speeds, double weight, int32_t bottom, const SystemsRecord* systems,
-              const PerfRecord* perf, const RouteRecord* route, RouteLeg* target, const TurnCuts* cuts,
-              bool fromLegInDescent)
+              const PerfRecord* perf, const RouteRecord* route, RouteLeg* target, const TurnCuts* cuts)
       : s_{speeds, weight, systems},
         weight_(weight),
         bottom_(bottom),
@@ -88,7 +87,6 @@ class PathBuilder {
         route_(route),
         target_(target),
         cuts_(cuts),
-        fromLegInDescent_(fromLegInDescent),
         w_(*systems->descentPath) {
     if (perf != nullptr) {
       descentCas_ = perf->descentCas;
@@ -180,7 +178,6 @@ class PathBuilder {
     descent_path::BackwardInput in;
     in.route = route_;
     in.cuts = cuts_;
-    in.fromLegInDescent = fromLegInDescent_;
     in.target = target_;
     in.bottom = bottom_;
     in.top = top;
@@ -645,7 +642,6 @@ class PathBuilder {
   const RouteRecord* route_;
   RouteLeg* target_;
   const TurnCuts* cuts_;
-  bool fromLegInDescent_;
   double descentCas_ = 0.0;
   int transitionEnd_ = 0;    // index of the last transition point
   double targetSpeed_ = 0.0;  // at the target, as the path built back reaches it
@@ -664,10 +660,10 @@ class PathBuilder {
 
 void BuildDescentPath(const PerfRecord& speeds, double weight, int32_t top, int32_t bottom, double* outDistance,
                       double* outTime, double* outFuel, const SystemsRecord* systems, const PerfRecord* perf,
-                      const RouteRecord* route, RouteLeg* targetLeg, const TurnCuts* cuts, bool fromLegInDescent) {
+                      const RouteRecord* route, RouteLeg* targetLeg, const TurnCuts* cuts) {
   double distance = 0.0, time = 0.0, fuel = 0.0;
   if (systems != nullptr && systems->descentPath != nullptr) {
-    PathBuilder builder(speeds, weight, bottom, systems, perf, route, targetLeg, cuts, fromLegInDescent);
+    PathBuilder builder(speeds, weight, bottom, systems, perf, route, targetLeg, cuts);
     builder.Build(top);
     builder.Totals(&distance, &time, &fuel);
   }

@@ -28,13 +28,10 @@ inline constexpr int32_t kDescentPathTopPoints = 128;
 // distance (nm), time (hours) and fuel (thousand lb, negative) from the top to
 // the bottom. Without a buffer nothing is built and the outputs are 0. With
 // `cuts` the legs are measured along the turns (each fix where its turn passes
-// it), else from fix to fix. The speed constraint of the leg just passed (the
-// route's FROM leg) slows the path only when that leg was passed in the
-// descent (`fromLegInDescent`); one passed before the T/D holds no more.
+// it), else from fix to fix.
 void BuildDescentPath(const PerfRecord& speeds, double weight, int32_t top, int32_t bottom, double* outDistance,
                       double* outTime, double* outFuel, const SystemsRecord* systems, const PerfRecord* perf,
-                      const RouteRecord* route, RouteLeg* targetLeg, const TurnCuts* cuts = nullptr,
-                      bool fromLegInDescent = true);
+                      const RouteRecord* route, RouteLeg* targetLeg, const TurnCuts* cuts = nullptr);
 
 // The last point of a built path: the first index from 1 whose distance along
 // the path is 0 (at most 250), as every reader of the path finds it.

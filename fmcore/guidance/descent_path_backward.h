@@ -22,7 +22,6 @@ inline constexpr int32_t kBackwardLastPoint = 247;
 struct BackwardInput {
   const RouteRecord* route = nullptr;
   const TurnCuts* cuts = nullptr;  // legs measured along the turns; null: fix to fix
-  bool fromLegInDescent = true;    // false: the FROM leg was passed before the T/D, its speed holds no more
   RouteLeg* target = nullptr;
   double bottom = 0.0;         // ft: the altitude the path reaches at the target
   double top = 0.0;            // ft: the top of descent

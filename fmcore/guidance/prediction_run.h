@@ -32,7 +32,6 @@ struct PredictionRun {
   RouteLeg* lastPassed = nullptr;  // last leg given predictions in the climb
   RouteLeg* lastCruise = nullptr;  // last leg given predictions in the cruise
   bool climbPassedEveryLeg = false;
-  bool fromLegInDescent = false;   // the FROM leg was passed in the descent: its speed constraint holds
   RouteLeg* target = nullptr;      // descent target leg of this pass
   RouteLeg* tdLeg = nullptr;       // last leg before the T/D
   double cruiseTas = 0.0;

@@ -144,12 +144,10 @@ bool PredictCruise(PredictionRun& r) {
     int32_t bottom = r.target->altitude;
     if (r.target == g.descentConstraintLeg && p.descentConstraintAltitude == r.target->altitudeAbove)
       bottom = r.target->altitudeAbove;
-    BuildDescentPath(m.perfAct, r.W(), top, bottom, &length, &t, &f, m.systems, &p, &r.route, r.target, &cuts,
-                     r.fromLegInDescent);
+    BuildDescentPath(m.perfAct, r.W(), top, bottom, &length, &t, &f, m.systems, &p, &r.route, r.target, &cuts);
   } else {
     beyondEnd = GreatCircleDistance(end->lat, end->lon, r.route.destLat, r.route.destLon);
-    BuildDescentPath(m.perfAct, r.W(), top, r.route.destElevation, &length, &t, &f, m.systems, &p, &r.route, nullptr,
-                     &cuts, r.fromLegInDescent);
+    BuildDescentPath(m.perfAct, r.W(), top, r.route.destElevation, &length, &t, &f, m.systems, &p, &r.route, nullptr, &cuts);
   }
 
   // Distance from each leg to the end, to place the T/D, along the turns as
@@ -215,7 +213,7 @@ bool PredictCruise(PredictionRun& r) {
   if (m.systems == nullptr || m.systems->descentPath == nullptr) return false;
   const int32_t pathTop = g.stepAltitudeAtTd != 0 ? g.stepAltitudeAtTd : p.cruiseAltitude;
   BuildDescentPath(m.perfAct, p.zfw + p.tdFuel, pathTop, r.route.destElevation, &length, &t, &f, m.systems, &p,
-                   &r.route, nullptr, &cuts, r.fromLegInDescent);
+                   &r.route, nullptr, &cuts);
   p.destinationTime = static_cast<float>(p.todTime + t);
   p.destinationFuel = static_cast<float>(p.tdFuel + f);
   p.destinationDistance = static_cast<float>(p.todDistance + length);

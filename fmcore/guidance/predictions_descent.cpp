@@ -92,7 +92,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
       p.descentConstraintAltitude = target->altitude;
       double d = 0.0, t = 0.0, f = 0.0;
       BuildDescentPath(m.perfAct, p.zfw + r.f, p.cruiseAltitude, bottom, &d, &t, &f, m.systems, &p, &r.route, target,
-                       &cuts, r.fromLegInDescent);
+                       &cuts);
     }
   } else {
     r.t = p.todTime;

@@ -1,7 +1,6 @@
 #include "fmcore/guidance/route_predictions.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
@@ -43,21 +42,6 @@ void StartAtHoldFix(PredictionRun& run) {
   run.segment = 0.0;
 }
 
-// Whether the route's FROM leg was passed in the descent. Every run before the
-// descent remembers the FROM leg; in the descent a FROM leg other than the
-// remembered one was sequenced after the T/D.
-bool FromLegPassedInDescent(GuidanceState& g, const RouteRecord& route, int32_t phase) {
-  const RouteLeg& from = route.fromLeg;
-  if (phase != VNAV_DESCENT) {
-    std::memcpy(g.fromLegBeforeDescent, from.name, sizeof g.fromLegBeforeDescent);
-    g.fromLegBeforeDescentLat = from.lat;
-    g.fromLegBeforeDescentLon = from.lon;
-    return false;
-  }
-  return std::strncmp(g.fromLegBeforeDescent, from.name, sizeof g.fromLegBeforeDescent) != 0 ||
-         g.fromLegBeforeDescentLat != from.lat || g.fromLegBeforeDescentLon != from.lon;
-}
-
 struct Pass {
   bool ran = false;       // false: no route, no legs or no VNAV phase
   RouteLeg* target = nullptr;  // the descent target leg it used
@@ -96,7 +80,6 @@ Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOut
   run.cur = run.leg1;
   run.segment = run.d1;
   StartAtHoldFix(run);
-  run.fromLegInDescent = FromLegPassedInDescent(g, route, m.fmcState.vnavPhase);
   if (m.fmcState.vnavPhase == VNAV_DESCENT) {
     PredictDescent(run, false);
     return {true, run.target, run.destinationPredicted};

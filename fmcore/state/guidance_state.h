@@ -46,11 +46,6 @@ struct GuidanceState {
   // The altitude of the passed leg's own constraint: passedLeg.altitude is
   // stamped with the altitude the leg was passed at.
   int32_t passedLegConstraintAltitude = 0;
-  // The route's FROM leg (name and place) as the last prediction run before
-  // the descent saw it: passed before the T/D, its speed constraint does not
-  // slow the descent path.
-  char fromLegBeforeDescent[8]{};
-  double fromLegBeforeDescentLat = 0.0, fromLegBeforeDescentLon = 0.0;
   double rolloutLat = 0.0, rolloutLon = 0.0;
   char previousToName[8]{};
   double previousToLat = 0.0, previousToLon = 0.0;

@@ -1,6 +1,6 @@
 // Route predictions as the aircraft flies them: each stretch in the wind of
-// its own course, the climb in the temperature the air data measure, and a
-// descent path that a leg passed before the T/D no longer slows.
+// its own course, the climb in the temperature the air data measure and along
+// the turns, and a descent path that no speed constraint before the T/D slows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -146,62 +146,43 @@ TEST_F(FlownPredictions, TopOfClimbAndTopOfDescentAreMeasuredAlike) {
   EXPECT_NEAR(GreatCircleDistance(p.tocLat, p.tocLon, p.tdLat, p.tdLon), p.todDistance - p.tocDistance, 0.05);
 }
 
-// Cruising at 15000 ft (below the crossover: CAS all the way), a FROM leg
-// with a 220-kt constraint 20 nm before leg 1 and the descent to an AT 6000
-// 20 nm after it: the path built back from the target reaches the top behind
-// leg 1, within the reach of the FROM leg's constraint.
-class FromLegSpeed : public FlownPredictions {
- protected:
-  static constexpr int32_t kLowCruiseFt = 15000;
-  void BuildRoute() {
-    RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
-    b.Leg("L1", 20, LEG_STAR);
-    ConstrainAltitude(b.Leg("END", 20, LEG_STAR), ALT_AT, 6000);
-    FinishAtRunway(b, route_, "RW27", 20, "27");
-    RouteLeg& from = route_.fromLeg;
-    from = RouteLeg{};
-    std::strcpy(from.name, "OLD");
-    from.legNumber = 1;
-    from.lat = kStartLat;
-    from.lon = kStartLon;
-    const RouteLeg& l1 = Leg("L1");
-    DistanceAndCourse(from.lat, from.lon, l1.lat, l1.lon, from.distance, from.course);
-    ConstrainSpeed(from, 220);
-    route_.fromLat = from.lat;
-    route_.fromLon = from.lon;
-    m_.guidance.lat = from.lat;
-    m_.guidance.lon = from.lon - 0.05;
-    m_.guidance.altitude = kLowCruiseFt;
-    m_.perfAct.cruiseAltitude = kLowCruiseFt;
-    m_.perfAct.descentCas = 300;
-  }
-  float TopSpeed() const { return path_.speed[1]; }
-};
-
-// Passed in the cruise, the FROM leg's constraint does not slow the path
-// (the T/D moved by miles the moment the next leg was sequenced and the
-// constraint left the FROM leg), in the cruise nor in the descent after it.
-// A leg passed in the descent holds its constraint on.
-TEST_F(FromLegSpeed, HoldsOnlyWhenPassedInTheDescent) {
-  BuildRoute();
+// Cruising at 15000 ft (below the crossover: CAS all the way): EARLY, with a
+// 220-kt constraint, 5 nm ahead; MID 10 nm after it; the descent to END (AT
+// 6000) 40 nm after MID, its top between MID and END. EARLY is passed before
+// the T/D: its constraint does not slow the descent path, while it lies ahead
+// nor once it is passed (the FROM leg). Counted while it lay within the idle
+// profile's length, it moved the T/D by miles as the legs before the T/D were
+// sequenced and it left the reach of the path.
+TEST_F(FlownPredictions, SpeedConstraintBeforeTheTdDoesNotSlowThePath) {
+  constexpr int32_t kLowCruiseFt = 15000;
+  RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
+  RouteLeg& early = b.Leg("EARLY", 5, LEG_STAR);
+  ConstrainSpeed(early, 220);
+  b.Leg("MID", 10, LEG_STAR);
+  ConstrainAltitude(b.Leg("END", 40, LEG_STAR), ALT_AT, 6000);
+  FinishAtRunway(b, route_, "RW27", 20, "27");
   m_.fmcState.vnavPhase = VNAV_CRUISE;
+  m_.guidance.altitude = kLowCruiseFt;
+  m_.perfAct.cruiseAltitude = kLowCruiseFt;
+  m_.perfAct.descentCas = 300;
   Run(1);
-  EXPECT_GT(TopSpeed(), 220.0f) << "passed in the cruise";
-  const float tdWithConstraint = m_.perfAct.todDistance;
-  route_.fromLeg.constraintFlags |= 0xFFFF0000u;  // the same leg without its speed
-  route_.fromLeg.speed = 0.0f;
-  Run(1);
-  EXPECT_EQ(m_.perfAct.todDistance, tdWithConstraint);
-  ConstrainSpeed(route_.fromLeg, 220);
+  const PerfRecord& p = m_.perfAct;
+  ASSERT_GT(p.todDistance, 16.0f) << "the T/D lies after MID";
+  EXPECT_GT(path_.speed[1], 220.0f) << "ahead";
+  const double tdLat = p.tdLat, tdLon = p.tdLon;
 
-  m_.fmcState.vnavPhase = VNAV_DESCENT;
+  // EARLY passed: the route's FROM leg now; the aircraft 1 nm beyond it.
+  route_.fromLeg = early;
+  route_.fromLeg.next = route_.fromLeg.prev = nullptr;
+  route_.fromLat = early.lat;
+  route_.fromLon = early.lon;
+  m_.guidance.lat = early.lat;
+  m_.guidance.lon = early.lon - 1.0 / (60.0 * std::cos(early.lat * 3.141592653589793 / 180.0));
+  DeleteLeg(route_, 1);
   Run(1);
-  EXPECT_GT(TopSpeed(), 220.0f) << "the FROM leg the descent began after";
-
-  std::strcpy(route_.fromLeg.name, "NEW");  // sequenced in the descent
-  Run(1);
-  // Down to the target: after it the path goes on at the target's own speed.
-  for (int i = 0; path_.altitude[i] > 6000; ++i) EXPECT_LE(path_.speed[i], 220.0f) << i;
+  EXPECT_GT(path_.speed[1], 220.0f) << "passed";
+  // The same T/D, to a few hundredths of a mile.
+  EXPECT_LT(GreatCircleDistance(tdLat, tdLon, p.tdLat, p.tdLon), 0.05);
 }
 
 }  // namespace
