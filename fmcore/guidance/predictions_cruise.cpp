@@ -172,7 +172,9 @@ bool PredictCruise(PredictionRun& r) {
     const double rest = toEnd - length;
     ProjectGreatCircle(beyond->lat, beyond->lon, rest + cuts.HalfAt(beyond), beyond->course * kDegPerRad, p.tdLat,
                        p.tdLon);
-    double legV = beyond->speed;
+    // The stretch on from that leg is flown at the cruise speed: a speed
+    // constraint of its own (one met in the climb) does not slow the cruise.
+    double legV = SpeedIsPredicted(beyond->constraintFlags) ? beyond->speed : r.cruiseV;
     double legTas = TasOf(legV, beyond->altitude, dev);
     const double gs = LegGroundSpeed(*beyond, LegTrack(*beyond), legTas);
     if (econ) {
