@@ -172,9 +172,14 @@ bool PredictCruise(PredictionRun& r) {
     const double rest = toEnd - length;
     ProjectGreatCircle(beyond->lat, beyond->lon, rest + cuts.HalfAt(beyond), beyond->course * kDegPerRad, p.tdLat,
                        p.tdLon);
-    // The stretch on from that leg is flown at the cruise speed: a speed
-    // constraint of its own (one met in the climb) does not slow the cruise.
-    double legV = SpeedIsPredicted(beyond->constraintFlags) ? beyond->speed : r.cruiseV;
+    // The stretch on from that leg is flown at the cruise speed the walk
+    // flies after it: a speed constraint of its own (one met in the climb)
+    // does not slow the cruise.
+    double legV = beyond->speed;
+    if (!SpeedIsPredicted(beyond->constraintFlags))
+      legV = econ ? EconCruiseMachWithinLimits(static_cast<float>(p.zfw + beyond->predictedFuel), p.costIndex,
+                                               beyond->altitude, p.cruiseLrc)
+                  : p.cruiseSpeed;
     double legTas = TasOf(legV, beyond->altitude, dev);
     const double gs = LegGroundSpeed(*beyond, LegTrack(*beyond), legTas);
     if (econ) {

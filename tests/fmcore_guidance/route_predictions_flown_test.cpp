@@ -100,6 +100,31 @@ TEST_F(FlownPredictions, EachStretchIsTimedInTheWindOfItsOwnCourse) {
   }
 }
 
+// The cruise goes on at one speed past a fix with a speed constraint of its
+// own (one for the climb): A2's 220 kt, the last fix before the T/D, does not
+// slow the stretch from it to the T/D, whose time every descending fix's
+// predicted time follows. Timed at 220 kt, the T/D came minutes late.
+TEST_F(FlownPredictions, CruisePastASpeedConstrainedFixKeepsTheCruiseSpeed) {
+  RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
+  b.Leg("A1", 40, LEG_AIRWAY);
+  ConstrainSpeed(b.Leg("A2", 60, LEG_AIRWAY), 220);
+  ConstrainAltitude(b.Leg("A3", 160, LEG_STAR), ALT_AT, 6000);
+  FinishAtRunway(b, route_, "RW27", 20, "27");
+  m_.fmcState.vnavPhase = VNAV_CRUISE;
+  m_.guidance.altitude = kFlownCruiseFt;
+  Run(1);
+  const PerfRecord& p = m_.perfAct;
+  const RouteLeg& a1 = Leg("A1");
+  const RouteLeg& a2 = Leg("A2");
+  const double toA2 = 40.0 + a1.distance;
+  ASSERT_GT(p.todDistance, toA2 + 20.0) << "the T/D lies after A2";
+  const double before = a1.distance / (a2.predictedTime - a1.predictedTime);
+  const double after = (p.todDistance - toA2) / (p.todTime - a2.predictedTime);
+  // No wind, one cruise level; the ECON Mach drifts by thousandths as fuel
+  // burns, and times are floats of hours: within 3 kt.
+  EXPECT_NEAR(after, before, 3.0);
+}
+
 // The climb predictions fly in the temperature the air data measure: a warm
 // day's thinner air and hotter engines climb more slowly, so the T/C lies
 // farther and later; a standard day is the standard atmosphere exactly, as are
