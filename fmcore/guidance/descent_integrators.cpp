@@ -93,7 +93,7 @@ void IntegrateDescent(const PerfRecord& speeds, double weight, double top, doubl
     }
     if (!decelerated && restrictionAlt != 0.0 && restrictionSpeed != 0.0 && h < restrictionAlt + 2000.0 &&
         h > restrictionAlt) {
-      const Atmosphere air = AtmosphereAt(h);
+      const Atmosphere air = AtmosphereAt(h, PredictionIsaDeviation(systems));
       const double vr = CasToTas(restrictionSpeed, air.delta, air.theta) * kFtPerSecPerKt;
       const double vm = (p.v + vr) / 2.0;
       const double accel = ((rate + 500.0) / rate) * (p.thrust - p.drag) / w * kGravityFtPerSec2;

@@ -135,14 +135,15 @@ class PathBuilder {
     DescentPathBuffer& b = w_.Buffer();
     const int last = w_.Next() - 1;
     const RouteLeg* leg = target_;
+    const double isaDeviation = PredictionIsaDeviation(systems_);
     double along = 0.0, sumDistance = 0.0, sumTime = 0.0;
     bool reached = false;
     for (int i = 0; i < last; ++i) {
       b.gradientIn[i + 1] = b.gradient[i];
       along += b.segmentLength[i];
       b.distanceAlongPath[i] = along;
-      const double gs0 = GroundSpeedAtAltitude(b.speed[i], b.altitude[i], leg);
-      const double gs1 = GroundSpeedAtAltitude(b.speed[i + 1], b.altitude[i + 1], leg);
+      const double gs0 = GroundSpeedAtAltitude(b.speed[i], b.altitude[i], leg, isaDeviation);
+      const double gs1 = GroundSpeedAtAltitude(b.speed[i + 1], b.altitude[i + 1], leg, isaDeviation);
       const double hours = b.segmentLength[i] / ((gs0 + gs1) / 2.0);
       if (!reached && b.altitude[i + 1] >= bottom_) {
         sumDistance += b.segmentLength[i];

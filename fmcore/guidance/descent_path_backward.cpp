@@ -162,13 +162,13 @@ class BackwardPath {
 
   // The speed at a leg: the schedule there (just above a restriction altitude
   // the leg sits on), lowered to the speed constraints of the legs before it
-  // within the idle profile's length.
+  // that the path still reaches below its top.
   double SpeedAt(const RouteLeg* p) const {
     const bool onRestriction = (in_.r1.Present() && w_ == in_.r1.altitude) ||
                                (in_.r2.Present() && w_ == in_.r2.altitude);
     const double a = s_.Dts(onRestriction ? w_ + 1.0 : w_);
     const RouteLeg* before = Previous(p);
-    return LowerTo(a, LowestConstraintFrom(before, before != nullptr ? Flown(*before) : 0.0), w_);
+    return LowerTo(a, LowestConstraintFrom(before, before != nullptr ? Flown(*before) : 0.0, ReachToTop(w_)), w_);
   }
 
   // The stretch up to q flies the schedule at q's altitude (the CAS below the
@@ -177,15 +177,29 @@ class BackwardPath {
   double StretchSpeed(const RouteLeg* q, double altitude) const {
     double s = s_.Dts(altitude);
     if (IsMach(s) && in_.crossover > 0.0 && NextRestriction() != nullptr) s = s_.Dts(in_.crossover - 100.0);
-    return LowerTo(s, LowestConstraintFrom(q, 0.0), altitude);
+    return LowerTo(s, LowestConstraintFrom(q, 0.0, ReachToTop(altitude)), altitude);
+  }
+
+  // How far back from a point of the path at altitude h the path still lies
+  // below its top, on the idle gradient there. A leg farther back is passed
+  // before the T/D, in the climb or the cruise: its speed constraint does not
+  // slow the descent, before or after the aircraft passes it, so the path and
+  // its T/D stay where they were as the legs before the T/D are sequenced.
+  double ReachToTop(double h) const {
+    if (h >= in_.top) return 0.0;
+    const double g = s_.G(h);
+    return g > 0.0 ? (in_.top - h) / (g * kFtPerNm) : in_.profileLength;
   }
 
   // The lowest speed constraint above 100 kt from leg `from` back, `along` nm
-  // from the leg asked about, within the idle profile's length; 0 for none.
-  double LowestConstraintFrom(const RouteLeg* from, double along) const {
+  // from the leg asked about, within `reach` and the idle profile's length; 0
+  // for none.
+  double LowestConstraintFrom(const RouteLeg* from, double along, double reach) const {
     double lowest = 0.0;
     int32_t n = 0;
-    for (const RouteLeg* leg = from; leg != nullptr && along <= in_.profileLength && n <= MAX_ROUTE_LEGS; ++n) {
+    const double limit = std::min(reach, in_.profileLength);
+    if (!(limit > 0.0)) return lowest;
+    for (const RouteLeg* leg = from; leg != nullptr && along <= limit && n <= MAX_ROUTE_LEGS; ++n) {
       if (HasSpeedConstraint(*leg) && leg->speed > kMinConstraintKt && (lowest == 0.0 || leg->speed < lowest))
         lowest = leg->speed;
       leg = Previous(leg);

@@ -127,9 +127,9 @@ struct LegSpeeds {
   double gs = 0.0;
 };
 
-LegSpeeds SpeedsAlongLeg(double speed, int32_t a, const RouteLeg* leg) {
+LegSpeeds SpeedsAlongLeg(double speed, int32_t a, const RouteLeg* leg, double isaDeviationC) {
   LegSpeeds out;
-  const SpeedState s = SpeedStateAt(speed, a, AtmosphereAt(a));
+  const SpeedState s = SpeedStateAt(speed, a, AtmosphereAt(a, isaDeviationC));
   if (!s.valid) return out;
   out.tas = s.tas;
   out.gs = s.tas;
@@ -143,15 +143,15 @@ LegSpeeds SpeedsAlongLeg(double speed, int32_t a, const RouteLeg* leg) {
 
 }  // namespace
 
-double GroundSpeedAtAltitude(double speed, int32_t a, const RouteLeg* leg) {
-  const LegSpeeds s = SpeedsAlongLeg(speed, a, leg);
+double GroundSpeedAtAltitude(double speed, int32_t a, const RouteLeg* leg, double isaDeviationC) {
+  const LegSpeeds s = SpeedsAlongLeg(speed, a, leg, isaDeviationC);
   if (!(s.tas > 0.0)) return 1.0;
   return std::max(s.gs, kMinGroundSpeedKt);
 }
 
 double WindGradientDistanceRatio(double speed, int32_t a, const RouteLeg* leg) {
   if (leg == nullptr) return 1.0;
-  const LegSpeeds s = SpeedsAlongLeg(speed, a, leg);
+  const LegSpeeds s = SpeedsAlongLeg(speed, a, leg, 0.0);
   if (!(s.tas > 0.0)) return 1.0;
   const double k = s.gs >= s.tas ? 0.5 : 0.37;
   const double gradient = WindSpeedGradient(leg, a);

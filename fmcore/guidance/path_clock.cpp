@@ -12,7 +12,8 @@ namespace {
 constexpr double kSegmentEndNm = 0.001;
 }  // namespace
 
-PathClock::PathClock(const DescentPathBuffer& b, int32_t n) : b_(b), n_(n) {
+PathClock::PathClock(const DescentPathBuffer& b, int32_t n, double isaDeviationC)
+    : b_(b), n_(n), isaDeviation_(isaDeviationC) {
   altitude_ = b.altitude[0];
   speed_ = b.speed[0];
 }
@@ -27,15 +28,15 @@ void PathClock::Locate(double p) {
 }
 
 double PathClock::SegmentHours(int32_t k, const RouteLeg* leg) const {
-  const double gs0 = GroundSpeedAtAltitude(b_.speed[k], b_.altitude[k], leg);
-  const double gs1 = GroundSpeedAtAltitude(b_.speed[k + 1], b_.altitude[k + 1], leg);
+  const double gs0 = GroundSpeedAtAltitude(b_.speed[k], b_.altitude[k], leg, isaDeviation_);
+  const double gs1 = GroundSpeedAtAltitude(b_.speed[k + 1], b_.altitude[k + 1], leg, isaDeviation_);
   return b_.segmentLength[k] / ((gs0 + gs1) / 2.0);
 }
 
 double PathClock::IntoSegment(const RouteLeg* leg) const {
   if (n_ < 1 || !(fraction_ > 0.0)) return 0.0;
-  const double gs0 = GroundSpeedAtAltitude(b_.speed[k_], b_.altitude[k_], leg);
-  const double gsA = GroundSpeedAtAltitude(b_.speed[k_], static_cast<int32_t>(altitude_), leg);
+  const double gs0 = GroundSpeedAtAltitude(b_.speed[k_], b_.altitude[k_], leg, isaDeviation_);
+  const double gsA = GroundSpeedAtAltitude(b_.speed[k_], static_cast<int32_t>(altitude_), leg, isaDeviation_);
   return fraction_ * b_.segmentLength[k_] / ((gs0 + gsA) / 2.0);
 }
 

@@ -11,8 +11,8 @@ struct RouteLeg;
 
 class PathClock {
  public:
-  // The path's points 0..n (n: its last point).
-  PathClock(const DescentPathBuffer& b, int32_t n);
+  // The path's points 0..n (n: its last point), flown at an ISA deviation.
+  PathClock(const DescentPathBuffer& b, int32_t n, double isaDeviationC);
 
   // Hours from the top of the path to path distance p, flown with `leg`'s
   // winds and course; p becomes the clock's place.
@@ -33,6 +33,7 @@ class PathClock {
 
   const DescentPathBuffer& b_;
   int32_t n_;
+  double isaDeviation_;
   int32_t k_ = 0;        // segment of the place
   double start_ = 0.0;   // path distance where segment k_ starts
   double fraction_ = 0.0;

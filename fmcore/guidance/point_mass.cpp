@@ -18,9 +18,11 @@ constexpr double kKineticShare = 0.1331841;  // 0.7 x 0.190263
 
 }  // namespace
 
-Atmosphere AtmosphereAt(double h) {
+double StandardTemperatureK(double h) { return h < kTropopauseFt ? kSeaLevelK - kLapseKPerFt * h : kTropopauseK; }
+
+Atmosphere AtmosphereAt(double h, double isaDeviationC) {
   Atmosphere a;
-  a.temperatureK = h < kTropopauseFt ? kSeaLevelK - kLapseKPerFt * h : kTropopauseK;
+  a.temperatureK = StandardTemperatureK(h);
   a.theta = a.temperatureK / kSeaLevelK;
   if (h <= kTropopauseFt) {
     const double base = 1.0 - 6.8755856e-6 * h;
@@ -30,6 +32,12 @@ Atmosphere AtmosphereAt(double h) {
     const double decay = std::exp(-4.806346e-5 * (h - kTropopauseFt));
     a.delta = 6.6832396 * decay / 29.92126;
     a.density = 0.0007061166170352 * decay;
+  }
+  if (isaDeviationC != 0.0) {
+    const double standardK = a.temperatureK;
+    a.temperatureK += isaDeviationC;
+    a.theta = a.temperatureK / kSeaLevelK;
+    a.density *= standardK / a.temperatureK;
   }
   return a;
 }

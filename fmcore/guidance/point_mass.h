@@ -9,6 +9,7 @@ struct PerformanceModel;
 
 inline constexpr double kFtPerSecPerKt = 1.6878056;
 inline constexpr double kGravityFtPerSec2 = 32.2;
+inline constexpr double kKelvinOffset = 273.15;
 inline constexpr double kIdleN1 = 32.0;
 inline constexpr double kFuelPerThrust = 0.578;  // lb of fuel per hour per lb of thrust
 inline constexpr double kEnergyShareSwitchFt = 37000.0;
@@ -27,7 +28,10 @@ struct Atmosphere {
   double density = 0.002376892;  // slug/ft^3
 };
 
-Atmosphere AtmosphereAt(double altitudeFt);
+double StandardTemperatureK(double altitudeFt);
+// The standard atmosphere, warmer or colder by an ISA deviation (deg C): the
+// pressure stays the standard one, the density follows the temperature.
+Atmosphere AtmosphereAt(double altitudeFt, double isaDeviationC = 0.0);
 
 // A speed (CAS from 1 kt up, else Mach) flown at one altitude.
 struct SpeedState {

@@ -57,5 +57,12 @@ void PredictDescent(PredictionRun& run, bool fromCruise);
 // Writes the unconstrained altitude and speed of a leg.
 void SetPredictedAltitude(RouteLeg& leg, double altitude);
 void SetPredictedSpeed(RouteLeg& leg, double speed);
+// A leg's winds on the course of the stretch flown to it: a leg's own course
+// runs on to the next leg, so the stretch to a leg is flown on the course
+// from where it starts (InboundLeg), or on the previous leg's course
+// (StretchTo). Unlinked copies, for ground speeds only.
+RouteLeg InboundLeg(const RouteLeg& leg, double fromLat, double fromLon);
+RouteLeg StretchTo(const RouteLeg& leg);
+
 // Whether a pointer is one of the route's live legs (compared, never read).
 bool IsLiveLeg(const RouteRecord& route, const RouteLeg* leg);

@@ -13,6 +13,7 @@
 #include "fmcore/guidance/speed_schedules.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/fmc_module_state.h"
+#include "fmcore/state/turn_cuts.h"
 
 namespace {
 
@@ -39,11 +40,17 @@ void AtLastLeg(PredictionRun& r, RouteLeg& leg) {
   r.perf.destinationDistance = static_cast<float>(leg.distance + r.covered);
 }
 
-// Moves on to the leg after cur.
+// The leg being reached on the course of the stretch to it: from the present
+// position for the first, else on from the leg passed.
+RouteLeg StretchToCur(const PredictionRun& r) {
+  return r.lastPassed == nullptr ? InboundLeg(*r.cur, r.lat, r.lon) : StretchTo(*r.cur);
+}
+
+// Moves on to the leg after cur, the stretch measured along the turns.
 void Pass(PredictionRun& r) {
   r.covered += r.segment;
   r.lastPassed = r.cur;
-  r.segment = r.cur->distance;
+  r.segment = r.m.guidance.turnCuts.Flown(*r.cur);
   r.cur = r.cur->next;
 }
 
@@ -77,14 +84,16 @@ void ClimbToConstraint(PredictionRun& r, RouteLeg* c) {
   int32_t legs = 0;
   while (r.cur != nullptr && r.cur != c && dc > climbed + r.segment && legs++ <= MAX_ROUTE_LEGS) {
     double end = r.h, t = 0.0, f = 0.0;
-    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, r.cur, &r.route);
+    const RouteLeg stretch = StretchToCur(r);
+    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, &stretch, &r.route);
     climbed += r.segment;
     FlyClimbSegment(r, end, t, f);
   }
   if (r.cur == nullptr) return;
   const double rest = std::max(0.0, std::min(dc - climbed, r.segment));
   double end = r.h, t = 0.0, f = 0.0;
-  IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, rest, &end, &t, &f, r.m.systems, r.cur, &r.route);
+  const RouteLeg stretch = StretchToCur(r);
+  IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, rest, &end, &t, &f, r.m.systems, &stretch, &r.route);
   r.t += t;
   r.f -= f;
   r.h = c->altitude;
@@ -103,13 +112,18 @@ void ClimbToConstraint(PredictionRun& r, RouteLeg* c) {
 
 void PredictClimb(PredictionRun& r) {
   PerfRecord& p = r.perf;
+  // The climb is measured along the turns as LNAV flies it, as the cruise,
+  // the descent and VNAV measure the route: each leg reached where its turn
+  // passes it, and the T/C as far along.
+  const TurnCuts& cuts = r.m.guidance.turnCuts;
+  r.segment = std::max(0.0, r.segment - cuts.HalfAt(r.cur));
   double dc = 0.0;
   {
     double t = 0.0, f = 0.0;
     IntegrateClimb(r.m.perfAct, p.grossWeight, r.h, p.cruiseAltitude, &dc, &t, &f, r.m.systems, nullptr, &r.route);
   }
   const ClimbSearchParts search{r.m.perfAct, r.m.guidance, r.m.systems, ScratchpadLineOf(r.m)};
-  RouteLeg* c = FindClimbConstraint(search, r.leg1, &r.route, static_cast<float>(r.d1), static_cast<int32_t>(r.h), dc,
+  RouteLeg* c = FindClimbConstraint(search, r.leg1, &r.route, static_cast<float>(r.segment), static_cast<int32_t>(r.h), dc,
                                     p.destinationDistance, 1);
   for (int32_t n = 0; c != nullptr && r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
     ClimbToConstraint(r, c);
@@ -122,7 +136,8 @@ void PredictClimb(PredictionRun& r) {
   double climbed = 0.0;
   for (int32_t n = 0; r.cur != nullptr && dc > climbed + r.segment && n <= MAX_ROUTE_LEGS; ++n) {
     double end = r.h, t = 0.0, f = 0.0;
-    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, r.cur, &r.route);
+    const RouteLeg stretch = StretchToCur(r);
+    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, &stretch, &r.route);
     if (end >= p.cruiseAltitude) break;
     if (!SpeedIsPredicted(r.cur->constraintFlags) && p.climbSpeedCapActive != 0) {
       p.climbSpeedCapActive = 0;
@@ -139,8 +154,9 @@ void PredictClimb(PredictionRun& r) {
   p.tocTime = static_cast<float>(r.t + t);
   p.tocFuel = static_cast<float>(r.f - f);
   if (r.lastPassed != nullptr) {
-    ProjectGreatCircle(r.lastPassed->lat, r.lastPassed->lon, rest, geo::RadiansToDegrees(r.lastPassed->course, geo::kPiTo9Places),
-                       p.tocLat, p.tocLon);
+    // `rest` runs from where the turn at the last leg passed passes its fix.
+    ProjectGreatCircle(r.lastPassed->lat, r.lastPassed->lon, rest + cuts.HalfAt(r.lastPassed),
+                       geo::RadiansToDegrees(r.lastPassed->course, geo::kPiTo9Places), p.tocLat, p.tocLon);
   } else if (r.route.fromLat != kNoFromPoint) {
     float d = 0.0f, course = 0.0f;
     DistanceAndCourse(r.leg1->lat, r.leg1->lon, r.route.fromLat, r.route.fromLon, d, course);

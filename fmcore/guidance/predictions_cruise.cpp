@@ -27,7 +27,14 @@ constexpr double kStepSegmentNm = 400.0;
 constexpr double kStepTdDistanceNm = 200.0;
 constexpr double kDegPerRad = geo::DegreesPerRadian(geo::kPiTo9Places);
 
-double TasOf(double v, double altitude) { return v >= 1.0 ? IsaCasToTas(v, altitude) : IsaMachToTas(v, altitude); }
+// The true airspeed of a CAS or Mach at an ISA deviation: at the standard
+// pressure of the altitude both grow with the square root of the temperature.
+double TasOf(double v, double altitude, double isaDeviationC) {
+  const double standard = v >= 1.0 ? IsaCasToTas(v, altitude) : IsaMachToTas(v, altitude);
+  if (isaDeviationC == 0.0) return standard;
+  const double k = StandardTemperatureK(altitude);
+  return standard * std::sqrt((k + isaDeviationC) / k);
+}
 
 bool Econ(const PerfRecord& p) { return p.cruiseEcon != 0 || p.cruiseLrc != 0; }
 
@@ -69,9 +76,10 @@ bool PredictCruise(PredictionRun& r) {
   PerfRecord& p = r.perf;
   GuidanceState& g = m.guidance;
   const bool econ = Econ(p);
+  const double dev = PredictionIsaDeviation(m.systems);
   double v = p.cruiseSpeed;
   if (econ) v = EconCruiseMachWithinLimits(static_cast<float>(r.W()), p.costIndex, p.cruiseAltitude, p.cruiseLrc);
-  double tas = TasOf(v, p.cruiseAltitude);
+  double tas = TasOf(v, p.cruiseAltitude, dev);
 
   r.target = g.descentConstraintLeg != nullptr ? g.descentConstraintLeg : FirstAtBelowCruise(r.cur, p.cruiseAltitude);
   if (r.target != nullptr) {
@@ -87,14 +95,15 @@ bool PredictCruise(PredictionRun& r) {
   // the turns.
   const TurnCuts& cuts = g.turnCuts;
   r.firstCruise = r.cur;
+  const double startLat = p.tocDistance > 0.0f ? p.tocLat : r.lat;
+  const double startLon = p.tocDistance > 0.0f ? p.tocLon : r.lon;
   if (r.cur != nullptr) {
-    r.segment = p.tocDistance > 0.0f ? GreatCircleDistance(p.tocLat, p.tocLon, r.cur->lat, r.cur->lon)
-                                     : GreatCircleDistance(r.lat, r.lon, r.cur->lat, r.cur->lon);
+    r.segment = GreatCircleDistance(startLat, startLon, r.cur->lat, r.cur->lon);
     r.segment = std::max(0.0, r.segment - cuts.HalfAt(r.cur));
   }
   for (int32_t n = 0; r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
     RouteLeg& leg = *r.cur;
-    const TrackAngles track = LegTrack(leg);
+    const TrackAngles track = LegTrack(n == 0 ? InboundLeg(leg, startLat, startLon) : StretchTo(leg));
     double gs = LegGroundSpeed(leg, track, tas);
     const double altitude =
         r.segment >= kStepSegmentNm
@@ -105,7 +114,7 @@ bool PredictCruise(PredictionRun& r) {
     if (econ)
       v = (v + EconCruiseMachWithinLimits(static_cast<float>(p.zfw + estimate), p.costIndex, leg.altitude,
                                           p.cruiseLrc)) / 2;
-    tas = TasOf(v, leg.altitude);
+    tas = TasOf(v, leg.altitude, dev);
     gs = LegGroundSpeed(leg, track, tas);
     r.t += r.segment / gs;
     r.f -= r.segment / gs * LevelFuelFlow(r, tas, leg.altitude, r.W());
@@ -113,7 +122,7 @@ bool PredictCruise(PredictionRun& r) {
     leg.predictedFuel = static_cast<float>(r.f);
     if (econ) {
       v = EconCruiseMachWithinLimits(static_cast<float>(r.W()), p.costIndex, leg.altitude, p.cruiseLrc);
-      tas = TasOf(v, leg.altitude);
+      tas = TasOf(v, leg.altitude, dev);
     }
     SetPredictedSpeed(leg, v);
     r.covered += r.segment;
@@ -164,13 +173,20 @@ bool PredictCruise(PredictionRun& r) {
     const double rest = toEnd - length;
     ProjectGreatCircle(beyond->lat, beyond->lon, rest + cuts.HalfAt(beyond), beyond->course * kDegPerRad, p.tdLat,
                        p.tdLon);
+    // The stretch on from that leg is flown at the cruise speed the walk
+    // flies after it: a speed constraint of its own (one met in the climb)
+    // does not slow the cruise.
     double legV = beyond->speed;
-    double legTas = TasOf(legV, beyond->altitude);
+    if (!SpeedIsPredicted(beyond->constraintFlags))
+      legV = econ ? EconCruiseMachWithinLimits(static_cast<float>(p.zfw + beyond->predictedFuel), p.costIndex,
+                                               beyond->altitude, p.cruiseLrc)
+                  : p.cruiseSpeed;
+    double legTas = TasOf(legV, beyond->altitude, dev);
     const double gs = LegGroundSpeed(*beyond, LegTrack(*beyond), legTas);
     if (econ) {
       legV = (legV + EconCruiseMachWithinLimits(static_cast<float>(p.zfw + beyond->predictedFuel), p.costIndex,
                                                 beyond->altitude, p.cruiseLrc)) / 2;
-      legTas = TasOf(legV, beyond->altitude);
+      legTas = TasOf(legV, beyond->altitude, dev);
     }
     tdTime = beyond->predictedTime + rest / gs;
     tdFuel = beyond->predictedFuel -
@@ -185,7 +201,7 @@ bool PredictCruise(PredictionRun& r) {
     const double t0 = p.tocDistance > 0.0f ? p.tocTime : walkStartTime;
     const double f0 = p.tocDistance > 0.0f ? p.tocFuel : walkStartFuel;
     const double fromStart = p.todDistance - (p.tocDistance > 0.0f ? p.tocDistance : 0.0f);
-    const double cruiseTas = TasOf(p.cruiseSpeed, p.cruiseAltitude);
+    const double cruiseTas = TasOf(p.cruiseSpeed, p.cruiseAltitude, dev);
     tdTime = t0 + fromStart / std::max(cruiseTas, kMinGroundSpeedKt);
     tdFuel = f0 - LevelFuelFlow(r, cruiseTas, p.cruiseAltitude, p.zfw + f0) * fromStart /
                       std::max(cruiseTas, kMinGroundSpeedKt);

@@ -31,17 +31,6 @@ bool IsRunwayLeg(const RouteLeg& leg) {
   return leg.name[0] == 'R' && leg.name[1] == 'W' && IsRunwayNumber(leg.name + 2) != 0;
 }
 
-// The stretch from where the walk starts (the present position, or the T/D)
-// to the first leg is flown on the course to that leg, with its winds.
-RouteLeg InboundLeg(const RouteLeg& first, double fromLat, double fromLon) {
-  RouteLeg inbound = first;
-  inbound.next = inbound.prev = nullptr;
-  float distance = 0.0f, course = 0.0f;
-  DistanceAndCourse(fromLat, fromLon, first.lat, first.lon, distance, course);
-  if (distance > 0.0f) inbound.course = course;
-  return inbound;
-}
-
 RouteLeg* FirstAtFrom(RouteLeg* from) {
   int32_t n = 0;
   for (RouteLeg* leg = from; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
@@ -175,7 +164,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
   double pos = pathToEd - routeToEd;
   // Each leg's time from the top: the stretch to the first leg on the course
   // to it, and each stretch after a leg on that leg's own course.
-  PathClock clock(path, n);
+  PathClock clock(path, n, PredictionIsaDeviation(r.m.systems));
   const bool fromTd = fromCruise && (p.tdLat != 0.0 || p.tdLon != 0.0);  // a T/D behind is not published
   const RouteLeg inbound = fromTd ? InboundLeg(*cur, p.tdLat, p.tdLon) : InboundLeg(*cur, r.lat, r.lon);
   double tau0 = 0.0;

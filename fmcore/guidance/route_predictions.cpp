@@ -113,6 +113,22 @@ void SetPredictedSpeed(RouteLeg& leg, double speed) {
   if (SpeedIsPredicted(leg.constraintFlags)) leg.speed = static_cast<float>(speed);
 }
 
+RouteLeg InboundLeg(const RouteLeg& leg, double fromLat, double fromLon) {
+  RouteLeg inbound = leg;
+  inbound.next = inbound.prev = nullptr;
+  float distance = 0.0f, course = 0.0f;
+  DistanceAndCourse(fromLat, fromLon, leg.lat, leg.lon, distance, course);
+  if (distance > 0.0f) inbound.course = course;
+  return inbound;
+}
+
+RouteLeg StretchTo(const RouteLeg& leg) {
+  RouteLeg stretch = leg;
+  stretch.next = stretch.prev = nullptr;
+  if (leg.prev != nullptr && leg.prev->distance > 0.0f) stretch.course = leg.prev->course;
+  return stretch;
+}
+
 bool IsLiveLeg(const RouteRecord& route, const RouteLeg* leg) {
   int32_t seen = 0;
   for (const RouteLeg* l = FirstLeg(route.legs); l != nullptr && seen <= MAX_ROUTE_LEGS; l = l->next, ++seen)

@@ -21,6 +21,12 @@ struct SystemsRecord;
 // integrators use: idle thrust at or above drag still descends.
 inline constexpr double kMinIdleGradient = 0.005;
 
+// The ISA deviation (deg C) the predictions fly in: the one the air data
+// measure now (0 without air data). The climb, the cruise true airspeeds and
+// the times along the descent path take it; the descent path's gradients and
+// decelerations, which VNAV flies, stay those of the standard atmosphere.
+double PredictionIsaDeviation(const SystemsRecord* systems);
+
 // Sine of the idle-thrust path angle at the descent schedule's speed for that
 // altitude (negative descending); 0 without systems or performance model.
 double IdleDescentGradient(const PerfRecord& speeds, double weight, double altitude, const SystemsRecord* systems);
@@ -61,7 +67,7 @@ TrackAngles TrackAnglesOf(double track);
 double GroundSpeed(const TrackAngles& track, double trueAirspeed, double windDirection, double windSpeed);
 // Ground speed at a speed and altitude along the leg's course in its forecast
 // wind; the true airspeed without a leg; never below 1 kt (1 for a speed of 0).
-double GroundSpeedAtAltitude(double speed, int32_t altitude, const RouteLeg* leg);
+double GroundSpeedAtAltitude(double speed, int32_t altitude, const RouteLeg* leg, double isaDeviationC = 0.0);
 // True airspeed over the effective ground speed of a leg's wind; 1 without a leg.
 double WindGradientDistanceRatio(double speed, int32_t altitude, const RouteLeg* leg);
 

@@ -19,7 +19,7 @@ SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, double h, doubl
                                   const SystemsRecord* systems, const WindLeg& leg, double weightLb,
                                   double extraCd) {
   SegmentPoint p;
-  const Atmosphere air = AtmosphereAt(h);
+  const Atmosphere air = AtmosphereAt(h, PredictionIsaDeviation(systems));
   const SpeedState s = SpeedStateAt(speed, h, air);
   if (!s.valid) return p;
   p.speedKt = s.tas;

@@ -1,0 +1,213 @@
+// Route predictions as the aircraft flies them: each stretch in the wind of
+// its own course, the climb in the temperature the air data measure and along
+// the turns, and a descent path that no speed constraint before the T/D slows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "common/fmc/fmc_state_enums.h"
+#include "fmcore/guidance/descent_path.h"
+#include "fmcore/guidance/route_predictions.h"
+#include "fmcore/nav/geodesy.h"
+#include "tests/fmcore_guidance/guidance_fixture.h"
+#include "tests/fmcore_guidance/route_fixture.h"
+
+namespace {
+
+constexpr double kStartLat = 50.0, kStartLon = 8.0;
+constexpr int32_t kFlownCruiseFt = 35000;
+constexpr double kStretchWindKt = 100.0;
+
+class FlownPredictions : public GuidanceTest {
+ protected:
+  FlownPredictions() { ReadyForTheClimb(m_, route_, kStartLat, kStartLon); }
+  ~FlownPredictions() override { ClearRoute(route_); }
+
+  RouteLeg& Leg(const char* name) {
+    for (RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next)
+      if (std::strcmp(l->name, name) == 0) return *l;
+    ADD_FAILURE() << name;
+    return *route_.legs;
+  }
+  void Run(int32_t reset) {
+    RunPublished(m_, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m_, &route_, reset, out); });
+  }
+  // Ground speed over the stretch from leg `from` to the next leg, from the
+  // predicted times at both ends.
+  double StretchGroundSpeed(const char* from, const char* to) {
+    const RouteLeg& a = Leg(from);
+    return a.distance / (Leg(to).predictedTime - a.predictedTime);
+  }
+  // The wind at the cruise level on every leg.
+  void WindOnEveryLeg(int32_t fromDirection) {
+    for (RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next) {
+      l->winds[0] = LegWind{kFlownCruiseFt, static_cast<int32_t>(kStretchWindKt), fromDirection, -2000, 0};
+      l->windCount = 1;
+    }
+  }
+  // Air data as acsys publishes them at an altitude on a day `deviationC`
+  // warmer than the standard atmosphere.
+  void AirDataAt(double altitudeFt, double deviationC) {
+    const double standardK = 288.15 - 0.0019812 * altitudeFt;
+    airData_.altitude = altitudeFt;
+    airData_.inversePressureRatio = 1.0 / std::pow(standardK / 288.15, 5.2558797);
+    airData_.outsideAirTemperature = standardK + deviationC - 273.15;
+  }
+
+  RouteRecord route_{};
+};
+
+// A cruise that turns north at W3: west-bound stretches W1-W2-W3, north-bound
+// N1-N2 after it, the descent far to the north. Each stretch is flown in the
+// wind of its own course: a leg's course runs on to the next leg, so the
+// stretch to W3 is west-bound even though W3's course is north.
+TEST_F(FlownPredictions, EachStretchIsTimedInTheWindOfItsOwnCourse) {
+  struct Case {
+    int32_t windFrom;
+    const char *headFrom, *headTo, *crossFrom, *crossTo;
+  };
+  // A north wind heads the north-bound stretch W3-N1 and crosses W2-W3; a west
+  // wind heads W2-W3 and crosses W3-N1.
+  const Case cases[] = {{360, "W3", "N1", "W2", "W3"}, {270, "W2", "W3", "W3", "N1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.windFrom);
+    ClearRoute(route_);
+    {
+      RouteBuilder west(route_, kStartLat, kStartLon, 270.0);
+      west.Leg("W1", 40, LEG_AIRWAY);
+      west.Leg("W2", 60, LEG_AIRWAY);
+      west.Leg("W3", 60, LEG_AIRWAY);
+    }
+    const RouteLeg& w3 = Leg("W3");
+    RouteBuilder north(route_, w3.lat, w3.lon, 0.0);
+    north.Leg("N1", 60, LEG_AIRWAY);
+    north.Leg("N2", 60, LEG_AIRWAY);
+    north.Leg("N3", 250, LEG_AIRWAY);
+    FinishAtRunway(north, route_, "RW36", 40, "36");
+    WindOnEveryLeg(c.windFrom);
+    m_.fmcState.vnavPhase = VNAV_CRUISE;
+    m_.guidance.altitude = kFlownCruiseFt;
+    Run(1);
+    // The wind triangle: a crosswind w leaves sqrt(tas^2 - w^2) along the
+    // track, a headwind tas - w. Times are floats of hours (a few ms over a
+    // stretch of minutes): within 2 kt.
+    const double cross = StretchGroundSpeed(c.crossFrom, c.crossTo);
+    const double tas = std::sqrt(cross * cross + kStretchWindKt * kStretchWindKt);
+    EXPECT_GT(tas, 400.0);
+    EXPECT_NEAR(StretchGroundSpeed(c.headFrom, c.headTo), tas - kStretchWindKt, 2.0);
+  }
+}
+
+// The cruise goes on at one speed past a fix with a speed constraint of its
+// own (one for the climb): A2's 220 kt, the last fix before the T/D, does not
+// slow the stretch from it to the T/D, whose time every descending fix's
+// predicted time follows. Timed at 220 kt, the T/D came minutes late.
+TEST_F(FlownPredictions, CruisePastASpeedConstrainedFixKeepsTheCruiseSpeed) {
+  RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
+  b.Leg("A1", 40, LEG_AIRWAY);
+  ConstrainSpeed(b.Leg("A2", 60, LEG_AIRWAY), 220);
+  ConstrainAltitude(b.Leg("A3", 160, LEG_STAR), ALT_AT, 6000);
+  FinishAtRunway(b, route_, "RW27", 20, "27");
+  m_.fmcState.vnavPhase = VNAV_CRUISE;
+  m_.guidance.altitude = kFlownCruiseFt;
+  Run(1);
+  const PerfRecord& p = m_.perfAct;
+  const RouteLeg& a1 = Leg("A1");
+  const RouteLeg& a2 = Leg("A2");
+  const double toA2 = 40.0 + a1.distance;
+  ASSERT_GT(p.todDistance, toA2 + 20.0) << "the T/D lies after A2";
+  const double before = a1.distance / (a2.predictedTime - a1.predictedTime);
+  const double after = (p.todDistance - toA2) / (p.todTime - a2.predictedTime);
+  // No wind, one cruise level; the ECON Mach drifts by thousandths as fuel
+  // burns, and times are floats of hours: within 3 kt.
+  EXPECT_NEAR(after, before, 3.0);
+}
+
+// The climb predictions fly in the temperature the air data measure: a warm
+// day's thinner air and hotter engines climb more slowly, so the T/C lies
+// farther and later; a standard day is the standard atmosphere exactly, as are
+// air data not yet published.
+TEST_F(FlownPredictions, ClimbIsPredictedInTheMeasuredTemperature) {
+  RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
+  for (int i = 1; i <= 8; ++i) b.Leg(("AW" + std::to_string(i)).c_str(), 40, LEG_AIRWAY);
+  FinishAtRunway(b, route_, "RW27", 60, "27");
+  auto toc = [&](bool published, double deviationC) {
+    airData_ = AirDataRecord{};
+    if (published) AirDataAt(400.0, deviationC);
+    Run(1);
+    return m_.perfAct.tocDistance;
+  };
+  const float unpublished = toc(false, 0.0);
+  const float standard = toc(true, 0.0);
+  const float cold = toc(true, -20.0);
+  const float hot = toc(true, 20.0);
+  EXPECT_EQ(standard, unpublished);
+  EXPECT_LT(cold, standard);
+  EXPECT_GT(hot, standard);
+}
+
+// The T/C and the T/D measured alike, along the turns: climbing north, a
+// 140-degree turn at TURN onto the long leg to FIN (AT 3000) where both lie.
+// The cruise between the two symbols on the map is as long as the distances
+// PROGRESS shows to them say. Fix to fix, the T/C lay as far short of where
+// the aircraft levels off as the turn cuts off the corner.
+TEST_F(FlownPredictions, TopOfClimbAndTopOfDescentAreMeasuredAlike) {
+  RouteBuilder in(route_, kStartLat, kStartLon, 0.0);
+  in.Leg("N1", 4, LEG_SID);
+  RouteLeg& turn = in.Leg("TURN", 4, LEG_SID);
+  RouteBuilder out(route_, turn.lat, turn.lon, 140.0);
+  ConstrainAltitude(out.Leg("FIN", 200, LEG_STAR), ALT_AT, 3000);
+  FinishAtRunway(out, route_, "RW14", 6, "14");
+  m_.perfAct.cruiseAltitude = 15000;
+  m_.guidance.trueAirspeed = 250.0f;
+  Run(1);
+  Run(1);  // with the speeds the first run predicted at the turn
+  const PerfRecord& p = m_.perfAct;
+  ASSERT_GT(p.tocDistance, 12.0f) << "the T/C lies after the turn";
+  ASSERT_GT(p.todDistance, p.tocDistance + 20.0f);
+  // Both on the one great circle from TURN to FIN; distances kept as floats.
+  EXPECT_NEAR(GreatCircleDistance(p.tocLat, p.tocLon, p.tdLat, p.tdLon), p.todDistance - p.tocDistance, 0.05);
+}
+
+// Cruising at 15000 ft (below the crossover: CAS all the way): EARLY, with a
+// 220-kt constraint, 5 nm ahead; MID 10 nm after it; the descent to END (AT
+// 6000) 40 nm after MID, its top between MID and END. EARLY is passed before
+// the T/D: its constraint does not slow the descent path, while it lies ahead
+// nor once it is passed (the FROM leg). Counted while it lay within the idle
+// profile's length, it moved the T/D by miles as the legs before the T/D were
+// sequenced and it left the reach of the path.
+TEST_F(FlownPredictions, SpeedConstraintBeforeTheTdDoesNotSlowThePath) {
+  constexpr int32_t kLowCruiseFt = 15000;
+  RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
+  RouteLeg& early = b.Leg("EARLY", 5, LEG_STAR);
+  ConstrainSpeed(early, 220);
+  b.Leg("MID", 10, LEG_STAR);
+  ConstrainAltitude(b.Leg("END", 40, LEG_STAR), ALT_AT, 6000);
+  FinishAtRunway(b, route_, "RW27", 20, "27");
+  m_.fmcState.vnavPhase = VNAV_CRUISE;
+  m_.guidance.altitude = kLowCruiseFt;
+  m_.perfAct.cruiseAltitude = kLowCruiseFt;
+  m_.perfAct.descentCas = 300;
+  Run(1);
+  const PerfRecord& p = m_.perfAct;
+  ASSERT_GT(p.todDistance, 16.0f) << "the T/D lies after MID";
+  EXPECT_GT(path_.speed[1], 220.0f) << "ahead";
+  const double tdLat = p.tdLat, tdLon = p.tdLon;
+
+  // EARLY passed: the route's FROM leg now; the aircraft 1 nm beyond it.
+  route_.fromLeg = early;
+  route_.fromLeg.next = route_.fromLeg.prev = nullptr;
+  route_.fromLat = early.lat;
+  route_.fromLon = early.lon;
+  m_.guidance.lat = early.lat;
+  m_.guidance.lon = early.lon - 1.0 / (60.0 * std::cos(early.lat * 3.141592653589793 / 180.0));
+  DeleteLeg(route_, 1);
+  Run(1);
+  EXPECT_GT(path_.speed[1], 220.0f) << "passed";
+  // The same T/D, to a few hundredths of a mile.
+  EXPECT_LT(GreatCircleDistance(tdLat, tdLon, p.tdLat, p.tdLon), 0.05);
+}
+
+}  // namespace
