@@ -67,8 +67,6 @@ void Vnav(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* sys
   const double toGo = std::min(target, af.selectedAltitude) - altitude;
   switch (VnavPhase(*c.block)) {
     case kVnavClimb: {
-      // Read every tick, so that the vertical speed of the tick before is known.
-      const double levelOff = LevelOffSpeedTrend(c);
       if (toGo > kClimbAbove) {
         if (t.modeChange) systems->thrustReferenceMode = THRUST_REF_CLB;
         ThrustN1Command(c, kN1ModeClimb);
@@ -77,7 +75,7 @@ void Vnav(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* sys
         // limit) is held level, the thrust that climbed comes off as the climb
         // does: left to the speed it makes, it would come off only after it.
         // At the cruise altitude the cruise speed takes over.
-        if (LevelsShortOfCruise(*c.block, altitude + toGo)) LevelOffSpeedHoldStep(c, levelOff);
+        if (LevelsShortOfCruise(*c.block, altitude + toGo)) LevelOffSpeedHoldStep(c, altitude + toGo);
         else SpeedHoldStep(c);
       }
       break;
