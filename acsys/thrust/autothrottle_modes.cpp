@@ -77,8 +77,6 @@ void Vnav(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* sys
   const double toGo = std::min(target, af.selectedAltitude) - altitude;
   switch (VnavPhase(*c.block)) {
     case kVnavClimb: {
-      // Read every tick, so that the vertical speed of the tick before is known.
-      const double levelOff = LevelOffSpeedTrend(c);
       if (toGo > kClimbAbove) {
         if (t.modeChange) systems->thrustReferenceMode = THRUST_REF_CLB;
         ThrustN1Command(c, kN1ModeClimb);
@@ -89,7 +87,7 @@ void Vnav(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* sys
         // At the cruise altitude the cruise speed takes over, unless the climb
         // holds a limit that the cruise keeps.
         if (LevelsShortOfCruise(*c.block, altitude + toGo) || ClimbHoldsALimit(*c.block, *systems))
-          LevelOffSpeedHoldStep(c, levelOff);
+          LevelOffSpeedHoldStep(c, altitude + toGo);
         else SpeedHoldStep(c);
       }
       break;

@@ -18,19 +18,15 @@ void SetThrottleLevers(const ThrustContext& c, double position, bool lessThrustA
 // One step of the speed autothrottle toward the target speed.
 void SpeedHoldStep(const ThrustContext& c);
 
-// The same levelling off short of the cruise, where the climb speed (often a
-// limit) is held level: levelOffTrendKt (kt/s, from LevelOffSpeedTrend) is
-// speed already on its way that the measured trend does not show yet, and
-// thrust comes off however small the step, so that a speed coming up to its
-// target stops there rather than drift past it within the lever's 2-count
-// deadband; thrust is added only beyond it.
-void LevelOffSpeedHoldStep(const ThrustContext& c, double levelOffTrendKt);
-
-// The speed a climb's level-off is about to give (kt/s): while the autopilot
-// captures the altitude, the vertical speed falling, the thrust that climbed
-// goes into speed; g sin(gamma) of the present climb. 0 otherwise. Updates the
-// vertical speed remembered from the tick before.
-double LevelOffSpeedTrend(const ThrustContext& c);
+// The same levelling off short of the cruise at levelOffFt, where the climb
+// speed (often a limit) is held level. The climb beyond the rate at which an
+// exponential capture closes on the altitude is thrust the level-off will turn
+// into speed: it counts as speed already on its way, and near the target the
+// step is larger, so that the climb's thrust comes off as the climb does and
+// the speed stops at its target rather than past it. A step that takes thrust
+// off is sent however small (not held in the lever's 2-count deadband); thrust
+// is added only beyond it.
+void LevelOffSpeedHoldStep(const ThrustContext& c, double levelOffFt);
 
 // N1 command modes: 1 the autothrottle's N1 mode (2 % lever steps), 2 a VNAV or
 // FL CH climb (0.5 % steps).

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "acsys/frame/panel_helpers.h"
@@ -11,28 +12,41 @@ namespace {
 
 constexpr double kAccelerationGain = 0.05;  // kt/s wanted per kt of speed error
 constexpr double kCountsPerKtPerSecond = 100.0;
-// A capture takes the vertical speed down by 100 ft/min per second or more
-// (0.05 g); slower changes are the climb's own (thrust lapse, speed on pitch).
-constexpr double kCaptureFpmPerTick = 100.0 * 0.2;  // 200 ms ticks
 constexpr double kGravityFtPerSec2 = 32.174;
 constexpr double kFtPerSecPerKt = 1.6878098571;
+// Levelling off, the climb rate the height still to go allows: that height
+// closed in this time, an exponential capture. The speed hold answers an
+// acceleration only after several seconds (its step, then the engines): a
+// climb kept up closer to the altitude leaves thrust on that the autopilot's
+// capture turns into speed.
+constexpr double kLevelOffPathSec = 15.0;
+// Near its target (within this) a level-off's speed-hold step is this many
+// times the plain one, so that the climb's thrust comes off within that time.
+constexpr double kLevelOffNearTargetKt = 3.0;
+constexpr double kLevelOffStepFactor = 3.0;
 
-}  // namespace
+// Within kLevelOffNearTargetKt of the target: short of it by more, the pitch
+// still trades the climb for speed.
+bool NearTarget(const ThrustState& s) { return s.inputs.airspeed >= s.targetSpeed - kLevelOffNearTargetKt; }
 
-double LevelOffSpeedTrend(const ThrustContext& c) {
-  ThrustState& s = *c.state;
-  const double vs = s.inputs.verticalSpeedFpm;
-  const bool capturing = vs > 0.0 && s.lastVerticalSpeedFpm - vs > kCaptureFpmPerTick;
-  s.lastVerticalSpeedFpm = vs;
+// The speed (kt/s) a climb's level-off is about to give: the climb beyond the
+// rate the height to go allows (kLevelOffPathSec), g sin(gamma) of the
+// difference, that the autopilot's capture will turn into speed. 0 while the
+// speed is not near its target.
+double LevelOffSpeedTrend(const ThrustContext& c, double levelOffFt) {
+  const ThrustState& s = *c.state;
+  const double toGoFt = std::max(0.0, levelOffFt - s.inputs.altitudeFt);
+  const double pathFpm = toGoFt * 60.0 / kLevelOffPathSec;
+  const double beyondFpm = s.inputs.verticalSpeedFpm - pathFpm;
   const double tasFps = c.airData->trueAirspeed * kFtPerSecPerKt;
-  if (!capturing || !(tasFps > 1.0)) return 0.0;
-  return kGravityFtPerSec2 * (vs / 60.0) / tasFps / kFtPerSecPerKt;
+  if (!(beyondFpm > 0.0) || !(tasFps > 1.0)) return 0.0;
+  if (!NearTarget(s)) return 0.0;
+  return kGravityFtPerSec2 * (beyondFpm / 60.0) / tasFps / kFtPerSecPerKt;
 }
 
-namespace {
-
-// One speed-hold step; extraTrendKt and lessThrustAtOnce as for a level-off.
-void HoldSpeed(const ThrustContext& c, double extraTrendKt, bool lessThrustAtOnce) {
+// One speed-hold step; extraTrendKt (speed on its way that the trend does not
+// show yet) and the step's factor as for a level-off.
+void HoldSpeed(const ThrustContext& c, double extraTrendKt, double stepFactor, bool lessThrustAtOnce) {
   ThrustState& s = *c.state;
   const double latitude = ReadSimToken(simtoken::kLatitude);
   const double longitude = ReadSimToken(simtoken::kLongitude);
@@ -44,7 +58,7 @@ void HoldSpeed(const ThrustContext& c, double extraTrendKt, bool lessThrustAtOnc
 
   const double wanted = (s.targetSpeed - s.inputs.airspeed) * kAccelerationGain;
   const double trend = s.trend.trend + extraTrendKt;
-  double step = (wanted - trend) * kCountsPerKtPerSecond;
+  double step = (wanted - trend) * kCountsPerKtPerSecond * stepFactor;
   if (!std::isfinite(step)) return;
   if (std::fabs(step) < 1.0) step = step < 0.0 ? -1.0 : 1.0;
   const ThrustLeverRange& range = *c.leverRange;
@@ -56,8 +70,10 @@ void HoldSpeed(const ThrustContext& c, double extraTrendKt, bool lessThrustAtOnc
 
 }  // namespace
 
-void SpeedHoldStep(const ThrustContext& c) { HoldSpeed(c, 0.0, false); }
+void SpeedHoldStep(const ThrustContext& c) { HoldSpeed(c, 0.0, 1.0, false); }
 
-void LevelOffSpeedHoldStep(const ThrustContext& c, double levelOffTrendKt) { HoldSpeed(c, levelOffTrendKt, true); }
+void LevelOffSpeedHoldStep(const ThrustContext& c, double levelOffFt) {
+  HoldSpeed(c, LevelOffSpeedTrend(c, levelOffFt), NearTarget(*c.state) ? kLevelOffStepFactor : 1.0, true);
+}
 
 }  // namespace acsys

@@ -69,7 +69,6 @@ struct ThrustState {
   int32_t lastPitchMode = 0;
   int32_t lastVnavPhase = 0;
   double lastLeverPercent = 0;  // of the N1 command, 0 = none
-  double lastVerticalSpeedFpm = 0;  // of the tick before, for the capture of a level-off
   // Position of the last speed-hold step (stopped simulation detection).
   double lastLatitudeRaw = 0;
   double lastLongitudeRaw = 0;

@@ -209,34 +209,38 @@ TEST_F(ThrustTest, OnlyTheFirstVnavCruiseReselectsCruiseThrust) {
   }
 }
 
-// A VNAV climb within 900 ft of its level-off holds speed. While the autopilot
-// captures the altitude (the vertical speed falling by 100 ft/min a second or
-// more) the climb's thrust, g sin(gamma) of the present climb (4360 ft/min at
-// 280 kt true: 2.9 kt/s), is taken off as the speed it is about to make: about
-// 290 counts a tick, where the speed not yet moving gives a count. A steady
-// climb, a level-off at the cruise altitude (the cruise speed takes over
-// there) and a descent keep the plain step. Levelling off short of the cruise
-// a step that takes thrust off is sent however small (a speed coming up to its
-// target stops there, not up to 0.4 kt past it within the lever's 2-count
-// deadband); at the cruise altitude the deadband holds. A climb that holds a
-// limit below its climb speed (240 kt for a fix just past the top of climb,
-// crossed at 248 kt) levels at the cruise altitude as short of it.
-TEST_F(ThrustTest, VnavClimbLevelOffTakesOffTheClimbsThrustAsTheCaptureBegins) {
+// A VNAV climb within 900 ft of its level-off holds speed. 600 ft below the
+// level-off the height to go allows 2400 ft/min (closed in 15 s); the climb
+// beyond it is thrust the capture will turn into speed, g sin(gamma) of the
+// difference (2000 ft/min at 280 kt true: 1.34 kt/s), taken off at once and, at
+// the target speed, three times the plain step: about 403 counts. A climb
+// within that rate, a speed still 4 kt short of its target (the pitch trades
+// the climb for speed there), a level-off at the cruise altitude (the cruise
+// speed takes over there) and a descent keep the plain step. Levelling off
+// short of the cruise a step that takes thrust off is sent however small (a
+// speed coming up to its target stops there, not up to 0.4 kt past it within
+// the lever's 2-count deadband); at the cruise altitude the deadband holds. A
+// climb that holds a limit below its climb speed (240 kt for a fix just past
+// the top of climb) levels at the cruise altitude as short of it.
+TEST_F(ThrustTest, VnavClimbLevelOffTakesOffTheClimbBeyondTheCapturesRate) {
   const struct {
-    double fpmBefore, fpmNow;
+    double fpm;
     int32_t levelOff;
+    double airspeed;
     double step;  // lever counts, about
     size_t sent;
     int32_t commanded = 0;  // VNAV's commanded speed; the climb CAS is 300 kt
-  } cases[] = {{4400, 4360, 8000, -293, 1},      {4400, 4400, 8000, -1, 1},      {4400, 4360, 15000, -1, 0},
-               {-1000, -900, 8000, -1, 1},       {4400, 4360, 15000, -293, 1, 240}, {4400, 4360, 15000, -1, 0, 300}};
+  } cases[] = {{4400, 8000, 250.001, -403.4, 1},     {2000, 8000, 250.001, -1, 1},
+               {4400, 8000, 246.0, +20.0, 1},        {4400, 15000, 250.001, -1, 0},
+               {-1000, 8000, 250.001, -1, 1},        {4400, 15000, 250.001, -403.4, 1, 240},
+               {4400, 15000, 250.001, -1, 0, 300}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.fpmBefore << " to " << c.fpmNow << " ft/min, level at " << c.levelOff);
+    SCOPED_TRACE(testing::Message() << c.fpm << " ft/min at " << c.airspeed << " kt, level at " << c.levelOff);
     acsys::InitialiseThrust(Context());
     perf_.cruiseAltitude = 15000;
     perf_.climbCas = 300;
     systems_.commandedSpeed = c.commanded;
-    InAir(c.levelOff - 600.0, 0.42, 250.0);
+    InAir(c.levelOff - 600.0, 0.42, c.airspeed);
     air_.trueAirspeed = 280.0;
     Levers(8000);
     autoflight_.selectedSpeed = 250;
@@ -244,11 +248,9 @@ TEST_F(ThrustTest, VnavClimbLevelOffTakesOffTheClimbsThrustAsTheCaptureBegins) {
     autoflight_.autothrottleMode = AT_MODE_VNAV;
     systems_.vnavTargetAltitude = c.levelOff;
     fmcState_.vnavPhase = 1;
-    panel_.SetToken(simtoken::kVerticalSpeed, c.fpmBefore / simtoken::kVerticalSpeedFpmPerRaw);
+    panel_.SetToken(simtoken::kVerticalSpeed, c.fpm / simtoken::kVerticalSpeedFpmPerRaw);
     Tick();
     Levers(8000);
-    panel_.SetToken(simtoken::kVerticalSpeed, c.fpmNow / simtoken::kVerticalSpeedFpmPerRaw);
-    air_.calibratedAirspeed = 250.001;
     panel_.ClearEvents();
     Tick();
     EXPECT_NEAR(state_.leverLeft - 8000.0, c.step, 1.0);

@@ -300,3 +300,33 @@ TEST_F(AircraftTest, SpeedOnPitchNeverDescendsInAClimbWhileItAccelerates) {
 }
 
 }  // namespace
+
+// Level at 240 kt, the speed law is given 250 kt (a limit below 10000 ft) and a
+// climb while the autothrottle brings the levers up to climb thrust as it does
+// (0.5 % a 200 ms tick). The path turns up no faster than 200 ft/min a second,
+// so the law begins the climb while the speed is still short of its target:
+// the speed meets 250 kt as the climb takes the thrust, not past it.
+TEST_F(AircraftTest, SpeedOnPitchMeetsAHigherTargetWithoutPassingItAsTheThrustComesUp) {
+  for (const double startFt : {5000.0, 8000.0}) {
+    SCOPED_TRACE(startFt);
+    StartInAir(47.0, -122.0, startFt, 240.0, 90.0);
+    aircraft_->CommandVerticalLaw(Speed(240.0, startFt));
+    Fly(30000);
+    double lever = Token(simtoken::kEngine1Lever);
+    aircraft_->CommandVerticalLaw(Speed(250.0, startFt + 12000.0));
+    double peak = 0.0;
+    for (int i = 0; i < 1500; ++i) {  // 83 s
+      const uint64_t before = State().elapsedMs;
+      sim_.AdvanceToNextFrame();
+      if (State().elapsedMs / 200 != before / 200 && lever < 1.0) {
+        lever = std::min(1.0, lever + 0.005);
+        aircraft_->SetLevers(lever);
+        sim_.SetToken(simtoken::kEngine1Lever.id, lever);
+        sim_.SetToken(simtoken::kEngine2Lever.id, lever);
+      }
+      peak = std::max(peak, State().calibratedAirspeedKt);
+    }
+    EXPECT_GT(State().verticalSpeedFpm, 2000.0);
+    EXPECT_LE(peak, 250.0);
+  }
+}

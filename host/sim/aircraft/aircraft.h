@@ -46,6 +46,11 @@ inline constexpr double kHoldReturnMaxFpm = 1000.0;
 // time constant (s), the acceleration along the path held within kSpeedAccelLimitG.
 inline constexpr double kSpeedOnPitchTimeConstantSec = 5.0;
 inline constexpr double kSpeedAccelLimitG = 0.05;
+// The speed law plans the turn of its path at this share of
+// kVerticalAccelFpmPerSec, and counts a turn that rising thrust lengthens at
+// most kSpeedLawTurnStretch times as long (README.md, "Vertical laws").
+inline constexpr double kSpeedLawTurnShare = 0.5;
+inline constexpr double kSpeedLawTurnStretch = 10.0;
 // Takeoff roll: rolling friction coefficient (of the weight less the lift).
 inline constexpr double kRollingFriction = 0.02;
 // The type's clean operating limits: the maximum operating speed (CAS, kt) and
@@ -186,6 +191,7 @@ class Aircraft {
   double commandedBankDeg_ = 0.0;
   double magneticVariationDeg_ = 0.0;
   std::optional<VerticalLaw> law_;
+  double lastThrustAccelFps2_ = 0.0;  // of the step before, for the speed law's look ahead
   std::optional<double> rotationKt_;
 };
 

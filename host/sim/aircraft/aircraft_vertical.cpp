@@ -69,6 +69,9 @@ double CaptureHeightFt(double towardFpm) {
 void Aircraft::FlyVerticalLaw(double dtSec, double thrustAccelFps2) {
   AircraftState& s = state_;
   const VerticalLaw& law = *law_;
+  // How fast the thrust (less the drag) rose since the step before.
+  const double thrustRise = dtSec > 0.0 ? (thrustAccelFps2 - lastThrustAccelFps2_) / dtSec : 0.0;
+  lastThrustAccelFps2_ = thrustAccelFps2;
   double wanted = law.feetPerMinute;
   if (law.kind == VerticalLaw::Kind::kSpeed) {
     const double tasFps = s.trueAirspeedKt * kFtPerSecPerKt;
@@ -76,7 +79,27 @@ void Aircraft::FlyVerticalLaw(double dtSec, double thrustAccelFps2) {
     const double targetMach = law.holdMach ? law.mach : MachFromCas(law.casKt, air.delta);
     const double targetFps = targetMach * air.speedOfSoundKt * kFtPerSecPerKt;
     const double limit = kSpeedAccelLimitG * kGravityFtPerSec2;
-    const double accel = std::clamp((targetFps - tasFps) / kSpeedOnPitchTimeConstantSec, -limit, limit);
+    // The speed the present acceleration still adds while the path turns to
+    // the one that holds the speed (the thrust still rising as it rose this
+    // step), the turn planned at kSpeedLawTurnShare of the aircraft's
+    // vertical acceleration, the rest kept for thrust still coming up. When
+    // that would carry the speed past its target, the law aims short of it by
+    // as much: the path turns now, and the speed meets its target as the path
+    // arrives rather than passing it.
+    const double speedFps = std::max(tasFps, 1.0);
+    const double nowAccel = thrustAccelFps2 - kGravityFtPerSec2 * s.verticalSpeedFpm / 60.0 / speedFps;
+    const double turnRate =
+        kSpeedLawTurnShare * kGravityFtPerSec2 * kVerticalAccelFpmPerSec / 60.0 / speedFps;  // ft/s2 per s
+    const double closing =
+        nowAccel > 0.0 ? turnRate - std::max(0.0, thrustRise) : turnRate + std::min(0.0, thrustRise);
+    // Thrust rising about as fast as the path turns: the turn counted at most
+    // kSpeedLawTurnStretch times its length in steady thrust.
+    const double turnSec = std::fabs(nowAccel) / std::max(closing, turnRate / kSpeedLawTurnStretch);
+    const double onTheWayFps = std::isfinite(nowAccel * turnSec) ? nowAccel * turnSec / 2.0 : 0.0;
+    const double toTarget = targetFps - tasFps;
+    const bool passes = std::fabs(onTheWayFps) > std::fabs(toTarget) && onTheWayFps * toTarget > 0.0;
+    const double accel =
+        std::clamp((passes ? toTarget - onTheWayFps : toTarget) / kSpeedOnPitchTimeConstantSec, -limit, limit);
     // dV/dt = (T - D) / W g - g sin(gamma): the path angle that leaves `accel`.
     const double sinGamma = std::clamp((thrustAccelFps2 - accel) / kGravityFtPerSec2, -0.5, 0.5);
     wanted = sinGamma * tasFps * 60.0;
