@@ -330,3 +330,27 @@ TEST_F(AircraftTest, SpeedOnPitchMeetsAHigherTargetWithoutPassingItAsTheThrustCo
     EXPECT_LE(peak, 250.0);
   }
 }
+
+// A climb at 250 kt, within its capture of the level-off altitude, is given a
+// much higher speed (a speed limit at a fix released as the fix is passed, the
+// climb Mach taking over): the capture goes on to the altitude, as an
+// autopilot's altitude capture does, and the speed is gained level. A speed
+// law that took the capture's climb for speed stopped short of the altitude
+// (28 ft below FL350) and sat there, accelerating, for minutes.
+TEST_F(AircraftTest, ACaptureGivenAHigherSpeedStillLevelsOnTheAltitude) {
+  for (const double levelFt : {10000.0, 35000.0}) {
+    SCOPED_TRACE(levelFt);
+    const double startFt = levelFt - 2000.0;
+    StartInAir(47.0, -122.0, startFt, 250.0, 90.0);
+    aircraft_->SetLevers(1.0);
+    sim_.SetToken(simtoken::kEngine1Lever.id, 1.0);
+    sim_.SetToken(simtoken::kEngine2Lever.id, 1.0);
+    aircraft_->CommandVerticalLaw(Speed(250.0, levelFt));
+    int frames = 0;
+    while (levelFt - State().altitudeFt > 60.0 && frames++ < 20000) sim_.AdvanceToNextFrame();
+    ASSERT_GT(State().verticalSpeedFpm, 0.0) << "still climbing into the capture";
+    aircraft_->CommandVerticalLaw(Speed(330.0, levelFt));
+    for (int i = 0; i < 1000; ++i) sim_.AdvanceToNextFrame();  // 55 s
+    EXPECT_EQ(State().altitudeFt, levelFt);
+  }
+}

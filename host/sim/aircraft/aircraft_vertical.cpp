@@ -73,6 +73,7 @@ void Aircraft::FlyVerticalLaw(double dtSec, double thrustAccelFps2) {
   const double thrustRise = dtSec > 0.0 ? (thrustAccelFps2 - lastThrustAccelFps2_) / dtSec : 0.0;
   lastThrustAccelFps2_ = thrustAccelFps2;
   double wanted = law.feetPerMinute;
+  bool speedToGain = false;  // a speed law whose target lies above the speed
   if (law.kind == VerticalLaw::Kind::kSpeed) {
     const double tasFps = s.trueAirspeedKt * kFtPerSecPerKt;
     const AirState air = AirAt(s.altitudeFt, isaDeviationC_);
@@ -97,6 +98,7 @@ void Aircraft::FlyVerticalLaw(double dtSec, double thrustAccelFps2) {
     const double turnSec = std::fabs(nowAccel) / std::max(closing, turnRate / kSpeedLawTurnStretch);
     const double onTheWayFps = std::isfinite(nowAccel * turnSec) ? nowAccel * turnSec / 2.0 : 0.0;
     const double toTarget = targetFps - tasFps;
+    speedToGain = toTarget > 0.0;
     const bool passes = std::fabs(onTheWayFps) > std::fabs(toTarget) && onTheWayFps * toTarget > 0.0;
     const double accel =
         std::clamp((passes ? toTarget - onTheWayFps : toTarget) / kSpeedOnPitchTimeConstantSec, -limit, limit);
@@ -137,7 +139,11 @@ void Aircraft::FlyVerticalLaw(double dtSec, double thrustAccelFps2) {
       const double decelFpmPerSec = toward * toward / (120.0 * gap + toward * dtSec);
       const double capture = toward - decelFpmPerSec * dtSec;
       levels = capture <= 0.0;  // within half a step of the altitude
-      fpm = sign * std::min(capture, fpm * sign);  // the law may ask for less
+      // The law may ask for less; but a climb whose speed is still to gain
+      // finishes its capture as the autopilot's altitude capture does (the
+      // speed comes level), rather than stopping short of the altitude.
+      const bool finishClimb = speedToGain && sign > 0.0;
+      fpm = finishClimb ? sign * capture : sign * std::min(capture, fpm * sign);
     }
     next = s.altitudeFt + fpm * dtSec / 60.0;
     if (!levels && fpm * sign > 0.0) levels = (next - level) * sign >= 0.0;
