@@ -129,5 +129,28 @@ TEST(FlightGenerator, ConstraintPairsAreMeasuredAlongTheTurns) {
   EXPECT_NE(problems[0].find("RIVRS 4000 and FOXTR 2000 contradict each other"), std::string::npos) << problems[0];
 }
 
+// DES NOW is asked as a crew reads PROGRESS: in the cruise, when the T/D is
+// the chosen distance ahead. The autoflight's own T/D distance is zero in the
+// climb, and waiting on it asked DES NOW at the top of climb.
+TEST(FlightGenerator, DescentNowWaitsForTheCruiseAndTheDistanceToTheTd) {
+  FlightPlan p = ComposeFlight(1);
+  p.events.clear();
+  CrewEvent desNow;
+  desNow.kind = EventKind::kDescentNow;
+  desNow.value = 7;
+  p.events.push_back(desNow);
+  const std::string text = WriteScenario(p);
+  const size_t event = text.find("# Crew event: DES NOW.");
+  ASSERT_NE(event, std::string::npos) << text;
+  const size_t cruise = text.find("advance until FmcStateRecord.vnavPhase == 2 within", event);
+  const size_t distance = text.find("advance until PerfRecord.todDistance <= 7 within", event);
+  const size_t press = text.find("press KEYPAD VNAV", event);
+  ASSERT_NE(cruise, std::string::npos) << text.substr(event, 400);
+  ASSERT_NE(distance, std::string::npos) << text.substr(event, 400);
+  EXPECT_LT(cruise, distance);
+  EXPECT_LT(distance, press);
+  EXPECT_EQ(text.find("SystemsRecord.todDistance"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace flightgen

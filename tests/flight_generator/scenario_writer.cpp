@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "common/fmc/fmc_state_enums.h"
 #include "common/systems/systems_record.h"
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/turn_geometry.h"
@@ -115,7 +116,10 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       FlyHoldAndExit(s, e.holdMinutes);
       break;
     case EventKind::kDescentNow:
-      s.Linef("advance until SystemsRecord.todDistance <= %d within 60min", e.value);
+      // The crew asks when PROGRESS shows the T/D N nm ahead, in the cruise:
+      // the autoflight's copy of that distance is zero outside the cruise.
+      s.Linef("advance until FmcStateRecord.vnavPhase == %d within 60min", static_cast<int>(VNAV_CRUISE));
+      s.Linef("advance until PerfRecord.todDistance <= %d within 60min", e.value);
       WaitForNoMessage(s);
       s.Linef("mcp altitude %d", r.approachAltitudeFt);
       s.Line("press KEYPAD VNAV");
