@@ -7,6 +7,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/systems/systems_record.h"
 #include "tests/flight_generator/crew_tolerances.h"
+#include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/turn_geometry.h"
 
 namespace flightgen {
@@ -17,7 +18,7 @@ constexpr const char* kFlapsToken = "329";      // flaps handle: 2731 flaps 5, 0
 constexpr const char* kGearToken = "333";       // gear handle: 16383 down, 0 up
 constexpr const char* kSpeedbrakeToken = "326";  // 8192 the flight detent
 constexpr const char* kOnGroundToken = "60";
-constexpr int kFlaps5 = 2731, kGearDown = 16383, kSpeedbrakeFlight = 8192;
+constexpr int kFlaps5 = 2731, kGearDown = 16383, kSpeedbrakeFlight = kSpeedbrakeFlightDetent;
 // The rotation speed of the matrix flights at their 308600 lb, grown with the
 // square root of the weight; V2 10 kt above it.
 constexpr double kRotationKtAtReference = 145.0, kReferenceWeightLb = 308600.0;
