@@ -442,7 +442,10 @@ void FlyVnavDescent(VnavTick& t) {
     const double gradient = holding ? 0.0 : b.gradient[at.segment];
     out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
     out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
-    out.vnavVerticalSpeed = Trunc(-(gradient * g.groundSpeed * kFtPerNm / 60.0)) - 2 * out.verticalDeviation;
+    // The path moves under the aircraft as fast as the distance to go shrinks,
+    // which in a turn away from leg 1's fix is less than the ground speed.
+    const double closure = gradient == 0.0 ? g.groundSpeed : DistanceToGoClosureSpeed(t);
+    out.vnavVerticalSpeed = Trunc(-(gradient * closure * kFtPerNm / 60.0)) - 2 * out.verticalDeviation;
     FlyTheBand(t, band, target);
     if (af.mcpSpeedOverride != 0) {
       out.autothrottleSubmode = AT_SUBMODE_SPD;

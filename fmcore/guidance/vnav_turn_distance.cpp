@@ -22,6 +22,8 @@ namespace {
 constexpr double kNoFromPoint = 200.0;
 // A turn of less than a degree cuts less than a foot of a leg: none is counted.
 constexpr double kStraightDeg = 1.0;
+// Within this of leg 1's fix, a small offset from it swings its bearing widely.
+constexpr double kNearFixNm = 0.5;
 // Beyond this the turn is a reversal the corner formula does not describe.
 constexpr double kLargestTurnDeg = 170.0;
 
@@ -111,6 +113,19 @@ double TurnInProgress(const VnavTick& t) {
 }
 
 }  // namespace
+
+double DistanceToGoClosureSpeed(const VnavTick& t) {
+  const GuidanceState& g = t.g;
+  // Along the arc of the turn onto leg 1 the distance is flown at the ground speed.
+  if (t.route.offset == 0 && TurnInProgress(t) != 0.0) return g.groundSpeed;
+  float toFix = 0.0f, bearing = 0.0f;
+  DistanceAndCourse(g.lat, g.lon, t.leg1.lat, t.leg1.lon, toFix, bearing);
+  // Close to the fix its bearing swings with the least offset from it.
+  if (toFix < kNearFixNm) return g.groundSpeed;
+  const double off = SignedCourseDifference(g.track + g.simVariation, bearing * geo::DegreesPerRadian(), 0);
+  if (std::fabs(off) < kStraightDeg) return g.groundSpeed;
+  return std::max(0.0, g.groundSpeed * std::cos(off / geo::DegreesPerRadian()));
+}
 
 void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightRecord* autoflight, double tasNow,
                      double lat, double lon) {

@@ -27,3 +27,10 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
 // into it) in place of the straight line to leg 1; the halves of the corners
 // from leg 1 to `end` taken off. 0 without an end.
 double TurnPathCorrection(const VnavTick& t, const RouteLeg* end);
+
+// The ground speed at which VNAV's distance to go shrinks: the ground speed
+// itself on a leg and along the arc of a turn measured as one; the part of it
+// toward leg 1's fix where the distance to it is the straight one and the
+// track points elsewhere (turning after a hold exit or a fly-over fix, or
+// intercepting a leg). Never below 0: flown away from the fix, the path waits.
+double DistanceToGoClosureSpeed(const VnavTick& t);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/perf/ref_speeds.h"
+#include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/flight_plan.h"
 #include "tests/flight_generator/scenario_writer.h"
 #include "tests/flight_generator/turn_geometry.h"
@@ -134,6 +135,57 @@ TEST(FlightGenerator, ConstraintPairsAreMeasuredAlongTheTurns) {
   const std::vector<std::string> problems = PlanProblems(p);
   ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
   EXPECT_NE(problems[0].find("RIVRS 4000 and FOXTR 2000 contradict each other"), std::string::npos) << problems[0];
+}
+
+// DES NOW is asked as a crew reads PROGRESS: in the cruise, when the T/D is
+// the chosen distance ahead. The autoflight's own T/D distance is zero in the
+// climb, and waiting on it asked DES NOW at the top of climb.
+TEST(FlightGenerator, DescentNowWaitsForTheCruiseAndTheDistanceToTheTd) {
+  FlightPlan p = ComposeFlight(1);
+  p.events.clear();
+  CrewEvent desNow;
+  desNow.kind = EventKind::kDescentNow;
+  desNow.value = 7;
+  p.events.push_back(desNow);
+  const std::string text = WriteScenario(p);
+  const size_t event = text.find("# Crew event: DES NOW.");
+  ASSERT_NE(event, std::string::npos) << text;
+  const size_t cruise = text.find("advance until FmcStateRecord.vnavPhase == 2 within", event);
+  const size_t distance = text.find("advance until PerfRecord.todDistance <= 7 within", event);
+  const size_t press = text.find("press KEYPAD VNAV", event);
+  ASSERT_NE(cruise, std::string::npos) << text.substr(event, 400);
+  ASSERT_NE(distance, std::string::npos) << text.substr(event, 400);
+  EXPECT_LT(cruise, distance);
+  EXPECT_LT(distance, press);
+  EXPECT_EQ(text.find("SystemsRecord.todDistance"), std::string::npos);
+}
+
+// Between two descent AT constraints VNAV builds a straight path, and an AT
+// fix cannot be met early: a pair steeper than the aircraft descends at idle
+// with the speedbrake, at the speed flown there and its weight, in the wind,
+// is a clearance no crew is given. Seed 29 held PUYAL AT 6000 and a typed
+// MAPLL AT 3000 (448 ft/nm at 240 kt, heavy, a tailwind): flown, MAPLL was
+// crossed 295 ft high. Lighter and into a headwind the pair stands.
+TEST(FlightGenerator, DescentPairsSteeperThanIdleWithTheSpeedbrakeAreRefused) {
+  FlightPlan p = ComposeFlight(29);
+  p.events.clear();
+  const std::vector<std::string> problems = PlanProblems(p);
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("PUYAL 6000 and MAPLL 3000 contradict each other"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find("of idle with the speedbrake at 240 kt"), std::string::npos) << problems[0];
+  p.fuelGallons = kLightestFuelGallons;
+  for (WindLayer& w : p.winds) w = {w.altitudeFt, 0, 40};  // from the north: on the nose flying north
+  EXPECT_EQ(PlanProblems(p), std::vector<std::string>{});
+}
+
+// The figure is the aircraft's own drag against its idle thrust: faster is
+// steeper, heavier and downwind shallower.
+TEST(FlightGenerator, IdleSpeedbrakeGradientFollowsSpeedWeightAndWind) {
+  const double base = IdleSpeedbrakeGradientFtPerNm(330000.0, 8000.0, 240.0, 0.0, 0.0);
+  EXPECT_GT(base, 0.0);
+  EXPECT_GT(IdleSpeedbrakeGradientFtPerNm(330000.0, 8000.0, 280.0, 0.0, 0.0), base);
+  EXPECT_LT(IdleSpeedbrakeGradientFtPerNm(400000.0, 8000.0, 240.0, 0.0, 0.0), base);
+  EXPECT_LT(IdleSpeedbrakeGradientFtPerNm(330000.0, 8000.0, 240.0, 0.0, 50.0), base);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "common/perf/ref_speeds.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
+#include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
 
@@ -33,11 +35,18 @@ constexpr double kClimbFtPerNm = 450.0;
 constexpr double kSlowClimbFtPerNm = 200.0;
 constexpr double kFarthestClimbCapNm = 35.0;
 constexpr double kPathFtPerNm = 300.0;
-// A pair of descent constraints closer than the steepest idle path with drag
-// (about 4.5 degrees), or of climb constraints steeper than a light climb,
-// cannot both be met.
-constexpr double kSteepestDescentFtPerNm = 480.0;
+// A pair of climb constraints steeper than a light climb cannot both be met;
+// a pair of descent constraints steeper than idle with the speedbrake at the
+// speed flown between them neither (DescentPairSteepestFtPerNm).
 constexpr double kSteepestClimbFtPerNm = 900.0;
+// The speeds VNAV flies between two descent constraints without a speed
+// constraint: the FMC's descent speed as it starts (PerfRecord.descentCas,
+// 300 kt) above the 10000-ft restriction, 10 kt under its 250 kt below it. A
+// crew's lower speed only makes the path harder to hold: a pair refused at
+// these speeds is refused at any.
+constexpr double kDescentCasKt = 300.0;
+constexpr double kBelowRestrictionCasKt = 240.0;
+constexpr int kRestrictionAltitudeFt = 10000;
 // Levels with events in the cruise keep room for them.
 constexpr int kCruiseEventRoomFt = 6000;
 constexpr double kMaxFuelMarginGallons = 20.0;
@@ -375,6 +384,35 @@ FlightPlan ComposeFlight(uint64_t seed) {
   return p;
 }
 
+// The steepest path (ft/nm over the ground) the aircraft holds from descent
+// leg `upper` down to leg `lower` of the plan: idle with the speedbrake at the
+// flight detent, at the speed VNAV flies there (the lowest speed constraint of
+// the two fixes and those between, else the descent speed), in the plan's mean
+// wind along the legs between, at the take-off weight: the trip to the
+// descent burns some 2-3 % of it on these routes (about 6000 lb of 319000 lb
+// flown KSEA-KPDX at FL160).
+double DescentPairSteepestFtPerNm(const FlightPlan& p, size_t upper, size_t lower, int fromFt, int toFt,
+                                  double* casKt) {
+  const SampleRoute& r = *p.route;
+  const int middleFt = (fromFt + toFt) / 2;
+  double cas = middleFt < kRestrictionAltitudeFt ? kBelowRestrictionCasKt : kDescentCasKt;
+  for (size_t k = upper; k <= lower; ++k)
+    if (p.ConstraintAt(k).speedKt > 0) cas = std::min<double>(cas, p.ConstraintAt(k).speedKt);
+  const WindLayer wind = WindAt(p, middleFt);
+  double tailwindNm = 0.0, nm = 0.0;
+  for (size_t k = upper + 1; k <= lower; ++k) {
+    const SampleLeg& from = r.legs[k - 1];
+    const SampleLeg& to = r.legs[k];
+    const double legNm = DistanceNm(from.lat, from.lon, to.lat, to.lon);
+    const double course = CourseDeg(from.lat, from.lon, to.lat, to.lon);
+    tailwindNm -= legNm * wind.speedKt * std::cos((wind.fromDeg - course) * std::numbers::pi / 180.0);
+    nm += legNm;
+  }
+  *casKt = cas;
+  return IdleSpeedbrakeGradientFtPerNm(p.TakeoffWeightLb(), middleFt, cas, p.isaDeviationC,
+                                       nm > 0.0 ? tailwindNm / nm : 0.0);
+}
+
 std::vector<std::string> PlanProblems(const FlightPlan& p) {
   std::vector<std::string> problems;
   const SampleRoute& r = *p.route;
@@ -412,11 +450,17 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
       // In the climb the later may not lie below the earlier; in the descent not above.
       const double need = climbA ? b.Floor() - a.Ceiling() : a.Floor() - b.Ceiling();
       const double wrongWay = climbA ? a.Floor() - b.Ceiling() : b.Floor() - a.Ceiling();
-      const double steepest = climbA ? kSteepestClimbFtPerNm : kSteepestDescentFtPerNm;
+      double casKt = 0.0;
+      const double steepest = climbA ? kSteepestClimbFtPerNm
+                                     : DescentPairSteepestFtPerNm(p, i, j, a.Floor(), b.Ceiling(), &casKt);
       if (wrongWay > 0 || need > steepest * nm) {
-        std::snprintf(text, sizeof text, "%s %s and %s %s contradict each other (%.0f ft over %.1f nm)",
+        char why[96] = "";
+        if (wrongWay <= 0 && !climbA)
+          std::snprintf(why, sizeof why, ", steeper than the %.0f ft/nm of idle with the speedbrake at %.0f kt",
+                        steepest, casKt);
+        std::snprintf(text, sizeof text, "%s %s and %s %s contradict each other (%.0f ft over %.1f nm%s)",
                       r.legs[i].name.c_str(), ConstraintText(a).c_str(), r.legs[j].name.c_str(),
-                      ConstraintText(b).c_str(), wrongWay > 0 ? -wrongWay : need, nm);
+                      ConstraintText(b).c_str(), wrongWay > 0 ? -wrongWay : need, nm, why);
         problems.push_back(text);
       }
     }

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <sstream>
 
+#include "common/fmc/fmc_state_enums.h"
 #include "common/systems/systems_record.h"
 #include "tests/flight_generator/crew_tolerances.h"
+#include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/turn_geometry.h"
 
 namespace flightgen {
@@ -16,7 +18,7 @@ constexpr const char* kFlapsToken = "329";      // flaps handle: 2731 flaps 5, 0
 constexpr const char* kGearToken = "333";       // gear handle: 16383 down, 0 up
 constexpr const char* kSpeedbrakeToken = "326";  // 8192 the flight detent
 constexpr const char* kOnGroundToken = "60";
-constexpr int kFlaps5 = 2731, kGearDown = 16383, kSpeedbrakeFlight = 8192;
+constexpr int kFlaps5 = 2731, kGearDown = 16383, kSpeedbrakeFlight = kSpeedbrakeFlightDetent;
 // The rotation speed of the matrix flights at their 308600 lb, grown with the
 // square root of the weight; V2 10 kt above it.
 constexpr double kRotationKtAtReference = 145.0, kReferenceWeightLb = 308600.0;
@@ -115,7 +117,10 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       FlyHoldAndExit(s, e.holdMinutes);
       break;
     case EventKind::kDescentNow:
-      s.Linef("advance until SystemsRecord.todDistance <= %d within 60min", e.value);
+      // The crew asks when PROGRESS shows the T/D N nm ahead, in the cruise:
+      // the autoflight's copy of that distance is zero outside the cruise.
+      s.Linef("advance until FmcStateRecord.vnavPhase == %d within 60min", static_cast<int>(VNAV_CRUISE));
+      s.Linef("advance until PerfRecord.todDistance <= %d within 60min", e.value);
       WaitForNoMessage(s);
       s.Linef("mcp altitude %d", r.approachAltitudeFt);
       s.Line("press KEYPAD VNAV");

@@ -51,6 +51,28 @@ TEST_F(VnavDescent, OnThePathFollowsItsGradient) {
   EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_THR_HLD);
 }
 
+// The path moves under the aircraft as fast as the distance to go shrinks.
+// Turning after a hold exit or a fly-over fix, the track points away from
+// leg 1's fix and the straight distance to it shrinks by the part of the
+// ground speed toward it only: the vertical speed follows that, and never
+// climbs for the path (the deviation term aside) when flown away from the fix.
+TEST_F(VnavDescent, OnThePathTheVerticalSpeedFollowsTheClosureOnTheFix) {
+  struct Case {
+    double trackDeg;  // true; DESC lies due north
+    double closureKt;
+  };
+  for (const Case& c : {Case{0.0, 300.0}, Case{0.5, 300.0}, Case{60.0, 150.0}, Case{-90.0, 0.0},
+                        Case{150.0, 0.0}}) {
+    SCOPED_TRACE(c.trackDeg);
+    m_.guidance.track = c.trackDeg;
+    const double onPath = PathAltitude(kToGo);
+    StepBeforeDesc(kToGo, onPath + 100.0);
+    ASSERT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
+    EXPECT_NEAR(systems_.vnavVerticalSpeed,
+                -(0.05 * c.closureKt * 6080.0 / 60.0) - 2 * systems_.verticalDeviation, 1.0);
+  }
+}
+
 // The deviation and sub-modes along the path and above the first point.
 TEST_F(VnavDescent, DeviationFromThePath) {
   struct Case {

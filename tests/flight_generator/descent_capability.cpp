@@ -1,0 +1,66 @@
+#include "tests/flight_generator/descent_capability.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/sim/aircraft/atmosphere.h"
+#include "host/sim/aircraft/engines.h"
+#include "host/sim/sim_root.h"
+#include "host/win/host.h"
+#include "simhost/file_aircraft_model.h"
+
+namespace flightgen {
+namespace {
+
+constexpr double kFtPerNm = 6076.12;
+// The autothrottle's idle in the air: the lowest N1 thrust management sets
+// aloft (24 % on the ground).
+constexpr double kFlightIdleN1 = 32.0;
+
+// The aircraft files read as simhost reads them: from a simulator folder laid
+// out from the data folder, for the time of the reading only.
+std::unique_ptr<sim::FileAircraftModel> ReadAircraft() {
+  namespace fs = std::filesystem;
+  const fs::path before = host::SimRoot();
+  const fs::path root = sim::MakeTempSimRoot();
+  std::string error;
+  if (!root.empty() && sim::LayOutSimRoot(root, AV_FLIGHTGEN_DATA_DIR, fs::path(), &error)) host::SetSimRoot(root);
+  std::unique_ptr<sim::FileAircraftModel> model = sim::ReadAircraftFiles(nullptr);
+  host::SetSimRoot(before);
+  std::error_code ec;
+  if (!root.empty()) fs::remove_all(root, ec);
+  return model;
+}
+
+const sim::FileAircraftModel& Aircraft() {
+  static const std::unique_ptr<sim::FileAircraftModel> model = ReadAircraft();
+  return *model;
+}
+
+}  // namespace
+
+double IdleSpeedbrakeGradientFtPerNm(double weightLb, double altitudeFt, double casKt, double isaDeviationC,
+                                     double tailwindKt) {
+  using namespace sim::aircraft;
+  const sim::FileAircraftModel& model = Aircraft();
+  EngineAir engines;
+  engines.air = AirAt(altitudeFt, isaDeviationC);
+  engines.altitudeFt = altitudeFt;
+  engines.mach = MachFromCas(casKt, engines.air.delta);
+  const double tasKt = engines.mach * engines.air.speedOfSoundKt;
+  engines.trueAirspeedFps = tasKt * kFtPerSecPerKt;
+  const double thrust = model.EngineCount() * NetThrustLbf(model, kFlightIdleN1, engines);
+  const double q = 0.5 * engines.air.densitySlugFt3 * engines.trueAirspeedFps * engines.trueAirspeedFps;
+  const double area = model.WingAreaSqFt();
+  // Steady speed: the weight's share along the path, W sin(gamma), meets the
+  // drag less the thrust (lift taken as the weight: cos(gamma) is above 0.99).
+  const double cd = model.DragCoefficient(engines.mach) + model.InducedDragCoefficient(weightLb / (q * area)) +
+                    model.HandleDragCoefficient(0.0, 0.0, kSpeedbrakeFlightDetent);
+  const double sinGamma = (q * area * cd - thrust) / weightLb;
+  const double groundKt = tasKt + tailwindKt;
+  if (groundKt <= 0.0) return 0.0;
+  return sinGamma * tasKt * kFtPerNm / groundKt;
+}
+
+}  // namespace flightgen
