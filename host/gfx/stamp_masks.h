@@ -7,8 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,7 +50,21 @@ class StampMasks {
   // The stamp kept for key, made by make the first time the key is met while
   // the frame may still make stamps; null when it may not or make makes none
   // (the figure is then painted in place).
-  const Stamp* Find(const std::string& key, const std::function<std::optional<Stamp>()>& make);
+  // make is called in place (a template, not a std::function: a look-up makes
+  // no heap allocation of its own).
+  template <typename Make>
+  const Stamp* Find(const std::string& key, const Make& make) {
+    auto it = kept_.find(key);
+    if (it != kept_.end()) {
+      allowance_ += kMakesPerCopy;
+      return &it->second;
+    }
+    if (allowance_ < 1) return nullptr;
+    allowance_ -= 1;
+    std::optional<Stamp> stamp = make();
+    if (!stamp) return nullptr;
+    return Keep(key, std::move(*stamp));
+  }
   // A new frame: making a stamp costs about what painting the figure in place
   // twice does, copying one a third of it. A frame makes stamps only as far as
   // those it copies have saved, and a few more, so that no frame costs more
@@ -62,6 +76,7 @@ class StampMasks {
 
  private:
   static size_t EntryBytes(const std::string& key, const Stamp& stamp);
+  const Stamp* Keep(const std::string& key, Stamp&& stamp);
   void Drop();
 
   // In stamps made: each frame may make a few whatever it copies (its cost is
