@@ -61,10 +61,13 @@ cairo_t* StampScratch::Begin(int x0, int y0, int w, int h) {
   if (w_ > width || h_ > height) {
     // Grown in steps, so a run of a little larger ones does not make one each.
     const int newWidth = std::max(width, (w_ + 63) / 64 * 64), newHeight = std::max(height, (h_ + 63) / 64 * 64);
-    if (static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight) > kMostBytes) return nullptr;
+    if (static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight) * static_cast<size_t>(BytesPerPixel()) >
+        kMostBytes)
+      return nullptr;
     if (cr_ != nullptr) cairo_destroy(cr_);
     if (surface_ != nullptr) cairo_surface_destroy(surface_);
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, newWidth, newHeight);
+    surface_ = cairo_image_surface_create(kind_ == Surface::kColour ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_A8, newWidth,
+                                          newHeight);
     cr_ = cairo_create(surface_);
     SetFigureStyle(cr_);
   }
@@ -74,7 +77,8 @@ cairo_t* StampScratch::Begin(int x0, int y0, int w, int h) {
   cairo_surface_flush(surface_);
   unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
-  for (int y = 0; y < h_; ++y) std::memset(data + static_cast<ptrdiff_t>(y) * stride, 0, static_cast<size_t>(w_));
+  for (int y = 0; y < h_; ++y)
+    std::memset(data + static_cast<ptrdiff_t>(y) * stride, 0, static_cast<size_t>(w_) * BytesPerPixel());
   cairo_surface_mark_dirty(surface_);
   cairo_new_path(cr_);
   cairo_identity_matrix(cr_);
@@ -87,10 +91,18 @@ StampMask StampScratch::End() {
   cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
+  // The coverage of pixel (x, y): its byte, or the alpha of black painted.
+  auto cover = [&](int x, int y) -> unsigned char {
+    const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
+    if (kind_ == Surface::kCoverage) return row[x];
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * 4, 4);
+    return static_cast<unsigned char>(pixel >> 24);
+  };
   int l = w_, r = -1, t = h_, b = -1;
   for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_; ++x) {
-      if (data[static_cast<ptrdiff_t>(y) * stride + x] == 0) continue;
+      if (cover(x, y) == 0) continue;
       l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
     }
   StampMask mask;
@@ -98,9 +110,14 @@ StampMask StampScratch::End() {
   mask.width = r - l + 1, mask.height = b - t + 1;
   mask.x = x0_ + l, mask.y = y0_ + t;
   mask.coverage.resize(static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height));
-  for (int y = 0; y < mask.height; ++y)
-    std::memcpy(mask.coverage.data() + static_cast<ptrdiff_t>(y) * mask.width,
-                data + static_cast<ptrdiff_t>(y + t) * stride + l, static_cast<size_t>(mask.width));
+  for (int y = 0; y < mask.height; ++y) {
+    unsigned char* into = mask.coverage.data() + static_cast<ptrdiff_t>(y) * mask.width;
+    if (kind_ == Surface::kCoverage) {
+      std::memcpy(into, data + static_cast<ptrdiff_t>(y + t) * stride + l, static_cast<size_t>(mask.width));
+      continue;
+    }
+    for (int x = 0; x < mask.width; ++x) into[x] = cover(x + l, y + t);
+  }
   return mask;
 }
 

@@ -88,16 +88,22 @@ class StampMasks {
   double allowance_ = kFreeMakes;
 };
 
-// One A8 surface and context that masks are worked out on, kept: making a
+// One surface and context that masks are worked out on, kept: making a
 // surface and a context for every mask costs more than painting the figure.
 class StampScratch {
  public:
-  StampScratch() = default;
+  // Figures are worked out on an A8 surface. cairo shows glyphs on one about
+  // four times slower than on an ARGB32 surface (the one a line is painted on
+  // in place): a line's coverage is worked out there, as the alpha of black.
+  enum class Surface : uint8_t { kCoverage, kColour };
+
+  explicit StampScratch(Surface kind = Surface::kCoverage) : kind_(kind) {}
   StampScratch(const StampScratch&) = delete;
   StampScratch& operator=(const StampScratch&) = delete;
   ~StampScratch();
 
-  // Its surface holds at most this (a region of 1024 x 192 pixels).
+  // Its surface holds at most this (a region of 1024 x 192 pixels; of
+  // 256 x 192 on a colour surface).
   static constexpr size_t kMostBytes = size_t{192} << 10;
 
   // A cleared context, figure style, black, whose user space puts (x0, y0) at
@@ -109,6 +115,9 @@ class StampScratch {
   StampMask End();
 
  private:
+  int BytesPerPixel() const { return kind_ == Surface::kColour ? 4 : 1; }
+
+  Surface kind_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;  // the region
