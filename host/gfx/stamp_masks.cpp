@@ -210,41 +210,46 @@ struct MaskRows {
 };
 
 // What the wider paths leave of a row (its last pixels), one at a time.
-void PaintTail(uint32_t* d, const unsigned char* m, int shift, int from, int right, uint32_t src) {
-  for (int px = from; px < right; ++px)
-    if (m[px - shift] != 0) d[px] = Over(src, m[px - shift], d[px]);
+void PaintTail(uint32_t* d, const unsigned char* m, int from, int to, uint32_t src) {
+  for (int px = from; px < to; ++px)
+    if (m[px] != 0) d[px] = Over(src, m[px], d[px]);
+}
+
+// Over for eight pixels at d with coverage cover[0..7], not all zero: the
+// widest the machine paints at once.
+using PaintEight = void (*)(uint32_t* d, const unsigned char* cover, uint32_t src);
+
+void PaintRows(const MaskRows& r, uint32_t src, PaintEight paintEight) {
+  for (int py = r.top; py < r.bottom; ++py) {
+    // Both from the row's first surface column.
+    uint32_t* d = reinterpret_cast<uint32_t*>(r.data + static_cast<ptrdiff_t>(py) * r.stride) + r.left;
+    const unsigned char* m = r.coverage + static_cast<ptrdiff_t>(py - r.maskTop) * r.coverageStride + (r.left - r.shift);
+    const int count = r.right - r.left;
+    int px = 0;
+    for (; px + 8 <= count; px += 8) {
+      // An outline's mask is mostly empty inside: eight pixels skipped at once.
+      uint64_t eight = 0;
+      std::memcpy(&eight, m + px, 8);
+      if (eight != 0) paintEight(d + px, m + px, src);
+    }
+    PaintTail(d, m, px, count, src);
+  }
 }
 
 #if defined(__SSE2__)
-void PaintRows(const MaskRows& r, uint32_t src) {
+void PaintEightSse2(uint32_t* d, const unsigned char* cover, uint32_t src) {
   const __m128i src16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), _mm_setzero_si128());
-  for (int py = r.top; py < r.bottom; ++py) {
-    auto* d = reinterpret_cast<uint32_t*>(r.data + static_cast<ptrdiff_t>(py) * r.stride);
-    const unsigned char* m = r.coverage + static_cast<ptrdiff_t>(py - r.maskTop) * r.coverageStride;
-    int px = r.left;
-    for (; px + 8 <= r.right; px += 8) {
-      // An outline's mask is mostly empty inside: eight pixels skipped at once.
-      uint64_t eight = 0;
-      std::memcpy(&eight, m + (px - r.shift), 8);
-      if (eight == 0) continue;
-      OverFour(d + px, m + (px - r.shift), src16);
-      OverFour(d + px + 4, m + (px - r.shift) + 4, src16);
-    }
-    for (; px + 4 <= r.right; px += 4) OverFour(d + px, m + (px - r.shift), src16);
-    PaintTail(d, m, r.shift, px, r.right, src);
-  }
-}
-#else
-void PaintRows(const MaskRows& r, uint32_t src) {
-  for (int py = r.top; py < r.bottom; ++py) {
-    auto* d = reinterpret_cast<uint32_t*>(r.data + static_cast<ptrdiff_t>(py) * r.stride);
-    PaintTail(d, r.coverage + static_cast<ptrdiff_t>(py - r.maskTop) * r.coverageStride, r.shift, r.left, r.right, src);
-  }
+  OverFour(d, cover, src16);
+  OverFour(d + 4, cover + 4, src16);
 }
 #endif
 
+#if !defined(__SSE2__)
+void PaintEightOneByOne(uint32_t* d, const unsigned char* cover, uint32_t src) { PaintTail(d, cover, 0, 8, src); }
+#endif
+
 #if defined(__x86_64__) && defined(__GNUC__)
-#define GFX_HAS_AVX2_ROWS 1
+#define GFX_HAS_AVX2_EIGHT 1
 // The same arithmetic as OverLanes, on eight pixels at once where the machine
 // has AVX2 (the pixels come out the same to the bit).
 __attribute__((target("avx2"))) __m256i MultiplyLanes8(__m256i x, __m256i a) {
@@ -260,8 +265,8 @@ __attribute__((target("avx2"))) __m256i OverLanes8(__m256i src, __m256i cover, _
   return _mm256_adds_epu16(rest, s);
 }
 
-// Over for eight pixels at d, with coverage cover[0..7] (not all zero).
-__attribute__((target("avx2"))) void OverEight(uint32_t* d, const unsigned char* cover, __m256i src) {
+__attribute__((target("avx2"))) void PaintEightAvx2(uint32_t* d, const unsigned char* cover, uint32_t src) {
+  const __m256i src16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(src)), _mm256_setzero_si256());
   const __m128i zero = _mm_setzero_si128();
   const __m128i bytes = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover)), zero);
   const __m128i first = _mm_unpacklo_epi16(bytes, bytes), second = _mm_unpackhi_epi16(bytes, bytes);
@@ -270,31 +275,22 @@ __attribute__((target("avx2"))) void OverEight(uint32_t* d, const unsigned char*
   const __m256i highCover = _mm256_set_m128i(_mm_unpackhi_epi32(second, second), _mm_unpackhi_epi32(first, first));
   const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
   const __m256i zero8 = _mm256_setzero_si256();
-  const __m256i low = OverLanes8(src, lowCover, _mm256_unpacklo_epi8(pixels, zero8));
-  const __m256i high = OverLanes8(src, highCover, _mm256_unpackhi_epi8(pixels, zero8));
+  const __m256i low = OverLanes8(src16, lowCover, _mm256_unpacklo_epi8(pixels, zero8));
+  const __m256i high = OverLanes8(src16, highCover, _mm256_unpackhi_epi8(pixels, zero8));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(low, high));
 }
-
-__attribute__((target("avx2"))) void PaintRowsAvx2(const MaskRows& r, uint32_t src) {
-  const __m256i src16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(src)), _mm256_setzero_si256());
-  for (int py = r.top; py < r.bottom; ++py) {
-    auto* d = reinterpret_cast<uint32_t*>(r.data + static_cast<ptrdiff_t>(py) * r.stride);
-    const unsigned char* m = r.coverage + static_cast<ptrdiff_t>(py - r.maskTop) * r.coverageStride;
-    int px = r.left;
-    for (; px + 8 <= r.right; px += 8) {
-      uint64_t eight = 0;
-      std::memcpy(&eight, m + (px - r.shift), 8);
-      if (eight != 0) OverEight(d + px, m + (px - r.shift), src16);
-    }
-    PaintTail(d, m, r.shift, px, r.right, src);
-  }
-}
-
-bool MachineHasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
 #endif
+
+PaintEight MachinePaintEight() {
+#if defined(GFX_HAS_AVX2_EIGHT)
+  if (__builtin_cpu_supports("avx2")) return PaintEightAvx2;
+#endif
+#if defined(__SSE2__)
+  return PaintEightSse2;
+#else
+  return PaintEightOneByOne;
+#endif
+}
 
 }  // namespace
 
@@ -317,15 +313,8 @@ void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uin
                       right,
                       top,
                       bottom};
-#if defined(GFX_HAS_AVX2_ROWS)
-  if (MachineHasAvx2()) {
-    PaintRowsAvx2(rows, src);
-  } else {
-    PaintRows(rows, src);
-  }
-#else
-  PaintRows(rows, src);
-#endif
+  static const PaintEight paintEight = MachinePaintEight();
+  PaintRows(rows, src, paintEight);
   cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
 }
 
