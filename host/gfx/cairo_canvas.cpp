@@ -537,8 +537,9 @@ void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, cons
   if (!SelectFont(font)) return;
   cairo_font_extents_t fe;
   cairo_font_extents(cr_, &fe);
-  const TextBlock block = LayoutText(text, at, rect, opts, {fe.ascent, fe.descent},
-                                     [&](std::string_view line) { return LineAdvance(line); });
+  LayoutText(text, at, rect, opts, {fe.ascent, fe.descent}, [this](std::string_view line) { return LineAdvance(line); },
+             &block_);
+  const TextBlock& block = block_;
   cairo_new_path(cr_);
   // Glyphs may reach past their line's box by about an em (accents, overhangs).
   double x1 = at.x, y1 = at.y, x2 = at.x, y2 = at.y;

@@ -10,6 +10,7 @@
 #include "host/gfx/figure_stamps.h"
 #include "host/gfx/glyph_cache.h"
 #include "host/gfx/image.h"
+#include "host/gfx/text_layout.h"
 #include "host/gfx/text_stamps.h"
 
 typedef struct _cairo cairo_t;
@@ -102,6 +103,7 @@ class CairoCanvas : public Canvas {
   double selectedEm_ = 0;
   GlyphCache glyphs_;
   std::vector<PlacedGlyph> placed_;  // reused for every line
+  TextBlock block_;                  // reused for every text
   bool stamped_ = false;  // this frame asked for stamps
   FigureStamps figures_;
   TextStamps texts_;

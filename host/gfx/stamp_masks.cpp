@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "host/gfx/cairo_figures.h"
 
@@ -39,20 +42,11 @@ void StampMasks::Drop() {
   bytes_ = 0;
 }
 
-const Stamp* StampMasks::Find(const std::string& key, const std::function<std::optional<Stamp>()>& make) {
-  auto it = kept_.find(key);
-  if (it != kept_.end()) {
-    allowance_ += kMakesPerCopy;
-    return &it->second;
-  }
-  if (allowance_ < 1) return nullptr;
-  allowance_ -= 1;
-  std::optional<Stamp> stamp = make();
-  if (!stamp) return nullptr;
-  const size_t bytes = EntryBytes(key, *stamp);
+const Stamp* StampMasks::Keep(const std::string& key, Stamp&& stamp) {
+  const size_t bytes = EntryBytes(key, stamp);
   if (bytes_ + bytes > kMostKeptBytes) Drop();
   bytes_ += bytes;
-  return &kept_.emplace(key, std::move(*stamp)).first->second;
+  return &kept_.emplace(key, std::move(stamp)).first->second;
 }
 
 StampScratch::~StampScratch() {
@@ -67,19 +61,24 @@ cairo_t* StampScratch::Begin(int x0, int y0, int w, int h) {
   if (w_ > width || h_ > height) {
     // Grown in steps, so a run of a little larger ones does not make one each.
     const int newWidth = std::max(width, (w_ + 63) / 64 * 64), newHeight = std::max(height, (h_ + 63) / 64 * 64);
-    if (static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight) > kMostBytes) return nullptr;
+    if (static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight) * static_cast<size_t>(BytesPerPixel()) >
+        kMostBytes)
+      return nullptr;
     if (cr_ != nullptr) cairo_destroy(cr_);
     if (surface_ != nullptr) cairo_surface_destroy(surface_);
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, newWidth, newHeight);
+    surface_ = cairo_image_surface_create(kind_ == Surface::kColour ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_A8, newWidth,
+                                          newHeight);
     cr_ = cairo_create(surface_);
     SetFigureStyle(cr_);
   }
   if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) return nullptr;
-  // The whole surface: a figure may reach past its region.
+  // Only the region is read back (End): a figure reaching past it leaves
+  // pixels there that no later mask reads before clearing its own region.
   cairo_surface_flush(surface_);
-  std::memset(cairo_image_surface_get_data(surface_), 0,
-              static_cast<size_t>(cairo_image_surface_get_stride(surface_)) *
-                  static_cast<size_t>(cairo_image_surface_get_height(surface_)));
+  unsigned char* data = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  for (int y = 0; y < h_; ++y)
+    std::memset(data + static_cast<ptrdiff_t>(y) * stride, 0, static_cast<size_t>(w_) * BytesPerPixel());
   cairo_surface_mark_dirty(surface_);
   cairo_new_path(cr_);
   cairo_identity_matrix(cr_);
@@ -92,10 +91,18 @@ StampMask StampScratch::End() {
   cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
+  // The coverage of pixel (x, y): its byte, or the alpha of black painted.
+  auto cover = [&](int x, int y) -> unsigned char {
+    const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
+    if (kind_ == Surface::kCoverage) return row[x];
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * 4, 4);
+    return static_cast<unsigned char>(pixel >> 24);
+  };
   int l = w_, r = -1, t = h_, b = -1;
   for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_; ++x) {
-      if (data[static_cast<ptrdiff_t>(y) * stride + x] == 0) continue;
+      if (cover(x, y) == 0) continue;
       l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
     }
   StampMask mask;
@@ -103,9 +110,14 @@ StampMask StampScratch::End() {
   mask.width = r - l + 1, mask.height = b - t + 1;
   mask.x = x0_ + l, mask.y = y0_ + t;
   mask.coverage.resize(static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height));
-  for (int y = 0; y < mask.height; ++y)
-    std::memcpy(mask.coverage.data() + static_cast<ptrdiff_t>(y) * mask.width,
-                data + static_cast<ptrdiff_t>(y + t) * stride + l, static_cast<size_t>(mask.width));
+  for (int y = 0; y < mask.height; ++y) {
+    unsigned char* into = mask.coverage.data() + static_cast<ptrdiff_t>(y) * mask.width;
+    if (kind_ == Surface::kCoverage) {
+      std::memcpy(into, data + static_cast<ptrdiff_t>(y + t) * stride + l, static_cast<size_t>(mask.width));
+      continue;
+    }
+    for (int x = 0; x < mask.width; ++x) into[x] = cover(x + l, y + t);
+  }
   return mask;
 }
 
@@ -183,6 +195,105 @@ uint32_t PremultipliedPixel(Argb colour) {
   return pixel;
 }
 
+namespace {
+
+// The mask's rows [top, bottom) painted over the surface's pixels [left, right)
+// of each; shift takes a surface column to its mask column.
+struct MaskRows {
+  unsigned char* data;
+  int stride;
+  const unsigned char* coverage;
+  int coverageStride;
+  int maskTop;  // the surface row of the mask's first
+  int shift;
+  int left, right, top, bottom;
+};
+
+// What the wider paths leave of a row (its last pixels), one at a time.
+void PaintTail(uint32_t* d, const unsigned char* m, int from, int to, uint32_t src) {
+  for (int px = from; px < to; ++px)
+    if (m[px] != 0) d[px] = Over(src, m[px], d[px]);
+}
+
+// Over for eight pixels at d with coverage cover[0..7], not all zero: the
+// widest the machine paints at once.
+using PaintEight = void (*)(uint32_t* d, const unsigned char* cover, uint32_t src);
+
+void PaintRows(const MaskRows& r, uint32_t src, PaintEight paintEight) {
+  for (int py = r.top; py < r.bottom; ++py) {
+    // Both from the row's first surface column.
+    uint32_t* d = reinterpret_cast<uint32_t*>(r.data + static_cast<ptrdiff_t>(py) * r.stride) + r.left;
+    const unsigned char* m = r.coverage + static_cast<ptrdiff_t>(py - r.maskTop) * r.coverageStride + (r.left - r.shift);
+    const int count = r.right - r.left;
+    int px = 0;
+    for (; px + 8 <= count; px += 8) {
+      // An outline's mask is mostly empty inside: eight pixels skipped at once.
+      uint64_t eight = 0;
+      std::memcpy(&eight, m + px, 8);
+      if (eight != 0) paintEight(d + px, m + px, src);
+    }
+    PaintTail(d, m, px, count, src);
+  }
+}
+
+#if defined(__SSE2__)
+void PaintEightSse2(uint32_t* d, const unsigned char* cover, uint32_t src) {
+  const __m128i src16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), _mm_setzero_si128());
+  OverFour(d, cover, src16);
+  OverFour(d + 4, cover + 4, src16);
+}
+#endif
+
+#if !defined(__SSE2__)
+void PaintEightOneByOne(uint32_t* d, const unsigned char* cover, uint32_t src) { PaintTail(d, cover, 0, 8, src); }
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define GFX_HAS_AVX2_EIGHT 1
+// The same arithmetic as OverLanes, on eight pixels at once where the machine
+// has AVX2 (the pixels come out the same to the bit).
+__attribute__((target("avx2"))) __m256i MultiplyLanes8(__m256i x, __m256i a) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_set1_epi16(0x80)),
+                            _mm256_set1_epi16(0x101));
+}
+
+__attribute__((target("avx2"))) __m256i OverLanes8(__m256i src, __m256i cover, __m256i d) {
+  const __m256i s = MultiplyLanes8(src, cover);
+  const __m256i alpha =
+      _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  const __m256i rest = MultiplyLanes8(d, _mm256_xor_si256(alpha, _mm256_set1_epi16(0xFF)));
+  return _mm256_adds_epu16(rest, s);
+}
+
+__attribute__((target("avx2"))) void PaintEightAvx2(uint32_t* d, const unsigned char* cover, uint32_t src) {
+  const __m256i src16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(src)), _mm256_setzero_si256());
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bytes = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover)), zero);
+  const __m128i first = _mm_unpacklo_epi16(bytes, bytes), second = _mm_unpackhi_epi16(bytes, bytes);
+  // Unpacking works within each 128-bit half: pixels 0 1 | 4 5 come out low, 2 3 | 6 7 high.
+  const __m256i lowCover = _mm256_set_m128i(_mm_unpacklo_epi32(second, second), _mm_unpacklo_epi32(first, first));
+  const __m256i highCover = _mm256_set_m128i(_mm_unpackhi_epi32(second, second), _mm_unpackhi_epi32(first, first));
+  const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+  const __m256i zero8 = _mm256_setzero_si256();
+  const __m256i low = OverLanes8(src16, lowCover, _mm256_unpacklo_epi8(pixels, zero8));
+  const __m256i high = OverLanes8(src16, highCover, _mm256_unpackhi_epi8(pixels, zero8));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(low, high));
+}
+#endif
+
+PaintEight MachinePaintEight() {
+#if defined(GFX_HAS_AVX2_EIGHT)
+  if (__builtin_cpu_supports("avx2")) return PaintEightAvx2;
+#endif
+#if defined(__SSE2__)
+  return PaintEightSse2;
+#else
+  return PaintEightOneByOne;
+#endif
+}
+
+}  // namespace
+
 void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uint32_t src) {
   if (mask.coverage.empty() || src == 0) return;
   const int left = std::max(0, x + mask.x), top = std::max(0, y + mask.y);
@@ -190,34 +301,20 @@ void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uin
   const int bottom = std::min(cairo_image_surface_get_height(target), y + mask.y + mask.height);
   if (left >= right || top >= bottom) return;
   cairo_surface_flush(target);
-  unsigned char* data = cairo_image_surface_get_data(target);
-  const int stride = cairo_image_surface_get_stride(target);
-  const unsigned char* coverage = mask.coverage.data();
-  const int coverageStride = mask.width;
   // The colour through the coverage, over what is there, as cairo paints a
   // figure or glyph in place (pixman's OVER of a solid colour through an A8 mask).
-#if defined(__SSE2__)
-  const __m128i src16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), _mm_setzero_si128());
-#endif
-  for (int py = top; py < bottom; ++py) {
-    auto* d = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(py) * stride);
-    const unsigned char* m = coverage + static_cast<ptrdiff_t>(py - y - mask.y) * coverageStride;
-    const int shift = x + mask.x;  // from a surface column to its mask column
-    int px = left;
-#if defined(__SSE2__)
-    for (; px + 8 <= right; px += 8) {
-      // An outline's mask is mostly empty inside: eight pixels skipped at once.
-      uint64_t eight = 0;
-      std::memcpy(&eight, m + (px - shift), 8);
-      if (eight == 0) continue;
-      OverFour(d + px, m + (px - shift), src16);
-      OverFour(d + px + 4, m + (px - shift) + 4, src16);
-    }
-    for (; px + 4 <= right; px += 4) OverFour(d + px, m + (px - shift), src16);
-#endif
-    for (; px < right; ++px)
-      if (m[px - shift] != 0) d[px] = Over(src, m[px - shift], d[px]);
-  }
+  const MaskRows rows{cairo_image_surface_get_data(target),
+                      cairo_image_surface_get_stride(target),
+                      mask.coverage.data(),
+                      mask.width,
+                      y + mask.y,
+                      x + mask.x,
+                      left,
+                      right,
+                      top,
+                      bottom};
+  static const PaintEight paintEight = MachinePaintEight();
+  PaintRows(rows, src, paintEight);
   cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
 }
 

@@ -7,8 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,7 +50,21 @@ class StampMasks {
   // The stamp kept for key, made by make the first time the key is met while
   // the frame may still make stamps; null when it may not or make makes none
   // (the figure is then painted in place).
-  const Stamp* Find(const std::string& key, const std::function<std::optional<Stamp>()>& make);
+  // make is called in place (a template, not a std::function: a look-up makes
+  // no heap allocation of its own).
+  template <typename Make>
+  const Stamp* Find(const std::string& key, const Make& make) {
+    auto it = kept_.find(key);
+    if (it != kept_.end()) {
+      allowance_ += kMakesPerCopy;
+      return &it->second;
+    }
+    if (allowance_ < 1) return nullptr;
+    allowance_ -= 1;
+    std::optional<Stamp> stamp = make();
+    if (!stamp) return nullptr;
+    return Keep(key, std::move(*stamp));
+  }
   // A new frame: making a stamp costs about what painting the figure in place
   // twice does, copying one a third of it. A frame makes stamps only as far as
   // those it copies have saved, and a few more, so that no frame costs more
@@ -62,6 +76,7 @@ class StampMasks {
 
  private:
   static size_t EntryBytes(const std::string& key, const Stamp& stamp);
+  const Stamp* Keep(const std::string& key, Stamp&& stamp);
   void Drop();
 
   // In stamps made: each frame may make a few whatever it copies (its cost is
@@ -73,16 +88,22 @@ class StampMasks {
   double allowance_ = kFreeMakes;
 };
 
-// One A8 surface and context that masks are worked out on, kept: making a
+// One surface and context that masks are worked out on, kept: making a
 // surface and a context for every mask costs more than painting the figure.
 class StampScratch {
  public:
-  StampScratch() = default;
+  // Figures are worked out on an A8 surface. cairo shows glyphs on one about
+  // four times slower than on an ARGB32 surface (the one a line is painted on
+  // in place): a line's coverage is worked out there, as the alpha of black.
+  enum class Surface : uint8_t { kCoverage, kColour };
+
+  explicit StampScratch(Surface kind = Surface::kCoverage) : kind_(kind) {}
   StampScratch(const StampScratch&) = delete;
   StampScratch& operator=(const StampScratch&) = delete;
   ~StampScratch();
 
-  // Its surface holds at most this (a region of 1024 x 192 pixels).
+  // Its surface holds at most this (a region of 1024 x 192 pixels; of
+  // 256 x 192 on a colour surface).
   static constexpr size_t kMostBytes = size_t{192} << 10;
 
   // A cleared context, figure style, black, whose user space puts (x0, y0) at
@@ -94,6 +115,9 @@ class StampScratch {
   StampMask End();
 
  private:
+  int BytesPerPixel() const { return kind_ == Surface::kColour ? 4 : 1; }
+
+  Surface kind_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;  // the region

@@ -21,9 +21,16 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 TextBlock LayoutText(std::string_view text, Point at, const Rect* rect, const TextOptions& opts,
                      const FontMetrics& metrics, const std::function<double(std::string_view)>& widthOf) {
   TextBlock block;
-  const std::vector<std::string_view> lines = SplitLines(text);
+  LayoutText(text, at, rect, opts, metrics, widthOf, &block);
+  return block;
+}
+
+void LayoutText(std::string_view text, Point at, const Rect* rect, const TextOptions& opts,
+                const FontMetrics& metrics, const std::function<double(std::string_view)>& widthOf, TextBlock* block) {
+  block->lines.clear();
+  const size_t lineCount = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
   const double lineH = metrics.LineHeight();
-  const double blockH = lineH * static_cast<double>(lines.size());
+  const double blockH = lineH * static_cast<double>(lineCount);
 
   double ax = at.x;
   double top = at.y;
@@ -45,16 +52,19 @@ TextBlock LayoutText(std::string_view text, Point at, const Rect* rect, const Te
   }
 
   double minX = 0, maxX = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const double w = widthOf(lines[i]);
+  size_t start = 0;
+  for (size_t i = 0; i < lineCount; ++i) {
+    const size_t nl = text.find('\n', start);
+    const std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    start = nl + 1;
+    const double w = widthOf(line);
     const double x = opts.h == HAlign::kLeft ? ax : opts.h == HAlign::kRight ? ax - w : ax - w / 2;
     const double y = top + lineH * static_cast<double>(i);
-    block.lines.push_back({lines[i], {x, y + metrics.ascent}, {x, y, w, lineH}});
+    block->lines.push_back({line, {x, y + metrics.ascent}, {x, y, w, lineH}});
     minX = i == 0 ? x : std::min(minX, x);
     maxX = i == 0 ? x + w : std::max(maxX, x + w);
   }
-  block.box = {minX, top, maxX - minX, blockH};
-  return block;
+  block->box = {minX, top, maxX - minX, blockH};
 }
 
 }  // namespace gfx

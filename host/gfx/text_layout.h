@@ -31,5 +31,9 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // at is the anchor (rect == nullptr) or ignored in favour of rect.
 TextBlock LayoutText(std::string_view text, Point at, const Rect* rect, const TextOptions& opts,
                      const FontMetrics& metrics, const std::function<double(std::string_view)>& widthOf);
+// The same into *block, whose line list is reused: a canvas that lays out
+// hundreds of texts a frame then allocates nothing for them.
+void LayoutText(std::string_view text, Point at, const Rect* rect, const TextOptions& opts,
+                const FontMetrics& metrics, const std::function<double(std::string_view)>& widthOf, TextBlock* block);
 
 }  // namespace gfx

@@ -38,7 +38,7 @@ class TextStamps {
 
  private:
   StampMasks masks_;
-  StampScratch scratch_;              // masks are worked out on
+  StampScratch scratch_{StampScratch::Surface::kColour};  // masks are worked out on
   std::string key_;                   // reused for every look-up
   std::vector<PlacedGlyph> placed_;   // the glyphs from the first one's whole pixel
 };

@@ -21,26 +21,35 @@ int FirstInLatitudeBand(const float* latitudes, int count, float key, double tol
   return first;
 }
 
+namespace {
+
+// A symbol's outline given in design units from its place p, drawn closed or
+// open. Hundreds are drawn a frame: the points stay on the stack.
+template <size_t N>
+void DrawOutline(gfx::Canvas& canvas, double s, gfx::Point p, const gfx::Pen& pen, const gfx::Point (&design)[N],
+                 bool closed) {
+  gfx::Point pts[N];
+  for (size_t i = 0; i < N; ++i) pts[i] = {p.x + design[i].x * s, p.y + design[i].y * s};
+  if (closed) canvas.DrawPolygon(pen, pts);
+  else canvas.Polyline(pen, pts);
+}
+
+}  // namespace
+
 void DrawNavaidSymbol(EhsiModule& m, gfx::Canvas& canvas, gfx::Point p, int kind, const gfx::Pen& pen) {
   const double s = m.layout.s;
-  auto outline = [&](std::initializer_list<gfx::Point> design, bool closed) {
-    std::vector<gfx::Point> pts;
-    pts.reserve(design.size());
-    for (const gfx::Point& d : design) pts.push_back({p.x + d.x * s, p.y + d.y * s});
-    if (closed) canvas.DrawPolygon(pen, pts);
-    else canvas.Polyline(pen, pts);
-  };
   if (kind == NAVAID_KIND_VOR) {
-    outline({{-3, -5}, {3, -5}, {6, 0}, {3, 5}, {-3, 5}, {-6, 0}}, true);
+    DrawOutline(canvas, s, p, pen, {{-3, -5}, {3, -5}, {6, 0}, {3, 5}, {-3, 5}, {-6, 0}}, true);
     return;
   }
-  outline({{-2, -4}, {2, -4}, {6, -7}, {9, -3}, {5, 0}, {2.5, 4}, {2.5, 9}, {-2.5, 9}, {-2.5, 4}, {-5, 0}, {-9, -3},
-           {-6, -7}, {-2, -4}},
-          true);
+  DrawOutline(canvas, s, p, pen,
+              {{-2, -4}, {2, -4}, {6, -7}, {9, -3}, {5, 0}, {2.5, 4}, {2.5, 9}, {-2.5, 9}, {-2.5, 4}, {-5, 0}, {-9, -3},
+               {-6, -7}, {-2, -4}},
+              true);
   if (kind == NAVAID_KIND_VOR_DME) {
-    outline({{2, -4}, {5, 0}}, false);
-    outline({{2.5, 4}, {-2.5, 4}}, false);
-    outline({{-5, 0}, {-2, -4}}, false);
+    DrawOutline(canvas, s, p, pen, {{2, -4}, {5, 0}}, false);
+    DrawOutline(canvas, s, p, pen, {{2.5, 4}, {-2.5, 4}}, false);
+    DrawOutline(canvas, s, p, pen, {{-5, 0}, {-2, -4}}, false);
   }
 }
 
@@ -88,12 +97,9 @@ class SymbolDrawer {
     const double s = m_.layout.s;
     c_.DrawText(ident, {p.x + 6 * s, p.y + 4 * s}, m_.paint.smallFont, brush.argb, kTopLeft);
   }
-  void Outline(gfx::Point p, const gfx::Pen& pen, std::initializer_list<gfx::Point> design, bool closed) {
-    const double s = m_.layout.s;
-    std::vector<gfx::Point> pts;
-    for (const gfx::Point& d : design) pts.push_back({p.x + d.x * s, p.y + d.y * s});
-    if (closed) c_.DrawPolygon(pen, pts);
-    else c_.Polyline(pen, pts);
+  template <size_t N>
+  void Outline(gfx::Point p, const gfx::Pen& pen, const gfx::Point (&design)[N], bool closed) {
+    DrawOutline(c_, m_.layout.s, p, pen, design, closed);
   }
   void Navaid(gfx::Point p, int kind, const gfx::Pen& pen) { DrawNavaidSymbol(m_, c_, p, kind, pen); }
   void Circle(gfx::Point p, const gfx::Pen& pen) {
