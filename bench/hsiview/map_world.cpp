@@ -124,7 +124,7 @@ MapWorld::MapWorld(int rangeIndex) {
   EhsiFrameInputs& in = m.in;
   in.effectiveMode = EFIS_MODE_MAP;
   in.range = 10.0 * std::ldexp(1.0, rangeIndex);
-  in.latTolerance = in.range / 60.0;
+  in.latTolerance = MapLatitudeWindowDeg(in.range);
   in.mapOptions = 15;
   in.tfcSwitch = 1;
   in.frameLat = kMapLat;

@@ -49,7 +49,7 @@ struct EhsiFrameInputs {
   double frameLat = 0, frameLon = 0;  // the map position
   int32_t efisMode = 0;
   double range = 10;                  // nm
-  double latTolerance = 10.0 / 60.0;  // degrees
+  double latTolerance = 10.0 / 60.0;  // degrees: MapLatitudeWindowDeg(range)
   int32_t mapOptions = 0;
   int32_t tfcSwitch = 0;
   int32_t displayPower = 0;
@@ -76,3 +76,7 @@ struct EhsiFrameInputs {
   double magneticHeading = 0, trueHeading = 0, trueAirspeed = 0;
   double windSpeed = 0, windDirection = 0, groundSpeed = 0, track = 0;
 };
+
+// The latitude window of the map's symbol search: the range in degrees of
+// latitude (60 nm to a degree).
+inline double MapLatitudeWindowDeg(double rangeNm) { return rangeNm / 60.0; }

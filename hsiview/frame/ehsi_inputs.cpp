@@ -96,7 +96,7 @@ void GatherEhsiInputs(EhsiModule& m) {
   in.efisMode = efis.mode;
   const int32_t rangeIndex = efis.rangeIndex < 0 ? 0 : (efis.rangeIndex > 10 ? 10 : efis.rangeIndex);
   in.range = 10.0 * std::ldexp(1.0, rangeIndex);
-  in.latTolerance = in.range / 60.0;
+  in.latTolerance = MapLatitudeWindowDeg(in.range);
   in.mapOptions = efis.mapOptions;
   in.tfcSwitch = efis.tfcSwitch;
   in.displayPower = m.electrical ? (fo ? m.electrical->displayPowerFo : m.electrical->displayPowerCapt) : 0;

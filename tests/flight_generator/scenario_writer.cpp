@@ -63,6 +63,19 @@ class Script {
 
 void WaitForNoMessage(Script& s) { s.Line("advance until FmcStateRecord.messageShown == 0 within 1min"); }
 
+// The event's delay, then no message on the scratchpad: the crew types into a
+// clear scratchpad.
+void AfterDelayWithNoMessage(Script& s, const CrewEvent& e) {
+  s.Linef("advance %ds", e.delaySeconds);
+  WaitForNoMessage(s);
+}
+
+// VNAV page 1, in the cruise.
+void OpenVnavCruise(Script& s) {
+  s.Line("press KEYPAD VNAV");
+  s.Line("expect cdu 0 \"CRZ\"");
+}
+
 // The fix picked up from its LEGS line (a procedure's fix is in no database a
 // typed name would be found in), then put on leg 1.
 void DirectTo(Script& s, const std::string& fix) {
@@ -108,8 +121,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
     case EventKind::kHoldPposCruise:
     case EventKind::kHoldPposDescent:
       if (e.kind == EventKind::kHoldPposDescent) s.Line("advance until FmcStateRecord.vnavPhase == 3 within 60min");
-      s.Linef("advance %ds", e.delaySeconds);
-      WaitForNoMessage(s);
+      AfterDelayWithNoMessage(s, e);
       s.Line("press KEYPAD HOLD");
       s.Line("expect cdu 12 \"PPOS >\"");
       s.Line("press KEYPAD 6R");
@@ -140,8 +152,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       // not a sequencing, to the checker).
       s.Line("advance until FmcStateRecord.vnavPhase == 3 within 60min");
       s.Linef("advance until RTE1.legCount <= %d within 60min", static_cast<int>(r.legs.size()) - e.leg);
-      s.Linef("advance %ds", e.delaySeconds);
-      WaitForNoMessage(s);
+      AfterDelayWithNoMessage(s, e);
       s.Line("press KEYPAD LEGS");
       s.Line("press KEYPAD 2L");
       s.Line("press KEYPAD 1L");
@@ -149,8 +160,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Line("expect field Scratchpad \"\"");
       break;
     case EventKind::kOffset: {
-      s.Linef("advance %ds", e.delaySeconds);
-      WaitForNoMessage(s);
+      AfterDelayWithNoMessage(s, e);
       s.Line("press KEYPAD RTE");
       char offset[16];
       std::snprintf(offset, sizeof offset, "%c%02d", e.value < 0 ? 'L' : 'R', std::abs(e.value));
@@ -166,8 +176,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       break;
     }
     case EventKind::kNewCruiseLevel:
-      s.Linef("advance %ds", e.delaySeconds);
-      WaitForNoMessage(s);
+      AfterDelayWithNoMessage(s, e);
       s.Linef("mcp altitude %d", e.value);
       s.Line("press KEYPAD VNAV");
       s.Line("expect cdu 0 \"CRZ\"");
@@ -176,8 +185,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Linef("expect field PerfRecord.cruiseAltitude == %d", e.value);
       break;
     case EventKind::kLegsSpeedCruise:
-      s.Linef("advance %ds", e.delaySeconds);
-      WaitForNoMessage(s);
+      AfterDelayWithNoMessage(s, e);
       s.Line("press KEYPAD LEGS");
       s.Line("press KEYPAD " + KeysOf(std::to_string(e.value) + "/"));
       s.Line("press-leg KEYPAD RTE1 " + fix + " R");
@@ -187,10 +195,8 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Line("flight-record constraints");
       break;
     case EventKind::kVnavSpeed:
-      s.Linef("advance %ds", e.delaySeconds);
-      WaitForNoMessage(s);
-      s.Line("press KEYPAD VNAV");
-      s.Line("expect cdu 0 \"CRZ\"");
+      AfterDelayWithNoMessage(s, e);
+      OpenVnavCruise(s);
       s.Line("press KEYPAD " + KeysOf(std::to_string(e.value)) + " 2L");
       s.Line("press KEYPAD EXEC");
       s.Line("expect field Scratchpad \"\"");
