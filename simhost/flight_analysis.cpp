@@ -9,6 +9,8 @@
 
 namespace sim {
 namespace {
+// Gone this much farther from a point than at its nearest, the aircraft has passed it.
+constexpr double kPassOverNm = 1.0;
 
 constexpr double kEarthRadiusNm = 3440.065;
 constexpr double kDegToRad = geo::RadiansPerDegree();
@@ -176,6 +178,39 @@ double AlongNearest(const FlightRecording& r, double lat, double lon, size_t fro
     }
   }
   return along;
+}
+
+double AlongNearestPassTo(const FlightRecording& r, double lat, double lon, size_t fromFrame, double nearAlongNm) {
+  // A pass by the point: within the sequencing reach, over once the aircraft
+  // is a mile farther than at its nearest; the next begins only after it has
+  // left the reach. Of the passes, the one whose nearest frame lies closest
+  // along the track to nearAlongNm.
+  std::optional<double> chosen;
+  double passBest = std::numeric_limits<double>::infinity(), passAlong = 0.0;
+  bool away = false;  // a pass is over and the aircraft has not yet left the reach
+  const auto close = [&] {
+    if (passBest <= kSequencingReachNm &&
+        (!chosen || std::fabs(passAlong - nearAlongNm) < std::fabs(*chosen - nearAlongNm)))
+      chosen = passAlong;
+    passBest = std::numeric_limits<double>::infinity();
+  };
+  for (size_t i = fromFrame; i < r.samples.size(); ++i) {
+    const FlightSample& s = r.samples[i];
+    const double d = GreatCircleNm(s.lat, s.lon, lat, lon);
+    if (away) {
+      away = d <= kSequencingReachNm;
+      continue;
+    }
+    if (d < passBest) {
+      passBest = d;
+      passAlong = s.alongNm;
+    } else if (passBest <= kSequencingReachNm && d > passBest + kPassOverNm) {
+      close();
+      away = true;
+    }
+  }
+  close();
+  return chosen ? *chosen : AlongNearest(r, lat, lon, fromFrame);
 }
 
 bool LeftByDirectTo(const FlightRecording& r, size_t i) {

@@ -85,6 +85,11 @@ std::optional<size_t> FindLeg(const FlightRecording& r, const std::string& name)
 
 // The along-track distance of the frame nearest a point (from fromFrame on).
 double AlongNearest(const FlightRecording& r, double lat, double lon, size_t fromFrame = 0);
+// The same on the pass by the point nearest along the track to nearAlongNm: a
+// track that passes a point more than once (a hold flown beside it, a hold
+// before it that brings the aircraft back over it) is measured on the pass
+// that matters, the one by the place compared with it.
+double AlongNearestPassTo(const FlightRecording& r, double lat, double lon, size_t fromFrame, double nearAlongNm);
 
 // Whether leg 1 gave way at frame i (the first frame of a new leg 1) by a
 // direct-to rather than by sequencing: the new leg 1 was not leg 2, or it was

@@ -126,7 +126,7 @@ FlightVerdict CheckTdWithin(const FlightRecording& r, double nm) {
   const FlightSample& p = r.samples[*m.tdPublished];
   const FlightSample& f = r.samples[*m.tdFlown];
   // Along the path flown: a T/D in a turn lies off the track that cuts the turn.
-  const double d = std::fabs(f.alongNm - AlongNearest(r, p.tdLat, p.tdLon, *m.tdPublished));
+  const double d = std::fabs(f.alongNm - AlongNearestPassTo(r, p.tdLat, p.tdLon, *m.tdPublished, f.alongNm));
   return {d <= nm, Format("T/D flown at %s is %.2f nm along the path from the T/D published at %s (%s), expected "
                           "within %.2f nm",
                           At(r, *m.tdFlown).c_str(), d, TimeText(p.timeMs).c_str(),

@@ -82,6 +82,14 @@ std::string Where(const FlightSample& s) {
                 s.alongNm, s.altitudeFt);
 }
 
+// Where along the track a published T/C or T/D lies: on the pass by it
+// nearest the one flown, when there is one.
+double AlongOfPrediction(const FlightRecording& r, double lat, double lon, size_t published,
+                         std::optional<size_t> flown) {
+  if (!flown) return AlongNearest(r, lat, lon, published);
+  return AlongNearestPassTo(r, lat, lon, published, r.samples[*flown].alongNm);
+}
+
 // "T/C predicted ..." and "T/C flown ..." with the distance between them.
 void MarkLines(const FlightRecording& r, const char* name, std::optional<size_t> published, bool td,
                std::optional<size_t> flown, std::vector<std::string>& lines) {
@@ -91,7 +99,7 @@ void MarkLines(const FlightRecording& r, const char* name, std::optional<size_t>
     lat = td ? p.tdLat : p.tocLat;
     lon = td ? p.tdLon : p.tocLon;
     lines.push_back(Format("%s predicted: %s, along %.2f nm (published at %s, %.2f nm ahead)", name,
-                           PositionText(*lat, *lon).c_str(), AlongNearest(r, *lat, *lon, *published),
+                           PositionText(*lat, *lon).c_str(), AlongOfPrediction(r, *lat, *lon, *published, flown),
                            TimeText(p.timeMs).c_str(), td ? p.todDistance : p.tocDistance));
   } else {
     lines.push_back(Format("%s predicted: none", name));
@@ -104,7 +112,7 @@ void MarkLines(const FlightRecording& r, const char* name, std::optional<size_t>
   std::string line = Format("%s flown %s", name, Where(f).c_str());
   if (lat) {
     line += Format("; %.2f nm from the prediction, along-track %+.2f nm", GreatCircleNm(*lat, *lon, f.lat, f.lon),
-                   f.alongNm - AlongNearest(r, *lat, *lon, *published));
+                   f.alongNm - AlongOfPrediction(r, *lat, *lon, *published, flown));
   }
   lines.push_back(line);
 }

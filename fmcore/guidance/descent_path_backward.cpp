@@ -6,6 +6,7 @@
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/guidance/leg_stretch.h"
 #include "fmcore/state/turn_cuts.h"
 
 namespace descent_path {
@@ -61,6 +62,14 @@ class BackwardPath {
   // Flies leg p (null once the legs ran out) up to its previous leg q over q0.
   void Leg(RouteLeg* p, const RouteLeg* q, double q0) {
     double left = q0;
+    // The stretch from q up to p is flown on q's course: its wind is p's
+    // forecast along that track, not along the course p runs on to its next leg.
+    RouteLeg into;
+    const RouteLeg* flown = p;
+    if (p != nullptr) {
+      into = StretchBetween(q, *p);
+      flown = &into;
+    }
     const double a = p != nullptr ? SpeedAt(p) : s_.Dts(w_);
     if (p != nullptr && IsRunwayLeg(*p)) {
       if (!HasSpeedConstraint(*p)) {
@@ -71,7 +80,7 @@ class BackwardPath {
     }
     // A deceleration carried over from the leg after p is flown first.
     if (carried_ > kMinStretchNm && !done_) {
-      const double g = finalLeft_ > 0.0 ? kFinalGradient : R(carriedSpeed_, p) * kDecelerationGradient;
+      const double g = finalLeft_ > 0.0 ? kFinalGradient : R(carriedSpeed_, flown) * kDecelerationGradient;
       const double len = std::min(carried_, left);
       if (len > 0.0) Up(len, g, carriedSpeed_);
       carried_ -= len;
@@ -81,7 +90,7 @@ class BackwardPath {
     // Slowing to p's own speed constraint ends at p.
     if (p != nullptr && HasSpeedConstraint(*p) && p->speed < a && !done_) {
       const bool onFinal = finalLeft_ > 0.0;
-      const double g = onFinal ? kFinalGradient : R(a, p) * kDecelerationGradient;
+      const double g = onFinal ? kFinalGradient : R(a, flown) * kDecelerationGradient;
       double d = s_.Dec(w_, a, p->speed, g) + kSpeedLawMarginNm;
       if (onFinal) d = std::min(d, finalLeft_);
       const double len = std::min(d, left);
@@ -90,17 +99,18 @@ class BackwardPath {
       if (onFinal) finalLeft_ = std::max(finalLeft_ - len, 0.0);
       Carry(d - len, p->speed);
     }
-    if (left > kMinStretchNm && !done_) Stretch(left, a, p, q);
+    if (left > kMinStretchNm && !done_) Stretch(left, a, flown, q);
   }
 
   // The rest of the leg at idle: restriction decelerations where the stretch
   // passes them, steps at the descent CAS up to the crossover and in the Mach
-  // stretch above it, and steps on the schedule.
-  void Stretch(double length, double a, const RouteLeg* p, const RouteLeg* q) {
+  // stretch above it, and steps on the schedule. `flown` is the leg as the
+  // stretch up to it is flown (its wind along the track from q).
+  void Stretch(double length, double a, const RouteLeg* flown, const RouteLeg* q) {
     // The altitude at q on the idle gradient, at most the top, chooses the
     // stretch's speed. The stretch itself runs the whole leg: the cut ends it
     // wherever the gradients met on the way take it there.
-    const double g0 = s_.G(w_, a) * R(a, p);
+    const double g0 = s_.G(w_, a) * R(a, flown);
     const double top = std::min(w_ + length * g0 * kFtPerNm, in_.top);
     double s = StretchSpeed(q, top);
     // A leg reckoned to end below a restriction may climb past it on the
@@ -114,13 +124,13 @@ class BackwardPath {
       Restriction* r = NextRestriction();
       if (r != nullptr && s > r->speed) {
         const double low = std::min(s, r->speed);
-        const double g = s_.G(w_, low) * R(low, p);
+        const double g = s_.G(w_, low) * R(low, flown);
         const double toIt = (r->altitude - w_) / (g * kFtPerNm);
         if (toIt <= left) {
           UpTo(r->altitude, toIt, g, low);
           left -= toIt;
           Use(r);
-          const double dg = R(r->speed, p) * kDecelerationGradient;
+          const double dg = R(r->speed, flown) * kDecelerationGradient;
           const double d = s_.Dec(r->altitude, s, r->speed, dg);
           const double len = std::min(d, left);
           if (len > 0.0 && !done_) Up(len, dg, r->speed);
@@ -135,7 +145,7 @@ class BackwardPath {
       }
       if (x > 0.0 && w_ < x && top > x) {
         const double cas = in_.descentCas;
-        const double g = s_.G(w_, cas) * R(cas, p);
+        const double g = s_.G(w_, cas) * R(cas, flown);
         const double to = std::min(w_ + kCasStepFt, x);
         const double len = (to - w_) / (g * kFtPerNm);
         if (len <= left) {
@@ -149,13 +159,13 @@ class BackwardPath {
       }
       if (x > 0.0 && w_ >= x && w_ < kMachStepCeilingFt) {
         const double len = std::min(kMachStepNm, left);
-        const double g = s_.G(w_) * R(s_.Dts(w_), p);
+        const double g = s_.G(w_) * R(s_.Dts(w_), flown);
         Up(len, g, s_.Dts(w_ + len * g * kFtPerNm));
         left -= len;
         continue;
       }
       const double len = std::min(kStepNm, left);
-      Up(len, s_.G(w_, s) * R(s, p), s);
+      Up(len, s_.G(w_, s) * R(s, flown), s);
       left -= len;
     }
   }

@@ -9,6 +9,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/fuel_flow_memo_run.h"
 #include "fmcore/guidance/guidance_outputs.h"
+#include "fmcore/guidance/leg_stretch.h"
 #include "fmcore/guidance/hold_guidance.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/route_searches.h"
@@ -122,12 +123,7 @@ RouteLeg InboundLeg(const RouteLeg& leg, double fromLat, double fromLon) {
   return inbound;
 }
 
-RouteLeg StretchTo(const RouteLeg& leg) {
-  RouteLeg stretch = leg;
-  stretch.next = stretch.prev = nullptr;
-  if (leg.prev != nullptr && leg.prev->distance > 0.0f) stretch.course = leg.prev->course;
-  return stretch;
-}
+RouteLeg StretchTo(const RouteLeg& leg) { return StretchBetween(leg.prev, leg); }
 
 bool IsLiveLeg(const RouteRecord& route, const RouteLeg* leg) {
   int32_t seen = 0;

@@ -41,6 +41,12 @@ double PressureRatioNow(const VnavTick& t) {
 
 }  // namespace
 
+double LevelSlowDownOverGround(const VnavTick& t, double fromCas, double toCas) {
+  const double air = DecelerationDistance(t.perf.grossWeight, t.g.altitude, fromCas, toCas, kLevel, &t.systems);
+  const double tas = t.g.trueAirspeed;
+  return tas > 0.0 && t.g.groundSpeed > 0.0 ? air * t.g.groundSpeed / tas : air;
+}
+
 int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm) {
   const double fromCas = SpeedWordCas(word, PressureRatioNow(t));
   int32_t limit = 0;
@@ -50,8 +56,7 @@ int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double cli
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && d < climbLeftNm + kLookAheadNm;
        leg = leg->next, ++n) {
     if (leg->isHold == 0 && HasSpeedConstraint(*leg) && leg->speed < fromCas) {
-      const double slowDown = DecelerationDistance(t.perf.grossWeight, t.g.altitude, fromCas, leg->speed, kLevel,
-                                                   &t.systems);
+      const double slowDown = LevelSlowDownOverGround(t, fromCas, leg->speed);
       // Within the climb the slowing may begin at the fix's own distance;
       // past its top, at the fix's distance from the top.
       const double toSlowDown = d < climbLeftNm ? d : d - climbLeftNm;

@@ -19,3 +19,8 @@ struct VnavTick;
 // need to begin (slowing in the last of the climb, the aircraft arrives at the
 // cruise level still fast and slows level no quicker).
 int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm = 0.0);
+
+// The ground distance a level slow-down at idle takes from the present
+// altitude: the deceleration is the air's, flown at the present ground speed
+// (a tailwind stretches it over the ground, a headwind shortens it).
+double LevelSlowDownOverGround(const VnavTick& t, double fromCas, double toCas);

@@ -33,7 +33,6 @@ constexpr int32_t kNoDescentConstraint = 99999;
 constexpr double kResetMcpAltNm = 15.0;
 constexpr double kAlertEndNm = 17.0;
 constexpr double kAnticipationNm = 4.0;
-constexpr double kLevelGradient = 0.0;
 // The autothrottle takes a few seconds to bring the thrust to idle.
 constexpr double kDecelerationMarginNm = 1.0;
 
@@ -78,8 +77,7 @@ double AnticipationDistance(const VnavTick& t, int32_t anticipated) {
   const double delta = 1.0 / air->inversePressureRatio;
   const double targetCas = SpeedWordCas(anticipated, delta);
   if (!(targetCas < air->calibratedAirspeed)) return kAnticipationNm;
-  const double level = DecelerationDistance(t.perf.grossWeight, t.g.altitude, air->calibratedAirspeed, targetCas,
-                                            kLevelGradient, &t.systems);
+  const double level = LevelSlowDownOverGround(t, air->calibratedAirspeed, targetCas);
   return std::max(kAnticipationNm, level + kDecelerationMarginNm);
 }
 

@@ -34,6 +34,9 @@ constexpr double kStrongWindShare = 0.18;  // a jet of 80-100 kt at the cruise l
 constexpr double kClimbFtPerNm = 450.0;
 constexpr double kSlowClimbFtPerNm = 200.0;
 constexpr double kFarthestClimbCapNm = 35.0;
+// An AT in the climb lies at most this share of the rough climb's reach, so
+// that the heaviest aircraft on the hottest day makes it.
+constexpr double kAtShareOfReach = 0.7;
 constexpr double kPathFtPerNm = 300.0;
 // A pair of climb constraints steeper than a light climb cannot both be met;
 // a pair of descent constraints steeper than idle with the speedbrake at the
@@ -106,10 +109,13 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
     // climb that has to descend again.
     const double floor =
         std::max({5000.0, r.elevationFt + 3000.0, r.elevationFt + kSlowClimbFtPerNm * along[static_cast<size_t>(leg)]});
+    // An AT this close to the runway would lie above what a heavy climb
+    // reaches there: a crew would be given a cap instead.
+    if (kind == AltitudeKind::kAt && floor > kAtShareOfReach * reach) kind = AltitudeKind::kBelow;
     if (kind == AltitudeKind::kBelow) t.constraint = DrawAltitude(rnd, kind, floor, std::min<double>(top, reach));
     else if (kind == AltitudeKind::kAbove)
       t.constraint = DrawAltitude(rnd, kind, r.elevationFt + 2000.0, std::min<double>(top, 0.6 * reach));
-    else t.constraint = DrawAltitude(rnd, kind, floor, std::min<double>(top, 0.7 * reach));
+    else t.constraint = DrawAltitude(rnd, kind, floor, std::min<double>(top, kAtShareOfReach * reach));
   } else {
     const double toGo = along[static_cast<size_t>(finalLeg)] - along[static_cast<size_t>(leg)];
     const double base = r.approachAltitudeFt;

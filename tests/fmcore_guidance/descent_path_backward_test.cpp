@@ -364,3 +364,48 @@ TEST_F(DescentPathBackward, SteepTransitionStopsAtTheBottom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fault: each stretch was given the wind along the course its upper leg runs
+// on to the next one, so the stretch into a turn took the wind of the leg after
+// it: into a headwind it was built as shallow as in the crosswind after the
+// turn (and before a turn the other way, twice as steep as idle with the
+// speedbrake could follow). Flown on the course of the leg it starts at, the
+// stretch into the turn is as steep as the headwind legs before it.
+TEST_F(DescentPathBackward, TheStretchIntoATurnTakesTheWindOfItsOwnCourse) {
+  RouteBuilder west(route_, 50.0, 8.0, 270.0);
+  for (int i = 0; i < 4; ++i) west.Leg(("W" + std::to_string(i)).c_str(), 25);
+  RouteLeg& turn = west.Leg("TURN", 25);
+  RouteBuilder south(route_, turn.lat, turn.lon, 180.0);
+  south.Leg("S1", 10);
+  RouteLeg& target = south.Leg("TGT", 5);
+  south.Leg("AFTER", 10);
+  south.Finish();
+  ConstrainAltitude(target, ALT_AT, 4000);
+  // 80 kt from the west at every altitude: a headwind on the westbound legs,
+  // a crosswind on the southbound ones.
+  for (RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next) {
+    for (LegWind& w : leg->winds) w = LegWind{-1000, -1, 0, -2000, 0};
+    leg->winds[0] = LegWind{0, 80, 270, -2000, 0};
+    leg->winds[1] = LegWind{40000, 80, 270, -2000, 0};
+  }
+  Build(20000, 4000, &target);
+  const int n = CheckInvariants();
+  // TURN's point: 15 nm before the target, within the sphere against the
+  // builder's plane.
+  int atTurn = -1;
+  for (int i = 1; i < n; ++i)
+    if (std::fabs(ToEnd(i, n) - 15.0) < 0.01) atTurn = i;
+  ASSERT_GT(atTurn, 1);
+  // Segment i is stored at its upper point: atTurn - 1 runs down into TURN from
+  // the west, atTurn on from TURN to the south, both at 240 kt.
+  ASSERT_EQ(path_.speed[atTurn - 1], path_.speed[atTurn]);
+  const double intoTurn = path_.gradient[atTurn - 1], afterTurn = path_.gradient[atTurn];
+  // Ground gradients go as true airspeed over ground speed: about 275 kt true
+  // at 240 kt, 195 kt over the ground into the wind and 263 kt across it, the
+  // idle gradient itself changing little over the 2000 ft between them.
+  EXPECT_GT(intoTurn / afterTurn, 1.2);
+}
+
+}  // namespace

@@ -475,6 +475,32 @@ TEST_F(VnavCruise, SlowsLevelForASpeedConstraintAhead) {
   EXPECT_EQ(systems_.vnavTargetSpeed, 320) << "past the fix";
 }
 
+// Fault: the level slow-down was measured in miles of air against miles of
+// ground, so with the wind behind it began late (a 250 kt constraint crossed at
+// 266 kt with a 60 kt tailwind) and into the wind early. The slowing takes the
+// same time either way: over the ground it is its air distance times the
+// ground speed over the true airspeed. Here 300 kt over the ground at 400 kt
+// true, a 100 kt headwind.
+TEST_F(VnavCruise, SlowsForASpeedConstraintOverTheGroundTheWindMakes) {
+  m_.perfAct.cruiseEcon = m_.perfAct.cruiseLrc = 0;
+  m_.perfAct.cruiseSpeed = 320.0f;
+  ResetRoute();
+  constexpr double kFixAt = 30.0;
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  ConstrainSpeed(b.Leg("FIX", kFixAt), 220.0f);
+  ConstrainAltitude(b.Leg("DESC", 100.0, LEG_STAR), ALT_AT, 5000);
+  b.Finish();
+  std::strcpy(Route().destination, "KDST");
+  m_.guidance.trueAirspeed = 400.0f;  // the fixture's steps fly 300 kt over the ground
+  const double air = DecelerationDistance(m_.perfAct.grossWeight, 15000.0, 320.0, 220.0, 0.0, &systems_);
+  const double begins = kFixAt - (air * 300.0 / 400.0 + 1.5);  // with the 1.5 nm for the thrust
+  ASSERT_GT(air * 0.25, 0.6) << "the fixture's air and ground distances must differ by more than the steps";
+  Step(begins - 0.3, 15000.0, 320.0);
+  EXPECT_EQ(systems_.vnavTargetSpeed, 320);
+  Step(begins + 0.3, 15000.0, 320.0);
+  EXPECT_EQ(systems_.vnavTargetSpeed, 220);
+}
+
 // A path that starts well below the cruise speed (a speed constraint just
 // after T/D): the path's speed is taken early enough to slow to it level at
 // idle before T/D, not only 4 nm before it.

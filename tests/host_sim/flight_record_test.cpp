@@ -753,6 +753,37 @@ TEST(FlightTopOfDescent, MeasuredAlongThePathWhenItFallsInATurn) {
   }
 }
 
+// Fault: a track that passes the published T/D twice (a hold flown beside it
+// after the descent began, or a hold before it that brings the aircraft back
+// over it) was measured on whichever pass came nearest, 46 nm away from the
+// T/D flown on the other. The T/D is measured on the pass by the place flown.
+TEST(FlightTopOfDescent, MeasuredOnThePassWhereTheDescentBegan) {
+  // South 40 nm over the T/D at 30 nm, a 3-nm loop back north over it, on south.
+  const std::vector<PathPoint> points = {{0.0, 0.0}, {40.0, 0.0}, {40.0, 3.0}, {20.0, 3.0},
+                                         {20.0, 0.0}, {60.0, 0.0}};
+  const double firstPass = 30.0, secondPass = 40.0 + 3.0 + 20.0 + 3.0 + 10.0;
+  for (const double passAlong : {firstPass, secondPass}) {
+    SCOPED_TRACE(passAlong);
+    FlightRecording r = Along(points);
+    const double tdLat = LatAt(30.0), tdLon = LonAt(30.0, 0.0);
+    size_t td = 0;
+    while (td < r.samples.size() && r.samples[td].alongNm < passAlong + 1.0) ++td;
+    for (size_t i = 0; i < r.samples.size(); ++i) {
+      FlightSample& s = r.samples[i];
+      s.vnavPhase = i < td ? 2 : 3;
+      s.verticalSpeedFpm = i < td ? 0.0f : -2000.0f;
+      if (i < td && s.alongNm >= passAlong - 25.0) {
+        s.tdLat = tdLat;
+        s.tdLon = tdLon;
+        s.todDistance = static_cast<float>(passAlong - s.alongNm);
+      }
+    }
+    const sim::FlightVerdict v = sim::CheckTdWithin(r, 2.0);
+    EXPECT_TRUE(v.ok) << v.message;
+    EXPECT_NE(v.message.find("is 1.00 nm along the path"), std::string::npos) << v.message;
+  }
+}
+
 // The path check leaves out where a crew does not fly the path: in a hold,
 // after DES NOW until the path is captured, and for 2 nm after a direct-to or
 // an offset. The descent: T/D flown at 42 nm, the check from 3 nm after it to
