@@ -365,6 +365,21 @@ class VnavCruise : public VerticalGuidanceTest {
   }
   // One step with the aircraft `beforeTd` nm before the top of descent.
   void StepBeforeTd(double beforeTd) { StepBeforeDesc(PathLength() + beforeTd, 15000.0); }
+
+  static constexpr double kFixAt = 30.0;
+  // Cruising at 320 kt toward FIX (220 kt) kFixAt nm north, DESC 100 nm on.
+  RouteLeg& CruiseTowardASpeedConstraint() {
+    m_.perfAct.cruiseEcon = m_.perfAct.cruiseLrc = 0;
+    m_.perfAct.cruiseSpeed = 320.0f;
+    ResetRoute();
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    RouteLeg& fix = b.Leg("FIX", kFixAt);
+    ConstrainSpeed(fix, 220.0f);
+    ConstrainAltitude(b.Leg("DESC", 100.0, LEG_STAR), ALT_AT, 5000);
+    b.Finish();
+    std::strcpy(Route().destination, "KDST");
+    return fix;
+  }
 };
 
 // With the MCP altitude left at cruise level: the alert 15-17 nm before T/D,
@@ -445,17 +460,8 @@ TEST_F(VnavCruise, SpeedAnticipatedBeforeTheTopOfDescent) {
 // past it. The measure is from the cruise speed, so the point does not move as
 // the aircraft slows.
 TEST_F(VnavCruise, SlowsLevelForASpeedConstraintAhead) {
-  m_.perfAct.cruiseEcon = m_.perfAct.cruiseLrc = 0;
-  m_.perfAct.cruiseSpeed = 320.0f;
-  ResetRoute();
-  constexpr double kFixAt = 30.0;
-  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
-  RouteLeg& fix = b.Leg("FIX", kFixAt);
+  RouteLeg& fix = CruiseTowardASpeedConstraint();
   ConstrainAltitude(fix, ALT_ABOVE, 8000);
-  ConstrainSpeed(fix, 220.0f);
-  ConstrainAltitude(b.Leg("DESC", 100.0, LEG_STAR), ALT_AT, 5000);
-  b.Finish();
-  std::strcpy(Route().destination, "KDST");
   const double level = DecelerationDistance(m_.perfAct.grossWeight, 15000.0, 320.0, 220.0, 0.0, &systems_);
   struct Case {
     double along, cas;
@@ -482,15 +488,7 @@ TEST_F(VnavCruise, SlowsLevelForASpeedConstraintAhead) {
 // ground speed over the true airspeed. Here 300 kt over the ground at 400 kt
 // true, a 100 kt headwind.
 TEST_F(VnavCruise, SlowsForASpeedConstraintOverTheGroundTheWindMakes) {
-  m_.perfAct.cruiseEcon = m_.perfAct.cruiseLrc = 0;
-  m_.perfAct.cruiseSpeed = 320.0f;
-  ResetRoute();
-  constexpr double kFixAt = 30.0;
-  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
-  ConstrainSpeed(b.Leg("FIX", kFixAt), 220.0f);
-  ConstrainAltitude(b.Leg("DESC", 100.0, LEG_STAR), ALT_AT, 5000);
-  b.Finish();
-  std::strcpy(Route().destination, "KDST");
+  CruiseTowardASpeedConstraint();
   m_.guidance.trueAirspeed = 400.0f;  // the fixture's steps fly 300 kt over the ground
   const double air = DecelerationDistance(m_.perfAct.grossWeight, 15000.0, 320.0, 220.0, 0.0, &systems_);
   const double begins = kFixAt - (air * 300.0 / 400.0 + 1.5);  // with the 1.5 nm for the thrust

@@ -562,6 +562,25 @@ FlightRecording Along(const std::vector<PathPoint>& points) {
   return r;
 }
 
+// VNAV cruising until the frame at `flownAlong`, descending from there, the T/D
+// at (tdLat, tdLon) published from 25 nm before `tdAlong`, its distance to go
+// counted down to it. The frame the descent begins at.
+size_t DescendFrom(FlightRecording& r, double tdLat, double tdLon, double tdAlong, double flownAlong) {
+  size_t td = 0;
+  while (td < r.samples.size() && r.samples[td].alongNm < flownAlong) ++td;
+  for (size_t i = 0; i < r.samples.size(); ++i) {
+    FlightSample& s = r.samples[i];
+    s.vnavPhase = i < td ? 2 : 3;
+    s.verticalSpeedFpm = i < td ? 0.0f : -2000.0f;
+    if (i < td && s.alongNm >= tdAlong - 25.0) {
+      s.tdLat = tdLat;
+      s.tdLon = tdLon;
+      s.todDistance = static_cast<float>(tdAlong - s.alongNm);
+    }
+  }
+  return td;
+}
+
 RecordedLeg LegAt(const std::string& name, double southNm, double eastNm) {
   RecordedLeg leg;
   leg.name = name;
@@ -730,18 +749,7 @@ TEST(FlightTopOfDescent, MeasuredAlongThePathWhenItFallsInATurn) {
     FlightRecording r = Along(points);
     const double cornerLat = LatAt(35.0), cornerLon = LonAt(35.0, 0.0);
     const double nearestAlong = sim::AlongNearest(r, cornerLat, cornerLon);
-    size_t td = 0;
-    while (td < r.samples.size() && r.samples[td].alongNm < nearestAlong + c.flownAfterNearestNm) ++td;
-    for (size_t i = 0; i < r.samples.size(); ++i) {
-      FlightSample& s = r.samples[i];
-      s.vnavPhase = i < td ? 2 : 3;
-      s.verticalSpeedFpm = i < td ? 0.0f : -2000.0f;
-      if (i < td && s.alongNm >= nearestAlong - 25.0) {
-        s.tdLat = cornerLat;
-        s.tdLon = cornerLon;
-        s.todDistance = static_cast<float>(nearestAlong - s.alongNm);
-      }
-    }
+    const size_t td = DescendFrom(r, cornerLat, cornerLon, nearestAlong, nearestAlong + c.flownAfterNearestNm);
     const FlightSample& flown = r.samples[td];
     const double chord = sim::GreatCircleNm(cornerLat, cornerLon, flown.lat, flown.lon);
     if (c.ok) EXPECT_GT(chord, 2.0);  // read across the turn it would fail
@@ -765,19 +773,7 @@ TEST(FlightTopOfDescent, MeasuredOnThePassWhereTheDescentBegan) {
   for (const double passAlong : {firstPass, secondPass}) {
     SCOPED_TRACE(passAlong);
     FlightRecording r = Along(points);
-    const double tdLat = LatAt(30.0), tdLon = LonAt(30.0, 0.0);
-    size_t td = 0;
-    while (td < r.samples.size() && r.samples[td].alongNm < passAlong + 1.0) ++td;
-    for (size_t i = 0; i < r.samples.size(); ++i) {
-      FlightSample& s = r.samples[i];
-      s.vnavPhase = i < td ? 2 : 3;
-      s.verticalSpeedFpm = i < td ? 0.0f : -2000.0f;
-      if (i < td && s.alongNm >= passAlong - 25.0) {
-        s.tdLat = tdLat;
-        s.tdLon = tdLon;
-        s.todDistance = static_cast<float>(passAlong - s.alongNm);
-      }
-    }
+    DescendFrom(r, LatAt(30.0), LonAt(30.0, 0.0), passAlong, passAlong + 1.0);
     const sim::FlightVerdict v = sim::CheckTdWithin(r, 2.0);
     EXPECT_TRUE(v.ok) << v.message;
     EXPECT_NE(v.message.find("is 1.00 nm along the path"), std::string::npos) << v.message;
