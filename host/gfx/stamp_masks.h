@@ -121,6 +121,7 @@ class StampScratch {
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;  // the region
+  std::vector<uint64_t> columns_;         // the region's rows OR-ed together (End)
 };
 
 // The premultiplied ARGB32 pixel cairo paints for a colour.
