@@ -236,6 +236,7 @@ struct MaskRows {
   int maskTop;  // the surface row of the mask's first
   int shift;
   int left, right, top, bottom;
+  int rowPixels;  // the surface's pixels a row
 };
 
 // What the wider paths leave of a row (its last pixels), one at a time.
@@ -260,6 +261,18 @@ void PaintRows(const MaskRows& r, uint32_t src, PaintEight paintEight) {
       uint64_t eight = 0;
       std::memcpy(&eight, m + px, 8);
       if (eight != 0) paintEight(d + px, m + px, src);
+    }
+    if (px == count) continue;
+    // The last few pixels as eight, the ones past the mask with no coverage
+    // (painted over with none, a pixel is the same to the bit), while the row
+    // holds eight from there.
+    if (r.left + px + 8 <= r.rowPixels) {
+      unsigned char last[8] = {};
+      std::memcpy(last, m + px, static_cast<size_t>(count - px));
+      uint64_t eight = 0;
+      std::memcpy(&eight, last, 8);
+      if (eight != 0) paintEight(d + px, last, src);
+      continue;
     }
     PaintTail(d, m, px, count, src);
   }
@@ -341,7 +354,8 @@ void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uin
                       left,
                       right,
                       top,
-                      bottom};
+                      bottom,
+                      cairo_image_surface_get_stride(target) / 4};
   static const PaintEight paintEight = MachinePaintEight();
   PaintRows(rows, src, paintEight);
   cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
