@@ -291,11 +291,11 @@ bool CairoCanvas::PaintStamp(FigureShape shape, std::span<const Point> outline, 
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
   if (!TranslationOnly(m)) return false;
-  if (!clip_.shapes.empty()) {
-    const Rect b = FigureBounds(shape, outline);
-    const double room = StrokeRoom(pen);
-    if (!InsideClip(b.x - room, b.y - room, b.Right() + room, b.Bottom() + room)) return false;
-  }
+  const Rect b = FigureBounds(shape, outline);
+  const double room = StrokeRoom(pen);
+  // What paints nothing (a map's symbols beyond the surface) is neither looked up nor stamped.
+  if (OutsideClip(b.x - room, b.y - room, b.Right() + room, b.Bottom() + room)) return true;
+  if (!clip_.shapes.empty() && !InsideClip(b.x - room, b.y - room, b.Right() + room, b.Bottom() + room)) return false;
   // Places move with the canvas; a box's size (its second point) does not.
   device_.clear();
   for (const Point& p : outline) device_.push_back({p.x + m.x0, p.y + m.y0});

@@ -91,32 +91,61 @@ StampMask StampScratch::End() {
   cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
-  // The coverage of pixel (x, y): its byte, or the alpha of black painted.
-  auto cover = [&](int x, int y) -> unsigned char {
+  const int bytes = BytesPerPixel();
+  const size_t rowBytes = static_cast<size_t>(w_) * static_cast<size_t>(bytes);
+  // A pixel holds coverage when any of its bytes is not zero: on the colour
+  // surface only black is painted, so its colour bytes stay zero with its alpha.
+  // The rows are OR-ed together a word at a time (the region is mostly empty
+  // and reading it back is a good part of a stamp's making): the rows that hold
+  // any, and across them the columns that do.
+  columns_.assign((rowBytes + 7) / 8, 0);
+  int t = h_, b = -1;
+  for (int y = 0; y < h_; ++y) {
     const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
-    if (kind_ == Surface::kCoverage) return row[x];
-    uint32_t pixel = 0;
-    std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * 4, 4);
-    return static_cast<unsigned char>(pixel >> 24);
-  };
-  int l = w_, r = -1, t = h_, b = -1;
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x) {
-      if (cover(x, y) == 0) continue;
-      l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+    uint64_t any = 0;
+    size_t i = 0;
+    for (; i + 8 <= rowBytes; i += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, row + i, 8);
+      columns_[i / 8] |= word;
+      any |= word;
     }
+    if (i < rowBytes) {
+      uint64_t word = 0;
+      std::memcpy(&word, row + i, rowBytes - i);
+      columns_[i / 8] |= word;
+      any |= word;
+    }
+    if (any == 0) continue;
+    t = std::min(t, y), b = y;
+  }
   StampMask mask;
-  if (r < l || b < t) return mask;
+  if (b < t) return mask;
+  auto columnHolds = [&](int x) {
+    const auto* at = reinterpret_cast<const unsigned char*>(columns_.data()) + static_cast<size_t>(x) * bytes;
+    for (int k = 0; k < bytes; ++k)
+      if (at[k] != 0) return true;
+    return false;
+  };
+  int l = 0, r = w_ - 1;
+  while (!columnHolds(l)) ++l;
+  while (!columnHolds(r)) --r;
   mask.width = r - l + 1, mask.height = b - t + 1;
   mask.x = x0_ + l, mask.y = y0_ + t;
   mask.coverage.resize(static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height));
   for (int y = 0; y < mask.height; ++y) {
     unsigned char* into = mask.coverage.data() + static_cast<ptrdiff_t>(y) * mask.width;
+    const unsigned char* row = data + static_cast<ptrdiff_t>(y + t) * stride + static_cast<ptrdiff_t>(l) * bytes;
     if (kind_ == Surface::kCoverage) {
-      std::memcpy(into, data + static_cast<ptrdiff_t>(y + t) * stride + l, static_cast<size_t>(mask.width));
+      std::memcpy(into, row, static_cast<size_t>(mask.width));
       continue;
     }
-    for (int x = 0; x < mask.width; ++x) into[x] = cover(x + l, y + t);
+    // The alpha of each pixel: the top byte of its word.
+    for (int x = 0; x < mask.width; ++x) {
+      uint32_t pixel = 0;
+      std::memcpy(&pixel, row + static_cast<ptrdiff_t>(x) * 4, 4);
+      into[x] = static_cast<unsigned char>(pixel >> 24);
+    }
   }
   return mask;
 }
@@ -207,6 +236,7 @@ struct MaskRows {
   int maskTop;  // the surface row of the mask's first
   int shift;
   int left, right, top, bottom;
+  int rowPixels;  // the surface's pixels a row
 };
 
 // What the wider paths leave of a row (its last pixels), one at a time.
@@ -231,6 +261,18 @@ void PaintRows(const MaskRows& r, uint32_t src, PaintEight paintEight) {
       uint64_t eight = 0;
       std::memcpy(&eight, m + px, 8);
       if (eight != 0) paintEight(d + px, m + px, src);
+    }
+    if (px == count) continue;
+    // The last few pixels as eight, the ones past the mask with no coverage
+    // (painted over with none, a pixel is the same to the bit), while the row
+    // holds eight from there.
+    if (r.left + px + 8 <= r.rowPixels) {
+      unsigned char last[8] = {};
+      std::memcpy(last, m + px, static_cast<size_t>(count - px));
+      uint64_t eight = 0;
+      std::memcpy(&eight, last, 8);
+      if (eight != 0) paintEight(d + px, last, src);
+      continue;
     }
     PaintTail(d, m, px, count, src);
   }
@@ -312,7 +354,8 @@ void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uin
                       left,
                       right,
                       top,
-                      bottom};
+                      bottom,
+                      cairo_image_surface_get_stride(target) / 4};
   static const PaintEight paintEight = MachinePaintEight();
   PaintRows(rows, src, paintEight);
   cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);

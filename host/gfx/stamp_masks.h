@@ -43,7 +43,8 @@ class StampMasks {
   // take less than the rest).
   static constexpr size_t kMostKeptBytes = kMostBytes - (size_t{256} << 10);
 
-  StampMasks() = default;
+  // makesPerCopy: the stamps a frame may make for each it copies (see NewFrame).
+  explicit StampMasks(double makesPerCopy) : makesPerCopy_(makesPerCopy) {}
   StampMasks(const StampMasks&) = delete;
   StampMasks& operator=(const StampMasks&) = delete;
 
@@ -56,7 +57,7 @@ class StampMasks {
   const Stamp* Find(const std::string& key, const Make& make) {
     auto it = kept_.find(key);
     if (it != kept_.end()) {
-      allowance_ += kMakesPerCopy;
+      allowance_ += makesPerCopy_;
       return &it->second;
     }
     if (allowance_ < 1) return nullptr;
@@ -65,9 +66,10 @@ class StampMasks {
     if (!stamp) return nullptr;
     return Keep(key, std::move(*stamp));
   }
-  // A new frame: making a stamp costs about what painting the figure in place
-  // twice does, copying one a third of it. A frame makes stamps only as far as
-  // those it copies have saved, and a few more, so that no frame costs more
+  // A new frame. A stamp made costs more than painting its figure or line in
+  // place (the mask is worked out, read back and kept, then copied), a stamp
+  // copied far less: a frame makes stamps only as far as those it copies have
+  // saved (makesPerCopy for each), and a few more, so that no frame costs more
   // than painting everything in place; the stamps it makes pay in later frames.
   void NewFrame() { allowance_ = kFreeMakes; }
   size_t Count() const { return kept_.size(); }
@@ -80,11 +82,12 @@ class StampMasks {
   void Drop();
 
   // In stamps made: each frame may make a few whatever it copies (its cost is
-  // lost in a frame's), and half a stamp for each it copies.
-  static constexpr double kFreeMakes = 16, kMakesPerCopy = 0.5;
+  // lost in a frame's).
+  static constexpr double kFreeMakes = 16;
 
   std::unordered_map<std::string, Stamp> kept_;
   size_t bytes_ = 0;
+  double makesPerCopy_;
   double allowance_ = kFreeMakes;
 };
 
@@ -121,6 +124,7 @@ class StampScratch {
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;  // the region
+  std::vector<uint64_t> columns_;         // the region's rows OR-ed together (End)
 };
 
 // The premultiplied ARGB32 pixel cairo paints for a colour.

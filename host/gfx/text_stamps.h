@@ -37,7 +37,11 @@ class TextStamps {
   void NewFrame() { masks_.NewFrame(); }
 
  private:
-  StampMasks masks_;
+  // Making a line's stamp costs about 1.8 times showing its glyphs in place
+  // (cairo shows them once for the mask), a copy a quarter of it: a copy pays
+  // for about one stamp made, half a stamp kept as margin.
+  static constexpr double kMakesPerCopy = 0.5;
+  StampMasks masks_{kMakesPerCopy};
   StampScratch scratch_{StampScratch::Surface::kColour};  // masks are worked out on
   std::string key_;                   // reused for every look-up
   std::vector<PlacedGlyph> placed_;   // the glyphs from the first one's whole pixel

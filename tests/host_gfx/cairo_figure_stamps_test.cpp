@@ -276,44 +276,52 @@ TEST(CairoTextStamps, ClippedTextIsCutAsInPlace) {
 // painting through the same mask: every coverage, opaque and translucent
 // colours, over a background of every level, and a mask reaching past the surface.
 TEST(CairoTextStamps, MasksArePaintedAsCairoPaintsThem) {
-  constexpr int kSide = 256;
-  cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, kSide, kSide);
-  cairo_surface_flush(coverage);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x)
-      cairo_image_surface_get_data(coverage)[y * cairo_image_surface_get_stride(coverage) + x] =
-          static_cast<unsigned char>((x * 7 + y * 13) % 256);
-  cairo_surface_mark_dirty(coverage);
-  StampMask mask{{}, -3, 5, kSide, kSide};
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x)
-      mask.coverage.push_back(cairo_image_surface_get_data(coverage)[y * cairo_image_surface_get_stride(coverage) + x]);
-  for (Argb colour : {kCyan, MakeArgb(200, 40, 90), MakeArgb(255, 255, 255, 140), MakeArgb(10, 200, 30, 3)}) {
-    cairo_surface_t* surfaces[2];
-    for (cairo_surface_t*& surface : surfaces) {
-      surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide - 20, kSide - 20);
-      cairo_surface_flush(surface);
-      auto* words = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
-      for (int i = 0; i < (kSide - 20) * (kSide - 20); ++i) {
-        const uint32_t a = static_cast<uint32_t>(i % 256), c = a * static_cast<uint32_t>(i % 7) / 6;
-        words[i] = (a << 24) | (c << 16) | ((a - c / 2) << 8) | (c / 3);  // premultiplied: no channel above alpha
+  constexpr int kSide = 256, kSurface = kSide - 20;
+  struct Placed {
+    int width, height;  // the mask's, its coverage a pattern of every level
+    int x, y;           // where it is painted
+  };
+  // Wider than the surface; rows of widths that leave a few pixels past eight
+  // at a time, within a row and at its right edge.
+  const Placed placings[] = {{kSide, kSide, 2, -1}, {13, 20, 50, 60}, {21, 9, kSurface - 20, 7}, {5, 3, 0, 0}};
+  for (const Placed& p : placings) {
+    cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, p.width, p.height);
+    cairo_surface_flush(coverage);
+    StampMask mask{{}, -3, 5, p.width, p.height};
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        const auto level = static_cast<unsigned char>((x * 7 + y * 13) % 256);
+        cairo_image_surface_get_data(coverage)[y * cairo_image_surface_get_stride(coverage) + x] = level;
+        mask.coverage.push_back(level);
       }
-      cairo_surface_mark_dirty(surface);
+    cairo_surface_mark_dirty(coverage);
+    for (Argb colour : {kCyan, MakeArgb(200, 40, 90), MakeArgb(255, 255, 255, 140), MakeArgb(10, 200, 30, 3)}) {
+      cairo_surface_t* surfaces[2];
+      for (cairo_surface_t*& surface : surfaces) {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSurface, kSurface);
+        cairo_surface_flush(surface);
+        auto* words = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+        for (int i = 0; i < kSurface * kSurface; ++i) {
+          const uint32_t a = static_cast<uint32_t>(i % 256), c = a * static_cast<uint32_t>(i % 7) / 6;
+          words[i] = (a << 24) | (c << 16) | ((a - c / 2) << 8) | (c / 3);  // premultiplied: no channel above alpha
+        }
+        cairo_surface_mark_dirty(surface);
+      }
+      PaintMask(surfaces[0], mask, p.x, p.y, PremultipliedPixel(colour));
+      cairo_t* cr = cairo_create(surfaces[1]);
+      cairo_set_source_rgba(cr, RedOf(colour) / 255.0, GreenOf(colour) / 255.0, BlueOf(colour) / 255.0,
+                            AlphaOf(colour) / 255.0);
+      cairo_mask_surface(cr, coverage, p.x + mask.x, p.y + mask.y);
+      cairo_destroy(cr);
+      for (cairo_surface_t* surface : surfaces) cairo_surface_flush(surface);
+      EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(surfaces[0]), cairo_image_surface_get_data(surfaces[1]),
+                            static_cast<size_t>(cairo_image_surface_get_stride(surfaces[0])) * kSurface),
+                0)
+          << std::hex << colour << std::dec << " mask " << p.width << " x " << p.height << " at " << p.x << ", " << p.y;
+      for (cairo_surface_t* surface : surfaces) cairo_surface_destroy(surface);
     }
-    PaintMask(surfaces[0], mask, 2, -1, PremultipliedPixel(colour));
-    cairo_t* cr = cairo_create(surfaces[1]);
-    cairo_set_source_rgba(cr, RedOf(colour) / 255.0, GreenOf(colour) / 255.0, BlueOf(colour) / 255.0,
-                          AlphaOf(colour) / 255.0);
-    cairo_mask_surface(cr, coverage, 2 + mask.x, -1 + mask.y);
-    cairo_destroy(cr);
-    for (cairo_surface_t* surface : surfaces) cairo_surface_flush(surface);
-    EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(surfaces[0]), cairo_image_surface_get_data(surfaces[1]),
-                          static_cast<size_t>(cairo_image_surface_get_stride(surfaces[0])) * (kSide - 20)),
-              0)
-        << std::hex << colour;
-    for (cairo_surface_t* surface : surfaces) cairo_surface_destroy(surface);
+    cairo_surface_destroy(coverage);
   }
-  cairo_surface_destroy(coverage);
 }
 
 // The same outline given as a path, which is never stamped: what painting in place gives.
@@ -472,8 +480,8 @@ TEST(StampMasks, AFrameMakesStampsAsItsCopiesPayForThem) {
     int figures;  // the first ones met in the frames before
     size_t keptAfter;
   };
-  // 16 free, then half a stamp for each copy: 16 + 8, 16 + 20, then all 100.
-  const Frame frames[] = {{100, 16}, {100, 16 + 16 + 8}, {100, 40 + 16 + 20}, {100, 76 + 16 + 38}};
+  // 16 free, then a stamp and a half for each copy: 16 + 24, then all 100.
+  const Frame frames[] = {{100, 16}, {100, 16 + 16 + 24}, {100, 56 + 16 + 84}, {100, 100}};
   for (const Frame& f : frames) {
     figures.NewFrame();
     for (int i = 0; i < f.figures; ++i) meet(i);
