@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+struct ClimbPointMemo;
 struct PerfRecord;
 struct PerformanceModel;
 struct RouteLeg;
@@ -85,6 +86,8 @@ void IntegrateDescentDistance(const PerfRecord& speeds, double weight, double st
 void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double start, double distance, double* endAltitude,
                             double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg,
                             const RouteRecord* route);
-// Climb at climb thrust from one altitude to another in 500-ft steps.
+// Climb at climb thrust from one altitude to another in 500-ft steps. Without a
+// leg, a run's memo may serve the points (the same values).
 void IntegrateClimb(const PerfRecord& speeds, double weight, double from, double to, double* distance, double* time,
-                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route);
+                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
+                    ClimbPointMemo* memo = nullptr);

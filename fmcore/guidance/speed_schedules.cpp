@@ -21,9 +21,11 @@ double ClimbMachOrCas(const PerfRecord& p, double delta) {
   return p.climbCas;
 }
 
-}  // namespace
-
-double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway) {
+// The climb schedule with the Mach-or-CAS above the restrictions from
+// `machOrCas()`, asked for only there.
+template <typename MachOrCas>
+double ClimbTargetSpeedWith(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway,
+                            MachOrCas machOrCas) {
   double speed = kNoSpeed;
   if (runway != nullptr && runway->runwayLength != 0) {
     const double accel = static_cast<double>(runway->elevation) + p.accelHeight;
@@ -43,10 +45,23 @@ double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRun
              p.climbTransitionAltitude > altitudeFt) {
     speed = std::min(speed, static_cast<double>(p.climbTransitionSpeed));
   } else if (speed == kNoSpeed) {
-    speed = ClimbMachOrCas(p, PressureRatio(altitudeFt));
+    speed = machOrCas();
   }
   if (p.climbSpeedCapActive != 0) speed = std::min(speed, static_cast<double>(p.climbSpeedCap));
   return speed;
+}
+
+}  // namespace
+
+double ClimbMachOrCasAt(const PerfRecord& p, double altitudeFt) { return ClimbMachOrCas(p, PressureRatio(altitudeFt)); }
+
+double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway) {
+  return ClimbTargetSpeedWith(p, altitudeFt, runway, [&] { return ClimbMachOrCasAt(p, altitudeFt); });
+}
+
+double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway,
+                        double machOrCas) {
+  return ClimbTargetSpeedWith(p, altitudeFt, runway, [&] { return machOrCas; });
 }
 
 double DescentTargetSpeed(const PerfRecord& p, double altitudeFt) {
