@@ -1,4 +1,5 @@
 #include <cstring>
+#include <optional>
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/perf_record.h"
@@ -34,6 +35,7 @@ RouteLeg* FindClimbConstraintWithin(const ClimbSearchParts& parts, RouteLeg* sta
   if (start == nullptr || IsArrivalKind(start->legKind)) return nullptr;
   GuidanceState& g = parts.g;
   double e = startDistance;
+  std::optional<ClimbOverDistance> climb;  // from altitude, at the gross weight
   int32_t examined = 0;
   for (RouteLeg* leg = start; leg != nullptr && examined <= MAX_ROUTE_LEGS; leg = leg->next, ++examined) {
     if (!within(e) && !IsDepartureKind(leg->legKind)) return nullptr;
@@ -46,11 +48,15 @@ RouteLeg* FindClimbConstraintWithin(const ClimbSearchParts& parts, RouteLeg* sta
       // floor rate; the overshoot taken back is the last step's, to within
       // rounding far below a foot): a constraint below the start altitude is
       // reached however far away it is, without flying the climb to it.
+      // Each constraint's climb is the one to the constraint before flown on,
+      // while the speed cap it climbs at stays the same (the cap is all the
+      // search changes of the speeds).
       double reached = altitude;
       if (leg->altitude >= altitude) {
-        double time = 0.0, fuel = 0.0;
-        IntegrateClimbDistance(perf, perf.grossWeight, altitude, e, &reached, &time, &fuel, parts.systems, nullptr,
-                               route);
+        if (!climb || climb->Speeds().climbSpeedCapActive != perf.climbSpeedCapActive ||
+            climb->Speeds().climbSpeedCap != perf.climbSpeedCap)
+          climb.emplace(perf, perf.grossWeight, altitude, parts.systems, nullptr, route);
+        reached = climb->To(e).endAltitude;
       }
       if (leg->altitude > reached && leg->procLegType != PROC_ALTITUDE) {
         const bool atOrAbove = leg->altitudeKind == ALT_AT || leg->altitudeKind == ALT_ABOVE;

@@ -1,9 +1,14 @@
-// The climb at climb thrust from one altitude to another in 500-ft steps that
-// IntegrateClimb flies, one step at a time: a search that only asks whether a
-// distance lies within the climb stops as soon as the steps flown answer it.
+// The climbs at climb thrust the integrators fly, one step at a time: to an
+// altitude in 500-ft steps (IntegrateClimb), so that a search that only asks
+// whether a distance lies within the climb stops as soon as the steps flown
+// answer it; and over a distance in 15-second steps (IntegrateClimbDistance),
+// flown on to each farther distance asked rather than afresh from the start.
 #pragma once
 
+#include <optional>
+
 #include "common/fmc/perf_record.h"
+#include "fmcore/guidance/distance_steps.h"
 #include "fmcore/guidance/segment_step.h"
 
 struct ClimbPointMemo;
@@ -56,4 +61,34 @@ class ClimbDistanceAhead {
 
  private:
   ClimbInSteps climb_;
+};
+
+// IntegrateClimbDistance's climb from one altitude at one weight.
+class ClimbOverDistance {
+ public:
+  // The speeds are those of `speeds` now: the climb keeps its own copy.
+  ClimbOverDistance(const PerfRecord& speeds, double weight, double start, const SystemsRecord* systems,
+                    const RouteLeg* leg, const RouteRecord* route);
+  // IntegrateClimbDistance's values at `distance`: flown on from the distance
+  // asked before when at least as far, else afresh.
+  DistanceRun To(double distance);
+  const PerfRecord& Speeds() const { return sample_.speeds; }
+
+ private:
+  struct Sample {
+    struct Step {
+      double climb = 0.0, gs = kMinGroundSpeedKt, fuel = 0.0;  // per 15-second step
+    };
+    const SystemsRecord* systems = nullptr;
+    PerfRecord speeds;
+    WindLeg windLeg;
+    const RouteRecord* route = nullptr;
+    double w = 0.0;
+    Step operator()(double h) const;
+  };
+  Sample sample_;
+  double start_;
+  bool flown_ = false;  // false: no climb to fly (no model or no weight)
+  double farthest_ = 0.0;
+  std::optional<DistanceSteps<Sample>> steps_;
 };

@@ -35,34 +35,36 @@ double ClimbRate(const SegmentPoint& p, double weightLb) {
 
 }  // namespace
 
+ClimbOverDistance::Sample::Step ClimbOverDistance::Sample::operator()(double h) const {
+  Step s;
+  s.climb = kMinClimbRateFtMin * 60.0 / kStepsPerHour;
+  const SegmentPoint p = EvaluateSegmentPoint(*systems->performanceData, h, ClimbTargetSpeed(speeds, h, RunwayOf(route)),
+                                              0.0, true, systems, windLeg, w, 0.0);
+  if (!p.valid) return s;
+  s.gs = p.speedKt;
+  s.fuel = p.thrust * kFuelPerThrust / 1000.0 / kStepsPerHour;
+  s.climb = ClimbRate(p, w) * 60.0 / kStepsPerHour;
+  return s;
+}
+
+ClimbOverDistance::ClimbOverDistance(const PerfRecord& speeds, double weight, double start,
+                                     const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route)
+    : sample_{systems, speeds, WindLegOf(leg), route, weight * 1000.0}, start_(start) {
+  flown_ = systems != nullptr && systems->performanceData != nullptr && sample_.w > 0.0;
+}
+
+DistanceRun ClimbOverDistance::To(double distance) {
+  if (!flown_ || distance <= 0.1) return {start_, 0.0, 0.0};
+  if (!steps_ || !(distance >= farthest_)) steps_.emplace(sample_, start_);
+  farthest_ = distance;
+  steps_->FlyTo(distance);
+  return steps_->RunTo(distance);
+}
+
 void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double start, double distance, double* endAltitude,
                             double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg,
                             const RouteRecord* route) {
-  if (endAltitude != nullptr) *endAltitude = start;
-  if (time != nullptr) *time = 0.0;
-  if (fuel != nullptr) *fuel = 0.0;
-  if (systems == nullptr || systems->performanceData == nullptr || distance <= 0.1) return;
-  const PerformanceModel& model = *systems->performanceData;
-  const double w = weight * 1000.0;
-  if (!(w > 0.0)) return;
-  const WindLeg windLeg = WindLegOf(leg);
-
-  struct Sample {
-    double climb = 0.0, gs = kMinGroundSpeedKt, fuel = 0.0;  // per 15-second step
-  };
-  auto sample = [&](double h) {
-    Sample s;
-    s.climb = kMinClimbRateFtMin * 60.0 / kStepsPerHour;
-    const SegmentPoint p = EvaluateSegmentPoint(model, h, ClimbTargetSpeed(speeds, h, RunwayOf(route)), 0.0, true,
-                                                systems, windLeg, w, 0.0);
-    if (!p.valid) return s;
-    s.gs = p.speedKt;
-    s.fuel = p.thrust * kFuelPerThrust / 1000.0 / kStepsPerHour;
-    s.climb = ClimbRate(p, w) * 60.0 / kStepsPerHour;
-    return s;
-  };
-
-  const DistanceRun run = FlyDistanceInSteps(sample, start, distance);
+  const DistanceRun run = ClimbOverDistance(speeds, weight, start, systems, leg, route).To(distance);
   if (endAltitude != nullptr) *endAltitude = run.endAltitude;
   if (time != nullptr) *time = run.hours;
   if (fuel != nullptr) *fuel = run.fuel;
