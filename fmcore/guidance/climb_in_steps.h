@@ -11,7 +11,6 @@
 #include "fmcore/guidance/distance_steps.h"
 #include "fmcore/guidance/segment_step.h"
 
-struct ClimbPointMemo;
 struct RouteLeg;
 struct RouteRecord;
 struct SystemsRecord;
@@ -26,7 +25,7 @@ class ClimbInSteps {
  public:
   // The speeds are those of `speeds` now: the climb keeps its own copy.
   ClimbInSteps(const PerfRecord& speeds, double weight, double from, double to, const SystemsRecord* systems,
-               const RouteLeg* leg, const RouteRecord* route, ClimbPointMemo* memo);
+               const RouteLeg* leg, const RouteRecord* route);
 
   bool Done() const;
   void Step();
@@ -38,10 +37,8 @@ class ClimbInSteps {
  private:
   PerfRecord speeds_;
   const SystemsRecord* systems_;
-  const RouteLeg* leg_;
   WindLeg windLeg_;
   const RouteRecord* route_;
-  ClimbPointMemo* memo_;
   bool flown_ = false;  // false: no climb to fly (no model, no weight, or not below `to`)
   double w_ = 0.0, to_ = 0.0;
   double runwayElevation_ = 0.0, flapCd_ = 0.0;

@@ -7,7 +7,6 @@
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/climb_in_steps.h"
-#include "fmcore/guidance/climb_point_memo_run.h"
 #include "fmcore/guidance/distance_steps.h"
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
@@ -71,9 +70,8 @@ void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double star
 }
 
 ClimbInSteps::ClimbInSteps(const PerfRecord& speeds, double weight, double from, double to,
-                           const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
-                           ClimbPointMemo* memo)
-    : speeds_(speeds), systems_(systems), leg_(leg), windLeg_(WindLegOf(leg)), route_(route), memo_(memo) {
+                           const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route)
+    : speeds_(speeds), systems_(systems), windLeg_(WindLegOf(leg)), route_(route) {
   if (systems == nullptr || systems->performanceData == nullptr || from > to - 50.0) return;
   const PerformanceModel& model = *systems->performanceData;
   w_ = weight * 1000.0;
@@ -91,11 +89,8 @@ void ClimbInSteps::Step() {
   const PerformanceModel& model = *systems_->performanceData;
   const double h = h_, w = w_;
   const double extraCd = route_ != nullptr && h < runwayElevation_ + kFlapsUpHeightFt ? flapCd_ : 0.0;
-  const SegmentPoint p =
-      memo_ != nullptr && leg_ == nullptr
-          ? MemoStillAirClimbPoint(*memo_, model, speeds_, h, RunwayOf(route_), systems_, w, extraCd)
-          : EvaluateSegmentPoint(model, h, ClimbTargetSpeed(speeds_, h, RunwayOf(route_)), 0.0, true, systems_,
-                                 windLeg_, w, extraCd);
+  const SegmentPoint p = EvaluateSegmentPoint(model, h, ClimbTargetSpeed(speeds_, h, RunwayOf(route_)), 0.0, true,
+                                              systems_, windLeg_, w, extraCd);
   double rate = kMinClimbRateFtMin, flow = 0.0, speedKt = 0.0;
   if (p.valid) {
     rate = (p.thrust - p.drag) / (w * p.energyShare) * p.v * 60.0;
@@ -146,9 +141,8 @@ double ClimbDistanceAhead::Distance() {
 }
 
 void IntegrateClimb(const PerfRecord& speeds, double weight, double from, double to, double* distance, double* time,
-                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
-                    ClimbPointMemo* memo) {
-  ClimbInSteps climb(speeds, weight, from, to, systems, leg, route, memo);
+                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route) {
+  ClimbInSteps climb(speeds, weight, from, to, systems, leg, route);
   while (!climb.Done()) climb.Step();
   const ClimbTotals totals = climb.Totals();
   if (distance != nullptr) *distance = totals.distance;

@@ -87,28 +87,16 @@ double LiftFactor(const PerformanceModel& model, double mach) {
   return f > 0.0 ? f : 1.0;
 }
 
-DragParts DragPartsAt(const PerformanceModel& model, const Atmosphere& air, double mach, double v) {
-  DragParts d;
-  d.q = 0.5 * air.density * v * v;
-  if (!(d.q > 0.0) || !(model.wingArea > 0.0)) return d;
-  d.liftFactor = LiftFactor(model, mach);
-  d.profileCd = DragCoefficient(mach, &model);
-  return d;
-}
-
-double DragOf(const PerformanceModel& model, const DragParts& d, double weightLb, double extraCd) {
-  if (!(d.q > 0.0) || !(model.wingArea > 0.0)) return 0.0;
-  const double cl = weightLb / (d.q * model.wingArea);
-  const double span = model.aspectRatio * geo::kPiTo9Places * model.oswaldEfficiency;
-  const double ratio = cl / d.liftFactor;
-  const double cdi = span > 0.0 ? ratio * ratio / span : 0.0;
-  const double cd = d.profileCd + cdi + extraCd;
-  return cd * d.q * model.wingArea;
-}
-
 double DragAt(const PerformanceModel& model, const Atmosphere& air, double mach, double v, double weightLb,
               double extraCd) {
-  return DragOf(model, DragPartsAt(model, air, mach, v), weightLb, extraCd);
+  const double q = 0.5 * air.density * v * v;
+  if (!(q > 0.0) || !(model.wingArea > 0.0)) return 0.0;
+  const double cl = weightLb / (q * model.wingArea);
+  const double span = model.aspectRatio * geo::kPiTo9Places * model.oswaldEfficiency;
+  const double ratio = cl / LiftFactor(model, mach);
+  const double cdi = span > 0.0 ? ratio * ratio / span : 0.0;
+  const double cd = DragCoefficient(mach, &model) + cdi + extraCd;
+  return cd * q * model.wingArea;
 }
 
 NetThrustAtCondition::NetThrustAtCondition(const PerformanceModel& model, double mach, double tatCelsius,

@@ -56,15 +56,6 @@ double LiftFactor(const PerformanceModel& model, double mach);
 // speed where a leg's wind is flown), with extra drag coefficient terms.
 double DragAt(const PerformanceModel& model, const Atmosphere& air, double mach, double v, double weightLb,
               double extraCd);
-// The same in two parts: what does not depend on the weight, worked out once for
-// an air state and speed, then the drag at a weight (DragAt's very value).
-struct DragParts {
-  double q = 0.0;           // dynamic pressure, lb/ft^2
-  double liftFactor = 1.0;  // LiftFactor at the Mach
-  double profileCd = 0.0;   // DragCoefficient at the Mach
-};
-DragParts DragPartsAt(const PerformanceModel& model, const Atmosphere& air, double mach, double v);
-double DragOf(const PerformanceModel& model, const DragParts& parts, double weightLb, double extraCd);
 
 // Net thrust of all engines (lb) at an N1, less the ram drag of the inlets at v.
 double NetThrust(const PerformanceModel& model, double n1, double mach, double tatCelsius, double deltaT,

@@ -23,14 +23,13 @@ constexpr int32_t kNoSpeedCap = 400;
 
 double ClimbDistanceTo(PredictionRun& r, double weight, double to) {
   double d = 0.0, t = 0.0, f = 0.0;
-  IntegrateClimb(r.m.perfAct, weight, r.h, to, &d, &t, &f, r.m.systems, nullptr, &r.route, &r.m.guidance.climbPoints);
+  IntegrateClimb(r.m.perfAct, weight, r.h, to, &d, &t, &f, r.m.systems, nullptr, &r.route);
   return d;
 }
 
 // The climb from the present altitude to `to`, flown as far as asked.
 ClimbDistanceAhead ClimbAhead(PredictionRun& r, double weight, double to) {
-  return ClimbDistanceAhead(
-      ClimbInSteps(r.m.perfAct, weight, r.h, to, r.m.systems, nullptr, &r.route, &r.m.guidance.climbPoints));
+  return ClimbDistanceAhead(ClimbInSteps(r.m.perfAct, weight, r.h, to, r.m.systems, nullptr, &r.route));
 }
 
 void WritePredictions(PredictionRun& r, RouteLeg& leg) {
@@ -156,8 +155,7 @@ void PredictClimb(PredictionRun& r) {
   r.climbPassedEveryLeg = r.cur == nullptr;
   // T/C.
   double rest = 0.0, t = 0.0, f = 0.0;
-  IntegrateClimb(r.m.perfAct, r.W(), r.h, p.cruiseAltitude, &rest, &t, &f, r.m.systems, nullptr, &r.route,
-                 &r.m.guidance.climbPoints);
+  IntegrateClimb(r.m.perfAct, r.W(), r.h, p.cruiseAltitude, &rest, &t, &f, r.m.systems, nullptr, &r.route);
   p.tocDistance = static_cast<float>(r.covered + rest);
   p.tocTime = static_cast<float>(r.t + t);
   p.tocFuel = static_cast<float>(r.f - f);

@@ -7,7 +7,6 @@
 #include "common/fmc/hold_path_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
-#include "fmcore/guidance/climb_point_memo_run.h"
 #include "fmcore/guidance/fuel_flow_memo_run.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/hold_guidance.h"
@@ -142,9 +141,7 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
   // A violated descent constraint found by a reset or first run becomes the
   // target of a repeated run; each repetition is bounded by the constrained legs.
   const int32_t cap = route != nullptr ? ConstrainedLegCount(*route) : 0;
-  const PerformanceModel* model = m.systems != nullptr ? m.systems->performanceData : nullptr;
-  const FuelFlowMemoRun fuelFlows(g.fuelFlows, model);
-  const ClimbPointMemoRun climbPoints(g.climbPoints, model, m.systems);
+  const FuelFlowMemoRun fuelFlows(g.fuelFlows, m.systems != nullptr ? m.systems->performanceData : nullptr);
   // The turns are measured once a run, before any walk: every pass and VNAV
   // until the next run read the same.
   if (route != nullptr) RefreshTurnCuts(g.turnCuts, *route, m.autoflight, g.trueAirspeed, g.lat, g.lon);

@@ -11,7 +11,6 @@
 
 #include <cstdint>
 
-struct ClimbPointMemo;
 struct PerfRecord;
 struct PerformanceModel;
 struct RouteLeg;
@@ -86,8 +85,6 @@ void IntegrateDescentDistance(const PerfRecord& speeds, double weight, double st
 void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double start, double distance, double* endAltitude,
                             double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg,
                             const RouteRecord* route);
-// Climb at climb thrust from one altitude to another in 500-ft steps. Without a
-// leg, a run's memo may serve the points (the same values).
+// Climb at climb thrust from one altitude to another in 500-ft steps.
 void IntegrateClimb(const PerfRecord& speeds, double weight, double from, double to, double* distance, double* time,
-                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
-                    ClimbPointMemo* memo = nullptr);
+                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route);

@@ -36,32 +36,3 @@ SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, double h, doubl
   p.valid = true;
   return p;
 }
-
-StillAirClimbPoint StillAirClimbPointAt(const PerformanceModel& model, double h, double speed,
-                                        const SystemsRecord* systems) {
-  StillAirClimbPoint c;
-  const Atmosphere air = AtmosphereAt(h, PredictionIsaDeviation(systems));
-  const SpeedState s = SpeedStateAt(speed, h, air);
-  if (!s.valid) return c;
-  c.speedKt = s.tas;
-  c.v = c.speedKt * kFtPerSecPerKt;
-  const double n1 = ClimbN1Limit(h, s.tatCelsius, 0, 0, 0, 0, systems);
-  c.drag = DragPartsAt(model, air, s.mach, c.v);
-  c.thrust = NetThrust(model, n1, s.mach, s.tatCelsius, s.deltaT, s.thetaT, c.v);
-  c.energyShare = s.energyShare;
-  c.valid = true;
-  return c;
-}
-
-SegmentPoint StillAirClimbPointAtWeight(const PerformanceModel& model, const StillAirClimbPoint& c, double weightLb,
-                                        double extraCd) {
-  SegmentPoint p;
-  if (!c.valid) return p;
-  p.speedKt = c.speedKt;
-  p.v = c.v;
-  p.drag = DragOf(model, c.drag, weightLb, extraCd);
-  p.thrust = c.thrust;
-  p.energyShare = c.energyShare;
-  p.valid = true;
-  return p;
-}

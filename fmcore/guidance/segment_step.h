@@ -2,7 +2,6 @@
 // the speed flown, the ground speed with the leg's wind, drag and thrust.
 #pragma once
 
-#include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
 
 struct PerformanceModel;
@@ -31,19 +30,3 @@ struct SegmentPoint {
 SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, double h, double speed, double n1, bool climbN1,
                                   const SystemsRecord* systems, const WindLeg& leg, double weightLb,
                                   double extraCd);
-
-// EvaluateSegmentPoint at the climb N1 without wind, in two parts: what does not
-// depend on the weight, the same for every climb through that altitude at that
-// speed, then the point at a weight (EvaluateSegmentPoint's very values).
-struct StillAirClimbPoint {
-  bool valid = false;
-  double speedKt = 0.0;  // true airspeed
-  double v = 0.0;
-  double thrust = 0.0;
-  double energyShare = 1.0;
-  DragParts drag;
-};
-StillAirClimbPoint StillAirClimbPointAt(const PerformanceModel& model, double h, double speed,
-                                        const SystemsRecord* systems);
-SegmentPoint StillAirClimbPointAtWeight(const PerformanceModel& model, const StillAirClimbPoint& point,
-                                        double weightLb, double extraCd);

@@ -21,11 +21,9 @@ double ClimbMachOrCas(const PerfRecord& p, double delta) {
   return p.climbCas;
 }
 
-// The climb schedule with the Mach-or-CAS above the restrictions from
-// `machOrCas()`, asked for only there.
-template <typename MachOrCas>
-double ClimbTargetSpeedWith(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway,
-                            MachOrCas machOrCas) {
+}  // namespace
+
+double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway) {
   double speed = kNoSpeed;
   if (runway != nullptr && runway->runwayLength != 0) {
     const double accel = static_cast<double>(runway->elevation) + p.accelHeight;
@@ -45,23 +43,10 @@ double ClimbTargetSpeedWith(const PerfRecord& p, double altitudeFt, const Airpor
              p.climbTransitionAltitude > altitudeFt) {
     speed = std::min(speed, static_cast<double>(p.climbTransitionSpeed));
   } else if (speed == kNoSpeed) {
-    speed = machOrCas();
+    speed = ClimbMachOrCas(p, PressureRatio(altitudeFt));
   }
   if (p.climbSpeedCapActive != 0) speed = std::min(speed, static_cast<double>(p.climbSpeedCap));
   return speed;
-}
-
-}  // namespace
-
-double ClimbMachOrCasAt(const PerfRecord& p, double altitudeFt) { return ClimbMachOrCas(p, PressureRatio(altitudeFt)); }
-
-double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway) {
-  return ClimbTargetSpeedWith(p, altitudeFt, runway, [&] { return ClimbMachOrCasAt(p, altitudeFt); });
-}
-
-double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway,
-                        double machOrCas) {
-  return ClimbTargetSpeedWith(p, altitudeFt, runway, [&] { return machOrCas; });
 }
 
 double DescentTargetSpeed(const PerfRecord& p, double altitudeFt) {

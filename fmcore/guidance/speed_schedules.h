@@ -9,10 +9,4 @@ struct PerfRecord;
 
 // runway: the origin runway (null, or a record of length 0: no takeoff ramp).
 double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway);
-// The climb Mach, or the climb CAS where that is the slower at the altitude: the
-// schedule above its restrictions, the same at one altitude for the whole climb.
-double ClimbMachOrCasAt(const PerfRecord& p, double altitudeFt);
-// The same schedule given ClimbMachOrCasAt of that altitude, worked out before.
-double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway,
-                        double machOrCas);
 double DescentTargetSpeed(const PerfRecord& p, double altitudeFt);

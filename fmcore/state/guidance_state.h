@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "common/fmc/route_leg.h"
-#include "fmcore/state/climb_point_memo.h"
 #include "fmcore/state/fuel_flow_memo.h"
 #include "fmcore/state/turn_cuts.h"
 
@@ -89,7 +88,6 @@ struct GuidanceState {
   int32_t stepAltitudeAtTd = 0;  // ft; 0 = none
   char lastUnableNextAltName[6]{};  // waypoint UNABLE NEXT ALT was last posted for
   FuelFlowMemo fuelFlows;  // within one run only
-  ClimbPointMemo climbPoints;  // within one run only
   TurnCuts turnCuts;  // of the flown route, from the last run on
 
   void Reset() { *this = GuidanceState{}; }
