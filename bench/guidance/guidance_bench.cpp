@@ -56,8 +56,9 @@ BENCHMARK(BM_ComputeRoutePredictions)->Apply(PredictionArgs)->Unit(benchmark::kM
 // The route predictions on 200 legs over the shapes a route takes: the bench's
 // route above (the reference), few constraints, a constraint on every leg, the
 // chain of four missed descent constraints, winds on every leg; each phase,
-// normal and repeated run. Each run is held to the 1 ms budget: the median and
-// the 95th percentile per run, and the percentile's share of the budget.
+// normal and repeated run. The budget of a run is 1 ms: the median and the 95th
+// percentile per run, and the percentile's share of the budget (above 1: over
+// budget), all from the same run as the reference route's.
 void BM_RoutePredictionShapes(benchmark::State& state) {
   RouteSetup s(12.0, static_cast<RouteShape>(state.range(0)));
   s.Phase(static_cast<int32_t>(state.range(1)));

@@ -63,14 +63,18 @@ double N1MachColumnValue(const N1MachColumn& c, double n1) {
     return lo + h * (hi - lo);
   };
   if (c.rowsAscending) {
-    // Ascending keys hold exactly one bracket key[j - 1] < e <= key[j]: halve
-    // toward it (key[1] < e < key[last] here).
+    // Ascending keys hold exactly one bracket key[j - 1] < e <= key[j]: the
+    // last one found when it still holds, else halve toward it (key[1] < e <
+    // key[last] here).
+    const int j = c.lastRow;
+    if (j >= 2 && j <= last && t.grid[j - 1][0] < e && e <= t.grid[j][0]) return between(j);
     int below = 1, above = last;
     while (above - below > 1) {
       const int mid = (below + above) / 2;
       if (t.grid[mid][0] < e) below = mid;
       else above = mid;
     }
+    c.lastRow = above;
     return between(above);
   }
   for (int j = 2; j <= last; ++j)

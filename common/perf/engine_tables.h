@@ -25,6 +25,9 @@ struct N1MachColumn {
   double fraction = 0.0;  // of the way to it from the column before
   double temperatureRoot = 1.0;  // sqrt(theta) that corrects the N1
   bool rowsAscending = false;    // N1 keys strictly ascending: the row is found by halving
+  // The row the last value was found in: an N1 search asks at N1s close together,
+  // mostly in the same row, which holds the only bracket where it holds at all.
+  mutable int lastRow = 0;
 };
 N1MachColumn N1MachColumnOf(const PerformanceTable& table, double mach, double celsius, bool zeroMachIsFirstColumn);
 N1MachColumn ThrustColumn(double mach, double celsius, const PerformanceModel& model);

@@ -1,9 +1,11 @@
 #include <cstring>
+#include <optional>
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/guidance/climb_in_steps.h"
 #include "fmcore/guidance/route_searches.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/state/guidance_state.h"
@@ -21,25 +23,41 @@ bool IsDepartureKind(int32_t kind) { return kind == LEG_SID || kind == LEG_SID_R
 
 }  // namespace
 
-RouteLeg* FindClimbConstraint(const ClimbSearchParts& parts, RouteLeg* start, const RouteRecord* route,
-                              float startDistance, int32_t altitude, double climbDistance, float, int32_t postMessage) {
+namespace {
+
+// The search with `within(e)`: whether a distance e lies within the climb.
+template <typename Within>
+RouteLeg* FindClimbConstraintWithin(const ClimbSearchParts& parts, RouteLeg* start, const RouteRecord* route,
+                                    float startDistance, int32_t altitude, Within within, int32_t postMessage) {
   PerfRecord& perf = parts.perf;
   perf.climbSpeedCapActive = 0;
   perf.climbSpeedCap = kNoSpeedCap;
   if (start == nullptr || IsArrivalKind(start->legKind)) return nullptr;
   GuidanceState& g = parts.g;
   double e = startDistance;
+  std::optional<ClimbOverDistance> climb;  // from altitude, at the gross weight
   int32_t examined = 0;
   for (RouteLeg* leg = start; leg != nullptr && examined <= MAX_ROUTE_LEGS; leg = leg->next, ++examined) {
-    if (!(e < climbDistance) && !IsDepartureKind(leg->legKind)) return nullptr;
+    if (!within(e) && !IsDepartureKind(leg->legKind)) return nullptr;
     if (!AltitudeIsPredicted(leg->constraintFlags)) {
       if (!SpeedIsPredicted(leg->constraintFlags) && leg->speed > 0.0f) {
         perf.climbSpeedCapActive = 1;
         perf.climbSpeedCap = static_cast<int32_t>(leg->speed);
       }
-      double reached = altitude, time = 0.0, fuel = 0.0;
-      IntegrateClimbDistance(perf, perf.grossWeight, altitude, e, &reached, &time, &fuel, parts.systems, nullptr,
-                             route);
+      // A climb ends at or above where it starts (every step climbs at least the
+      // floor rate; the overshoot taken back is the last step's, to within
+      // rounding far below a foot): a constraint below the start altitude is
+      // reached however far away it is, without flying the climb to it.
+      // Each constraint's climb is the one to the constraint before flown on,
+      // while the speed cap it climbs at stays the same (the cap is all the
+      // search changes of the speeds).
+      double reached = altitude;
+      if (leg->altitude >= altitude) {
+        if (!climb || climb->Speeds().climbSpeedCapActive != perf.climbSpeedCapActive ||
+            climb->Speeds().climbSpeedCap != perf.climbSpeedCap)
+          climb.emplace(perf, perf.grossWeight, altitude, parts.systems, nullptr, route);
+        reached = climb->To(e).endAltitude;
+      }
       if (leg->altitude > reached && leg->procLegType != PROC_ALTITUDE) {
         const bool atOrAbove = leg->altitudeKind == ALT_AT || leg->altitudeKind == ALT_ABOVE;
         if (postMessage == 1 && atOrAbove &&
@@ -55,4 +73,19 @@ RouteLeg* FindClimbConstraint(const ClimbSearchParts& parts, RouteLeg* start, co
     e += leg->distance;
   }
   return nullptr;
+}
+
+}  // namespace
+
+RouteLeg* FindClimbConstraint(const ClimbSearchParts& parts, RouteLeg* start, const RouteRecord* route,
+                              float startDistance, int32_t altitude, double climbDistance, float, int32_t postMessage) {
+  return FindClimbConstraintWithin(
+      parts, start, route, startDistance, altitude, [climbDistance](double e) { return e < climbDistance; },
+      postMessage);
+}
+
+RouteLeg* FindClimbConstraint(const ClimbSearchParts& parts, RouteLeg* start, const RouteRecord* route,
+                              float startDistance, int32_t altitude, ClimbDistanceAhead& climb, int32_t postMessage) {
+  return FindClimbConstraintWithin(
+      parts, start, route, startDistance, altitude, [&climb](double e) { return climb.Beyond(e); }, postMessage);
 }

@@ -11,28 +11,54 @@ struct DistanceRun {
   double fuel = 0.0;
 };
 
+// The steps flown so far: flown on to a farther distance, they are the very
+// steps a run to that distance from the start flies (each step depends only on
+// the altitude it starts at, and the steps go on while short of the distance).
 // `sample(h)` gives one step's `climb` (ft), `gs` (kt) and `fuel` at altitude h.
 template <typename SampleAt>
+class DistanceSteps {
+ public:
+  DistanceSteps(SampleAt sample, double start) : sample_(sample), h_(start) {}
+
+  // Flies on while short of `distance`.
+  void FlyTo(double distance) {
+    for (; distance > flown_ && steps_ < kMaxIntegratorSteps; ++steps_) {
+      a_ = sample_(h_);
+      b_ = sample_(h_ + a_.climb);
+      fuelSum_ += (a_.fuel + b_.fuel) / 2.0;
+      flown_ += (a_.gs + b_.gs) / 2.0 / kStepsPerHour;
+      minutes_ += kStepMinutes;
+      h_ += (a_.climb + b_.climb) / 2.0;
+    }
+  }
+
+  // The run to `distance`, once flown to it: the overshoot of the last step taken back.
+  DistanceRun RunTo(double distance) const {
+    double minutes = minutes_;
+    DistanceRun run{h_, 0.0, fuelSum_};
+    if (flown_ > distance) {
+      const double k = kStepsPerHour * (flown_ - distance) / ((a_.gs + b_.gs) / 2.0);
+      run.endAltitude = h_ - k * (a_.climb + b_.climb) / 2.0;
+      run.fuel -= k * (a_.fuel + b_.fuel) / 2.0;
+      minutes -= k * kStepMinutes;
+    }
+    run.hours = minutes / 60.0;
+    return run;
+  }
+
+ private:
+  static constexpr double kStepsPerHour = 240.0;
+  static constexpr double kStepMinutes = 0.25;
+  SampleAt sample_;
+  double h_;
+  double flown_ = 0.0, minutes_ = 0.0, fuelSum_ = 0.0;
+  int steps_ = 0;
+  decltype(sample_(0.0)) a_{}, b_{};
+};
+
+template <typename SampleAt>
 DistanceRun FlyDistanceInSteps(SampleAt sample, double start, double distance) {
-  constexpr double kStepsPerHour = 240.0;
-  constexpr double kStepMinutes = 0.25;
-  double h = start, flown = 0.0, minutes = 0.0, fuelSum = 0.0;
-  decltype(sample(start)) a{}, b{};
-  for (int steps = 0; distance > flown && steps < kMaxIntegratorSteps; ++steps) {
-    a = sample(h);
-    b = sample(h + a.climb);
-    fuelSum += (a.fuel + b.fuel) / 2.0;
-    flown += (a.gs + b.gs) / 2.0 / kStepsPerHour;
-    minutes += kStepMinutes;
-    h += (a.climb + b.climb) / 2.0;
-  }
-  DistanceRun run{h, 0.0, fuelSum};
-  if (flown > distance) {
-    const double k = kStepsPerHour * (flown - distance) / ((a.gs + b.gs) / 2.0);
-    run.endAltitude = h - k * (a.climb + b.climb) / 2.0;
-    run.fuel -= k * (a.fuel + b.fuel) / 2.0;
-    minutes -= k * kStepMinutes;
-  }
-  run.hours = minutes / 60.0;
-  return run;
+  DistanceSteps<SampleAt> steps(sample, start);
+  steps.FlyTo(distance);
+  return steps.RunTo(distance);
 }

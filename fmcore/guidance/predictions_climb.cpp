@@ -7,6 +7,7 @@
 #include "common/fmc/route_enums.h"
 #include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
+#include "fmcore/guidance/climb_in_steps.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/route_searches.h"
 #include "fmcore/guidance/segment_predictions.h"
@@ -24,6 +25,11 @@ double ClimbDistanceTo(PredictionRun& r, double weight, double to) {
   double d = 0.0, t = 0.0, f = 0.0;
   IntegrateClimb(r.m.perfAct, weight, r.h, to, &d, &t, &f, r.m.systems, nullptr, &r.route);
   return d;
+}
+
+// The climb from the present altitude to `to`, flown as far as asked.
+ClimbDistanceAhead ClimbAhead(PredictionRun& r, double weight, double to) {
+  return ClimbDistanceAhead(ClimbInSteps(r.m.perfAct, weight, r.h, to, r.m.systems, nullptr, &r.route));
 }
 
 void WritePredictions(PredictionRun& r, RouteLeg& leg) {
@@ -117,21 +123,21 @@ void PredictClimb(PredictionRun& r) {
   // passes it, and the T/C as far along.
   const TurnCuts& cuts = r.m.guidance.turnCuts;
   r.segment = std::max(0.0, r.segment - cuts.HalfAt(r.cur));
-  double dc = 0.0;
-  {
-    double t = 0.0, f = 0.0;
-    IntegrateClimb(r.m.perfAct, p.grossWeight, r.h, p.cruiseAltitude, &dc, &t, &f, r.m.systems, nullptr, &r.route);
-  }
+  // The constraint searches ask only whether each leg lies within the climb
+  // to the cruise altitude: the climb is flown as far as they need, and all of
+  // it only for the final climb.
+  ClimbDistanceAhead toCruise = ClimbAhead(r, p.grossWeight, p.cruiseAltitude);
   const ClimbSearchParts search{r.m.perfAct, r.m.guidance, r.m.systems, ScratchpadLineOf(r.m)};
-  RouteLeg* c = FindClimbConstraint(search, r.leg1, &r.route, static_cast<float>(r.segment), static_cast<int32_t>(r.h), dc,
-                                    p.destinationDistance, 1);
+  RouteLeg* c = FindClimbConstraint(search, r.leg1, &r.route, static_cast<float>(r.segment), static_cast<int32_t>(r.h),
+                                    toCruise, 1);
   for (int32_t n = 0; c != nullptr && r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
     ClimbToConstraint(r, c);
-    dc = ClimbDistanceTo(r, r.W(), p.cruiseAltitude);
+    toCruise = ClimbAhead(r, r.W(), p.cruiseAltitude);
     c = r.cur != nullptr ? FindClimbConstraint(search, r.cur, &r.route, static_cast<float>(r.segment),
-                                               static_cast<int32_t>(r.h), dc, p.destinationDistance, 0)
+                                               static_cast<int32_t>(r.h), toCruise, 0)
                          : nullptr;
   }
+  const double dc = toCruise.Distance();
   // Final climb to the cruise altitude, leg by leg.
   double climbed = 0.0;
   for (int32_t n = 0; r.cur != nullptr && dc > climbed + r.segment && n <= MAX_ROUTE_LEGS; ++n) {

@@ -8,6 +8,7 @@
 #include "common/fmc/route_enums.h"
 #include "fmcore/state/scratchpad_messages.h"
 
+class ClimbDistanceAhead;
 struct FmcStateRecord;
 struct GuidanceOutputs;
 struct GuidanceState;
@@ -35,6 +36,10 @@ struct ClimbSearchParts {
 // postMessage is 1, once per waypoint name. limitDistance is not used.
 RouteLeg* FindClimbConstraint(const ClimbSearchParts& parts, RouteLeg* start, const RouteRecord* route,
                               float startDistance, int32_t altitude, double climbDistance, float limitDistance,
+                              int32_t postMessage);
+// The same with the climb distance flown only as far as the search needs it.
+RouteLeg* FindClimbConstraint(const ClimbSearchParts& parts, RouteLeg* start, const RouteRecord* route,
+                              float startDistance, int32_t altitude, ClimbDistanceAhead& climbDistance,
                               int32_t postMessage);
 
 // Fills the six nearest airports of the guidance outputs (nearest first, the
