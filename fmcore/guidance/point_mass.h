@@ -73,7 +73,7 @@ class NetThrustAtCondition {
   // than its rounding between any two N1s a tenth of a percent apart: both
   // tables on the same ascending N1 keys, each key's net thrust above the one
   // before by more than a millionth of the largest term (flat beyond the
-  // first and last keys). An N1 search may then halve instead of stepping.
+  // first and last keys). An N1 search may then probe instead of stepping.
   bool RisesWithN1() const;
 
  private:
