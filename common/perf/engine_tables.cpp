@@ -13,6 +13,12 @@ double Fraction(double x, double a, double b) {
   return (x - a) / span;
 }
 
+bool KeysAscending(const PerformanceTable& t, int rows) {
+  for (int j = 2; j < rows; ++j)
+    if (!(t.grid[j - 1][0] < t.grid[j][0])) return false;
+  return true;
+}
+
 }  // namespace
 
 N1MachColumn N1MachColumnOf(const PerformanceTable& t, double mach, double celsius, bool zeroMachIsFirstColumn) {
@@ -34,13 +40,6 @@ N1MachColumn N1MachColumnOf(const PerformanceTable& t, double mach, double celsi
   c.column = i;
   c.fraction = Fraction(mach, t.grid[0][i - 1], t.grid[0][i]);
   if (zeroMachIsFirstColumn && mach == 0.0) c.fraction = 0.0;
-  c.rowsAscending = true;
-  for (int j = 2; j < c.rows; ++j) {
-    if (!(t.grid[j - 1][0] < t.grid[j][0])) {
-      c.rowsAscending = false;
-      break;
-    }
-  }
   c.valid = true;
   return c;
 }
@@ -62,7 +61,19 @@ double N1MachColumnValue(const N1MachColumn& c, double n1) {
     const double hi = t.grid[j - 1][i] + g * (t.grid[j][i] - t.grid[j - 1][i]);
     return lo + h * (hi - lo);
   };
-  if (c.rowsAscending) {
+  // The first bracket in key order: with ascending keys the only one.
+  auto scan = [&]() {
+    for (int j = 2; j <= last; ++j)
+      if (t.grid[j - 1][0] < e && e <= t.grid[j][0]) {
+        c.lastRow = j;
+        return between(j);
+      }
+    // Row keys out of order: no bracket exists.
+    return along(last);
+  };
+  if (c.lastRow == 0) return scan();
+  if (c.rowsAscending < 0) c.rowsAscending = KeysAscending(t, c.rows) ? 1 : 0;
+  if (c.rowsAscending == 1) {
     // Ascending keys hold exactly one bracket key[j - 1] < e <= key[j]: the
     // last one found when it still holds, else halve toward it (key[1] < e <
     // key[last] here).
@@ -77,10 +88,7 @@ double N1MachColumnValue(const N1MachColumn& c, double n1) {
     c.lastRow = above;
     return between(above);
   }
-  for (int j = 2; j <= last; ++j)
-    if (t.grid[j - 1][0] < e && e <= t.grid[j][0]) return between(j);
-  // Row keys out of order: no bracket exists.
-  return along(last);
+  return scan();
 }
 
 int TableRows(const PerformanceTable& t) {

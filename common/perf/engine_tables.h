@@ -24,9 +24,12 @@ struct N1MachColumn {
   int column = 0;         // the Mach key at or above the Mach (from column 2)
   double fraction = 0.0;  // of the way to it from the column before
   double temperatureRoot = 1.0;  // sqrt(theta) that corrects the N1
-  bool rowsAscending = false;    // N1 keys strictly ascending: the row is found by halving
-  // The row the last value was found in: an N1 search asks at N1s close together,
-  // mostly in the same row, which holds the only bracket where it holds at all.
+  // N1 keys strictly ascending: the row is found by halving. Worked out at the
+  // second value asked (-1 until then): a single look-up scans for its row.
+  mutable int rowsAscending = -1;
+  // The row the last value was found in (0: none yet): an N1 search asks at N1s
+  // close together, mostly in the same row, which holds the only bracket where
+  // it holds at all.
   mutable int lastRow = 0;
 };
 N1MachColumn N1MachColumnOf(const PerformanceTable& table, double mach, double celsius, bool zeroMachIsFirstColumn);

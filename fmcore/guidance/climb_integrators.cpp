@@ -37,8 +37,10 @@ double ClimbRate(const SegmentPoint& p, double weightLb) {
 ClimbOverDistance::Sample::Step ClimbOverDistance::Sample::operator()(double h) const {
   Step s;
   s.climb = kMinClimbRateFtMin * 60.0 / kStepsPerHour;
-  const SegmentPoint p = EvaluateSegmentPoint(*systems->performanceData, h, ClimbTargetSpeed(speeds, h, RunwayOf(route)),
-                                              0.0, true, systems, windLeg, w, 0.0);
+  const Atmosphere air = SegmentAtmosphere(h, systems);
+  const SegmentPoint p = EvaluateSegmentPoint(*systems->performanceData, air, h,
+                                              ClimbTargetSpeed(speeds, h, RunwayOf(route), air.delta), 0.0, true,
+                                              systems, windLeg, w, 0.0);
   if (!p.valid) return s;
   s.gs = p.speedKt;
   s.fuel = p.thrust * kFuelPerThrust / 1000.0 / kStepsPerHour;
@@ -89,8 +91,9 @@ void ClimbInSteps::Step() {
   const PerformanceModel& model = *systems_->performanceData;
   const double h = h_, w = w_;
   const double extraCd = route_ != nullptr && h < runwayElevation_ + kFlapsUpHeightFt ? flapCd_ : 0.0;
-  const SegmentPoint p = EvaluateSegmentPoint(model, h, ClimbTargetSpeed(speeds_, h, RunwayOf(route_)), 0.0, true,
-                                              systems_, windLeg_, w, extraCd);
+  const Atmosphere air = SegmentAtmosphere(h, systems_);
+  const SegmentPoint p = EvaluateSegmentPoint(model, air, h, ClimbTargetSpeed(speeds_, h, RunwayOf(route_), air.delta),
+                                              0.0, true, systems_, windLeg_, w, extraCd);
   double rate = kMinClimbRateFtMin, flow = 0.0, speedKt = 0.0;
   if (p.valid) {
     rate = (p.thrust - p.drag) / (w * p.energyShare) * p.v * 60.0;

@@ -79,8 +79,9 @@ void IntegrateDescent(const PerfRecord& speeds, double weight, double top, doubl
       restrictionAlt = bottom;
       restrictionSpeed = legSpeed;
     }
-    const SegmentPoint p =
-        EvaluateSegmentPoint(model, h, DescentTargetSpeed(speeds, h), kIdleN1, false, systems, windLeg, w, 0.0);
+    const Atmosphere air = SegmentAtmosphere(h, systems);
+    const SegmentPoint p = EvaluateSegmentPoint(model, air, h, DescentTargetSpeed(speeds, h, air.delta), kIdleN1, false,
+                                                systems, windLeg, w, 0.0);
     if (!p.valid) break;
     const double flow = p.thrust < kLowThrustLb ? kIdleFuelLowThrustPerMin
                                                 : std::max(p.thrust * kFuelPerThrust / 60000.0, kIdleFuelFloorPerMin);
@@ -145,8 +146,9 @@ void IntegrateDescentDistance(const PerfRecord& speeds, double weight, double st
   };
   auto sample = [&](double h) {
     Sample s;
-    const SegmentPoint p =
-        EvaluateSegmentPoint(model, h, DescentTargetSpeed(speeds, h), kIdleN1, false, systems, windLeg, w, 0.0);
+    const Atmosphere air = SegmentAtmosphere(h, systems);
+    const SegmentPoint p = EvaluateSegmentPoint(model, air, h, DescentTargetSpeed(speeds, h, air.delta), kIdleN1, false,
+                                                systems, windLeg, w, 0.0);
     s.climb = -kMinDescentRateFtMin / kStepsPerHour * 60.0;
     if (!p.valid) return s;
     s.gs = p.speedKt;

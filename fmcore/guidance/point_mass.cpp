@@ -1,5 +1,6 @@
 #include "fmcore/guidance/point_mass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/acsys/performance_model.h"
@@ -113,6 +114,30 @@ double NetThrustAtCondition::operator()(double n1) const {
   const double ram =
       N1MachColumnValue(fuelFlow_, n1) * speedOverGravity_ * model_.inletArea * deltaT_ / thetaTRoot_;
   return model_.engineCount * (gross - ram);
+}
+
+bool NetThrustAtCondition::RisesWithN1() const {
+  if (!thrust_.valid || !fuelFlow_.valid || thrust_.rows != fuelFlow_.rows ||
+      thrust_.temperatureRoot != fuelFlow_.temperatureRoot)
+    return false;
+  const PerformanceTable& t = *thrust_.table;
+  const PerformanceTable& f = *fuelFlow_.table;
+  const int ti = thrust_.column, fi = fuelFlow_.column;
+  const double th = thrust_.fraction, fh = fuelFlow_.fraction;
+  const double grossScale = model_.staticThrust * deltaT_;
+  const double ramScale = speedOverGravity_ * model_.inletArea * deltaT_ / thetaTRoot_;
+  double before = 0.0, largest = 0.0, leastRise = 0.0;
+  for (int r = 1; r < thrust_.rows; ++r) {
+    if (t.grid[r][0] != f.grid[r][0] || (r > 1 && !(t.grid[r - 1][0] < t.grid[r][0]))) return false;
+    const double gross = (t.grid[r][ti - 1] + th * (t.grid[r][ti] - t.grid[r][ti - 1])) * grossScale;
+    const double ram = (f.grid[r][fi - 1] + fh * (f.grid[r][fi] - f.grid[r][fi - 1])) * ramScale;
+    largest = std::max(largest, std::abs(gross) + std::abs(ram));
+    const double net = gross - ram;
+    if (!std::isfinite(net)) return false;
+    if (r == 2 || (r > 2 && net - before < leastRise)) leastRise = net - before;
+    before = net;
+  }
+  return largest > 0.0 && leastRise > 1e-6 * largest;
 }
 
 double NetThrust(const PerformanceModel& model, double n1, double mach, double tat, double deltaT, double thetaT,

@@ -69,6 +69,12 @@ class NetThrustAtCondition {
   NetThrustAtCondition(const PerformanceModel& model, double mach, double tatCelsius, double deltaT, double thetaT,
                        double v);
   double operator()(double n1) const;
+  // Whether the net thrust rises with N1 all over the tables, by far more
+  // than its rounding between any two N1s a tenth of a percent apart: both
+  // tables on the same ascending N1 keys, each key's net thrust above the one
+  // before by more than a millionth of the largest term (flat beyond the
+  // first and last keys). An N1 search may then probe instead of stepping.
+  bool RisesWithN1() const;
 
  private:
   const PerformanceModel& model_;

@@ -15,11 +15,21 @@ WindLeg WindLegOf(const RouteLeg* leg) {
   return w;
 }
 
+Atmosphere SegmentAtmosphere(double h, const SystemsRecord* systems) {
+  return AtmosphereAt(h, PredictionIsaDeviation(systems));
+}
+
 SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, double h, double speed, double n1, bool climbN1,
                                   const SystemsRecord* systems, const WindLeg& leg, double weightLb,
                                   double extraCd) {
+  return EvaluateSegmentPoint(model, SegmentAtmosphere(h, systems), h, speed, n1, climbN1, systems, leg, weightLb,
+                              extraCd);
+}
+
+SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, const Atmosphere& air, double h, double speed,
+                                  double n1, bool climbN1, const SystemsRecord* systems, const WindLeg& leg,
+                                  double weightLb, double extraCd) {
   SegmentPoint p;
-  const Atmosphere air = AtmosphereAt(h, PredictionIsaDeviation(systems));
   const SpeedState s = SpeedStateAt(speed, h, air);
   if (!s.valid) return p;
   p.speedKt = s.tas;

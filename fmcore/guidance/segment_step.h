@@ -2,6 +2,7 @@
 // the speed flown, the ground speed with the leg's wind, drag and thrust.
 #pragma once
 
+#include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
 
 struct PerformanceModel;
@@ -30,3 +31,10 @@ struct SegmentPoint {
 SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, double h, double speed, double n1, bool climbN1,
                                   const SystemsRecord* systems, const WindLeg& leg, double weightLb,
                                   double extraCd);
+// The atmosphere the segments fly in at h (the measured ISA deviation).
+Atmosphere SegmentAtmosphere(double h, const SystemsRecord* systems);
+// The same in SegmentAtmosphere(h, systems) worked out before: a speed
+// schedule reads its pressure ratio from it.
+SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, const Atmosphere& air, double h, double speed,
+                                  double n1, bool climbN1, const SystemsRecord* systems, const WindLeg& leg,
+                                  double weightLb, double extraCd);

@@ -21,9 +21,10 @@ double ClimbMachOrCas(const PerfRecord& p, double delta) {
   return p.climbCas;
 }
 
-}  // namespace
-
-double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway) {
+// The schedules with the pressure ratio asked of `deltaAt` only where the
+// Mach/CAS crossover needs it.
+template <typename DeltaAt>
+double ClimbSpeedWith(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway, DeltaAt deltaAt) {
   double speed = kNoSpeed;
   if (runway != nullptr && runway->runwayLength != 0) {
     const double accel = static_cast<double>(runway->elevation) + p.accelHeight;
@@ -43,18 +44,37 @@ double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRun
              p.climbTransitionAltitude > altitudeFt) {
     speed = std::min(speed, static_cast<double>(p.climbTransitionSpeed));
   } else if (speed == kNoSpeed) {
-    speed = ClimbMachOrCas(p, PressureRatio(altitudeFt));
+    speed = ClimbMachOrCas(p, deltaAt());
   }
   if (p.climbSpeedCapActive != 0) speed = std::min(speed, static_cast<double>(p.climbSpeedCap));
   return speed;
 }
 
-double DescentTargetSpeed(const PerfRecord& p, double altitudeFt) {
+template <typename DeltaAt>
+double DescentSpeedWith(const PerfRecord& p, double altitudeFt, DeltaAt deltaAt) {
   if (IsSet(p.descentRestrictionAltitude, p.descentRestrictionSpeed) && altitudeFt <= p.descentRestrictionAltitude)
     return p.descentRestrictionSpeed;
   if (IsSet(p.descentTransitionAltitude, p.descentTransitionSpeed) && altitudeFt <= p.descentTransitionAltitude)
     return p.descentTransitionSpeed;
-  const double delta = PressureRatio(altitudeFt);
+  const double delta = deltaAt();
   if (p.descentMach > 0.0f && p.descentMach <= CasToMach(p.descentCas, delta)) return p.descentMach;
   return p.descentCas;
+}
+
+}  // namespace
+
+double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway) {
+  return ClimbSpeedWith(p, altitudeFt, runway, [altitudeFt] { return PressureRatio(altitudeFt); });
+}
+
+double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway, double delta) {
+  return ClimbSpeedWith(p, altitudeFt, runway, [delta] { return delta; });
+}
+
+double DescentTargetSpeed(const PerfRecord& p, double altitudeFt) {
+  return DescentSpeedWith(p, altitudeFt, [altitudeFt] { return PressureRatio(altitudeFt); });
+}
+
+double DescentTargetSpeed(const PerfRecord& p, double altitudeFt, double delta) {
+  return DescentSpeedWith(p, altitudeFt, [delta] { return delta; });
 }

@@ -10,3 +10,7 @@ struct PerfRecord;
 // runway: the origin runway (null, or a record of length 0: no takeoff ramp).
 double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway);
 double DescentTargetSpeed(const PerfRecord& p, double altitudeFt);
+// The same where the altitude's pressure ratio (PressureRatio's, bit for bit)
+// is already worked out: the integrators' atmosphere holds it.
+double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway, double delta);
+double DescentTargetSpeed(const PerfRecord& p, double altitudeFt, double delta);

@@ -9,6 +9,7 @@
 
 #include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
+#include "common/perf/n1_limits.h"
 #include "common/perf/speed_conversions.h"
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
@@ -199,6 +200,59 @@ TEST_F(SegmentPredictions, CruiseFuelFlowBalancesDragUpToTheContinuousLimit) {
   // Far too heavy for the level: both at the continuous thrust, the same flow.
   EXPECT_EQ(CruiseFuelFlow(tas, 43000, 700, &model_), CruiseFuelFlow(tas, 43000, 900, &model_));
   EXPECT_EQ(CruiseFuelFlow(tas, 35000, 350, nullptr), 0.0);
+}
+
+// The level-flight N1 search as the crew's tables define it: down a whole
+// percent from the continuous limit while the thrust covers the drag, then up
+// a tenth until it exceeds it; the flow at the net thrust found.
+double SteppedSearchFlow(double tas, double altitude, double weight, const PerformanceModel& model) {
+  const Atmosphere air = AtmosphereAt(altitude);
+  const double mach = TasToMach(tas, air.theta);
+  const double k = 1.0 + mach * mach / 5.0;
+  const double tat = k * air.theta * 288.15 - 273.15;
+  const double deltaT = std::pow(k, 3.5) * air.delta;
+  const double v = tas * kFtPerSecPerKt;
+  const double drag = DragAt(model, air, mach, v, weight * 1000.0, 0.0);
+  auto thrustAt = [&](double n1) { return NetThrust(model, n1, mach, tat, deltaT, k * air.theta, v); };
+  double n1 = ContinuousN1Limit(altitude, tat, 0, 0, 0, 0);
+  double thrust = thrustAt(n1);
+  if (drag <= thrust) {
+    while (n1 > 50.0 && thrust >= drag) thrust = thrustAt(n1 -= 1.0);
+    while (n1 < 115.0 && thrust <= drag) thrust = thrustAt(n1 += 0.1);
+  }
+  return thrust * kFuelPerThrust / 1000.0;
+}
+
+// The search probes few N1s where the net thrust rises with N1, and must land
+// on the stepped search's very N1 (bit for bit: the predictions are compared
+// run to run); with inlets so large that the ram drag outgrows the thrust it
+// steps as before.
+TEST_F(SegmentPredictions, CruiseFuelFlowIsTheSteppedSearchsFlow) {
+  PerformanceModel ramHeavy = model_;
+  ramHeavy.inletArea *= 40.0;
+  const PerformanceModel* models[] = {&model_, &ramHeavy};
+  for (const PerformanceModel* model : models) {
+    int differing = 0, cases = 0, rising = 0;
+    for (double tas = 140.0; tas <= 560.0; tas += 7.3)
+      for (double altitude = 0.0; altitude <= 45000.0; altitude += 730.0) {
+        const Atmosphere air = AtmosphereAt(altitude);
+        const double mach = TasToMach(tas, air.theta), k = 1.0 + mach * mach / 5.0;
+        if (NetThrustAtCondition(*model, mach, k * air.theta * 288.15 - 273.15, std::pow(k, 3.5) * air.delta,
+                                 k * air.theta, tas * kFtPerSecPerKt)
+                .RisesWithN1())
+          ++rising;
+        for (double weight : {180.0, 260.0, 330.0, 412.5}) {
+          ++cases;
+          if (CruiseFuelFlow(tas, altitude, weight, model) != SteppedSearchFlow(tas, altitude, weight, *model))
+            ++differing;
+        }
+      }
+    EXPECT_EQ(differing, 0) << "of " << cases;
+    // Both ways are taken: probing on the sample aircraft, stepping where the
+    // ram drag outgrows the thrust.
+    if (model == &model_) EXPECT_GT(rising, 0);
+    else EXPECT_LT(rising, cases / 4);
+  }
 }
 
 TEST_F(SegmentPredictions, IdleGradientsDescendAndFloorWithoutASpeed) {
