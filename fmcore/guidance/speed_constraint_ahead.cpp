@@ -8,6 +8,7 @@
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
+#include "common/perf/speed_conversions.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "common/geo/angle_units.h"
@@ -44,7 +45,16 @@ double PressureRatioNow(const VnavTick& t) {
 double LevelSlowDownOverGround(const VnavTick& t, double fromCas, double toCas) {
   const double air = DecelerationDistance(t.perf.grossWeight, t.g.altitude, fromCas, toCas, kLevel, &t.systems);
   const double tas = t.g.trueAirspeed;
-  return tas > 0.0 && t.g.groundSpeed > 0.0 ? air * t.g.groundSpeed / tas : air;
+  if (!(tas > 0.0) || !(t.g.groundSpeed > 0.0)) return air;
+  // The wind carries the aircraft for as long as the slowing lasts, its air
+  // distance over the mean of the true airspeeds it slows between: the true
+  // airspeed falls with the CAS (in their ratio at this pressure), the wind
+  // along the track stays.
+  const double delta = PressureRatioNow(t);
+  const double from = CasToTas(fromCas, delta, 1.0), to = CasToTas(toCas, delta, 1.0);
+  const double meanTas = from > 0.0 && to > 0.0 ? tas * 0.5 * (1.0 + to / from) : tas;
+  const double wind = t.g.groundSpeed - tas;
+  return std::max(air * (1.0 + wind / meanTas), 0.0);
 }
 
 int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm) {

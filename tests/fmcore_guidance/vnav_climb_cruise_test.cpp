@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/perf/speed_conversions.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "tests/fmcore_guidance/vertical_guidance_fixture.h"
 
@@ -484,15 +485,24 @@ TEST_F(VnavCruise, SlowsLevelForASpeedConstraintAhead) {
 // Fault: the level slow-down was measured in miles of air against miles of
 // ground, so with the wind behind it began late (a 250 kt constraint crossed at
 // 266 kt with a 60 kt tailwind) and into the wind early. The slowing takes the
-// same time either way: over the ground it is its air distance times the
-// ground speed over the true airspeed. Here 300 kt over the ground at 400 kt
-// true, a 100 kt headwind.
+// same time either way, and the wind carries the aircraft all that time: over
+// the ground the slowing is its air distance plus the wind along the track
+// times the time, the air distance over the mean of the true airspeeds it
+// slows between. Reckoned at the present true airspeed, the wind's share fell
+// short with the wind behind: a 250 kt constraint crossed at 255.1 kt with a
+// 60 kt tailwind. Here 300 kt over the ground at 400 kt true, a 100 kt headwind.
 TEST_F(VnavCruise, SlowsForASpeedConstraintOverTheGroundTheWindMakes) {
   CruiseTowardASpeedConstraint();
   m_.guidance.trueAirspeed = 400.0f;  // the fixture's steps fly 300 kt over the ground
   const double air = DecelerationDistance(m_.perfAct.grossWeight, 15000.0, 320.0, 220.0, 0.0, &systems_);
-  const double begins = kFixAt - (air * 300.0 / 400.0 + 1.5);  // with the 1.5 nm for the thrust
+  // The fixture's standard day at 15000 ft: 220 kt is this share of 320 kt's true airspeed.
+  const double delta = PressureRatio(15000.0), theta = 1.0 - 6.8756e-6 * 15000.0;
+  const double slowTas = 400.0 * CasToTas(220.0, delta, theta) / CasToTas(320.0, delta, theta);
+  const double hours = air / ((400.0 + slowTas) / 2.0);
+  const double ground = air - 100.0 * hours;
+  const double begins = kFixAt - (ground + 1.5);  // with the 1.5 nm for the thrust
   ASSERT_GT(air * 0.25, 0.6) << "the fixture's air and ground distances must differ by more than the steps";
+  ASSERT_GT(air * 300.0 / 400.0 - ground, 0.3) << "the mean true airspeed must move the start by more than the steps";
   Step(begins - 0.3, 15000.0, 320.0);
   EXPECT_EQ(systems_.vnavTargetSpeed, 320);
   Step(begins + 0.3, 15000.0, 320.0);
