@@ -73,11 +73,12 @@ std::string Ident(const char* entries, int index, int stride) {
 class SymbolDrawer {
  public:
   SymbolDrawer(EhsiModule& m, gfx::Canvas& c, VariationSource& v, const SymbolPlacement& at)
-      : m_(m), c_(c), v_(v), at_(at), longitudes_(LongitudeWindowAt(2.0 * m.in.latTolerance, m.in.frameLat)) {}
+      : m_(m), c_(c), v_(v), at_(at), from_(m.in.frameLat, m.in.frameLon),
+        longitudes_(LongitudeWindowAt(2.0 * m.in.latTolerance, m.in.frameLat)) {}
 
   Candidate Measure(double lat, double lon) {
     Candidate k;
-    DistanceAndMagneticBearing(v_, m_.in.frameLat, m_.in.frameLon, lat, lon, &k.distance, &k.bearing);
+    DistanceAndMagneticBearing(v_, from_, lat, lon, &k.distance, &k.bearing);
     return k;
   }
   // Within the window of longitudes worth measuring: 2 T at the equator, wider
@@ -120,6 +121,7 @@ class SymbolDrawer {
   gfx::Canvas& c_;
   VariationSource& v_;
   const SymbolPlacement& at_;
+  GreatCircleFrom from_;  // the map position, every place measured from it
   double longitudes_;  // the window's half width at the map's latitude, for the whole scan
 };
 

@@ -79,7 +79,9 @@ TEST(CairoMayShow, TextItSaysMayNotShowPaintsNothing) {
           may = c.MayShowText(at, font, t.opts, t.lines, t.chars);
           c.DrawText(t.text, at, font, kWhite, t.opts);
         });
-        if (!may) EXPECT_FALSE(changes) << clip.name << ": \"" << t.text << "\" at " << at.x << ", " << at.y;
+        if (!may) {
+          EXPECT_FALSE(changes) << clip.name << ": \"" << t.text << "\" at " << at.x << ", " << at.y;
+        }
         (may ? shown : hidden) += 1;
       }
     EXPECT_GT(hidden, 0) << clip.name;
@@ -102,7 +104,9 @@ TEST(CairoMayShow, FigureItSaysMayNotShowPaintsNothing) {
           c.DrawPolygon(pen, spike);
           c.FillEllipse(Brush{kWhite}, box);
         });
-        if (!may) EXPECT_FALSE(changes) << clip.name << ": box at " << at.x << ", " << at.y;
+        if (!may) {
+          EXPECT_FALSE(changes) << clip.name << ": box at " << at.x << ", " << at.y;
+        }
         hidden += may ? 0 : 1;
       }
       EXPECT_GT(hidden, 0) << clip.name;
