@@ -28,6 +28,9 @@ constexpr double kFps = 18.0;
 constexpr int kFrames = 1080;
 constexpr double kTargetSpeedKt = 300.0;
 constexpr double kTurnDegreesPerSecond = 3.0;
+// With AV_BENCH_FRAMES set, every this many frames is kept too (after its time
+// is taken), so that a change to the drawing can be compared along the flight.
+constexpr size_t kKeptEvery = 90;
 
 enum Stretch : int64_t { kStraight, kRecordedTurn, kSteadyTurn };
 
@@ -90,18 +93,20 @@ void MovingFrames(benchmark::State& state, int rangeIndex, double budgetSeconds,
   InPlaceCanvas inPlace(276, 320);
   gfx::CairoCanvas& canvas = stamps ? stamped : inPlace;
   CallTimes times;
+  const std::string kept = std::string(keptName) + "_" + std::to_string(state.range(0)) + (stamps ? "_stamps" : "");
   size_t f = 0;
   for (auto _ : state) {
     if (f == 0) world.traffic = firstTraffic, courses = firstCourses;
     Fly(world, frames[f], courses);
-    f = (f + 1) % frames.size();
     times.Start();
     DrawMapModes(world.m, canvas);
     benchmark::DoNotOptimize(canvas.Pixel(138, 168));
     times.Stop();
+    if (f % kKeptEvery == 0) KeepFrame(canvas, (kept + "_frame" + std::to_string(f)).c_str());
+    f = (f + 1) % frames.size();
   }
   times.Report(state, budgetSeconds);
-  KeepFrame(canvas, (std::string(keptName) + "_" + std::to_string(state.range(0)) + (stamps ? "_stamps" : "")).c_str());
+  KeepFrame(canvas, kept.c_str());
 }
 
 void MovingArgs(benchmark::internal::Benchmark* b) {

@@ -25,9 +25,13 @@ double LongitudeWindowAt(double halfWidthDeg, double latDeg) {
     return halfWidthDeg / c;
 }
 
-bool WithinLongitudeWindow(double centreLonDeg, double lonDeg, double latDeg,
-                           double halfWidthDeg) {
+bool WithinLongitudes(double centreLonDeg, double lonDeg, double windowDeg) {
     const double d = WrapLongitudeDelta(lonDeg - centreLonDeg);
     if (!std::isfinite(d)) return false;
-    return std::fabs(d) <= LongitudeWindowAt(halfWidthDeg, latDeg);
+    return std::fabs(d) <= windowDeg;
+}
+
+bool WithinLongitudeWindow(double centreLonDeg, double lonDeg, double latDeg,
+                           double halfWidthDeg) {
+    return WithinLongitudes(centreLonDeg, lonDeg, LongitudeWindowAt(halfWidthDeg, latDeg));
 }

@@ -12,6 +12,11 @@ double WrapLongitudeDelta(double deltaDeg);
 // circle) near the poles. A non-finite latitude gives the whole circle.
 double LongitudeWindowAt(double halfWidthDeg, double latDeg);
 
+// True when lonDeg lies within windowDeg (a LongitudeWindowAt) of centreLonDeg:
+// a scan over many places works its window out once. Non-finite longitudes are
+// never within.
+bool WithinLongitudes(double centreLonDeg, double lonDeg, double windowDeg);
+
 // True when lonDeg lies within the window of halfWidthDeg around centreLonDeg
 // at latitude latDeg. Non-finite longitudes are never within.
 bool WithinLongitudeWindow(double centreLonDeg, double lonDeg, double latDeg,

@@ -202,6 +202,34 @@ bool CairoCanvas::InsideClip(double x1, double y1, double x2, double y2) const {
   return true;
 }
 
+bool CairoCanvas::DoMayShow(const Rect& box, const Pen* pen) {
+  const double room = StrokeRoom(pen);
+  return !OutsideClip(std::min(box.x, box.Right()) - room, std::min(box.y, box.Bottom()) - room,
+                      std::max(box.x, box.Right()) + room, std::max(box.y, box.Bottom()) + room);
+}
+
+// The box bounds the text's laid lines however wide its characters (none
+// advances further than the font's widest), with the room DoText leaves out
+// by: a text it holds not is left out there too.
+bool CairoCanvas::DoMayShowText(Point at, const Font& font, const TextOptions& opts, int lines, int chars) {
+  if (lines < 0 || chars < 0 || !SelectFont(font)) return true;
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr_, &fe);
+  if (!(fe.max_x_advance >= 0)) return true;
+  const double lineH = fe.ascent + fe.descent, w = chars * fe.max_x_advance, h = std::max(1, lines) * lineH;
+  const double left = opts.h == HAlign::kLeft ? at.x : opts.h == HAlign::kRight ? at.x - w : at.x - w / 2;
+  double top = at.y;
+  switch (opts.v) {
+    case VAnchor::kTop: break;
+    case VAnchor::kCenter: top = at.y - h / 2; break;
+    case VAnchor::kBaseline: top = at.y - fe.ascent; break;
+    case VAnchor::kBottom: top = at.y - h; break;
+  }
+  const double room = lineH + 2.0;
+  return !OutsideClip(std::min(left, at.x) - room, std::min(top, at.y) - room, std::max(left + w, at.x) + room,
+                      std::max(top + h, at.y) + room);
+}
+
 void CairoCanvas::DoResetState() {
   while (saveDepth_ > 0) DoRestore();
   cairo_identity_matrix(cr_);
@@ -508,13 +536,16 @@ double CairoCanvas::LineAdvance(std::string_view line) {
 
 // Draws like cairo_show_text from (x, y), which starts at the current point as
 // the path stores it; with stamps (on an upright, unscaled canvas, unclipped),
-// the line is copied from its stamp in colour once it has one.
-void CairoCanvas::ShowLine(std::string_view line, double x, double y, const Argb* stampColour) {
+// the line is copied from its stamp in colour once it has one. inPlace readies
+// the context before cairo paints anything itself.
+template <typename InPlace>
+void CairoCanvas::ShowLine(std::string_view line, double x, double y, const Argb* stampColour, const InPlace& inPlace) {
   cairo_move_to(cr_, x, y);
   cairo_get_current_point(cr_, &x, &y);
   double end = 0;
   cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
   if (!glyphs_.Place(font, line, x, y, &placed_, &end)) {
+    inPlace();
     cairo_show_text(cr_, Latin1ToUtf8(line).c_str());
     return;
   }
@@ -529,6 +560,7 @@ void CairoCanvas::ShowLine(std::string_view line, double x, double y, const Argb
       return;
     }
   }
+  inPlace();
   cairo_show_glyphs(cr_, reinterpret_cast<const cairo_glyph_t*>(placed_.data()), static_cast<int>(placed_.size()));
 }
 
@@ -550,23 +582,34 @@ void CairoCanvas::DoText(std::string_view text, Point at, const Rect* rect, cons
   const double room = fe.ascent + fe.descent + 2.0;
   if (OutsideClip(x1 - room, y1 - room, x2 + room, y2 + room)) return;
   const bool unclipped = InsideClip(x1 - room, y1 - room, x2 + room, y2 + room);
-  if (unclipped) {
-    cairo_save(cr_);
-    cairo_reset_clip(cr_);
-  }
+  // The context is readied (unclipped, in the text's colour) only for what
+  // cairo paints itself: a line copied from its stamp needs none of it.
+  bool ready = false, saved = false;
+  auto inPlace = [&] {
+    if (ready) return;
+    ready = true;
+    if (unclipped) {
+      cairo_save(cr_);
+      cairo_reset_clip(cr_);
+      saved = true;
+    }
+    SetSourceArgb(cr_, colour);
+  };
   if (opts.background) {
+    inPlace();
     SetSourceArgb(cr_, *opts.background);
     for (const LaidLine& line : block.lines) cairo_rectangle(cr_, line.box.x, line.box.y, line.box.w, line.box.h);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
     cairo_fill(cr_);
+    SetSourceArgb(cr_, colour);
   }
-  SetSourceArgb(cr_, colour);
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
   // A stamp holds the glyphs unclipped: only for text cairo paints without a clip.
   const bool stamp = stamped_ && clip_.known && TranslationOnly(m) && (clip_.shapes.empty() || unclipped);
-  for (const LaidLine& line : block.lines) ShowLine(line.text, line.origin.x, line.origin.y, stamp ? &colour : nullptr);
-  if (unclipped) cairo_restore(cr_);
+  for (const LaidLine& line : block.lines)
+    ShowLine(line.text, line.origin.x, line.origin.y, stamp ? &colour : nullptr, inPlace);
+  if (saved) cairo_restore(cr_);
   cairo_new_path(cr_);
   Check();
 }

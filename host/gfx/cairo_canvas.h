@@ -57,6 +57,9 @@ class CairoCanvas : public Canvas {
   void DoImage(const Image& image, const Rect& into) override;
   // Small figures are then copied from stamps kept between frames (figure_stamps.h).
   void DoAllowStamps() override;
+  // Outside as a figure or text is left out when painted (OutsideClip).
+  bool DoMayShow(const Rect& box, const Pen* pen) override;
+  bool DoMayShowText(Point at, const Font& font, const TextOptions& opts, int lines, int chars) override;
 
  private:
   void NewContext();
@@ -87,7 +90,8 @@ class CairoCanvas : public Canvas {
   void ClipCurrentPath(bool exclude);
   bool SelectFont(const Font& font);
   double LineAdvance(std::string_view line);
-  void ShowLine(std::string_view line, double x, double y, const Argb* stampColour);
+  template <typename InPlace>
+  void ShowLine(std::string_view line, double x, double y, const Argb* stampColour, const InPlace& inPlace);
 
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;

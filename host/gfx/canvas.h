@@ -275,6 +275,20 @@ class Canvas {
     return size;
   }
 
+  // ---- culling ----------------------------------------------------------------------
+  // False when nothing painted within the user-space box, by pen (its stroke
+  // reaching past the box) or filled, could show: it lies wholly outside the
+  // surface or the clip, where the backend leaves figures and texts out. A
+  // display that places hundreds of symbols and labels, most beyond a moving
+  // map, skips those before formatting or laying out anything. True when
+  // unsure, and on a backend that keeps every call (the recording one).
+  bool MayShow(const Rect& box, const Pen* pen = nullptr) { return !Finite(box) || DoMayShow(box, pen); }
+  // The same for a text of at most `lines` lines of at most `chars` characters
+  // each, anchored at `at` by opts, before the text itself is made.
+  bool MayShowText(Point at, const Font& font, const TextOptions& opts, int lines, int chars) {
+    return !Finite({at.x, at.y, 0, 0}) || !std::isfinite(font.size) || DoMayShowText(at, font, opts, lines, chars);
+  }
+
   // ---- pictures -------------------------------------------------------------------
   // The picture at its own size with its top-left corner at `at`, blended over what
   // is there by its alpha (GDI+ DrawImage, or the simulator laying out image elements).
@@ -312,10 +326,18 @@ class Canvas {
   virtual void DoImage(const Image& image, const Rect& into) = 0;
   // A backend that keeps no stamps (the recording one) paints every figure in place.
   virtual void DoAllowStamps() {}
+  virtual bool DoMayShow(const Rect&, const Pen*) { return true; }
+  virtual bool DoMayShowText(Point, const Font&, const TextOptions&, int, int) { return true; }
 
   void CountDropped() { ++dropped_; }
 
  private:
+  // Without counting a drop: a query leaves that to the drawing calls.
+  static bool Finite(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h) &&
+           std::fabs(r.x) <= kCoordinateLimit && std::fabs(r.y) <= kCoordinateLimit &&
+           std::fabs(r.w) <= kCoordinateLimit && std::fabs(r.h) <= kCoordinateLimit;
+  }
   bool Ok(double v) {
     if (std::isfinite(v) && std::fabs(v) <= kCoordinateLimit) return true;
     ++dropped_;

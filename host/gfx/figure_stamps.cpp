@@ -106,23 +106,25 @@ const Stamp* FigureStamps::Find(FigureShape shape, std::span<const Point> device
   // from it (a box's size as it is).
   const double pixelX = std::floor(device[0].x), pixelY = std::floor(device[0].y);
   const int32_t placeX = NearestPlace(device[0].x - pixelX), placeY = NearestPlace(device[0].y - pixelY);
-  key_.clear();
-  PutKey(key_, shape);
-  PutKey(key_, static_cast<uint8_t>(pen != nullptr));
+  const size_t penBytes = pen == nullptr ? 0 : sizeof pen->width + sizeof pen->style + sizeof(uint32_t) +
+                                                   pen->dashes.size() * sizeof(float);
+  KeyWriter key(key_, sizeof shape + 2 * sizeof(uint8_t) + penBytes + device.size() * 2 * sizeof(int32_t));
+  key.Put(shape);
+  key.Put(static_cast<uint8_t>(pen != nullptr));
   if (pen != nullptr) {
-    PutKey(key_, pen->width);
-    PutKey(key_, pen->style);
-    PutKey(key_, static_cast<uint32_t>(pen->dashes.size()));
-    for (float d : pen->dashes) PutKey(key_, d);
+    key.Put(pen->width);
+    key.Put(pen->style);
+    key.Put(static_cast<uint32_t>(pen->dashes.size()));
+    for (float d : pen->dashes) key.Put(d);
   }
-  PutKey(key_, static_cast<uint8_t>(brush != nullptr));
+  key.Put(static_cast<uint8_t>(brush != nullptr));
   rel_.clear();
   for (size_t i = 0; i < device.size(); ++i) {
     const bool size = GivenBySize(shape) && i == 1;
     const int32_t gx = size ? OnGrid(device[i].x) : placeX + OnGrid(device[i].x - device[0].x);
     const int32_t gy = size ? OnGrid(device[i].y) : placeY + OnGrid(device[i].y - device[0].y);
-    PutKey(key_, gx);
-    PutKey(key_, gy);
+    key.Put(gx);
+    key.Put(gy);
     rel_.push_back({static_cast<double>(gx) / kGrid, static_cast<double>(gy) / kGrid});
   }
 

@@ -37,6 +37,9 @@ class RecordedCairoCanvas : public CairoCanvas {
   void DoText(std::string_view text, Point at, const Rect* rect, const Font& font, Argb colour,
               const TextOptions& opts) override;
   void DoImage(const Image& image, const Rect& into) override;
+  // Every call is kept, beyond the picture too: nothing is skipped.
+  bool DoMayShow(const Rect&, const Pen*) override { return true; }
+  bool DoMayShowText(Point, const Font&, const TextOptions&, int, int) override { return true; }
 
  private:
   RecordingCanvas recording_;

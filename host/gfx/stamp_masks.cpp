@@ -245,11 +245,12 @@ void PaintTail(uint32_t* d, const unsigned char* m, int from, int to, uint32_t s
     if (m[px] != 0) d[px] = Over(src, m[px], d[px]);
 }
 
-// Over for eight pixels at d with coverage cover[0..7], not all zero: the
-// widest the machine paints at once.
-using PaintEight = void (*)(uint32_t* d, const unsigned char* cover, uint32_t src);
-
-void PaintRows(const MaskRows& r, uint32_t src, PaintEight paintEight) {
+// The rows walked eight pixels at a time; eight(d, cover) paints eight pixels
+// at d with coverage cover[0..7], not all zero, the widest the machine paints
+// at once. Each machine's walk is its own function with its painting inlined
+// (flatten): a call for every eight pixels cost a good part of a mask.
+template <typename Eight>
+void WalkRows(const MaskRows& r, uint32_t src, const Eight& eight) {
   for (int py = r.top; py < r.bottom; ++py) {
     // Both from the row's first surface column.
     uint32_t* d = reinterpret_cast<uint32_t*>(r.data + static_cast<ptrdiff_t>(py) * r.stride) + r.left;
@@ -258,9 +259,9 @@ void PaintRows(const MaskRows& r, uint32_t src, PaintEight paintEight) {
     int px = 0;
     for (; px + 8 <= count; px += 8) {
       // An outline's mask is mostly empty inside: eight pixels skipped at once.
-      uint64_t eight = 0;
-      std::memcpy(&eight, m + px, 8);
-      if (eight != 0) paintEight(d + px, m + px, src);
+      uint64_t word = 0;
+      std::memcpy(&word, m + px, 8);
+      if (word != 0) eight(d + px, m + px);
     }
     if (px == count) continue;
     // The last few pixels as eight, the ones past the mask with no coverage
@@ -268,26 +269,34 @@ void PaintRows(const MaskRows& r, uint32_t src, PaintEight paintEight) {
     // holds eight from there.
     if (r.left + px + 8 <= r.rowPixels) {
       unsigned char last[8] = {};
-      std::memcpy(last, m + px, static_cast<size_t>(count - px));
-      uint64_t eight = 0;
-      std::memcpy(&eight, last, 8);
-      if (eight != 0) paintEight(d + px, last, src);
+      for (int k = 0; k < count - px; ++k) last[k] = m[px + k];
+      uint64_t word = 0;
+      std::memcpy(&word, last, 8);
+      if (word != 0) eight(d + px, last);
       continue;
     }
     PaintTail(d, m, px, count, src);
   }
 }
 
-#if defined(__SSE2__)
-void PaintEightSse2(uint32_t* d, const unsigned char* cover, uint32_t src) {
-  const __m128i src16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), _mm_setzero_si128());
-  OverFour(d, cover, src16);
-  OverFour(d + 4, cover + 4, src16);
-}
-#endif
+using PaintRows = void (*)(const MaskRows& r, uint32_t src);
 
-#if !defined(__SSE2__)
-void PaintEightOneByOne(uint32_t* d, const unsigned char* cover, uint32_t src) { PaintTail(d, cover, 0, 8, src); }
+#if defined(__SSE2__)
+struct EightSse2 {
+  __m128i src16;
+  void operator()(uint32_t* d, const unsigned char* cover) const {
+    OverFour(d, cover, src16);
+    OverFour(d + 4, cover + 4, src16);
+  }
+};
+
+__attribute__((flatten)) void PaintRowsSse2(const MaskRows& r, uint32_t src) {
+  WalkRows(r, src, EightSse2{_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), _mm_setzero_si128())});
+}
+#else
+__attribute__((flatten)) void PaintRowsOneByOne(const MaskRows& r, uint32_t src) {
+  WalkRows(r, src, [src](uint32_t* d, const unsigned char* cover) { PaintTail(d, cover, 0, 8, src); });
+}
 #endif
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -307,30 +316,36 @@ __attribute__((target("avx2"))) __m256i OverLanes8(__m256i src, __m256i cover, _
   return _mm256_adds_epu16(rest, s);
 }
 
-__attribute__((target("avx2"))) void PaintEightAvx2(uint32_t* d, const unsigned char* cover, uint32_t src) {
-  const __m256i src16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(src)), _mm256_setzero_si256());
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i bytes = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover)), zero);
-  const __m128i first = _mm_unpacklo_epi16(bytes, bytes), second = _mm_unpackhi_epi16(bytes, bytes);
-  // Unpacking works within each 128-bit half: pixels 0 1 | 4 5 come out low, 2 3 | 6 7 high.
-  const __m256i lowCover = _mm256_set_m128i(_mm_unpacklo_epi32(second, second), _mm_unpacklo_epi32(first, first));
-  const __m256i highCover = _mm256_set_m128i(_mm_unpackhi_epi32(second, second), _mm_unpackhi_epi32(first, first));
-  const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
-  const __m256i zero8 = _mm256_setzero_si256();
-  const __m256i low = OverLanes8(src16, lowCover, _mm256_unpacklo_epi8(pixels, zero8));
-  const __m256i high = OverLanes8(src16, highCover, _mm256_unpackhi_epi8(pixels, zero8));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(low, high));
+struct EightAvx2 {
+  __m256i src16;
+  __attribute__((target("avx2"))) void operator()(uint32_t* d, const unsigned char* cover) const {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover)), zero);
+    const __m128i first = _mm_unpacklo_epi16(bytes, bytes), second = _mm_unpackhi_epi16(bytes, bytes);
+    // Unpacking works within each 128-bit half: pixels 0 1 | 4 5 come out low, 2 3 | 6 7 high.
+    const __m256i lowCover = _mm256_set_m128i(_mm_unpacklo_epi32(second, second), _mm_unpacklo_epi32(first, first));
+    const __m256i highCover = _mm256_set_m128i(_mm_unpackhi_epi32(second, second), _mm_unpackhi_epi32(first, first));
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    const __m256i zero8 = _mm256_setzero_si256();
+    const __m256i low = OverLanes8(src16, lowCover, _mm256_unpacklo_epi8(pixels, zero8));
+    const __m256i high = OverLanes8(src16, highCover, _mm256_unpackhi_epi8(pixels, zero8));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(low, high));
+  }
+};
+
+__attribute__((target("avx2"), flatten)) void PaintRowsAvx2(const MaskRows& r, uint32_t src) {
+  WalkRows(r, src, EightAvx2{_mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(src)), _mm256_setzero_si256())});
 }
 #endif
 
-PaintEight MachinePaintEight() {
+PaintRows MachinePaintRows() {
 #if defined(GFX_HAS_AVX2_EIGHT)
-  if (__builtin_cpu_supports("avx2")) return PaintEightAvx2;
+  if (__builtin_cpu_supports("avx2")) return PaintRowsAvx2;
 #endif
 #if defined(__SSE2__)
-  return PaintEightSse2;
+  return PaintRowsSse2;
 #else
-  return PaintEightOneByOne;
+  return PaintRowsOneByOne;
 #endif
 }
 
@@ -356,8 +371,8 @@ void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uin
                       top,
                       bottom,
                       cairo_image_surface_get_stride(target) / 4};
-  static const PaintEight paintEight = MachinePaintEight();
-  PaintRows(rows, src, paintEight);
+  static const PaintRows paintRows = MachinePaintRows();
+  paintRows(rows, src);
   cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
 }
 

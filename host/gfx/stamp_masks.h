@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <string>
@@ -135,9 +136,22 @@ uint32_t PremultipliedPixel(Argb colour);
 // unclipped (but to the surface), to the bit as cairo paints it through the mask.
 void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uint32_t pixel);
 
-template <typename T>
-void PutKey(std::string& key, const T& value) {
-  key.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
+// A key's fields written one after another into a string sized for all of
+// them at once: appending field by field cost a good part of a look-up.
+class KeyWriter {
+ public:
+  KeyWriter(std::string& key, size_t bytes) {
+    key.resize(bytes);
+    at_ = key.data();
+  }
+  template <typename T>
+  void Put(const T& value) {
+    std::memcpy(at_, &value, sizeof value);
+    at_ += sizeof value;
+  }
+
+ private:
+  char* at_;
+};
 
 }  // namespace gfx

@@ -50,15 +50,15 @@ const Stamp* TextStamps::Find(cairo_scaled_font_t* font, const void* face, doubl
   // either way, is painted in place.
   const double pixelX = std::floor(glyphs[0].x + 0.5), pixelY = std::floor(glyphs[0].y + 0.5);
   placed_.clear();
-  key_.clear();
-  PutKey(key_, face);
-  PutKey(key_, em);
+  KeyWriter key(key_, sizeof face + sizeof em + glyphs.size() * (sizeof glyphs[0].index + 2 * sizeof(int32_t)));
+  key.Put(face);
+  key.Put(em);
   for (const PlacedGlyph& g : glyphs) {
     if (NearHalf(g.x) || NearHalf(g.y)) return nullptr;
     placed_.push_back({g.index, std::floor(g.x + 0.5) - pixelX, std::floor(g.y + 0.5) - pixelY});
-    PutKey(key_, g.index);
-    PutKey(key_, static_cast<int32_t>(placed_.back().x));
-    PutKey(key_, static_cast<int32_t>(placed_.back().y));
+    key.Put(g.index);
+    key.Put(static_cast<int32_t>(placed_.back().x));
+    key.Put(static_cast<int32_t>(placed_.back().y));
   }
   *x = static_cast<int>(pixelX);
   *y = static_cast<int>(pixelY);

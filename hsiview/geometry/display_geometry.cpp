@@ -31,25 +31,28 @@ double VariationSource::At(double latDeg, double lonDeg) {
   return v;
 }
 
-void DistanceAndTrueBearing(double lat1, double lon1, double lat2, double lon2, double* distance,
+GreatCircleFrom::GreatCircleFrom(double latDeg, double lonDeg)
+    : lat(latDeg), lon(lonDeg), p(latDeg * kRad), cosP(std::cos(p)), sinP(std::sin(p)) {}
+
+void DistanceAndTrueBearing(const GreatCircleFrom& from, double lat2, double lon2, double* distance,
                             double* trueBearing) {
-  const double p1 = lat1 * kRad, p2 = lat2 * kRad;
-  const double L = (lon1 - lon2) * kRad;
+  const double lat1 = from.lat, p1 = from.p, p2 = lat2 * kRad;
+  const double L = (from.lon - lon2) * kRad;
   const double sLat = std::sin((p2 - p1) / 2), sLon = std::sin(L / 2);
-  double a = sLat * sLat + std::cos(p1) * std::cos(p2) * sLon * sLon;
+  double a = sLat * sLat + from.cosP * std::cos(p2) * sLon * sLon;
   // Rounding can take a just outside 0..1; antipodes would otherwise halve.
   a = a < 0.0 ? 0.0 : (a > 1.0 ? 1.0 : a);
   const double D = hsi::Atan2(hsi::SqrtClamped(a), hsi::SqrtClamped(1.0 - a));
   double dist = 2.0 * D * HSI_EARTH_RADIUS_NM;
   double bearing;
-  if (std::cos(p1) < 1e-6) {
+  if (from.cosP < 1e-6) {
     bearing = lat1 > 0 ? geo::kPiTo7Places : 0.0;
   } else if (std::fabs(L) < 1e-6) {
     // 6.2831855 is 2 pi rounded to float, not twice kPiTo7Places (6.2831854).
     bearing = lat2 > lat1 ? 6.2831855 : geo::kPiTo7Places;
   } else {
     const double d = 2.0 * D;
-    const double t = hsi::Acos((std::sin(p2) - std::sin(p1) * std::cos(d)) / (std::cos(p1) * std::sin(d)));
+    const double t = hsi::Acos((std::sin(p2) - from.sinP * std::cos(d)) / (from.cosP * std::sin(d)));
     bearing = std::sin(L) < 0 ? t : geo::kTwoPiTo9Places - t;
   }
   if (dist < 1e-6) dist = 0.0;
@@ -58,12 +61,22 @@ void DistanceAndTrueBearing(double lat1, double lon1, double lat2, double lon2, 
   *trueBearing = bearing;
 }
 
+void DistanceAndTrueBearing(double lat1, double lon1, double lat2, double lon2, double* distance,
+                            double* trueBearing) {
+  DistanceAndTrueBearing(GreatCircleFrom(lat1, lon1), lat2, lon2, distance, trueBearing);
+}
+
+void DistanceAndMagneticBearing(VariationSource& variation, const GreatCircleFrom& from, double lat2, double lon2,
+                                float* distance, float* bearing) {
+  double d = 0, b = 0;
+  DistanceAndTrueBearing(from, lat2, lon2, &d, &b);
+  *distance = static_cast<float>(d);
+  *bearing = static_cast<float>(b - variation.At(from.lat, from.lon));
+}
+
 void DistanceAndMagneticBearing(VariationSource& variation, double lat1, double lon1, double lat2,
                                 double lon2, float* distance, float* bearing) {
-  double d = 0, b = 0;
-  DistanceAndTrueBearing(lat1, lon1, lat2, lon2, &d, &b);
-  *distance = static_cast<float>(d);
-  *bearing = static_cast<float>(b - variation.At(lat1, lon1));
+  DistanceAndMagneticBearing(variation, GreatCircleFrom(lat1, lon1), lat2, lon2, distance, bearing);
 }
 
 void ProjectPosition(double lat, double lon, double distance, double course, double* lat2, double* lon2) {

@@ -38,10 +38,23 @@ class VariationSource {
 void DistanceAndTrueBearing(double lat1, double lon1, double lat2, double lon2, double* distance,
                             double* trueBearing);
 
+// Position 1 with its own terms of the above worked out once, for a scan that
+// measures many places from it (the map's symbols and targets): the results
+// are those of the calls from its latitude and longitude, to the bit.
+struct GreatCircleFrom {
+  GreatCircleFrom(double latDeg, double lonDeg);
+  double lat, lon;
+  double p, cosP, sinP;  // the latitude in radians, its cosine and sine
+};
+void DistanceAndTrueBearing(const GreatCircleFrom& from, double lat2, double lon2, double* distance,
+                            double* trueBearing);
+
 // Distance in nm and magnetic bearing in radians (not wrapped into 0..2 pi)
 // from position 1 to 2; the variation is that at position 1.
 void DistanceAndMagneticBearing(VariationSource& variation, double lat1, double lon1, double lat2,
                                 double lon2, float* distance, float* bearing);
+void DistanceAndMagneticBearing(VariationSource& variation, const GreatCircleFrom& from, double lat2, double lon2,
+                                float* distance, float* bearing);
 
 // The position distance nm along true course (degrees) from (lat, lon); the
 // longitude is brought into -180..180.

@@ -28,3 +28,7 @@ std::string WaypointLabelName(const char* name, size_t size, int32_t procLegType
 // constraint and time lines.
 std::string WaypointLabel(const std::string& name, bool data, float predictedTime, uint32_t constraintFlags,
                           int32_t altitudeKind, int32_t altitude, int32_t altitudeAbove);
+// The most lines of a label (name, two altitudes, time) and the most characters
+// of a line other than the name (an altitude of 32 bits signed and its letter).
+constexpr int kWaypointLabelMostLines = 4;
+constexpr int kWaypointLabelMostFigures = 12;

@@ -1,5 +1,7 @@
 // The route's points on the map: waypoint symbols and labels, holds, T/C and
 // T/D, and the active waypoint's time and distance in the top corners.
+#include <algorithm>
+
 #include "common/fmc/hold_path_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
@@ -85,6 +87,15 @@ void RoutePicture::DrawRouteWaypoints(bool activeRoute) {
     const gfx::Pen& pen = active ? p_.magentaPen : p_.whitePen;
     const gfx::Argb colour = active ? p_.magentaBrush.argb : p_.whiteBrush.argb;
     const gfx::Point x{k.x[i], k.y[i]};
+    // A point beyond the map (most of a long route) is neither drawn nor labelled.
+    const double half = std::max(7 * s_, std::max(rx_, ry_) / 80);
+    const gfx::Point labelAt{x.x + 6 * s_, x.y + 4 * s_};
+    const int labelChars = std::max(static_cast<int>(sizeof leg->name), kWaypointLabelMostFigures);
+    if (!c_.MayShow({x.x - half, x.y - half, 2 * half, 2 * half}, &pen) &&
+        !c_.MayShowText(labelAt, p_.smallFont, kNearNear, kWaypointLabelMostLines, labelChars)) {
+      if (k.holdFlag[i]) DrawHold(i, activeRoute, activeRoute ? p_.magentaPen : p_.whitePen);
+      continue;
+    }
     const int kind = k.legKind[i];
     const bool procedurePoint = (kind == LEG_STAR || kind == LEG_SID || kind == LEG_APPROACH ||
                                  kind == LEG_SID_RUNWAY || kind == LEG_STAR_RUNWAY) &&
@@ -101,7 +112,7 @@ void RoutePicture::DrawRouteWaypoints(bool activeRoute) {
     const std::string name = WaypointLabelName(leg->name, sizeof leg->name, k.procLegType[i]);
     c_.DrawText(WaypointLabel(name, data, k.predictedTime[i], static_cast<uint32_t>(k.constraintFlags[i]),
                               k.altitudeKind[i], k.altitude[i], k.altitudeAbove[i]),
-                {x.x + 6 * s_, x.y + 4 * s_}, p_.smallFont, colour, kNearNear);
+                labelAt, p_.smallFont, colour, kNearNear);
   }
 }
 

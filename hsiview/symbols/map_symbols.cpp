@@ -56,6 +56,8 @@ void DrawNavaidSymbol(EhsiModule& m, gfx::Canvas& canvas, gfx::Point p, int kind
 namespace {
 
 constexpr gfx::TextOptions kTopLeft{gfx::HAlign::kLeft, gfx::VAnchor::kTop, std::nullopt};
+// How far each symbol's outline reaches from its place, in design units.
+constexpr double kNavaidHalf = 9, kCircleHalf = 4, kWaypointHalf = 4;
 
 struct Candidate {
   float distance = 0, bearing = 0;
@@ -71,17 +73,18 @@ std::string Ident(const char* entries, int index, int stride) {
 class SymbolDrawer {
  public:
   SymbolDrawer(EhsiModule& m, gfx::Canvas& c, VariationSource& v, const SymbolPlacement& at)
-      : m_(m), c_(c), v_(v), at_(at) {}
+      : m_(m), c_(c), v_(v), at_(at), from_(m.in.frameLat, m.in.frameLon),
+        longitudes_(LongitudeWindowAt(2.0 * m.in.latTolerance, m.in.frameLat)) {}
 
   Candidate Measure(double lat, double lon) {
     Candidate k;
-    DistanceAndMagneticBearing(v_, m_.in.frameLat, m_.in.frameLon, lat, lon, &k.distance, &k.bearing);
+    DistanceAndMagneticBearing(v_, from_, lat, lon, &k.distance, &k.bearing);
     return k;
   }
   // Within the window of longitudes worth measuring: 2 T at the equator, wider
   // towards the poles and across the antimeridian.
   bool InLongitudeWindow(double lon) const {
-    return WithinLongitudeWindow(m_.in.frameLon, lon, m_.in.frameLat, 2.0 * m_.in.latTolerance);
+    return WithinLongitudes(m_.in.frameLon, lon, longitudes_);
   }
   bool PassesDistance(float d) const {
     const double range = m_.in.range;
@@ -93,9 +96,16 @@ class SymbolDrawer {
     const double f = k.distance / m_.in.range;
     return {at_.centreX + at_.radiusX * f * std::cos(k.bearing - a), at_.centreY + at_.radiusY * f * std::sin(k.bearing - a)};
   }
+  gfx::Point LabelAt(gfx::Point p) const { return {p.x + 6 * m_.layout.s, p.y + 4 * m_.layout.s}; }
   void Label(gfx::Point p, const std::string& ident, const gfx::Brush& brush) {
-    const double s = m_.layout.s;
-    c_.DrawText(ident, {p.x + 6 * s, p.y + 4 * s}, m_.paint.smallFont, brush.argb, kTopLeft);
+    c_.DrawText(ident, LabelAt(p), m_.paint.smallFont, brush.argb, kTopLeft);
+  }
+  // The symbol (within half design units of p every way) or its label of at
+  // most identChars may show: the rest (those beyond the map) are not made.
+  bool MayShow(gfx::Point p, double half, const gfx::Pen& pen, int identChars) {
+    const double h = half * m_.layout.s;
+    return c_.MayShow({p.x - h, p.y - h, 2 * h, 2 * h}, &pen) ||
+           c_.MayShowText(LabelAt(p), m_.paint.smallFont, kTopLeft, 1, identChars);
   }
   template <size_t N>
   void Outline(gfx::Point p, const gfx::Pen& pen, const gfx::Point (&design)[N], bool closed) {
@@ -111,6 +121,8 @@ class SymbolDrawer {
   gfx::Canvas& c_;
   VariationSource& v_;
   const SymbolPlacement& at_;
+  GreatCircleFrom from_;  // the map position, every place measured from it
+  double longitudes_;  // the window's half width at the map's latitude, for the whole scan
 };
 
 // Walks the band of an array from its first entry while entries stay within it.
@@ -144,13 +156,14 @@ void DrawNavaids(EhsiModule& m, gfx::Canvas& canvas, VariationSource& variation,
       if (cls != 'H' && m.in.range > 40) return;
       const Candidate k = d.Measure(nav.navaidLat[i], nav.navaidLon[i]);
       if (!d.PassesDistance(k.distance)) return;
+      const gfx::Point pos = d.Place(k);
+      if (!d.MayShow(pos, kNavaidHalf, p.skyBluePen, NAVAID_IDENT_STRIDE)) return;
       const std::string ident = Ident(nav.navaidIdent, i, NAVAID_IDENT_STRIDE);
       // A station on a receiver is drawn once, in green, below.
       if (SameFirst(ident, tuned[0].ident, sizeof tuned[0].ident, 3) ||
           SameFirst(ident, tuned[1].ident, sizeof tuned[1].ident, 3))
         return;
       if (kind < NAVAID_KIND_DME || kind > NAVAID_KIND_VOR_DME) return;
-      const gfx::Point pos = d.Place(k);
       d.Navaid(pos, kind, p.skyBluePen);
       d.Label(pos, ident, p.skyBlueBrush);
     });
@@ -181,12 +194,13 @@ void DrawAirports(EhsiModule& m, gfx::Canvas& canvas, VariationSource& variation
     if (!d.InLongitudeWindow(nav.airportLon[i])) return;
     const Candidate k = d.Measure(nav.airportLat[i], nav.airportLon[i]);
     if (!d.PassesDistance(k.distance)) return;
+    const gfx::Point pos = d.Place(k);
+    if (!d.MayShow(pos, kCircleHalf, m.paint.skyBluePen, AIRPORT_IDENT_STRIDE)) return;
     const std::string ident = Ident(nav.airportIdent, i, AIRPORT_IDENT_STRIDE);
     if (active != nullptr) {
       if (active->origin[0] != 0 && SameFirst(ident, active->origin, sizeof active->origin, 4)) return;
       if (active->destination[0] != 0 && SameFirst(ident, active->destination, sizeof active->destination, 4)) return;
     }
-    const gfx::Point pos = d.Place(k);
     d.Circle(pos, m.paint.skyBluePen);
     d.Label(pos, ident, m.paint.skyBlueBrush);
   });
@@ -201,6 +215,7 @@ void DrawWaypoints(EhsiModule& m, gfx::Canvas& canvas, VariationSource& variatio
     const Candidate k = d.Measure(nav.waypointLat[i], nav.waypointLon[i]);
     if (!d.PassesDistance(k.distance)) return;
     const gfx::Point pos = d.Place(k);
+    if (!d.MayShow(pos, kWaypointHalf, m.paint.skyBluePen, WAYPOINT_IDENT_STRIDE)) return;
     d.Outline(pos, m.paint.skyBluePen, {{0, -4}, {4, 2}, {-4, 2}}, true);
     d.Label(pos, Ident(nav.waypointIdent, i, WAYPOINT_IDENT_STRIDE), m.paint.skyBlueBrush);
   });

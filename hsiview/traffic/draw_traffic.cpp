@@ -147,13 +147,14 @@ void DrawTraffic(EhsiModule& m, gfx::Canvas& c, double upAngle, double cx, doubl
     VariationSource& variation = m.variation;
     const double range = m.in.range;
     const int count = test ? kTestTargets : TRAFFIC_ENTRY_COUNT;
+    const GreatCircleFrom from(m.in.frameLat, m.in.frameLon);
     for (int i = 0; i < count; ++i) {
       const TrafficEntry& e = traffic[i];
       if (e.objectId == 0 || e.resultFlag == 0) continue;
       if (e.relativeAltitude < -kMaxRelativeAltitude || e.relativeAltitude > kMaxRelativeAltitude) continue;
       if (!(e.threatLevel > 1 || m.in.tfcSwitch != 0 || test)) continue;
       float d = 0, b = 0;
-      DistanceAndMagneticBearing(variation, m.in.frameLat, m.in.frameLon, e.latitude, e.longitude, &d, &b);
+      DistanceAndMagneticBearing(variation, from, e.latitude, e.longitude, &d, &b);
       if (!(d < range)) continue;
       const double u = test ? b : b - geo::DegreesToRadians(upAngle + 90.0, geo::kPiTo9Places);
       DrawTarget(m, c, e, {cx + rx * (d / range) * std::cos(u), cy + ry * (d / range) * std::sin(u)}, rx, ry);
