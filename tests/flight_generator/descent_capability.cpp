@@ -38,6 +38,23 @@ const sim::FileAircraftModel& Aircraft() {
   return *model;
 }
 
+double TasKt(double altitudeFt, double casKt, double isaDeviationC) {
+  const sim::aircraft::AirState air = sim::aircraft::AirAt(altitudeFt, isaDeviationC);
+  return sim::aircraft::MachFromCas(casKt, air.delta) * air.speedOfSoundKt;
+}
+
+// Held at one calibrated airspeed, the aircraft slows in true airspeed as it
+// descends: the kinetic energy it gives up takes a share of the excess drag,
+// and the path is shallower by 1 + (V/g) dV/dh than a steady true airspeed's.
+double ConstantCasEnergyShare(double altitudeFt, double casKt, double isaDeviationC) {
+  constexpr double kStepFt = 100.0;
+  const double v = TasKt(altitudeFt, casKt, isaDeviationC) * sim::aircraft::kFtPerSecPerKt;
+  const double dvdh = (TasKt(altitudeFt + kStepFt, casKt, isaDeviationC) -
+                       TasKt(altitudeFt - kStepFt, casKt, isaDeviationC)) *
+                      sim::aircraft::kFtPerSecPerKt / (2.0 * kStepFt);
+  return 1.0 + v / sim::aircraft::kGravityFtPerSec2 * dvdh;
+}
+
 }  // namespace
 
 double IdleSpeedbrakeGradientFtPerNm(double weightLb, double altitudeFt, double casKt, double isaDeviationC,
@@ -53,11 +70,13 @@ double IdleSpeedbrakeGradientFtPerNm(double weightLb, double altitudeFt, double 
   const double thrust = model.EngineCount() * NetThrustLbf(model, kFlightIdleN1, engines);
   const double q = 0.5 * engines.air.densitySlugFt3 * engines.trueAirspeedFps * engines.trueAirspeedFps;
   const double area = model.WingAreaSqFt();
-  // Steady speed: the weight's share along the path, W sin(gamma), meets the
-  // drag less the thrust (lift taken as the weight: cos(gamma) is above 0.99).
+  // At a steady calibrated airspeed the weight's share along the path,
+  // W sin(gamma), meets the drag less the thrust, less what the slowing true
+  // airspeed gives back (lift taken as the weight: cos(gamma) is above 0.99).
   const double cd = model.DragCoefficient(engines.mach) + model.InducedDragCoefficient(weightLb / (q * area)) +
                     model.HandleDragCoefficient(0.0, 0.0, kSpeedbrakeFlightDetent);
-  const double sinGamma = (q * area * cd - thrust) / weightLb;
+  const double sinGamma =
+      (q * area * cd - thrust) / weightLb / ConstantCasEnergyShare(altitudeFt, casKt, isaDeviationC);
   const double groundKt = tasKt + tailwindKt;
   if (groundKt <= 0.0) return 0.0;
   return sinGamma * tasKt * kFtPerNm / groundKt;

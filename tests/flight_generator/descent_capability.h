@@ -1,7 +1,8 @@
 // How steep a path the aircraft holds at idle with the speedbrake at the
-// flight detent (what the crew answers DRAG REQUIRED with), at a steady speed:
-// worked out from the stand-in aircraft's own model (drag polar, handle drag,
-// idle thrust of its engines), the one every generated flight is flown with.
+// flight detent (what the crew answers DRAG REQUIRED with), holding its
+// calibrated airspeed: worked out from the stand-in aircraft's own model
+// (drag polar, handle drag, idle thrust of its engines), the one every
+// generated flight is flown with.
 #pragma once
 
 namespace flightgen {

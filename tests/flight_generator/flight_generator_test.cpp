@@ -178,6 +178,25 @@ TEST(FlightGenerator, DescentPairsSteeperThanIdleWithTheSpeedbrakeAreRefused) {
   EXPECT_EQ(PlanProblems(p), std::vector<std::string>{});
 }
 
+// Holding 240 kt down the path, the aircraft slows in true airspeed and gives
+// back kinetic energy: its idle path with the speedbrake is about a tenth
+// shallower near 5000 ft than at a steady true airspeed. Taken as steady, seed
+// 197's PUYAL 6000 and typed MAPLL 3000B (448 ft/nm, maximum weight) passed for
+// flyable; flown, VNAV held 412 ft/nm with the speedbrake out and drifted 308 ft
+// above the path. Seed 88's KRATR 230/14000 and TROUT 6000 (442 ft/nm) the same.
+TEST(FlightGenerator, DescentPairsAreMeasuredAtTheCalibratedAirspeedHeld) {
+  for (const int seed : {197, 88}) {
+    SCOPED_TRACE(seed);
+    FlightPlan p = ComposeFlight(seed);
+    const std::vector<std::string> problems = PlanProblems(p);
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find(seed == 197 ? "PUYAL 6000 and MAPLL 3000B contradict each other"
+                                           : "KRATR 14000 230 KT and TROUT 6000 contradict each other"),
+              std::string::npos)
+        << problems[0];
+  }
+}
+
 // The figure is the aircraft's own drag against its idle thrust: faster is
 // steeper, heavier and downwind shallower.
 TEST(FlightGenerator, IdleSpeedbrakeGradientFollowsSpeedWeightAndWind) {
