@@ -101,5 +101,5 @@ bool IdleSlowsOnGradient(double weight, double altitude, double s1, double s2, d
                          const SystemsRecord* systems) {
   double accel = 0.0, v1 = 0.0, v2 = 0.0;
   if (!MeanIdleAcceleration(weight, altitude, s1, s2, gradient, systems, &accel, &v1, &v2)) return true;
-  return accel < 0.0;
+  return v2 < v1 && accel < 0.0;
 }
