@@ -37,6 +37,33 @@ class DescentPathBackward : public DescentPath {
     ConstrainAltitude(tgt, ALT_AT, target);
     return {&slow, &tgt};
   }
+  // `legs` legs of `legNm` west, then TGT (AT 6000) `toTarget` nm on and
+  // AFTER 10 nm after it.
+  RouteLeg& LegsWestToAt6000(int legs, double legNm, double toTarget) {
+    RouteBuilder b(route_, 50.0, 8.0, 270.0);
+    for (int i = 0; i < legs; ++i) b.Leg(("L" + std::to_string(i)).c_str(), legNm);
+    RouteLeg& target = b.Leg("TGT", toTarget);
+    b.Leg("AFTER", 10);
+    b.Finish();
+    ConstrainAltitude(target, ALT_AT, 6000);
+    return target;
+  }
+  // The last point at an altitude, or -1.
+  int PointAtAltitude(int32_t altitude, int n) const {
+    int at = -1;
+    for (int i = 1; i < n; ++i)
+      if (path_.altitude[i] == altitude) at = i;
+    return at;
+  }
+  // Every leg's forecast wind from the west: `lowKt` at `lowFt`, `highKt` at
+  // `highFt`.
+  void WindFromTheWest(int32_t lowFt, int32_t lowKt, int32_t highFt, int32_t highKt) {
+    for (RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next) {
+      for (LegWind& w : leg->winds) w = LegWind{-1000, -1, 0, -2000, 0};
+      leg->winds[0] = LegWind{lowFt, lowKt, 270, -2000, 0};
+      leg->winds[1] = LegWind{highFt, highKt, 270, -2000, 0};
+    }
+  }
   // Distance from point i to the last point.
   double ToEnd(int i, int n) const {
     return path_.distanceAlongPath[n - 1] - (i > 0 ? path_.distanceAlongPath[i - 1] : 0.0);
@@ -132,17 +159,10 @@ TEST_F(DescentPathBackward, TheRestrictionIsSlowedToWhereverTheLegsEnd) {
   for (double legNm = 3.0; legNm <= 30.0; legNm += 0.1) {
     SCOPED_TRACE(legNm);
     ClearRoute(route_);
-    RouteBuilder b(route_, 50.0, 8.0, 270.0);
-    for (int i = 0; i < 90.0 / legNm + 2; ++i) b.Leg(("L" + std::to_string(i)).c_str(), legNm);
-    RouteLeg& target = b.Leg("TGT", legNm);
-    b.Leg("AFTER", 10);
-    b.Finish();
-    ConstrainAltitude(target, ALT_AT, 6000);
+    RouteLeg& target = LegsWestToAt6000(static_cast<int>(std::ceil(90.0 / legNm)) + 2, legNm, legNm);
     Build(18000, 6000, &target);
     const int n = CheckInvariants();
-    int at = -1;
-    for (int i = 1; i < n; ++i)
-      if (path_.altitude[i] == 10000) at = i;
+    const int at = PointAtAltitude(10000, n);
     ASSERT_GT(at, 0);
     EXPECT_EQ(path_.speed[at], 240.0);
     // Up from 10000 ft the deceleration (split where it runs over a leg's end).
@@ -385,11 +405,7 @@ TEST_F(DescentPathBackward, TheStretchIntoATurnTakesTheWindOfItsOwnCourse) {
   ConstrainAltitude(target, ALT_AT, 4000);
   // 80 kt from the west at every altitude: a headwind on the westbound legs,
   // a crosswind on the southbound ones.
-  for (RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next) {
-    for (LegWind& w : leg->winds) w = LegWind{-1000, -1, 0, -2000, 0};
-    leg->winds[0] = LegWind{0, 80, 270, -2000, 0};
-    leg->winds[1] = LegWind{40000, 80, 270, -2000, 0};
-  }
+  WindFromTheWest(0, 80, 40000, 80);
   Build(20000, 4000, &target);
   const int n = CheckInvariants();
   // TURN's point: 15 nm before the target, within the sphere against the
@@ -472,24 +488,13 @@ TEST_F(DescentPathBackward, TheSlowingIntoAStrongHeadwindLosesTheHeightTheAirNee
   for (int32_t windAt15000 : {0, 60, 120, 160}) {
     SCOPED_TRACE(windAt15000);
     ClearRoute(route_);
-    RouteBuilder b(route_, 50.0, 8.0, 270.0);
-    for (int i = 0; i < 8; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
-    RouteLeg& target = b.Leg("TGT", 20);
-    b.Leg("AFTER", 10);
-    b.Finish();
-    ConstrainAltitude(target, ALT_AT, 6000);
+    RouteLeg& target = LegsWestToAt6000(8, 25, 20);
     // From the west, calm at 5000 ft and growing with height: a headwind on
     // every westbound leg.
-    for (RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next) {
-      for (LegWind& w : leg->winds) w = LegWind{-1000, -1, 0, -2000, 0};
-      leg->winds[0] = LegWind{5000, 0, 270, -2000, 0};
-      leg->winds[1] = LegWind{15000, windAt15000, 270, -2000, 0};
-    }
+    WindFromTheWest(5000, 0, 15000, windAt15000);
     Build(18000, 6000, &target);
     const int n = CheckInvariants();
-    int at = -1;
-    for (int i = 1; i < n; ++i)
-      if (path_.altitude[i] == 10000) at = i;
+    const int at = PointAtAltitude(10000, n);
     ASSERT_GT(at, 0);
     double height = 0.0;
     int above = at - 1;
