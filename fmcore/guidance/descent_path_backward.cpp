@@ -19,11 +19,6 @@ constexpr double kMachStepCeilingFt = 36100.0;
 constexpr double kCasStepFt = 1000.0;  // steps at the descent CAS up to the crossover
 constexpr double kMinStretchNm = 0.01;
 constexpr double kMinConstraintKt = 100.0;
-// The autothrottle closes the last knots of a slow-down gently (it asks for
-// 0.05 kt/s per kt still to lose), some 15 s at the end of the slowing, about a
-// mile: the slowing to a fix's speed constraint starts that much sooner, so
-// that the speed is reached at the fix and not a mile past it.
-constexpr double kSpeedLawMarginNm = 1.0;
 // Repetitions of the idle profile's length once the legs run out: the first
 // nearly always reaches the cut; gradients flatter than the profile's need more.
 constexpr int kMaxProfileRepeats = 8;

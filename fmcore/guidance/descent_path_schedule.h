@@ -23,6 +23,11 @@ inline constexpr double kDecelerationGradient = 0.025;
 inline constexpr double kFinalGradient = 0.052;
 inline constexpr double kApproachSpeedKt = 170.0;
 inline constexpr double kMachCeilingFt = 36000.0;
+// The autothrottle closes the last knots of a slow-down gently (it asks for
+// 0.05 kt/s per kt still to lose), some 15 s at the end of the slowing, about a
+// mile: the slowing to a fix's speed constraint starts that much sooner, so
+// that the speed is reached at the fix and not a mile past it.
+inline constexpr double kSpeedLawMarginNm = 1.0;
 
 inline bool IsMach(double speed) { return speed > 0.0 && speed < 1.0; }
 

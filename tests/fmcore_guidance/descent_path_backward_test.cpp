@@ -16,10 +16,6 @@ namespace {
 
 class DescentPathBackward : public DescentPath {
  protected:
-  // The mile the slowing to a fix's speed starts sooner for the autothrottle
-  // to close the last knots (its speed law asks 0.05 kt/s per kt).
-  static constexpr double kSpeedLawMarginNm = 1.0;
-
   struct SlowThenTarget {
     RouteLeg* slow;
     RouteLeg* target;
@@ -353,7 +349,8 @@ TEST_F(DescentPathBackward, SpeedConstraintsInsideAnExtendedSegmentAreFlown) {
     EXPECT_EQ(path_.speed[i], changes[k].speed);
     EXPECT_NEAR(path_.gradient[i], w, 1e-9);
     const double place = changes[k].reachedAt;
-    const double dec = DecelerationDistance(300, 14000 - w * place * 6080, from, changes[k].speed, w, &systems_);
+    const double dec =
+        DecelerationDistance(300, 14000 - w * place * 6080, from, changes[k].speed, w, &systems_) + kSpeedLawMarginNm;
     EXPECT_NEAR(path_.distanceAlongPath[i - 1] - path_.distanceAlongPath[t - 1], place - dec, 1e-6);
     from = changes[k].speed;
   }
