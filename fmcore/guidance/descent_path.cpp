@@ -25,6 +25,7 @@ using descent_path::kDecelerationGradient;
 using descent_path::kFinalGradient;
 using descent_path::kFtPerNm;
 using descent_path::kMachCeilingFt;
+using descent_path::kSpeedLawMarginNm;
 using descent_path::LowerTo;
 using descent_path::Restriction;
 
@@ -389,8 +390,9 @@ class PathBuilder {
       }
       double last = Stretch(end, distance, speed, records);
       if (HasSpeedConstraint(*next) && next->speed < Kt(last, end) && !w_.Full()) {
-        // Slowing at 6 kt per nm to arrive at the constrained speed.
-        const double dec = SlowingLength(Kt(last, end) - next->speed, distance);
+        // Slowing at 6 kt per nm to arrive at the constrained speed, begun
+        // sooner by the autothrottle's last mile.
+        const double dec = SlowingLength(Kt(last, end) - next->speed, distance, kSpeedLawMarginNm);
         SpeedRecords own;
         own.Add(distance - dec, next->speed, true);
         SlowAt(distance, w_.Buffer().speed[stretchOpen_], own);
@@ -449,10 +451,10 @@ class PathBuilder {
     return SlowAt(distance, speed, records);
   }
 
-  // Slowing by `kt` at 6 kt per nm, ending 0.1 nm before the end of
-  // `distance` at the latest, never less than nothing.
-  static double SlowingLength(double kt, double distance) {
-    return std::max(0.0, std::min(kt / kDecelerationKtPerNm, distance - 0.1));
+  // Slowing by `kt` at 6 kt per nm (and `margin` nm sooner), ending 0.1 nm
+  // before the end of `distance` at the latest, never less than nothing.
+  static double SlowingLength(double kt, double distance, double margin = 0.0) {
+    return std::max(0.0, std::min(kt / kDecelerationKtPerNm + margin, distance - 0.1));
   }
 
   // The distance the open stretch takes to slow from `from` to `target`. On a
@@ -474,7 +476,9 @@ class PathBuilder {
       const double from = Kt(speed, altitude);
       if (!(target < from)) continue;
       const double dec =
-          records.slowsFromHere[j] ? 0.0 : std::clamp(SlowingOnStretch(altitude, from, target), 0.0, place - stretchAt_);
+          records.slowsFromHere[j]
+              ? 0.0
+              : std::clamp(SlowingOnStretch(altitude, from, target) + kSpeedLawMarginNm, 0.0, place - stretchAt_);
       const double start = place - dec;
       if (start > stretchAt_) {
         w_.SetLength(stretchOpen_, start - stretchAt_);

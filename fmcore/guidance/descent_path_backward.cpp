@@ -19,11 +19,6 @@ constexpr double kMachStepCeilingFt = 36100.0;
 constexpr double kCasStepFt = 1000.0;  // steps at the descent CAS up to the crossover
 constexpr double kMinStretchNm = 0.01;
 constexpr double kMinConstraintKt = 100.0;
-// The autothrottle closes the last knots of a slow-down gently (it asks for
-// 0.05 kt/s per kt still to lose), some 15 s at the end of the slowing, about a
-// mile: the slowing to a fix's speed constraint starts that much sooner, so
-// that the speed is reached at the fix and not a mile past it.
-constexpr double kSpeedLawMarginNm = 1.0;
 // Repetitions of the idle profile's length once the legs run out: the first
 // nearly always reaches the cut; gradients flatter than the profile's need more.
 constexpr int kMaxProfileRepeats = 8;
@@ -78,6 +73,7 @@ class BackwardPath {
       }
       finalLeft_ = kFinalApproachNm;
     }
+    const double from = w_;
     // A deceleration carried over from the leg after p is flown first.
     if (carried_ > kMinStretchNm && !done_) {
       const double g = finalLeft_ > 0.0 ? kFinalGradient : R(carriedSpeed_, flown) * kDecelerationGradient;
@@ -91,7 +87,8 @@ class BackwardPath {
     if (p != nullptr && HasSpeedConstraint(*p) && p->speed < a && !done_) {
       const bool onFinal = finalLeft_ > 0.0;
       const double g = onFinal ? kFinalGradient : R(a, flown) * kDecelerationGradient;
-      double d = s_.Dec(w_, a, p->speed, g) + kSpeedLawMarginNm;
+      double d = (onFinal ? s_.Dec(w_, a, p->speed, g) : s_.DecOverGround(w_, a, p->speed, R(a, flown))) +
+                 kSpeedLawMarginNm;
       if (onFinal) d = std::min(d, finalLeft_);
       const double len = std::min(d, left);
       if (len > 0.0) Up(len, g, p->speed);
@@ -99,6 +96,7 @@ class BackwardPath {
       if (onFinal) finalLeft_ = std::max(finalLeft_ - len, 0.0);
       Carry(d - len, p->speed);
     }
+    if (Restriction* r = RestrictionRisenOver(from); r != nullptr) risenOver_ = r;
     if (left > kMinStretchNm && !done_) Stretch(left, a, flown, q);
   }
 
@@ -121,6 +119,18 @@ class BackwardPath {
     const double x = in_.crossover;
     double left = length;
     for (int32_t steps = 0; left > kMinStretchNm && !done_ && steps <= 4 * DESCENT_PATH_POINTS; ++steps) {
+      // The slowing to a fix's speed constraint just below a restriction
+      // rose above its altitude: the path above flies the faster speed, so
+      // the slowing to the restriction's speed is flown from here, on top of
+      // that one.
+      if (Restriction* passed = risenOver_; passed != nullptr) {
+        risenOver_ = nullptr;
+        if (s > passed->speed) {
+          Use(passed);
+          SlowToRestriction(*passed, s, flown, left);
+          continue;
+        }
+      }
       Restriction* r = NextRestriction();
       if (r != nullptr && s > r->speed) {
         const double low = std::min(s, r->speed);
@@ -130,12 +140,7 @@ class BackwardPath {
           UpTo(r->altitude, toIt, g, low);
           left -= toIt;
           Use(r);
-          const double dg = R(r->speed, flown) * kDecelerationGradient;
-          const double d = s_.Dec(r->altitude, s, r->speed, dg);
-          const double len = std::min(d, left);
-          if (len > 0.0 && !done_) Up(len, dg, r->speed);
-          left -= len;
-          Carry(d - len, r->speed);
+          SlowToRestriction(*r, s, flown, left);
         } else {
           const double len = std::min(kStepNm, left);
           Up(len, g, low);
@@ -168,6 +173,17 @@ class BackwardPath {
       Up(len, s_.G(w_, s) * R(s, flown), s);
       left -= len;
     }
+  }
+
+  // The deceleration from s to restriction r's speed, upward from here over
+  // what is `left` of the leg; the rest is carried to the leg before.
+  void SlowToRestriction(const Restriction& r, double s, const RouteLeg* flown, double& left) {
+    const double ratio = R(r.speed, flown);
+    const double d = s_.DecOverGround(w_, s, r.speed, ratio);
+    const double len = std::min(d, left);
+    if (len > 0.0 && !done_) Up(len, ratio * kDecelerationGradient, r.speed);
+    left -= len;
+    Carry(d - len, r.speed);
   }
 
   // The speed at a leg: the schedule there (just above a restriction altitude
@@ -236,6 +252,13 @@ class BackwardPath {
 
   Restriction* NextRestriction() { return !lowUsed_ && w_ < low_.altitude ? &low_ : !highUsed_ && w_ < high_.altitude ? &high_ : nullptr; }
   const Restriction* NextRestriction() const { return const_cast<BackwardPath*>(this)->NextRestriction(); }
+  // A restriction not yet slowed for whose altitude the decelerations from
+  // `from` up to here rose over.
+  Restriction* RestrictionRisenOver(double from) {
+    if (!lowUsed_ && from < low_.altitude && w_ >= low_.altitude) return &low_;
+    if (!highUsed_ && from < high_.altitude && w_ >= high_.altitude) return &high_;
+    return nullptr;
+  }
   void Use(const Restriction* r) { (r == &low_ ? lowUsed_ : highUsed_) = true; }
 
   void Carry(double length, double speed) {
@@ -295,6 +318,7 @@ class BackwardPath {
   bool done_ = false;
   double carried_ = 0.0, carriedSpeed_ = 0.0;  // deceleration still to fly, and its speed
   double finalLeft_ = 0.0;                     // nm of the final approach still to fly
+  Restriction* risenOver_ = nullptr;           // passed in a deceleration, still to slow for
 };
 
 }  // namespace

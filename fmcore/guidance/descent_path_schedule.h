@@ -4,6 +4,7 @@
 // Shared by the path from the top and the path built back from a target leg.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -22,6 +23,11 @@ inline constexpr double kDecelerationGradient = 0.025;
 inline constexpr double kFinalGradient = 0.052;
 inline constexpr double kApproachSpeedKt = 170.0;
 inline constexpr double kMachCeilingFt = 36000.0;
+// The autothrottle closes the last knots of a slow-down gently (it asks for
+// 0.05 kt/s per kt still to lose), some 15 s at the end of the slowing, about a
+// mile: the slowing to a fix's speed constraint starts that much sooner, so
+// that the speed is reached at the fix and not a mile past it.
+inline constexpr double kSpeedLawMarginNm = 1.0;
 
 inline bool IsMach(double speed) { return speed > 0.0 && speed < 1.0; }
 
@@ -63,6 +69,19 @@ struct Schedule {
   double G(double h, double speed) const { return Floor(-IdleDescentGradientAtSpeed(weight, h, speed, systems)); }
   double Dec(double h, double s1, double s2, double gradient) const {
     return DecelerationDistance(weight, h, s1, s2, gradient, systems);
+  }
+  // A deceleration on 0.025 through the air, flown over the ground on a
+  // gradient `ratio` times that (the wind's ratio of true airspeed to ground
+  // speed): the distance over the ground on that gradient. Where idle cannot
+  // slow the aircraft on the ground gradient read as the air's (a strong
+  // headwind), that distance is only its lower clamp: the slowing is then the
+  // air's on 0.025, over the ground in the ratio, as flown on the path, and
+  // never shorter than that clamp.
+  double DecOverGround(double h, double s1, double s2, double ratio) const {
+    const double g = ratio * kDecelerationGradient;
+    const double ground = Dec(h, s1, s2, g);
+    if (!(ratio > 0.0) || IdleSlowsOnGradient(weight, h, s1, s2, g, systems)) return ground;
+    return std::max(Dec(h, s1, s2, kDecelerationGradient) / ratio, ground);
   }
   static double Floor(double g) { return std::isfinite(g) && g > kMinIdleGradient ? g : kMinIdleGradient; }
 };

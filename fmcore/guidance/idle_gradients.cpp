@@ -60,23 +60,46 @@ double AvailableVerticalSpeed(double speed, const SystemsRecord* systems) {
   return (ad.totalThrust - drag) / (s.energyShare * w) * s.tas * kFtPerSecPerKt * 60.0;
 }
 
-double DecelerationDistance(double weight, double altitude, double s1, double s2, double gradient,
-                            const SystemsRecord* systems) {
+namespace {
+
+// The mean acceleration (ft/s2, negative slowing) at idle thrust on a path
+// gradient between two speeds, and the two speeds' true airspeeds (ft/s);
+// false when it cannot be computed.
+bool MeanIdleAcceleration(double weight, double altitude, double s1, double s2, double gradient,
+                          const SystemsRecord* systems, double* accel, double* v1, double* v2) {
   const PerformanceModel* model = ModelOf(systems);
   const double w = weight * 1000.0;
-  if (model == nullptr || !(w > 0.0)) return kMinDecelerationNm;
+  if (model == nullptr || !(w > 0.0)) return false;
   const Atmosphere air = AtmosphereAt(altitude);
   const SpeedState a = SpeedStateAt(s1, altitude, air);
   const SpeedState b = SpeedStateAt(s2, altitude, air);
-  if (!a.valid || !b.valid) return kMinDecelerationNm;
+  if (!a.valid || !b.valid) return false;
   const double flapCd = s2 <= kFlapSpeedKt ? model->cdFlaps * model->flapLimit * kFlapsDetentHandle / kFullScale : 0.0;
   const double excess1 = NetThrust(*model, kIdleN1, a.mach, a.tatCelsius, a.deltaT, a.thetaT, a.v) -
                          DragAt(*model, air, a.mach, a.v, w, 0.0) + gradient * a.energyShare * w;
   const double excess2 = NetThrust(*model, kIdleN1, b.mach, b.tatCelsius, b.deltaT, b.thetaT, b.v) -
                          DragAt(*model, air, b.mach, b.v, w, flapCd) + gradient * b.energyShare * w;
-  const double accel = kGravityFtPerSec2 * 0.5 * (excess1 + excess2) / w;
-  const double d = -(a.v * a.v - b.v * b.v) / (2.0 * accel) / 6080.0;
+  *accel = kGravityFtPerSec2 * 0.5 * (excess1 + excess2) / w;
+  *v1 = a.v;
+  *v2 = b.v;
+  return true;
+}
+
+}  // namespace
+
+double DecelerationDistance(double weight, double altitude, double s1, double s2, double gradient,
+                            const SystemsRecord* systems) {
+  double accel = 0.0, v1 = 0.0, v2 = 0.0;
+  if (!MeanIdleAcceleration(weight, altitude, s1, s2, gradient, systems, &accel, &v1, &v2)) return kMinDecelerationNm;
+  const double d = -(v1 * v1 - v2 * v2) / (2.0 * accel) / 6080.0;
   // No acceleration at all (0/0) and any distance below 0 take the lower clamp.
   if (std::isnan(d) || d < 0.0) return kMinDecelerationNm;
   return d > kMaxDecelerationNm ? kMaxDecelerationNm : d;
+}
+
+bool IdleSlowsOnGradient(double weight, double altitude, double s1, double s2, double gradient,
+                         const SystemsRecord* systems) {
+  double accel = 0.0, v1 = 0.0, v2 = 0.0;
+  if (!MeanIdleAcceleration(weight, altitude, s1, s2, gradient, systems, &accel, &v1, &v2)) return true;
+  return v2 < v1 && accel < 0.0;
 }

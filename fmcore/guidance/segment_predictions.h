@@ -41,6 +41,12 @@ double AvailableVerticalSpeed(double speed, const SystemsRecord* systems);
 // gradient; 1 when it cannot be computed.
 double DecelerationDistance(double weight, double altitude, double s1, double s2, double gradient,
                             const SystemsRecord* systems);
+// Whether idle thrust on a path gradient slows the aircraft from s1 to a lower
+// s2 (true when it cannot be computed, as DecelerationDistance then gives its
+// fixed distance). Where it does not, the deceleration distance is only its
+// lower clamp.
+bool IdleSlowsOnGradient(double weight, double altitude, double s1, double s2, double gradient,
+                         const SystemsRecord* systems);
 
 // Fuel flow of all engines (thousand lb/h) holding a true airspeed in level
 // flight; at the continuous N1 limit when that thrust does not reach the drag.

@@ -16,10 +16,6 @@ namespace {
 
 class DescentPathBackward : public DescentPath {
  protected:
-  // The mile the slowing to a fix's speed starts sooner for the autothrottle
-  // to close the last knots (its speed law asks 0.05 kt/s per kt).
-  static constexpr double kSpeedLawMarginNm = 1.0;
-
   struct SlowThenTarget {
     RouteLeg* slow;
     RouteLeg* target;
@@ -36,6 +32,33 @@ class DescentPathBackward : public DescentPath {
     ConstrainSpeed(slow, 250);
     ConstrainAltitude(tgt, ALT_AT, target);
     return {&slow, &tgt};
+  }
+  // `legs` legs of `legNm` west, then TGT (AT 6000) `toTarget` nm on and
+  // AFTER 10 nm after it.
+  RouteLeg& LegsWestToAt6000(int legs, double legNm, double toTarget) {
+    RouteBuilder b(route_, 50.0, 8.0, 270.0);
+    for (int i = 0; i < legs; ++i) b.Leg(("L" + std::to_string(i)).c_str(), legNm);
+    RouteLeg& target = b.Leg("TGT", toTarget);
+    b.Leg("AFTER", 10);
+    b.Finish();
+    ConstrainAltitude(target, ALT_AT, 6000);
+    return target;
+  }
+  // The last point at an altitude, or -1.
+  int PointAtAltitude(int32_t altitude, int n) const {
+    int at = -1;
+    for (int i = 1; i < n; ++i)
+      if (path_.altitude[i] == altitude) at = i;
+    return at;
+  }
+  // Every leg's forecast wind from the west: `lowKt` at `lowFt`, `highKt` at
+  // `highFt`.
+  void WindFromTheWest(int32_t lowFt, int32_t lowKt, int32_t highFt, int32_t highKt) {
+    for (RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next) {
+      for (LegWind& w : leg->winds) w = LegWind{-1000, -1, 0, -2000, 0};
+      leg->winds[0] = LegWind{lowFt, lowKt, 270, -2000, 0};
+      leg->winds[1] = LegWind{highFt, highKt, 270, -2000, 0};
+    }
   }
   // Distance from point i to the last point.
   double ToEnd(int i, int n) const {
@@ -132,17 +155,10 @@ TEST_F(DescentPathBackward, TheRestrictionIsSlowedToWhereverTheLegsEnd) {
   for (double legNm = 3.0; legNm <= 30.0; legNm += 0.1) {
     SCOPED_TRACE(legNm);
     ClearRoute(route_);
-    RouteBuilder b(route_, 50.0, 8.0, 270.0);
-    for (int i = 0; i < 90.0 / legNm + 2; ++i) b.Leg(("L" + std::to_string(i)).c_str(), legNm);
-    RouteLeg& target = b.Leg("TGT", legNm);
-    b.Leg("AFTER", 10);
-    b.Finish();
-    ConstrainAltitude(target, ALT_AT, 6000);
+    RouteLeg& target = LegsWestToAt6000(static_cast<int>(std::ceil(90.0 / legNm)) + 2, legNm, legNm);
     Build(18000, 6000, &target);
     const int n = CheckInvariants();
-    int at = -1;
-    for (int i = 1; i < n; ++i)
-      if (path_.altitude[i] == 10000) at = i;
+    const int at = PointAtAltitude(10000, n);
     ASSERT_GT(at, 0);
     EXPECT_EQ(path_.speed[at], 240.0);
     // Up from 10000 ft the deceleration (split where it runs over a leg's end).
@@ -333,7 +349,8 @@ TEST_F(DescentPathBackward, SpeedConstraintsInsideAnExtendedSegmentAreFlown) {
     EXPECT_EQ(path_.speed[i], changes[k].speed);
     EXPECT_NEAR(path_.gradient[i], w, 1e-9);
     const double place = changes[k].reachedAt;
-    const double dec = DecelerationDistance(300, 14000 - w * place * 6080, from, changes[k].speed, w, &systems_);
+    const double dec =
+        DecelerationDistance(300, 14000 - w * place * 6080, from, changes[k].speed, w, &systems_) + kSpeedLawMarginNm;
     EXPECT_NEAR(path_.distanceAlongPath[i - 1] - path_.distanceAlongPath[t - 1], place - dec, 1e-6);
     from = changes[k].speed;
   }
@@ -385,11 +402,7 @@ TEST_F(DescentPathBackward, TheStretchIntoATurnTakesTheWindOfItsOwnCourse) {
   ConstrainAltitude(target, ALT_AT, 4000);
   // 80 kt from the west at every altitude: a headwind on the westbound legs,
   // a crosswind on the southbound ones.
-  for (RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next) {
-    for (LegWind& w : leg->winds) w = LegWind{-1000, -1, 0, -2000, 0};
-    leg->winds[0] = LegWind{0, 80, 270, -2000, 0};
-    leg->winds[1] = LegWind{40000, 80, 270, -2000, 0};
-  }
+  WindFromTheWest(0, 80, 40000, 80);
   Build(20000, 4000, &target);
   const int n = CheckInvariants();
   // TURN's point: 15 nm before the target, within the sphere against the
@@ -406,6 +419,90 @@ TEST_F(DescentPathBackward, TheStretchIntoATurnTakesTheWindOfItsOwnCourse) {
   // at 240 kt, 195 kt over the ground into the wind and 263 kt across it, the
   // idle gradient itself changing little over the 2000 ft between them.
   EXPECT_GT(intoTurn / afterTurn, 1.2);
+}
+
+}  // namespace
+
+namespace {
+
+// The distance along the path from point `from` down to where it first reaches
+// `altitude` (linear on the segment that crosses it); -1 when it never does.
+double AlongDownTo(const DescentPathBuffer& p, int n, int from, double altitude) {
+  double along = 0.0;
+  for (int i = from; i < n; ++i) {
+    if (p.altitude[i + 1] > altitude) {
+      along += p.segmentLength[i];
+      continue;
+    }
+    const double drop = p.altitude[i] - p.altitude[i + 1];
+    return along + (drop > 0.0 ? p.segmentLength[i] * (p.altitude[i] - altitude) / drop : 0.0);
+  }
+  return -1.0;
+}
+
+// Fault: a fix's 220-kt constraint a few hundred feet under 10000 ft; its
+// slowing (from the 240 kt below 10000 ft, plus the autothrottle's mile) rose
+// over 10000 ft, so the path went on up at the schedule's 300 kt with no
+// slowing to the 240-kt restriction: the aircraft met 10000 ft some 60 kt fast
+// and levelled there to slow, far above the path. Wherever the fix lies below
+// 10000 ft, the path slows from 300 kt to the restriction's 240 first, over
+// the whole distance idle on 0.025 needs, and that slowing starts above 10000 ft.
+TEST_F(DescentPathBackward, ARestrictionJustAboveAConstrainedFixIsStillSlowedFor) {
+  int fixesJustBelow = 0;
+  for (double toTarget = 10.0; toTarget <= 15.0; toTarget += 0.1) {
+    SCOPED_TRACE(toTarget);
+    ClearRoute(route_);
+    const SlowThenTarget legs = SlowLegBeforeTheTarget(6000, 8, toTarget);
+    ConstrainSpeed(*legs.slow, 220);
+    Build(18000, 6000, legs.target);
+    const int n = CheckInvariants();
+    int atFix = -1;
+    for (int i = 1; i < n; ++i)
+      if (std::fabs(ToEnd(i, n) - toTarget) < 0.01) atFix = i;
+    ASSERT_GT(atFix, 0);
+    if (path_.altitude[atFix] < 10000 && path_.altitude[atFix] > 9500) ++fixesJustBelow;
+    int slowing = -1;
+    for (int i = 1; i < n && slowing < 0; ++i)
+      if (path_.speed[i] < 300.0) slowing = i;
+    ASSERT_GT(slowing, 0);
+    EXPECT_EQ(path_.speed[slowing], 240.0) << "the first slowing is the restriction's";
+    EXPECT_GT(path_.altitude[slowing], 10000);
+    EXPECT_GE(AlongDownTo(path_, n, slowing, 10000.0),
+              DecelerationDistance(300, 10000, 300, 240, 0.025, &systems_) - 1e-6);
+    EXPECT_EQ(path_.speed[atFix - 1], 220.0) << "the fix is reached at its own speed";
+  }
+  EXPECT_GE(fixesJustBelow, 5) << "the table must put the fix just below 10000 ft";
+}
+
+// Fault: into a headwind that grows with height, 0.025 over the ground (the
+// air's 0.025 times the wind's ratio) is steeper than idle can slow on when
+// read as the air's own gradient: the slowing to the restriction came out as
+// the distance's lower clamp of a mile, and the aircraft met 10000 ft tens of
+// knots fast. Flown on the path the aircraft slows as through the air on
+// 0.025: the slowing loses at least the height that slowing takes, whatever
+// the wind.
+TEST_F(DescentPathBackward, TheSlowingIntoAStrongHeadwindLosesTheHeightTheAirNeeds) {
+  for (int32_t windAt15000 : {0, 60, 120, 160}) {
+    SCOPED_TRACE(windAt15000);
+    ClearRoute(route_);
+    RouteLeg& target = LegsWestToAt6000(8, 25, 20);
+    // From the west, calm at 5000 ft and growing with height: a headwind on
+    // every westbound leg.
+    WindFromTheWest(5000, 0, 15000, windAt15000);
+    Build(18000, 6000, &target);
+    const int n = CheckInvariants();
+    const int at = PointAtAltitude(10000, n);
+    ASSERT_GT(at, 0);
+    double height = 0.0;
+    int above = at - 1;
+    for (; above > 0 && path_.speed[above] == 240.0; --above)
+      height += path_.segmentLength[above] * path_.gradient[above] * 6080.0;
+    EXPECT_EQ(path_.speed[above], 300.0);
+    EXPECT_GE(height, DecelerationDistance(300, 10000, 300, 240, 0.025, &systems_) * 0.025 * 6080.0 - 1.0);
+    if (windAt15000 >= 120)
+      EXPECT_FALSE(IdleSlowsOnGradient(300, 10000, 300, 240, path_.gradient[at - 1], &systems_))
+          << "the strong winds must make the ground gradient one idle cannot slow on";
+  }
 }
 
 }  // namespace

@@ -15,6 +15,10 @@
 
 class DescentPath : public GuidanceTest {
  protected:
+  // The mile the slowing to a fix's speed starts sooner for the autothrottle
+  // to close the last knots (its speed law asks 0.05 kt/s per kt).
+  static constexpr double kSpeedLawMarginNm = 1.0;
+
   struct Out {
     double distance = -1, time = -1, fuel = -1;
   };

@@ -133,7 +133,7 @@ TEST_F(DescentPath, SegmentToAnAtEndsAtAnAtOrAboveItWouldPassUnder) {
 // model gave only its least distance, 1 nm, so 240 kt was held to within a
 // mile of a 220 kt fix and it was crossed at 234 kt. The slowing now starts
 // where 6 kt per nm (the rate of a constrained segment) reaches 220 kt at the
-// fix: 20 / 6 nm before it.
+// fix, a mile sooner for the autothrottle's last knots: 20 / 6 + 1 nm before it.
 TEST_F(DescentPath, SpeedConstraintOnASegmentSteeperThanIdleSlowsInTime) {
   m_.perfAct.descentTransitionAltitude = 10000;
   m_.perfAct.descentTransitionSpeed = 240;
@@ -162,7 +162,7 @@ TEST_F(DescentPath, SpeedConstraintOnASegmentSteeperThanIdleSlowsInTime) {
   while (slowing < n && path_.speed[slowing] != 220.0) ++slowing;
   ASSERT_LT(slowing, n);
   const double toSlow = a1.distance + slow.distance;
-  EXPECT_NEAR(path_.distanceAlongPath[slowing - 1] - targetAlong, toSlow - 20.0 / 6.0, 1e-6);
+  EXPECT_NEAR(path_.distanceAlongPath[slowing - 1] - targetAlong, toSlow - 20.0 / 6.0 - kSpeedLawMarginNm, 1e-6);
   EXPECT_NEAR(path_.gradient[slowing], gradient, 1e-4) << "on the same straight line";
 }
 

@@ -259,7 +259,7 @@ TEST_F(DescentPath, AfterTheTargetSegmentSlowsToTheRestrictionOnItsWay) {
 // a lower speed for the whole segment: the path now keeps the schedule's
 // speed and slows on the segment's gradient so each constrained speed is
 // reached at its leg, and slows at 6 kt per nm into the next constraint's own
-// speed.
+// speed; each slowing begins a mile sooner for the autothrottle's last knots.
 TEST_F(DescentPath, AfterTheTargetSpeedConstraintsAreReachedAtTheirLegs) {
   m_.perfAct.descentTransitionAltitude = 0;  // no restriction: 300 kt all the way
   RouteBuilder b(route_, 50.0, 8.0, 270.0);
@@ -296,9 +296,10 @@ TEST_F(DescentPath, AfterTheTargetSpeedConstraintsAreReachedAtTheirLegs) {
     EXPECT_EQ(path_.speed[i], changes[k].speed);
     EXPECT_NEAR(path_.gradient[i - 1], w, 1e-9);
     const double place = changes[k].reachedAt;
-    const double dec = changes[k].sixKnotsPerNm
-                           ? (from - changes[k].speed) / 6.0
-                           : DecelerationDistance(300, 14000 - w * place * 6080, from, changes[k].speed, w, &systems_);
+    const double dec = kSpeedLawMarginNm +
+                       (changes[k].sixKnotsPerNm
+                            ? (from - changes[k].speed) / 6.0
+                            : DecelerationDistance(300, 14000 - w * place * 6080, from, changes[k].speed, w, &systems_));
     EXPECT_NEAR(along(i), place - dec, 1e-6);
     EXPECT_EQ(path_.altitude[i], static_cast<int32_t>(14000 - w * (place - dec) * 6080));
     from = changes[k].speed;

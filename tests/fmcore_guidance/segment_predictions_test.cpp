@@ -189,6 +189,23 @@ TEST_F(SegmentPredictions, DecelerationDistanceIsClampedAndAddsFlapsAt170) {
   EXPECT_EQ(DecelerationDistance(300, 10000, 0, 250, 0.0, &systems_), 1.0);
 }
 
+// Whether idle slows the aircraft on a gradient tells a real deceleration
+// distance from the lower clamp a dive that never slows gets: on each side of
+// the gradient where idle just holds the speed.
+TEST_F(SegmentPredictions, IdleSlowsOnGradientsShallowerThanIdleOnly) {
+  const double idle = -IdleDescentGradientAtSpeed(300, 10000, 270, &systems_);
+  struct Case {
+    double gradient;
+    bool slows;
+  } cases[] = {{0.0, true}, {0.025, true}, {idle * 0.9, true}, {idle * 1.1, false}, {0.2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gradient);
+    EXPECT_EQ(IdleSlowsOnGradient(300, 10000, 300, 240, c.gradient, &systems_), c.slows);
+    if (!c.slows) EXPECT_EQ(DecelerationDistance(300, 10000, 300, 240, c.gradient, &systems_), 1.0);
+  }
+  EXPECT_FALSE(IdleSlowsOnGradient(300, 10000, 240, 300, 0.0, &systems_)) << "speeding up is no slowing";
+}
+
 TEST_F(SegmentPredictions, CruiseFuelFlowBalancesDragUpToTheContinuousLimit) {
   const double tas = IsaMachToTas(0.8, 35000);
   const double light = CruiseFuelFlow(tas, 35000, 250, &model_);
