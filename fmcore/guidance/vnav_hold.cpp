@@ -1,6 +1,7 @@
 #include "fmcore/guidance/vnav_hold.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/fmc_constants.h"
@@ -21,6 +22,16 @@ namespace {
 // Holding procedures: the speed is reduced within the last three minutes
 // before the holding fix, so that the fix is crossed at the holding speed.
 constexpr double kSlowDownBeforeFixMin = 3.0;
+// VNAV closes a deviation at 2 ft/min per foot: a path that moves 300 ft/min
+// against the aircraft leaves it 150 ft off, half the 300 ft crews fly a VNAV
+// path within.
+constexpr double kPathOffsetEaseFpm = 300.0;
+constexpr double kGuidanceTicksPerMinute = 120.0;  // the guidance runs every 500 ms
+constexpr double kFtPerNm = 6080.0;
+// Left at its fix, the aircraft is within the fix's reach of it and of the
+// turn back onto the route (under a turn's diameter at the holding speed).
+// A larger jump is a hold left for another route, whose path is read afresh.
+constexpr double kHoldExitReachNm = 5.0;
 
 // The first hold of the route from leg 1 and the distance to its fix along the
 // route (the hold's own leg begins at its fix).
@@ -45,12 +56,37 @@ int32_t MinimumFlapSpeed(const GuidanceState& g, const PerfRecord& p) {
   return 0;
 }
 
-double HoldAltitude(const VnavTick& t) {
+double HoldAltitude(const VnavTick& t, double pathAtFix) {
   const RouteLeg& hold = t.leg1;
   const double entered = t.g.holdEntryAltitude > 0.0f ? t.g.holdEntryAltitude : t.g.altitude;
   if (AltitudeIsPredicted(hold.constraintFlags) || hold.altitude <= 0) return entered;
-  const double wanted = std::max<double>(t.autoflight.selectedAltitude, hold.altitude);
+  double level = hold.altitude;
+  if (hold.altitudeKind == ALT_ABOVE) level = std::max(level, pathAtFix);
+  const double wanted = std::max<double>(t.autoflight.selectedAltitude, level);
   return std::min(wanted, entered);
+}
+
+double AlongPathAroundHold(VnavTick& t, double pos) {
+  GuidanceState& g = t.g;
+  if (t.leg1.isHold != 0) {
+    g.holdFixAlongPath = static_cast<float>(pos + t.toLeg1);
+    g.pathOffsetAfterHold = 0.0f;
+    return pos;
+  }
+  if (g.leg1WasHold != 0) {
+    const double jump = g.holdFixAlongPath - pos;
+    g.pathOffsetAfterHold = std::fabs(jump) <= kHoldExitReachNm ? static_cast<float>(jump) : 0.0f;
+  }
+  return pos + g.pathOffsetAfterHold;
+}
+
+void EasePathOffsetAfterHold(GuidanceState& g, double gradient) {
+  if (g.pathOffsetAfterHold == 0.0f) return;
+  const double ftPerNm = std::fabs(gradient) * kFtPerNm;
+  const double stepFt = kPathOffsetEaseFpm / kGuidanceTicksPerMinute;
+  const double step = ftPerNm > 0.0 ? stepFt / ftPerNm : std::fabs(g.pathOffsetAfterHold);
+  const double left = std::max(0.0, std::fabs(g.pathOffsetAfterHold) - step);
+  g.pathOffsetAfterHold = static_cast<float>(std::copysign(left, g.pathOffsetAfterHold));
 }
 
 int32_t HoldingSpeedLimit(VnavTick& t) {

@@ -16,8 +16,23 @@ int32_t MinimumFlapSpeed(const GuidanceState& g, const PerfRecord& p);
 // The altitude the hold that is leg 1 is flown at in the descent: the higher
 // of the MCP altitude and the hold's altitude constraint, or without one the
 // altitude the hold was entered at; never above that altitude (VNAV does not
-// climb in the descent).
-double HoldAltitude(const VnavTick& t);
+// climb in the descent). An AT OR ABOVE is a floor, not a level to descend
+// to: the hold keeps to `pathAtFix`, the descent path's altitude at its fix,
+// when that is higher, so that the aircraft leaves the hold on the path.
+double HoldAltitude(const VnavTick& t, double pathAtFix);
+
+// The position along the descent path (nm from its top) VNAV reads the path
+// at, given `pos` from the distance to go. While the hold is flown its fix's
+// position is kept (in `g`); once it is left the position goes on from there: the
+// aircraft leaves the hold at its fix at the hold's altitude, while the
+// distance to go may have jumped by the turn back onto the route or by where
+// the pattern let it go near the fix. The difference is carried and given
+// back afterwards at a rate VNAV follows well inside the crew's tolerance.
+double AlongPathAroundHold(VnavTick& t, double pos);
+
+// Gives back a step of the difference carried since the hold, the path's
+// gradient `gradient` (ft per ft) at the place it is read.
+void EasePathOffsetAfterHold(GuidanceState& g, double gradient);
 
 // The speed (knots CAS) VNAV holds a hold at: in the hold that is leg 1, and
 // within three minutes of the fix of a hold ahead. The hold's own speed as the
