@@ -5,6 +5,7 @@
 // and holds it in the pattern, unless the MCP speed overrides.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "common/perf/ref_speeds.h"
@@ -36,7 +37,29 @@ class VnavHold : public VerticalGuidanceTest {
     b.Finish();
     return hold;
   }
+
+  // HOLD at MID, kMidToDesc before DESC (the end of descent at the path's
+  // foot): the hold is leg 1 when `holding`; left, DESC is.
+  static constexpr double kMidAt = 30.0;
+  static constexpr double kMidToDesc = kDescAt - kMidAt;
+  RouteLeg* HoldAtMid(bool holding) {
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    RouteLeg* hold = nullptr;
+    if (holding) {
+      hold = &b.Leg("MID", kMidAt, LEG_STAR);
+      hold->isHold = 1;
+      hold->holdInboundCourse = 0;
+      hold->holdLegTime = 1.0f;
+    }
+    ConstrainAltitude(b.Leg("DESC", holding ? kMidToDesc : kDescAt, LEG_STAR), ALT_AT, 5000);
+    ConstrainAltitude(b.Leg("LAST", 20, LEG_STAR), ALT_AT, 3000);
+    b.Finish();
+    return hold;
+  }
 };
+
+// The guidance runs every 500 ms.
+constexpr int kTicksPerMinute = 120;
 
 // Fault: in a hold VNAV went on descending by the path (whose position moves
 // back each lap) or down to the next constraints; the hold is flown level at
@@ -70,6 +93,87 @@ TEST_F(VnavHold, DescentHoldIsFlownLevelAtItsAltitude) {
     EXPECT_EQ(systems_.verticalDeviation, deviation);
     EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
     EXPECT_EQ(systems_.vnavVerticalSpeed, -2 * deviation);  // no path gradient: level at the hold altitude
+  }
+}
+
+// Fault: a hold at an AT OR ABOVE under the descent path went down to it in
+// the pattern, and left the aircraft thousands of feet under the path it then
+// had to fly. The constraint is a floor, not a level to descend to: the hold
+// keeps to the path's altitude at its fix (never climbing to it, never under
+// the floor).
+TEST_F(VnavHold, AtOrAboveHoldKeepsToThePathAtItsFix) {
+  const int32_t pathAtFix = static_cast<int32_t>(PathAltitude(kMidToDesc));
+  struct Case {
+    const char* what;
+    int32_t floor;
+    float entered;
+    int32_t holdAltitude;
+  };
+  const Case cases[] = {
+      {"floor under the path, entered above it", 7000, 11300.0f, pathAtFix},
+      {"floor under the path, entered under it", 7000, 10500.0f, 10500},
+      {"floor over the path", 12000, 12500.0f, 12000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetRoute();
+    ConstrainAltitude(*HoldAtMid(true), ALT_ABOVE, c.floor);
+    m_.guidance.holdEntryAltitude = c.entered;
+    Step(kMidAt + 3.0, c.entered, 220.0);  // 3 nm beyond the fix on the outbound leg
+    EXPECT_EQ(systems_.vnavTargetAltitude, c.holdAltitude);
+    EXPECT_EQ(systems_.verticalDeviation, static_cast<int32_t>(c.entered) - c.holdAltitude);
+  }
+}
+
+// Fault: leaving a hold, the distance to go jumped (the pattern lets the
+// aircraft go within a mile of the fix, and the turn back onto the route adds
+// to it), so the path stood hundreds of feet off an aircraft at the hold's
+// altitude, on the path at the fix. The path is read on from the fix, and the
+// difference given back at 300 ft/min: at VNAV's 2 ft/min per foot of
+// deviation that keeps the aircraft within 150 ft, half the 300 ft crews fly a
+// VNAV path within. A hold left far from its fix (for another route) reads the
+// path afresh.
+TEST_F(VnavHold, PathGoesOnFromTheHoldFixWhenLeft) {
+  const double level = PathAltitude(kMidToDesc);  // flown in the hold: no constraint, entered on the path
+  constexpr double kEaseFtPerTick = 300.0 / kTicksPerMinute;
+  struct Case {
+    const char* what;
+    double leftAt;  // nm along the route where leg 1 is DESC again
+    bool fromFix;
+  };
+  const Case cases[] = {
+      {"a mile past the fix", kMidAt + 1.0, true},
+      {"short of the fix, the turn back still to fly", kMidAt - 1.5, true},
+      {"ten miles on: another route", kMidAt + 10.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetRoute();
+    HoldAtMid(true);
+    m_.guidance.holdEntryAltitude = static_cast<float>(level);
+    Step(kMidAt + 3.0, level, 220.0);
+    ASSERT_EQ(systems_.vnavTargetAltitude, static_cast<int32_t>(level));
+    ResetRoute();
+    HoldAtMid(false);
+    const int32_t routePathDeviation =
+        static_cast<int32_t>(level) - static_cast<int32_t>(PathAltitude(kDescAt - c.leftAt));
+    Step(c.leftAt, level, 220.0);
+    if (!c.fromFix) {
+      EXPECT_EQ(systems_.verticalDeviation, routePathDeviation);
+      continue;
+    }
+    EXPECT_LE(std::abs(systems_.verticalDeviation), 1);
+    // Held where it left (the worst case: the aircraft does not follow), the
+    // path moves back to the route's at the easing rate and no faster.
+    int32_t previous = systems_.verticalDeviation;
+    int ticks = 0;
+    for (; ticks < 4 * kTicksPerMinute && systems_.verticalDeviation != routePathDeviation; ++ticks) {
+      Step(c.leftAt, level, 220.0);
+      EXPECT_LE(std::abs(systems_.verticalDeviation - previous), kEaseFtPerTick + 1.0);
+      previous = systems_.verticalDeviation;
+    }
+    EXPECT_EQ(systems_.verticalDeviation, routePathDeviation);
+    EXPECT_GE(ticks, std::abs(routePathDeviation) / kEaseFtPerTick - 2.0);
   }
 }
 
