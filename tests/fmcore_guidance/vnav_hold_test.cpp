@@ -24,15 +24,20 @@ class VnavHold : public VerticalGuidanceTest {
     StraightPath(280.0);
   }
 
+  // A one-minute pattern on the route's course.
+  static RouteLeg& AsHold(RouteLeg& leg) {
+    leg.isHold = 1;
+    leg.holdInboundCourse = 0;
+    leg.holdLegTime = 1.0f;
+    return leg;
+  }
+
   // HOLD at DESC's fix, 50 nm north, as the HOLD AT page puts it behind the
   // fix; the hold is leg 1 when `flown`, else the fix is leg 1.
   RouteLeg& HoldAtDesc(bool flown) {
     RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
     if (!flown) b.Leg("DESC", kDescAt, LEG_STAR);
-    RouteLeg& hold = b.Leg("DESC", flown ? kDescAt : 0.0, LEG_STAR);
-    hold.isHold = 1;
-    hold.holdInboundCourse = 0;
-    hold.holdLegTime = 1.0f;
+    RouteLeg& hold = AsHold(b.Leg("DESC", flown ? kDescAt : 0.0, LEG_STAR));
     ConstrainAltitude(b.Leg("LAST", 20, LEG_STAR), ALT_AT, 3000);
     b.Finish();
     return hold;
@@ -44,13 +49,7 @@ class VnavHold : public VerticalGuidanceTest {
   static constexpr double kMidToDesc = kDescAt - kMidAt;
   RouteLeg* HoldAtMid(bool holding) {
     RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
-    RouteLeg* hold = nullptr;
-    if (holding) {
-      hold = &b.Leg("MID", kMidAt, LEG_STAR);
-      hold->isHold = 1;
-      hold->holdInboundCourse = 0;
-      hold->holdLegTime = 1.0f;
-    }
+    RouteLeg* hold = holding ? &AsHold(b.Leg("MID", kMidAt, LEG_STAR)) : nullptr;
     ConstrainAltitude(b.Leg("DESC", holding ? kMidToDesc : kDescAt, LEG_STAR), ALT_AT, 5000);
     ConstrainAltitude(b.Leg("LAST", 20, LEG_STAR), ALT_AT, 3000);
     b.Finish();
