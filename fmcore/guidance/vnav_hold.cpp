@@ -80,13 +80,15 @@ double AlongPathAroundHold(VnavTick& t, double pos) {
   return pos + g.pathOffsetAfterHold;
 }
 
-void EasePathOffsetAfterHold(GuidanceState& g, double gradient) {
-  if (g.pathOffsetAfterHold == 0.0f) return;
+double EasePathOffsetAfterHold(GuidanceState& g, double gradient) {
+  const double offset = g.pathOffsetAfterHold;
+  if (offset == 0.0) return 0.0;
   const double ftPerNm = std::fabs(gradient) * kFtPerNm;
   const double stepFt = kPathOffsetEaseFpm / kGuidanceTicksPerMinute;
-  const double step = ftPerNm > 0.0 ? stepFt / ftPerNm : std::fabs(g.pathOffsetAfterHold);
-  const double left = std::max(0.0, std::fabs(g.pathOffsetAfterHold) - step);
-  g.pathOffsetAfterHold = static_cast<float>(std::copysign(left, g.pathOffsetAfterHold));
+  const double step = ftPerNm > 0.0 ? std::min(stepFt / ftPerNm, std::fabs(offset)) : std::fabs(offset);
+  g.pathOffsetAfterHold = static_cast<float>(std::copysign(std::fabs(offset) - step, offset));
+  // Giving back a position ahead moves the path's point back, where it stands higher.
+  return std::copysign(step * ftPerNm * kGuidanceTicksPerMinute, offset);
 }
 
 int32_t HoldingSpeedLimit(VnavTick& t) {

@@ -139,12 +139,14 @@ TEST_F(VnavHold, PathGoesOnFromTheHoldFixWhenLeft) {
     const char* what;
     double leftAt;  // nm along the route where leg 1 is DESC again
     bool fromFix;
+    double pathMovesFpm;  // beside its slope, while the difference is given back
   };
   const Case cases[] = {
-      {"a mile past the fix", kMidAt + 1.0, true},
-      {"short of the fix, the turn back still to fly", kMidAt - 1.5, true},
-      {"ten miles on: another route", kMidAt + 10.0, false},
+      {"a mile past the fix", kMidAt + 1.0, true, -300.0},
+      {"short of the fix, the turn back still to fly", kMidAt - 1.5, true, 300.0},
+      {"ten miles on: another route", kMidAt + 10.0, false, 0.0},
   };
+  const double slopeFpm = -kPathSlope * 300.0 * kFtPerNm / 60.0;  // Step flies 300 kt over the ground
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetRoute();
@@ -162,6 +164,9 @@ TEST_F(VnavHold, PathGoesOnFromTheHoldFixWhenLeft) {
       continue;
     }
     EXPECT_LE(std::abs(systems_.verticalDeviation), 1);
+    // VNAV flies the path as it moves: the giving back is in the vertical speed.
+    EXPECT_EQ(systems_.vnavVerticalSpeed,
+              static_cast<int32_t>(slopeFpm + c.pathMovesFpm) - 2 * systems_.verticalDeviation);
     // Held where it left (the worst case: the aircraft does not follow), the
     // path moves back to the route's at the easing rate and no faster.
     int32_t previous = systems_.verticalDeviation;
