@@ -406,19 +406,20 @@ void FlyVnavDescent(VnavTick& t) {
 
   StepDownPast(t, *l);
   const bool holding = t.leg1.isHold != 0;
-  double pos = SmoothAlongPath(t, *l, b, extent, AlongPathAroundHold(t, extent.length - toGo));
+  double pos = SmoothAlongPath(t, *l, b, extent, AlongPathAroundHold(t, extent.length, toGo));
   // Around a pattern the distance to go means nothing: the first tick after
   // the hold reads the path afresh, and a new occasion for drag begins.
   if (holding) g.previousAlongPath = kAlongPathReset;
   else if (g.leg1WasHold != 0) EndDragOccasion(g);
   g.leg1WasHold = holding ? 1 : 0;
+  g.alongPathRead = holding ? kAlongPathReset : static_cast<float>(pos);
   const PathPlace at = LocateOnPath(b, extent, pos);
   const double pathEaseFpm = holding ? 0.0 : EasePathOffsetAfterHold(g, b.gradient[at.segment]);
   // In a hold the path does not move with the pattern: it stands at the
   // hold's altitude, which VNAV levels at.
   double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
   if (holding) {
-    pathAltitude = HoldAltitude(t, PathAltitudeAt(b, LocateOnPath(b, extent, g.holdFixAlongPath)));
+    pathAltitude = HoldAltitude(t, PathAltitudeAt(b, LocateOnPath(b, extent, HoldFixAlongPath(g, extent.length))));
     out.vnavTargetAltitude = Trunc(pathAltitude);
   }
   out.verticalDeviation = Trunc(altitude) - Trunc(pathAltitude);

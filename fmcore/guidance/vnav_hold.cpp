@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/fmc_constants.h"
@@ -59,26 +60,42 @@ int32_t MinimumFlapSpeed(const GuidanceState& g, const PerfRecord& p) {
 double HoldAltitude(const VnavTick& t, double pathAtFix) {
   const RouteLeg& hold = t.leg1;
   const double entered = t.g.holdEntryAltitude > 0.0f ? t.g.holdEntryAltitude : t.g.altitude;
-  if (AltitudeIsPredicted(hold.constraintFlags) || hold.altitude <= 0) return entered;
-  double level = hold.altitude;
-  if (hold.altitudeKind == ALT_ABOVE) level = std::max(level, pathAtFix);
-  const double wanted = std::max<double>(t.autoflight.selectedAltitude, level);
-  return std::min(wanted, entered);
+  const double mcp = t.autoflight.selectedAltitude;
+  const bool constrained = !AltitudeIsPredicted(hold.constraintFlags) && hold.altitude > 0;
+  // The path ends at the end of descent: a hold at its fix has no path
+  // altitude of its own to keep.
+  if (std::strncmp(hold.name, t.perf.endOfDescentFix, sizeof hold.name) == 0) {
+    if (!constrained) return entered;
+    return std::min(std::max<double>(mcp, hold.altitude), entered);
+  }
+  double level = pathAtFix;
+  if (constrained) {
+    if (hold.altitudeKind == ALT_ABOVE) level = std::max<double>(level, hold.altitude);
+    else if (hold.altitudeKind == ALT_BELOW) level = std::min<double>(level, hold.altitude);
+    else level = hold.altitude;
+  }
+  return std::min(std::max(mcp, level), entered);
 }
 
-double AlongPathAroundHold(VnavTick& t, double pos) {
+double AlongPathAroundHold(VnavTick& t, double length, double toGo) {
   GuidanceState& g = t.g;
+  const double pos = length - toGo;
   if (t.leg1.isHold != 0) {
-    g.holdFixAlongPath = static_cast<float>(pos + t.toLeg1);
+    if (g.leg1WasHold == 0) {
+      const bool read = g.alongPathRead != kAlongPathReset;
+      g.holdFixToGo = static_cast<float>(read ? length - g.alongPathRead - t.toLeg1 : toGo - t.toLeg1);
+    }
     g.pathOffsetAfterHold = 0.0f;
     return pos;
   }
   if (g.leg1WasHold != 0) {
-    const double jump = g.holdFixAlongPath - pos;
+    const double jump = HoldFixAlongPath(g, length) - pos;
     g.pathOffsetAfterHold = std::fabs(jump) <= kHoldExitReachNm ? static_cast<float>(jump) : 0.0f;
   }
   return pos + g.pathOffsetAfterHold;
 }
+
+double HoldFixAlongPath(const GuidanceState& g, double length) { return length - g.holdFixToGo; }
 
 double EasePathOffsetAfterHold(GuidanceState& g, double gradient) {
   const double offset = g.pathOffsetAfterHold;

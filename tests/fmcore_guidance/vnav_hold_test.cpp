@@ -1,6 +1,8 @@
 // VNAV around a hold: in the descent the hold is flown level at its altitude
-// (the higher of the MCP altitude and the hold's constraint, or where it was
-// entered), never chasing a path that moves back with each lap; in every phase
+// (at the end of descent the higher of the MCP altitude and the hold's
+// constraint, or where it was entered; before it where the path crosses the
+// fix, within the constraint), never chasing a path that moves back with each
+// lap, and the path is read on from the fix when the hold is left; in every phase
 // the aircraft slows to the holding speed the HOLD page shows before the fix
 // and holds it in the pattern, unless the MCP speed overrides.
 #include <gtest/gtest.h>
@@ -55,6 +57,22 @@ class VnavHold : public VerticalGuidanceTest {
     b.Finish();
     return hold;
   }
+  // Flown at `altitude` from 10 nm before MID, where the hold (constrained by
+  // `kind` and `constraint`, 0 = none) becomes leg 1 a little before the fix,
+  // as LNAV sequences it; then on the outbound leg, 3 nm beyond the fix.
+  void HoldAtMidFrom(double altitude, int16_t kind, int32_t constraint) {
+    constexpr double kSequencedBeforeFixNm = 0.3;
+    ResetRoute();
+    HoldAtMid(false);
+    Step(kMidAt - 10.0, altitude, 220.0);
+    Step(kMidAt - kSequencedBeforeFixNm, altitude, 220.0);
+    ResetRoute();
+    RouteLeg* hold = HoldAtMid(true);
+    if (constraint != 0) ConstrainAltitude(*hold, kind, constraint);
+    m_.guidance.holdEntryAltitude = static_cast<float>(altitude);
+    Step(kMidAt - kSequencedBeforeFixNm, altitude, 220.0);
+    Step(kMidAt + 3.0, altitude, 220.0);
+  }
 };
 
 // The guidance runs every 500 ms.
@@ -97,28 +115,32 @@ TEST_F(VnavHold, DescentHoldIsFlownLevelAtItsAltitude) {
 
 // Fault: a hold at an AT OR ABOVE under the descent path went down to it in
 // the pattern, and left the aircraft thousands of feet under the path it then
-// had to fly. The constraint is a floor, not a level to descend to: the hold
-// keeps to the path's altitude at its fix (never climbing to it, never under
-// the floor).
-TEST_F(VnavHold, AtOrAboveHoldKeepsToThePathAtItsFix) {
+// had to fly; one made above the path stayed there. A hold before the end of
+// descent keeps to the path's altitude at its fix, within its constraint (an
+// AT OR ABOVE is a floor, an AT OR BELOW a ceiling), never climbing to it and
+// never under the MCP altitude.
+TEST_F(VnavHold, HoldBeforeTheEndOfDescentKeepsToThePathAtItsFix) {
   const int32_t pathAtFix = static_cast<int32_t>(PathAltitude(kMidToDesc));
   struct Case {
     const char* what;
-    int32_t floor;
+    int16_t kind;
+    int32_t constraint;  // 0 = none
+    int32_t mcp;
     float entered;
     int32_t holdAltitude;
   };
   const Case cases[] = {
-      {"floor under the path, entered above it", 7000, 11300.0f, pathAtFix},
-      {"floor under the path, entered under it", 7000, 10500.0f, 10500},
-      {"floor over the path", 12000, 12500.0f, 12000},
+      {"AT OR ABOVE under the path, entered above it", ALT_ABOVE, 7000, 2000, 11300.0f, pathAtFix},
+      {"AT OR ABOVE under the path, entered under it", ALT_ABOVE, 7000, 2000, 10500.0f, 10500},
+      {"AT OR ABOVE over the path", ALT_ABOVE, 12000, 2000, 12500.0f, 12000},
+      {"no constraint, entered above the path", ALT_AT, 0, 2000, 11300.0f, pathAtFix},
+      {"AT OR BELOW under the path", ALT_BELOW, 9000, 2000, 11300.0f, 9000},
+      {"MCP over the path", ALT_AT, 0, 11200, 11300.0f, 11200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetRoute();
-    ConstrainAltitude(*HoldAtMid(true), ALT_ABOVE, c.floor);
-    m_.guidance.holdEntryAltitude = c.entered;
-    Step(kMidAt + 3.0, c.entered, 220.0);  // 3 nm beyond the fix on the outbound leg
+    autoflight_.selectedAltitude = c.mcp;
+    HoldAtMidFrom(c.entered, c.kind, c.constraint);
     EXPECT_EQ(systems_.vnavTargetAltitude, c.holdAltitude);
     EXPECT_EQ(systems_.verticalDeviation, static_cast<int32_t>(c.entered) - c.holdAltitude);
   }
@@ -149,10 +171,7 @@ TEST_F(VnavHold, PathGoesOnFromTheHoldFixWhenLeft) {
   const double slopeFpm = -kPathSlope * 300.0 * kFtPerNm / 60.0;  // Step flies 300 kt over the ground
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetRoute();
-    HoldAtMid(true);
-    m_.guidance.holdEntryAltitude = static_cast<float>(level);
-    Step(kMidAt + 3.0, level, 220.0);
+    HoldAtMidFrom(level, ALT_AT, 0);
     ASSERT_EQ(systems_.vnavTargetAltitude, static_cast<int32_t>(level));
     ResetRoute();
     HoldAtMid(false);
