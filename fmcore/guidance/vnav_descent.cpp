@@ -406,18 +406,20 @@ void FlyVnavDescent(VnavTick& t) {
 
   StepDownPast(t, *l);
   const bool holding = t.leg1.isHold != 0;
-  double pos = SmoothAlongPath(t, *l, b, extent, extent.length - toGo);
+  double pos = SmoothAlongPath(t, *l, b, extent, AlongPathAroundHold(t, extent.length, toGo));
   // Around a pattern the distance to go means nothing: the first tick after
   // the hold reads the path afresh, and a new occasion for drag begins.
   if (holding) g.previousAlongPath = kAlongPathReset;
   else if (g.leg1WasHold != 0) EndDragOccasion(g);
   g.leg1WasHold = holding ? 1 : 0;
+  g.alongPathRead = holding ? kAlongPathReset : static_cast<float>(pos);
   const PathPlace at = LocateOnPath(b, extent, pos);
+  const double pathEaseFpm = holding ? 0.0 : EasePathOffsetAfterHold(g, b.gradient[at.segment]);
   // In a hold the path does not move with the pattern: it stands at the
   // hold's altitude, which VNAV levels at.
   double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
   if (holding) {
-    pathAltitude = HoldAltitude(t);
+    pathAltitude = HoldAltitude(t, PathAltitudeAt(b, LocateOnPath(b, extent, HoldFixAlongPath(g, extent.length))));
     out.vnavTargetAltitude = Trunc(pathAltitude);
   }
   out.verticalDeviation = Trunc(altitude) - Trunc(pathAltitude);
@@ -443,9 +445,10 @@ void FlyVnavDescent(VnavTick& t) {
     out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
     out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
     // The path moves under the aircraft as fast as the distance to go shrinks,
-    // which in a turn away from leg 1's fix is less than the ground speed.
+    // which in a turn away from leg 1's fix is less than the ground speed, and
+    // as the difference carried since a hold is given back.
     const double closure = gradient == 0.0 ? g.groundSpeed : DistanceToGoClosureSpeed(t);
-    out.vnavVerticalSpeed = Trunc(-(gradient * closure * kFtPerNm / 60.0)) - 2 * out.verticalDeviation;
+    out.vnavVerticalSpeed = Trunc(-(gradient * closure * kFtPerNm / 60.0) + pathEaseFpm) - 2 * out.verticalDeviation;
     FlyTheBand(t, band, target);
     if (af.mcpSpeedOverride != 0) {
       out.autothrottleSubmode = AT_SUBMODE_SPD;

@@ -1,6 +1,8 @@
 #include "fmcore/guidance/vnav_hold.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "common/acsys/air_data_record.h"
 #include "common/fmc/fmc_constants.h"
@@ -21,6 +23,16 @@ namespace {
 // Holding procedures: the speed is reduced within the last three minutes
 // before the holding fix, so that the fix is crossed at the holding speed.
 constexpr double kSlowDownBeforeFixMin = 3.0;
+// VNAV closes a deviation at 2 ft/min per foot: a path that moves 300 ft/min
+// against the aircraft leaves it 150 ft off, half the 300 ft crews fly a VNAV
+// path within.
+constexpr double kPathOffsetEaseFpm = 300.0;
+constexpr double kGuidanceTicksPerMinute = 120.0;  // the guidance runs every 500 ms
+constexpr double kFtPerNm = 6080.0;
+// Left at its fix, the aircraft is within the fix's reach of it and of the
+// turn back onto the route (under a turn's diameter at the holding speed).
+// A larger jump is a hold left for another route, whose path is read afresh.
+constexpr double kHoldExitReachNm = 5.0;
 
 // The first hold of the route from leg 1 and the distance to its fix along the
 // route (the hold's own leg begins at its fix).
@@ -45,12 +57,55 @@ int32_t MinimumFlapSpeed(const GuidanceState& g, const PerfRecord& p) {
   return 0;
 }
 
-double HoldAltitude(const VnavTick& t) {
+double HoldAltitude(const VnavTick& t, double pathAtFix) {
   const RouteLeg& hold = t.leg1;
   const double entered = t.g.holdEntryAltitude > 0.0f ? t.g.holdEntryAltitude : t.g.altitude;
-  if (AltitudeIsPredicted(hold.constraintFlags) || hold.altitude <= 0) return entered;
-  const double wanted = std::max<double>(t.autoflight.selectedAltitude, hold.altitude);
-  return std::min(wanted, entered);
+  const double mcp = t.autoflight.selectedAltitude;
+  const bool constrained = !AltitudeIsPredicted(hold.constraintFlags) && hold.altitude > 0;
+  // The path ends at the end of descent: a hold at its fix has no path
+  // altitude of its own to keep.
+  if (std::strncmp(hold.name, t.perf.endOfDescentFix, sizeof hold.name) == 0) {
+    if (!constrained) return entered;
+    return std::min(std::max<double>(mcp, hold.altitude), entered);
+  }
+  double level = pathAtFix;
+  if (constrained) {
+    if (hold.altitudeKind == ALT_ABOVE) level = std::max<double>(level, hold.altitude);
+    else if (hold.altitudeKind == ALT_BELOW) level = std::min<double>(level, hold.altitude);
+    else level = hold.altitude;
+  }
+  return std::min(std::max(mcp, level), entered);
+}
+
+double AlongPathAroundHold(VnavTick& t, double length, double toGo) {
+  GuidanceState& g = t.g;
+  const double pos = length - toGo;
+  if (t.leg1.isHold != 0) {
+    if (g.leg1WasHold == 0) {
+      const bool read = g.alongPathRead != kAlongPathReset;
+      g.holdFixToGo = static_cast<float>(read ? length - g.alongPathRead - t.toLeg1 : toGo - t.toLeg1);
+    }
+    g.pathOffsetAfterHold = 0.0f;
+    return pos;
+  }
+  if (g.leg1WasHold != 0) {
+    const double jump = HoldFixAlongPath(g, length) - pos;
+    g.pathOffsetAfterHold = std::fabs(jump) <= kHoldExitReachNm ? static_cast<float>(jump) : 0.0f;
+  }
+  return pos + g.pathOffsetAfterHold;
+}
+
+double HoldFixAlongPath(const GuidanceState& g, double length) { return length - g.holdFixToGo; }
+
+double EasePathOffsetAfterHold(GuidanceState& g, double gradient) {
+  const double offset = g.pathOffsetAfterHold;
+  if (offset == 0.0) return 0.0;
+  const double ftPerNm = std::fabs(gradient) * kFtPerNm;
+  const double stepFt = kPathOffsetEaseFpm / kGuidanceTicksPerMinute;
+  const double step = ftPerNm > 0.0 ? std::min(stepFt / ftPerNm, std::fabs(offset)) : std::fabs(offset);
+  g.pathOffsetAfterHold = static_cast<float>(std::copysign(std::fabs(offset) - step, offset));
+  // Giving back a position ahead moves the path's point back, where it stands higher.
+  return std::copysign(step * ftPerNm * kGuidanceTicksPerMinute, offset);
 }
 
 int32_t HoldingSpeedLimit(VnavTick& t) {

@@ -13,11 +13,35 @@ struct VnavTick;
 // ground or without a gross weight.
 int32_t MinimumFlapSpeed(const GuidanceState& g, const PerfRecord& p);
 
-// The altitude the hold that is leg 1 is flown at in the descent: the higher
-// of the MCP altitude and the hold's altitude constraint, or without one the
-// altitude the hold was entered at; never above that altitude (VNAV does not
-// climb in the descent).
-double HoldAltitude(const VnavTick& t);
+// The altitude the hold that is leg 1 is flown at in the descent: where the
+// descent path crosses its fix (`pathAtFix`), so that the aircraft leaves the
+// hold on the path, within the hold's constraint (an AT is flown; an AT OR
+// ABOVE is a floor and an AT OR BELOW a ceiling, not levels to go to); never
+// below the MCP altitude and never above the altitude the hold was entered at
+// (VNAV does not climb in the descent). A hold at the end of descent, where
+// the path ends, keeps to the higher of the MCP altitude and its constraint,
+// or without one to where it was entered.
+double HoldAltitude(const VnavTick& t, double pathAtFix);
+
+// The position along the descent path (nm from its top, `length` long) VNAV
+// reads the path at, `toGo` from its end. When the hold becomes leg 1 its fix
+// is placed on the path where the aircraft was read last plus the distance
+// to the fix, so that the deviation goes on as it was (the distance to go
+// alone jumps when the hold is made in a turn: around a pattern it is the
+// straight one). Once the hold is left the position goes on from the fix: the
+// aircraft leaves the hold at its fix at the hold's altitude, while the
+// distance to go may have jumped by the turn back onto the route or by where
+// the pattern let it go near the fix. The difference is carried and given
+// back afterwards at a rate VNAV follows well inside the crew's tolerance.
+double AlongPathAroundHold(VnavTick& t, double length, double toGo);
+
+// Where the fix of the hold flown lies along the descent path `length` long.
+double HoldFixAlongPath(const GuidanceState& g, double length);
+
+// Gives back a step of the difference carried since the hold, the path's
+// gradient `gradient` (ft per ft) at the place it is read. Returns how fast
+// that moves the path's altitude (ft/min, up positive), for VNAV to fly with it.
+double EasePathOffsetAfterHold(GuidanceState& g, double gradient);
 
 // The speed (knots CAS) VNAV holds a hold at: in the hold that is leg 1, and
 // within three minutes of the fix of a hold ahead. The hold's own speed as the

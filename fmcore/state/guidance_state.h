@@ -72,6 +72,9 @@ struct GuidanceState {
   int32_t thrustRequiredShown = 0;
   int32_t belowPathUncaptured = 0;  // 1 from more than 500 ft below the path until it is reached
   int32_t leg1WasHold = 0;  // 1 when leg 1 was a hold on the last descent tick
+  float alongPathRead = kAlongPathReset;  // nm, where the path was read on the last descent tick out of a hold
+  float holdFixToGo = 0.0f;  // nm along the path from the fix of the hold flown to the end of descent
+  float pathOffsetAfterHold = 0.0f;  // nm added to the along-path position since a hold was left
 
   // ---- predictions trigger ------------------------------------------------------------
   int32_t predictionTicks = 0;

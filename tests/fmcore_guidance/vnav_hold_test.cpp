@@ -1,10 +1,13 @@
 // VNAV around a hold: in the descent the hold is flown level at its altitude
-// (the higher of the MCP altitude and the hold's constraint, or where it was
-// entered), never chasing a path that moves back with each lap; in every phase
+// (at the end of descent the higher of the MCP altitude and the hold's
+// constraint, or where it was entered; before it where the path crosses the
+// fix, within the constraint), never chasing a path that moves back with each
+// lap, and the path is read on from the fix when the hold is left; in every phase
 // the aircraft slows to the holding speed the HOLD page shows before the fix
 // and holds it in the pattern, unless the MCP speed overrides.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "common/perf/ref_speeds.h"
@@ -23,20 +26,57 @@ class VnavHold : public VerticalGuidanceTest {
     StraightPath(280.0);
   }
 
+  // A one-minute pattern on the route's course.
+  static RouteLeg& AsHold(RouteLeg& leg) {
+    leg.isHold = 1;
+    leg.holdInboundCourse = 0;
+    leg.holdLegTime = 1.0f;
+    return leg;
+  }
+
   // HOLD at DESC's fix, 50 nm north, as the HOLD AT page puts it behind the
   // fix; the hold is leg 1 when `flown`, else the fix is leg 1.
   RouteLeg& HoldAtDesc(bool flown) {
     RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
     if (!flown) b.Leg("DESC", kDescAt, LEG_STAR);
-    RouteLeg& hold = b.Leg("DESC", flown ? kDescAt : 0.0, LEG_STAR);
-    hold.isHold = 1;
-    hold.holdInboundCourse = 0;
-    hold.holdLegTime = 1.0f;
+    RouteLeg& hold = AsHold(b.Leg("DESC", flown ? kDescAt : 0.0, LEG_STAR));
     ConstrainAltitude(b.Leg("LAST", 20, LEG_STAR), ALT_AT, 3000);
     b.Finish();
     return hold;
   }
+
+  // HOLD at MID, kMidToDesc before DESC (the end of descent at the path's
+  // foot): the hold is leg 1 when `holding`; left, DESC is.
+  static constexpr double kMidAt = 30.0;
+  static constexpr double kMidToDesc = kDescAt - kMidAt;
+  RouteLeg* HoldAtMid(bool holding) {
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    RouteLeg* hold = holding ? &AsHold(b.Leg("MID", kMidAt, LEG_STAR)) : nullptr;
+    ConstrainAltitude(b.Leg("DESC", holding ? kMidToDesc : kDescAt, LEG_STAR), ALT_AT, 5000);
+    ConstrainAltitude(b.Leg("LAST", 20, LEG_STAR), ALT_AT, 3000);
+    b.Finish();
+    return hold;
+  }
+  // Flown at `altitude` from 10 nm before MID, where the hold (constrained by
+  // `kind` and `constraint`, 0 = none) becomes leg 1 a little before the fix,
+  // as LNAV sequences it; then on the outbound leg, 3 nm beyond the fix.
+  void HoldAtMidFrom(double altitude, int16_t kind, int32_t constraint) {
+    constexpr double kSequencedBeforeFixNm = 0.3;
+    ResetRoute();
+    HoldAtMid(false);
+    Step(kMidAt - 10.0, altitude, 220.0);
+    Step(kMidAt - kSequencedBeforeFixNm, altitude, 220.0);
+    ResetRoute();
+    RouteLeg* hold = HoldAtMid(true);
+    if (constraint != 0) ConstrainAltitude(*hold, kind, constraint);
+    m_.guidance.holdEntryAltitude = static_cast<float>(altitude);
+    Step(kMidAt - kSequencedBeforeFixNm, altitude, 220.0);
+    Step(kMidAt + 3.0, altitude, 220.0);
+  }
 };
+
+// The guidance runs every 500 ms.
+constexpr int kTicksPerMinute = 120;
 
 // Fault: in a hold VNAV went on descending by the path (whose position moves
 // back each lap) or down to the next constraints; the hold is flown level at
@@ -70,6 +110,93 @@ TEST_F(VnavHold, DescentHoldIsFlownLevelAtItsAltitude) {
     EXPECT_EQ(systems_.verticalDeviation, deviation);
     EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
     EXPECT_EQ(systems_.vnavVerticalSpeed, -2 * deviation);  // no path gradient: level at the hold altitude
+  }
+}
+
+// Fault: a hold at an AT OR ABOVE under the descent path went down to it in
+// the pattern, and left the aircraft thousands of feet under the path it then
+// had to fly; one made above the path stayed there. A hold before the end of
+// descent keeps to the path's altitude at its fix, within its constraint (an
+// AT OR ABOVE is a floor, an AT OR BELOW a ceiling), never climbing to it and
+// never under the MCP altitude.
+TEST_F(VnavHold, HoldBeforeTheEndOfDescentKeepsToThePathAtItsFix) {
+  const int32_t pathAtFix = static_cast<int32_t>(PathAltitude(kMidToDesc));
+  struct Case {
+    const char* what;
+    int16_t kind;
+    int32_t constraint;  // 0 = none
+    int32_t mcp;
+    float entered;
+    int32_t holdAltitude;
+  };
+  const Case cases[] = {
+      {"AT OR ABOVE under the path, entered above it", ALT_ABOVE, 7000, 2000, 11300.0f, pathAtFix},
+      {"AT OR ABOVE under the path, entered under it", ALT_ABOVE, 7000, 2000, 10500.0f, 10500},
+      {"AT OR ABOVE over the path", ALT_ABOVE, 12000, 2000, 12500.0f, 12000},
+      {"no constraint, entered above the path", ALT_AT, 0, 2000, 11300.0f, pathAtFix},
+      {"AT OR BELOW under the path", ALT_BELOW, 9000, 2000, 11300.0f, 9000},
+      {"MCP over the path", ALT_AT, 0, 11200, 11300.0f, 11200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    autoflight_.selectedAltitude = c.mcp;
+    HoldAtMidFrom(c.entered, c.kind, c.constraint);
+    EXPECT_EQ(systems_.vnavTargetAltitude, c.holdAltitude);
+    EXPECT_EQ(systems_.verticalDeviation, static_cast<int32_t>(c.entered) - c.holdAltitude);
+  }
+}
+
+// Fault: leaving a hold, the distance to go jumped (the pattern lets the
+// aircraft go within a mile of the fix, and the turn back onto the route adds
+// to it), so the path stood hundreds of feet off an aircraft at the hold's
+// altitude, on the path at the fix. The path is read on from the fix, and the
+// difference given back at 300 ft/min: at VNAV's 2 ft/min per foot of
+// deviation that keeps the aircraft within 150 ft, half the 300 ft crews fly a
+// VNAV path within. A hold left far from its fix (for another route) reads the
+// path afresh.
+TEST_F(VnavHold, PathGoesOnFromTheHoldFixWhenLeft) {
+  const double level = PathAltitude(kMidToDesc);  // flown in the hold: no constraint, entered on the path
+  constexpr double kEaseFtPerTick = 300.0 / kTicksPerMinute;
+  struct Case {
+    const char* what;
+    double leftAt;  // nm along the route where leg 1 is DESC again
+    bool fromFix;
+    double pathMovesFpm;  // beside its slope, while the difference is given back
+  };
+  const Case cases[] = {
+      {"a mile past the fix", kMidAt + 1.0, true, -300.0},
+      {"short of the fix, the turn back still to fly", kMidAt - 1.5, true, 300.0},
+      {"ten miles on: another route", kMidAt + 10.0, false, 0.0},
+  };
+  const double slopeFpm = -kPathSlope * 300.0 * kFtPerNm / 60.0;  // Step flies 300 kt over the ground
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HoldAtMidFrom(level, ALT_AT, 0);
+    ASSERT_EQ(systems_.vnavTargetAltitude, static_cast<int32_t>(level));
+    ResetRoute();
+    HoldAtMid(false);
+    const int32_t routePathDeviation =
+        static_cast<int32_t>(level) - static_cast<int32_t>(PathAltitude(kDescAt - c.leftAt));
+    Step(c.leftAt, level, 220.0);
+    if (!c.fromFix) {
+      EXPECT_EQ(systems_.verticalDeviation, routePathDeviation);
+      continue;
+    }
+    EXPECT_LE(std::abs(systems_.verticalDeviation), 1);
+    // VNAV flies the path as it moves: the giving back is in the vertical speed.
+    EXPECT_EQ(systems_.vnavVerticalSpeed,
+              static_cast<int32_t>(slopeFpm + c.pathMovesFpm) - 2 * systems_.verticalDeviation);
+    // Held where it left (the worst case: the aircraft does not follow), the
+    // path moves back to the route's at the easing rate and no faster.
+    int32_t previous = systems_.verticalDeviation;
+    int ticks = 0;
+    for (; ticks < 4 * kTicksPerMinute && systems_.verticalDeviation != routePathDeviation; ++ticks) {
+      Step(c.leftAt, level, 220.0);
+      EXPECT_LE(std::abs(systems_.verticalDeviation - previous), kEaseFtPerTick + 1.0);
+      previous = systems_.verticalDeviation;
+    }
+    EXPECT_EQ(systems_.verticalDeviation, routePathDeviation);
+    EXPECT_GE(ticks, std::abs(routePathDeviation) / kEaseFtPerTick - 2.0);
   }
 }
 
