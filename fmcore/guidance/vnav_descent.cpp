@@ -287,6 +287,13 @@ SpeedBand ComputeSpeedBand(const VnavTick& t, const DescentPathBuffer& b, const 
   return band;
 }
 
+// The vertical speed that slows the aircraft on pitch to the band's upper
+// speed: the idle descent there, shallower the faster it is. Slowing on pitch
+// in a descent levels off at most: it never climbs.
+int32_t SlowingVerticalSpeed(const SpeedBand& band, double cas) {
+  return std::min(Trunc(band.available - (band.upper - cas) * 50.0), 0);
+}
+
 // Pitch and thrust by the deviation from the path and the speed band.
 void FlyTheBand(const VnavTick& t, const SpeedBand& band, int32_t& target) {
   GuidanceOutputs& out = t.out;
@@ -297,8 +304,7 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, int32_t& target) {
   if (deviation > kOnPathBandFt) {
     CountOverspeed(t);
     out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
-    // Slowing on pitch in a descent levels off at most: it never climbs.
-    out.vnavVerticalSpeed = std::min(Trunc(band.available - (band.upper - cas) * 50.0), 0);
+    out.vnavVerticalSpeed = SlowingVerticalSpeed(band, cas);
     IdleUnlessHeld(out);
     return;
   }
@@ -307,6 +313,10 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, int32_t& target) {
     out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
     out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
     out.vnavVerticalSpeed = band.belowPathFpm;
+    // Above the band the descent is no steeper than the speed law above the
+    // path allows: the autothrottle at idle cannot stop a heavy aircraft
+    // gaining speed on the way down to the path, past the restriction too.
+    if (cas > band.upper) out.vnavVerticalSpeed = std::max(out.vnavVerticalSpeed, SlowingVerticalSpeed(band, cas));
     out.autothrottleSubmode = AT_SUBMODE_SPD;
     out.commandedSpeed = target;
     CheckThrust(t);

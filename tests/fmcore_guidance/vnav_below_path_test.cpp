@@ -53,7 +53,7 @@ TEST_F(VnavBelowPath, EarlyDescentLevelsAtTheConstraint) {
   StepBeforeDesc(4.0, 5900.0);  // the path at 6216 ft
   EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
   EXPECT_EQ(systems_.vnavTargetAltitude, 3000);  // on the path: the step down
-  StepBeforeDesc(30.0, 5900.0);                  // the path at 14120 ft
+  StepBeforeDesc(30.0, 5900.0, 235.0);           // the path at 14120 ft; the speed in the band
   EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
   EXPECT_EQ(systems_.vnavVerticalSpeed, -1250);
   EXPECT_EQ(systems_.vnavTargetAltitude, 5000);
@@ -134,6 +134,36 @@ TEST_F(VnavBelowPath, TheFixBeingTurnedAtHoldsUntilAbeam) {
     StepBeforeDesc(3.0, 5950.0);
     EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
     EXPECT_EQ(systems_.vnavTargetAltitude, c.target);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Fault: far below the path after DES NOW and a hold, a heavy aircraft went
+// on down at 1250 ft/min with the autothrottle at idle and gained speed to
+// 262 kt at 2900 ft, past the 250-kt restriction. Below the path, above the
+// speed band, the descent is no steeper than the speed law above the path
+// allows: the faster, the shallower, and never a climb.
+TEST_F(VnavBelowPath, FarBelowThePathTooFastTheDescentSlowsTheAircraft) {
+  struct Case {
+    double cas;
+    bool aboveBand;  // the band's top is the fixture's 240-kt restriction at 5900 ft
+  };
+  const Case cases[] = {{235.0, false}, {246.0, true}, {252.0, true}, {262.0, true}};
+  int32_t previous = -1250;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cas);
+    StepBeforeDesc(30.0, 5900.0, c.cas);  // the path at 14120 ft
+    EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
+    if (!c.aboveBand) {
+      EXPECT_EQ(systems_.vnavVerticalSpeed, -1250);
+      continue;
+    }
+    EXPECT_GT(systems_.vnavVerticalSpeed, previous);
+    EXPECT_LE(systems_.vnavVerticalSpeed, 0);
+    previous = systems_.vnavVerticalSpeed;
   }
 }
 

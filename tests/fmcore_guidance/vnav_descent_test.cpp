@@ -79,10 +79,11 @@ TEST_F(VnavDescent, DeviationFromThePath) {
     double toGo, offset;
     int32_t pitch, verticalSpeed;
   };
-  // More than 500 ft below: VNAV SPD down at 1250 ft/min with SPD thrust.
+  // More than 500 ft below: VNAV SPD down at 1250 ft/min with SPD thrust (the
+  // speed in the band, 230-240 kt under the fixture's restriction).
   for (const Case& c : {Case{20.0, 0.0, 2, 0}, Case{10.0, -50.0, 2, 0}, Case{5.0, -600.0, 1, -1250}}) {
     SCOPED_TRACE(c.toGo);
-    StepBeforeDesc(c.toGo, PathAltitude(c.toGo) + c.offset);
+    StepBeforeDesc(c.toGo, PathAltitude(c.toGo) + c.offset, 235.0);
     EXPECT_NEAR(systems_.verticalDeviation, c.offset, 1.0);
     EXPECT_EQ(systems_.pitchSubmode, c.pitch);
     if (c.pitch == 1) {
