@@ -263,7 +263,7 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
   std::vector<bool> exempt(r.samples.size(), false);
   const std::vector<PathEvent> events = PathEvents(r);
   size_t e = 0;
-  bool descentNow = false, deviationFresh = false;
+  bool descentNow = false, deviationFresh = false, belowAfterChange = false;
   int32_t deviationAtDescentNow = 0;
   double lateralChangeAlong = -std::numeric_limits<double>::infinity();
   for (size_t i = 0; i < r.samples.size(); ++i) {
@@ -286,7 +286,12 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
     // until it meets the path.
     if (descentNow && s.verticalDeviation != deviationAtDescentNow) deviationFresh = true;
     if (descentNow && !hold && deviationFresh && std::abs(s.verticalDeviation) <= toleranceFt) descentNow = false;
-    exempt[i] = hold || descentNow || s.alongNm - lateralChangeAlong < kPathExemptAfterLateralChangeNm;
+    // A route change that leaves the aircraft below the path has put its T/D
+    // ahead of it, as DES NOW does: it is off the path until it meets it.
+    const bool afterChange = s.alongNm - lateralChangeAlong < kPathExemptAfterLateralChangeNm;
+    if (afterChange && s.verticalDeviation < -toleranceFt) belowAfterChange = true;
+    if (belowAfterChange && !afterChange && std::abs(s.verticalDeviation) <= toleranceFt) belowAfterChange = false;
+    exempt[i] = hold || descentNow || afterChange || belowAfterChange;
   }
   return exempt;
 }

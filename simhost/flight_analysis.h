@@ -103,7 +103,10 @@ bool LeftByDirectTo(const FlightRecording& r, size_t i);
 // The frames the path check leaves out, where a crew does not fly the path:
 // while leg 1 is a hold; after DES NOW until the path is captured (the
 // deviation first within toleranceFt); for kPathExemptAfterLateralChangeNm
-// along the track after a direct-to or a lateral offset begun, changed or ended.
+// along the track after a direct-to or a lateral offset begun, changed or
+// ended, and, when the aircraft was more than toleranceFt below the path in
+// that stretch (the change put the T/D ahead of it), on until the path is
+// captured, as after DES NOW.
 inline constexpr double kPathExemptAfterLateralChangeNm = 2.0;
 std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt);
 

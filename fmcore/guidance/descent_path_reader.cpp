@@ -43,6 +43,12 @@ double PathAltitudeAt(const DescentPathBuffer& b, const PathPlace& at) {
   return b.altitude[i] + (b.altitude[i + 1] - b.altitude[i]) * SegmentFraction(b, at);
 }
 
+double PathGradientAt(const DescentPathBuffer& b, const PathPlace& at) {
+  if (at.into < 0.0) return kSlopeAboveTop;
+  if (at.past) return 0.0;
+  return b.gradient[at.segment];
+}
+
 double SegmentFraction(const DescentPathBuffer& b, const PathPlace& at) {
   if (at.past) return 1.0;
   const double length = b.segmentLength[at.segment];

@@ -27,6 +27,10 @@ PathPlace LocateOnPath(const DescentPathBuffer& b, const DescentPathExtent& e, d
 // the end the last point's altitude; on a segment of no length its start.
 double PathAltitudeAt(const DescentPathBuffer& b, const PathPlace& at);
 
+// Gradient of the path at a place (ft per ft): above point 0 the slope
+// extended upward; past the end 0, the path level there.
+double PathGradientAt(const DescentPathBuffer& b, const PathPlace& at);
+
 // Fraction of the way along the place's segment (0 on a segment of no length,
 // 1 past the end).
 double SegmentFraction(const DescentPathBuffer& b, const PathPlace& at);

@@ -38,6 +38,10 @@ constexpr double kFtPerNm = 6080.0;
 constexpr int32_t kNoAltitude = -9999;
 constexpr int32_t kOnPathBandFt = 500;
 constexpr int32_t kBelowPathFpm = -1250;
+// Below the path the aircraft comes down at least this much slower than the
+// path does, so the path always closes on it: what -1250 ft/min leaves on a
+// 3-degree path at 285 kt over the ground (1,510 ft/min).
+constexpr double kBelowPathClosureFpm = 250.0;
 constexpr int32_t kOverspeedTicks = 10;
 // Half the 300 ft crews fly a VNAV path within: told again by then, the crew
 // can add drag before the limit.
@@ -458,6 +462,11 @@ void FlyVnavDescent(VnavTick& t) {
     // which in a turn away from leg 1's fix is less than the ground speed, and
     // as the difference carried since a hold is given back.
     const double closure = gradient == 0.0 ? g.groundSpeed : DistanceToGoClosureSpeed(t);
+    // Below the path, never down faster than the path comes down where the
+    // aircraft is (a slow-down, a level stretch, the slope above the T/D
+    // after a route change moved it ahead): the deviation closes, never grows.
+    const double pathFpm = -(holding ? 0.0 : PathGradientAt(b, at)) * closure * kFtPerNm / 60.0;
+    band.belowPathFpm = std::max(band.belowPathFpm, std::min(Trunc(pathFpm + kBelowPathClosureFpm), 0));
     out.vnavVerticalSpeed = Trunc(-(gradient * closure * kFtPerNm / 60.0) + pathEaseFpm) - 2 * out.verticalDeviation;
     FlyTheBand(t, band, target);
     if (af.mcpSpeedOverride != 0) {

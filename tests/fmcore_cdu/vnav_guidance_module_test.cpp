@@ -134,9 +134,12 @@ TEST_F(VnavGuidanceModuleTest, CruiseToTheTopOfDescentWithTheMcpLeftUp) {
   cdu.AdvanceMs(500 * 9);
   EXPECT_EQ(cdu.Scratchpad(), "DRAG REQUIRED") << cdu.Screen();
 
-  // Far below the path with the autothrottle off: THRUST REQUIRED, once.
+  // Far below the path with the autothrottle off: THRUST REQUIRED, once. At
+  // 340 kt true the path comes down faster than 1500 ft/min: VNAV descends at
+  // its 1250 ft/min below it.
   cdu.Press("CLR");
   Autoflight().autothrottleMode = AT_MODE_OFF;
+  cdu.AirData().trueAirspeed = 340.0;
   cdu.SetToken(simtoken::kAltitudeFt, 15000 - Systems().verticalDeviation - 800);
   cdu.AdvanceMs(500);
   EXPECT_LT(Systems().verticalDeviation, -500);

@@ -111,16 +111,18 @@ class VerticalGuidanceTest : public GuidanceTest {
   }
 
   // One vertical step with the aircraft `along` nm north of the base point.
-  void Step(double along, double altitude, double cas = 250.0) {
+  void Step(double along, double altitude, double cas = 250.0, double groundSpeed = 300.0) {
     ProjectGreatCircle(kBaseLat, kBaseLon, along, 0.0, m_.guidance.lat, m_.guidance.lon);
     m_.guidance.altitude = static_cast<float>(altitude);
-    m_.guidance.groundSpeed = 300.0;
+    m_.guidance.groundSpeed = static_cast<float>(groundSpeed);
     AirDataAt(altitude, cas);
     RouteRecord* flown = m_.fmcState.activeRouteState != 0 ? &Route() : nullptr;
     RunPublished(m_, [&](GuidanceOutputs& out) { FlyVerticalGuidance(VnavPartsOf(m_), flown, out); });
   }
   // The same with the aircraft `toGo` nm before DESC.
-  void StepBeforeDesc(double toGo, double altitude, double cas = 250.0) { Step(kDescAt - toGo, altitude, cas); }
+  void StepBeforeDesc(double toGo, double altitude, double cas = 250.0, double groundSpeed = 300.0) {
+    Step(kDescAt - toGo, altitude, cas, groundSpeed);
+  }
 
   std::string Scratchpad() const { return std::string(m_.Scratchpad, strnlen(m_.Scratchpad, SCRATCHPAD_SIZE)); }
   void ClearScratchpad() {

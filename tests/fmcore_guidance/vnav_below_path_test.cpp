@@ -168,3 +168,37 @@ TEST_F(VnavBelowPath, FarBelowThePathTooFastTheDescentSlowsTheAircraft) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fault: a direct-to in the descent skipped a fix whose constraint had brought
+// the path down early; the new path lay 1000 ft above the aircraft, its T/D
+// ahead. VNAV went on down at 1250 ft/min where the path came down at 850
+// ft/min, and the aircraft fell 1663 ft under it before it met it again 30 nm
+// on. Below the path VNAV descends at 1250 ft/min at most, and always at least
+// 250 ft/min slower than the path comes down where the aircraft is, so the
+// path closes on it: before the path's top (its slope extended above it) as
+// on it, at every ground speed.
+TEST_F(VnavBelowPath, FarBelowThePathThePathClosesOnTheAircraft) {
+  struct Case {
+    double toGo, altitude;  // 30 nm before DESC the path is at 14120 ft; 40 nm, above its top
+    double groundSpeed;
+  };
+  const Case cases[] = {{30.0, 5900.0, 120.0}, {30.0, 5900.0, 200.0}, {30.0, 5900.0, 250.0},
+                        {30.0, 5900.0, 300.0}, {30.0, 5900.0, 400.0}, {40.0, 15000.0, 250.0},
+                        {40.0, 15000.0, 400.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toGo * 1000 + c.groundSpeed);
+    StepBeforeDesc(c.toGo, c.altitude, 235.0, c.groundSpeed);  // 235 kt: inside the speed band
+    ASSERT_LT(systems_.verticalDeviation, -500);
+    EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
+    const double pathFpm = -kPathSlope * c.groundSpeed * kFtPerNm / 60.0;
+    EXPECT_GE(systems_.vnavVerticalSpeed, -1250);
+    EXPECT_LE(systems_.vnavVerticalSpeed, 0);
+    EXPECT_GE(systems_.vnavVerticalSpeed - pathFpm, 250.0 - 1.0);  // 1 ft/min: the output is truncated
+    // Where the path comes down faster than 1500 ft/min the descent is the 1250 ft/min.
+    if (pathFpm < -1500.0) EXPECT_EQ(systems_.vnavVerticalSpeed, -1250);
+  }
+}
+
+}  // namespace

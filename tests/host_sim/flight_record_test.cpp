@@ -782,10 +782,21 @@ TEST(FlightTopOfDescent, MeasuredOnThePassWhereTheDescentBegan) {
 
 // The path check leaves out where a crew does not fly the path: in a hold,
 // after DES NOW until the path is captured, and for 2 nm after a direct-to or
-// an offset. The descent: T/D flown at 42 nm, the check from 3 nm after it to
+// an offset, on until the path is captured when the change left the aircraft
+// below it. The descent: T/D flown at 42 nm, the check from 3 nm after it to
 // FOXTR (49 nm); KRATR 30, TROUT 45, BTG 47, FOXTR 49 nm, sequenced abeam.
 TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOffset) {
-  enum class Event { kHold, kDesNow, kDesNowCapturedFirst, kDesNowThenHold, kDirectTo, kOffset, kSequenced };
+  enum class Event {
+    kHold,
+    kDesNow,
+    kDesNowCapturedFirst,
+    kDesNowThenHold,
+    kDirectTo,
+    kDirectToBelow,
+    kDirectToAbove,
+    kOffset,
+    kSequenced
+  };
   struct Case {
     Event event;     // at frame 450 (45 nm)
     size_t spikeAt;  // a deviation of -900 ft here
@@ -802,6 +813,10 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       {Event::kDesNowThenHold, 485, false},
       {Event::kDirectTo, 460, true},             // direct to FOXTR at 450, BTG skipped: 1 nm after
       {Event::kDirectTo, 475, false},            // 2.5 nm after
+      // The direct-to put the T/D ahead: 900 ft below the path until captured at 480.
+      {Event::kDirectToBelow, 475, true},
+      {Event::kDirectToBelow, 485, false},
+      {Event::kDirectToAbove, 472, false},  // 900 ft above until 480: checked from 2 nm after (470)
       {Event::kOffset, 465, true},
       {Event::kOffset, 471, false},
       {Event::kSequenced, 460, false},  // TROUT sequenced as flown: no reason to leave the path
@@ -816,7 +831,7 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       Leg1From(r, {{0, 0}, {301, 1}, {450, 2}, {470, 3}, {471, 4}});
     } else if (c.event == Event::kDesNowThenHold) {
       Leg1From(r, {{0, 0}, {301, 1}, {455, 2}, {470, 3}, {471, 4}});
-    } else if (c.event == Event::kDirectTo) {
+    } else if (c.event == Event::kDirectTo || c.event == Event::kDirectToBelow || c.event == Event::kDirectToAbove) {
       r.legs.erase(r.legs.begin() + 2);
       Leg1From(r, {{0, 0}, {301, 1}, {450, 3}});
     } else {
@@ -828,6 +843,8 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       if (c.event == Event::kOffset) s.routeOffsetNm = 2;
       if ((c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst) && i < 470) s.verticalDeviation = -900;
       if (c.event == Event::kDesNowThenHold && (i < 455 || (i >= 470 && i < 480))) s.verticalDeviation = -900;
+      if (c.event == Event::kDirectToBelow && i < 480) s.verticalDeviation = -900;
+      if (c.event == Event::kDirectToAbove && i < 480) s.verticalDeviation = 900;
     }
     if (c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst || c.event == Event::kDesNowThenHold)
       r.samples[450].descentNowAsked = true;
@@ -836,8 +853,10 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
     const sim::FlightVerdict v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
     EXPECT_EQ(v.ok, c.ok) << v.message;
     if (!c.ok) {
-      EXPECT_NE(v.message.find("frame " + std::to_string(c.event == Event::kDesNowCapturedFirst ? 456 : c.spikeAt)),
-                std::string::npos)
+      const size_t firstBroken = c.event == Event::kDesNowCapturedFirst ? 456
+                                 : c.event == Event::kDirectToAbove     ? 470
+                                                                        : c.spikeAt;
+      EXPECT_NE(v.message.find("frame " + std::to_string(firstBroken)), std::string::npos)
           << v.message;
     }
   }
