@@ -61,6 +61,19 @@ class DescentPathBackward : public DescentPath {
       leg->winds[1] = LegWind{highFt, highKt, 270, -2000, 0};
     }
   }
+  // From `turn` south: S1 10 nm on, TGT (AT 4000) 5 nm after it and AFTER
+  // 10 nm on; 80 kt from the west at every altitude on every leg, a headwind
+  // on the legs flown west, a crosswind on those flown south.
+  RouteLeg& SouthToAt4000InAWestWind(const RouteLeg& turn) {
+    RouteBuilder south(route_, turn.lat, turn.lon, 180.0);
+    south.Leg("S1", 10);
+    RouteLeg& target = south.Leg("TGT", 5);
+    south.Leg("AFTER", 10);
+    south.Finish();
+    ConstrainAltitude(target, ALT_AT, 4000);
+    WindFromTheWest(0, 80, 40000, 80);
+    return target;
+  }
   // Distance from point i to the last point.
   double ToEnd(int i, int n) const {
     return path_.distanceAlongPath[n - 1] - (i > 0 ? path_.distanceAlongPath[i - 1] : 0.0);
@@ -395,15 +408,7 @@ TEST_F(DescentPathBackward, TheStretchIntoATurnTakesTheWindOfItsOwnCourse) {
   RouteBuilder west(route_, 50.0, 8.0, 270.0);
   for (int i = 0; i < 4; ++i) west.Leg(("W" + std::to_string(i)).c_str(), 25);
   RouteLeg& turn = west.Leg("TURN", 25);
-  RouteBuilder south(route_, turn.lat, turn.lon, 180.0);
-  south.Leg("S1", 10);
-  RouteLeg& target = south.Leg("TGT", 5);
-  south.Leg("AFTER", 10);
-  south.Finish();
-  ConstrainAltitude(target, ALT_AT, 4000);
-  // 80 kt from the west at every altitude: a headwind on the westbound legs,
-  // a crosswind on the southbound ones.
-  WindFromTheWest(0, 80, 40000, 80);
+  RouteLeg& target = SouthToAt4000InAWestWind(turn);
   Build(20000, 4000, &target);
   const int n = CheckInvariants();
   // TURN's point: 15 nm before the target, within the sphere against the
@@ -455,12 +460,7 @@ TEST_F(DescentPathBackward, AHoldAtAFixLeavesThePathAsItWas) {
         h.speed = fix.speed;
       }
       // South from the fix, across the wind the legs before it fly into.
-      RouteBuilder south(route_, fix.lat, fix.lon, 180.0);
-      RouteLeg& target = south.Leg("TGT", 15);
-      south.Leg("AFTER", 10);
-      south.Finish();
-      ConstrainAltitude(target, ALT_AT, 4000);
-      WindFromTheWest(0, 80, 40000, 80);
+      RouteLeg& target = SouthToAt4000InAWestWind(fix);
       Build(25000, 4000, &target);
       const int n = CheckInvariants();
       if (!hold) {

@@ -41,6 +41,36 @@ class FlownPredictions : public GuidanceTest {
     const RouteLeg& a = Leg(from);
     return a.distance / (Leg(to).predictedTime - a.predictedTime);
   }
+  // Cruising at FL350 toward A1 40 nm west, A2 60 nm on, the last fix before
+  // the T/D, and A3 (AT 6000) 160 nm on, the runway 20 nm after it.
+  RouteLeg& CruiseWestToA3() {
+    RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
+    b.Leg("A1", 40, LEG_AIRWAY);
+    RouteLeg& a2 = b.Leg("A2", 60, LEG_AIRWAY);
+    ConstrainAltitude(b.Leg("A3", 160, LEG_STAR), ALT_AT, 6000);
+    FinishAtRunway(b, route_, "RW27", 20, "27");
+    m_.fmcState.vnavPhase = VNAV_CRUISE;
+    m_.guidance.altitude = kFlownCruiseFt;
+    return a2;
+  }
+  // The predicted ground speeds of that route: into A1 from the present
+  // position, into A2 from A1 and on from A2 to the T/D.
+  struct AroundA2 {
+    bool tdAfterA2 = false;  // the T/D lies at least 20 nm after A2
+    double intoA1 = 0.0, intoA2 = 0.0, onToTd = 0.0;
+  };
+  AroundA2 GroundSpeedsAroundA2() {
+    const PerfRecord& p = m_.perfAct;
+    const RouteLeg& a1 = Leg("A1");
+    const RouteLeg& a2 = Leg("A2");
+    const double toA2 = 40.0 + a1.distance;
+    AroundA2 s;
+    s.tdAfterA2 = p.todDistance > toA2 + 20.0;
+    s.intoA1 = 40.0 / (a1.predictedTime - m_.fmcState.utcHours);
+    s.intoA2 = a1.distance / (a2.predictedTime - a1.predictedTime);
+    s.onToTd = (p.todDistance - toA2) / (p.todTime - a2.predictedTime);
+    return s;
+  }
   // The wind at the cruise level on every leg.
   void WindOnEveryLeg(int32_t fromDirection) {
     for (RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next) {
@@ -106,24 +136,13 @@ TEST_F(FlownPredictions, EachStretchIsTimedInTheWindOfItsOwnCourse) {
 // slow the stretch from it to the T/D, whose time every descending fix's
 // predicted time follows. Timed at 220 kt, the T/D came minutes late.
 TEST_F(FlownPredictions, CruisePastASpeedConstrainedFixKeepsTheCruiseSpeed) {
-  RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
-  b.Leg("A1", 40, LEG_AIRWAY);
-  ConstrainSpeed(b.Leg("A2", 60, LEG_AIRWAY), 220);
-  ConstrainAltitude(b.Leg("A3", 160, LEG_STAR), ALT_AT, 6000);
-  FinishAtRunway(b, route_, "RW27", 20, "27");
-  m_.fmcState.vnavPhase = VNAV_CRUISE;
-  m_.guidance.altitude = kFlownCruiseFt;
+  ConstrainSpeed(CruiseWestToA3(), 220);
   Run(1);
-  const PerfRecord& p = m_.perfAct;
-  const RouteLeg& a1 = Leg("A1");
-  const RouteLeg& a2 = Leg("A2");
-  const double toA2 = 40.0 + a1.distance;
-  ASSERT_GT(p.todDistance, toA2 + 20.0) << "the T/D lies after A2";
-  const double before = a1.distance / (a2.predictedTime - a1.predictedTime);
-  const double after = (p.todDistance - toA2) / (p.todTime - a2.predictedTime);
+  const AroundA2 gs = GroundSpeedsAroundA2();
+  ASSERT_TRUE(gs.tdAfterA2) << "the T/D lies after A2";
   // No wind, one cruise level; the ECON Mach drifts by thousandths as fuel
   // burns, and times are floats of hours: within 3 kt.
-  EXPECT_NEAR(after, before, 3.0);
+  EXPECT_NEAR(gs.onToTd, gs.intoA2, 3.0);
 }
 
 // The climb predictions fly in the temperature the air data measure: a warm
@@ -232,33 +251,22 @@ TEST_F(FlownPredictions, AFixWhoseConstraintTheCruisePassesIsFlownAtTheCruiseLev
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearRoute(route_);
-    RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
-    b.Leg("A1", 40, LEG_AIRWAY);
-    ConstrainAltitude(b.Leg("A2", 60, LEG_AIRWAY), c.kind, c.altitude, c.altitudeAbove);
-    ConstrainAltitude(b.Leg("A3", 160, LEG_STAR), ALT_AT, 6000);
-    FinishAtRunway(b, route_, "RW27", 20, "27");
+    RouteLeg& a2 = CruiseWestToA3();
+    ConstrainAltitude(a2, c.kind, c.altitude, c.altitudeAbove);
     for (RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next) {
       l->winds[0] = LegWind{10000, static_cast<int32_t>(kStretchWindKt), 270, -2000, 0};
       l->winds[1] = LegWind{kFlownCruiseFt, static_cast<int32_t>(kStretchWindKt), 90, -2000, 0};
       l->winds[2] = LegWind{41000, static_cast<int32_t>(kStretchWindKt), 270, -2000, 0};
       l->windCount = 3;
     }
-    m_.fmcState.vnavPhase = VNAV_CRUISE;
-    m_.guidance.altitude = kFlownCruiseFt;
     Run(1);
-    const PerfRecord& p = m_.perfAct;
-    const RouteLeg& a1 = Leg("A1");
-    const RouteLeg& a2 = Leg("A2");
-    const double toA2 = 40.0 + a1.distance;
-    ASSERT_GT(p.todDistance, toA2 + 20.0) << "the T/D lies after A2";
-    const double toA1Gs = 40.0 / (a1.predictedTime - m_.fmcState.utcHours);
-    const double intoA2Gs = a1.distance / (a2.predictedTime - a1.predictedTime);
-    const double onToTdGs = (p.todDistance - toA2) / (p.todTime - a2.predictedTime);
-    EXPECT_GT(toA1Gs, 500.0) << "the tailwind of the cruise level";
+    const AroundA2 gs = GroundSpeedsAroundA2();
+    ASSERT_TRUE(gs.tdAfterA2) << "the T/D lies after A2";
+    EXPECT_GT(gs.intoA1, 500.0) << "the tailwind of the cruise level";
     // One level and one wind; the ECON Mach drifts by thousandths as fuel
     // burns, and times are floats of hours: within 3 kt.
-    EXPECT_NEAR(intoA2Gs, toA1Gs, 3.0);
-    EXPECT_NEAR(onToTdGs, toA1Gs, 3.0);
+    EXPECT_NEAR(gs.intoA2, gs.intoA1, 3.0);
+    EXPECT_NEAR(gs.onToTd, gs.intoA1, 3.0);
   }
 }
 
@@ -268,16 +276,9 @@ TEST_F(FlownPredictions, AFixWhoseConstraintTheCruisePassesIsFlownAtTheCruiseLev
 // timed as the level stretch after it. Fault: it was timed at the true
 // airspeed of its constraint's altitude.
 TEST_F(FlownPredictions, AClimbFixPassedInALevelSegmentIsFlownAtTheLevel) {
-  RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
-  for (int i = 1; i <= 3; ++i) b.Leg(("C" + std::to_string(i)).c_str(), 10, LEG_SID);
-  RouteLeg& c4 = b.Leg("C4", 10, LEG_SID);
+  RouteWithALevelSegment(route_, kStartLat, kStartLon);
+  RouteLeg& c4 = Leg("C4");
   ConstrainAltitude(c4, ALT_ABOVE, 3000);
-  ConstrainAltitude(b.Leg("LVL", 20, LEG_SID), ALT_AT, 10000);  // 10000 ft reached well before C3
-  for (int i = 1; i <= 6; ++i) b.Leg(("A" + std::to_string(i)).c_str(), 30, LEG_AIRWAY);
-  ConstrainAltitude(b.Leg("END", 60), ALT_AT, 5000);
-  b.Finish();
-  route_.destLat = 50.0;
-  route_.destLon = -2.0;
   Run(1);
   const RouteLeg& c3 = Leg("C3");
   const RouteLeg& lvl = Leg("LVL");
