@@ -43,8 +43,7 @@ class BackwardPath {
     RouteLeg* p = &target;
     for (int32_t legs = 0; p != nullptr && !done_ && legs <= MAX_ROUTE_LEGS; ++legs) {
       RouteLeg* q = Previous(p);
-      const double q0 = q != nullptr && q->distance > 0.0 ? Flown(*q) : in_.profileLength;
-      Leg(p, q, q0);
+      Leg(p, q, StretchUpTo(q));
       p = q;
     }
     // Out of legs: the idle profile goes on until the cut.
@@ -236,6 +235,17 @@ class BackwardPath {
 
   // A leg's distance to the next as the path measures it.
   double Flown(const RouteLeg& leg) const { return in_.cuts != nullptr ? in_.cuts->Flown(leg) : leg.distance; }
+
+  // The stretch flown from q to the leg after it. A leg of the route at the
+  // place of the next one (a fix with the hold made at it after it) is no
+  // distance: the walk goes on over the legs before it, on their courses and
+  // winds. The idle profile's length stands in only where the route gives no
+  // distance: once the legs run out, and for a FROM leg without one.
+  double StretchUpTo(const RouteLeg* q) const {
+    if (q == nullptr) return in_.profileLength;
+    if (q->distance > 0.0) return Flown(*q);
+    return q == &in_.route->fromLeg ? in_.profileLength : 0.0;
+  }
 
   // The leg before p: its previous leg, or the route's FROM leg before the
   // first (whose own links are never followed).

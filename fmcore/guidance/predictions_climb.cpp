@@ -69,14 +69,16 @@ void FlyClimbSegment(PredictionRun& r, double end, double t, double f) {
   Pass(r);
 }
 
-// Level flight at the present altitude over a distance to a leg.
+// Level flight at the present altitude over a distance to a leg. A leg with
+// an altitude constraint of its own is flown at that level too: its
+// constraint's altitude is not where its speed and fuel flow are read.
 void FlyLevel(PredictionRun& r, RouteLeg& leg, double distance) {
   SetPredictedAltitude(leg, r.h);
-  SetPredictedSpeed(leg, ClimbTargetSpeed(r.m.perfAct, leg.altitude, &r.route.originRunway));
-  const double tas = leg.speed >= 1.0f ? IsaCasToTas(leg.speed, leg.altitude) : IsaMachToTas(leg.speed, leg.altitude);
+  SetPredictedSpeed(leg, ClimbTargetSpeed(r.m.perfAct, r.h, &r.route.originRunway));
+  const double tas = leg.speed >= 1.0f ? IsaCasToTas(leg.speed, r.h) : IsaMachToTas(leg.speed, r.h);
   if (tas > 0.0) {
     r.t += distance / tas;
-    r.f -= distance / tas * LevelFuelFlow(r, tas, leg.altitude, r.W());
+    r.f -= distance / tas * LevelFuelFlow(r, tas, r.h, r.W());
   }
   leg.predictedTime = static_cast<float>(r.t);
   leg.predictedFuel = static_cast<float>(r.f);

@@ -40,11 +40,20 @@ bool Econ(const PerfRecord& p) { return p.cruiseEcon != 0 || p.cruiseLrc != 0; }
 
 TrackAngles LegTrack(const RouteLeg& leg) { return TrackAnglesOf(leg.course * kDegPerRad); }
 
-// The leg's track angles are worked out once for its ground speeds (LegTrack).
-double LegGroundSpeed(const RouteLeg& leg, const TrackAngles& track, double tas) {
+// The leg's track angles are worked out once for its ground speeds (LegTrack);
+// its forecast wind is the one at the level it is flown at.
+double LegGroundSpeed(const RouteLeg& leg, const TrackAngles& track, double tas, int32_t level) {
   int32_t dir = 0, spd = 0;
-  WindAtAltitude(&leg, leg.altitude, &dir, &spd);
+  WindAtAltitude(&leg, level, &dir, &spd);
   return std::max(GroundSpeed(track, tas, dir, spd), kMinGroundSpeedKt);
+}
+
+// The level the cruise walk flew a leg at. An altitude constraint the cruise
+// passes (an AT OR ABOVE under it) is met at the cruise level: the
+// constraint's altitude in the leg is not where its wind, speed and fuel flow
+// are read.
+int32_t CruiseLevelAt(const RouteLeg& leg, int32_t cruise) {
+  return AltitudeIsPredicted(leg.constraintFlags) ? leg.altitude : cruise;
 }
 
 RouteLeg* LastLeg(RouteRecord& route) {
@@ -104,25 +113,26 @@ bool PredictCruise(PredictionRun& r) {
   for (int32_t n = 0; r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
     RouteLeg& leg = *r.cur;
     const TrackAngles track = LegTrack(n == 0 ? InboundLeg(leg, startLat, startLon) : StretchTo(leg));
-    double gs = LegGroundSpeed(leg, track, tas);
-    const double altitude =
+    const int32_t altitude =
         r.segment >= kStepSegmentNm
             ? NextStepAltitude(m.perfAct, m.fmcState, static_cast<float>(r.W() * 1000.0), kNoTripDistanceNm)
             : p.cruiseAltitude;
+    // The first estimate reads the leg's level before this walk writes it.
+    double gs = LegGroundSpeed(leg, track, tas, CruiseLevelAt(leg, altitude));
     SetPredictedAltitude(leg, altitude);
     const double estimate = r.f - r.segment / gs * LevelFuelFlow(r, tas, altitude, r.W());
     if (econ)
-      v = (v + EconCruiseMachWithinLimits(static_cast<float>(p.zfw + estimate), p.costIndex, leg.altitude,
+      v = (v + EconCruiseMachWithinLimits(static_cast<float>(p.zfw + estimate), p.costIndex, altitude,
                                           p.cruiseLrc)) / 2;
-    tas = TasOf(v, leg.altitude, dev);
-    gs = LegGroundSpeed(leg, track, tas);
+    tas = TasOf(v, altitude, dev);
+    gs = LegGroundSpeed(leg, track, tas, altitude);
     r.t += r.segment / gs;
-    r.f -= r.segment / gs * LevelFuelFlow(r, tas, leg.altitude, r.W());
+    r.f -= r.segment / gs * LevelFuelFlow(r, tas, altitude, r.W());
     leg.predictedTime = static_cast<float>(r.t);
     leg.predictedFuel = static_cast<float>(r.f);
     if (econ) {
-      v = EconCruiseMachWithinLimits(static_cast<float>(r.W()), p.costIndex, leg.altitude, p.cruiseLrc);
-      tas = TasOf(v, leg.altitude, dev);
+      v = EconCruiseMachWithinLimits(static_cast<float>(r.W()), p.costIndex, altitude, p.cruiseLrc);
+      tas = TasOf(v, altitude, dev);
     }
     SetPredictedSpeed(leg, v);
     r.covered += r.segment;
@@ -176,21 +186,22 @@ bool PredictCruise(PredictionRun& r) {
     // The stretch on from that leg is flown at the cruise speed the walk
     // flies after it: a speed constraint of its own (one met in the climb)
     // does not slow the cruise.
+    const int32_t level = CruiseLevelAt(*beyond, p.cruiseAltitude);
     double legV = beyond->speed;
     if (!SpeedIsPredicted(beyond->constraintFlags))
       legV = econ ? EconCruiseMachWithinLimits(static_cast<float>(p.zfw + beyond->predictedFuel), p.costIndex,
-                                               beyond->altitude, p.cruiseLrc)
+                                               level, p.cruiseLrc)
                   : p.cruiseSpeed;
-    double legTas = TasOf(legV, beyond->altitude, dev);
-    const double gs = LegGroundSpeed(*beyond, LegTrack(*beyond), legTas);
+    double legTas = TasOf(legV, level, dev);
+    const double gs = LegGroundSpeed(*beyond, LegTrack(*beyond), legTas, level);
     if (econ) {
       legV = (legV + EconCruiseMachWithinLimits(static_cast<float>(p.zfw + beyond->predictedFuel), p.costIndex,
-                                                beyond->altitude, p.cruiseLrc)) / 2;
-      legTas = TasOf(legV, beyond->altitude, dev);
+                                                level, p.cruiseLrc)) / 2;
+      legTas = TasOf(legV, level, dev);
     }
     tdTime = beyond->predictedTime + rest / gs;
     tdFuel = beyond->predictedFuel -
-             LevelFuelFlow(r, legTas, beyond->altitude, p.zfw + beyond->predictedFuel) * rest / gs;
+             LevelFuelFlow(r, legTas, level, p.zfw + beyond->predictedFuel) * rest / gs;
   } else {
     // The T/D comes before leg 1, or lies behind the aircraft: it is placed
     // its distance ahead along the route, and none is published once passed.

@@ -3,6 +3,7 @@
 // to the runway; and the bounds that keep both within the buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -59,6 +60,19 @@ class DescentPathBackward : public DescentPath {
       leg->winds[0] = LegWind{lowFt, lowKt, 270, -2000, 0};
       leg->winds[1] = LegWind{highFt, highKt, 270, -2000, 0};
     }
+  }
+  // From `turn` south: S1 10 nm on, TGT (AT 4000) 5 nm after it and AFTER
+  // 10 nm on; 80 kt from the west at every altitude on every leg, a headwind
+  // on the legs flown west, a crosswind on those flown south.
+  RouteLeg& SouthToAt4000InAWestWind(const RouteLeg& turn) {
+    RouteBuilder south(route_, turn.lat, turn.lon, 180.0);
+    south.Leg("S1", 10);
+    RouteLeg& target = south.Leg("TGT", 5);
+    south.Leg("AFTER", 10);
+    south.Finish();
+    ConstrainAltitude(target, ALT_AT, 4000);
+    WindFromTheWest(0, 80, 40000, 80);
+    return target;
   }
   // Distance from point i to the last point.
   double ToEnd(int i, int n) const {
@@ -394,15 +408,7 @@ TEST_F(DescentPathBackward, TheStretchIntoATurnTakesTheWindOfItsOwnCourse) {
   RouteBuilder west(route_, 50.0, 8.0, 270.0);
   for (int i = 0; i < 4; ++i) west.Leg(("W" + std::to_string(i)).c_str(), 25);
   RouteLeg& turn = west.Leg("TURN", 25);
-  RouteBuilder south(route_, turn.lat, turn.lon, 180.0);
-  south.Leg("S1", 10);
-  RouteLeg& target = south.Leg("TGT", 5);
-  south.Leg("AFTER", 10);
-  south.Finish();
-  ConstrainAltitude(target, ALT_AT, 4000);
-  // 80 kt from the west at every altitude: a headwind on the westbound legs,
-  // a crosswind on the southbound ones.
-  WindFromTheWest(0, 80, 40000, 80);
+  RouteLeg& target = SouthToAt4000InAWestWind(turn);
   Build(20000, 4000, &target);
   const int n = CheckInvariants();
   // TURN's point: 15 nm before the target, within the sphere against the
@@ -419,6 +425,66 @@ TEST_F(DescentPathBackward, TheStretchIntoATurnTakesTheWindOfItsOwnCourse) {
   // at 240 kt, 195 kt over the ground into the wind and 263 kt across it, the
   // idle gradient itself changing little over the 2000 ft between them.
   EXPECT_GT(intoTurn / afterTurn, 1.2);
+}
+
+// A hold made at a fix leaves the fix in the route as a leg of no length
+// before the hold, which carries the fix's constraints and its distance on to
+// the next fix: the path built back over the two is the path without the hold,
+// the legs before the fix flown on their own courses and winds and their
+// speed constraints slowed for. Fault: the leg of no length was taken for the
+// end of the route, so above the fix the path was the idle profile flown on
+// the hold's course; a hold made at a fix of the descent moved the T/D about
+// 3 nm, after it had been published.
+TEST_F(DescentPathBackward, AHoldAtAFixLeavesThePathAsItWas) {
+  struct Case {
+    const char* what;
+    float beforeFixKt, atFixKt;  // 0: no speed constraint
+  };
+  const Case cases[] = {{"winds alone", 0.0f, 0.0f}, {"speed constraints before the fix and at it", 250.0f, 220.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DescentPathBuffer withoutHold{};
+    int withoutLast = 0;
+    for (const bool hold : {false, true}) {
+      ClearRoute(route_);
+      RouteBuilder west(route_, 50.0, 8.0, 270.0);
+      for (int i = 0; i < 6; ++i) west.Leg(("W" + std::to_string(i)).c_str(), 20);
+      RouteLeg& slow = west.Leg("SLOW", 20);
+      RouteLeg& fix = west.Leg("FIX", 20);
+      if (c.beforeFixKt > 0.0f) ConstrainSpeed(slow, c.beforeFixKt);
+      if (c.atFixKt > 0.0f) ConstrainSpeed(fix, c.atFixKt);
+      if (hold) {
+        RouteLeg& h = *NewLeg(route_, fix.lat, fix.lon, LEG_WAYPOINT, "FIX", route_.legCount + 1);
+        h.isHold = 1;
+        h.constraintFlags = fix.constraintFlags;
+        h.speed = fix.speed;
+      }
+      // South from the fix, across the wind the legs before it fly into.
+      RouteLeg& target = SouthToAt4000InAWestWind(fix);
+      Build(25000, 4000, &target);
+      const int n = CheckInvariants();
+      if (!hold) {
+        withoutHold = path_;
+        withoutLast = n;
+        continue;
+      }
+      // The constraints are on the path, slowed for on the way down.
+      for (const float kt : {c.beforeFixKt, c.atFixKt}) {
+        if (kt == 0.0f) continue;
+        bool slowed = false;
+        for (int i = 0; i <= n; ++i) slowed = slowed || path_.speed[i] == kt;
+        EXPECT_TRUE(slowed) << kt;
+      }
+      EXPECT_EQ(n, withoutLast);
+      for (int i = 0; i <= std::min(n, withoutLast); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(path_.altitude[i], withoutHold.altitude[i]);
+        EXPECT_EQ(path_.speed[i], withoutHold.speed[i]);
+        EXPECT_EQ(path_.gradient[i], withoutHold.gradient[i]);
+        EXPECT_EQ(path_.segmentLength[i], withoutHold.segmentLength[i]);
+      }
+    }
+  }
 }
 
 }  // namespace

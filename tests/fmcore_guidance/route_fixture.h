@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/perf_record.h"
@@ -60,6 +61,20 @@ inline RouteLeg& FinishAtRunway(RouteBuilder& b, RouteRecord& route, const char*
   route.destElevation = 400;
   std::strcpy(route.destRunway.runway, runway);
   return leg;
+}
+
+// The climb to LVL's AT 10000, 60 nm west of (lat, lon) and reached well
+// before it, over C1 to C4 10 nm apart; six airway legs of 30 nm and END
+// (AT 5000) 60 nm on; the destination far to the west.
+inline void RouteWithALevelSegment(RouteRecord& route, double lat, double lon) {
+  RouteBuilder b(route, lat, lon, 270.0);
+  for (int i = 1; i <= 4; ++i) b.Leg(("C" + std::to_string(i)).c_str(), 10, LEG_SID);
+  ConstrainAltitude(b.Leg("LVL", 20, LEG_SID), ALT_AT, 10000);
+  for (int i = 1; i <= 6; ++i) b.Leg(("A" + std::to_string(i)).c_str(), 30, LEG_AIRWAY);
+  ConstrainAltitude(b.Leg("END", 60), ALT_AT, 5000);
+  b.Finish();
+  route.destLat = 50.0;
+  route.destLon = -2.0;
 }
 
 // The aircraft at the origin, 400 ft, before the climb: 350 thousand lb (zero

@@ -10,6 +10,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/guidance/descent_path.h"
 #include "fmcore/guidance/route_predictions.h"
+#include "fmcore/guidance/speed_schedules.h"
 #include "fmcore/nav/geodesy.h"
 #include "tests/fmcore_guidance/guidance_fixture.h"
 #include "tests/fmcore_guidance/route_fixture.h"
@@ -39,6 +40,36 @@ class FlownPredictions : public GuidanceTest {
   double StretchGroundSpeed(const char* from, const char* to) {
     const RouteLeg& a = Leg(from);
     return a.distance / (Leg(to).predictedTime - a.predictedTime);
+  }
+  // Cruising at FL350 toward A1 40 nm west, A2 60 nm on, the last fix before
+  // the T/D, and A3 (AT 6000) 160 nm on, the runway 20 nm after it.
+  RouteLeg& CruiseWestToA3() {
+    RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
+    b.Leg("A1", 40, LEG_AIRWAY);
+    RouteLeg& a2 = b.Leg("A2", 60, LEG_AIRWAY);
+    ConstrainAltitude(b.Leg("A3", 160, LEG_STAR), ALT_AT, 6000);
+    FinishAtRunway(b, route_, "RW27", 20, "27");
+    m_.fmcState.vnavPhase = VNAV_CRUISE;
+    m_.guidance.altitude = kFlownCruiseFt;
+    return a2;
+  }
+  // The predicted ground speeds of that route: into A1 from the present
+  // position, into A2 from A1 and on from A2 to the T/D.
+  struct AroundA2 {
+    bool tdAfterA2 = false;  // the T/D lies at least 20 nm after A2
+    double intoA1 = 0.0, intoA2 = 0.0, onToTd = 0.0;
+  };
+  AroundA2 GroundSpeedsAroundA2() {
+    const PerfRecord& p = m_.perfAct;
+    const RouteLeg& a1 = Leg("A1");
+    const RouteLeg& a2 = Leg("A2");
+    const double toA2 = 40.0 + a1.distance;
+    AroundA2 s;
+    s.tdAfterA2 = p.todDistance > toA2 + 20.0;
+    s.intoA1 = 40.0 / (a1.predictedTime - m_.fmcState.utcHours);
+    s.intoA2 = a1.distance / (a2.predictedTime - a1.predictedTime);
+    s.onToTd = (p.todDistance - toA2) / (p.todTime - a2.predictedTime);
+    return s;
   }
   // The wind at the cruise level on every leg.
   void WindOnEveryLeg(int32_t fromDirection) {
@@ -105,24 +136,13 @@ TEST_F(FlownPredictions, EachStretchIsTimedInTheWindOfItsOwnCourse) {
 // slow the stretch from it to the T/D, whose time every descending fix's
 // predicted time follows. Timed at 220 kt, the T/D came minutes late.
 TEST_F(FlownPredictions, CruisePastASpeedConstrainedFixKeepsTheCruiseSpeed) {
-  RouteBuilder b(route_, kStartLat, kStartLon, 270.0);
-  b.Leg("A1", 40, LEG_AIRWAY);
-  ConstrainSpeed(b.Leg("A2", 60, LEG_AIRWAY), 220);
-  ConstrainAltitude(b.Leg("A3", 160, LEG_STAR), ALT_AT, 6000);
-  FinishAtRunway(b, route_, "RW27", 20, "27");
-  m_.fmcState.vnavPhase = VNAV_CRUISE;
-  m_.guidance.altitude = kFlownCruiseFt;
+  ConstrainSpeed(CruiseWestToA3(), 220);
   Run(1);
-  const PerfRecord& p = m_.perfAct;
-  const RouteLeg& a1 = Leg("A1");
-  const RouteLeg& a2 = Leg("A2");
-  const double toA2 = 40.0 + a1.distance;
-  ASSERT_GT(p.todDistance, toA2 + 20.0) << "the T/D lies after A2";
-  const double before = a1.distance / (a2.predictedTime - a1.predictedTime);
-  const double after = (p.todDistance - toA2) / (p.todTime - a2.predictedTime);
+  const AroundA2 gs = GroundSpeedsAroundA2();
+  ASSERT_TRUE(gs.tdAfterA2) << "the T/D lies after A2";
   // No wind, one cruise level; the ECON Mach drifts by thousandths as fuel
   // burns, and times are floats of hours: within 3 kt.
-  EXPECT_NEAR(after, before, 3.0);
+  EXPECT_NEAR(gs.onToTd, gs.intoA2, 3.0);
 }
 
 // The climb predictions fly in the temperature the air data measure: a warm
@@ -208,6 +228,66 @@ TEST_F(FlownPredictions, SpeedConstraintBeforeTheTdDoesNotSlowThePath) {
   EXPECT_GT(path_.speed[1], 220.0f) << "passed";
   // The same T/D, to a few hundredths of a mile.
   EXPECT_LT(GreatCircleDistance(tdLat, tdLon, p.tdLat, p.tdLon), 0.05);
+}
+
+
+// A fix whose altitude constraint the cruise passes is met at the cruise
+// level: the stretch into it and the stretch on from it to the T/D are timed
+// in the wind, at the ECON Mach and with the fuel flow of that level, as the
+// stretch before them. The wind turns with the height (100 kt at each entry):
+// ahead at 10000 ft, behind at the cruise level, ahead again at 41000 ft.
+// Fault: both stretches were read at the constraint's altitude; a flight with
+// an AT OR ABOVE 10000 under FL170 was timed some 25 % slow over the leg after
+// its fix, and every fix after it came minutes before its predicted time.
+TEST_F(FlownPredictions, AFixWhoseConstraintTheCruisePassesIsFlownAtTheCruiseLevel) {
+  struct Case {
+    const char* what;
+    int16_t kind;
+    int32_t altitude, altitudeAbove;
+  };
+  const Case cases[] = {{"AT OR ABOVE under the cruise level", ALT_ABOVE, 10000, 0},
+                        {"AT OR BELOW over it", ALT_BELOW, 39000, 0},
+                        {"a window around it", ALT_WINDOW, 39000, 10000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearRoute(route_);
+    RouteLeg& a2 = CruiseWestToA3();
+    ConstrainAltitude(a2, c.kind, c.altitude, c.altitudeAbove);
+    for (RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next) {
+      l->winds[0] = LegWind{10000, static_cast<int32_t>(kStretchWindKt), 270, -2000, 0};
+      l->winds[1] = LegWind{kFlownCruiseFt, static_cast<int32_t>(kStretchWindKt), 90, -2000, 0};
+      l->winds[2] = LegWind{41000, static_cast<int32_t>(kStretchWindKt), 270, -2000, 0};
+      l->windCount = 3;
+    }
+    Run(1);
+    const AroundA2 gs = GroundSpeedsAroundA2();
+    ASSERT_TRUE(gs.tdAfterA2) << "the T/D lies after A2";
+    EXPECT_GT(gs.intoA1, 500.0) << "the tailwind of the cruise level";
+    // One level and one wind; the ECON Mach drifts by thousandths as fuel
+    // burns, and times are floats of hours: within 3 kt.
+    EXPECT_NEAR(gs.intoA2, gs.intoA1, 3.0);
+    EXPECT_NEAR(gs.onToTd, gs.intoA1, 3.0);
+  }
+}
+
+// A fix with an altitude constraint of its own passed in a level segment of
+// the climb (C4's AT OR ABOVE 3000 passed level at 10000 ft, the altitude of
+// LVL's AT further on) is flown at that level: at the climb speed for it, and
+// timed as the level stretch after it. Fault: it was timed at the true
+// airspeed of its constraint's altitude.
+TEST_F(FlownPredictions, AClimbFixPassedInALevelSegmentIsFlownAtTheLevel) {
+  RouteWithALevelSegment(route_, kStartLat, kStartLon);
+  RouteLeg& c4 = Leg("C4");
+  ConstrainAltitude(c4, ALT_ABOVE, 3000);
+  Run(1);
+  const RouteLeg& c3 = Leg("C3");
+  const RouteLeg& lvl = Leg("LVL");
+  ASSERT_EQ(c3.altitude, 10000) << "C3 to LVL is flown level";
+  EXPECT_FLOAT_EQ(c4.speed, static_cast<float>(ClimbTargetSpeed(m_.perfAct, 10000, &route_.originRunway)));
+  const double intoC4Gs = c3.distance / (c4.predictedTime - c3.predictedTime);
+  const double afterC4Gs = c4.distance / (lvl.predictedTime - c4.predictedTime);
+  // The same speed at the same level, no wind; times are floats of hours: within 1 kt.
+  EXPECT_NEAR(intoC4Gs, afterC4Gs, 1.0);
 }
 
 }  // namespace

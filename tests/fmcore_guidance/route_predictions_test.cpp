@@ -222,15 +222,7 @@ TEST_F(RoutePredictions, DescentRunPlacesTheLegsOnThePath) {
 }
 
 TEST_F(RoutePredictions, AtClimbConstraintGivesALevelSegment) {
-  RouteBuilder b(route_, kOriginLat, kOriginLon, 270.0);
-  for (int i = 1; i <= 4; ++i) b.Leg(("C" + std::to_string(i)).c_str(), 10, LEG_SID);
-  RouteLeg& level = b.Leg("LVL", 20, LEG_SID);  // 60 nm out: 10000 ft reached well before
-  ConstrainAltitude(level, ALT_AT, 10000);
-  for (int i = 1; i <= 6; ++i) b.Leg(("A" + std::to_string(i)).c_str(), 30, LEG_AIRWAY);
-  ConstrainAltitude(b.Leg("END", 60), ALT_AT, 5000);
-  b.Finish();
-  route_.destLat = 50.0;
-  route_.destLon = -2.0;
+  RouteWithALevelSegment(route_, kOriginLat, kOriginLon);
   Run(1);
   // The legs flown level before the constraint: 10000 ft at the climb speed for 10000 ft.
   EXPECT_EQ(Leg("C4").altitude, 10000);
