@@ -7,7 +7,8 @@
 // 300 kt from there; each drawn as the display asks (stamps where the canvas
 // keeps them) and with every figure painted in place, side by side. Reported
 // per frame: the median and the 95th percentile, and the 95th percentile's
-// share of the budget (2 ms; 4 ms for the 640 nm map with airports).
+// share of the budget (2 ms; 4 ms for the 640 nm map with airports), elapsed
+// and of the thread's own processor time.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

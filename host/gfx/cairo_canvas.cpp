@@ -355,10 +355,11 @@ void CairoCanvas::DoArc(const Pen& pen, const Rect& box, double startDeg, double
   Paint(&pen, nullptr);
 }
 
-// A solid outline that is not closed (a route) may leave out its pieces that
-// lie wholly outside the clip, with their joins: the next piece starts where
-// the left-out one ended, as it would have. Dashes run on along the outline
-// and a closed figure returns to its start: those keep every piece.
+// A solid outline's figures that are not closed (a route, a compass's ticks)
+// may leave out their pieces that lie wholly outside the clip, with their
+// joins: the next piece starts where the left-out one ended, as it would have.
+// Dashes run on along the outline and a closed figure returns to its start:
+// those keep every piece.
 bool CairoCanvas::PieceOutside(const Path::Op& op, double room) const {
   if (op.kind == Path::OpKind::kLine)
     return OutsideClip(std::min(op.a.x, op.b.x) - room, std::min(op.a.y, op.b.y) - room,
@@ -369,14 +370,31 @@ bool CairoCanvas::PieceOutside(const Path::Op& op, double room) const {
   return false;
 }
 
+namespace {
+
+// Whether each piece's figure is closed: a figure runs from a StartFigure, or
+// from the end of the figure before, to its CloseFigure or the next StartFigure.
+void MarkClosedFigures(const std::vector<Path::Op>& ops, std::vector<bool>* closed) {
+  closed->assign(ops.size(), false);
+  size_t first = 0;
+  for (size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i].kind == Path::OpKind::kStartFigure) first = i;
+    if (ops[i].kind != Path::OpKind::kCloseFigure) continue;
+    std::fill(closed->begin() + static_cast<ptrdiff_t>(first), closed->begin() + static_cast<ptrdiff_t>(i) + 1, true);
+    first = i + 1;
+  }
+}
+
+}  // namespace
+
 void CairoCanvas::DoPath(const Path& path, const Pen* pen, const Brush* brush) {
-  const bool leaveOut = brush == nullptr && pen != nullptr && pen->dashes.empty() && pen->style == PenStyle::kSolid &&
-                        std::none_of(path.Ops().begin(), path.Ops().end(),
-                                     [](const Path::Op& op) { return op.kind == Path::OpKind::kCloseFigure; });
+  const bool leaveOut = brush == nullptr && pen != nullptr && pen->dashes.empty() && pen->style == PenStyle::kSolid;
+  if (leaveOut) MarkClosedFigures(path.Ops(), &closedFigure_);
   const double room = StrokeRoom(pen);
   cairo_new_path(cr_);
-  for (const Path::Op& op : path.Ops()) {
-    if (leaveOut && PieceOutside(op, room)) {
+  for (size_t i = 0; i < path.Ops().size(); ++i) {
+    const Path::Op& op = path.Ops()[i];
+    if (leaveOut && !closedFigure_[i] && PieceOutside(op, room)) {
       const Point end = op.kind == Path::OpKind::kLine
                             ? op.b
                             : EllipsePoint(op.box, ArcToParameters(op.box, op.start, op.sweep).t1);

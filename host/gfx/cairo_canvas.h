@@ -121,6 +121,7 @@ class CairoCanvas : public Canvas {
   size_t nextStampColour_ = 0;
   Point corners_[2];
   std::vector<Point> centred_, device_;  // reused for every figure
+  std::vector<bool> closedFigure_;       // of each piece of a path, reused for every path
 };
 
 }  // namespace gfx

@@ -131,10 +131,11 @@ StampMask StampScratch::End() {
   while (!columnHolds(l)) ++l;
   while (!columnHolds(r)) --r;
   mask.width = r - l + 1, mask.height = b - t + 1;
+  mask.stride = MaskStride(mask.width);
   mask.x = x0_ + l, mask.y = y0_ + t;
-  mask.coverage.resize(static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height));
+  mask.coverage.resize(static_cast<size_t>(mask.stride) * static_cast<size_t>(mask.height));
   for (int y = 0; y < mask.height; ++y) {
-    unsigned char* into = mask.coverage.data() + static_cast<ptrdiff_t>(y) * mask.width;
+    unsigned char* into = mask.coverage.data() + static_cast<ptrdiff_t>(y) * mask.stride;
     const unsigned char* row = data + static_cast<ptrdiff_t>(y + t) * stride + static_cast<ptrdiff_t>(l) * bytes;
     if (kind_ == Surface::kCoverage) {
       std::memcpy(into, row, static_cast<size_t>(mask.width));
@@ -237,6 +238,7 @@ struct MaskRows {
   int shift;
   int left, right, top, bottom;
   int rowPixels;  // the surface's pixels a row
+  bool rowEnds;   // right is the mask's own right edge: what follows in its row is none
 };
 
 // What the wider paths leave of a row (its last pixels), one at a time.
@@ -266,8 +268,16 @@ void WalkRows(const MaskRows& r, uint32_t src, const Eight& eight) {
     if (px == count) continue;
     // The last few pixels as eight, the ones past the mask with no coverage
     // (painted over with none, a pixel is the same to the bit), while the row
-    // holds eight from there.
-    if (r.left + px + 8 <= r.rowPixels) {
+    // holds eight from there: read in place where the mask's row holds eight
+    // from there (its padding), else copied out.
+    const bool surfaceHolds = r.left + px + 8 <= r.rowPixels;
+    if (surfaceHolds && r.rowEnds && (r.left - r.shift) + px + 8 <= r.coverageStride) {
+      uint64_t word = 0;
+      std::memcpy(&word, m + px, 8);
+      if (word != 0) eight(d + px, m + px);
+      continue;
+    }
+    if (surfaceHolds) {
       unsigned char last[8] = {};
       for (int k = 0; k < count - px; ++k) last[k] = m[px + k];
       uint64_t word = 0;
@@ -363,14 +373,15 @@ void PaintMask(cairo_surface_t* target, const StampMask& mask, int x, int y, uin
   const MaskRows rows{cairo_image_surface_get_data(target),
                       cairo_image_surface_get_stride(target),
                       mask.coverage.data(),
-                      mask.width,
+                      mask.stride,
                       y + mask.y,
                       x + mask.x,
                       left,
                       right,
                       top,
                       bottom,
-                      cairo_image_surface_get_stride(target) / 4};
+                      cairo_image_surface_get_stride(target) / 4,
+                      right == x + mask.x + mask.width};
   static const PaintRows paintRows = MachinePaintRows();
   paintRows(rows, src);
   cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);

@@ -22,12 +22,17 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace gfx {
 
 // The coverage of a fill, a stroke or a run of glyphs: one byte a pixel, row
-// after row (width bytes a row); none: nothing to paint.
+// after row (stride bytes a row, those past width none); none: nothing to paint.
 struct StampMask {
   std::vector<unsigned char> coverage;
   int x = 0, y = 0;  // pixel of its top left corner, from the stamp's place
   int width = 0, height = 0;
+  int stride = 0;
 };
+
+// A mask's row holds its width rounded up to eight pixels: its last pixels
+// are then painted eight at once as the others, without being copied out first.
+constexpr int MaskStride(int width) { return (width + 7) / 8 * 8; }
 
 // A figure's fill and stroke; a text's glyphs are its fill.
 struct Stamp {

@@ -282,17 +282,18 @@ TEST(CairoTextStamps, MasksArePaintedAsCairoPaintsThem) {
     int x, y;           // where it is painted
   };
   // Wider than the surface; rows of widths that leave a few pixels past eight
-  // at a time, within a row and at its right edge.
-  const Placed placings[] = {{kSide, kSide, 2, -1}, {13, 20, 50, 60}, {21, 9, kSurface - 20, 7}, {5, 3, 0, 0}};
+  // at a time, within a row, at its right edge and cut off by its left.
+  const Placed placings[] = {{kSide, kSide, 2, -1}, {13, 20, 50, 60}, {21, 9, kSurface - 20, 7}, {5, 3, 0, 0}, {13, 20, -7, 60}};
   for (const Placed& p : placings) {
     cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, p.width, p.height);
     cairo_surface_flush(coverage);
-    StampMask mask{{}, -3, 5, p.width, p.height};
+    StampMask mask{{}, -3, 5, p.width, p.height, MaskStride(p.width)};
+    mask.coverage.assign(static_cast<size_t>(mask.stride) * static_cast<size_t>(p.height), 0);
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x) {
         const auto level = static_cast<unsigned char>((x * 7 + y * 13) % 256);
         cairo_image_surface_get_data(coverage)[y * cairo_image_surface_get_stride(coverage) + x] = level;
-        mask.coverage.push_back(level);
+        mask.coverage[static_cast<size_t>(y) * mask.stride + x] = level;
       }
     cairo_surface_mark_dirty(coverage);
     for (Argb colour : {kCyan, MakeArgb(200, 40, 90), MakeArgb(255, 255, 255, 140), MakeArgb(10, 200, 30, 3)}) {
