@@ -43,8 +43,7 @@ class BackwardPath {
     RouteLeg* p = &target;
     for (int32_t legs = 0; p != nullptr && !done_ && legs <= MAX_ROUTE_LEGS; ++legs) {
       RouteLeg* q = Previous(p);
-      const double q0 = q != nullptr && q->distance > 0.0 ? Flown(*q) : in_.profileLength;
-      Leg(p, q, q0);
+      Leg(p, q, LengthUpTo(q, *p));
       p = q;
     }
     // Out of legs: the idle profile goes on until the cut.
@@ -236,6 +235,16 @@ class BackwardPath {
 
   // A leg's distance to the next as the path measures it.
   double Flown(const RouteLeg& leg) const { return in_.cuts != nullptr ? in_.cuts->Flown(leg) : leg.distance; }
+
+  // The path's length from leg q up to p. A leg at p's own place (the fix a
+  // hold was made behind) is no way from it: its constraints hold at p. Only
+  // a leg without a distance elsewhere (the FROM point of a direct-to) and no
+  // leg at all leave the idle profile's length to stand in.
+  double LengthUpTo(const RouteLeg* q, const RouteLeg& p) const {
+    if (q == nullptr) return in_.profileLength;
+    if (q->distance > 0.0f) return Flown(*q);
+    return q->lat == p.lat && q->lon == p.lon ? 0.0 : in_.profileLength;
+  }
 
   // The leg before p: its previous leg, or the route's FROM leg before the
   // first (whose own links are never followed).
