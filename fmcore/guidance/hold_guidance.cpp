@@ -307,6 +307,7 @@ class HoldStep {
       return HoldOutcome::kRouteEnded;
     }
     next->activeFlag = 1;
+    g_.leg1AfterHold = 1;
     g_.passedLeg.predictedFuel = static_cast<float>(lnav_.perf.fuel);
     g_.passedLeg.predictedTime = static_cast<float>(TimeOfDay());
     g_.passedLeg.altitude = static_cast<int32_t>(std::lround(g_.altitude));

@@ -329,6 +329,7 @@ class LateralStep {
     }
     g_.passedLeg = DetachedCopy(*leg1);
     g_.passedLegConstraintAltitude = leg1->altitude;
+    g_.leg1AfterHold = 0;
     route_.fromLat = leg1->lat;
     route_.fromLon = leg1->lon;
     // The displays draw the new leg from the fix just passed, or from the

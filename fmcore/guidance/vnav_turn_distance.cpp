@@ -69,9 +69,10 @@ double TurnInProgress(const VnavTick& t) {
   const RouteRecord& r = t.route;
   if (g.passedLeg.legNumber == 0 || LegFlyOver(g.passedLeg) != 0 || r.fromLat == kNoFromPoint) return 0.0;
   // Only the turn at the fix just passed onto leg 1: around a hold, and after
-  // leaving one (the leg passed last is then the one before the hold), the
-  // distance to leg 1 is the straight one.
-  if (t.leg1.isHold != 0 || g.passedLeg.isHold != 0) return 0.0;
+  // leaving one (the leg passed last is then the one before the hold, whose
+  // course may well lead on to leg 1: a hold made on its leg), the distance
+  // to leg 1 is the straight one.
+  if (t.leg1.isHold != 0 || g.passedLeg.isHold != 0 || g.leg1AfterHold != 0) return 0.0;
   float passedToLeg1 = 0.0f, passedCourse = 0.0f;
   DistanceAndCourse(g.passedLeg.lat, g.passedLeg.lon, t.leg1.lat, t.leg1.lon, passedToLeg1, passedCourse);
   if (std::fabs(SignedCourseDifference(passedCourse * geo::DegreesPerRadian(),

@@ -43,6 +43,9 @@ struct GuidanceState {
   int32_t lnavJustArmed = 0;
   int32_t interceptMessageShown = 0;
   RouteLeg passedLeg{};  // copy of the last sequenced leg; legNumber 0 = none since the route changed
+  // 1 from leaving a hold until the next leg is sequenced: leg 1 follows the
+  // hold, not a turn at the passed leg (which stays the one before the hold).
+  int32_t leg1AfterHold = 0;
   // The altitude of the passed leg's own constraint: passedLeg.altitude is
   // stamped with the altitude the leg was passed at.
   int32_t passedLegConstraintAltitude = 0;

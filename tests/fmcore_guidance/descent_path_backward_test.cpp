@@ -571,4 +571,74 @@ TEST_F(DescentPathBackward, TheSlowingIntoAStrongHeadwindLosesTheHeightTheAirNee
   }
 }
 
+// Fault: HOLD AT a fix of the route puts the hold behind the fix, at its place
+// (0 nm on) and with its constraints; built back over the legs, that 0 nm was
+// taken for a leg without a distance and the idle profile's whole length stood
+// in for it, so the path reached the top before the fix: the fix's 220 kt and
+// every constraint before it never reached the path (the aircraft crossed a
+// 220-kt fix at the 230 kt of the hold). With the hold behind its fix the path
+// is the one built without it, wherever the speed constraint is.
+TEST_F(DescentPathBackward, AHoldBehindItsFixLeavesThePathAsItWas) {
+  struct Case {
+    const char* what;
+    const char* slow;  // the leg with the 220-kt constraint
+    int16_t kind;      // the fix's altitude constraint
+    int32_t altitude;  // 0 = none
+  };
+  const Case cases[] = {
+      {"220 kt at the hold's fix", "FIX", ALT_AT, 0},
+      {"220 kt / 9000B at the hold's fix", "FIX", ALT_BELOW, 9000},
+      {"220 kt / 11000A at the hold's fix", "FIX", ALT_ABOVE, 11000},
+      {"220 kt at a fix after the hold", "NEXT", ALT_AT, 0},
+      {"220 kt at a fix before the hold's", "L5", ALT_AT, 0},
+  };
+  // L0..L5 25 nm apart westward, FIX 20 nm on, NEXT 12 nm after it and TGT
+  // (AT 6000) 14 nm further; the hold at FIX when `hold`.
+  auto build = [&](const Case& c, bool hold) {
+    ClearRoute(route_);
+    RouteBuilder b(route_, 50.0, 8.0, 270.0);
+    for (int i = 0; i < 6; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
+    RouteLeg& fix = b.Leg("FIX", 20);
+    RouteLeg* holdLeg = hold ? &b.Leg("FIX", 0) : nullptr;
+    b.Leg("NEXT", 12);
+    RouteLeg& target = b.Leg("TGT", 14);
+    b.Leg("AFTER", 10);
+    b.Finish();
+    ConstrainAltitude(target, ALT_AT, 6000);
+    if (c.altitude != 0) ConstrainAltitude(fix, c.kind, c.altitude);
+    for (RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next)
+      if (std::string(leg->name) == c.slow && leg != holdLeg) ConstrainSpeed(*leg, 220);
+    if (holdLeg != nullptr) {
+      // As HOLD AT makes it: the fix's constraints copied to the hold.
+      holdLeg->isHold = 1;
+      holdLeg->holdLegTime = 1.0f;
+      holdLeg->altitude = fix.altitude;
+      holdLeg->altitudeAbove = fix.altitudeAbove;
+      holdLeg->altitudeKind = fix.altitudeKind;
+      holdLeg->constraintFlags = fix.constraintFlags;
+      holdLeg->speed = fix.speed;
+    }
+    return Build(24000, 6000, &target);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Out without = build(c, false);
+    const int n = CheckInvariants();
+    const DescentPathBuffer alone = path_;
+    // The table's cases all slow the path to 220 kt on the way to the target.
+    int slowed = 0;
+    for (int i = 0; i < n; ++i) slowed += path_.speed[i] == 220.0;
+    ASSERT_GT(slowed, 0);
+
+    const Out with = build(c, true);
+    EXPECT_EQ(CheckInvariants(), n);
+    EXPECT_DOUBLE_EQ(with.distance, without.distance);
+    for (int i = 0; i <= n; ++i) {
+      EXPECT_EQ(path_.altitude[i], alone.altitude[i]) << "point " << i;
+      EXPECT_EQ(path_.speed[i], alone.speed[i]) << "point " << i;
+      EXPECT_DOUBLE_EQ(path_.segmentLength[i], alone.segmentLength[i]) << "point " << i;
+    }
+  }
+}
+
 }  // namespace

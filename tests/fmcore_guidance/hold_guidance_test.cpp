@@ -12,7 +12,10 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/geo/angle_units.h"
 #include "common/systems/fmc_pointer_table.h"
+#include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/guidance/vnav_phase_support.h"
+#include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "tests/fmcore_guidance/guidance_fixture.h"
@@ -520,6 +523,60 @@ TEST_F(HoldGuidance, PredictedTimeAtTheFixKeptWithoutGroundSpeed) {
   airData_.trueAirspeed = 250.0;
   TickFromFix(0.6, 90.0, 90.0);
   EXPECT_GT(Leg1()->predictedTime, 10.5f);
+}
+
+// Fault: leaving a hold, the leg passed last stays the one before the hold; a
+// hold made on that leg (at the present position) left leg 1 looking as if it
+// came from a turn still flown at the passed leg, and VNAV's distance to go
+// took that turn, measured flat about the aircraft, for the straight line to
+// leg 1 until the track came within a degree of the course, when it dropped
+// out at once: 80 nm on a course across the meridians, the path stepped 46 ft
+// under an aircraft that had just captured it. Out of a hold, until the next
+// leg is sequenced, the distance to leg 1 is the straight one.
+TEST_F(HoldGuidance, OutOfAHoldVnavMeasuresStraightToLegOne) {
+  constexpr double kCourse = 240.0;  // true and magnetic: no variation here
+  auto along = [](double degrees) { return Wrap(kCourse + degrees); };
+  // START 10 nm from the base point, the hold 10 nm on, NEXT 80 nm beyond.
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, kCourse);
+  b.Leg("START", 10);
+  RouteLeg& hold = b.Leg("PPOS", 10);
+  hold.isHold = 1;
+  hold.holdInboundCourse = static_cast<int32_t>(kCourse);
+  hold.holdLegTime = 1.0f;
+  fixLat_ = hold.lat;
+  fixLon_ = hold.lon;
+  b.Leg("NEXT", 80);
+  b.Finish();
+  Route().fromLat = kBaseLat;
+  Route().fromLon = kBaseLon;
+  Leg1()->activeFlag = 1;
+  // START passed on the way: the hold is leg 1 with START the leg passed.
+  TickFromFix(10.5, along(180.0), kCourse);
+  TickFromFix(10.2, along(180.0), kCourse);
+  ASSERT_EQ(Leg1()->isHold, 1);
+  ASSERT_STREQ(m_.guidance.passedLeg.name, "START");
+  // Over the fix into the pattern, EXIT HOLD in the first turn, back to the
+  // fix and out of the hold onto NEXT.
+  TickFromFix(0.2, along(180.0), kCourse);
+  TickFromFix(0.2, kCourse, along(10.0));
+  Leg1()->holdExitArmed = 1;
+  TickFromFix(0.5, along(45.0), along(90.0));
+  TickFromPoint(1, 0.1, kCourse, along(178.0));
+  TickFromPoint(1, 0.1, along(180.0), along(180.0));
+  TickFromFix(1.0, along(180.0), along(5.0));
+  TickFromFix(0.3, along(180.0), kCourse);
+  ASSERT_STREQ(Leg1()->name, "NEXT");
+  // A little right of the line to NEXT, the track closing on its course.
+  for (const double track : {-5.0, -3.0, -1.5, -0.5}) {
+    SCOPED_TRACE(track);
+    double lat = 0.0, lon = 0.0;
+    ProjectGreatCircle(fixLat_, fixLon_, 2.0, along(5.0), lat, lon);
+    TickAtPoint(lat, lon, along(track));
+    GuidanceOutputs out{};
+    RouteLeg& leg1 = *Leg1();
+    VnavTick t{VnavPartsOf(m_), Route(), leg1, GreatCircleDistance(lat, lon, leg1.lat, leg1.lon), out};
+    EXPECT_EQ(TurnPathCorrection(t, &leg1), 0.0);
+  }
 }
 
 }  // namespace hold_guidance_test
