@@ -141,6 +141,14 @@ LegSpeeds SpeedsAlongLeg(double speed, int32_t a, const RouteLeg* leg, double is
   return out;
 }
 
+// The strongest wind (kt) among a leg's forecast entries.
+double StrongestForecastWind(const RouteLeg& leg) {
+  double strongest = 0.0;
+  for (const LegWind& w : leg.winds)
+    if (w.speed != kNoWindSpeed && w.altitude != kNoWindAltitude) strongest = std::max<double>(strongest, w.speed);
+  return strongest;
+}
+
 }  // namespace
 
 double GroundSpeedAtAltitude(double speed, int32_t a, const RouteLeg* leg, double isaDeviationC) {
@@ -155,6 +163,14 @@ double WindGradientDistanceRatio(double speed, int32_t a, const RouteLeg* leg) {
   if (!(s.tas > 0.0)) return 1.0;
   const double k = s.gs >= s.tas ? 0.5 : 0.37;
   const double gradient = WindSpeedGradient(leg, a);
-  const double effective = s.tas + (s.gs - s.tas) * (1.0 + gradient * 350.0 * k);
+  // The shear term stretches the wind along the track for the layer the
+  // descent goes on through. In a strong shear it would turn a headwind into a
+  // tailwind, or stretch it past any wind forecast (a ground speed of a few
+  // knots, a path near vertical): it never turns the wind around, and the wind
+  // it gives is never stronger than the strongest the leg's forecast holds.
+  const double shear = std::max(0.0, 1.0 + gradient * 350.0 * k);
+  const double strongest = std::max(StrongestForecastWind(*leg), std::fabs(s.gs - s.tas));
+  const double wind = std::clamp((s.gs - s.tas) * shear, -strongest, strongest);
+  const double effective = s.tas + wind;
   return s.tas / std::max(effective, kMinGroundSpeedKt);
 }

@@ -60,7 +60,7 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
   const int32_t phase = fmcState.vnavPhase;
   if (phase < VNAV_DESCENT) {
     g.alongPathOffset = 0.0f;
-    g.pathOffsetAfterHold = 0.0f;
+    g.carriedPathOffset = 0.0f;
     g.alongPathRead = kAlongPathReset;
     g.previousLeg1Name[0] = '\0';
     g.belowPathUncaptured = 0;

@@ -24,6 +24,7 @@
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vnav_hold.h"
+#include "fmcore/guidance/vnav_path_offset.h"
 #include "fmcore/guidance/vnav_path_speed.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
@@ -420,7 +421,8 @@ void FlyVnavDescent(VnavTick& t) {
 
   StepDownPast(t, *l);
   const bool holding = t.leg1.isHold != 0;
-  double pos = SmoothAlongPath(t, *l, b, extent, AlongPathAroundHold(t, extent.length, toGo));
+  double pos =
+      SmoothAlongPath(t, *l, b, extent, CarryAcrossSequencing(t, AlongPathAroundHold(t, extent.length, toGo)));
   // Around a pattern the distance to go means nothing: the first tick after
   // the hold reads the path afresh, and a new occasion for drag begins.
   if (holding) g.previousAlongPath = kAlongPathReset;
@@ -428,7 +430,7 @@ void FlyVnavDescent(VnavTick& t) {
   g.leg1WasHold = holding ? 1 : 0;
   g.alongPathRead = holding ? kAlongPathReset : static_cast<float>(pos);
   const PathPlace at = LocateOnPath(b, extent, pos);
-  const double pathEaseFpm = holding ? 0.0 : EasePathOffsetAfterHold(g, b.gradient[at.segment]);
+  const double pathEaseFpm = holding ? 0.0 : EaseCarriedPathOffset(t, b.gradient[at.segment]);
   // In a hold the path does not move with the pattern: it stands at the
   // hold's altitude, which VNAV levels at.
   double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);

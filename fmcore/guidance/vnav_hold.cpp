@@ -23,12 +23,6 @@ namespace {
 // Holding procedures: the speed is reduced within the last three minutes
 // before the holding fix, so that the fix is crossed at the holding speed.
 constexpr double kSlowDownBeforeFixMin = 3.0;
-// VNAV closes a deviation at 2 ft/min per foot: a path that moves 300 ft/min
-// against the aircraft leaves it 150 ft off, half the 300 ft crews fly a VNAV
-// path within.
-constexpr double kPathOffsetEaseFpm = 300.0;
-constexpr double kGuidanceTicksPerMinute = 120.0;  // the guidance runs every 500 ms
-constexpr double kFtPerNm = 6080.0;
 // Left at its fix, the aircraft is within the fix's reach of it and of the
 // turn back onto the route (under a turn's diameter at the holding speed).
 // A larger jump is a hold left for another route, whose path is read afresh.
@@ -85,28 +79,17 @@ double AlongPathAroundHold(VnavTick& t, double length, double toGo) {
       const bool read = g.alongPathRead != kAlongPathReset;
       g.holdFixToGo = static_cast<float>(read ? length - g.alongPathRead - t.toLeg1 : toGo - t.toLeg1);
     }
-    g.pathOffsetAfterHold = 0.0f;
+    g.carriedPathOffset = 0.0f;
     return pos;
   }
   if (g.leg1WasHold != 0) {
     const double jump = HoldFixAlongPath(g, length) - pos;
-    g.pathOffsetAfterHold = std::fabs(jump) <= kHoldExitReachNm ? static_cast<float>(jump) : 0.0f;
+    g.carriedPathOffset = std::fabs(jump) <= kHoldExitReachNm ? static_cast<float>(jump) : 0.0f;
   }
-  return pos + g.pathOffsetAfterHold;
+  return pos + g.carriedPathOffset;
 }
 
 double HoldFixAlongPath(const GuidanceState& g, double length) { return length - g.holdFixToGo; }
-
-double EasePathOffsetAfterHold(GuidanceState& g, double gradient) {
-  const double offset = g.pathOffsetAfterHold;
-  if (offset == 0.0) return 0.0;
-  const double ftPerNm = std::fabs(gradient) * kFtPerNm;
-  const double stepFt = kPathOffsetEaseFpm / kGuidanceTicksPerMinute;
-  const double step = ftPerNm > 0.0 ? std::min(stepFt / ftPerNm, std::fabs(offset)) : std::fabs(offset);
-  g.pathOffsetAfterHold = static_cast<float>(std::copysign(std::fabs(offset) - step, offset));
-  // Giving back a position ahead moves the path's point back, where it stands higher.
-  return std::copysign(step * ftPerNm * kGuidanceTicksPerMinute, offset);
-}
 
 int32_t HoldingSpeedLimit(VnavTick& t) {
   const GuidanceState& g = t.g;

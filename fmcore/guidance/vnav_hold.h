@@ -38,10 +38,6 @@ double AlongPathAroundHold(VnavTick& t, double length, double toGo);
 // Where the fix of the hold flown lies along the descent path `length` long.
 double HoldFixAlongPath(const GuidanceState& g, double length);
 
-// Gives back a step of the difference carried since the hold, the path's
-// gradient `gradient` (ft per ft) at the place it is read. Returns how fast
-// that moves the path's altitude (ft/min, up positive), for VNAV to fly with it.
-double EasePathOffsetAfterHold(GuidanceState& g, double gradient);
 
 // The speed (knots CAS) VNAV holds a hold at: in the hold that is leg 1, and
 // within three minutes of the fix of a hold ahead. The hold's own speed as the

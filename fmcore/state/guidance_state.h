@@ -77,7 +77,7 @@ struct GuidanceState {
   int32_t leg1WasHold = 0;  // 1 when leg 1 was a hold on the last descent tick
   float alongPathRead = kAlongPathReset;  // nm, where the path was read on the last descent tick out of a hold
   float holdFixToGo = 0.0f;  // nm along the path from the fix of the hold flown to the end of descent
-  float pathOffsetAfterHold = 0.0f;  // nm added to the along-path position since a hold was left
+  float carriedPathOffset = 0.0f;  // nm added to the along-path position since a hold was left or a fix sequenced
 
   // ---- predictions trigger ------------------------------------------------------------
   int32_t predictionTicks = 0;

@@ -548,7 +548,7 @@ TEST_F(DescentPathBackward, ARestrictionJustAboveAConstrainedFixIsStillSlowedFor
 // 0.025: the slowing loses at least the height that slowing takes, whatever
 // the wind.
 TEST_F(DescentPathBackward, TheSlowingIntoAStrongHeadwindLosesTheHeightTheAirNeeds) {
-  for (int32_t windAt15000 : {0, 60, 120, 160}) {
+  for (int32_t windAt15000 : {0, 60, 120, 160, 200}) {
     SCOPED_TRACE(windAt15000);
     ClearRoute(route_);
     RouteLeg& target = LegsWestToAt6000(8, 25, 20);
@@ -565,7 +565,9 @@ TEST_F(DescentPathBackward, TheSlowingIntoAStrongHeadwindLosesTheHeightTheAirNee
       height += path_.segmentLength[above] * path_.gradient[above] * 6080.0;
     EXPECT_EQ(path_.speed[above], 300.0);
     EXPECT_GE(height, DecelerationDistance(300, 10000, 300, 240, 0.025, &systems_) * 0.025 * 6080.0 - 1.0);
-    if (windAt15000 >= 120)
+    // The shear term gives at most the strongest forecast wind: from 160 kt on
+    // the ground gradient is one idle cannot slow on.
+    if (windAt15000 >= 160)
       EXPECT_FALSE(IdleSlowsOnGradient(300, 10000, 300, 240, path_.gradient[at - 1], &systems_))
           << "the strong winds must make the ground gradient one idle cannot slow on";
   }

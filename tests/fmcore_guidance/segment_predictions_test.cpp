@@ -170,6 +170,40 @@ TEST_F(SegmentPredictions, GroundSpeedAtAltitudeFliesTheLegWind) {
   EXPECT_NEAR(WindGradientDistanceRatio(280, 20000, &head), tas / (tas - 50), 1e-6);  // no shear: TAS / GS
 }
 
+// Fault: a headwind of 30 kt at 5000 ft, 88 kt at 8000 ft and 13 kt at 11000 ft
+// (a generated flight's forecast). The shear term stretched the 76-kt headwind
+// at 7500 ft 3.5 times, to an effective ground speed of a few knots and a path
+// near vertical over the ground; above 8000 ft, where the wind falls with
+// height, it turned the headwind into a tailwind. The wind it gives is never
+// turned around and never stronger than the strongest forecast; a mild shear
+// keeps the term as it is.
+TEST_F(SegmentPredictions, TheShearTermStaysWithinTheForecastWinds) {
+  const double half = 3.141592654 / 2;
+  RouteLeg strong = LegWithWinds({{5000, 30, 90, -2000, 0}, {8000, 88, 90, -2000, 0}, {11000, 13, 90, -2000, 0}});
+  strong.course = static_cast<float>(half);
+  strong.constraintFlags = NO_CONSTRAINT;
+  RouteLeg mild = LegWithWinds({{5000, 30, 90, -2000, 0}, {15000, 40, 90, -2000, 0}});
+  mild.course = static_cast<float>(half);
+  mild.constraintFlags = NO_CONSTRAINT;
+  struct Case {
+    const RouteLeg* leg;
+    int32_t altitude;
+  };
+  const Case cases[] = {{&strong, 6000}, {&strong, 7500}, {&strong, 9000}, {&strong, 10500}, {&mild, 10000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.altitude);
+    const double tas = GroundSpeedAtAltitude(250, c.altitude, nullptr);
+    const double local = tas - GroundSpeedAtAltitude(250, c.altitude, c.leg);  // the headwind there
+    const double effective = tas / WindGradientDistanceRatio(250, c.altitude, c.leg);
+    EXPECT_LE(effective, tas + 1e-9) << "a headwind stays a headwind";
+    EXPECT_GE(effective, tas - 88.0 - 1e-9) << "never more than the strongest forecast headwind";
+    if (c.leg == &mild) {
+      // 1 kt per 1000 ft: the term as it stands, 1 + 0.001 x 350 x 0.37 times the headwind.
+      EXPECT_NEAR(tas - effective, local * (1.0 + 0.001 * 350.0 * 0.37), 1e-6);
+    }
+  }
+}
+
 TEST_F(SegmentPredictions, DecelerationDistanceIsClampedAndAddsFlapsAt170) {
   const double down = DecelerationDistance(300, 10000, 300, 240, 0.0, &systems_);
   EXPECT_GT(down, 1.0);

@@ -66,9 +66,12 @@ class VnavDescentSpeed : public VerticalGuidanceTest {
     return 11000.0 + (toGo - kToSlow - kDeceleration) * kFtPerNm * kPathSlope;
   }
   // SLOW passed: DESC is leg 1.
+  // SLOW sequenced as the aircraft passes it on the path.
   void SequenceSlow() {
+    StepBeforeDesc(kToSlow, PathAltitudeAt(kToSlow), kConstraint);
     m_.guidance.passedLeg = LegNamed("SLOW");
     RemoveLeg(Route(), 1);
+    StepBeforeDesc(kToSlow, PathAltitudeAt(kToSlow), kConstraint);
   }
   // Ticks on the path at one place and speed; true when VNAV gave up the path
   // for the speed (VNAV SPD).

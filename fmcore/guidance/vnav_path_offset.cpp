@@ -1,0 +1,76 @@
+#include "fmcore/guidance/vnav_path_offset.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/route_enums.h"
+#include "common/fmc/route_record.h"
+#include "fmcore/guidance/descent_path_reader.h"
+#include "fmcore/guidance/vnav_phase_support.h"
+#include "fmcore/guidance/vnav_turn_distance.h"
+#include "fmcore/state/guidance_state.h"
+
+namespace {
+
+// VNAV closes a deviation at 2 ft/min per foot: a path that moves 300 ft/min
+// against the aircraft leaves it 150 ft off, half the 300 ft crews fly a VNAV
+// path within.
+constexpr double kPathOffsetEaseFpm = 300.0;
+constexpr double kGuidanceTicksPerMinute = 120.0;  // the guidance runs every 500 ms
+constexpr double kFtPerNm = 6080.0;
+// A fix sequenced in its turn moves the distance to go by at most the turn's
+// own size (under a turn's diameter); more is a change of route, read afresh.
+constexpr double kSequencingReachNm = 5.0;
+
+// What is carried is given back by this far before the next fix with an
+// altitude constraint: the fix is then met on the path itself.
+constexpr double kGivenBackBeforeFixNm = 1.0;
+
+bool NameIs(const char* a, const char* b, size_t n) { return std::strncmp(a, b, n) == 0; }
+
+// Distance (nm) along the route to the next fix with an altitude constraint
+// of its own; to the route's end when none is left.
+double ToNextAltitudeConstraint(const VnavTick& t) {
+  double distance = t.toLeg1;
+  int32_t n = 0;
+  for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    if (leg->altitude > 0 && !AltitudeIsPredicted(leg->constraintFlags)) break;
+    distance += leg->distance;  // on to the next fix
+  }
+  return distance;
+}
+
+}  // namespace
+
+double CarryAcrossSequencing(VnavTick& t, double pos) {
+  GuidanceState& g = t.g;
+  const bool sequenced = g.previousLeg1Name[0] != '\0' &&
+                         !NameIs(t.leg1.name, g.previousLeg1Name, sizeof g.previousLeg1Name) &&
+                         g.passedLeg.legNumber != 0 && g.passedLeg.isHold == 0 && t.leg1.isHold == 0 &&
+                         g.leg1WasHold == 0 && NameIs(g.passedLeg.name, g.previousLeg1Name, sizeof g.previousLeg1Name);
+  if (!sequenced || g.alongPathRead == kAlongPathReset) return pos;
+  const double read = pos - g.carriedPathOffset;
+  const double expected = g.alongPathRead + DistanceToGoClosureSpeed(t) / 60.0 / kGuidanceTicksPerMinute;
+  const double jump = expected - read;
+  g.carriedPathOffset = std::fabs(jump) <= kSequencingReachNm ? static_cast<float>(jump) : 0.0f;
+  return read + g.carriedPathOffset;
+}
+
+double EaseCarriedPathOffset(VnavTick& t, double gradient) {
+  GuidanceState& g = t.g;
+  const double offset = g.carriedPathOffset;
+  if (offset == 0.0) return 0.0;
+  const double ftPerNm = std::fabs(gradient) * kFtPerNm;
+  const double stepFt = kPathOffsetEaseFpm / kGuidanceTicksPerMinute;
+  // The ticks left before the constraint's margin, at the closure of the moment.
+  const double perTick = DistanceToGoClosureSpeed(t) / 60.0 / kGuidanceTicksPerMinute;
+  const double ticksLeft = perTick > 0.0 ? (ToNextAltitudeConstraint(t) - kGivenBackBeforeFixNm) / perTick : 0.0;
+  double step = ftPerNm > 0.0 ? stepFt / ftPerNm : std::fabs(offset);
+  step = ticksLeft > 1.0 ? std::max(step, std::fabs(offset) / ticksLeft) : std::fabs(offset);
+  step = std::min(step, std::fabs(offset));
+  g.carriedPathOffset = static_cast<float>(std::copysign(std::fabs(offset) - step, offset));
+  // Giving back a position ahead moves the path's point back, where it stands higher.
+  return std::copysign(step * ftPerNm * kGuidanceTicksPerMinute, offset);
+}

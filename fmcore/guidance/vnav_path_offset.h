@@ -1,0 +1,22 @@
+// A difference carried between where the descent path is read and where the
+// distance to go puts the aircraft on it. The distance to go jumps where the
+// way it is measured changes (a hold left, a fix sequenced in its turn) while
+// the aircraft itself does not move: the jump is carried and given back at a
+// rate VNAV follows well inside the crew's tolerance.
+#pragma once
+
+struct GuidanceState;
+struct VnavTick;
+
+// When leg 1 was sequenced since the last tick, carries the jump of the
+// along-path position from where the last reading and the closure since put
+// it. `pos` (nm) has any difference still carried in it; returns the position
+// with the new difference carried instead.
+double CarryAcrossSequencing(VnavTick& t, double pos);
+
+// Gives back a step of the difference carried, the path's gradient `gradient`
+// (ft per ft) at the place it is read: at the steady rate, or faster where the
+// rest would not be given back by the next fix with an altitude constraint.
+// Returns how fast that moves the path's altitude (ft/min, up positive), for
+// VNAV to fly with it.
+double EaseCarriedPathOffset(VnavTick& t, double gradient);
