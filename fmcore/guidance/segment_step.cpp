@@ -15,6 +15,13 @@ WindLeg WindLegOf(const RouteLeg* leg) {
   return w;
 }
 
+double GroundSpeedOn(const WindLeg& leg, int32_t altitude, double trueAirspeed) {
+  if (leg.leg == nullptr) return trueAirspeed;
+  int32_t dir = 0, spd = 0;
+  WindAtAltitude(leg.leg, altitude, &dir, &spd);
+  return GroundSpeed(leg.track, trueAirspeed, dir, spd);
+}
+
 Atmosphere SegmentAtmosphere(double h, const SystemsRecord* systems) {
   return AtmosphereAt(h, PredictionIsaDeviation(systems));
 }
@@ -33,11 +40,7 @@ SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, const Atmospher
   const SpeedState s = SpeedStateAt(speed, h, air);
   if (!s.valid) return p;
   p.speedKt = s.tas;
-  if (leg.leg != nullptr) {
-    int32_t dir = 0, spd = 0;
-    WindAtAltitude(leg.leg, static_cast<int32_t>(h), &dir, &spd);
-    p.speedKt = std::max(GroundSpeed(leg.track, s.tas, dir, spd), kMinGroundSpeedKt);
-  }
+  if (leg.leg != nullptr) p.speedKt = std::max(GroundSpeedOn(leg, static_cast<int32_t>(h), s.tas), kMinGroundSpeedKt);
   p.v = p.speedKt * kFtPerSecPerKt;
   if (climbN1) n1 = ClimbN1Limit(h, s.tatCelsius, 0, 0, 0, 0, systems);
   p.drag = DragAt(model, air, s.mach, p.v, weightLb, extraCd);

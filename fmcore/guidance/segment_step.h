@@ -2,6 +2,8 @@
 // the speed flown, the ground speed with the leg's wind, drag and thrust.
 #pragma once
 
+#include <cstdint>
+
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
 
@@ -16,6 +18,9 @@ struct WindLeg {
   TrackAngles track;
 };
 WindLeg WindLegOf(const RouteLeg* leg);
+// The ground speed of a true airspeed along the leg's track in its forecast
+// wind at an altitude; the airspeed itself without a leg.
+double GroundSpeedOn(const WindLeg& leg, int32_t altitude, double trueAirspeed);
 
 struct SegmentPoint {
   bool valid = false;
