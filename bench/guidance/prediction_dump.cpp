@@ -85,18 +85,6 @@ void Fly(Dump& d, RouteSetup& s) {
   }
 }
 
-void Constrain(RouteLeg& leg, int16_t kind, int32_t altitude, int32_t above) {
-  leg.constraintFlags &= 0xFFFF0000u;
-  leg.altitudeKind = kind;
-  leg.altitude = altitude;
-  leg.altitudeAbove = above;
-}
-
-void ConstrainSpeed(RouteLeg& leg, float speed) {
-  leg.constraintFlags &= 0x0000FFFFu;
-  leg.speed = speed;
-}
-
 // A route of the bench's layout made over: its legs moved onto a path with
 // turns, constraints of every kind on some (a climb's going up, a descent's
 // coming down), speed constraints, winds, and the performance figures drawn.
@@ -164,7 +152,7 @@ void Generate(RouteSetup& s, std::mt19937& rng, AirDataRecord& air) {
     }
   }
   RouteLeg* runway = FindLeg(s.route.legs, legs);
-  Constrain(*runway, ALT_AT, 400, 0);
+  Constrain(*runway, ALT_AT, 400);
   int32_t dirty = 0;
   RecomputeLegGeometry(s.route, dirty);
   s.route.destLat = runway->lat;
