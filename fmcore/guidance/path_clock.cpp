@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/route_leg.h"
@@ -34,9 +35,19 @@ void PathClock::Locate(double p) {
   speed_ = b_.speed[k_];
 }
 
+bool PathClock::SameWind(const RouteLeg* leg) const {
+  if (!windKnown_ || wind_.leg != leg) return false;
+  return leg == nullptr ||
+         (windCourse_ == leg->course && std::memcmp(windEntries_, leg->winds, sizeof windEntries_) == 0);
+}
+
 double PathClock::GroundSpeedOf(double trueAirspeed, int32_t altitude, const RouteLeg* leg) {
-  if (!windKnown_ || wind_.leg != leg) {
+  if (!SameWind(leg)) {
     wind_ = WindLegOf(leg);
+    if (leg != nullptr) {
+      windCourse_ = leg->course;
+      std::memcpy(windEntries_, leg->winds, sizeof windEntries_);
+    }
     windKnown_ = true;
     lastPoint_ = -1;
   }
@@ -45,7 +56,7 @@ double PathClock::GroundSpeedOf(double trueAirspeed, int32_t altitude, const Rou
 }
 
 double PathClock::PointGroundSpeed(int32_t k, const RouteLeg* leg) {
-  if (k == lastPoint_ && windKnown_ && wind_.leg == leg) return lastPointGs_;
+  if (k == lastPoint_ && SameWind(leg)) return lastPointGs_;
   if (!tasKnown_[k]) {
     tas_[k] = TrueAirspeed(b_.speed[k], b_.altitude[k], isaDeviation_);
     tasKnown_[k] = true;

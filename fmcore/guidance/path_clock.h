@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/acsys/descent_path_buffer.h"
+#include "common/fmc/leg_wind.h"
 #include "fmcore/guidance/segment_step.h"
 
 struct RouteLeg;
@@ -51,7 +52,13 @@ class PathClock {
 
   double tas_[DESCENT_PATH_POINTS] = {};
   bool tasKnown_[DESCENT_PATH_POINTS] = {};
+  // Whether `leg` is the leg of wind_, its course and winds as they were: a
+  // copy made again in the same place for another stretch is another leg.
+  bool SameWind(const RouteLeg* leg) const;
+
   WindLeg wind_;
+  float windCourse_ = 0.0f;       // the course wind_'s angles were worked out from
+  LegWind windEntries_[4] = {};   // and the winds its ground speeds were
   bool windKnown_ = false;
   int32_t lastPoint_ = -1;  // the point whose ground speed is lastPointGs_, with wind_
   double lastPointGs_ = 0.0;
