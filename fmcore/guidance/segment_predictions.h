@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class ClimbStepMemo;
 struct PerfRecord;
 struct PerformanceModel;
 struct RouteLeg;
@@ -91,6 +92,8 @@ void IntegrateDescentDistance(const PerfRecord& speeds, double weight, double st
 void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double start, double distance, double* endAltitude,
                             double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg,
                             const RouteRecord* route);
-// Climb at climb thrust from one altitude to another in 500-ft steps.
+// Climb at climb thrust from one altitude to another in 500-ft steps (a memo
+// of the climb walk, when given, serves the steps it can).
 void IntegrateClimb(const PerfRecord& speeds, double weight, double from, double to, double* distance, double* time,
-                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route);
+                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
+                    ClimbStepMemo* memo = nullptr);
