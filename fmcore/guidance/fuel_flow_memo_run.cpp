@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "fmcore/guidance/level_thrust_search.h"
 #include "fmcore/guidance/memo_slots.h"
 #include "fmcore/guidance/segment_predictions.h"
 
@@ -22,6 +23,7 @@ FuelFlowMemoRun::FuelFlowMemoRun(FuelFlowMemo& memo, const PerformanceModel* mod
     memo.run = 1;
   }
   memo.count = 0;
+  memo.searchDown = memo.searchUp = -1;
   memo.model = model;
 }
 
@@ -34,7 +36,10 @@ double MemoCruiseFuelFlow(FuelFlowMemo& memo, double trueAirspeed, double altitu
   for (uint32_t i = MemoFirstSlot(a, b, c, kSlotMask);; i = (i + 1) & kSlotMask) {
     FuelFlowMemoEntry& e = memo.entries[i];
     if (e.run != memo.run) {
-      const double flow = CruiseFuelFlow(trueAirspeed, altitude, weight, model);
+      LevelThrustHint hint{memo.searchDown, memo.searchUp};
+      const double flow = CruiseFuelFlow(trueAirspeed, altitude, weight, model, &hint);
+      memo.searchDown = hint.down;
+      memo.searchUp = hint.up;
       if (memo.count < FuelFlowMemo::kMaxEntries) {
         e = FuelFlowMemoEntry{a, b, c, flow, memo.run};
         ++memo.count;

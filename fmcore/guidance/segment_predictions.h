@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class ClimbStepMemo;
+struct LevelThrustHint;
 struct PerfRecord;
 struct PerformanceModel;
 struct RouteLeg;
@@ -52,6 +53,10 @@ bool IdleSlowsOnGradient(double weight, double altitude, double s1, double s2, d
 // Fuel flow of all engines (thousand lb/h) holding a true airspeed in level
 // flight; at the continuous N1 limit when that thrust does not reach the drag.
 double CruiseFuelFlow(double trueAirspeed, double altitude, double weight, const PerformanceModel* model);
+// The same, the N1 search given where the last one of a walk stopped (see
+// LevelThrustHint): the very same flow.
+double CruiseFuelFlow(double trueAirspeed, double altitude, double weight, const PerformanceModel* model,
+                      LevelThrustHint* hint);
 
 // Forecast wind of a leg at an altitude: direction (degrees from, not folded
 // into 0..360) and speed; 0/0 without a leg or entries.
