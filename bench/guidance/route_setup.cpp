@@ -11,9 +11,7 @@
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/state/record_defaults.h"
 
-namespace {
-
-void Constrain(RouteLeg& leg, int16_t kind, int32_t altitude, int32_t above = 0) {
+void Constrain(RouteLeg& leg, int16_t kind, int32_t altitude, int32_t above) {
   leg.constraintFlags &= 0xFFFF0000u;
   leg.altitudeKind = kind;
   leg.altitude = altitude;
@@ -24,8 +22,6 @@ void ConstrainSpeed(RouteLeg& leg, float speed) {
   leg.constraintFlags &= 0x0000FFFFu;
   leg.speed = speed;
 }
-
-}  // namespace
 
 RouteSetup::RouteSetup(double airwayLegNm, RouteShape shape, int32_t legs) : legs_(legs) {
   const bool constrainEveryLeg = shape == RouteShape::kEveryLeg;

@@ -10,6 +10,11 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/state/fmc_module_state.h"
 
+// An altitude constraint (a window's lower value in `above`) and a speed
+// constraint on a leg.
+void Constrain(RouteLeg& leg, int16_t kind, int32_t altitude, int32_t above = 0);
+void ConstrainSpeed(RouteLeg& leg, float speed);
+
 // What the route holds besides its legs. The bench's route: 6 SID legs with
 // ABOVE/AT constraints, an ABOVE on every tenth airway leg, a STAR of 8 legs
 // with constraints on most (four ABOVE constraints in a chain, high enough to

@@ -11,6 +11,7 @@
 #include "fmcore/guidance/distance_steps.h"
 #include "fmcore/guidance/segment_step.h"
 
+class ClimbStepMemo;
 struct RouteLeg;
 struct RouteRecord;
 struct SystemsRecord;
@@ -23,24 +24,37 @@ struct ClimbTotals {
 
 class ClimbInSteps {
  public:
-  // The speeds are those of `speeds` now: the climb keeps its own copy.
+  // The speeds are those of `speeds` now: the climb keeps its own copy. A
+  // memo (null: none) serves the steps it can.
   ClimbInSteps(const PerfRecord& speeds, double weight, double from, double to, const SystemsRecord* systems,
-               const RouteLeg* leg, const RouteRecord* route);
+               const RouteLeg* leg, const RouteRecord* route, ClimbStepMemo* memo = nullptr);
 
   bool Done() const;
   void Step();
+  // True when the steps before the last, some of them alone, already fly far
+  // more than e: the climb's distance is then beyond e, and no step need be
+  // flown from the start to say so. False: not known without flying.
+  bool FarBeyond(double e) const;
   // The distance of the steps flown so far.
   double DistanceSoFar() const { return dist_; }
   // IntegrateClimb's values, from the steps flown (all of them once Done).
   ClimbTotals Totals() const;
 
  private:
+  struct StepRun {
+    double minutes = 0.0, fuel = 0.0, dist = 0.0;
+  };
+  StepRun StepAt(double h) const;
+  // The most steps FarBeyond sums.
+  static constexpr int kFarBeyondSteps = 12;
+
   PerfRecord speeds_;
   const SystemsRecord* systems_;
+  ClimbStepMemo* memo_ = nullptr;
   WindLeg windLeg_;
   const RouteRecord* route_;
   bool flown_ = false;  // false: no climb to fly (no model, no weight, or not below `to`)
-  double w_ = 0.0, to_ = 0.0;
+  double w_ = 0.0, from_ = 0.0, to_ = 0.0;
   double runwayElevation_ = 0.0, flapCd_ = 0.0;
   int steps_ = 0;
   double h_ = 0.0, minutes_ = 0.0, fuelSum_ = 0.0, dist_ = 0.0;

@@ -7,6 +7,7 @@
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/climb_in_steps.h"
+#include "fmcore/guidance/climb_step_memo.h"
 #include "fmcore/guidance/distance_steps.h"
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
@@ -20,10 +21,8 @@ constexpr double kClimbStepFt = 500.0;
 constexpr double kFlapsUpHeightFt = 1500.0;      // flaps out below this height over the runway
 constexpr double kReducedRateHeightFt = 3000.0;  // half the rate up to this height
 constexpr double kFlapsDetentHandle = 3948.0;
-
-const AirportRunwayRecord* RunwayOf(const RouteRecord* route) {
-  return route != nullptr ? &route->originRunway : nullptr;
-}
+// Whole-foot starts and tops below this fly steps at exact altitudes.
+constexpr double kExactStartFt = 1e9;
 
 // Rate of climb (ft/min), at least the floor: a climb that thrust cannot fly
 // still ends, at a large, finite distance and time.
@@ -37,10 +36,8 @@ double ClimbRate(const SegmentPoint& p, double weightLb) {
 ClimbOverDistance::Sample::Step ClimbOverDistance::Sample::operator()(double h) const {
   Step s;
   s.climb = kMinClimbRateFtMin * 60.0 / kStepsPerHour;
-  const Atmosphere air = SegmentAtmosphere(h, systems);
-  const SegmentPoint p = EvaluateSegmentPoint(*systems->performanceData, air, h,
-                                              ClimbTargetSpeed(speeds, h, RunwayOf(route), air.delta), 0.0, true,
-                                              systems, windLeg, w, 0.0);
+  const SegmentPoint p =
+      SegmentPointAtWeight(*systems->performanceData, ClimbStepParts(speeds, h, systems, route, windLeg), w, 0.0);
   if (!p.valid) return s;
   s.gs = p.speedKt;
   s.fuel = p.thrust * kFuelPerThrust / 1000.0 / kStepsPerHour;
@@ -72,13 +69,16 @@ void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double star
 }
 
 ClimbInSteps::ClimbInSteps(const PerfRecord& speeds, double weight, double from, double to,
-                           const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route)
+                           const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
+                           ClimbStepMemo* memo)
     : speeds_(speeds), systems_(systems), windLeg_(WindLegOf(leg)), route_(route) {
   if (systems == nullptr || systems->performanceData == nullptr || from > to - 50.0) return;
   const PerformanceModel& model = *systems->performanceData;
   w_ = weight * 1000.0;
   if (!(w_ > 0.0)) return;
   flown_ = true;
+  if (memo != nullptr && memo->Serves(systems, route, windLeg_)) memo_ = memo;
+  from_ = from;
   to_ = to;
   runwayElevation_ = route != nullptr ? route->originRunway.elevation : 0.0;
   flapCd_ = model.cdFlaps * model.flapLimit * kFlapsDetentHandle / 16384.0;
@@ -87,13 +87,13 @@ ClimbInSteps::ClimbInSteps(const PerfRecord& speeds, double weight, double from,
 
 bool ClimbInSteps::Done() const { return !(flown_ && to_ > h_ && steps_ < kMaxIntegratorSteps); }
 
-void ClimbInSteps::Step() {
+ClimbInSteps::StepRun ClimbInSteps::StepAt(double h) const {
   const PerformanceModel& model = *systems_->performanceData;
-  const double h = h_, w = w_;
+  const double w = w_;
   const double extraCd = route_ != nullptr && h < runwayElevation_ + kFlapsUpHeightFt ? flapCd_ : 0.0;
-  const Atmosphere air = SegmentAtmosphere(h, systems_);
-  const SegmentPoint p = EvaluateSegmentPoint(model, air, h, ClimbTargetSpeed(speeds_, h, RunwayOf(route_), air.delta),
-                                              0.0, true, systems_, windLeg_, w, extraCd);
+  const SegmentPointParts parts = memo_ != nullptr ? memo_->PartsAt(speeds_, h)
+                                                   : ClimbStepParts(speeds_, h, systems_, route_, windLeg_);
+  const SegmentPoint p = SegmentPointAtWeight(model, parts, w, extraCd);
   double rate = kMinClimbRateFtMin, flow = 0.0, speedKt = 0.0;
   if (p.valid) {
     rate = (p.thrust - p.drag) / (w * p.energyShare) * p.v * 60.0;
@@ -103,14 +103,50 @@ void ClimbInSteps::Step() {
     flow = p.thrust * kFuelPerThrust / 60000.0;
     speedKt = p.speedKt;
   }
-  lastMinutes_ = kClimbStepFt / rate;
-  lastFuel_ = lastMinutes_ * flow;
-  lastDist_ = lastMinutes_ * speedKt / 60.0;
+  StepRun run;
+  run.minutes = kClimbStepFt / rate;
+  run.fuel = run.minutes * flow;
+  run.dist = run.minutes * speedKt / 60.0;
+  return run;
+}
+
+void ClimbInSteps::Step() {
+  const StepRun run = StepAt(h_);
+  lastMinutes_ = run.minutes;
+  lastFuel_ = run.fuel;
+  lastDist_ = run.dist;
   minutes_ += lastMinutes_;
   fuelSum_ += lastFuel_;
   dist_ += lastDist_;
   h_ += kClimbStepFt;
   ++steps_;
+}
+
+bool ClimbInSteps::FarBeyond(double e) const {
+  // The altitudes of the steps are from + 500 k, each exact for a whole-foot
+  // start: the steps flown are those below `to`, at most kMaxIntegratorSteps.
+  if (memo_ == nullptr || !(from_ == std::trunc(from_)) || !(std::fabs(from_) < kExactStartFt) ||
+      !(std::fabs(to_) < kExactStartFt))
+    return false;
+  int steps = static_cast<int>(std::min(std::ceil((to_ - from_) / kClimbStepFt), double{kMaxIntegratorSteps}));
+  while (steps > 0 && !(from_ + kClimbStepFt * (steps - 1) < to_)) --steps;
+  while (steps < kMaxIntegratorSteps && from_ + kClimbStepFt * steps < to_) ++steps;
+  // Every step's distance is at least 0 and the sums round upwards with their
+  // terms, so the steps' distances summed in the order flown, some left out,
+  // are at most the distance flown after the last of them. Only the steps
+  // before the last count: the search answers from those while steps remain.
+  // The highest, the slowest to climb, cover the most ground a step.
+  double dist[kFarBeyondSteps];
+  int taken = 0;
+  for (int k = steps - 2; k >= 0 && taken < kFarBeyondSteps; --k) {
+    dist[taken++] = StepAt(from_ + kClimbStepFt * k).dist;
+    double flown = 0.0;
+    for (int j = taken - 1; j >= 0; --j) flown += dist[j];
+    // Far short of the answer's own margin (a millionth of a mile and a
+    // billionth of the distance) and of any rounding of it.
+    if (e < flown * 0.999 - 1e-3) return true;
+  }
+  return false;
 }
 
 ClimbTotals ClimbInSteps::Totals() const {
@@ -126,6 +162,7 @@ ClimbTotals ClimbInSteps::Totals() const {
 }
 
 bool ClimbDistanceAhead::Beyond(double e) {
+  if (climb_.FarBeyond(e)) return true;
   // While steps remain, the climb's distance is at least that of the steps
   // flown: the last step's overshoot taken back is part of a step not yet
   // flown. The margin covers the rounding of that take-back, which is of the
@@ -144,8 +181,9 @@ double ClimbDistanceAhead::Distance() {
 }
 
 void IntegrateClimb(const PerfRecord& speeds, double weight, double from, double to, double* distance, double* time,
-                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route) {
-  ClimbInSteps climb(speeds, weight, from, to, systems, leg, route);
+                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
+                    ClimbStepMemo* memo) {
+  ClimbInSteps climb(speeds, weight, from, to, systems, leg, route, memo);
   while (!climb.Done()) climb.Step();
   const ClimbTotals totals = climb.Totals();
   if (distance != nullptr) *distance = totals.distance;

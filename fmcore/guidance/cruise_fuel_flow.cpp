@@ -9,6 +9,11 @@
 #include "fmcore/guidance/segment_predictions.h"
 
 double CruiseFuelFlow(double tas, double altitude, double weight, const PerformanceModel* model) {
+  return CruiseFuelFlow(tas, altitude, weight, model, nullptr);
+}
+
+double CruiseFuelFlow(double tas, double altitude, double weight, const PerformanceModel* model,
+                      LevelThrustHint* hint) {
   if (model == nullptr) return 0.0;
   const Atmosphere air = AtmosphereAt(altitude);
   const double mach = TasToMach(tas, air.theta);
@@ -21,6 +26,6 @@ double CruiseFuelFlow(double tas, double altitude, double weight, const Performa
   const double n1 = ContinuousN1Limit(altitude, tat, 0, 0, 0, 0);
   const NetThrustAtCondition thrustAt(*model, mach, tat, deltaT, thetaT, v);
   double thrust = thrustAt(n1);
-  if (drag <= thrust) thrust = LevelThrust(thrustAt, n1, thrust, drag);
+  if (drag <= thrust) thrust = LevelThrust(thrustAt, n1, thrust, drag, hint);
   return thrust * kFuelPerThrust / 1000.0;
 }

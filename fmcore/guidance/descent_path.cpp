@@ -139,12 +139,14 @@ class PathBuilder {
     const double isaDeviation = PredictionIsaDeviation(systems_);
     double along = 0.0, sumDistance = 0.0, sumTime = 0.0;
     bool reached = false;
+    // Each point's ground speed ends one segment and starts the next.
+    double gs1 = last > 0 ? GroundSpeedAtAltitude(b.speed[0], b.altitude[0], leg, isaDeviation) : 0.0;
     for (int i = 0; i < last; ++i) {
       b.gradientIn[i + 1] = b.gradient[i];
       along += b.segmentLength[i];
       b.distanceAlongPath[i] = along;
-      const double gs0 = GroundSpeedAtAltitude(b.speed[i], b.altitude[i], leg, isaDeviation);
-      const double gs1 = GroundSpeedAtAltitude(b.speed[i + 1], b.altitude[i + 1], leg, isaDeviation);
+      const double gs0 = gs1;
+      gs1 = GroundSpeedAtAltitude(b.speed[i + 1], b.altitude[i + 1], leg, isaDeviation);
       const double hours = b.segmentLength[i] / ((gs0 + gs1) / 2.0);
       if (!reached && b.altitude[i + 1] >= bottom_) {
         sumDistance += b.segmentLength[i];

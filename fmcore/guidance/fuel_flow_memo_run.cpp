@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "fmcore/guidance/level_thrust_search.h"
+#include "fmcore/guidance/memo_slots.h"
 #include "fmcore/guidance/segment_predictions.h"
 
 namespace {
@@ -10,17 +12,6 @@ namespace {
 constexpr uint32_t kSlotMask = FuelFlowMemo::kSlots - 1;
 static_assert(std::has_single_bit(static_cast<uint32_t>(FuelFlowMemo::kSlots)));
 static_assert(FuelFlowMemo::kMaxEntries < FuelFlowMemo::kSlots, "a probe always ends at an empty slot");
-
-uint64_t Bits(double x) { return std::bit_cast<uint64_t>(x); }
-
-// The first slot to look in for three bit patterns (multiply-xorshift mixing,
-// so that nearby speeds and weights spread over the slots).
-uint32_t FirstSlot(uint64_t a, uint64_t b, uint64_t c) {
-  uint64_t h = (a ^ (a >> 31)) * 0x9E3779B97F4A7C15ull;
-  h = (h ^ b ^ (h >> 29)) * 0xBF58476D1CE4E5B9ull;
-  h = (h ^ c ^ (h >> 32)) * 0x94D049BB133111EBull;
-  return static_cast<uint32_t>(h ^ (h >> 31)) & kSlotMask;
-}
 
 }  // namespace
 
@@ -32,6 +23,7 @@ FuelFlowMemoRun::FuelFlowMemoRun(FuelFlowMemo& memo, const PerformanceModel* mod
     memo.run = 1;
   }
   memo.count = 0;
+  memo.searchDown = memo.searchUp = -1;
   memo.model = model;
 }
 
@@ -40,11 +32,14 @@ FuelFlowMemoRun::~FuelFlowMemoRun() { memo_.model = nullptr; }
 double MemoCruiseFuelFlow(FuelFlowMemo& memo, double trueAirspeed, double altitude, double weight,
                           const PerformanceModel* model) {
   if (model == nullptr || model != memo.model) return CruiseFuelFlow(trueAirspeed, altitude, weight, model);
-  const uint64_t a = Bits(trueAirspeed), b = Bits(altitude), c = Bits(weight);
-  for (uint32_t i = FirstSlot(a, b, c);; i = (i + 1) & kSlotMask) {
+  const uint64_t a = MemoBits(trueAirspeed), b = MemoBits(altitude), c = MemoBits(weight);
+  for (uint32_t i = MemoFirstSlot(a, b, c, kSlotMask);; i = (i + 1) & kSlotMask) {
     FuelFlowMemoEntry& e = memo.entries[i];
     if (e.run != memo.run) {
-      const double flow = CruiseFuelFlow(trueAirspeed, altitude, weight, model);
+      LevelThrustHint hint{memo.searchDown, memo.searchUp};
+      const double flow = CruiseFuelFlow(trueAirspeed, altitude, weight, model, &hint);
+      memo.searchDown = hint.down;
+      memo.searchUp = hint.up;
       if (memo.count < FuelFlowMemo::kMaxEntries) {
         e = FuelFlowMemoEntry{a, b, c, flow, memo.run};
         ++memo.count;

@@ -42,17 +42,24 @@ struct Stepped {
 // the two nearest known thrusts meets the drag (then the one before it, to
 // close); `perStep` guesses the thrust's change a step until two thrusts are
 // known (none: the step after lo first). After kLineProbes probes, halving.
+// A step `hinted` in (lo, hi) (where a search before stopped) is probed
+// first, then the step next to it on the side the loop's step lies.
 // Each probe keeps lo failing and hi passing, so, the thrust rising with N1,
 // where they close is the loop's very step.
 template <typename N1At, typename Passes>
 Stepped FirstPassing(const NetThrustAtCondition& thrustAt, N1At n1At, int lo, double tLo, int hi, double perStep,
-                     double drag, Passes passes) {
+                     double drag, Passes passes, int hinted = -1) {
   bool hiKnown = false, prevKnown = false;
   double tHi = 0.0, tPrev = 0.0;
   int prev = 0;
+  const bool useHint = hinted > lo && hinted < hi;
   for (int probes = 0; hi - lo > 1; ++probes) {
     double x = lo + (hi - lo) / 2;
-    if (probes < kLineProbes) {
+    if (useHint && probes == 0) {
+      x = hinted;
+    } else if (useHint && probes == 1) {
+      x = hi == hinted ? hinted - 1 : hinted + 1;
+    } else if (probes < kLineProbes) {
       const double slope = hiKnown ? (tHi - tLo) / (hi - lo) : prevKnown ? (tLo - tPrev) / (lo - prev) : perStep;
       const double guess = lo + (drag - tLo) / slope;
       // No line (a flat stretch beyond the table's keys, or no second
@@ -79,13 +86,16 @@ Stepped FirstPassing(const NetThrustAtCondition& thrustAt, N1At n1At, int lo, do
 // The stepped search's very thrust with a few thrusts worked out, where the
 // thrust rises with N1: over the same N1s (the limit less whole percents,
 // each exact; tenths added one by one) the search finds the same steps.
-double ProbedThrust(const NetThrustAtCondition& thrustAt, double limit, double thrust, double drag) {
+double ProbedThrust(const NetThrustAtCondition& thrustAt, double limit, double thrust, double drag,
+                    LevelThrustHint& hint) {
   // Whole percents off an N1 under 400 are exact: down[j] = limit - j.
   if (!(limit > kLowestN1 && limit < 400.0)) return SteppedThrust(thrustAt, limit, thrust, drag);
   const int lowest = static_cast<int>(std::ceil(limit - kLowestN1));  // the first at or below 50
   const Stepped down = FirstPassing(
       thrustAt, [limit](int j) { return limit - j; }, 0, thrust, lowest, std::nan(""), drag,
-      [drag](double t) { return t < drag; });
+      [drag](double t) { return t < drag; }, hint.down);
+  hint.down = down.step;
+  int upHint = hint.up;
   double n1 = limit - down.step;
   thrust = down.thrust;
   // A whole percent up the thrust passed the drag: the tenths meet it about
@@ -105,7 +115,9 @@ double ProbedThrust(const NetThrustAtCondition& thrustAt, double limit, double t
     const int last = ups - 1;
     const Stepped rise = FirstPassing(
         thrustAt, [&up](int k) { return up[k]; }, 0, thrust, last, perTenth, drag,
-        [drag](double t) { return t > drag; });
+        [drag](double t) { return t > drag; }, upHint);
+    upHint = -1;
+    hint.up = rise.step;
     n1 = up[rise.step];
     thrust = rise.thrust;
     if (rise.step < last || !(n1 < kHighestN1)) return thrust;
@@ -114,7 +126,9 @@ double ProbedThrust(const NetThrustAtCondition& thrustAt, double limit, double t
 
 }  // namespace
 
-double LevelThrust(const NetThrustAtCondition& thrustAt, double limit, double thrust, double drag) {
-  return thrustAt.RisesWithN1() ? ProbedThrust(thrustAt, limit, thrust, drag)
+double LevelThrust(const NetThrustAtCondition& thrustAt, double limit, double thrust, double drag,
+                   LevelThrustHint* hint) {
+  LevelThrustHint none;
+  return thrustAt.RisesWithN1() ? ProbedThrust(thrustAt, limit, thrust, drag, hint != nullptr ? *hint : none)
                                 : SteppedThrust(thrustAt, limit, thrust, drag);
 }

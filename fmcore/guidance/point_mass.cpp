@@ -88,16 +88,29 @@ double LiftFactor(const PerformanceModel& model, double mach) {
   return f > 0.0 ? f : 1.0;
 }
 
-double DragAt(const PerformanceModel& model, const Atmosphere& air, double mach, double v, double weightLb,
-              double extraCd) {
-  const double q = 0.5 * air.density * v * v;
+DragParts DragPartsAt(const PerformanceModel& model, const Atmosphere& air, double mach, double v) {
+  DragParts d;
+  d.q = 0.5 * air.density * v * v;
+  if (!(d.q > 0.0) || !(model.wingArea > 0.0)) return d;
+  d.liftFactor = LiftFactor(model, mach);
+  d.coefficient = DragCoefficient(mach, &model);
+  return d;
+}
+
+double DragOfParts(const PerformanceModel& model, const DragParts& parts, double weightLb, double extraCd) {
+  const double q = parts.q;
   if (!(q > 0.0) || !(model.wingArea > 0.0)) return 0.0;
   const double cl = weightLb / (q * model.wingArea);
   const double span = model.aspectRatio * geo::kPiTo9Places * model.oswaldEfficiency;
-  const double ratio = cl / LiftFactor(model, mach);
+  const double ratio = cl / parts.liftFactor;
   const double cdi = span > 0.0 ? ratio * ratio / span : 0.0;
-  const double cd = DragCoefficient(mach, &model) + cdi + extraCd;
+  const double cd = parts.coefficient + cdi + extraCd;
   return cd * q * model.wingArea;
+}
+
+double DragAt(const PerformanceModel& model, const Atmosphere& air, double mach, double v, double weightLb,
+              double extraCd) {
+  return DragOfParts(model, DragPartsAt(model, air, mach, v), weightLb, extraCd);
 }
 
 NetThrustAtCondition::NetThrustAtCondition(const PerformanceModel& model, double mach, double tatCelsius,

@@ -57,6 +57,17 @@ double LiftFactor(const PerformanceModel& model, double mach);
 double DragAt(const PerformanceModel& model, const Atmosphere& air, double mach, double v, double weightLb,
               double extraCd);
 
+// DragAt's terms that do not depend on the weight, for a caller that asks for
+// the drag of one speed at one altitude at several weights: DragOfParts gives
+// the very value of DragAt.
+struct DragParts {
+  double q = 0.0;  // dynamic pressure
+  double liftFactor = 1.0;
+  double coefficient = 0.0;  // the model's drag coefficient at the Mach
+};
+DragParts DragPartsAt(const PerformanceModel& model, const Atmosphere& air, double mach, double v);
+double DragOfParts(const PerformanceModel& model, const DragParts& parts, double weightLb, double extraCd);
+
 // Net thrust of all engines (lb) at an N1, less the ram drag of the inlets at v.
 double NetThrust(const PerformanceModel& model, double n1, double mach, double tatCelsius, double deltaT,
                  double thetaT, double v);

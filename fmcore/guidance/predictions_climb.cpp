@@ -8,6 +8,7 @@
 #include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
 #include "fmcore/guidance/climb_in_steps.h"
+#include "fmcore/guidance/climb_step_memo.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/route_searches.h"
 #include "fmcore/guidance/segment_predictions.h"
@@ -21,15 +22,15 @@ namespace {
 constexpr double kNoFromPoint = 200.0;
 constexpr int32_t kNoSpeedCap = 400;
 
-double ClimbDistanceTo(PredictionRun& r, double weight, double to) {
+double ClimbDistanceTo(PredictionRun& r, ClimbStepMemo& memo, double weight, double to) {
   double d = 0.0, t = 0.0, f = 0.0;
-  IntegrateClimb(r.m.perfAct, weight, r.h, to, &d, &t, &f, r.m.systems, nullptr, &r.route);
+  IntegrateClimb(r.m.perfAct, weight, r.h, to, &d, &t, &f, r.m.systems, nullptr, &r.route, &memo);
   return d;
 }
 
 // The climb from the present altitude to `to`, flown as far as asked.
-ClimbDistanceAhead ClimbAhead(PredictionRun& r, double weight, double to) {
-  return ClimbDistanceAhead(ClimbInSteps(r.m.perfAct, weight, r.h, to, r.m.systems, nullptr, &r.route));
+ClimbDistanceAhead ClimbAhead(PredictionRun& r, ClimbStepMemo& memo, double weight, double to) {
+  return ClimbDistanceAhead(ClimbInSteps(r.m.perfAct, weight, r.h, to, r.m.systems, nullptr, &r.route, &memo));
 }
 
 void WritePredictions(PredictionRun& r, RouteLeg& leg) {
@@ -86,8 +87,8 @@ void FlyLevel(PredictionRun& r, RouteLeg& leg, double distance) {
 }
 
 // Climbs to constraint c, then flies level to it and past it.
-void ClimbToConstraint(PredictionRun& r, RouteLeg* c) {
-  const double dc = ClimbDistanceTo(r, r.W(), c->altitude);
+void ClimbToConstraint(PredictionRun& r, ClimbStepMemo& memo, RouteLeg* c) {
+  const double dc = ClimbDistanceTo(r, memo, r.W(), c->altitude);
   double climbed = 0.0;
   int32_t legs = 0;
   while (r.cur != nullptr && r.cur != c && dc > climbed + r.segment && legs++ <= MAX_ROUTE_LEGS) {
@@ -128,13 +129,16 @@ void PredictClimb(PredictionRun& r) {
   // The constraint searches ask only whether each leg lies within the climb
   // to the cruise altitude: the climb is flown as far as they need, and all of
   // it only for the final climb.
-  ClimbDistanceAhead toCruise = ClimbAhead(r, p.grossWeight, p.cruiseAltitude);
+  // Every constraint's check climbs afresh from its altitude at its weight:
+  // the steps they share are worked out once.
+  ClimbStepMemo memo(r.m.systems, &r.route);
+  ClimbDistanceAhead toCruise = ClimbAhead(r, memo, p.grossWeight, p.cruiseAltitude);
   const ClimbSearchParts search{r.m.perfAct, r.m.guidance, r.m.systems, ScratchpadLineOf(r.m)};
   RouteLeg* c = FindClimbConstraint(search, r.leg1, &r.route, static_cast<float>(r.segment), static_cast<int32_t>(r.h),
                                     toCruise, 1);
   for (int32_t n = 0; c != nullptr && r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
-    ClimbToConstraint(r, c);
-    toCruise = ClimbAhead(r, r.W(), p.cruiseAltitude);
+    ClimbToConstraint(r, memo, c);
+    toCruise = ClimbAhead(r, memo, r.W(), p.cruiseAltitude);
     c = r.cur != nullptr ? FindClimbConstraint(search, r.cur, &r.route, static_cast<float>(r.segment),
                                                static_cast<int32_t>(r.h), toCruise, 0)
                          : nullptr;
@@ -157,7 +161,7 @@ void PredictClimb(PredictionRun& r) {
   r.climbPassedEveryLeg = r.cur == nullptr;
   // T/C.
   double rest = 0.0, t = 0.0, f = 0.0;
-  IntegrateClimb(r.m.perfAct, r.W(), r.h, p.cruiseAltitude, &rest, &t, &f, r.m.systems, nullptr, &r.route);
+  IntegrateClimb(r.m.perfAct, r.W(), r.h, p.cruiseAltitude, &rest, &t, &f, r.m.systems, nullptr, &r.route, &memo);
   p.tocDistance = static_cast<float>(r.covered + rest);
   p.tocTime = static_cast<float>(r.t + t);
   p.tocFuel = static_cast<float>(r.f - f);

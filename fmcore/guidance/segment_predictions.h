@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+class ClimbStepMemo;
+struct LevelThrustHint;
 struct PerfRecord;
 struct PerformanceModel;
 struct RouteLeg;
@@ -51,6 +53,10 @@ bool IdleSlowsOnGradient(double weight, double altitude, double s1, double s2, d
 // Fuel flow of all engines (thousand lb/h) holding a true airspeed in level
 // flight; at the continuous N1 limit when that thrust does not reach the drag.
 double CruiseFuelFlow(double trueAirspeed, double altitude, double weight, const PerformanceModel* model);
+// The same, the N1 search given where the last one of a walk stopped (see
+// LevelThrustHint): the very same flow.
+double CruiseFuelFlow(double trueAirspeed, double altitude, double weight, const PerformanceModel* model,
+                      LevelThrustHint* hint);
 
 // Forecast wind of a leg at an altitude: direction (degrees from, not folded
 // into 0..360) and speed; 0/0 without a leg or entries.
@@ -91,6 +97,8 @@ void IntegrateDescentDistance(const PerfRecord& speeds, double weight, double st
 void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double start, double distance, double* endAltitude,
                             double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg,
                             const RouteRecord* route);
-// Climb at climb thrust from one altitude to another in 500-ft steps.
+// Climb at climb thrust from one altitude to another in 500-ft steps (a memo
+// of the climb walk, when given, serves the steps it can).
 void IntegrateClimb(const PerfRecord& speeds, double weight, double from, double to, double* distance, double* time,
-                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route);
+                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
+                    ClimbStepMemo* memo = nullptr);

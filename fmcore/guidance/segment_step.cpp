@@ -15,6 +15,13 @@ WindLeg WindLegOf(const RouteLeg* leg) {
   return w;
 }
 
+double GroundSpeedOn(const WindLeg& leg, int32_t altitude, double trueAirspeed) {
+  if (leg.leg == nullptr) return trueAirspeed;
+  int32_t dir = 0, spd = 0;
+  WindAtAltitude(leg.leg, altitude, &dir, &spd);
+  return GroundSpeed(leg.track, trueAirspeed, dir, spd);
+}
+
 Atmosphere SegmentAtmosphere(double h, const SystemsRecord* systems) {
   return AtmosphereAt(h, PredictionIsaDeviation(systems));
 }
@@ -29,20 +36,35 @@ SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, double h, doubl
 SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, const Atmosphere& air, double h, double speed,
                                   double n1, bool climbN1, const SystemsRecord* systems, const WindLeg& leg,
                                   double weightLb, double extraCd) {
-  SegmentPoint p;
+  return SegmentPointAtWeight(model, SegmentPointPartsAt(model, air, h, speed, n1, climbN1, systems, leg), weightLb,
+                              extraCd);
+}
+
+SegmentPointParts SegmentPointPartsAt(const PerformanceModel& model, const Atmosphere& air, double h, double speed,
+                                      double n1, bool climbN1, const SystemsRecord* systems, const WindLeg& leg) {
+  SegmentPointParts p;
   const SpeedState s = SpeedStateAt(speed, h, air);
   if (!s.valid) return p;
   p.speedKt = s.tas;
-  if (leg.leg != nullptr) {
-    int32_t dir = 0, spd = 0;
-    WindAtAltitude(leg.leg, static_cast<int32_t>(h), &dir, &spd);
-    p.speedKt = std::max(GroundSpeed(leg.track, s.tas, dir, spd), kMinGroundSpeedKt);
-  }
+  if (leg.leg != nullptr) p.speedKt = std::max(GroundSpeedOn(leg, static_cast<int32_t>(h), s.tas), kMinGroundSpeedKt);
   p.v = p.speedKt * kFtPerSecPerKt;
   if (climbN1) n1 = ClimbN1Limit(h, s.tatCelsius, 0, 0, 0, 0, systems);
-  p.drag = DragAt(model, air, s.mach, p.v, weightLb, extraCd);
+  p.drag = DragPartsAt(model, air, s.mach, p.v);
   p.thrust = NetThrust(model, n1, s.mach, s.tatCelsius, s.deltaT, s.thetaT, p.v);
   p.energyShare = s.energyShare;
+  p.valid = true;
+  return p;
+}
+
+SegmentPoint SegmentPointAtWeight(const PerformanceModel& model, const SegmentPointParts& parts, double weightLb,
+                                  double extraCd) {
+  SegmentPoint p;
+  if (!parts.valid) return p;
+  p.speedKt = parts.speedKt;
+  p.v = parts.v;
+  p.drag = DragOfParts(model, parts.drag, weightLb, extraCd);
+  p.thrust = parts.thrust;
+  p.energyShare = parts.energyShare;
   p.valid = true;
   return p;
 }

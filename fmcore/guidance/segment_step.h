@@ -2,6 +2,8 @@
 // the speed flown, the ground speed with the leg's wind, drag and thrust.
 #pragma once
 
+#include <cstdint>
+
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
 
@@ -16,6 +18,9 @@ struct WindLeg {
   TrackAngles track;
 };
 WindLeg WindLegOf(const RouteLeg* leg);
+// The ground speed of a true airspeed along the leg's track in its forecast
+// wind at an altitude; the airspeed itself without a leg.
+double GroundSpeedOn(const WindLeg& leg, int32_t altitude, double trueAirspeed);
 
 struct SegmentPoint {
   bool valid = false;
@@ -31,6 +36,19 @@ struct SegmentPoint {
 SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, double h, double speed, double n1, bool climbN1,
                                   const SystemsRecord* systems, const WindLeg& leg, double weightLb,
                                   double extraCd);
+// EvaluateSegmentPoint's terms that do not depend on the weight or the extra
+// drag: SegmentPointAtWeight gives the very point EvaluateSegmentPoint does.
+struct SegmentPointParts {
+  bool valid = false;
+  double speedKt = 0.0;
+  double v = 0.0;
+  double thrust = 0.0;
+  double energyShare = 1.0;
+  DragParts drag;
+};
+SegmentPoint SegmentPointAtWeight(const PerformanceModel& model, const SegmentPointParts& parts, double weightLb,
+                                  double extraCd);
+
 // The atmosphere the segments fly in at h (the measured ISA deviation).
 Atmosphere SegmentAtmosphere(double h, const SystemsRecord* systems);
 // The same in SegmentAtmosphere(h, systems) worked out before: a speed
@@ -38,3 +56,5 @@ Atmosphere SegmentAtmosphere(double h, const SystemsRecord* systems);
 SegmentPoint EvaluateSegmentPoint(const PerformanceModel& model, const Atmosphere& air, double h, double speed,
                                   double n1, bool climbN1, const SystemsRecord* systems, const WindLeg& leg,
                                   double weightLb, double extraCd);
+SegmentPointParts SegmentPointPartsAt(const PerformanceModel& model, const Atmosphere& air, double h, double speed,
+                                      double n1, bool climbN1, const SystemsRecord* systems, const WindLeg& leg);

@@ -25,5 +25,8 @@ struct FuelFlowMemo {
   const PerformanceModel* model = nullptr;  // the run's model; null between runs
   uint32_t run = 0;                         // the run now going on; 0 = none yet
   int32_t count = 0;                        // entries of this run
+  // Where the run's last N1 search stopped (LevelThrustHint): the next one
+  // probes there first.
+  int32_t searchDown = -1, searchUp = -1;
   FuelFlowMemoEntry entries[kSlots]{};
 };

@@ -11,6 +11,7 @@
 #include "common/perf/isa_airspeeds.h"
 #include "common/perf/n1_limits.h"
 #include "common/perf/speed_conversions.h"
+#include "fmcore/guidance/level_thrust_search.h"
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/speed_schedules.h"
@@ -304,6 +305,26 @@ TEST_F(SegmentPredictions, CruiseFuelFlowIsTheSteppedSearchsFlow) {
     if (model == &model_) EXPECT_GT(rising, 0);
     else EXPECT_LT(rising, cases / 4);
   }
+}
+
+// A walk's N1 searches start where the one before stopped; wherever that was
+// (a search of another condition, none, or past either end), each finds the
+// very flow of a search without it.
+TEST_F(SegmentPredictions, CruiseFuelFlowFromAnotherSearchsStopIsTheSameFlow) {
+  const LevelThrustHint starts[] = {{-1, -1}, {0, 0}, {1, 1}, {6, 9}, {30, 15}, {400, 400}};
+  LevelThrustHint walked;  // carried on from case to case, as a walk does
+  int differing = 0, cases = 0;
+  for (double tas = 180.0; tas <= 520.0; tas += 23.7)
+    for (double altitude = 2000.0; altitude <= 43000.0; altitude += 1910.0)
+      for (double weight : {200.0, 290.0, 380.0}) {
+        const double flow = CruiseFuelFlow(tas, altitude, weight, &model_);
+        ++cases;
+        if (CruiseFuelFlow(tas, altitude, weight, &model_, &walked) != flow) ++differing;
+        for (LevelThrustHint start : starts)
+          if (CruiseFuelFlow(tas, altitude, weight, &model_, &start) != flow) ++differing;
+      }
+  EXPECT_EQ(differing, 0) << "of " << cases;
+  EXPECT_GE(walked.down, 0);  // the walk's searches probed
 }
 
 TEST_F(SegmentPredictions, IdleGradientsDescendAndFloorWithoutASpeed) {
