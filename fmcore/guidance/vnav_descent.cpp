@@ -457,7 +457,9 @@ void FlyVnavDescent(VnavTick& t) {
   } else {
     SpeedBand band = ComputeSpeedBand(t, b, extent, at, target);
     if (holdingSpeed > 0) band.upper = std::min<double>(band.upper, holdingSpeed);
-    const double gradient = holding ? 0.0 : b.gradient[at.segment];
+    // The slope of the path where the aircraft is: above the T/D the slope
+    // the path altitude is extended by, not that of the first segment.
+    const double gradient = holding ? 0.0 : PathGradientAt(b, at);
     out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
     out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
     // The path moves under the aircraft as fast as the distance to go shrinks,
@@ -467,9 +469,9 @@ void FlyVnavDescent(VnavTick& t) {
     // Below the path, never down faster than the path comes down where the
     // aircraft is (a slow-down, a level stretch, the slope above the T/D
     // after a route change moved it ahead): the deviation closes, never grows.
-    const double pathFpm = -(holding ? 0.0 : PathGradientAt(b, at)) * closure * kFtPerNm / 60.0;
+    const double pathFpm = -gradient * closure * kFtPerNm / 60.0;
     band.belowPathFpm = std::max(band.belowPathFpm, std::min(Trunc(pathFpm + kBelowPathClosureFpm), 0));
-    out.vnavVerticalSpeed = Trunc(-(gradient * closure * kFtPerNm / 60.0) + pathEaseFpm) - 2 * out.verticalDeviation;
+    out.vnavVerticalSpeed = Trunc(pathFpm + pathEaseFpm) - 2 * out.verticalDeviation;
     FlyTheBand(t, band, target);
     if (af.mcpSpeedOverride != 0) {
       out.autothrottleSubmode = AT_SUBMODE_SPD;
