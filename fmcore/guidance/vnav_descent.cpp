@@ -275,7 +275,7 @@ SpeedBand ComputeSpeedBand(const VnavTick& t, const DescentPathBuffer& b, const 
   band.targetIsMach = IsMachSpeedWord(target);
   band.targetCas = SpeedWordCas(target, delta);
   const double vmo = MaxOperatingCas(delta) - 11.0;
-  const PlannedSpeedBand planned = PlannedBandAt(t.perf, b, at, t.g.altitude, vmo, delta);
+  const PlannedSpeedBand planned = PlannedBandAt(t.perf, b, at, t.g.altitude, vmo, delta, &t.systems);
   band.lower = planned.lower;
   band.upper = planned.upper;
   // The commanded speed never goes below the flap setting's minimum (RaiseToMinimumSpeed):
