@@ -100,7 +100,7 @@ int32_t DescentTargetWord(const PerfRecord& p, const SystemsRecord& systems, con
 }
 
 PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, const PathPlace& at, double altitude,
-                               double vmo, double delta, const SystemsRecord* systems) {
+                               double vmo, double delta, const SystemsRecord* systems, double airPerGround) {
   PlannedSpeedBand band;
   double margin = kAbovePlannedKt;
   band.planned = Cas(p, SegmentTarget(p, b, at.segment, altitude, delta), altitude, delta);
@@ -110,10 +110,11 @@ PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, 
     const double f = SegmentFraction(b, at);
     band.planned = from + (to - from) * f;
     margin *= 1.0 - f;
-    // Where idle does not slow the aircraft on the segment's gradient, only
-    // drag does: the plan's speed is the limit from the start, so that VNAV
-    // asks for it while there is still the whole slowing left to fly.
-    if (!IdleSlowsOnGradient(p.grossWeight, altitude, from, to, b.gradient[at.segment], systems)) margin = 0.0;
+    // Where idle does not slow the aircraft on the segment's gradient (as the
+    // air has it), only drag does: the plan's speed is the limit from the
+    // start, so that VNAV asks for it while the whole slowing is left to fly.
+    const double airGradient = b.gradient[at.segment] * airPerGround;
+    if (!IdleSlowsOnGradient(p.grossWeight, altitude, from, to, airGradient, systems)) margin = 0.0;
   } else if (band.planned < Cas(p, DescentTargetSpeed(p, altitude), altitude, delta) - kSameSpeedKt) {
     margin = kHeldSpeedMarginKt;
   }

@@ -156,15 +156,20 @@ TEST_F(VnavDescentSpeed, PastTheFixTheHeldSpeedKeepsThePathForAKnotOrTwo) {
 // the start and DRAG REQUIRED comes while the whole slowing is left to fly.
 // With the 15 kt closing margin of an idle deceleration the aircraft, held at
 // its speed on the path, was told only in the last mile and crossed the fix
-// 6 kt over its constraint. A deceleration idle flies keeps the margin.
+// 6 kt over its constraint. A deceleration idle flies keeps the margin, and
+// so does one steep only over the ground, into a headwind: the air's gradient
+// (the ground's times ground speed over true airspeed) is what idle flies.
 TEST_F(VnavDescentSpeed, ADecelerationSteeperThanIdleAsksForDragFromItsStart) {
   struct Case {
-    double gradient;
+    double gradient, groundSpeed;
     bool overspeed;
   };
-  for (const Case& c : {Case{0.025, false}, Case{0.07, true}}) {
-    SCOPED_TRACE(c.gradient);
-    EXPECT_EQ(IdleSlowsOnGradient(m_.perfAct.grossWeight, 10500.0, 300.0, kConstraint, c.gradient, &systems_),
+  constexpr double kTas = 340.0;
+  for (const Case& c : {Case{0.025, 300.0, false}, Case{0.07, 300.0, true}, Case{0.07, kTas * 0.025 / 0.07, false}}) {
+    SCOPED_TRACE(testing::Message() << c.gradient << " at " << c.groundSpeed << " kt");
+    m_.guidance.trueAirspeed = static_cast<float>(kTas);
+    const double air = c.gradient * c.groundSpeed / kTas;
+    EXPECT_EQ(IdleSlowsOnGradient(m_.perfAct.grossWeight, 10500.0, 300.0, kConstraint, air, &systems_),
               !c.overspeed);
     // The deceleration from 300 to 250 kt ends at SLOW (10,000 ft) on the
     // case's gradient, the idle segment above it as steep as it takes.
@@ -178,7 +183,7 @@ TEST_F(VnavDescentSpeed, ADecelerationSteeperThanIdleAsksForDragFromItsStart) {
     ClearScratchpad();
     m_.guidance.speedBandTicks = 0;
     m_.guidance.dragRequiredShown = 0;
-    for (int tick = 0; tick < kTicksToOverspeed; ++tick) StepBeforeDesc(toGo, altitude, 288.0);
+    for (int tick = 0; tick < kTicksToOverspeed; ++tick) StepBeforeDesc(toGo, altitude, 288.0, c.groundSpeed);
     EXPECT_EQ(systems_.pitchSubmode, c.overspeed ? PITCH_SUBMODE_VNAV_SPD : PITCH_SUBMODE_VNAV_PTH);
     EXPECT_EQ(Scratchpad(), c.overspeed ? "DRAG REQUIRED" : "");
   }
