@@ -135,8 +135,8 @@ TEST_F(VnavDescentSpeed, UpperEdgeClosesOnTheConstraintAndHoldsPastTheFix) {
 // as steep as idle with the speedbrake holds, the aircraft gains a knot or
 // two where the wind along the track eases (a turn); VNAV keeps the path for
 // that, within the crew's 5 kt over a constraint, and slows on pitch beyond
-// it. Leaving the path at half a knot over left a generated flight 170 ft
-// high at the next fix's AT constraint.
+// it. Leaving the path at half a knot over put a generated flight more than
+// the crew's 150 ft high at the next fix's AT constraint.
 TEST_F(VnavDescentSpeed, PastTheFixTheHeldSpeedKeepsThePathForAKnotOrTwo) {
   SequenceSlow();
   struct Case {
@@ -156,7 +156,7 @@ TEST_F(VnavDescentSpeed, PastTheFixTheHeldSpeedKeepsThePathForAKnotOrTwo) {
 // the start and DRAG REQUIRED comes while the whole slowing is left to fly.
 // With the 15 kt closing margin of an idle deceleration the aircraft, held at
 // its speed on the path, was told only in the last mile and crossed the fix
-// 6 kt over its constraint. A deceleration idle flies keeps the margin, and
+// nearly 6 kt over its constraint. A deceleration idle flies keeps the margin, and
 // so does one steep only over the ground, into a headwind: the air's gradient
 // (the ground's times ground speed over true airspeed) is what idle flies.
 TEST_F(VnavDescentSpeed, ADecelerationSteeperThanIdleAsksForDragFromItsStart) {
