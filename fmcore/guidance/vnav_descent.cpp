@@ -275,7 +275,9 @@ SpeedBand ComputeSpeedBand(const VnavTick& t, const DescentPathBuffer& b, const 
   band.targetIsMach = IsMachSpeedWord(target);
   band.targetCas = SpeedWordCas(target, delta);
   const double vmo = MaxOperatingCas(delta) - 11.0;
-  const PlannedSpeedBand planned = PlannedBandAt(t.perf, b, at, t.g.altitude, vmo, delta);
+  const double airPerGround =
+      t.g.trueAirspeed > 0.0f && t.g.groundSpeed > 0.0 ? t.g.groundSpeed / t.g.trueAirspeed : 1.0;
+  const PlannedSpeedBand planned = PlannedBandAt(t.perf, b, at, t.g.altitude, vmo, delta, &t.systems, airPerGround);
   band.lower = planned.lower;
   band.upper = planned.upper;
   // The commanded speed never goes below the flap setting's minimum (RaiseToMinimumSpeed):
