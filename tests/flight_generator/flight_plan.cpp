@@ -7,6 +7,7 @@
 
 #include "common/perf/ref_speeds.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
+#include "host/sim/aircraft/wind_layers.h"
 #include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
@@ -312,14 +313,15 @@ int MaxAltitudeFt(double grossWeightLb) {
 }
 
 WindLayer WindAt(const FlightPlan& plan, int altitudeFt) {
-  const std::vector<WindLayer>& w = plan.winds;
-  if (altitudeFt <= w.front().altitudeFt) return w.front();
-  for (size_t i = 1; i < w.size(); ++i) {
-    if (altitudeFt > w[i].altitudeFt) continue;
-    const double f = static_cast<double>(altitudeFt - w[i - 1].altitudeFt) / (w[i].altitudeFt - w[i - 1].altitudeFt);
-    return {altitudeFt, w[i - 1].fromDeg, static_cast<int>(std::lround(w[i - 1].speedKt + f * (w[i].speedKt - w[i - 1].speedKt)))};
-  }
-  return w.back();
+  // As the simulated aircraft blows it: linear between layers in its east and
+  // north components, so a wind that turns with the height is weaker between
+  // its layers than either.
+  sim::aircraft::WindLayers layers;
+  for (const WindLayer& l : plan.winds) layers.Set({double(l.altitudeFt), double(l.fromDeg), double(l.speedKt)});
+  const sim::aircraft::WindVector v = layers.At(altitudeFt);
+  const double fromDeg = std::atan2(-v.eastKt, -v.northKt) * 180.0 / std::numbers::pi;
+  return {altitudeFt, static_cast<int>(std::lround(fromDeg + 360.0)) % 360,
+          static_cast<int>(std::lround(std::hypot(v.eastKt, v.northKt)))};
 }
 
 FlightPlan ComposeFlight(uint64_t seed) {
