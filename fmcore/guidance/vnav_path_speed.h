@@ -36,12 +36,13 @@ struct PlannedSpeedBand {
 // flies the descent schedule. A deceleration closes the upper margin toward
 // its end, and has none where idle does not slow the aircraft on its gradient
 // (`systems` gives the performance model; `airPerGround`, ground speed over
-// true airspeed, turns the path's gradient over the ground into the air's). Where the path is held below the
-// schedule (past a speed constraint) the upper edge is a few knots over that
-// speed, within the crew's tolerance; below a speed restriction's altitude it
-// is the restriction's speed. The band is the path's at the place, whatever
-// speed is commanded. altitude: the aircraft's (ft); vmo: the upper limit of
-// the airframe; delta: the present pressure ratio.
+// true airspeed, turns the path's gradient over the ground into the air's).
+// Where the path is held below the schedule (past a speed constraint) the
+// upper edge is a few knots over that speed, within the crew's tolerance;
+// below a speed restriction's altitude it is the restriction's speed. The band
+// is the path's at the place, whatever speed is commanded. altitude: the
+// aircraft's (ft); vmo: the upper limit of the airframe; delta: the present
+// pressure ratio.
 PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, const PathPlace& at, double altitude,
                                double vmo, double delta, const SystemsRecord* systems, double airPerGround);
 
