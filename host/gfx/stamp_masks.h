@@ -58,14 +58,16 @@ class StampMasks {
   // (the figure is then painted in place).
   // make is called in place (a template, not a std::function: a look-up makes
   // no heap allocation of its own).
+  // mayMake: whether a stamp may be made for a key not kept (one not made
+  // takes nothing from the frame's allowance).
   template <typename Make>
-  const Stamp* Find(const std::string& key, const Make& make) {
+  const Stamp* Find(const std::string& key, const Make& make, bool mayMake = true) {
     const uint64_t hash = KeyHash(key);
     if (const Stamp* kept = Kept(key, hash)) {
       allowance_ += makesPerCopy_;
       return kept;
     }
-    if (allowance_ < 1) return nullptr;
+    if (!mayMake || allowance_ < 1) return nullptr;
     allowance_ -= 1;
     std::optional<Stamp> stamp = make();
     if (!stamp) return nullptr;
@@ -82,6 +84,9 @@ class StampMasks {
   // against kMostKeptBytes.
   size_t Bytes() const { return bytes_ + TableBytes(entries_.capacity(), slots_.capacity()); }
 
+  // A key's hash, as the table places it.
+  static uint64_t KeyHash(const std::string& key);
+
  private:
   // The stamps are kept in a flat table: a moving map looks up about a
   // thousand keys a frame and misses on most, and a node-based map's hashing,
@@ -97,7 +102,6 @@ class StampMasks {
     uint32_t hash = 0;   // the key's hash, low half
     uint32_t entry = 0;  // the entry's place in entries_ plus one; 0: free
   };
-  static uint64_t KeyHash(const std::string& key);
   // The keys' and masks' heap (an entry's own room is the table's).
   static size_t EntryBytes(const std::string& key, const Stamp& stamp);
   // The heap of a table with room for this many entries and slots.
