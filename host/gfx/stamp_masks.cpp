@@ -389,15 +389,19 @@ __attribute__((target("avx2"))) __m256i OverLanes8(__m256i src, __m256i cover, _
   return _mm256_adds_epu16(rest, s);
 }
 
+// Which coverage byte each 16-bit lane takes (its high byte none, -128), for
+// the pixels unpacking puts low (0 1 | 4 5) and high (2 3 | 6 7): the eight
+// coverage bytes are in both halves, and one byte shuffle spreads them, where
+// unpacking them took a good part of the painting.
+#define GFX_COVER_LANES(a, b) a, -128, a, -128, a, -128, a, -128, b, -128, b, -128, b, -128, b, -128
 struct EightAvx2 {
   __m256i src16;
   __attribute__((target("avx2"))) void operator()(uint32_t* d, const unsigned char* cover) const {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i bytes = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover)), zero);
-    const __m128i first = _mm_unpacklo_epi16(bytes, bytes), second = _mm_unpackhi_epi16(bytes, bytes);
-    // Unpacking works within each 128-bit half: pixels 0 1 | 4 5 come out low, 2 3 | 6 7 high.
-    const __m256i lowCover = _mm256_set_m128i(_mm_unpacklo_epi32(second, second), _mm_unpacklo_epi32(first, first));
-    const __m256i highCover = _mm256_set_m128i(_mm_unpackhi_epi32(second, second), _mm_unpackhi_epi32(first, first));
+    long long eight = 0;
+    std::memcpy(&eight, cover, 8);
+    const __m256i bytes = _mm256_set1_epi64x(eight);
+    const __m256i lowCover = _mm256_shuffle_epi8(bytes, _mm256_setr_epi8(GFX_COVER_LANES(0, 1), GFX_COVER_LANES(4, 5)));
+    const __m256i highCover = _mm256_shuffle_epi8(bytes, _mm256_setr_epi8(GFX_COVER_LANES(2, 3), GFX_COVER_LANES(6, 7)));
     const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
     const __m256i zero8 = _mm256_setzero_si256();
     const __m256i low = OverLanes8(src16, lowCover, _mm256_unpacklo_epi8(pixels, zero8));
@@ -405,6 +409,7 @@ struct EightAvx2 {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(low, high));
   }
 };
+#undef GFX_COVER_LANES
 
 __attribute__((target("avx2"), flatten)) void PaintRowsAvx2(const MaskRows& r, uint32_t src) {
   WalkRows(r, src, EightAvx2{_mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(src)), _mm256_setzero_si256())});
