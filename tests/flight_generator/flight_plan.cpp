@@ -142,6 +142,29 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
   return t;
 }
 
+// Events are flown by stage: the cruise's own events, DES NOW, the hold at a
+// fix ahead, then the descent's; events of one stage in the order drawn.
+int FlownStage(EventKind k) {
+  switch (k) {
+    case EventKind::kDescentNow: return 1;
+    case EventKind::kHoldAtFix: return 2;
+    case EventKind::kDirectDescent:
+    case EventKind::kHoldPposDescent: return 3;
+    default: return 0;
+  }
+}
+
+// An event the crew flies on a fix of the route ahead, found on LEGS.
+bool ActsOnFixAhead(EventKind k) {
+  return k == EventKind::kHoldAtFix || k == EventKind::kLegsSpeedCruise || k == EventKind::kDirectDescent;
+}
+
+// A direct-to in the cruise takes the fixes before its own out of the route: a
+// crew flying after it has none of them left to act on.
+bool ActsOnFixTakenAway(const CrewEvent& direct, const CrewEvent& after) {
+  return direct.kind == EventKind::kDirectCruise && ActsOnFixAhead(after.kind) && after.leg < direct.leg;
+}
+
 // Up to two events, each of its own kind, in the order flown.
 std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
   const SampleRoute& r = *p.route;
@@ -238,21 +261,18 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
         e.value = rnd.Range(26, 30) * 10;
         break;
     }
+    // The new event is flown after those drawn before it unless a later stage
+    // puts them behind it.
+    bool takenAway = false;
+    for (const CrewEvent& before : events) {
+      const bool flownAfter = FlownStage(e.kind) >= FlownStage(before.kind);
+      takenAway = takenAway || (flownAfter ? ActsOnFixTakenAway(before, e) : ActsOnFixTakenAway(e, before));
+    }
+    if (takenAway) continue;
     events.push_back(e);
   }
-  // In the order flown: the cruise's own events, DES NOW, the hold at a fix
-  // ahead, then the descent's.
-  auto stage = [](EventKind k) {
-    switch (k) {
-      case EventKind::kDescentNow: return 1;
-      case EventKind::kHoldAtFix: return 2;
-      case EventKind::kDirectDescent:
-      case EventKind::kHoldPposDescent: return 3;
-      default: return 0;
-    }
-  };
   std::stable_sort(events.begin(), events.end(),
-                   [&](const CrewEvent& a, const CrewEvent& b) { return stage(a.kind) < stage(b.kind); });
+                   [](const CrewEvent& a, const CrewEvent& b) { return FlownStage(a.kind) < FlownStage(b.kind); });
   return events;
 }
 
