@@ -23,6 +23,7 @@
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_constraint_ahead.h"
 #include "fmcore/guidance/vnav_hold.h"
 #include "fmcore/guidance/vnav_path_offset.h"
 #include "fmcore/guidance/vnav_path_speed.h"
@@ -51,6 +52,8 @@ constexpr double kOverrideMinDestinationNm = 25.0;
 // Flown at its minimum speed the aircraft is held within the crew's 5 kt of it.
 constexpr double kMinimumSpeedToleranceKt = 5.0;
 constexpr float kSmoothingDecayNm = 0.05f;
+// The band's lower edge below a fix's speed slowed for, as below the path's.
+constexpr double kBelowFixSpeedKt = 10.0;
 
 int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
@@ -420,6 +423,14 @@ void FlyVnavDescent(VnavTick& t) {
   const int32_t holdingSpeed = HoldingSpeedLimit(t);
   int32_t target = DescentTargetWord(p, t.systems, b, extent, k, altitude);
   target = LimitToHoldingSpeed(t, target, holdingSpeed);
+  // A speed at a fix is a limit where the aircraft passes it, in the descent
+  // as in the climb and the cruise: a fix the path reckons passed before its
+  // top (where it meets the cruise, or ahead of a descent begun early) is
+  // slowed for all the same, and the one turned at is held until abeam. In
+  // the approach area the path's own slowing to the approach speed stands.
+  const int32_t pathTarget = target;
+  if (!InApproachArea(t.leg1, p)) target = SlowForSpeedConstraintsAhead(t, target);
+  const bool slowingForAFix = target != pathTarget;
 
   StepDownPast(t, *l);
   const bool holding = t.leg1.isHold != 0;
@@ -459,6 +470,9 @@ void FlyVnavDescent(VnavTick& t) {
   } else {
     SpeedBand band = ComputeSpeedBand(t, b, extent, at, target);
     if (holdingSpeed > 0) band.upper = std::min<double>(band.upper, holdingSpeed);
+    // Slowing for a fix, the band's lower edge never asks for thrust back up
+    // toward the path's speed.
+    if (slowingForAFix) band.lower = std::min(band.lower, SpeedWordCas(target, band.delta) - kBelowFixSpeedKt);
     // The slope of the path where the aircraft is: above the T/D the slope
     // the path altitude is extended by, not that of the first segment.
     const double gradient = holding ? 0.0 : PathGradientAt(b, at);

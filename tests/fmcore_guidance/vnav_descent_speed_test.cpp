@@ -249,4 +249,36 @@ TEST_F(VnavDescentSpeed, BelowThePathTheSpeedIsTakenAtTheAircraftsAltitude) {
   }
 }
 
+// A path that reckons SLOW passed before its top (built from a T/D just after
+// it) flies the schedule's 300 kt past it. In the descent SLOW's 250 kt is
+// still a limit where the aircraft passes it, as in the cruise: slowed for
+// from where the level slow-down would begin, and held at the fix turned at
+// until abeam. The band's lower edge no longer asks for thrust back up to the
+// path's 300 kt (at 255 kt the autothrottle held 300 and SLOW was crossed at
+// 268 kt by a generated flight).
+TEST_F(VnavDescentSpeed, AFixThePathReckonsBeforeItsTopIsStillSlowedFor) {
+  for (int i = 0; i < 4; ++i) path_.speed[i] = 300.0;  // no slowing planned
+  struct Case {
+    double toGo;  // nm before DESC
+    bool passed;  // SLOW sequenced (turned at), the aircraft not yet abeam
+    int32_t commanded;
+  };
+  const Case cases[] = {
+      {kToSlow + 18.0, false, 300},  // far before SLOW: the path's speed
+      {kToSlow + 1.0, false, kConstraint},
+      {kToSlow + 0.3, true, kConstraint},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.toGo << " nm before DESC, SLOW passed " << c.passed);
+    if (c.passed) {
+      m_.guidance.passedLeg = LegNamed("SLOW");
+      RemoveLeg(Route(), 1);
+    }
+    m_.guidance.track = 0.0f;
+    StepBeforeDesc(c.toGo, PathAltitudeAt(c.toGo), 255.0);
+    EXPECT_EQ(systems_.commandedSpeed, c.commanded);
+    if (c.commanded == kConstraint) EXPECT_NE(systems_.autothrottleSubmode, AT_SUBMODE_SPD) << "no thrust to speed up";
+  }
+}
+
 }  // namespace
