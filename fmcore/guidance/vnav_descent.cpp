@@ -52,8 +52,6 @@ constexpr double kOverrideMinDestinationNm = 25.0;
 // Flown at its minimum speed the aircraft is held within the crew's 5 kt of it.
 constexpr double kMinimumSpeedToleranceKt = 5.0;
 constexpr float kSmoothingDecayNm = 0.05f;
-// The band's lower edge below a fix's speed slowed for, as below the path's.
-constexpr double kBelowFixSpeedKt = 10.0;
 
 int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
@@ -472,7 +470,7 @@ void FlyVnavDescent(VnavTick& t) {
     if (holdingSpeed > 0) band.upper = std::min<double>(band.upper, holdingSpeed);
     // Slowing for a fix, the band's lower edge never asks for thrust back up
     // toward the path's speed.
-    if (slowingForAFix) band.lower = std::min(band.lower, SpeedWordCas(target, band.delta) - kBelowFixSpeedKt);
+    if (slowingForAFix) band.lower = std::min(band.lower, SpeedWordCas(target, band.delta) - kBelowPlannedKt);
     // The slope of the path where the aircraft is: above the T/D the slope
     // the path altitude is extended by, not that of the first segment.
     const double gradient = holding ? 0.0 : PathGradientAt(b, at);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kBelowPlannedKt = 10.0;
 constexpr double kAbovePlannedKt = 15.0;
 // Speeds closer than this are one speed (a Mach read as its CAS, rounding).
 constexpr double kSameSpeedKt = 1.0;

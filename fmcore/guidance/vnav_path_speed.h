@@ -28,6 +28,10 @@ int32_t DescentTargetWord(const PerfRecord& p, const SystemsRecord& systems, con
                           const DescentPathExtent& e, int32_t k, double altitudeFt);
 
 // The speed band at a place on the path, CAS in knots.
+// The band's lower edge lies this far below the speed the path plans (or a
+// fix's speed being slowed for).
+inline constexpr double kBelowPlannedKt = 10.0;
+
 struct PlannedSpeedBand {
   double planned = 0.0;  // the path's speed at the place
   double lower = 0.0, upper = 0.0;
