@@ -246,7 +246,15 @@ TEST_F(FlownHoldCaseTest, HoldAtTheEndOfTheRouteEndsTheRoute) {
   h.FlySeconds(15.0);
   ArmExitAndExecute();
   ASSERT_TRUE(h.FlyUntil([&] { return Path().state == HOLD_STATE_EXIT; }, 2.0));
-  EXPECT_EQ(Path().phase, 4);  // the turn back to the fix begins at once
+  // The lap's outbound turn, in the 40 kt blowing along the inbound course,
+  // ended past the fix's abeam: the outbound leg runs on until the turn back
+  // rolls out with the fix ahead, then the turn back begins.
+  ASSERT_EQ(Path().phase, 3);
+  ASSERT_TRUE(h.FlyUntil([&] { return Path().phase == 4; }, 60.0));
+  const auto& a = h.Aircraft().State().position;
+  const double outboundTrue = std::fmod(hold.holdInboundCourse + 180.0 + h.State().magneticVariation, 360.0);
+  const double fixBearing = OracleCourseDeg(a.latitudeDeg, a.longitudeDeg, hold.lat, hold.lon);
+  EXPECT_GT(std::fabs(std::remainder(fixBearing - outboundTrue, 360.0)), 90.0);  // the fix no longer ahead
   ASSERT_TRUE(h.FlyUntil([&] { return h.FlownRoute() == nullptr; }, 8 * 60.0));
   EXPECT_LT(FromAircraftNm(hold.lat, hold.lon), 0.5);
   EXPECT_EQ(h.State().activeRouteState, 0);
