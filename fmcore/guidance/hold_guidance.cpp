@@ -250,6 +250,16 @@ class HoldStep {
     p_.phase = 4;
   }
 
+  // The entry path's last leg, P2 to the fix, ends at the fix or, passed wide,
+  // abeam it: turning back to a fix left behind would circle it.
+  bool EntryEndPassed() const {
+    float length = 0.0f, courseRad = 0.0f;
+    DistanceAndCourse(p_.pointLat[kHoldP2], p_.pointLon[kHoldP2], p_.pointLat[kHoldP3], p_.pointLon[kHoldP3], length,
+                      courseRad);
+    const double course = geo::RadiansToDegrees(courseRad, geo::kPiTo11Places);
+    return PlaceFromLine(p_.pointLat[kHoldP3], p_.pointLon[kHoldP3], course, g_.lat, g_.lon).toAbeamNm <= 0.0;
+  }
+
   // The entry path's phases; true when it ends at the fix with EXIT HOLD
   // armed: the aircraft is back at the fix on the inbound course and the hold
   // is left there.
@@ -266,7 +276,7 @@ class HoldStep {
         if (Apart(g_.track, hold_.holdInboundCourse) <= kTrackCapturedDeg) p_.phase = 4;
         break;
       case 4:
-        if (DistanceTo(kHoldP3) <= kPointReachedNm) {
+        if (DistanceTo(kHoldP3) <= kPointReachedNm || EntryEndPassed()) {
           if (hold_.holdExitArmed != 0) return true;
           p_.phase = 2;
           Racetrack();

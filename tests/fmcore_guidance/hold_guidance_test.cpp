@@ -221,6 +221,50 @@ TEST_F(HoldGuidance, TeardropEntryPathAndItsTurnFlownToTheFix) {
   EXPECT_NEAR(DistanceFromFix(1), 2.1 * r, 0.01);
 }
 
+// The entry path's last leg ends at the fix, or abeam it when passed wide;
+// with EXIT HOLD armed during the entry the hold is left there, the aircraft
+// back at the fix on the inbound course, without a lap.
+struct EntryEndCase {
+  const char* what;
+  bool exitArmed;
+  double besideNm, pastNm;  // the entry's last tick: beside the fix, past its abeam
+  bool left, pattern;
+};
+void PrintTo(const EntryEndCase& c, std::ostream* os) { *os << c.what; }
+
+class HoldEntryEnd : public HoldGuidance, public ::testing::WithParamInterface<EntryEndCase> {};
+
+TEST_P(HoldEntryEnd, AtTheFixOrAbeamItAndWithExitArmedTheHoldIsLeftThere) {
+  const EntryEndCase& c = GetParam();
+  RouteWithHold(210, 0);  // right turns, outbound 030: a teardrop from the south
+  ArriveAtHold();
+  ASSERT_EQ(Path().state, HOLD_STATE_ENTRY);
+  TickFromPoint(1, 0.3, 170.0, 350.0);
+  TickFromPoint(2, 0.5, 0.0, 220.0);
+  ASSERT_EQ(Path().phase, 4);
+  Leg1()->holdExitArmed = c.exitArmed ? 1 : 0;
+  const double lastLeg = CourseDeg(Path().pointLat[2], Path().pointLon[2], fixLat_, fixLon_);
+  double lat = 0.0, lon = 0.0;
+  ProjectGreatCircle(fixLat_, fixLon_, c.besideNm, Wrap(lastLeg + 90.0), lat, lon);
+  ProjectGreatCircle(lat, lon, std::fabs(c.pastNm), c.pastNm > 0.0 ? lastLeg : Wrap(lastLeg + 180.0), lat, lon);
+  TickAtPoint(lat, lon, lastLeg);
+  ASSERT_NE(Leg1(), nullptr);
+  EXPECT_EQ(std::string(Leg1()->name) == "NEXT", c.left) << Leg1()->name;
+  if (!c.left) {
+    EXPECT_EQ(Path().state, c.pattern ? HOLD_STATE_PATTERN : HOLD_STATE_ENTRY);
+    EXPECT_EQ(Path().phase, c.pattern ? 2 : 4);
+  }
+}
+
+const EntryEndCase kEntryEnds[] = {
+    {"ExitArmedAtTheFix", true, 0.3, -0.1, true, false},
+    {"ExitArmedPassedWide", true, 1.2, 0.05, true, false},
+    {"ExitArmedStillShortOfTheFix", true, 1.2, -0.3, false, false},
+    {"NoExitPassedWideTheRacetrackBegins", false, 1.2, 0.05, false, true},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, HoldEntryEnd, ::testing::ValuesIn(kEntryEnds),
+                         [](const ::testing::TestParamInfo<EntryEndCase>& info) { return std::string(info.param.what); });
+
 TEST_F(HoldGuidance, DirectEntryFirstTurnSteersToTheQuarterPointThenLapsFollow) {
   HoldIsLegOne(360, 0);
   TickFromFix(0.0, 0.0, 0.0);  // no entry set up: a direct entry at the fix
