@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,8 @@
 #include "common/systems/systems_record.h"
 #include "flight_fixture.h"
 #include "flight_geometry.h"
-#include "fmcore/cdu/entry_results.h"
 #include "fmcore/nav/leg_list.h"
-#include "fmcore/route/holds/hold_entries.h"
-#include "fmcore/state/cdu_page_ids.h"
+#include "hold_flight.h"
 
 namespace flight {
 namespace {
@@ -38,12 +35,7 @@ class FlownHoldCaseTest : public ::testing::Test {
     if (withNext) {
       ASSERT_NE(routes.AppendWaypointAlong("HNEXT", s.lat, s.lon, trackTrue, 15.0), nullptr);
     }
-    ASSERT_TRUE(routes.HoldAt(1));
-    const double trackMagnetic = trackTrue - h.State().magneticVariation;
-    const int inbound = static_cast<int>(std::lround(std::fmod(trackMagnetic + outboundFromTrack + 180.0 + 720.0, 360.0)));
-    char text[8];
-    std::snprintf(text, sizeof text, "%03d/%s", inbound, turn);
-    ASSERT_TRUE(routes.EnterHoldInbound(text)) << h.Scratchpad();
+    ASSERT_TRUE(EnterHoldFromTrack(h, routes, trackTrue, outboundFromTrack, turn)) << h.Scratchpad();
     ASSERT_TRUE(routes.ActivateAndExecute());
   }
   RouteLeg& Hold() { return *FindLeg(h.FlownRoute()->legs, 1); }
@@ -55,11 +47,7 @@ class FlownHoldCaseTest : public ::testing::Test {
   bool FlyToPhase(int32_t state, int32_t phase, double maxSeconds) {
     return h.FlyUntil([&] { return Path().state == state && Path().phase == phase; }, maxSeconds);
   }
-  void ArmExitAndExecute() {
-    h.Fmc().PageId = PAGE_HOLD;
-    ApplyEntryResult(h.Fmc(), ArmHoldExit(h.Fmc()));
-    ASSERT_TRUE(routes.Execute()) << h.Scratchpad();
-  }
+  void ArmExitAndExecute() { ASSERT_TRUE(ArmHoldExitAndExecute(h, routes)) << h.Scratchpad(); }
 
   FlightHarness h;
   HarnessRoutes routes{h.Fmc()};

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "common/fmc/hold_path_record.h"
@@ -15,9 +14,9 @@
 #include "flight_geometry.h"
 #include "fmcore/cdu/entry_results.h"
 #include "fmcore/nav/leg_list.h"
-#include "fmcore/route/holds/hold_entries.h"
 #include "fmcore/route/route_key_actions.h"
 #include "fmcore/state/cdu_page_ids.h"
+#include "hold_flight.h"
 
 namespace flight {
 namespace {
@@ -88,13 +87,7 @@ class FlownHoldExitTest : public ::testing::TestWithParam<ExitCase> {
     } else {
       ASSERT_NE(routes.AppendWaypointAlong("HFIX", s.lat, s.lon, s.trueHeadingDeg, 12.0), nullptr);
       ASSERT_NE(routes.AppendWaypointAlong("HNEXT", s.lat, s.lon, s.trueHeadingDeg, 15.0), nullptr);
-      ASSERT_TRUE(routes.HoldAt(1));
-      const double trackMagnetic = s.trueHeadingDeg - h.State().magneticVariation;
-      const int inbound =
-          static_cast<int>(std::lround(std::fmod(trackMagnetic + Outbound(c.made) + 180.0 + 720.0, 360.0)));
-      char text[8];
-      std::snprintf(text, sizeof text, "%03d/%s", inbound, c.turn);
-      ASSERT_TRUE(routes.EnterHoldInbound(text)) << h.Scratchpad();
+      ASSERT_TRUE(EnterHoldFromTrack(h, routes, s.trueHeadingDeg, Outbound(c.made), c.turn)) << h.Scratchpad();
       ASSERT_TRUE(routes.ActivateAndExecute());
       h.ArmLnav();
       ASSERT_TRUE(h.FlyUntil([&] { return Leg1IsHold(); }, 5 * 60.0));
@@ -109,12 +102,6 @@ class FlownHoldExitTest : public ::testing::TestWithParam<ExitCase> {
   }
   const HoldPathRecord& Path() { return h.Fmc().holdPath; }
   bool At(int32_t state, int32_t phase) { return Path().state == state && Path().phase == phase; }
-
-  void ArmExitAndExecute() {
-    h.Fmc().PageId = PAGE_HOLD;
-    ApplyEntryResult(h.Fmc(), ArmHoldExit(h.Fmc()));
-    ASSERT_TRUE(routes.Execute()) << h.Scratchpad();
-  }
 
   FlightHarness h;
   HarnessRoutes routes{h.Fmc()};
@@ -133,8 +120,7 @@ TEST_P(FlownHoldExitTest, BackToTheFixOnTheInboundCourseAndLeftThere) {
   }
   h.FlySeconds(c.armAfterS);
   ASSERT_TRUE(At(c.armState, c.armPhase)) << "armed in state " << Path().state << " phase " << Path().phase;
-  ArmExitAndExecute();
-  if (HasFatalFailure()) return;
+  ASSERT_TRUE(ArmHoldExitAndExecute(h, routes)) << h.Scratchpad();
 
   const auto& aircraft = h.Aircraft().State();
   double heading = aircraft.trueHeadingDeg, turned = 0.0, leftAtNm = 99.0, trackAtFix = 0.0;
