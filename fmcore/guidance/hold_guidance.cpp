@@ -1,5 +1,6 @@
 #include "fmcore/guidance/hold_guidance.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/fmc/fmc_state_record.h"
@@ -17,6 +18,7 @@
 #include "fmcore/guidance/lnav_parts.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
+#include "fmcore/route/leg_editing/wind_components.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/state/guidance_state.h"
 #include "fmcore/state/scratchpad_messages.h"
@@ -28,7 +30,6 @@ constexpr double kTrackCapturedDeg = 13.5;   // a turn ends with the track this 
 constexpr double kLapStartNm = 0.25;         // a new lap starts this close to the fix
 constexpr double kPointReachedNm = 0.4;      // entry points, and the fix when the hold is left
 constexpr double kOutboundEndNm = 0.25;
-constexpr double kFixPassedWithinNm = 1.5;   // leaving: the fix passed wide, the distance growing again
 constexpr int32_t kHoldWordMax = 32767;
 
 // The hold leg's guidance word (the low half of the word at +300): 1 after a
@@ -93,11 +94,8 @@ class HoldStep {
     if (g_.groundSpeed > 0.0)
       hold_.predictedTime = static_cast<float>(HoursToHoldFix(p_, g_.groundSpeed) + TimeOfDay());
     if (p_.state == HOLD_STATE_PATTERN && hold_.holdExitArmed != 0) ArmExit();
-    if (p_.state == HOLD_STATE_ENTRY) {
-      FlyEntryPath();
-    } else if (FlyRacetrack()) {
-      return Leave(route);
-    }
+    const bool backAtTheFix = p_.state == HOLD_STATE_ENTRY ? FlyEntryPath() : FlyRacetrack();
+    if (backAtTheFix) return Leave(route);
     Steer(out);
     return HoldOutcome::kFlying;
   }
@@ -108,6 +106,9 @@ class HoldStep {
   Point Present() const { return {g_.lat, g_.lon}; }
   double DistanceTo(int i) const { return GreatCircleDistance(p_.pointLat[i], p_.pointLon[i], g_.lat, g_.lon); }
   int32_t TurnDirection() const { return HoldTurnsLeft(hold_) ? kHoldPathTurnLeft : kHoldPathTurnRight; }
+
+  // v^2 / g in nm: the radius of a turn is this over the bank's tangent.
+  static double RadiusPerTangent(double tas) { return TurnRadiusNm(tas, std::atan(1.0)); }
 
   // The turn radius at the pattern's 25 degrees of bank.
   double Radius25() const {
@@ -182,16 +183,90 @@ class HoldStep {
       p_.pointLat[kHoldP3] = p_.pointLat[kHoldP0];
       p_.pointLon[kHoldP3] = p_.pointLon[kHoldP0];
       p_.legLength = 0.0f;
-    } else if (p_.phase == 3) {
+    } else if (p_.phase == 3 && Place().toAbeamNm >= 0.0) {
+      // On the outbound leg with the fix not yet behind: the turn back
+      // begins at once. Past it (a wide outbound turn), the leg runs on.
       LayOutHoldExit(p_, g_.lat, g_.lon);
-      p_.phase = 4;
+      BeginTurnBack();
     }
   }
 
-  void FlyEntryPath() {
+  double InboundTrue() const { return TrueCourse(hold_.holdInboundCourse); }
+  // Where the aircraft is from the inbound line, abeam the fix.
+  LinePlace Place() const {
+    return PlaceFromLine(p_.pointLat[kHoldP0], p_.pointLon[kHoldP0], InboundTrue(), g_.lat, g_.lon);
+  }
+  // The wind along the inbound course (headwind positive) and across it (from
+  // the right positive), kt.
+  struct Components {
+    int head = 0, cross = 0;
+  };
+  Components InboundWind() const {
+    Components w;
+    WindComponents(w.head, w.cross, static_cast<float>(hold_.holdInboundCourse), static_cast<float>(g_.windSpeed),
+                   static_cast<float>(g_.windDirection));
+    return w;
+  }
+
+  // The turn back from the outbound side onto the inbound course, at the bank
+  // that carries the aircraft across the distance it lies beside the inbound
+  // line in a half circle, the wind's drift over the turn included: the air
+  // path of a half turn at radius r moves it 2r across, the wind blowing
+  // toward the line another (crosswind x time) = crosswind x pi r / TAS. No
+  // more than the pattern's bank; from the wrong side of the line the pattern's
+  // bank, and the inbound leg brings it back.
+  struct TurnBack {
+    float bankDeg = kEntryBankDeg;
+    double hours = 0.0;  // time the half turn takes
+  };
+  TurnBack PlanTurnBack() const {
+    TurnBack turn;
+    const double tas = g_.trueAirspeed;
+    if (!(tas > 0.0)) return turn;
+    const LinePlace place = Place();
+    const bool holdingSide = HoldTurnsLeft(hold_) ? place.besideNm < 0.0 : place.besideNm > 0.0;
+    // A wind from the right pushes left: toward the line from a right-hand hold's side.
+    const int cross = InboundWind().cross;
+    const double crossToward = HoldTurnsLeft(hold_) ? -cross : cross;
+    const double radius25 = Radius25();
+    double radius = std::fabs(place.besideNm) / (2.0 + geo::kPiTo11Places * crossToward / tas);
+    if (!holdingSide || !(radius > radius25)) radius = radius25;
+    else turn.bankDeg = static_cast<float>(
+             geo::RadiansToDegrees(std::atan(RadiusPerTangent(tas) / radius), geo::kPiTo11Places));
+    turn.hours = geo::kPiTo11Places * radius / tas;
+    return turn;
+  }
+
+  // Leaving from the outbound side, the turn back begins once it rolls out
+  // with the fix still ahead on the inbound course: the tailwind along the
+  // inbound course carries the aircraft toward the fix while it turns.
+  bool RoomToTurnBack() const {
+    const double tailwind = std::max(-InboundWind().head, 0);
+    return Place().toAbeamNm >= tailwind * PlanTurnBack().hours;
+  }
+
+  void BeginTurnBack() {
+    g_.holdBank = PlanTurnBack().bankDeg;
+    p_.phase = 4;
+  }
+
+  // The entry path's last leg, P2 to the fix, ends at the fix or, passed wide,
+  // abeam it: turning back to a fix left behind would circle it.
+  bool EntryEndPassed() const {
+    float length = 0.0f, courseRad = 0.0f;
+    DistanceAndCourse(p_.pointLat[kHoldP2], p_.pointLon[kHoldP2], p_.pointLat[kHoldP3], p_.pointLon[kHoldP3], length,
+                      courseRad);
+    const double course = geo::RadiansToDegrees(courseRad, geo::kPiTo11Places);
+    return PlaceFromLine(p_.pointLat[kHoldP3], p_.pointLon[kHoldP3], course, g_.lat, g_.lon).toAbeamNm <= 0.0;
+  }
+
+  // The entry path's phases; true when it ends at the fix with EXIT HOLD
+  // armed: the aircraft is back at the fix on the inbound course and the hold
+  // is left there.
+  bool FlyEntryPath() {
     if (!Lnav()) {
       p_.state = HOLD_STATE_PATTERN;
-      return;
+      return false;
     }
     switch (p_.phase) {
       case 2:
@@ -201,7 +276,8 @@ class HoldStep {
         if (Apart(g_.track, hold_.holdInboundCourse) <= kTrackCapturedDeg) p_.phase = 4;
         break;
       case 4:
-        if (DistanceTo(kHoldP3) <= kPointReachedNm) {
+        if (DistanceTo(kHoldP3) <= kPointReachedNm || EntryEndPassed()) {
+          if (hold_.holdExitArmed != 0) return true;
           p_.phase = 2;
           Racetrack();
           SetHoldingSpeed();
@@ -211,6 +287,7 @@ class HoldStep {
         break;
       default: break;
     }
+    return false;
   }
 
   // The point a quarter of the way down the outbound leg that the first turn
@@ -226,21 +303,12 @@ class HoldStep {
     return p_.phase == 2 && p_.state == HOLD_STATE_PATTERN && HoldWord(hold_) == 1;
   }
 
-  // Leaving, the turn back from a shortened pattern can bring the aircraft past
-  // the fix a little wider than the point where the hold is left; turning back
-  // to it again would circle it for ever. The fix counts as passed once the
-  // distance to it grows again close by.
-  bool FixPassedWide(double toFix) {
-    SequencingMemory& memory = g_.holdTurn;
-    const bool passed = toFix <= kFixPassedWithinNm && toFix > memory.lastDistanceToGo;
-    memory.lastDistanceToGo = static_cast<float>(toFix);
-    return passed;
-  }
-
   // The racetrack's phases; true when the aircraft is back at the fix with
   // EXIT HOLD armed and the hold is to be left.
   bool FlyRacetrack() {
-    if (std::fabs(g_.groundSpeed - hold_.holdGroundSpeed) > 10.0) {
+    // Leaving, the path back to the fix is laid out from where the aircraft
+    // is and stays: redrawn, the racetrack would bring back the laps.
+    if (p_.state == HOLD_STATE_PATTERN && std::fabs(g_.groundSpeed - hold_.holdGroundSpeed) > 10.0) {
       Racetrack();
       hold_.holdGroundSpeed = static_cast<int32_t>(g_.groundSpeed);
     }
@@ -251,7 +319,10 @@ class HoldStep {
         if (HoldWord(hold_) < kHoldWordMax) SetHoldWord(hold_, HoldWord(hold_) + 1);
         const double toFix = DistanceTo(kHoldP0);
         if (p_.state == HOLD_STATE_PATTERN && toFix <= kLapStartNm) StartLap();
-        else if (p_.state == HOLD_STATE_EXIT && (toFix <= kPointReachedNm || FixPassedWide(toFix))) return true;
+        // Leaving, the fix is passed as a leg's is: at it, or abeam on the
+        // inbound course however wide; a fix left behind is never turned
+        // back to.
+        else if (p_.state == HOLD_STATE_EXIT && (toFix <= kPointReachedNm || Place().toAbeamNm <= 0.0)) return true;
         break;
       }
       case 2:
@@ -270,9 +341,13 @@ class HoldStep {
         }
         break;
       case 3:
-        if (p_.state == HOLD_STATE_EXIT && p_.pointLat[kHoldP2] == p_.pointLat[kHoldP1] &&
-            p_.pointLon[kHoldP2] == p_.pointLon[kHoldP1]) {
-          p_.phase = 4;
+        if (p_.state == HOLD_STATE_EXIT) {
+          // Leaving: outbound until the turn back rolls out short of the fix
+          // (without LNAV the turn is the crew's).
+          if (!Lnav() || RoomToTurnBack()) {
+            LayOutHoldTurnBack(p_, InboundTrue(), g_.lat, g_.lon);
+            BeginTurnBack();
+          }
         } else if (DistanceTo(kHoldP2) <= kOutboundEndNm) {
           p_.phase = 4;
           g_.holdBank = HoldTurnBank(g_, p_, hold_, 2);
@@ -365,8 +440,11 @@ class HoldStep {
       const double legCourse = inbound ? hold_.holdInboundCourse : Outbound(hold_);
       const Point from = At(p_, inbound ? kHoldP3 : kHoldP1), to = At(p_, inbound ? kHoldP0 : kHoldP2);
       const double x = CrossTrack(from, to, TrueCourse(legCourse));
+      // Leaving, the outbound leg runs on until the turn back has room: held
+      // on its course, not steered to a P2 that may lie behind.
+      const double course = inbound || p_.state != HOLD_STATE_EXIT ? CourseTo(to) : legCourse;
       Command(out,
-              geo::Wrap360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(g_, CourseTo(to))),
+              geo::Wrap360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(g_, course)),
                                                 static_cast<float>(x), static_cast<float>(legCourse))),
               LNAV_STATUS_STEER);
       return;

@@ -1,5 +1,6 @@
 #include "fmcore/guidance/hold_pattern.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/geo/angle_units.h"
@@ -58,6 +59,27 @@ void LayOutHoldExit(HoldPathRecord& path, double lat, double lon) {
   Project(path, kHoldP2, diameter, side >= 0.0 && side <= 180.0 ? outbound + 90.0 : outbound - 90.0, kHoldP3);
   path.legLength = static_cast<float>(flown);
   path.turnLength = static_cast<float>(diameter * geo::kPiTo11Places / 2.0);
+}
+
+LinePlace PlaceFromLine(double pointLat, double pointLon, double courseTrue, double lat, double lon) {
+  float fromPoint = 0.0f, courseRad = 0.0f;
+  DistanceAndCourse(pointLat, pointLon, lat, lon, fromPoint, courseRad);
+  const double off =
+      geo::DegreesToRadians(geo::RadiansToDegrees(courseRad, geo::kPiTo11Places) - courseTrue, geo::kPiTo11Places);
+  LinePlace place;
+  place.toAbeamNm = -fromPoint * std::cos(off);
+  place.besideNm = fromPoint * std::sin(off);
+  return place;
+}
+
+void LayOutHoldTurnBack(HoldPathRecord& path, double inboundTrue, double lat, double lon) {
+  const LinePlace place = PlaceFromLine(path.pointLat[kHoldP0], path.pointLon[kHoldP0], inboundTrue, lat, lon);
+  path.pointLat[kHoldP2] = lat;
+  path.pointLon[kHoldP2] = lon;
+  const double before = std::max(place.toAbeamNm, 0.0);
+  Project(path, kHoldP0, before, inboundTrue + 180.0, kHoldP3);
+  path.legLength = static_cast<float>(before);
+  path.turnLength = static_cast<float>(std::fabs(place.besideNm) * geo::kPiTo11Places / 2.0);
 }
 
 void DistanceToHoldFix(HoldPathRecord& path, double lat, double lon) {

@@ -37,6 +37,21 @@ void BuildHoldPattern(const RouteLeg& hold, HoldPathRecord& path, double radiusN
 // inbound one.
 void LayOutHoldExit(HoldPathRecord& path, double lat, double lon);
 
+// Where a position lies from a line of the pattern, the great circle through
+// a point on a course (degrees true): the distance still to fly along it until
+// the point is abeam (negative once past it), and the distance beside it
+// (positive on the right of the course).
+struct LinePlace {
+  double toAbeamNm = 0.0;
+  double besideNm = 0.0;
+};
+LinePlace PlaceFromLine(double pointLat, double pointLon, double courseTrue, double lat, double lon);
+
+// Leaving the hold from wherever the outbound side has taken the aircraft: the
+// outbound leg ends at the present position (P2) and the inbound leg starts
+// abeam it on the inbound line (P3), so the turn back begins there.
+void LayOutHoldTurnBack(HoldPathRecord& path, double inboundTrue, double lat, double lon);
+
 // Distance (nm) from the present position round the pattern to the fix, by the
 // state and phase; written to distanceToFix.
 void DistanceToHoldFix(HoldPathRecord& path, double lat, double lon);

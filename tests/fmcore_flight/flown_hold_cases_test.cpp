@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,8 @@
 #include "common/systems/systems_record.h"
 #include "flight_fixture.h"
 #include "flight_geometry.h"
-#include "fmcore/cdu/entry_results.h"
 #include "fmcore/nav/leg_list.h"
-#include "fmcore/route/holds/hold_entries.h"
-#include "fmcore/state/cdu_page_ids.h"
+#include "hold_flight.h"
 
 namespace flight {
 namespace {
@@ -38,12 +35,7 @@ class FlownHoldCaseTest : public ::testing::Test {
     if (withNext) {
       ASSERT_NE(routes.AppendWaypointAlong("HNEXT", s.lat, s.lon, trackTrue, 15.0), nullptr);
     }
-    ASSERT_TRUE(routes.HoldAt(1));
-    const double trackMagnetic = trackTrue - h.State().magneticVariation;
-    const int inbound = static_cast<int>(std::lround(std::fmod(trackMagnetic + outboundFromTrack + 180.0 + 720.0, 360.0)));
-    char text[8];
-    std::snprintf(text, sizeof text, "%03d/%s", inbound, turn);
-    ASSERT_TRUE(routes.EnterHoldInbound(text)) << h.Scratchpad();
+    ASSERT_TRUE(EnterHoldFromTrack(h, routes, trackTrue, outboundFromTrack, turn)) << h.Scratchpad();
     ASSERT_TRUE(routes.ActivateAndExecute());
   }
   RouteLeg& Hold() { return *FindLeg(h.FlownRoute()->legs, 1); }
@@ -55,11 +47,7 @@ class FlownHoldCaseTest : public ::testing::Test {
   bool FlyToPhase(int32_t state, int32_t phase, double maxSeconds) {
     return h.FlyUntil([&] { return Path().state == state && Path().phase == phase; }, maxSeconds);
   }
-  void ArmExitAndExecute() {
-    h.Fmc().PageId = PAGE_HOLD;
-    ApplyEntryResult(h.Fmc(), ArmHoldExit(h.Fmc()));
-    ASSERT_TRUE(routes.Execute()) << h.Scratchpad();
-  }
+  void ArmExitAndExecute() { ASSERT_TRUE(ArmHoldExitAndExecute(h, routes)) << h.Scratchpad(); }
 
   FlightHarness h;
   HarnessRoutes routes{h.Fmc()};
@@ -246,7 +234,15 @@ TEST_F(FlownHoldCaseTest, HoldAtTheEndOfTheRouteEndsTheRoute) {
   h.FlySeconds(15.0);
   ArmExitAndExecute();
   ASSERT_TRUE(h.FlyUntil([&] { return Path().state == HOLD_STATE_EXIT; }, 2.0));
-  EXPECT_EQ(Path().phase, 4);  // the turn back to the fix begins at once
+  // The lap's outbound turn, in the 40 kt blowing along the inbound course,
+  // ended past the fix's abeam: the outbound leg runs on until the turn back
+  // rolls out with the fix ahead, then the turn back begins.
+  ASSERT_EQ(Path().phase, 3);
+  ASSERT_TRUE(h.FlyUntil([&] { return Path().phase == 4; }, 60.0));
+  const auto& a = h.Aircraft().State().position;
+  const double outboundTrue = std::fmod(hold.holdInboundCourse + 180.0 + h.State().magneticVariation, 360.0);
+  const double fixBearing = OracleCourseDeg(a.latitudeDeg, a.longitudeDeg, hold.lat, hold.lon);
+  EXPECT_GT(std::fabs(std::remainder(fixBearing - outboundTrue, 360.0)), 90.0);  // the fix no longer ahead
   ASSERT_TRUE(h.FlyUntil([&] { return h.FlownRoute() == nullptr; }, 8 * 60.0));
   EXPECT_LT(FromAircraftNm(hold.lat, hold.lon), 0.5);
   EXPECT_EQ(h.State().activeRouteState, 0);

@@ -221,6 +221,50 @@ TEST_F(HoldGuidance, TeardropEntryPathAndItsTurnFlownToTheFix) {
   EXPECT_NEAR(DistanceFromFix(1), 2.1 * r, 0.01);
 }
 
+// The entry path's last leg ends at the fix, or abeam it when passed wide;
+// with EXIT HOLD armed during the entry the hold is left there, the aircraft
+// back at the fix on the inbound course, without a lap.
+struct EntryEndCase {
+  const char* what;
+  bool exitArmed;
+  double besideNm, pastNm;  // the entry's last tick: beside the fix, past its abeam
+  bool left, pattern;
+};
+void PrintTo(const EntryEndCase& c, std::ostream* os) { *os << c.what; }
+
+class HoldEntryEnd : public HoldGuidance, public ::testing::WithParamInterface<EntryEndCase> {};
+
+TEST_P(HoldEntryEnd, AtTheFixOrAbeamItAndWithExitArmedTheHoldIsLeftThere) {
+  const EntryEndCase& c = GetParam();
+  RouteWithHold(210, 0);  // right turns, outbound 030: a teardrop from the south
+  ArriveAtHold();
+  ASSERT_EQ(Path().state, HOLD_STATE_ENTRY);
+  TickFromPoint(1, 0.3, 170.0, 350.0);
+  TickFromPoint(2, 0.5, 0.0, 220.0);
+  ASSERT_EQ(Path().phase, 4);
+  Leg1()->holdExitArmed = c.exitArmed ? 1 : 0;
+  const double lastLeg = CourseDeg(Path().pointLat[2], Path().pointLon[2], fixLat_, fixLon_);
+  double lat = 0.0, lon = 0.0;
+  ProjectGreatCircle(fixLat_, fixLon_, c.besideNm, Wrap(lastLeg + 90.0), lat, lon);
+  ProjectGreatCircle(lat, lon, std::fabs(c.pastNm), c.pastNm > 0.0 ? lastLeg : Wrap(lastLeg + 180.0), lat, lon);
+  TickAtPoint(lat, lon, lastLeg);
+  ASSERT_NE(Leg1(), nullptr);
+  EXPECT_EQ(std::string(Leg1()->name) == "NEXT", c.left) << Leg1()->name;
+  if (!c.left) {
+    EXPECT_EQ(Path().state, c.pattern ? HOLD_STATE_PATTERN : HOLD_STATE_ENTRY);
+    EXPECT_EQ(Path().phase, c.pattern ? 2 : 4);
+  }
+}
+
+const EntryEndCase kEntryEnds[] = {
+    {"ExitArmedAtTheFix", true, 0.3, -0.1, true, false},
+    {"ExitArmedPassedWide", true, 1.2, 0.05, true, false},
+    {"ExitArmedStillShortOfTheFix", true, 1.2, -0.3, false, false},
+    {"NoExitPassedWideTheRacetrackBegins", false, 1.2, 0.05, false, true},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, HoldEntryEnd, ::testing::ValuesIn(kEntryEnds),
+                         [](const ::testing::TestParamInfo<EntryEndCase>& info) { return std::string(info.param.what); });
+
 TEST_F(HoldGuidance, DirectEntryFirstTurnSteersToTheQuarterPointThenLapsFollow) {
   HoldIsLegOne(360, 0);
   TickFromFix(0.0, 0.0, 0.0);  // no entry set up: a direct entry at the fix
@@ -386,6 +430,44 @@ TEST_F(HoldGuidance, ExitHoldOnTheOutboundLegTurnsBackAtOnce) {
   EXPECT_NEAR(Path().legLength, 1.5, 0.01);
   EXPECT_NEAR(GreatCircleDistance(Path().pointLat[3], Path().pointLon[3], fixLat_, fixLon_), 1.5, 0.02);
   EXPECT_EQ(systems_.lnavStatus, 3);
+}
+
+// EXIT HOLD with the aircraft on the outbound course but already past the
+// fix's abeam point (a first turn flown wide): it flies on outbound until the
+// turn back rolls out short of the fix, turns at the bank that carries it
+// across to the inbound line, and the fix is passed abeam however wide.
+TEST_F(HoldGuidance, ExitPastTheFixRunsOutboundUntilTheTurnBackHasRoomAndLeavesAbeam) {
+  HoldIsLegOne(360, 0);
+  TickFromFix(0.0, 0.0, 0.0);
+  FlyFirstTurnToQ();
+  ASSERT_EQ(Path().phase, 3);
+  Leg1()->holdExitArmed = 1;
+  TickFromPoint(1, 0.3, 0.0, 180.0);  // 0.3 nm past abeam the fix
+  EXPECT_EQ(Path().state, HOLD_STATE_EXIT);
+  EXPECT_EQ(Path().phase, 3);
+  EXPECT_EQ(systems_.lnavStatus, 0);
+  EXPECT_NEAR(systems_.lnavCourse, 180.0, 2.0);  // on outbound, not back to a P2 behind
+  TickFromPoint(1, 0.05, 0.0, 180.0);
+  EXPECT_EQ(Path().phase, 3);
+  TickFromPoint(1, 0.2, 180.0, 180.0);  // the fix 0.2 nm behind abeam: room in calm air
+  EXPECT_EQ(Path().phase, 4);
+  EXPECT_NEAR(Path().legLength, 0.2, 0.01);
+  EXPECT_NEAR(GreatCircleDistance(Path().pointLat[3], Path().pointLon[3], fixLat_, fixLon_), 0.2, 0.01);
+  // Half a turn across the pattern's width of 2.1 R25: a radius of 1.05 R25.
+  const double bank = geo::RadiansToDegrees(std::atan(std::tan(geo::DegreesToRadians(25.0, geo::kPiTo11Places)) / 1.05),
+                                            geo::kPiTo11Places);
+  EXPECT_EQ(systems_.lnavStatus, 3);
+  EXPECT_NEAR(systems_.lnavCourse, bank, 0.2);
+  TickFromFix(1.0, 180.0, 5.0);
+  ASSERT_EQ(Path().phase, 1);
+  // Rolled out 1.7 nm beside the fix and passing it: left at once, never
+  // turned back to.
+  double lat = 0.0, lon = 0.0;
+  ProjectGreatCircle(fixLat_, fixLon_, 1.7, 90.0, lat, lon);
+  ProjectGreatCircle(lat, lon, 0.05, 0.0, lat, lon);
+  TickAtPoint(lat, lon, 0.0);
+  ASSERT_NE(Leg1(), nullptr);
+  EXPECT_STREQ(Leg1()->name, "NEXT");
 }
 
 TEST_F(HoldGuidance, HoldAtTheEndOfTheRouteEndsInEndOfRouteWithTheRouteCleared) {

@@ -137,6 +137,48 @@ TEST(LayOutHoldExit, OutboundLegEndsAbeamThePresentPosition) {
   EXPECT_EQ(far.legLength, before.legLength);
 }
 
+TEST(PlaceFromLine, DistanceToAbeamThePointAndBesideTheCourse) {
+  struct Case {
+    const char* what;
+    double fromFixNm, fromFixCourse, inboundTrue;
+    double toAbeam, beside;
+  };
+  const Case cases[] = {
+      {"on the inbound line before the fix", 3.0, 180.0, 0.0, 3.0, 0.0},
+      {"past the fix on the line", 2.0, 0.0, 0.0, -2.0, 0.0},
+      {"abeam the fix on the right", 4.0, 90.0, 0.0, 0.0, 4.0},
+      {"right and short of the fix, inbound 090", 5.0, 225.0, 90.0, 5.0 * std::sqrt(0.5), 5.0 * std::sqrt(0.5)},
+      {"left and past the fix, inbound 330", 2.0, 270.0, 330.0, -1.0, -std::sqrt(3.0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    double lat = 47.0, lon = -122.0;
+    ProjectRhumbLine(47.0, -122.0, c.fromFixNm, c.fromFixCourse, lat, lon);
+    const LinePlace place = PlaceFromLine(47.0, -122.0, c.inboundTrue, lat, lon);
+    EXPECT_NEAR(place.toAbeamNm, c.toAbeam, 0.01);
+    EXPECT_NEAR(place.besideNm, c.beside, 0.01);
+  }
+}
+
+TEST(LayOutHoldTurnBack, OutboundEndsHereAndTheInboundLegStartsAbeam) {
+  HoldPathRecord p = NorthRacetrack();
+  double lat = 0.0, lon = 0.0;
+  ProjectRhumbLine(47.0, -122.0, 1.5, 180.0, lat, lon);
+  ProjectRhumbLine(lat, lon, 5.0, 90.0, lat, lon);  // 5 nm beside, 1.5 nm short of the fix
+  LayOutHoldTurnBack(p, 0.0, lat, lon);
+  EXPECT_EQ(p.pointLat[2], lat);
+  EXPECT_EQ(p.pointLon[2], lon);
+  EXPECT_NEAR(GreatCircleDistance(p.pointLat[3], p.pointLon[3], 47.0, -122.0), 1.5, 0.01);
+  EXPECT_NEAR(p.pointLon[3], -122.0, 1e-3);
+  EXPECT_NEAR(p.legLength, 1.5, 0.01);
+  EXPECT_NEAR(p.turnLength, 5.0 * 3.14159265359 / 2.0, 0.02);
+  // Past the fix the inbound leg has no length left: it starts at the fix.
+  ProjectRhumbLine(47.0, -122.0, 4.0, 60.0, lat, lon);
+  LayOutHoldTurnBack(p, 0.0, lat, lon);
+  EXPECT_EQ(p.legLength, 0.0f);
+  EXPECT_NEAR(GreatCircleDistance(p.pointLat[3], p.pointLon[3], 47.0, -122.0), 0.0, 1e-6);
+}
+
 TEST(ChooseHoldEntry, SectorsOfTheOutboundCourseFromTheTrack) {
   struct Case {
     double outbound, track;
