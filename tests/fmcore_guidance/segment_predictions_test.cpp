@@ -307,6 +307,27 @@ TEST_F(SegmentPredictions, CruiseFuelFlowIsTheSteppedSearchsFlow) {
   }
 }
 
+// Where the net thrust rises with N1, both tables' row found once gives the
+// very thrust of each table looked up alone, over the N1s a search probes and
+// beyond the tables' ends.
+TEST_F(SegmentPredictions, NetThrustWhereRisingIsTheSameThrust) {
+  int differing = 0, rising = 0;
+  for (double mach = 0.1; mach <= 0.9; mach += 0.07)
+    for (double altitude = 0.0; altitude <= 43000.0; altitude += 3100.0) {
+      const Atmosphere air = AtmosphereAt(altitude);
+      const double k = 1.0 + mach * mach / 5.0;
+      const NetThrustAtCondition thrustAt(model_, mach, k * air.theta * 288.15 - 273.15,
+                                          std::pow(k, 3.5) * air.delta, k * air.theta,
+                                          mach * 661.4786 * std::sqrt(air.theta) * kFtPerSecPerKt);
+      if (!thrustAt.RisesWithN1()) continue;
+      ++rising;
+      for (double n1 = -10.0; n1 <= 130.0; n1 += 0.7)
+        if (thrustAt.WhereRising(n1) != thrustAt(n1)) ++differing;
+    }
+  EXPECT_GT(rising, 0);
+  EXPECT_EQ(differing, 0);
+}
+
 // A walk's N1 searches start where the one before stopped; wherever that was
 // (a search of another condition, none, or past either end), each finds the
 // very flow of a search without it.
