@@ -3,14 +3,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/fmc/route_leg.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/guidance/climb_distance_memo.h"
+#include "fmcore/guidance/climb_step_memo.h"
 
 struct FmcModule;
 struct GuidanceOutputs;
 struct PerfRecord;
 struct PerformanceModel;
+
+// What the climb walks of one run keep from pass to pass: a run repeated for a
+// missed descent constraint climbs the very climbs of the pass before it.
+struct ClimbRunMemos {
+  std::optional<ClimbStepMemo> steps;  // made by the first climb walk
+  ClimbDistanceMemo distances;
+};
 
 struct PredictionRun {
   FmcModule& m;
@@ -40,6 +50,7 @@ struct PredictionRun {
   // Whether this pass wrote the destination distance, time and fuel (a pass
   // without a descent path to place the E/D on leaves them as they were).
   bool destinationPredicted = false;
+  ClimbRunMemos* climbMemos = nullptr;  // the run's, kept over its passes
 
   double W() const;
 };
