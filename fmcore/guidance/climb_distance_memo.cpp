@@ -1,5 +1,6 @@
 #include "fmcore/guidance/climb_distance_memo.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -49,6 +50,11 @@ ClimbDistanceMemo::Climb ClimbDistanceMemo::Of(const PerfRecord& p, double weigh
 
 uint32_t ClimbDistanceMemo::FirstSlot(const Climb& c) const {
   return MemoFirstSlot(MemoBits(c.start), MemoBits(c.weight), MemoBits(c.distance), kSlots - 1);
+}
+
+void ClimbDistanceMemo::Clear() {
+  kept_.clear();
+  std::fill(slots_.begin(), slots_.end(), -1);
 }
 
 const DistanceRun* ClimbDistanceMemo::Find(const Climb& climb) const {

@@ -34,6 +34,8 @@ class ClimbDistanceMemo {
   static Climb Of(const PerfRecord& speeds, double weight, double start, double distance,
                   const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route);
 
+  // Keeps none (its storage kept for the next run).
+  void Clear();
   // The run kept for the climb, null when none is.
   const DistanceRun* Find(const Climb& climb) const;
   void Keep(const Climb& climb, const DistanceRun& run);

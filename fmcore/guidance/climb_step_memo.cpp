@@ -35,6 +35,15 @@ SegmentPointParts ClimbStepParts(const PerfRecord& speeds, double h, const Syste
 ClimbStepMemo::ClimbStepMemo(const SystemsRecord* systems, const RouteRecord* route)
     : systems_(systems), route_(route), altitudes_(kSlots), points_(kSlots) {}
 
+void ClimbStepMemo::Reset(const SystemsRecord* systems, const RouteRecord* route) {
+  systems_ = systems;
+  route_ = route;
+  scheduleKnown_ = false;
+  for (AltitudeEntry& e : altitudes_) e.used = false;
+  for (PointEntry& e : points_) e.used = false;
+  altitudeCount_ = pointCount_ = 0;
+}
+
 bool ClimbStepMemo::Serves(const SystemsRecord* systems, const RouteRecord* route, const WindLeg& leg) const {
   return systems == systems_ && route == route_ && leg.leg == nullptr && systems != nullptr &&
          systems->performanceData != nullptr;

@@ -133,9 +133,7 @@ void PredictClimb(PredictionRun& r) {
   // it only for the final climb.
   // Every constraint's check climbs afresh from its altitude at its weight:
   // the steps they share are worked out once, and kept for the run's passes.
-  std::optional<ClimbStepMemo>& steps = r.climbMemos->steps;
-  if (!steps) steps.emplace(r.m.systems, &r.route);
-  ClimbStepMemo& memo = *steps;
+  ClimbStepMemo& memo = r.climbMemos->Steps(r.m.systems, &r.route);
   ClimbDistanceAhead toCruise = ClimbAhead(r, memo, p.grossWeight, p.cruiseAltitude);
   const ClimbSearchParts search{r.m.perfAct, r.m.guidance, r.m.systems, ScratchpadLineOf(r.m),
                                 &r.climbMemos->distances};

@@ -145,7 +145,9 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
   else g.turnCuts.count = 0;
   int32_t runReset = reset;
   bool destinationPredicted = false;
-  ClimbRunMemos climbs;
+  // One thread runs one run at a time: the storage serves each in turn.
+  thread_local ClimbRunMemos climbs;
+  climbs.StartRun();
   for (int32_t repetition = 0;; ++repetition) {
     const Pass pass = PredictOnce(m, route, runReset, out, climbs);
     if (!pass.ran) return;
