@@ -1,12 +1,12 @@
 #include "fmcore/guidance/climb_distance_memo.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_leg.h"
 #include "fmcore/guidance/memo_slots.h"
+#include "fmcore/guidance/speed_schedules.h"
 
 namespace {
 
@@ -22,18 +22,11 @@ ClimbDistanceMemo::Climb ClimbDistanceMemo::Of(const PerfRecord& p, double weigh
                                                const RouteRecord* route) {
   Climb c;
   std::memset(&c, 0, sizeof c);  // the padding too: climbs are compared byte by byte
-  // Every speed the climb schedule reads (ClimbTargetSpeed).
-  const int32_t speeds[10] = {p.v2,
-                              p.accelHeight,
-                              p.climbRestrictionAltitude,
-                              p.climbRestrictionSpeed,
-                              p.climbTransitionAltitude,
-                              p.climbTransitionSpeed,
-                              p.climbCas,
-                              std::bit_cast<int32_t>(p.climbMach),
-                              p.climbSpeedCapActive,
-                              p.climbSpeedCap};
-  std::memcpy(c.speeds, speeds, sizeof c.speeds);
+  // Every speed the climb schedule reads, the cap with them.
+  const std::array<int32_t, 8> schedule = ClimbScheduleFields(p);
+  std::memcpy(c.speeds, schedule.data(), sizeof schedule);
+  c.speeds[8] = p.climbSpeedCapActive;
+  c.speeds[9] = p.climbSpeedCap;
   c.weight = weight;
   c.start = start;
   c.distance = distance;

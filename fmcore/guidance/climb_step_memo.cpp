@@ -51,14 +51,8 @@ bool ClimbStepMemo::Serves(const SystemsRecord* systems, const RouteRecord* rout
 
 // Every speed the climb schedule reads but the cap, which keys the altitudes.
 bool ClimbStepMemo::SameSchedule(const PerfRecord& p) {
-  const int32_t now[8] = {p.v2,
-                          p.accelHeight,
-                          p.climbRestrictionAltitude,
-                          p.climbRestrictionSpeed,
-                          p.climbTransitionAltitude,
-                          p.climbTransitionSpeed,
-                          p.climbCas,
-                          std::bit_cast<int32_t>(p.climbMach)};
+  const std::array<int32_t, 8> fields = ClimbScheduleFields(p);
+  const int32_t* now = fields.data();
   if (!scheduleKnown_) {
     std::memcpy(schedule_, now, sizeof schedule_);
     scheduleKnown_ = true;
