@@ -8,7 +8,6 @@
 #include "common/perf/engine_tables.h"
 #include "common/perf/mach_table.h"
 #include "common/perf/point_list_lookup.h"
-#include "common/perf/recent_results.h"
 #include "common/perf/speed_conversions.h"
 
 namespace {
@@ -17,11 +16,12 @@ constexpr double kSeaLevelK = 288.15;
 constexpr double kLapseKPerFt = 0.0019812;
 constexpr double kTropopauseK = 216.64999999999998;
 constexpr double kKineticShare = 0.1331841;  // 0.7 x 0.190263
-// A walk asks the atmosphere of one level leg after leg (the cruise level, a
-// climb constraint's level): the last few are kept.
-constexpr int kKeptAtmospheres = 4;
 
-Atmosphere AtmosphereWorkedOut(double h, double isaDeviationC) {
+}  // namespace
+
+double StandardTemperatureK(double h) { return h < kTropopauseFt ? kSeaLevelK - kLapseKPerFt * h : kTropopauseK; }
+
+Atmosphere AtmosphereAt(double h, double isaDeviationC) {
   Atmosphere a;
   a.temperatureK = StandardTemperatureK(h);
   a.theta = a.temperatureK / kSeaLevelK;
@@ -40,18 +40,6 @@ Atmosphere AtmosphereWorkedOut(double h, double isaDeviationC) {
     a.theta = a.temperatureK / kSeaLevelK;
     a.density *= standardK / a.temperatureK;
   }
-  return a;
-}
-
-}  // namespace
-
-double StandardTemperatureK(double h) { return h < kTropopauseFt ? kSeaLevelK - kLapseKPerFt * h : kTropopauseK; }
-
-Atmosphere AtmosphereAt(double h, double isaDeviationC) {
-  thread_local RecentResults<Atmosphere, kKeptAtmospheres> kept;
-  if (const Atmosphere* a = kept.Find(h, isaDeviationC)) return *a;
-  const Atmosphere a = AtmosphereWorkedOut(h, isaDeviationC);
-  kept.Keep(h, isaDeviationC, a);
   return a;
 }
 

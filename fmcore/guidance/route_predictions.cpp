@@ -133,6 +133,11 @@ bool IsLiveLeg(const RouteRecord& route, const RouteLeg* leg) {
   return false;
 }
 
+void FreeClimbMemos(GuidanceState& g) {
+  delete g.climbMemos;
+  g.climbMemos = nullptr;
+}
+
 void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, GuidanceOutputs& out) {
   GuidanceState& g = m.guidance;
   // A violated descent constraint found by a reset or first run becomes the
@@ -145,8 +150,8 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
   else g.turnCuts.count = 0;
   int32_t runReset = reset;
   bool destinationPredicted = false;
-  // One thread runs one run at a time: the storage serves each in turn.
-  thread_local ClimbRunMemos climbs;
+  if (g.climbMemos == nullptr) g.climbMemos = new ClimbRunMemos;
+  ClimbRunMemos& climbs = *g.climbMemos;
   climbs.StartRun();
   for (int32_t repetition = 0;; ++repetition) {
     const Pass pass = PredictOnce(m, route, runReset, out, climbs);

@@ -16,6 +16,7 @@ struct SequencingMemory {
 };
 
 struct RouteRecord;
+class ClimbRunMemos;
 
 inline constexpr float kNoFixDistance = 9999.0f;      // previous fix/DME distance: none
 inline constexpr float kAlongPathReset = 9999.0f;     // previous along-path position: reset
@@ -95,6 +96,9 @@ struct GuidanceState {
   char lastUnableNextAltName[6]{};  // waypoint UNABLE NEXT ALT was last posted for
   FuelFlowMemo fuelFlows;  // within one run only
   TurnCuts turnCuts;  // of the flown route, from the last run on
+  // The climb walks' memo storage, made by the first run and kept from run to
+  // run (emptied as each starts); freed by the module's reset.
+  ClimbRunMemos* climbMemos = nullptr;
 
   void Reset() { *this = GuidanceState{}; }
 };

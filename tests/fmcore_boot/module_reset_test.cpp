@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fmcore/cdu/cdu_painter.h"
+#include "fmcore/guidance/prediction_run.h"
 #include "fmcore/module/fmc_records.h"
 #include "fmcore/module/module_reset.h"
 #include "fmcore/nav/leg_list.h"
@@ -140,6 +141,7 @@ class ModuleResetTest : public ::testing::Test {
     CreateCduPens(m.cduPainter, 0);
     m.navDb = NavDatabase{};
     LoadNavAirports(m.navDb);
+    m.guidance.climbMemos = new ClimbRunMemos;
     m.pageLists = ProcedurePageLists{};
     int32_t count = 0;
     m.pageLists.departureRunwayList = ListAirportRunways(m.navDb, "KSEA", &count);
