@@ -29,7 +29,7 @@ test-only:
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 asan: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAV_SANITIZE=ON -DAV_BUILD_BENCH=OFF -DAV_BUILD_TOOLS=OFF -DAV_TEST_EACH_CASE=OFF
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAV_SANITIZE=ON -DAV_BUILD_BENCH=OFF -DAV_BUILD_TOOLS=OFF -DAV_TEST_EACH_CASE=OFF -DAV_GENERATED_FLIGHTS=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600

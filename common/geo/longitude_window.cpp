@@ -11,6 +11,11 @@ constexpr double kDegToRad = geo::RadiansPerDegree();
 }  // namespace
 
 double WrapLongitudeDelta(double deltaDeg) {
+    // Most deltas need no wrapping (a map measures thousands a frame): fmod of
+    // a value in [0, 360) is that value, so this is what the wrap gives, bit
+    // for bit, without its division.
+    const double shifted = deltaDeg + 180.0;
+    if (shifted >= 0.0 && shifted < 360.0) return shifted - 180.0;
     if (!std::isfinite(deltaDeg)) return deltaDeg;
     double d = std::fmod(deltaDeg + 180.0, 360.0);
     if (d < 0.0) d += 360.0;

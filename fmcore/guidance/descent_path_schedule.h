@@ -35,8 +35,11 @@ inline bool IsRunwayLeg(const RouteLeg& leg) {
   return leg.name[0] == 'R' && leg.name[1] == 'W' && IsRunwayNumber(leg.name + 2) != 0;
 }
 
+// The FROM leg a direct-to builds records the speed flown when the crew made
+// it, no constraint: read as one, it would hold the path below the schedule
+// from there on and hide the slowing to a lower constraint at the fix flown to.
 inline bool HasSpeedConstraint(const RouteLeg& leg) {
-  return !SpeedIsPredicted(leg.constraintFlags) && leg.speed > 1.0f;
+  return !SpeedIsPredicted(leg.constraintFlags) && leg.speed > 1.0f && !IsDirectToFromLeg(leg);
 }
 
 // A speed in knots: a Mach as its CAS at that altitude.

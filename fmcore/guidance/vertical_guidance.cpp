@@ -61,6 +61,7 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
   if (phase < VNAV_DESCENT) {
     g.alongPathOffset = 0.0f;
     g.carriedPathOffset = 0.0f;
+    g.leg1MeasuredAbeam = 0;
     g.alongPathRead = kAlongPathReset;
     g.previousLeg1Name[0] = '\0';
     g.belowPathUncaptured = 0;

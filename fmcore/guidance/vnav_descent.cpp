@@ -23,6 +23,7 @@
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_constraint_ahead.h"
 #include "fmcore/guidance/vnav_hold.h"
 #include "fmcore/guidance/vnav_path_offset.h"
 #include "fmcore/guidance/vnav_path_speed.h"
@@ -275,7 +276,9 @@ SpeedBand ComputeSpeedBand(const VnavTick& t, const DescentPathBuffer& b, const 
   band.targetIsMach = IsMachSpeedWord(target);
   band.targetCas = SpeedWordCas(target, delta);
   const double vmo = MaxOperatingCas(delta) - 11.0;
-  const PlannedSpeedBand planned = PlannedBandAt(t.perf, b, at, t.g.altitude, vmo, delta);
+  const double airPerGround =
+      t.g.trueAirspeed > 0.0f && t.g.groundSpeed > 0.0 ? t.g.groundSpeed / t.g.trueAirspeed : 1.0;
+  const PlannedSpeedBand planned = PlannedBandAt(t.perf, b, at, t.g.altitude, vmo, delta, &t.systems, airPerGround);
   band.lower = planned.lower;
   band.upper = planned.upper;
   // The commanded speed never goes below the flap setting's minimum (RaiseToMinimumSpeed):
@@ -418,6 +421,14 @@ void FlyVnavDescent(VnavTick& t) {
   const int32_t holdingSpeed = HoldingSpeedLimit(t);
   int32_t target = DescentTargetWord(p, t.systems, b, extent, k, altitude);
   target = LimitToHoldingSpeed(t, target, holdingSpeed);
+  // A speed at a fix is a limit where the aircraft passes it, in the descent
+  // as in the climb and the cruise: a fix the path reckons passed before its
+  // top (where it meets the cruise, or ahead of a descent begun early) is
+  // slowed for all the same, and the one turned at is held until abeam. In
+  // the approach area the path's own slowing to the approach speed stands.
+  const int32_t pathTarget = target;
+  if (!InApproachArea(t.leg1, p)) target = SlowForSpeedConstraintsAhead(t, target);
+  const bool slowingForAFix = target != pathTarget;
 
   StepDownPast(t, *l);
   const bool holding = t.leg1.isHold != 0;
@@ -457,7 +468,12 @@ void FlyVnavDescent(VnavTick& t) {
   } else {
     SpeedBand band = ComputeSpeedBand(t, b, extent, at, target);
     if (holdingSpeed > 0) band.upper = std::min<double>(band.upper, holdingSpeed);
-    const double gradient = holding ? 0.0 : b.gradient[at.segment];
+    // Slowing for a fix, the band's lower edge never asks for thrust back up
+    // toward the path's speed.
+    if (slowingForAFix) band.lower = std::min(band.lower, SpeedWordCas(target, band.delta) - kBelowPlannedKt);
+    // The slope of the path where the aircraft is: above the T/D the slope
+    // the path altitude is extended by, not that of the first segment.
+    const double gradient = holding ? 0.0 : PathGradientAt(b, at);
     out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
     out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
     // The path moves under the aircraft as fast as the distance to go shrinks,
@@ -467,9 +483,9 @@ void FlyVnavDescent(VnavTick& t) {
     // Below the path, never down faster than the path comes down where the
     // aircraft is (a slow-down, a level stretch, the slope above the T/D
     // after a route change moved it ahead): the deviation closes, never grows.
-    const double pathFpm = -(holding ? 0.0 : PathGradientAt(b, at)) * closure * kFtPerNm / 60.0;
+    const double pathFpm = -gradient * closure * kFtPerNm / 60.0;
     band.belowPathFpm = std::max(band.belowPathFpm, std::min(Trunc(pathFpm + kBelowPathClosureFpm), 0));
-    out.vnavVerticalSpeed = Trunc(-(gradient * closure * kFtPerNm / 60.0) + pathEaseFpm) - 2 * out.verticalDeviation;
+    out.vnavVerticalSpeed = Trunc(pathFpm + pathEaseFpm) - 2 * out.verticalDeviation;
     FlyTheBand(t, band, target);
     if (af.mcpSpeedOverride != 0) {
       out.autothrottleSubmode = AT_SUBMODE_SPD;

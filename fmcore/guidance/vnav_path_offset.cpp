@@ -50,7 +50,12 @@ double CarryAcrossSequencing(VnavTick& t, double pos) {
                          !NameIs(t.leg1.name, g.previousLeg1Name, sizeof g.previousLeg1Name) &&
                          g.passedLeg.legNumber != 0 && g.passedLeg.isHold == 0 && t.leg1.isHold == 0 &&
                          g.leg1WasHold == 0 && NameIs(g.passedLeg.name, g.previousLeg1Name, sizeof g.previousLeg1Name);
-  if (!sequenced || g.alongPathRead == kAlongPathReset) return pos;
+  // The distance to leg 1 measured another way (to where its fix comes abeam,
+  // or back along the turn) jumps the same way, the aircraft flying on.
+  const int32_t abeam = Leg1PassedAbeam(t) ? 1 : 0;
+  const bool remeasured = abeam != g.leg1MeasuredAbeam;
+  g.leg1MeasuredAbeam = abeam;
+  if (!(sequenced || remeasured) || g.alongPathRead == kAlongPathReset) return pos;
   const double read = pos - g.carriedPathOffset;
   const double expected = g.alongPathRead + DistanceToGoClosureSpeed(t) / 60.0 / kGuidanceTicksPerMinute;
   const double jump = expected - read;

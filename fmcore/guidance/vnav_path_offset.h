@@ -1,6 +1,7 @@
 // A difference carried between where the descent path is read and where the
 // distance to go puts the aircraft on it. The distance to go jumps where the
-// way it is measured changes (a hold left, a fix sequenced in its turn) while
+// way it is measured changes (a hold left, a fix sequenced in its turn, a
+// turn back onto a leg measured to where its fix comes abeam) while
 // the aircraft itself does not move: the jump is carried and given back at a
 // rate VNAV follows well inside the crew's tolerance.
 #pragma once
@@ -8,7 +9,8 @@
 struct GuidanceState;
 struct VnavTick;
 
-// When leg 1 was sequenced since the last tick, carries the jump of the
+// When leg 1 was sequenced since the last tick, or the distance to it is
+// measured another way (see Leg1PassedAbeam), carries the jump of the
 // along-path position from where the last reading and the closure since put
 // it. `pos` (nm) has any difference still carried in it; returns the position
 // with the new difference carried instead.

@@ -8,11 +8,11 @@
 #include "common/perf/speed_conversions.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
+#include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/speed_schedules.h"
 
 namespace {
 
-constexpr double kBelowPlannedKt = 10.0;
 constexpr double kAbovePlannedKt = 15.0;
 // Speeds closer than this are one speed (a Mach read as its CAS, rounding).
 constexpr double kSameSpeedKt = 1.0;
@@ -24,6 +24,12 @@ constexpr double kLevelBandFt = 20.0;
 // The level-off is set this far above the restriction's altitude: more than a
 // capture from the steepest descent VNAV flies (about 3000 ft/min) needs.
 constexpr double kLevelOffAheadFt = 1000.0;
+// A speed held below the schedule is a limit, but the path is kept up to this
+// much over it: on a path as steep as idle with the speedbrake holds the
+// aircraft gains a knot or two where the wind along the track eases (in a
+// turn), and leaving the path for that would put it hundreds of feet high at
+// the next fix. Well inside the crew's 5 kt at a speed constraint.
+constexpr double kHeldSpeedMarginKt = 2.0;
 
 bool IsMach(double speed) { return speed > 0.0 && speed <= 1.0; }
 
@@ -93,7 +99,7 @@ int32_t DescentTargetWord(const PerfRecord& p, const SystemsRecord& systems, con
 }
 
 PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, const PathPlace& at, double altitude,
-                               double vmo, double delta) {
+                               double vmo, double delta, const SystemsRecord* systems, double airPerGround) {
   PlannedSpeedBand band;
   double margin = kAbovePlannedKt;
   band.planned = Cas(p, SegmentTarget(p, b, at.segment, altitude, delta), altitude, delta);
@@ -103,8 +109,13 @@ PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, 
     const double f = SegmentFraction(b, at);
     band.planned = from + (to - from) * f;
     margin *= 1.0 - f;
+    // Where idle does not slow the aircraft on the segment's gradient (as the
+    // air has it), only drag does: the plan's speed is the limit from the
+    // start, so that VNAV asks for it while the whole slowing is left to fly.
+    const double airGradient = b.gradient[at.segment] * airPerGround;
+    if (!IdleSlowsOnGradient(p.grossWeight, altitude, from, to, airGradient, systems)) margin = 0.0;
   } else if (band.planned < Cas(p, DescentTargetSpeed(p, altitude), altitude, delta) - kSameSpeedKt) {
-    margin = 0.0;
+    margin = kHeldSpeedMarginKt;
   }
   band.upper = std::min(band.planned + margin, vmo);
   const double restriction = RestrictionSpeedAt(p, altitude);

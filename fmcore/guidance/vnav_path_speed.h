@@ -28,19 +28,27 @@ int32_t DescentTargetWord(const PerfRecord& p, const SystemsRecord& systems, con
                           const DescentPathExtent& e, int32_t k, double altitudeFt);
 
 // The speed band at a place on the path, CAS in knots.
+// The band's lower edge lies this far below the speed the path plans (or a
+// fix's speed being slowed for).
+inline constexpr double kBelowPlannedKt = 10.0;
+
 struct PlannedSpeedBand {
   double planned = 0.0;  // the path's speed at the place
   double lower = 0.0, upper = 0.0;
 };
 // Around the planned speed: 10 kt below it, 15 kt above it where the path
 // flies the descent schedule. A deceleration closes the upper margin toward
-// its end, and where the path is held below the schedule (past a speed
-// constraint) or below a speed restriction's altitude the upper edge is that
-// speed: a speed constraint is a limit. The band is the path's at the place,
-// whatever speed is commanded. altitude: the aircraft's (ft); vmo: the upper
-// limit of the airframe; delta: the present pressure ratio.
+// its end, and has none where idle does not slow the aircraft on its gradient
+// (`systems` gives the performance model; `airPerGround`, ground speed over
+// true airspeed, turns the path's gradient over the ground into the air's).
+// Where the path is held below the schedule (past a speed constraint) the
+// upper edge is a few knots over that speed, within the crew's tolerance;
+// below a speed restriction's altitude it is the restriction's speed. The band
+// is the path's at the place, whatever speed is commanded. altitude: the
+// aircraft's (ft); vmo: the upper limit of the airframe; delta: the present
+// pressure ratio.
 PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, const PathPlace& at, double altitude,
-                               double vmo, double delta);
+                               double vmo, double delta, const SystemsRecord* systems, double airPerGround);
 
 // Below the path the aircraft descends at `steepest` ft/min (negative), but
 // while it is faster than the path's speed at its own altitude, no steeper

@@ -26,6 +26,8 @@ constexpr double kStraightDeg = 1.0;
 constexpr double kNearFixNm = 0.5;
 // Beyond this the turn is a reversal the corner formula does not describe.
 constexpr double kLargestTurnDeg = 170.0;
+// A turn back onto a leg of less than this is an intercept of its line.
+constexpr double kInterceptLimitDeg = 90.0;
 
 // Radius (nm) of a turn at the bank limit, as LNAV's turn anticipation takes it;
 // the corner cuts have always been measured with the full pi.
@@ -58,30 +60,38 @@ bool FlownByTurn(const RouteLeg& leg) {
          leg.legKind != LEG_RUNWAY && leg.distance > 0.0f;
 }
 
+// What the turn onto leg 1 adds to the straight distance to its fix, and
+// whether the fix is passed abeam before the aircraft is back on the leg.
+struct TurnRest {
+  double correction = 0.0;
+  bool leg1Abeam = false;
+};
+
 // The rest of the turn onto leg 1 after the fix before it was sequenced, from
 // the passed fix's place on the route (the middle of its turn): the arc from
 // the present track to the leg's course (after the straight LNAV flies before
 // it rolls in, when it sequenced the fix ahead of the turn), then the line from
-// its end to leg 1; minus the straight distance to leg 1 and half the turn.
-// 0 once the turn is done.
-double TurnInProgress(const VnavTick& t) {
+// its end to leg 1 (only to where leg 1's fix comes abeam, when the turn back
+// onto the leg passes it); minus the straight distance to leg 1 and half the
+// turn. 0 once the turn is done.
+TurnRest MeasureTurnInProgress(const VnavTick& t) {
   const GuidanceState& g = t.g;
   const RouteRecord& r = t.route;
-  if (g.passedLeg.legNumber == 0 || LegFlyOver(g.passedLeg) != 0 || r.fromLat == kNoFromPoint) return 0.0;
+  if (g.passedLeg.legNumber == 0 || LegFlyOver(g.passedLeg) != 0 || r.fromLat == kNoFromPoint) return {};
   // Only the turn at the fix just passed onto leg 1: around a hold, and after
   // leaving one (the leg passed last is then the one before the hold, whose
   // course may well lead on to leg 1: a hold made on its leg), the distance
   // to leg 1 is the straight one.
-  if (t.leg1.isHold != 0 || g.passedLeg.isHold != 0 || g.leg1AfterHold != 0) return 0.0;
+  if (t.leg1.isHold != 0 || g.passedLeg.isHold != 0 || g.leg1AfterHold != 0) return {};
   float passedToLeg1 = 0.0f, passedCourse = 0.0f;
   DistanceAndCourse(g.passedLeg.lat, g.passedLeg.lon, t.leg1.lat, t.leg1.lon, passedToLeg1, passedCourse);
   if (std::fabs(SignedCourseDifference(passedCourse * geo::DegreesPerRadian(),
                                        g.passedLeg.course * geo::DegreesPerRadian(), 0)) >= kStraightDeg)
-    return 0.0;
+    return {};
   const double course = g.passedLeg.course * geo::DegreesPerRadian();
   const double track = g.track + g.simVariation;
   const double turn = SignedCourseDifference(track, course, 0);
-  if (std::fabs(turn) < kStraightDeg) return 0.0;
+  if (std::fabs(turn) < kStraightDeg) return {};
   const double radius = TurnRadius(&t.autoflight, g.trueAirspeed);
   const double side = turn > 0.0 ? 1.0 : -1.0;  // right turns positive
   const double a = track / geo::DegreesPerRadian(), b = course / geo::DegreesPerRadian();
@@ -97,23 +107,39 @@ double TurnInProgress(const VnavTick& t) {
   const double fixE = (g.passedLeg.lon - g.lon) * 60.0 * cosLat, fixN = (g.passedLeg.lat - g.lat) * 60.0;
   const double outE = std::sin(b), outN = std::cos(b), trackE = std::sin(a), trackN = std::cos(a);
   const double crossing = outE * trackN - outN * trackE;
+  const double abeamLeg1 = trackE * east + trackN * north;  // along the track to abeam leg 1's fix
+  const double tangent = radius * std::tan(std::fabs(turn) / 2.0 / geo::DegreesPerRadian());
+  const bool intercept = std::fabs(turn) < kInterceptLimitDeg;
   double straight = 0.0;
   if (std::fabs(crossing) > 0.0) {
     const double toLine = (outE * fixN - outN * fixE) / crossing;
-    const double toLeg1 = trackE * east + trackN * north;
-    if (toLine > 0.0 && toLine < toLeg1)
-      straight = std::clamp(toLine - radius * std::tan(std::fabs(turn) / 2.0 / geo::DegreesPerRadian()), 0.0,
-                            kTurnRollInLeadNm);
+    // A turn flown wide comes back to the leg on an intercept: where the track
+    // meets the leg's line only beyond leg 1's fix, the fix comes abeam on the
+    // track first and LNAV passes it there, before it turns onto the line.
+    // (Turned further from the leg than a right angle, the aircraft turns
+    // onto it long before it would pass any fix abeam.)
+    if (intercept && toLine > 0.0 && abeamLeg1 > 0.0 && toLine >= abeamLeg1) return {abeamLeg1 - t.toLeg1, true};
+    if (toLine > 0.0 && toLine < abeamLeg1) straight = std::clamp(toLine - tangent, 0.0, kTurnRollInLeadNm);
   }
   east -= straight * trackE;
   north -= straight * trackN;
   const double centreE = side * radius * std::cos(a), centreN = -side * radius * std::sin(a);
   const double endE = centreE - side * radius * std::cos(b), endN = centreN + side * radius * std::sin(b);
-  const double arc = radius * std::fabs(turn) / geo::DegreesPerRadian();
-  return straight + arc + std::hypot(east - endE, north - endN) - t.toLeg1;
+  const double turnRad = std::fabs(turn) / geo::DegreesPerRadian();
+  // Leg 1's fix comes abeam where the turn's radius points at it: when that is
+  // before the turn back onto the leg ends, the fix is passed in the turn, and
+  // the rest of the arc and the line back to the fix are never flown.
+  const double towardFix = side * (std::atan2(east - centreE, north - centreN) - std::atan2(-centreE, -centreN));
+  const double abeamInTurn = std::fmod(towardFix + 4.0 * geo::kPi, 2.0 * geo::kPi);
+  if (intercept && abeamInTurn < turnRad) return {straight + radius * abeamInTurn - t.toLeg1, true};
+  return {straight + radius * turnRad + std::hypot(east - endE, north - endN) - t.toLeg1, false};
 }
 
+double TurnInProgress(const VnavTick& t) { return MeasureTurnInProgress(t).correction; }
+
 }  // namespace
+
+bool Leg1PassedAbeam(const VnavTick& t) { return t.route.offset == 0 && MeasureTurnInProgress(t).leg1Abeam; }
 
 double DistanceToGoClosureSpeed(const VnavTick& t) {
   const GuidanceState& g = t.g;

@@ -28,6 +28,11 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
 // from leg 1 to `end` taken off. 0 without an end.
 double TurnPathCorrection(const VnavTick& t, const RouteLeg* end);
 
+// Whether the distance to leg 1 is measured to where its fix comes abeam: the
+// turn back onto the leg (less than a right angle, a turn flown wide coming
+// back on an intercept) passes the fix before the aircraft is on the leg's line.
+bool Leg1PassedAbeam(const VnavTick& t);
+
 // The ground speed at which VNAV's distance to go shrinks: the ground speed
 // itself on a leg and along the arc of a turn measured as one; the part of it
 // toward leg 1's fix where the distance to it is the straight one and the

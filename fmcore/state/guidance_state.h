@@ -79,6 +79,7 @@ struct GuidanceState {
   float alongPathRead = kAlongPathReset;  // nm, where the path was read on the last descent tick out of a hold
   float holdFixToGo = 0.0f;  // nm along the path from the fix of the hold flown to the end of descent
   float carriedPathOffset = 0.0f;  // nm added to the along-path position since a hold was left or a fix sequenced
+  int32_t leg1MeasuredAbeam = 0;  // 1 when the last descent tick measured the distance to leg 1 to its abeam point
 
   // ---- predictions trigger ------------------------------------------------------------
   int32_t predictionTicks = 0;

@@ -26,6 +26,7 @@ bool TranslationOnly(const cairo_matrix_t& m) { return m.xx == 1 && m.yy == 1 &&
 
 CairoCanvas::CairoCanvas(int width, int height) : Canvas(width, height) {
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, Width()), std::max(1, Height()));
+  figures_.SetSurface(Width(), Height());
   NewContext();
 }
 
@@ -311,9 +312,10 @@ std::span<const Point> CairoCanvas::BoxCorners(const Rect& r) {
   return corners_;
 }
 
-// A small figure on an upright, unscaled canvas is copied from its stamp. A
-// stamp holds the figure's coverage unclipped: it stands in only for a figure
-// cairo paints without a clip (no clip, or well inside a round one, see Paint).
+// A figure on an upright, unscaled canvas is copied from its stamp (a large one
+// once it repeats where it lies, see figure_stamps.h). A stamp holds the
+// figure's coverage unclipped: it stands in only for a figure cairo paints
+// without a clip (no clip, or well inside a round one, see Paint).
 bool CairoCanvas::PaintStamp(FigureShape shape, std::span<const Point> outline, const Pen* pen, const Brush* brush) {
   if (!stamped_ || !clip_.known) return false;
   cairo_matrix_t m;

@@ -47,14 +47,22 @@ namespace {
 
 // The coverage of the figure's fill and of its stroke, placed from its first
 // point's whole pixel, each worked out as the canvas paints it in place.
+// within: the whole pixels the masks are cut to (none: all the figure covers).
 std::optional<Stamp> MakeFigureStamp(StampScratch& scratch, FigureShape shape, std::span<const Point> pts,
-                                     const Pen* pen, bool filled) {
+                                     const Pen* pen, bool filled, const Rect* within = nullptr) {
   const double room = StrokeRoom(pen);
   const Rect bounds = FigureBounds(shape, pts);
   // The surface's corner, in whole pixels from the first point's pixel.
-  const int x0 = static_cast<int>(std::floor(bounds.x - room)), y0 = static_cast<int>(std::floor(bounds.y - room));
-  const int w = static_cast<int>(std::ceil(bounds.Right() + room)) - x0;
-  const int h = static_cast<int>(std::ceil(bounds.Bottom() + room)) - y0;
+  int x0 = static_cast<int>(std::floor(bounds.x - room)), y0 = static_cast<int>(std::floor(bounds.y - room));
+  int right = static_cast<int>(std::ceil(bounds.Right() + room));
+  int bottom = static_cast<int>(std::ceil(bounds.Bottom() + room));
+  if (within != nullptr) {
+    x0 = std::max(x0, static_cast<int>(within->x)), y0 = std::max(y0, static_cast<int>(within->y));
+    right = std::min(right, static_cast<int>(within->Right()));
+    bottom = std::min(bottom, static_cast<int>(within->Bottom()));
+    if (right <= x0 || bottom <= y0) return std::nullopt;
+  }
+  const int w = right - x0, h = bottom - y0;
   Stamp kept;
   for (StampMask* mask : {&kept.fill, &kept.stroke}) {
     const bool stroke = mask == &kept.stroke;
@@ -99,25 +107,14 @@ const Stamp* FigureStamps::Find(FigureShape shape, std::span<const Point> device
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return nullptr;
   const double room = StrokeRoom(pen);
   const Rect bounds = FigureBounds(shape, device);
-  if (bounds.w + 2 * room > kLargest || bounds.h + 2 * room > kLargest) return nullptr;
+  if (bounds.w + 2 * room > kLargest || bounds.h + 2 * room > kLargest) return FindLarge(shape, device, pen, brush, x, y);
 
   // The first point's whole pixel; the outline from it on the grid, the first
   // point moved to its nearest stamp place and the others kept where they lie
   // from it (a box's size as it is).
   const double pixelX = std::floor(device[0].x), pixelY = std::floor(device[0].y);
   const int32_t placeX = NearestPlace(device[0].x - pixelX), placeY = NearestPlace(device[0].y - pixelY);
-  const size_t penBytes = pen == nullptr ? 0 : sizeof pen->width + sizeof pen->style + sizeof(uint32_t) +
-                                                   pen->dashes.size() * sizeof(float);
-  KeyWriter key(key_, sizeof shape + 2 * sizeof(uint8_t) + penBytes + device.size() * 2 * sizeof(int32_t));
-  key.Put(shape);
-  key.Put(static_cast<uint8_t>(pen != nullptr));
-  if (pen != nullptr) {
-    key.Put(pen->width);
-    key.Put(pen->style);
-    key.Put(static_cast<uint32_t>(pen->dashes.size()));
-    for (float d : pen->dashes) key.Put(d);
-  }
-  key.Put(static_cast<uint8_t>(brush != nullptr));
+  KeyWriter key = PutStyle(device.size() * 2 * sizeof(int32_t), KeyKind::kPlaced, shape, pen, brush);
   rel_.clear();
   for (size_t i = 0; i < device.size(); ++i) {
     const bool size = GivenBySize(shape) && i == 1;
@@ -131,6 +128,50 @@ const Stamp* FigureStamps::Find(FigureShape shape, std::span<const Point> device
   *x = static_cast<int>(pixelX);
   *y = static_cast<int>(pixelY);
   return masks_.Find(key_, [&] { return MakeFigureStamp(scratch_, shape, rel_, pen, brush != nullptr); });
+}
+
+KeyWriter FigureStamps::PutStyle(size_t outlineBytes, KeyKind kind, FigureShape shape, const Pen* pen,
+                                 const Brush* brush) {
+  const size_t penBytes = pen == nullptr ? 0 : sizeof pen->width + sizeof pen->style + sizeof(uint32_t) +
+                                                   pen->dashes.size() * sizeof(float);
+  KeyWriter key(key_, sizeof kind + sizeof shape + 2 * sizeof(uint8_t) + penBytes + outlineBytes);
+  key.Put(kind);
+  key.Put(shape);
+  key.Put(static_cast<uint8_t>(pen != nullptr));
+  if (pen != nullptr) {
+    key.Put(pen->width);
+    key.Put(pen->style);
+    key.Put(static_cast<uint32_t>(pen->dashes.size()));
+    for (float d : pen->dashes) key.Put(d);
+  }
+  key.Put(static_cast<uint8_t>(brush != nullptr));
+  return key;
+}
+
+void FigureStamps::NewFrame() {
+  masks_.NewFrame();
+  std::swap(largeThisFrame_, largeLastFrame_);
+  largeThisFrame_.clear();
+}
+
+// Keyed by its outline on cairo's grid where it lies: a copy is then the
+// figure as cairo paints it there (each point on the same grid step, the
+// region's corner a whole pixel), to the bit.
+const Stamp* FigureStamps::FindLarge(FigureShape shape, std::span<const Point> device, const Pen* pen,
+                                     const Brush* brush, int* x, int* y) {
+  if (surfaceWidth_ <= 0 || surfaceHeight_ <= 0) return nullptr;
+  KeyWriter key = PutStyle(device.size() * 2 * sizeof(int32_t), KeyKind::kWhereItLies, shape, pen, brush);
+  for (const Point& p : device) {
+    key.Put(OnGrid(p.x));
+    key.Put(OnGrid(p.y));
+  }
+  const uint64_t hash = StampMasks::KeyHash(key_);
+  const bool repeated = std::find(largeLastFrame_.begin(), largeLastFrame_.end(), hash) != largeLastFrame_.end();
+  if (largeThisFrame_.size() < kMostLargeAFrame) largeThisFrame_.push_back(hash);
+  *x = 0, *y = 0;
+  const Rect surface{0, 0, static_cast<double>(surfaceWidth_), static_cast<double>(surfaceHeight_)};
+  return masks_.Find(
+      key_, [&] { return MakeFigureStamp(scratch_, shape, device, pen, brush != nullptr, &surface); }, repeated);
 }
 
 }  // namespace gfx

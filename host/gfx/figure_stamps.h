@@ -11,6 +11,12 @@
 // for each later point's rounding) from the figure in place: pixels a full
 // pixel from its outline are the same; an edge pixel may change by a sample
 // row of cairo's 15 a pixel and the shift along the edge, 35 levels at most.
+//
+// A larger figure is seldom painted again where it was (a moving map's route
+// moves every frame), but a display's fixed frame is (the compass ring): once
+// the surface's size is given (SetSurface), a large figure painted at the very
+// place the frame before painted it is kept, at that place, cut to the surface,
+// and copied from then on; its copy is the figure to the bit.
 #pragma once
 
 #include <cstdint>
@@ -43,9 +49,25 @@ class FigureStamps {
                     int* y);
   size_t Count() const { return masks_.Count(); }
   size_t Bytes() const { return masks_.Bytes(); }
-  void NewFrame() { masks_.NewFrame(); }
+  void NewFrame();
+  // The surface figures are painted on, in pixels: large figures are then
+  // kept as they repeat (none while it is 0 x 0).
+  void SetSurface(int width, int height) { surfaceWidth_ = width, surfaceHeight_ = height; }
 
  private:
+  const Stamp* FindLarge(FigureShape shape, std::span<const Point> device, const Pen* pen, const Brush* brush, int* x,
+                         int* y);
+  // A small figure's outline is kept from its stamp place, a large one's where it lies.
+  enum class KeyKind : uint8_t { kPlaced, kWhereItLies };
+  // The key sized for its outline, with its fields but the outline written: its
+  // kind, shape, pen and brush.
+  KeyWriter PutStyle(size_t outlineBytes, KeyKind kind, FigureShape shape, const Pen* pen, const Brush* brush);
+
+  // The large figures' keys (hashed) met in this frame and the one before; at
+  // most this many a frame are remembered.
+  static constexpr size_t kMostLargeAFrame = 256;
+  std::vector<uint64_t> largeThisFrame_, largeLastFrame_;
+  int surfaceWidth_ = 0, surfaceHeight_ = 0;
   // Measured on a map's symbols (outlines of 2 to 13 points, rings, filled
   // and stroked): making a stamp and copying it costs 1.1 to 1.5 times painting
   // the figure in place, a copy 0.03 to 0.17 of it; a copy pays for at least

@@ -19,34 +19,97 @@ namespace gfx {
 namespace {
 
 // What the heap spends on one allocation beyond what it is asked for (its
-// header, rounded up to its 16-byte granules), and on one entry of the table:
-// the node (key, stamp, the next node's pointer and the hash) and its share of
-// the buckets (up to two a node as the table grows).
+// header, rounded up to its 16-byte granules).
 constexpr size_t kAllocationBytes = 16;
-constexpr size_t kBucketBytes = 2 * sizeof(void*);
 
 size_t HeapBytes(size_t asked) { return asked == 0 ? 0 : (asked + kAllocationBytes + 15) / 16 * 16; }
 
+// The table's first room, and its growth: doubled when full (entries) or half
+// full (slots), so that a probe seldom passes more than a slot or two.
+constexpr size_t kFirstEntries = 64;
+constexpr size_t kFirstSlots = 2 * kFirstEntries;
+
+// 64-bit words of the key folded in one at a time: keys are a few tens of
+// bytes of coordinates and glyph numbers that differ in their low bits.
+uint64_t Mix(uint64_t h, uint64_t word) {
+  h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+  return h ^ (h >> 32);
+}
+
 }  // namespace
 
+uint64_t StampMasks::KeyHash(const std::string& key) {
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
+  size_t i = 0;
+  for (; i + 8 <= key.size(); i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, key.data() + i, 8);
+    h = Mix(h, word);
+  }
+  if (i < key.size()) {
+    uint64_t word = 0;
+    std::memcpy(&word, key.data() + i, key.size() - i);
+    h = Mix(h, word);
+  }
+  return Mix(h, h >> 29);
+}
+
 size_t StampMasks::EntryBytes(const std::string& key, const Stamp& stamp) {
-  size_t bytes = HeapBytes(sizeof(std::pair<const std::string, Stamp>) + 2 * sizeof(void*)) + kBucketBytes;
-  // The table's copy of a key longer than a string holds in place has just its size.
+  size_t bytes = 0;
+  // A key longer than a string holds in place has its own allocation.
   if (key.size() > std::string().capacity()) bytes += HeapBytes(key.size() + 1);
   for (const StampMask* mask : {&stamp.fill, &stamp.stroke}) bytes += HeapBytes(mask->coverage.capacity());
   return bytes;
 }
 
+size_t StampMasks::TableBytes(size_t entries, size_t slots) {
+  return HeapBytes(entries * sizeof(Entry)) + HeapBytes(slots * sizeof(Slot));
+}
+
+const Stamp* StampMasks::Kept(const std::string& key, uint64_t hash) const {
+  if (slots_.empty()) return nullptr;
+  const size_t mask = slots_.size() - 1;
+  const auto low = static_cast<uint32_t>(hash);
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    const Slot& slot = slots_[at];
+    if (slot.entry == 0) return nullptr;
+    if (slot.hash != low) continue;
+    const Entry& entry = entries_[slot.entry - 1];
+    if (entry.key == key) return &entry.stamp;
+  }
+}
+
 void StampMasks::Drop() {
-  kept_.clear();
+  entries_.clear();
+  std::fill(slots_.begin(), slots_.end(), Slot{});
   bytes_ = 0;
 }
 
-const Stamp* StampMasks::Keep(const std::string& key, Stamp&& stamp) {
+const Stamp* StampMasks::Keep(const std::string& key, uint64_t hash, Stamp&& stamp) {
   const size_t bytes = EntryBytes(key, stamp);
-  if (bytes_ + bytes > kMostKeptBytes) Drop();
+  // The room the table takes once it holds one more, grown or not.
+  const size_t count = entries_.size() + 1;
+  const size_t entryRoom = count <= entries_.capacity() ? entries_.capacity()
+                                                        : std::max(kFirstEntries, 2 * entries_.capacity());
+  const size_t slotRoom = 2 * count <= slots_.size() ? slots_.size() : std::max(kFirstSlots, 2 * slots_.size());
+  if (bytes_ + bytes + TableBytes(entryRoom, slotRoom) > kMostKeptBytes) Drop();
+  if (entries_.size() == entries_.capacity()) entries_.reserve(std::max(kFirstEntries, 2 * entries_.capacity()));
+  if (2 * (entries_.size() + 1) > slots_.size()) {
+    // Twice the slots, every entry placed again.
+    slots_.assign(std::max(kFirstSlots, 2 * slots_.size()), Slot{});
+    for (size_t i = 0; i < entries_.size(); ++i) Place(KeyHash(entries_[i].key), i);
+  }
   bytes_ += bytes;
-  return &kept_.emplace(key, std::move(stamp)).first->second;
+  entries_.push_back({key, std::move(stamp)});
+  Place(hash, entries_.size() - 1);
+  return &entries_.back().stamp;
+}
+
+void StampMasks::Place(uint64_t hash, size_t entry) {
+  const size_t mask = slots_.size() - 1;
+  size_t at = hash & mask;
+  while (slots_[at].entry != 0) at = (at + 1) & mask;
+  slots_[at] = {static_cast<uint32_t>(hash), static_cast<uint32_t>(entry + 1)};
 }
 
 StampScratch::~StampScratch() {
@@ -326,15 +389,19 @@ __attribute__((target("avx2"))) __m256i OverLanes8(__m256i src, __m256i cover, _
   return _mm256_adds_epu16(rest, s);
 }
 
+// Which coverage byte each 16-bit lane takes (its high byte none, -128), for
+// the pixels unpacking puts low (0 1 | 4 5) and high (2 3 | 6 7): the eight
+// coverage bytes are in both halves, and one byte shuffle spreads them, where
+// unpacking them took a good part of the painting.
+#define GFX_COVER_LANES(a, b) a, -128, a, -128, a, -128, a, -128, b, -128, b, -128, b, -128, b, -128
 struct EightAvx2 {
   __m256i src16;
   __attribute__((target("avx2"))) void operator()(uint32_t* d, const unsigned char* cover) const {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i bytes = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover)), zero);
-    const __m128i first = _mm_unpacklo_epi16(bytes, bytes), second = _mm_unpackhi_epi16(bytes, bytes);
-    // Unpacking works within each 128-bit half: pixels 0 1 | 4 5 come out low, 2 3 | 6 7 high.
-    const __m256i lowCover = _mm256_set_m128i(_mm_unpacklo_epi32(second, second), _mm_unpacklo_epi32(first, first));
-    const __m256i highCover = _mm256_set_m128i(_mm_unpackhi_epi32(second, second), _mm_unpackhi_epi32(first, first));
+    long long eight = 0;
+    std::memcpy(&eight, cover, 8);
+    const __m256i bytes = _mm256_set1_epi64x(eight);
+    const __m256i lowCover = _mm256_shuffle_epi8(bytes, _mm256_setr_epi8(GFX_COVER_LANES(0, 1), GFX_COVER_LANES(4, 5)));
+    const __m256i highCover = _mm256_shuffle_epi8(bytes, _mm256_setr_epi8(GFX_COVER_LANES(2, 3), GFX_COVER_LANES(6, 7)));
     const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
     const __m256i zero8 = _mm256_setzero_si256();
     const __m256i low = OverLanes8(src16, lowCover, _mm256_unpacklo_epi8(pixels, zero8));
@@ -342,6 +409,7 @@ struct EightAvx2 {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(low, high));
   }
 };
+#undef GFX_COVER_LANES
 
 __attribute__((target("avx2"), flatten)) void PaintRowsAvx2(const MaskRows& r, uint32_t src) {
   WalkRows(r, src, EightAvx2{_mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(src)), _mm256_setzero_si256())});

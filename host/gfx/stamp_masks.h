@@ -11,7 +11,6 @@
 #include <optional>
 #include <utility>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "host/gfx/canvas.h"
@@ -42,7 +41,7 @@ struct Stamp {
 class StampMasks {
  public:
   // The heap a cache may hold: its scratch (StampScratch) and its keys, masks
-  // and table entries, counted as allocated (see EntryBytes). Two caches,
+  // and table, counted as allocated (see EntryBytes, TableBytes). Two caches,
   // figures and texts: 16 MB at most for a canvas.
   static constexpr size_t kMostBytes = size_t{8} << 20;
   // What is left for the keys and masks (the scratch's surface and context
@@ -59,18 +58,20 @@ class StampMasks {
   // (the figure is then painted in place).
   // make is called in place (a template, not a std::function: a look-up makes
   // no heap allocation of its own).
+  // mayMake: whether a stamp may be made for a key not kept (one not made
+  // takes nothing from the frame's allowance).
   template <typename Make>
-  const Stamp* Find(const std::string& key, const Make& make) {
-    auto it = kept_.find(key);
-    if (it != kept_.end()) {
+  const Stamp* Find(const std::string& key, const Make& make, bool mayMake = true) {
+    const uint64_t hash = KeyHash(key);
+    if (const Stamp* kept = Kept(key, hash)) {
       allowance_ += makesPerCopy_;
-      return &it->second;
+      return kept;
     }
-    if (allowance_ < 1) return nullptr;
+    if (!mayMake || allowance_ < 1) return nullptr;
     allowance_ -= 1;
     std::optional<Stamp> stamp = make();
     if (!stamp) return nullptr;
-    return Keep(key, std::move(*stamp));
+    return Keep(key, hash, std::move(*stamp));
   }
   // A new frame. A stamp made costs more than painting its figure or line in
   // place (the mask is worked out, read back and kept, then copied), a stamp
@@ -78,21 +79,45 @@ class StampMasks {
   // saved (makesPerCopy for each), and a few more, so that no frame costs more
   // than painting everything in place; the stamps it makes pay in later frames.
   void NewFrame() { allowance_ = kFreeMakes; }
-  size_t Count() const { return kept_.size(); }
-  // What the kept keys and masks hold, as counted against kMostKeptBytes.
-  size_t Bytes() const { return bytes_; }
+  size_t Count() const { return entries_.size(); }
+  // What the kept keys and masks and the table holding them take, as counted
+  // against kMostKeptBytes.
+  size_t Bytes() const { return bytes_ + TableBytes(entries_.capacity(), slots_.capacity()); }
+
+  // A key's hash, as the table places it.
+  static uint64_t KeyHash(const std::string& key);
 
  private:
+  // The stamps are kept in a flat table: a moving map looks up about a
+  // thousand keys a frame and misses on most, and a node-based map's hashing,
+  // bucket division and pointer chasing were a good part of a look-up; its
+  // nodes were also freed one by one at every Drop. Here a look-up hashes the
+  // key once, probes a small array of slots (each the hash's low half and the
+  // entry's place) and compares one key; Drop keeps both arrays' room.
+  struct Entry {
+    std::string key;
+    Stamp stamp;
+  };
+  struct Slot {
+    uint32_t hash = 0;   // the key's hash, low half
+    uint32_t entry = 0;  // the entry's place in entries_ plus one; 0: free
+  };
+  // The keys' and masks' heap (an entry's own room is the table's).
   static size_t EntryBytes(const std::string& key, const Stamp& stamp);
-  const Stamp* Keep(const std::string& key, Stamp&& stamp);
+  // The heap of a table with room for this many entries and slots.
+  static size_t TableBytes(size_t entries, size_t slots);
+  const Stamp* Kept(const std::string& key, uint64_t hash) const;
+  const Stamp* Keep(const std::string& key, uint64_t hash, Stamp&& stamp);
+  void Place(uint64_t hash, size_t entry);  // in the first free slot from the hash's
   void Drop();
 
   // In stamps made: each frame may make a few whatever it copies (its cost is
   // lost in a frame's).
   static constexpr double kFreeMakes = 16;
 
-  std::unordered_map<std::string, Stamp> kept_;
-  size_t bytes_ = 0;
+  std::vector<Entry> entries_;  // in the order they were kept
+  std::vector<Slot> slots_;     // a power of two of them, at most half in use
+  size_t bytes_ = 0;            // EntryBytes of the entries
   double makesPerCopy_;
   double allowance_ = kFreeMakes;
 };

@@ -146,8 +146,11 @@ void MapFrame::HeadingBox(bool headingAvailable, bool alignMode) {
 }
 
 void MapFrame::Compass(double reference, bool alignMode) {
+  // The ring on its own: it lies where it lay the frame before, so the canvas
+  // may copy it whole instead of stroking it again (it is the widest figure a
+  // map frame strokes); only the ticks turn with the heading.
+  c_.DrawEllipse(p_.whitePen, {cx_ - R_, cy_ - R_, 2 * R_, 2 * R_});
   gfx::Path path;
-  path.AddEllipse({cx_ - R_, cy_ - R_, 2 * R_, 2 * R_});
   for (int b = 0; b < 360; b += 5) {
     if (!CompassBearingShown(b, reference)) continue;
     const double t = geo::DegreesToRadians(b - 90 - reference, geo::kPiTo9Places);

@@ -63,6 +63,28 @@ TEST(FlightGenerator, AcceptedPlansHoldConsistentConstraintsWithinTheirLimits) {
   }
 }
 
+// A direct-to in the cruise takes the fixes before its own out of the route;
+// the crew's later events act on fixes still ahead (seed 650 set a speed on
+// LEGS at a fix the direct-to had removed).
+TEST(FlightGenerator, EventsAfterADirectToActOnFixesStillAhead) {
+  const auto actsOnFix = [](EventKind k) {
+    return k == EventKind::kHoldAtFix || k == EventKind::kLegsSpeedCruise || k == EventKind::kDirectDescent;
+  };
+  int directsFollowed = 0;
+  for (uint64_t seed = 1; seed <= 800; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    for (size_t i = 0; i < p.events.size(); ++i) {
+      if (p.events[i].kind != EventKind::kDirectCruise) continue;
+      for (size_t j = i + 1; j < p.events.size(); ++j) {
+        if (!actsOnFix(p.events[j].kind)) continue;
+        ++directsFollowed;
+        EXPECT_GE(p.events[j].leg, p.events[i].leg) << "seed " << seed << ": " << PlanSummary(p);
+      }
+    }
+  }
+  EXPECT_GT(directsFollowed, 0);
+}
+
 TEST(FlightGenerator, RefusedPlansCarryTheirReasons) {
   // A level above the maximum altitude for the weight, and a descent constraint
   // above an earlier AT OR BELOW.

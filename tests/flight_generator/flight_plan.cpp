@@ -7,6 +7,7 @@
 
 #include "common/perf/ref_speeds.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
+#include "host/sim/aircraft/wind_layers.h"
 #include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
@@ -141,6 +142,29 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
   return t;
 }
 
+// Events are flown by stage: the cruise's own events, DES NOW, the hold at a
+// fix ahead, then the descent's; events of one stage in the order drawn.
+int FlownStage(EventKind k) {
+  switch (k) {
+    case EventKind::kDescentNow: return 1;
+    case EventKind::kHoldAtFix: return 2;
+    case EventKind::kDirectDescent:
+    case EventKind::kHoldPposDescent: return 3;
+    default: return 0;
+  }
+}
+
+// An event the crew flies on a fix of the route ahead, found on LEGS.
+bool ActsOnFixAhead(EventKind k) {
+  return k == EventKind::kHoldAtFix || k == EventKind::kLegsSpeedCruise || k == EventKind::kDirectDescent;
+}
+
+// A direct-to in the cruise takes the fixes before its own out of the route: a
+// crew flying after it has none of them left to act on.
+bool ActsOnFixTakenAway(const CrewEvent& direct, const CrewEvent& after) {
+  return direct.kind == EventKind::kDirectCruise && ActsOnFixAhead(after.kind) && after.leg < direct.leg;
+}
+
 // Up to two events, each of its own kind, in the order flown.
 std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
   const SampleRoute& r = *p.route;
@@ -237,21 +261,18 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
         e.value = rnd.Range(26, 30) * 10;
         break;
     }
+    // The new event is flown after those drawn before it unless a later stage
+    // puts them behind it.
+    bool takenAway = false;
+    for (const CrewEvent& before : events) {
+      const bool flownAfter = FlownStage(e.kind) >= FlownStage(before.kind);
+      takenAway = takenAway || (flownAfter ? ActsOnFixTakenAway(before, e) : ActsOnFixTakenAway(e, before));
+    }
+    if (takenAway) continue;
     events.push_back(e);
   }
-  // In the order flown: the cruise's own events, DES NOW, the hold at a fix
-  // ahead, then the descent's.
-  auto stage = [](EventKind k) {
-    switch (k) {
-      case EventKind::kDescentNow: return 1;
-      case EventKind::kHoldAtFix: return 2;
-      case EventKind::kDirectDescent:
-      case EventKind::kHoldPposDescent: return 3;
-      default: return 0;
-    }
-  };
   std::stable_sort(events.begin(), events.end(),
-                   [&](const CrewEvent& a, const CrewEvent& b) { return stage(a.kind) < stage(b.kind); });
+                   [](const CrewEvent& a, const CrewEvent& b) { return FlownStage(a.kind) < FlownStage(b.kind); });
   return events;
 }
 
@@ -312,14 +333,15 @@ int MaxAltitudeFt(double grossWeightLb) {
 }
 
 WindLayer WindAt(const FlightPlan& plan, int altitudeFt) {
-  const std::vector<WindLayer>& w = plan.winds;
-  if (altitudeFt <= w.front().altitudeFt) return w.front();
-  for (size_t i = 1; i < w.size(); ++i) {
-    if (altitudeFt > w[i].altitudeFt) continue;
-    const double f = static_cast<double>(altitudeFt - w[i - 1].altitudeFt) / (w[i].altitudeFt - w[i - 1].altitudeFt);
-    return {altitudeFt, w[i - 1].fromDeg, static_cast<int>(std::lround(w[i - 1].speedKt + f * (w[i].speedKt - w[i - 1].speedKt)))};
-  }
-  return w.back();
+  // As the simulated aircraft blows it: linear between layers in its east and
+  // north components, so a wind that turns with the height is weaker between
+  // its layers than either.
+  sim::aircraft::WindLayers layers;
+  for (const WindLayer& l : plan.winds) layers.Set({double(l.altitudeFt), double(l.fromDeg), double(l.speedKt)});
+  const sim::aircraft::WindVector v = layers.At(altitudeFt);
+  const double fromDeg = std::atan2(-v.eastKt, -v.northKt) * 180.0 / std::numbers::pi;
+  return {altitudeFt, static_cast<int>(std::lround(fromDeg + 360.0)) % 360,
+          static_cast<int>(std::lround(std::hypot(v.eastKt, v.northKt)))};
 }
 
 FlightPlan ComposeFlight(uint64_t seed) {

@@ -90,7 +90,8 @@ std::vector<std::string> PlanProblems(const FlightPlan& plan);
 // The maximum altitude (ft) for a weight, from the FMC's own table.
 int MaxAltitudeFt(double grossWeightLb);
 
-// The wind the sim blows at an altitude (linear between layers).
+// The wind the sim blows at an altitude (linear between layers in its east and
+// north components).
 WindLayer WindAt(const FlightPlan& plan, int altitudeFt);
 
 // Text for logs: "8000B", "250/", "230/FL200A".

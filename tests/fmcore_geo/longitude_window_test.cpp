@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "common/geo/longitude_window.h"
@@ -16,6 +17,21 @@ TEST(LongitudeWindow, WrapsTheDifferenceIntoHalfACircle) {
     EXPECT_DOUBLE_EQ(WrapLongitudeDelta(180.0), -180.0);
     EXPECT_DOUBLE_EQ(WrapLongitudeDelta(-180.0), -180.0);
     EXPECT_DOUBLE_EQ(WrapLongitudeDelta(725.0), 5.0);
+}
+
+// The wrap is the remainder of the shifted difference, bit for bit, near and
+// far from the wrap's edges: a difference that needs no wrapping is rounded
+// as one that does (through 180 and back), so the routes and the map built on
+// it do not move.
+TEST(LongitudeWindow, WrapIsTheRemainderToTheBit) {
+    for (const double delta : {0.0, -0.0, 1e-17, -1e-17, 0.1, -0.1, 179.99999999999997, 180.0, -180.0,
+                               -179.99999999999997, 359.9, -359.9, 360.0, 540.0, -540.0, 1e6 + 0.3}) {
+        double reference = std::fmod(delta + 180.0, 360.0);
+        if (reference < 0.0) reference += 360.0;
+        reference -= 180.0;
+        const double wrapped = WrapLongitudeDelta(delta);
+        EXPECT_EQ(std::memcmp(&wrapped, &reference, sizeof wrapped), 0) << delta << ": " << wrapped << " for " << reference;
+    }
 }
 
 struct WindowCase {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "common/fmc/route_enums.h"
@@ -639,6 +640,55 @@ TEST_F(DescentPathBackward, AHoldBehindItsFixLeavesThePathAsItWas) {
       EXPECT_EQ(path_.altitude[i], alone.altitude[i]) << "point " << i;
       EXPECT_EQ(path_.speed[i], alone.speed[i]) << "point " << i;
       EXPECT_DOUBLE_EQ(path_.segmentLength[i], alone.segmentLength[i]) << "point " << i;
+    }
+  }
+}
+
+// A direct-to's FROM leg records the speed flown when the crew made it, often
+// below the schedule (just out of a hold). It is no constraint: whatever it
+// holds, the path is the one built with none recorded, flies the schedule down
+// to the fix flown to and slows there to that fix's 250 kt constraint on
+// 0.025 from the schedule's 300 kt.
+TEST_F(DescentPathBackward, TheSpeedADirectToRecordedIsNoConstraint) {
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  RouteLeg& slow = b.Leg("SLOW", 8);
+  RouteLeg& target = b.Leg("TGT", 20);
+  b.Leg("AFTER", 10);
+  b.Finish();
+  ConstrainSpeed(slow, 250);
+  ConstrainAltitude(target, ALT_AT, 6000);
+  m_.perfAct.descentRestrictionAltitude = m_.perfAct.descentTransitionAltitude = 0;  // the constraint alone
+  const int32_t top = 14000;
+  ASSERT_EQ(DescentTargetSpeed(m_.perfAct, top), 300.0);
+  auto build = [&](float recorded) {
+    RouteLeg& from = route_.fromLeg;
+    from = RouteLeg{};
+    std::memcpy(from.name, DIRECT_TO_FROM_NAME, sizeof DIRECT_TO_FROM_NAME);
+    from.legNumber = 1;
+    from.lat = 50.0;
+    from.lon = 8.1;
+    from.altitude = top;
+    from.speed = recorded;
+    Build(top, 6000, &target);
+  };
+  build(0.0f);
+  const int n = CheckInvariants();
+  const DescentPathBuffer none = path_;
+  const int atSlow = PointAt(slow.distance, n);
+  ASSERT_GT(atSlow, 1);
+  EXPECT_EQ(path_.speed[0], 300.0);
+  EXPECT_EQ(path_.speed[atSlow - 1], 250.0);
+  EXPECT_EQ(path_.gradient[atSlow - 1], 0.025);
+  EXPECT_EQ(path_.speed[atSlow - 2], 300.0) << "the schedule down to the slowing";
+
+  for (float recorded : {180.0f, 245.0f, 248.3f, 320.0f}) {
+    SCOPED_TRACE(recorded);
+    build(recorded);
+    ASSERT_EQ(CheckInvariants(), n);
+    for (int i = 0; i <= n; ++i) {
+      EXPECT_EQ(path_.altitude[i], none.altitude[i]) << "point " << i;
+      EXPECT_EQ(path_.speed[i], none.speed[i]) << "point " << i;
+      EXPECT_DOUBLE_EQ(path_.segmentLength[i], none.segmentLength[i]) << "point " << i;
     }
   }
 }

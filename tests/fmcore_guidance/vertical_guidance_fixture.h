@@ -112,7 +112,14 @@ class VerticalGuidanceTest : public GuidanceTest {
 
   // One vertical step with the aircraft `along` nm north of the base point.
   void Step(double along, double altitude, double cas = 250.0, double groundSpeed = 300.0) {
-    ProjectGreatCircle(kBaseLat, kBaseLon, along, 0.0, m_.guidance.lat, m_.guidance.lon);
+    double lat = 0.0, lon = 0.0;
+    ProjectGreatCircle(kBaseLat, kBaseLon, along, 0.0, lat, lon);
+    StepAt(lat, lon, altitude, cas, groundSpeed);
+  }
+  // The same with the aircraft anywhere.
+  void StepAt(double lat, double lon, double altitude, double cas = 250.0, double groundSpeed = 300.0) {
+    m_.guidance.lat = lat;
+    m_.guidance.lon = lon;
     m_.guidance.altitude = static_cast<float>(altitude);
     m_.guidance.groundSpeed = static_cast<float>(groundSpeed);
     AirDataAt(altitude, cas);

@@ -202,3 +202,51 @@ TEST_F(VnavBelowPath, FarBelowThePathThePathClosesOnTheAircraft) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fault: after DES NOW the aircraft met the slope the path is extended by above
+// its T/D and, within 500 ft under it, VNAV followed the first segment's
+// gradient instead: on a shallow first segment (a slow-down) it commanded a
+// climb of 700 ft/min toward a path that came down at 1300 ft/min, levelled
+// the aircraft, and after a hold left it 301 ft under the path. Within the
+// band the vertical speed follows the slope where the aircraft is: above the
+// T/D the extended slope (down, and closing on it), past the T/D the segment's.
+TEST_F(VerticalGuidanceTest, NearThePathTheVerticalSpeedFollowsTheSlopeWhereTheAircraftIs) {
+  Descending(2000);
+  DescentRoute();
+  StraightPath();
+  // The first segment shallow: 15,000 ft to 14,000 ft at 0.01, then 0.05 down to DESC.
+  constexpr double kShallow = 0.01;
+  const double first = 1000.0 / (kShallow * kFtPerNm), second = 9000.0 / (kPathSlope * kFtPerNm);
+  path_.altitude[1] = 14000;
+  path_.segmentLength[0] = first;
+  path_.segmentLength[1] = second;
+  path_.distanceAlongPath[0] = first;
+  path_.distanceAlongPath[1] = first + second;
+  path_.gradient[0] = kShallow;
+  m_.perfAct.cruiseAltitude = 17000;
+  struct Case {
+    double intoPathNm;  // along the path from its top; negative before the T/D
+    double belowFt;     // under the path altitude there
+    double groundSpeed;
+  };
+  const Case cases[] = {{-2.0, 300.0, 300.0}, {-2.0, 480.0, 300.0}, {-1.0, 100.0, 250.0}, {-3.0, 450.0, 350.0},
+                        {4.0, 200.0, 300.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.intoPathNm * 1000 + c.belowFt);
+    const double toGo = first + second - c.intoPathNm;
+    const double slope = c.intoPathNm < 0.0 ? kPathSlope : kShallow;
+    const double pathAltitude = c.intoPathNm < 0.0 ? 15000.0 - c.intoPathNm * kFtPerNm * kPathSlope
+                                                   : 15000.0 - c.intoPathNm * kFtPerNm * kShallow;
+    StepBeforeDesc(toGo, pathAltitude - c.belowFt, 250.0, c.groundSpeed);
+    ASSERT_LT(systems_.verticalDeviation, 0);
+    ASSERT_GE(systems_.verticalDeviation, -500);
+    EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
+    const double pathFpm = -slope * c.groundSpeed * kFtPerNm / 60.0;
+    EXPECT_NEAR(systems_.vnavVerticalSpeed, pathFpm - 2.0 * systems_.verticalDeviation, 2.0);
+    if (c.intoPathNm < 0.0) EXPECT_LT(systems_.vnavVerticalSpeed, 0);  // never a climb toward the slope above the T/D
+  }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "fmcore/guidance/segment_predictions.h"
 #include "tests/fmcore_guidance/vertical_guidance_fixture.h"
 
 namespace {
@@ -130,6 +131,64 @@ TEST_F(VnavDescentSpeed, UpperEdgeClosesOnTheConstraintAndHoldsPastTheFix) {
   EXPECT_EQ(systems_.commandedSpeed, kConstraint);
 }
 
+// Past SLOW the path is held at the constraint below the schedule. On a path
+// as steep as idle with the speedbrake holds, the aircraft gains a knot or
+// two where the wind along the track eases (a turn); VNAV keeps the path for
+// that, within the crew's 5 kt over a constraint, and slows on pitch beyond
+// it. Leaving the path at half a knot over put a generated flight more than
+// the crew's 150 ft high at the next fix's AT constraint.
+TEST_F(VnavDescentSpeed, PastTheFixTheHeldSpeedKeepsThePathForAKnotOrTwo) {
+  SequenceSlow();
+  struct Case {
+    double over;  // kt over the constraint
+    bool overspeed;
+  };
+  for (const Case& c : {Case{0.5, false}, Case{1.5, false}, Case{2.5, true}, Case{4.0, true}}) {
+    SCOPED_TRACE(c.over);
+    EXPECT_EQ(OverspeedOnPath(kToSlow - 2.0, kConstraint + c.over), c.overspeed);
+    EXPECT_EQ(systems_.pitchSubmode, c.overspeed ? PITCH_SUBMODE_VNAV_SPD : PITCH_SUBMODE_VNAV_PTH);
+  }
+}
+
+// A deceleration laid on a segment steeper than idle slows the aircraft on
+// (the onward path slows at 6 kt per nm on its straight segment whatever its
+// gradient): only drag slows it there, so the planned speed is the limit from
+// the start and DRAG REQUIRED comes while the whole slowing is left to fly.
+// With the 15 kt closing margin of an idle deceleration the aircraft, held at
+// its speed on the path, was told only in the last mile and crossed the fix
+// nearly 6 kt over its constraint. A deceleration idle flies keeps the margin, and
+// so does one steep only over the ground, into a headwind: the air's gradient
+// (the ground's times ground speed over true airspeed) is what idle flies.
+TEST_F(VnavDescentSpeed, ADecelerationSteeperThanIdleAsksForDragFromItsStart) {
+  struct Case {
+    double gradient, groundSpeed;
+    bool overspeed;
+  };
+  constexpr double kTas = 340.0;
+  for (const Case& c : {Case{0.025, 300.0, false}, Case{0.07, 300.0, true}, Case{0.07, kTas * 0.025 / 0.07, false}}) {
+    SCOPED_TRACE(testing::Message() << c.gradient << " at " << c.groundSpeed << " kt");
+    m_.guidance.trueAirspeed = static_cast<float>(kTas);
+    const double air = c.gradient * c.groundSpeed / kTas;
+    EXPECT_EQ(IdleSlowsOnGradient(m_.perfAct.grossWeight, 10500.0, 300.0, kConstraint, air, &systems_),
+              !c.overspeed);
+    // The deceleration from 300 to 250 kt ends at SLOW (10,000 ft) on the
+    // case's gradient, the idle segment above it as steep as it takes.
+    const double top = 10000.0 + c.gradient * kDeceleration * kFtPerNm;
+    path_.altitude[1] = static_cast<int32_t>(top);
+    path_.gradient[0] = (15000.0 - top) / (kIdleTop * kFtPerNm);
+    path_.gradient[1] = c.gradient;
+    const double f = 0.3;  // planned there: 285 kt
+    const double toGo = IntoDeceleration(f);
+    const double altitude = 10000.0 + (toGo - kToSlow) * kFtPerNm * c.gradient;
+    ClearScratchpad();
+    m_.guidance.speedBandTicks = 0;
+    m_.guidance.dragRequiredShown = 0;
+    for (int tick = 0; tick < kTicksToOverspeed; ++tick) StepBeforeDesc(toGo, altitude, 288.0, c.groundSpeed);
+    EXPECT_EQ(systems_.pitchSubmode, c.overspeed ? PITCH_SUBMODE_VNAV_SPD : PITCH_SUBMODE_VNAV_PTH);
+    EXPECT_EQ(Scratchpad(), c.overspeed ? "DRAG REQUIRED" : "");
+  }
+}
+
 // Below a speed restriction's altitude the upper edge is the restriction's
 // speed (240 kt below 10,000 ft): 15 kt over the path speed let 254 kt pass
 // below 10,000 ft.
@@ -187,6 +246,38 @@ TEST_F(VnavDescentSpeed, BelowThePathTheSpeedIsTakenAtTheAircraftsAltitude) {
     EXPECT_EQ(systems_.vnavVerticalSpeed, c.verticalSpeed);
     EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_SPD);
     EXPECT_EQ(systems_.commandedSpeed, c.commanded);
+  }
+}
+
+// A path that reckons SLOW passed before its top (built from a T/D just after
+// it) flies the schedule's 300 kt past it. In the descent SLOW's 250 kt is
+// still a limit where the aircraft passes it, as in the cruise: slowed for
+// from where the level slow-down would begin, and held at the fix turned at
+// until abeam. The band's lower edge no longer asks for thrust back up to the
+// path's 300 kt (at 255 kt the autothrottle held 300 and SLOW was crossed at
+// 268 kt by a generated flight).
+TEST_F(VnavDescentSpeed, AFixThePathReckonsBeforeItsTopIsStillSlowedFor) {
+  for (int i = 0; i < 4; ++i) path_.speed[i] = 300.0;  // no slowing planned
+  struct Case {
+    double toGo;  // nm before DESC
+    bool passed;  // SLOW sequenced (turned at), the aircraft not yet abeam
+    int32_t commanded;
+  };
+  const Case cases[] = {
+      {kToSlow + 18.0, false, 300},  // far before SLOW: the path's speed
+      {kToSlow + 1.0, false, kConstraint},
+      {kToSlow + 0.3, true, kConstraint},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.toGo << " nm before DESC, SLOW passed " << c.passed);
+    if (c.passed) {
+      m_.guidance.passedLeg = LegNamed("SLOW");
+      RemoveLeg(Route(), 1);
+    }
+    m_.guidance.track = 0.0f;
+    StepBeforeDesc(c.toGo, PathAltitudeAt(c.toGo), 255.0);
+    EXPECT_EQ(systems_.commandedSpeed, c.commanded);
+    if (c.commanded == kConstraint) EXPECT_NE(systems_.autothrottleSubmode, AT_SUBMODE_SPD) << "no thrust to speed up";
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
+#include "fmcore/guidance/guidance_maths.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
 #include "tests/fmcore_guidance/vertical_guidance_fixture.h"
 
@@ -108,6 +109,69 @@ TEST_F(VnavTurnDistance, AfterAHoldTheDistanceToLegOneIsStraight) {
   m_.guidance.trueAirspeed = 300.0f;
   Step(kDescAt - before, PathAltitude(FlownToFinal(before)));
   EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
+}
+
+// A turn flown wide comes back to its leg on an intercept, LNAV steering 30
+// degrees across it, and the rolling out onto it passes FINAL. Fault: the
+// rest of the turn was measured as a turn back parallel to the leg at once and
+// a line on to the fix, which over-counts more the nearer the fix: the
+// distance to go grew while the aircraft flew on (0.5 nm in 2 s at FOXTR,
+// generated flights 217 and 235) and VNAV read the aircraft 300-500 ft below
+// the path. Now where the fix comes abeam before the aircraft is back on the
+// leg, the distance is to that point, along the track or the turn.
+class VnavInterceptDistance : public VnavTurnDistance {
+ protected:
+  static constexpr double kInterceptDeg = 30.0;
+  static constexpr double kTas = 300.0;
+
+  // TURN sequenced: FINAL is leg 1, the leg out of TURN the one passed.
+  VnavInterceptDistance() {
+    const RouteLeg& turn = LegNamed("TURN");
+    Route().fromLat = turn.lat;
+    Route().fromLon = turn.lon;
+    m_.guidance.passedLeg = turn;
+    RemoveLeg(Route(), 1);
+    m_.guidance.trueAirspeed = static_cast<float>(kTas);
+    radius_ = BankLimitTurnRadiusNm(&autoflight_, kTas, geo::kPi);
+  }
+  // The aircraft `along` nm out of TURN on its leg and `left` nm left of it,
+  // tracking `rightOfCourse` degrees to the right of the leg, held on the path
+  // for `toGo`.
+  void StepOnLeg(double along, double left, double rightOfCourse, double toGo) {
+    double lat = 0.0, lon = 0.0;
+    const RouteLeg& turn = m_.guidance.passedLeg;
+    ProjectGreatCircle(turn.lat, turn.lon, along, kTurnDeg, lat, lon);
+    ProjectGreatCircle(lat, lon, left, kTurnDeg - 90.0, lat, lon);
+    m_.guidance.track = static_cast<float>(kTurnDeg + rightOfCourse);
+    StepAt(lat, lon, PathAltitude(toGo));
+  }
+  double radius_ = 0.0;
+};
+
+// FINAL comes abeam 1.63 nm ahead on the intercept, which meets the leg 2 nm
+// ahead: LNAV passes FINAL on the straight.
+TEST_F(VnavInterceptDistance, TheFixAbeamOnTheInterceptIsMetThere) {
+  const double along = kFinalLegNm - 1.3, left = 1.0;
+  const double angle = geo::DegreesToRadians(kInterceptDeg);
+  const double abeam = 1.3 * std::cos(angle) + left * std::sin(angle);
+  for (double flown = 0.0; flown < abeam - 0.1; flown += 0.1) {
+    SCOPED_TRACE(flown);
+    StepOnLeg(along + flown * std::cos(angle), left - flown * std::sin(angle), kInterceptDeg, abeam - flown);
+    EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // 0.1 nm of path, as above
+  }
+}
+
+// The roll-out onto the leg ends 0.4 nm past FINAL: FINAL comes abeam in the
+// turn, where its radius points at the fix.
+TEST_F(VnavInterceptDistance, TheFixAbeamInTheRollOutIsMetThere) {
+  const double rollOutEnd = kFinalLegNm + 0.4;
+  const double abeamAt = std::atan((rollOutEnd - kFinalLegNm) / radius_);  // rad before the roll-out ends
+  for (double deg = kInterceptDeg; geo::DegreesToRadians(deg) > abeamAt + 0.02; deg -= 2.0) {
+    SCOPED_TRACE(deg);
+    const double rad = geo::DegreesToRadians(deg);
+    StepOnLeg(rollOutEnd - radius_ * std::sin(rad), radius_ * (1.0 - std::cos(rad)), deg, radius_ * (rad - abeamAt));
+    EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
+  }
 }
 
 }  // namespace

@@ -490,5 +490,71 @@ TEST(StampMasks, AFrameMakesStampsAsItsCopiesPayForThem) {
   }
 }
 
+// A large figure is kept only once it repeats where it lies: the first frame
+// that meets it paints it in place, the next makes its stamp, and those after
+// copy it; one that moves, by however little, is never kept. Its copy is the
+// figure in place to the bit, cut to the surface where it reaches past it.
+TEST(CairoFigureStamps, LargeFiguresAreKeptOnlyWhereTheyRepeat) {
+  const Pen pen{kCyan, 1.0f};
+  const Pen dashed{kRed, 2.0f, {3.0f, 2.0f}};
+  const Brush brush{kYellow};
+  struct Case {
+    const char* name;
+    FigureShape shape;
+    std::vector<Point> outline;  // a box: its corner and size
+    const Pen* pen;
+    const Brush* brush;
+    double movePerFrame;  // device pixels across
+  };
+  const Case cases[] = {
+      {"a ring past the surface, still", FigureShape::kEllipse, {{-60.3, 8.6}, {200, 200}}, &pen, nullptr, 0},
+      {"a filled polygon, still", FigureShape::kPolygon, {{5.2, 4.9}, {70.7, 12.3}, {30.1, 55.4}}, &pen, &brush, 0},
+      {"a dashed line, still", FigureShape::kPolyline, {{-10.4, 30.2}, {90.6, 33.9}}, &dashed, nullptr, 0},
+      {"a ring moving a 256th a frame", FigureShape::kEllipse, {{-60.3, 8.6}, {200, 200}}, &pen, nullptr, 1.0 / 256},
+      {"a line moving an eighth a frame", FigureShape::kPolyline, {{-10.4, 30.2}, {90.6, 33.9}}, &pen, nullptr, 0.125},
+  };
+  for (const Case& c : cases) {
+    FigureStamps figures;
+    figures.SetSurface(kW, kH);
+    for (int frame = 0; frame < 4; ++frame) {
+      std::vector<Point> at = c.outline;
+      for (size_t i = 0; i < at.size(); ++i)
+        if (!(c.shape == FigureShape::kEllipse && i == 1)) at[i].x += frame * c.movePerFrame;
+      figures.NewFrame();
+      int x = -1, y = -1;
+      const Stamp* stamp = figures.Find(c.shape, at, c.pen, c.brush, &x, &y);
+      const bool kept = c.movePerFrame == 0 && frame >= 1;
+      EXPECT_EQ(stamp != nullptr, kept) << c.name << ", frame " << frame;
+      EXPECT_EQ(figures.Count(), kept ? 1u : 0u) << c.name << ", frame " << frame;
+      if (stamp == nullptr) continue;
+      EXPECT_EQ(x, 0) << c.name;
+      EXPECT_EQ(y, 0) << c.name;
+      for (const StampMask* mask : {&stamp->fill, &stamp->stroke}) {
+        if (mask->coverage.empty()) continue;
+        EXPECT_GE(mask->x, 0) << c.name << ": cut to the surface";
+        EXPECT_GE(mask->y, 0) << c.name;
+        EXPECT_LE(mask->x + mask->width, kW) << c.name;
+        EXPECT_LE(mask->y + mask->height, kH) << c.name;
+      }
+    }
+  }
+
+  // On a canvas, each frame as in place, to the bit.
+  auto still = [&](Canvas& canvas) {
+    canvas.DrawEllipse(pen, {-60.3, 8.6, 200, 200});
+    canvas.FillDrawPolygon(brush, pen, std::vector<Point>{{5.2, 4.9}, {70.7, 12.3}, {30.1, 55.4}});
+    canvas.Polyline(dashed, std::vector<Point>{{-10.4, 30.2}, {90.6, 33.9}});
+  };
+  const Image inPlace = Paint(Figures::kInPlace, {still});
+  CairoCanvas canvas(kW, kH);
+  for (int frame = 0; frame < 4; ++frame) {
+    canvas.ResetState();
+    canvas.AllowStamps();
+    canvas.Clear(kBlack);
+    still(canvas);
+    EXPECT_TRUE(std::ranges::equal(canvas.ToImage("stamped").Words(), inPlace.Words())) << "frame " << frame;
+  }
+}
+
 }  // namespace figure_stamps
 }  // namespace gfx

@@ -74,9 +74,10 @@ TEST_F(MapModesTest, AlignModeCompassWithoutNumerals) {
   EXPECT_EQ(Count("MAP"), 0u) << "no MAP flag while the IRS aligns";
   EXPECT_EQ(Count("3"), 0u);
   EXPECT_EQ(Count("33"), 0u);
+  // The compass ring, drawn on its own.
   bool compass = false;
-  for (const gfx::Primitive* p : InColour(PrimitiveKind::kPath, kWhite))
-    for (const auto& op : p->path) compass = compass || (op.kind == gfx::Path::OpKind::kArc && op.box.w == 2 * kR);
+  for (const gfx::Primitive* p : InColour(PrimitiveKind::kEllipse, kWhite))
+    compass = compass || (p->rect.w == 2 * kR && p->rect.h == 2 * kR);
   EXPECT_TRUE(compass);
 }
 
