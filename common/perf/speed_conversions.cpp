@@ -3,27 +3,16 @@
 #include <cmath>
 
 #include "common/perf/math_policy.h"
-#include "common/perf/recent_results.h"
 
 namespace {
 
 constexpr double kTwoSevenths = 0.2857142857142857;
 constexpr double kCasFactor = 1479.111;  // a0 x sqrt(5)
 
-// A few CAS are converted over and over (the climb and descent schedules' own,
-// the speed constraints'): each ratio and expansion is kept a while.
-constexpr int kKeptCas = 4;
-constexpr int kKeptExpansions = 2;
-
 // ((1 + (V/a0)^2 / 5)^3.5 - 1): impact pressure over static pressure at sea level.
 double ImpactPressureRatio(double cas) {
-  thread_local RecentResults<double, kKeptCas> kept;
-  if (const double* r = kept.Find(cas, 0.0)) return *r;
   const double m = cas / kSeaLevelSpeedOfSoundKt;
-  // The power's base is at least 1 (or NaN): never a domain error to report.
-  const double ratio = perf::Pow(1.0 + m * m / 5.0, 3.5) - 1.0;
-  kept.Keep(cas, 0.0, ratio);
-  return ratio;
+  return perf::Pow(1.0 + m * m / 5.0, 3.5) - 1.0;
 }
 
 }  // namespace
@@ -47,14 +36,7 @@ double CasOfTotalPressure(double totalPressureRatio, double delta) {
 }
 
 double CasExpansion(double cas, double delta) {
-  // A speed schedule's CAS is expanded at a pressure ratio, then the very same
-  // again where the step flies it. Only a positive pressure ratio is kept: the
-  // power's base is then positive, and no domain error goes unreported.
-  thread_local RecentResults<double, kKeptExpansions> kept;
-  if (const double* e = kept.Find(cas, delta)) return *e;
-  const double expansion = perf::Pow(ImpactPressureRatio(cas) / delta + 1.0, kTwoSevenths) - 1.0;
-  if (delta > 0.0) kept.Keep(cas, delta, expansion);
-  return expansion;
+  return perf::Pow(ImpactPressureRatio(cas) / delta + 1.0, kTwoSevenths) - 1.0;
 }
 
 double MachOfCasExpansion(double expansion) { return std::sqrt(5.0 * expansion); }

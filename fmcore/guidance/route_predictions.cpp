@@ -133,11 +133,6 @@ bool IsLiveLeg(const RouteRecord& route, const RouteLeg* leg) {
   return false;
 }
 
-void FreeClimbMemos(GuidanceState& g) {
-  delete g.climbMemos;
-  g.climbMemos = nullptr;
-}
-
 void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, GuidanceOutputs& out) {
   GuidanceState& g = m.guidance;
   // A violated descent constraint found by a reset or first run becomes the
@@ -150,8 +145,7 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
   else g.turnCuts.count = 0;
   int32_t runReset = reset;
   bool destinationPredicted = false;
-  if (g.climbMemos == nullptr) g.climbMemos = new ClimbRunMemos;
-  ClimbRunMemos& climbs = *g.climbMemos;
+  ClimbRunMemos& climbs = HeldClimbMemos(g.climbMemos);
   climbs.StartRun();
   for (int32_t repetition = 0;; ++repetition) {
     const Pass pass = PredictOnce(m, route, runReset, out, climbs);

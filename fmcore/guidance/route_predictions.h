@@ -8,7 +8,6 @@
 
 struct FmcModule;
 struct GuidanceOutputs;
-struct GuidanceState;
 struct RouteRecord;
 
 // reset 1 after an executed modification or a recalculation request: the
@@ -16,5 +15,3 @@ struct RouteRecord;
 // may be posted again. A null route or one without legs predicts nothing.
 // The descent constraint and the nearest airports go to the guidance outputs.
 void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, GuidanceOutputs& out);
-// Frees the climb memos' storage the runs keep (GuidanceState::climbMemos).
-void FreeClimbMemos(GuidanceState& g);

@@ -1,6 +1,5 @@
 #include "fmcore/module/module_reset.h"
 
-#include "fmcore/guidance/route_predictions.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/nav_database.h"
 #include "fmcore/route/procedures/page_lists.h"
@@ -9,6 +8,5 @@ void ResetFmcModule(FmcModule& m) {
   for (RouteRecord& route : m.routes) ClearRoute(route);
   FreeAllPageLists(m.pageLists);
   FreeNavDatabase(m.navDb);
-  FreeClimbMemos(m.guidance);
   m = FmcModule{};
 }

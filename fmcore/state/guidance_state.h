@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/fmc/route_leg.h"
+#include "fmcore/state/climb_memo_storage.h"
 #include "fmcore/state/fuel_flow_memo.h"
 #include "fmcore/state/turn_cuts.h"
 
@@ -16,7 +17,6 @@ struct SequencingMemory {
 };
 
 struct RouteRecord;
-class ClimbRunMemos;
 
 inline constexpr float kNoFixDistance = 9999.0f;      // previous fix/DME distance: none
 inline constexpr float kAlongPathReset = 9999.0f;     // previous along-path position: reset
@@ -98,8 +98,8 @@ struct GuidanceState {
   FuelFlowMemo fuelFlows;  // within one run only
   TurnCuts turnCuts;  // of the flown route, from the last run on
   // The climb walks' memo storage, made by the first run and kept from run to
-  // run (emptied as each starts); freed by the module's reset.
-  ClimbRunMemos* climbMemos = nullptr;
+  // run (emptied as each starts); freed with the state and by its reset.
+  ClimbMemoStorage climbMemos;
 
   void Reset() { *this = GuidanceState{}; }
 };

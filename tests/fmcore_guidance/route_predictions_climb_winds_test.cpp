@@ -242,4 +242,64 @@ TEST_F(ClimbWithWinds, ClimbAndFuelFlowDoublesAreTheReferenceValues) {
   }
 }
 
+// Every leg's predictions and the ACT record's: what a run leaves.
+struct RunOutputs {
+  std::vector<float> time, fuel, speed;
+  std::vector<int32_t> altitude;
+  float tocDistance, todDistance, destinationFuel;
+  bool operator==(const RunOutputs&) const = default;
+};
+
+RunOutputs OutputsOf(const RouteRecord& route, const PerfRecord& p) {
+  RunOutputs out{{}, {}, {}, {}, p.tocDistance, p.todDistance, p.destinationFuel};
+  for (const RouteLeg* l = FirstLeg(route.legs); l != nullptr; l = l->next) {
+    out.time.push_back(l->predictedTime);
+    out.fuel.push_back(l->predictedFuel);
+    out.speed.push_back(l->speed);
+    out.altitude.push_back(l->altitude);
+  }
+  return out;
+}
+
+// The climb memos' storage is the guidance state's own, kept from run to run:
+// a copy of the state holds none of it (its first run makes its own), a state
+// copied over another lets that one's go, a reset frees it. Every run, reset
+// and repeated, predicts as a twin module's whose storage is let go before
+// each of its runs.
+TEST_F(ClimbWithWinds, GuidanceStateOwnsItsClimbMemos) {
+  struct Twin : ClimbWithWinds {
+    void TestBody() override {}
+    FmcModule& m = m_;
+    RouteRecord& route = route_;
+  };
+  Twin twin;
+  auto run = [](FmcModule& m, RouteRecord& route, int32_t reset) {
+    RunPublished(m, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m, &route, reset, out); });
+  };
+  auto runBoth = [&](int32_t reset) {
+    twin.m.guidance.climbMemos = ClimbMemoStorage{};
+    run(m_, route_, reset);
+    run(twin.m, twin.route, reset);
+    return OutputsOf(route_, m_.perfAct) == OutputsOf(twin.route, twin.m.perfAct);
+  };
+  ASSERT_TRUE(runBoth(1));
+  const ClimbRunMemos* held = m_.guidance.climbMemos.Get();
+  ASSERT_NE(held, nullptr) << "the run keeps its memos' storage";
+  for (int32_t reset : {0, 0, 1}) {
+    EXPECT_TRUE(runBoth(reset)) << "a run on the storage kept, reset " << reset;
+    EXPECT_EQ(m_.guidance.climbMemos.Get(), held);
+  }
+
+  const GuidanceState copy = m_.guidance;
+  EXPECT_EQ(copy.climbMemos.Get(), nullptr) << "a copy shares none";
+  m_.guidance = copy;
+  EXPECT_EQ(m_.guidance.climbMemos.Get(), nullptr) << "the storage copied over let go";
+  EXPECT_TRUE(runBoth(1)) << "a run on the copy";
+  EXPECT_NE(m_.guidance.climbMemos.Get(), nullptr);
+  EXPECT_EQ(copy.climbMemos.Get(), nullptr) << "the run made storage of its own";
+
+  m_.guidance.Reset();
+  EXPECT_EQ(m_.guidance.climbMemos.Get(), nullptr) << "the reset frees the storage";
+}
+
 }  // namespace

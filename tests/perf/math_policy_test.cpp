@@ -34,9 +34,9 @@ TEST_F(MathPolicy, OrdinaryArgumentsAreUntouchedByEitherPolicy) {
   }
 }
 
-// The speed conversions keep their latest results; a conversion with a domain
-// error is never one of them: asked again, under another policy, it follows
-// that policy. The ordinary ones give the same values however often asked.
+// A speed conversion with a domain error, asked again under another policy,
+// follows that policy; the ordinary ones give the same values however often
+// asked.
 TEST_F(MathPolicy, ConversionsAskedAgainFollowThePolicy) {
   const double negativeDelta = -0.05;  // the power of a negative base
   perf::SetMathDomainPolicy(perf::MathDomainPolicy::kLibm);
