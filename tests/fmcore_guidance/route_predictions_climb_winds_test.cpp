@@ -29,6 +29,7 @@
 #include "fmcore/guidance/route_predictions.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "tests/fmcore_guidance/guidance_fixture.h"
+#include "tests/fmcore_guidance/route_outputs.h"
 #include "tests/fmcore_guidance/route_fixture.h"
 
 namespace {
@@ -240,25 +241,6 @@ TEST_F(ClimbWithWinds, ClimbAndFuelFlowDoublesAreTheReferenceValues) {
     if (print) std::printf("%a,\n", flow);
     EXPECT_EQ(flow, kReferenceFuelFlows[i]) << speeds[i][1];
   }
-}
-
-// Every leg's predictions and the ACT record's: what a run leaves.
-struct RunOutputs {
-  std::vector<float> time, fuel, speed;
-  std::vector<int32_t> altitude;
-  float tocDistance, todDistance, destinationFuel;
-  bool operator==(const RunOutputs&) const = default;
-};
-
-RunOutputs OutputsOf(const RouteRecord& route, const PerfRecord& p) {
-  RunOutputs out{{}, {}, {}, {}, p.tocDistance, p.todDistance, p.destinationFuel};
-  for (const RouteLeg* l = FirstLeg(route.legs); l != nullptr; l = l->next) {
-    out.time.push_back(l->predictedTime);
-    out.fuel.push_back(l->predictedFuel);
-    out.speed.push_back(l->speed);
-    out.altitude.push_back(l->altitude);
-  }
-  return out;
 }
 
 // The climb memos' storage is the guidance state's own, kept from run to run:
