@@ -44,51 +44,82 @@ N1MachColumn N1MachColumnOf(const PerformanceTable& t, double mach, double celsi
   return c;
 }
 
+namespace {
+
+// The column's value at a row's key, and between the keys of rows j - 1 and j
+// at the corrected N1 e.
+double AlongRow(const N1MachColumn& c, int r) {
+  const PerformanceTable& t = *c.table;
+  const int i = c.column;
+  return t.grid[r][i - 1] + c.fraction * (t.grid[r][i] - t.grid[r][i - 1]);
+}
+
+double BetweenRows(const N1MachColumn& c, int j, double e) {
+  const PerformanceTable& t = *c.table;
+  const int i = c.column;
+  const double g = Fraction(e, t.grid[j - 1][0], t.grid[j][0]);
+  const double lo = t.grid[j - 1][i - 1] + g * (t.grid[j][i - 1] - t.grid[j - 1][i - 1]);
+  const double hi = t.grid[j - 1][i] + g * (t.grid[j][i] - t.grid[j - 1][i]);
+  return lo + c.fraction * (hi - lo);
+}
+
+// Ascending keys hold exactly one bracket key[j - 1] < e <= key[j] (key[1] <
+// e < key[last]): the last one found when it still holds, else halve toward it.
+int AscendingBracket(const N1MachColumn& c, double e) {
+  const PerformanceTable& t = *c.table;
+  const int last = c.rows - 1;
+  const int j = c.lastRow;
+  if (j >= 2 && j <= last && t.grid[j - 1][0] < e && e <= t.grid[j][0]) return j;
+  int below = 1, above = last;
+  while (above - below > 1) {
+    const int mid = (below + above) / 2;
+    if (t.grid[mid][0] < e) below = mid;
+    else above = mid;
+  }
+  c.lastRow = above;
+  return above;
+}
+
+}  // namespace
+
 double N1MachColumnValue(const N1MachColumn& c, double n1) {
   if (!c.valid) return 0.0;
   const PerformanceTable& t = *c.table;
-  const int i = c.column;
-  const double h = c.fraction;
   const double e = n1 / c.temperatureRoot;
-  auto along = [&](int r) { return t.grid[r][i - 1] + h * (t.grid[r][i] - t.grid[r][i - 1]); };
-
   const int last = c.rows - 1;
-  if (!(e > 0.0) || e <= t.grid[1][0]) return along(1);
-  if (e >= t.grid[last][0]) return along(last);
-  auto between = [&](int j) {
-    const double g = Fraction(e, t.grid[j - 1][0], t.grid[j][0]);
-    const double lo = t.grid[j - 1][i - 1] + g * (t.grid[j][i - 1] - t.grid[j - 1][i - 1]);
-    const double hi = t.grid[j - 1][i] + g * (t.grid[j][i] - t.grid[j - 1][i]);
-    return lo + h * (hi - lo);
-  };
+  if (!(e > 0.0) || e <= t.grid[1][0]) return AlongRow(c, 1);
+  if (e >= t.grid[last][0]) return AlongRow(c, last);
   // The first bracket in key order: with ascending keys the only one.
   auto scan = [&]() {
     for (int j = 2; j <= last; ++j)
       if (t.grid[j - 1][0] < e && e <= t.grid[j][0]) {
         c.lastRow = j;
-        return between(j);
+        return BetweenRows(c, j, e);
       }
     // Row keys out of order: no bracket exists.
-    return along(last);
+    return AlongRow(c, last);
   };
   if (c.lastRow == 0) return scan();
   if (c.rowsAscending < 0) c.rowsAscending = KeysAscending(t, c.rows) ? 1 : 0;
-  if (c.rowsAscending == 1) {
-    // Ascending keys hold exactly one bracket key[j - 1] < e <= key[j]: the
-    // last one found when it still holds, else halve toward it (key[1] < e <
-    // key[last] here).
-    const int j = c.lastRow;
-    if (j >= 2 && j <= last && t.grid[j - 1][0] < e && e <= t.grid[j][0]) return between(j);
-    int below = 1, above = last;
-    while (above - below > 1) {
-      const int mid = (below + above) / 2;
-      if (t.grid[mid][0] < e) below = mid;
-      else above = mid;
-    }
-    c.lastRow = above;
-    return between(above);
-  }
+  if (c.rowsAscending == 1) return BetweenRows(c, AscendingBracket(c, e), e);
   return scan();
+}
+
+void N1MachColumnPairValues(const N1MachColumn& a, const N1MachColumn& b, double n1, double& va, double& vb) {
+  const PerformanceTable& t = *a.table;
+  const double e = n1 / a.temperatureRoot;
+  const int last = a.rows - 1;
+  int row = 0;
+  if (!(e > 0.0) || e <= t.grid[1][0]) row = 1;
+  else if (e >= t.grid[last][0]) row = last;
+  if (row != 0) {
+    va = AlongRow(a, row);
+    vb = AlongRow(b, row);
+    return;
+  }
+  const int j = AscendingBracket(a, e);
+  va = BetweenRows(a, j, e);
+  vb = BetweenRows(b, j, e);
 }
 
 int TableRows(const PerformanceTable& t) {

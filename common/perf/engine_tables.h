@@ -36,3 +36,8 @@ N1MachColumn N1MachColumnOf(const PerformanceTable& table, double mach, double c
 N1MachColumn ThrustColumn(double mach, double celsius, const PerformanceModel& model);
 N1MachColumn FuelFlowColumn(double mach, double celsius, const PerformanceModel& model);
 double N1MachColumnValue(const N1MachColumn& column, double n1);
+// Two columns' values at one N1 with the row found once (an N1 search asks
+// both tables at every N1 it probes): the very values N1MachColumnValue gives.
+// Both columns valid, their tables on the same strictly ascending N1 keys, and
+// the same temperature correction.
+void N1MachColumnPairValues(const N1MachColumn& a, const N1MachColumn& b, double n1, double& va, double& vb);

@@ -5,6 +5,7 @@
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/guidance/climb_distance_memo.h"
 #include "fmcore/guidance/climb_in_steps.h"
 #include "fmcore/guidance/route_searches.h"
 #include "fmcore/guidance/segment_predictions.h"
@@ -24,6 +25,19 @@ bool IsDepartureKind(int32_t kind) { return kind == LEG_SID || kind == LEG_SID_R
 }  // namespace
 
 namespace {
+
+// The search's climb on to e, served by the run's memo when a pass before
+// flew it.
+DistanceRun SearchClimbTo(const ClimbSearchParts& parts, ClimbOverDistance& climb, double weight, int32_t altitude,
+                          double e, const RouteRecord* route) {
+  if (parts.climbs == nullptr) return climb.To(e);
+  const ClimbDistanceMemo::Climb key =
+      ClimbDistanceMemo::Of(climb.Speeds(), weight, altitude, e, parts.systems, nullptr, route);
+  if (const DistanceRun* kept = parts.climbs->Find(key)) return *kept;
+  const DistanceRun run = climb.To(e);
+  parts.climbs->Keep(key, run);
+  return run;
+}
 
 // The search with `within(e)`: whether a distance e lies within the climb.
 template <typename Within>
@@ -56,7 +70,7 @@ RouteLeg* FindClimbConstraintWithin(const ClimbSearchParts& parts, RouteLeg* sta
         if (!climb || climb->Speeds().climbSpeedCapActive != perf.climbSpeedCapActive ||
             climb->Speeds().climbSpeedCap != perf.climbSpeedCap)
           climb.emplace(perf, perf.grossWeight, altitude, parts.systems, nullptr, route);
-        reached = climb->To(e).endAltitude;
+        reached = SearchClimbTo(parts, *climb, perf.grossWeight, altitude, e, route).endAltitude;
       }
       if (leg->altitude > reached && leg->procLegType != PROC_ALTITUDE) {
         const bool atOrAbove = leg->altitudeKind == ALT_AT || leg->altitudeKind == ALT_ABOVE;

@@ -6,6 +6,7 @@
 #include "common/acsys/performance_model.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/climb_distance_memo.h"
 #include "fmcore/guidance/climb_in_steps.h"
 #include "fmcore/guidance/climb_step_memo.h"
 #include "fmcore/guidance/distance_steps.h"
@@ -61,8 +62,17 @@ DistanceRun ClimbOverDistance::To(double distance) {
 
 void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double start, double distance, double* endAltitude,
                             double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg,
-                            const RouteRecord* route) {
-  const DistanceRun run = ClimbOverDistance(speeds, weight, start, systems, leg, route).To(distance);
+                            const RouteRecord* route, ClimbDistanceMemo* memo) {
+  DistanceRun run;
+  const ClimbDistanceMemo::Climb climb =
+      memo != nullptr ? ClimbDistanceMemo::Of(speeds, weight, start, distance, systems, leg, route)
+                      : ClimbDistanceMemo::Climb{};
+  if (const DistanceRun* kept = memo != nullptr ? memo->Find(climb) : nullptr) {
+    run = *kept;
+  } else {
+    run = ClimbOverDistance(speeds, weight, start, systems, leg, route).To(distance);
+    if (memo != nullptr) memo->Keep(climb, run);
+  }
   if (endAltitude != nullptr) *endAltitude = run.endAltitude;
   if (time != nullptr) *time = run.hours;
   if (fuel != nullptr) *fuel = run.fuel;

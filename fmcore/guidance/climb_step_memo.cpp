@@ -35,6 +35,15 @@ SegmentPointParts ClimbStepParts(const PerfRecord& speeds, double h, const Syste
 ClimbStepMemo::ClimbStepMemo(const SystemsRecord* systems, const RouteRecord* route)
     : systems_(systems), route_(route), altitudes_(kSlots), points_(kSlots) {}
 
+void ClimbStepMemo::Reset(const SystemsRecord* systems, const RouteRecord* route) {
+  systems_ = systems;
+  route_ = route;
+  scheduleKnown_ = false;
+  for (AltitudeEntry& e : altitudes_) e.used = false;
+  for (PointEntry& e : points_) e.used = false;
+  altitudeCount_ = pointCount_ = 0;
+}
+
 bool ClimbStepMemo::Serves(const SystemsRecord* systems, const RouteRecord* route, const WindLeg& leg) const {
   return systems == systems_ && route == route_ && leg.leg == nullptr && systems != nullptr &&
          systems->performanceData != nullptr;
@@ -42,14 +51,8 @@ bool ClimbStepMemo::Serves(const SystemsRecord* systems, const RouteRecord* rout
 
 // Every speed the climb schedule reads but the cap, which keys the altitudes.
 bool ClimbStepMemo::SameSchedule(const PerfRecord& p) {
-  const int32_t now[8] = {p.v2,
-                          p.accelHeight,
-                          p.climbRestrictionAltitude,
-                          p.climbRestrictionSpeed,
-                          p.climbTransitionAltitude,
-                          p.climbTransitionSpeed,
-                          p.climbCas,
-                          std::bit_cast<int32_t>(p.climbMach)};
+  const std::array<int32_t, 8> fields = ClimbScheduleFields(p);
+  const int32_t* now = fields.data();
   if (!scheduleKnown_) {
     std::memcpy(schedule_, now, sizeof schedule_);
     scheduleKnown_ = true;

@@ -21,6 +21,8 @@ struct SystemsRecord;
 class ClimbStepMemo {
  public:
   ClimbStepMemo(const SystemsRecord* systems, const RouteRecord* route);
+  // Empty again, for these records: its storage is kept.
+  void Reset(const SystemsRecord* systems, const RouteRecord* route);
 
   // Whether a climb with these serves from the memo (no wind, the same records).
   bool Serves(const SystemsRecord* systems, const RouteRecord* route, const WindLeg& leg) const;

@@ -45,7 +45,8 @@ struct Stepped {
 // A step `hinted` in (lo, hi) (where a search before stopped) is probed
 // first, then the step next to it on the side the loop's step lies.
 // Each probe keeps lo failing and hi passing, so, the thrust rising with N1,
-// where they close is the loop's very step.
+// where they close is the loop's very step. The thrust rising, both tables
+// share their N1 keys: each probe finds its row once for both.
 template <typename N1At, typename Passes>
 Stepped FirstPassing(const NetThrustAtCondition& thrustAt, N1At n1At, int lo, double tLo, int hi, double perStep,
                      double drag, Passes passes, int hinted = -1) {
@@ -67,7 +68,7 @@ Stepped FirstPassing(const NetThrustAtCondition& thrustAt, N1At n1At, int lo, do
       x = std::isfinite(guess) ? std::floor(guess) + 1.0 : lo + (prevKnown ? 2.0 * (lo - prev) : 1.0);
     }
     const int k = static_cast<int>(std::fmin(std::fmax(x, lo + 1.0), hi - 1.0));
-    const double t = thrustAt(n1At(k));
+    const double t = thrustAt.WhereRising(n1At(k));
     if (passes(t)) {
       hi = k;
       tHi = t;
@@ -80,7 +81,7 @@ Stepped FirstPassing(const NetThrustAtCondition& thrustAt, N1At n1At, int lo, do
       tLo = t;
     }
   }
-  return {hiKnown ? tHi : thrustAt(n1At(hi)), hi, tLo};
+  return {hiKnown ? tHi : thrustAt.WhereRising(n1At(hi)), hi, tLo};
 }
 
 // The stepped search's very thrust with a few thrusts worked out, where the

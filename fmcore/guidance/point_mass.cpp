@@ -129,6 +129,14 @@ double NetThrustAtCondition::operator()(double n1) const {
   return model_.engineCount * (gross - ram);
 }
 
+double NetThrustAtCondition::WhereRising(double n1) const {
+  double thrustValue = 0.0, fuelFlowValue = 0.0;
+  N1MachColumnPairValues(thrust_, fuelFlow_, n1, thrustValue, fuelFlowValue);
+  const double gross = thrustValue * model_.staticThrust * deltaT_;
+  const double ram = fuelFlowValue * speedOverGravity_ * model_.inletArea * deltaT_ / thetaTRoot_;
+  return model_.engineCount * (gross - ram);
+}
+
 bool NetThrustAtCondition::RisesWithN1() const {
   if (!thrust_.valid || !fuelFlow_.valid || thrust_.rows != fuelFlow_.rows ||
       thrust_.temperatureRoot != fuelFlow_.temperatureRoot)

@@ -86,6 +86,9 @@ class NetThrustAtCondition {
   // before by more than a millionth of the largest term (flat beyond the
   // first and last keys). An N1 search may then probe instead of stepping.
   bool RisesWithN1() const;
+  // operator()'s very value with both tables' row found once: only once
+  // RisesWithN1 holds (the tables then share their ascending N1 keys).
+  double WhereRising(double n1) const;
 
  private:
   const PerformanceModel& model_;

@@ -6,11 +6,13 @@
 
 #include "common/fmc/route_leg.h"
 #include "common/fmc/route_record.h"
+#include "fmcore/guidance/climb_run_memos.h"
 
 struct FmcModule;
 struct GuidanceOutputs;
 struct PerfRecord;
 struct PerformanceModel;
+struct SystemsRecord;
 
 struct PredictionRun {
   FmcModule& m;
@@ -40,6 +42,7 @@ struct PredictionRun {
   // Whether this pass wrote the destination distance, time and fuel (a pass
   // without a descent path to place the E/D on leaves them as they were).
   bool destinationPredicted = false;
+  ClimbRunMemos* climbMemos = nullptr;  // the run's, kept over its passes
 
   double W() const;
 };

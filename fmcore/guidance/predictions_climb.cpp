@@ -94,7 +94,8 @@ void ClimbToConstraint(PredictionRun& r, ClimbStepMemo& memo, RouteLeg* c) {
   while (r.cur != nullptr && r.cur != c && dc > climbed + r.segment && legs++ <= MAX_ROUTE_LEGS) {
     double end = r.h, t = 0.0, f = 0.0;
     const RouteLeg stretch = StretchToCur(r);
-    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, &stretch, &r.route);
+    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, &stretch, &r.route,
+                           &r.climbMemos->distances);
     climbed += r.segment;
     FlyClimbSegment(r, end, t, f);
   }
@@ -102,7 +103,8 @@ void ClimbToConstraint(PredictionRun& r, ClimbStepMemo& memo, RouteLeg* c) {
   const double rest = std::max(0.0, std::min(dc - climbed, r.segment));
   double end = r.h, t = 0.0, f = 0.0;
   const RouteLeg stretch = StretchToCur(r);
-  IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, rest, &end, &t, &f, r.m.systems, &stretch, &r.route);
+  IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, rest, &end, &t, &f, r.m.systems, &stretch, &r.route,
+                           &r.climbMemos->distances);
   r.t += t;
   r.f -= f;
   r.h = c->altitude;
@@ -130,10 +132,11 @@ void PredictClimb(PredictionRun& r) {
   // to the cruise altitude: the climb is flown as far as they need, and all of
   // it only for the final climb.
   // Every constraint's check climbs afresh from its altitude at its weight:
-  // the steps they share are worked out once.
-  ClimbStepMemo memo(r.m.systems, &r.route);
+  // the steps they share are worked out once, and kept for the run's passes.
+  ClimbStepMemo& memo = r.climbMemos->Steps(r.m.systems, &r.route);
   ClimbDistanceAhead toCruise = ClimbAhead(r, memo, p.grossWeight, p.cruiseAltitude);
-  const ClimbSearchParts search{r.m.perfAct, r.m.guidance, r.m.systems, ScratchpadLineOf(r.m)};
+  const ClimbSearchParts search{r.m.perfAct, r.m.guidance, r.m.systems, ScratchpadLineOf(r.m),
+                                &r.climbMemos->distances};
   RouteLeg* c = FindClimbConstraint(search, r.leg1, &r.route, static_cast<float>(r.segment), static_cast<int32_t>(r.h),
                                     toCruise, 1);
   for (int32_t n = 0; c != nullptr && r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
@@ -149,7 +152,8 @@ void PredictClimb(PredictionRun& r) {
   for (int32_t n = 0; r.cur != nullptr && dc > climbed + r.segment && n <= MAX_ROUTE_LEGS; ++n) {
     double end = r.h, t = 0.0, f = 0.0;
     const RouteLeg stretch = StretchToCur(r);
-    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, &stretch, &r.route);
+    IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, &stretch, &r.route,
+                           &r.climbMemos->distances);
     if (end >= p.cruiseAltitude) break;
     if (!SpeedIsPredicted(r.cur->constraintFlags) && p.climbSpeedCapActive != 0) {
       p.climbSpeedCapActive = 0;

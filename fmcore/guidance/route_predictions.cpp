@@ -49,7 +49,7 @@ struct Pass {
   bool destinationPredicted = false;
 };
 
-Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOutputs& out) {
+Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOutputs& out, ClimbRunMemos& climbs) {
   PerfRecord& p = m.perfAct;
   GuidanceState& g = m.guidance;
   if (reset == 1) g.descentConstraintLeg = nullptr;
@@ -71,6 +71,7 @@ Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOut
   }
   PredictionRun run{m, route, p, m.systems != nullptr ? m.systems->performanceData : nullptr, reset, out};
   if (run.model == nullptr) return {};
+  run.climbMemos = &climbs;
   run.lat = g.lat;
   run.lon = g.lon;
   run.leg1 = FindLeg(route.legs, 1);
@@ -144,8 +145,10 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
   else g.turnCuts.count = 0;
   int32_t runReset = reset;
   bool destinationPredicted = false;
+  ClimbRunMemos& climbs = HeldClimbMemos(g.climbMemos);
+  climbs.StartRun();
   for (int32_t repetition = 0;; ++repetition) {
-    const Pass pass = PredictOnce(m, route, runReset, out);
+    const Pass pass = PredictOnce(m, route, runReset, out, climbs);
     if (!pass.ran) return;
     destinationPredicted = pass.destinationPredicted;
     const RouteLeg* left = g.descentConstraintLeg;

@@ -9,6 +9,7 @@
 #include "fmcore/state/scratchpad_messages.h"
 
 class ClimbDistanceAhead;
+class ClimbDistanceMemo;
 struct FmcStateRecord;
 struct GuidanceOutputs;
 struct GuidanceState;
@@ -26,6 +27,7 @@ struct ClimbSearchParts {
   GuidanceState& g;
   const SystemsRecord* systems;
   ScratchpadLine messages;
+  ClimbDistanceMemo* climbs = nullptr;  // the run's climbs (null: none kept)
 };
 
 // From start (reached after startDistance nm) along the legs within the climb

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class ClimbDistanceMemo;
 class ClimbStepMemo;
 struct LevelThrustHint;
 struct PerfRecord;
@@ -93,10 +94,11 @@ void IntegrateDescent(const PerfRecord& speeds, double weight, double top, doubl
 void IntegrateDescentDistance(const PerfRecord& speeds, double weight, double start, double distance,
                               double* endAltitude, double* time, double* fuel, const SystemsRecord* systems,
                               const RouteLeg* leg);
-// Climb at climb thrust over a distance: the altitude reached there.
+// Climb at climb thrust over a distance: the altitude reached there. A memo
+// (null: none) serves a climb its run has flown before.
 void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double start, double distance, double* endAltitude,
                             double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg,
-                            const RouteRecord* route);
+                            const RouteRecord* route, ClimbDistanceMemo* memo = nullptr);
 // Climb at climb thrust from one altitude to another in 500-ft steps (a memo
 // of the climb walk, when given, serves the steps it can).
 void IntegrateClimb(const PerfRecord& speeds, double weight, double from, double to, double* distance, double* time,

@@ -1,6 +1,7 @@
 #include "fmcore/guidance/speed_schedules.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "common/fmc/airport_runway_record.h"
 #include "common/fmc/perf_record.h"
@@ -69,6 +70,17 @@ double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRun
 
 double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway, double delta) {
   return ClimbSpeedWith(p, altitudeFt, runway, [delta] { return delta; });
+}
+
+std::array<int32_t, 8> ClimbScheduleFields(const PerfRecord& p) {
+  return {p.v2,
+          p.accelHeight,
+          p.climbRestrictionAltitude,
+          p.climbRestrictionSpeed,
+          p.climbTransitionAltitude,
+          p.climbTransitionSpeed,
+          p.climbCas,
+          std::bit_cast<int32_t>(p.climbMach)};
 }
 
 double DescentTargetSpeed(const PerfRecord& p, double altitudeFt) {

@@ -4,6 +4,9 @@
 // a Mach number, else a CAS in knots.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 struct AirportRunwayRecord;
 struct PerfRecord;
 
@@ -13,4 +16,7 @@ double DescentTargetSpeed(const PerfRecord& p, double altitudeFt);
 // The same where the altitude's pressure ratio (PressureRatio's, bit for bit)
 // is already worked out: the integrators' atmosphere holds it.
 double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway, double delta);
+// Every field of the record ClimbTargetSpeed reads but the speed cap (the Mach
+// by its bits): memos of climbs compare these.
+std::array<int32_t, 8> ClimbScheduleFields(const PerfRecord& p);
 double DescentTargetSpeed(const PerfRecord& p, double altitudeFt, double delta);

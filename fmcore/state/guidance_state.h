@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/fmc/route_leg.h"
+#include "fmcore/state/climb_memo_storage.h"
 #include "fmcore/state/fuel_flow_memo.h"
 #include "fmcore/state/turn_cuts.h"
 
@@ -96,6 +97,9 @@ struct GuidanceState {
   char lastUnableNextAltName[6]{};  // waypoint UNABLE NEXT ALT was last posted for
   FuelFlowMemo fuelFlows;  // within one run only
   TurnCuts turnCuts;  // of the flown route, from the last run on
+  // The climb walks' memo storage, made by the first run and kept from run to
+  // run (emptied as each starts); freed with the state and by its reset.
+  ClimbMemoStorage climbMemos;
 
   void Reset() { *this = GuidanceState{}; }
 };

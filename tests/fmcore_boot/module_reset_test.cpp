@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fmcore/cdu/cdu_painter.h"
+#include "fmcore/guidance/climb_run_memos.h"
 #include "fmcore/module/fmc_records.h"
 #include "fmcore/module/module_reset.h"
 #include "fmcore/nav/leg_list.h"
@@ -40,10 +41,11 @@ void KeepStores(void* p) { asm volatile("" : : "r"(p) : "memory"); }
 
 std::span<const std::byte> BytesOf(const FmcModule& m) { return std::as_bytes(std::span(&m, 1)); }
 
-// The parts that hold objects of their own (strings) are dirtied and compared
-// by value, not byte by byte.
+// The parts that hold objects of their own (strings, the climb memos' storage)
+// are dirtied and compared by value, not byte by byte.
 std::vector<std::span<const std::byte>> ValueParts(const FmcModule& m) {
-  return {std::as_bytes(std::span(&m.refusedStateFiles, 1)), std::as_bytes(std::span(&m.cduPainter, 1))};
+  return {std::as_bytes(std::span(&m.refusedStateFiles, 1)), std::as_bytes(std::span(&m.cduPainter, 1)),
+          std::as_bytes(std::span(&m.guidance.climbMemos, 1))};
 }
 
 // Which bytes of FmcModule hold the plain members: those on which two modules
@@ -140,6 +142,7 @@ class ModuleResetTest : public ::testing::Test {
     CreateCduPens(m.cduPainter, 0);
     m.navDb = NavDatabase{};
     LoadNavAirports(m.navDb);
+    HeldClimbMemos(m.guidance.climbMemos);
     m.pageLists = ProcedurePageLists{};
     int32_t count = 0;
     m.pageLists.departureRunwayList = ListAirportRunways(m.navDb, "KSEA", &count);
@@ -165,12 +168,14 @@ TEST_F(ModuleResetTest, EveryPartReturnsToWhatAFreshModuleHolds) {
   ASSERT_NE(DifferingMemberBytes(m, *fresh, member_), "");
   ASSERT_FALSE(m.cduPainter == fresh->cduPainter);
   ASSERT_FALSE(SameRefusedFiles(m, *fresh));
+  ASSERT_NE(m.guidance.climbMemos.Get(), nullptr);
 
   ResetFmcModule(m);
 
   EXPECT_EQ(DifferingMemberBytes(m, *fresh, member_), "") << "member bytes (offsets into FmcModule) left as they were";
   EXPECT_TRUE(m.cduPainter == fresh->cduPainter);
   EXPECT_TRUE(SameRefusedFiles(m, *fresh));
+  EXPECT_EQ(m.guidance.climbMemos.Get(), nullptr) << "the climb memos freed";
 }
 
 // A part of the module: a member, or a field of one.
@@ -221,6 +226,7 @@ TEST_F(ClearFmcTest, ClearsThePartsItNamesAndLeavesTheRest) {
   constexpr double kLatDeg = 47.45, kLonDeg = -122.31;
   FmcModule& m = Fmc();
   DirtyEveryPart(m);
+  const ClimbRunMemos* climbMemos = m.guidance.climbMemos.Get();
   const auto before = std::make_unique<FmcModule>(m);
   // What the clear makes of a freshly built module.
   const auto cleared = std::make_unique<FmcModule>();
@@ -241,6 +247,7 @@ TEST_F(ClearFmcTest, ClearsThePartsItNamesAndLeavesTheRest) {
   EXPECT_TRUE(m.navDb == before->navDb) << "navigation database kept";
   EXPECT_TRUE(m.cduPainter == before->cduPainter) << "painter kept";
   EXPECT_TRUE(SameRefusedFiles(m, *before)) << "refused files kept";
+  EXPECT_EQ(m.guidance.climbMemos.Get(), climbMemos) << "climb memos kept";
   // Each alternate initialised: its defaults set, its airport, position and
   // pilot entry kept.
   for (int i = 0; i < ALTN_COUNT; ++i) {

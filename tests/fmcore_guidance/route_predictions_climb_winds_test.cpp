@@ -29,6 +29,7 @@
 #include "fmcore/guidance/route_predictions.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "tests/fmcore_guidance/guidance_fixture.h"
+#include "tests/fmcore_guidance/route_outputs.h"
 #include "tests/fmcore_guidance/route_fixture.h"
 
 namespace {
@@ -240,6 +241,47 @@ TEST_F(ClimbWithWinds, ClimbAndFuelFlowDoublesAreTheReferenceValues) {
     if (print) std::printf("%a,\n", flow);
     EXPECT_EQ(flow, kReferenceFuelFlows[i]) << speeds[i][1];
   }
+}
+
+// The climb memos' storage is the guidance state's own, kept from run to run:
+// a copy of the state holds none of it (its first run makes its own), a state
+// copied over another lets that one's go, a reset frees it. Every run, reset
+// and repeated, predicts as a twin module's whose storage is let go before
+// each of its runs.
+TEST_F(ClimbWithWinds, GuidanceStateOwnsItsClimbMemos) {
+  struct Twin : ClimbWithWinds {
+    void TestBody() override {}
+    FmcModule& m = m_;
+    RouteRecord& route = route_;
+  };
+  Twin twin;
+  auto run = [](FmcModule& m, RouteRecord& route, int32_t reset) {
+    RunPublished(m, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m, &route, reset, out); });
+  };
+  auto runBoth = [&](int32_t reset) {
+    twin.m.guidance.climbMemos = ClimbMemoStorage{};
+    run(m_, route_, reset);
+    run(twin.m, twin.route, reset);
+    return OutputsOf(route_, m_.perfAct) == OutputsOf(twin.route, twin.m.perfAct);
+  };
+  ASSERT_TRUE(runBoth(1));
+  const ClimbRunMemos* held = m_.guidance.climbMemos.Get();
+  ASSERT_NE(held, nullptr) << "the run keeps its memos' storage";
+  for (int32_t reset : {0, 0, 1}) {
+    EXPECT_TRUE(runBoth(reset)) << "a run on the storage kept, reset " << reset;
+    EXPECT_EQ(m_.guidance.climbMemos.Get(), held);
+  }
+
+  const GuidanceState copy = m_.guidance;
+  EXPECT_EQ(copy.climbMemos.Get(), nullptr) << "a copy shares none";
+  m_.guidance = copy;
+  EXPECT_EQ(m_.guidance.climbMemos.Get(), nullptr) << "the storage copied over let go";
+  EXPECT_TRUE(runBoth(1)) << "a run on the copy";
+  EXPECT_NE(m_.guidance.climbMemos.Get(), nullptr);
+  EXPECT_EQ(copy.climbMemos.Get(), nullptr) << "the run made storage of its own";
+
+  m_.guidance.Reset();
+  EXPECT_EQ(m_.guidance.climbMemos.Get(), nullptr) << "the reset frees the storage";
 }
 
 }  // namespace

@@ -13,27 +13,10 @@
 #include "fmcore/guidance/route_predictions.h"
 #include "fmcore/state/record_defaults.h"
 #include "tests/fmcore_guidance/guidance_fixture.h"
+#include "tests/fmcore_guidance/route_outputs.h"
 #include "tests/fmcore_guidance/route_fixture.h"
 
 namespace {
-
-struct Predicted {
-  std::vector<float> time, fuel, speed;
-  std::vector<int32_t> altitude;
-  float todDistance, todTime, tdFuel, destinationTime, destinationFuel;
-  bool operator==(const Predicted&) const = default;
-};
-
-Predicted PredictionsOf(const RouteRecord& route, const PerfRecord& p) {
-  Predicted out{{}, {}, {}, {}, p.todDistance, p.todTime, p.tdFuel, p.destinationTime, p.destinationFuel};
-  for (const RouteLeg* l = FirstLeg(route.legs); l != nullptr; l = l->next) {
-    out.time.push_back(l->predictedTime);
-    out.fuel.push_back(l->predictedFuel);
-    out.speed.push_back(l->speed);
-    out.altitude.push_back(l->altitude);
-  }
-  return out;
-}
 
 // Cruising at FL350 over leg 1: twelve 30-nm airway legs with winds, then a
 // STAR whose ABOVE constraints are too high to be met, an AT 6000 and the runway.
@@ -84,8 +67,8 @@ class ModelRebuiltInPlace : public GuidanceTest {
 TEST_F(ModelRebuiltInPlace, PredictsAsAModuleThatNeverFlewTheOldModel) {
   Predict(m_, route_);
   Predict(*other_, otherRoute_);
-  const Predicted withOld = PredictionsOf(route_, m_.perfAct);
-  ASSERT_EQ(withOld, PredictionsOf(otherRoute_, other_->perfAct)) << "the two modules fly alike";
+  const RouteOutputs withOld = OutputsOf(route_, m_.perfAct);
+  ASSERT_EQ(withOld, OutputsOf(otherRoute_, other_->perfAct)) << "the two modules fly alike";
   ASSERT_NE(m_.guidance.descentConstraintLeg, nullptr) << "the run repeated for a missed constraint";
 
   // acsys rebuilds its model where it was, with a 10 % larger fuel-flow term;
@@ -99,9 +82,9 @@ TEST_F(ModelRebuiltInPlace, PredictsAsAModuleThatNeverFlewTheOldModel) {
 
   Predict(m_, route_);
   Predict(*other_, otherRoute_);
-  const Predicted withNew = PredictionsOf(route_, m_.perfAct);
+  const RouteOutputs withNew = OutputsOf(route_, m_.perfAct);
   EXPECT_NE(withNew.fuel, withOld.fuel) << "the new model burns otherwise";
-  EXPECT_EQ(withNew, PredictionsOf(otherRoute_, other_->perfAct));
+  EXPECT_EQ(withNew, OutputsOf(otherRoute_, other_->perfAct));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // degenerate inputs that used to divide by zero or never end.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -11,6 +12,7 @@
 #include "common/perf/isa_airspeeds.h"
 #include "common/perf/n1_limits.h"
 #include "common/perf/speed_conversions.h"
+#include "fmcore/guidance/climb_distance_memo.h"
 #include "fmcore/guidance/level_thrust_search.h"
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
@@ -307,6 +309,27 @@ TEST_F(SegmentPredictions, CruiseFuelFlowIsTheSteppedSearchsFlow) {
   }
 }
 
+// Where the net thrust rises with N1, both tables' row found once gives the
+// very thrust of each table looked up alone, over the N1s a search probes and
+// beyond the tables' ends.
+TEST_F(SegmentPredictions, NetThrustWhereRisingIsTheSameThrust) {
+  int differing = 0, rising = 0;
+  for (double mach = 0.1; mach <= 0.9; mach += 0.07)
+    for (double altitude = 0.0; altitude <= 43000.0; altitude += 3100.0) {
+      const Atmosphere air = AtmosphereAt(altitude);
+      const double k = 1.0 + mach * mach / 5.0;
+      const NetThrustAtCondition thrustAt(model_, mach, k * air.theta * 288.15 - 273.15,
+                                          std::pow(k, 3.5) * air.delta, k * air.theta,
+                                          mach * 661.4786 * std::sqrt(air.theta) * kFtPerSecPerKt);
+      if (!thrustAt.RisesWithN1()) continue;
+      ++rising;
+      for (double n1 = -10.0; n1 <= 130.0; n1 += 0.7)
+        if (thrustAt.WhereRising(n1) != thrustAt(n1)) ++differing;
+    }
+  EXPECT_GT(rising, 0);
+  EXPECT_EQ(differing, 0);
+}
+
 // A walk's N1 searches start where the one before stopped; wherever that was
 // (a search of another condition, none, or past either end), each finds the
 // very flow of a search without it.
@@ -443,6 +466,58 @@ TEST_F(SegmentPredictions, ClimbToCruiseIsPlausibleOnTheSampleAircraft) {
   EXPECT_LT(time * 60.0, 30.0);
   EXPECT_GT(fuel, 7.0);
   EXPECT_LT(fuel, 12.0);
+}
+
+// A climb over a distance kept by a pass serves a later pass the very climb;
+// a climb that differs in anything it reads (the cap, the weight, the start,
+// the distance, the leg's course or winds, still air) is flown afresh.
+TEST_F(SegmentPredictions, KeptClimbsServeOnlyTheSameClimb) {
+  RouteLeg windy{};
+  windy.course = 1.2f;
+  for (int k = 0; k < 4; ++k) windy.winds[k] = LegWind{5000 + 10000 * k, 20 + 15 * k, 200 + 40 * k, -2000, 1};
+  windy.windCount = 4;
+  RouteLeg turned = windy;
+  turned.course = 2.9f;
+  RouteLeg calmer = windy;
+  calmer.winds[0].speed = 5;
+  struct Case {
+    const char* name;
+    double weight, start, distance;
+    int32_t cap;
+    const RouteLeg* leg;
+  };
+  const Case cases[] = {{"kept", 350, 5000, 30, 0, &windy},      {"capped", 350, 5000, 30, 240, &windy},
+                        {"lighter", 340, 5000, 30, 0, &windy},   {"higher", 350, 5500, 30, 0, &windy},
+                        {"farther", 350, 5000, 31, 0, &windy},   {"turned", 350, 5000, 30, 0, &turned},
+                        {"calmer", 350, 5000, 30, 0, &calmer},   {"still air", 350, 5000, 30, 0, nullptr}};
+  ClimbDistanceMemo memo;
+  const auto climb = [&](const Case& c, ClimbDistanceMemo* kept) {
+    PerfRecord speeds = m_.perfAct;
+    speeds.climbSpeedCapActive = c.cap != 0 ? 1 : 0;
+    speeds.climbSpeedCap = c.cap != 0 ? c.cap : 400;
+    double alt = 0, time = 0, fuel = 0;
+    IntegrateClimbDistance(speeds, c.weight, c.start, c.distance, &alt, &time, &fuel, &systems_, c.leg, nullptr,
+                           kept);
+    return std::array<double, 3>{alt, time, fuel};
+  };
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Case& c : cases) EXPECT_EQ(climb(c, &memo), climb(c, nullptr)) << c.name << " pass " << pass;
+  // Each case its own climb: the second pass found every one kept.
+  for (const Case& c : cases) {
+    PerfRecord speeds = m_.perfAct;
+    speeds.climbSpeedCapActive = c.cap != 0 ? 1 : 0;
+    speeds.climbSpeedCap = c.cap != 0 ? c.cap : 400;
+    EXPECT_NE(memo.Find(ClimbDistanceMemo::Of(speeds, c.weight, c.start, c.distance, &systems_, c.leg, nullptr)),
+              nullptr)
+        << c.name;
+  }
+  // Every case climbs otherwise than the first: a climb served another's
+  // would not have matched its own above.
+  for (const Case& c : cases) {
+    if (&c != &cases[0]) {
+      EXPECT_NE(climb(c, nullptr), climb(cases[0], nullptr)) << c.name;
+    }
+  }
 }
 
 TEST_F(SegmentPredictions, IdleDescentIsPlausibleOnTheSampleAircraft) {

@@ -71,4 +71,25 @@ TEST(EngineTables, EqualKeysGiveFiniteValues) {
   }
 }
 
+// Both tables asked at once give each lookup's very value: on the keys, between
+// them, beyond both ends, at and below 0, hot and cold, at Mach keys and
+// between, in any order of N1 (the row found before is kept).
+TEST(EngineTables, PairValuesAreEachLookupsValue) {
+  const PerformanceModel m = SmallThrustModel();
+  const double n1s[] = {80.0, 40.0, 0.0, -5.0, 60.0, 61.3, 99.9, 100.0, 130.0, 75.0, 50.0, 64.99, 88.1, 52.0};
+  int differing = 0, cases = 0;
+  for (double celsius : {-40.0, 15.0, 45.0})
+    for (double mach : {0.0, 0.2, 0.33, 0.4, 0.8, 1.2}) {
+      const N1MachColumn thrust = ThrustColumn(mach, celsius, m), flow = FuelFlowColumn(mach, celsius, m);
+      for (double n1 : n1s) {
+        double a = 0.0, b = 0.0;
+        N1MachColumnPairValues(thrust, flow, n1, a, b);
+        ++cases;
+        if (a != ThrustFromTable(n1, mach, celsius, &m) || b != FuelFlowFromTable(n1, mach, celsius, &m))
+          ++differing;
+      }
+    }
+  EXPECT_EQ(differing, 0) << "of " << cases;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/perf/math_policy.h"
+#include "common/perf/speed_conversions.h"
 
 namespace {
 
@@ -30,6 +31,27 @@ TEST_F(MathPolicy, OrdinaryArgumentsAreUntouchedByEitherPolicy) {
     EXPECT_DOUBLE_EQ(perf::Pow(-2.0, 3.0), -8.0);
     EXPECT_DOUBLE_EQ(perf::Pow(2.0, 0.5), std::sqrt(2.0));
     EXPECT_DOUBLE_EQ(perf::Acos(0.5), std::acos(0.5));
+  }
+}
+
+// A speed conversion with a domain error, asked again under another policy,
+// follows that policy; the ordinary ones give the same values however often
+// asked.
+TEST_F(MathPolicy, ConversionsAskedAgainFollowThePolicy) {
+  const double negativeDelta = -0.05;  // the power of a negative base
+  perf::SetMathDomainPolicy(perf::MathDomainPolicy::kLibm);
+  const double ordinary = CasToMach(280.0, 0.3);
+  EXPECT_TRUE(std::isnan(CasExpansion(280.0, negativeDelta)));
+  perf::SetMathDomainPolicy(perf::MathDomainPolicy::kAcsys);
+  EXPECT_FALSE(std::isnan(CasExpansion(280.0, negativeDelta)));  // a signed power
+  EXPECT_EQ(CasToMach(280.0, 0.3), ordinary);
+  perf::SetMathDomainPolicy(perf::MathDomainPolicy::kLibm);
+  EXPECT_TRUE(std::isnan(CasExpansion(280.0, negativeDelta)));
+  for (double cas : {250.0, 280.0, 250.0, 310.0, 180.0, 220.0, 280.0}) {
+    const double m = cas / kSeaLevelSpeedOfSoundKt;
+    const double fresh = std::sqrt(5.0 * (std::pow((std::pow(1.0 + m * m / 5.0, 3.5) - 1.0) / 0.3 + 1.0,
+                                                   0.2857142857142857) - 1.0));
+    EXPECT_EQ(CasToMach(cas, 0.3), fresh) << cas;
   }
 }
 
