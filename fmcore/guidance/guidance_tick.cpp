@@ -129,6 +129,7 @@ GuidanceOutputs RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in, cons
     out.lnavValid = 0;
     m.guidance.previousAlongPath = kAlongPathReset;
     m.guidance.passedLeg.legNumber = 0;
+    m.guidance.turnedFix.legNumber = 0;
     m.guidance.holdBank = 0.0f;
   } else {
     out.lnavStatus = LNAV_STATUS_STEER;

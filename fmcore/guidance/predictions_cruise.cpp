@@ -71,6 +71,16 @@ RouteLeg* FirstAtBelowCruise(RouteLeg* from, int32_t cruise) {
   return nullptr;
 }
 
+// The ground speed at the cruise level on the stretch to leg 1, from where the
+// walk starts: a T/D before leg 1 lies on it, and the wind forecast for leg 1
+// at that level blows there as it does on the leg itself. With no leg 1 ahead
+// (the climb passed every leg) the true airspeed stands for it.
+double StretchToLeg1GroundSpeed(const PredictionRun& r, double tas, double fromLat, double fromLon) {
+  if (r.leg1 == nullptr || r.climbPassedEveryLeg) return std::max(tas, kMinGroundSpeedKt);
+  const TrackAngles track = LegTrack(InboundLeg(*r.leg1, fromLat, fromLon));
+  return LegGroundSpeed(*r.leg1, track, tas, r.perf.cruiseAltitude);
+}
+
 void ClearLegPredictions(RouteLeg& leg) {
   SetPredictedAltitude(leg, 0);
   SetPredictedSpeed(leg, 0);
@@ -213,9 +223,9 @@ bool PredictCruise(PredictionRun& r) {
     const double f0 = p.tocDistance > 0.0f ? p.tocFuel : walkStartFuel;
     const double fromStart = p.todDistance - (p.tocDistance > 0.0f ? p.tocDistance : 0.0f);
     const double cruiseTas = TasOf(p.cruiseSpeed, p.cruiseAltitude, dev);
-    tdTime = t0 + fromStart / std::max(cruiseTas, kMinGroundSpeedKt);
-    tdFuel = f0 - LevelFuelFlow(r, cruiseTas, p.cruiseAltitude, p.zfw + f0) * fromStart /
-                      std::max(cruiseTas, kMinGroundSpeedKt);
+    const double gs = StretchToLeg1GroundSpeed(r, cruiseTas, startLat, startLon);
+    tdTime = t0 + fromStart / gs;
+    tdFuel = f0 - LevelFuelFlow(r, cruiseTas, p.cruiseAltitude, p.zfw + f0) * fromStart / gs;
   }
   p.todTime = static_cast<float>(tdTime);
   p.tdFuel = static_cast<float>(tdFuel);

@@ -60,7 +60,7 @@ double LevelSlowDownOverGround(const VnavTick& t, double fromCas, double toCas) 
 int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm) {
   const double fromCas = SpeedWordCas(word, PressureRatioNow(t));
   int32_t limit = 0;
-  if (PassedFixAheadOfAbeam(t.g) && HasSpeedConstraint(t.g.passedLeg)) limit = Lower(limit, t.g.passedLeg.speed);
+  if (PassedFixAheadOfAbeam(t.g) && HasSpeedConstraint(t.g.turnedFix)) limit = Lower(limit, t.g.turnedFix.speed);
   double d = t.toLeg1;
   int32_t n = 0;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && d < climbLeftNm + kLookAheadNm;

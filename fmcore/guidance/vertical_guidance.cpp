@@ -47,6 +47,7 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
   FmcStateRecord& fmcState = parts.fmcState;
   UpdateVnavSpeedSchedules(parts.perf);
   ForgetStaleDescentConstraint(g, route);
+  KeepTurnedFix(g);
 
   if (!VnavDataComplete(parts.perf, route)) {
     out.vnavPhaseCode = VNAV_CODE_UNAVAILABLE;

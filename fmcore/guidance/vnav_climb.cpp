@@ -49,10 +49,11 @@ bool LevelsAt(const RouteLeg& leg) {
 // delete request takes it as it takes the route's.
 bool HoldPassedFixConstraint(VnavTick& t) {
   GuidanceState& g = t.g;
-  RouteLeg& passed = g.passedLeg;
+  RouteLeg& passed = g.turnedFix;
   if (!LevelsAt(passed) || !PassedFixAheadOfAbeam(g)) return false;
-  if (t.perf.climbConstraintAction >= 1 && g.passedLegConstraintAltitude < t.autoflight.selectedAltitude) {
+  if (t.perf.climbConstraintAction >= 1 && g.turnedFixConstraintAltitude < t.autoflight.selectedAltitude) {
     DeleteLegConstraint(passed);
+    if (g.passedLeg.legNumber != 0) DeleteLegConstraint(g.passedLeg);
     if (t.perf.climbConstraintAction == kDeleteOneConstraint) t.perf.climbConstraintAction = 0;
     return false;
   }
@@ -67,11 +68,11 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
   const double mcp = t.autoflight.selectedAltitude;
   p.climbSpeedCapActive = 0;
   if (HoldPassedFixConstraint(t)) {
-    const RouteLeg& passed = t.g.passedLeg;
+    const RouteLeg& passed = t.g.turnedFix;
     TakeSpeedCap(p, passed);
-    out.vnavTargetAltitude = t.g.passedLegConstraintAltitude;
+    out.vnavTargetAltitude = t.g.turnedFixConstraintAltitude;
     std::snprintf(p.climbConstraintFix, sizeof p.climbConstraintFix, "%.7s", passed.name);
-    p.climbConstraintAltitude = t.g.passedLegConstraintAltitude;
+    p.climbConstraintAltitude = t.g.turnedFixConstraintAltitude;
     p.climbConstraintAction = 0;
     return;
   }

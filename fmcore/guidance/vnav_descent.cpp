@@ -174,7 +174,7 @@ void KeepAbove(const VnavTick& t, int32_t floor) {
 // may pass it later than the path has it.
 void KeepAboveTurnedFix(const VnavTick& t) {
   const GuidanceState& g = t.g;
-  if (IsFloor(g.passedLeg) && PassedFixAheadOfAbeam(g)) KeepAbove(t, g.passedLegConstraintAltitude);
+  if (IsFloor(g.turnedFix) && PassedFixAheadOfAbeam(g)) KeepAbove(t, g.turnedFixConstraintAltitude);
 }
 
 // Below the path VNAV levels rather than descend through an AT or AT OR ABOVE

@@ -35,8 +35,18 @@ bool TakeDescentDeleteRequest(PerfRecord& p, FmcStateRecord& fmcState) {
   return true;
 }
 
+void KeepTurnedFix(GuidanceState& g) {
+  if (g.passedLeg.legNumber != 0) {
+    g.turnedFix = g.passedLeg;
+    g.turnedFix.prev = g.turnedFix.next = nullptr;
+    g.turnedFixConstraintAltitude = g.passedLegConstraintAltitude;
+  } else if (!PassedFixAheadOfAbeam(g)) {
+    g.turnedFix.legNumber = 0;
+  }
+}
+
 bool PassedFixAheadOfAbeam(const GuidanceState& g) {
-  const RouteLeg& fix = g.passedLeg;
+  const RouteLeg& fix = g.turnedFix;
   if (fix.legNumber == 0 || fix.isHold != 0) return false;
   float distance = 0.0f, bearing = 0.0f;
   DistanceAndCourse(g.lat, g.lon, fix.lat, fix.lon, distance, bearing);

@@ -46,3 +46,7 @@ bool TakeDescentDeleteRequest(PerfRecord& perf, FmcStateRecord& fmcState);
 // lies square to its track: until then the last sequenced fix (a copy kept in
 // `g`) is still ahead of abeam, and its altitude constraint still holds.
 bool PassedFixAheadOfAbeam(const GuidanceState& g);
+
+// Keeps `turnedFix` once per tick: the passed leg while there is one; after a
+// route change cleared it, the copy from before until the fix is abeam.
+void KeepTurnedFix(GuidanceState& g);

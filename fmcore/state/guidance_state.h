@@ -50,6 +50,11 @@ struct GuidanceState {
   // The altitude of the passed leg's own constraint: passedLeg.altitude is
   // stamped with the altitude the leg was passed at.
   int32_t passedLegConstraintAltitude = 0;
+  // The fix last turned at and its own constraint altitude: the passed leg,
+  // kept on across a route change (a direct-to in the turn) until the
+  // aircraft is abeam it, as the aircraft still passes it; legNumber 0 = none.
+  RouteLeg turnedFix{};
+  int32_t turnedFixConstraintAltitude = 0;
   double rolloutLat = 0.0, rolloutLon = 0.0;
   char previousToName[8]{};
   double previousToLat = 0.0, previousToLon = 0.0;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "common/fmc/fmc_state_enums.h"
@@ -198,6 +199,52 @@ TEST_F(RoutePredictions, TopOfDescentBeforeLegOneIsTimedFromThePresentPosition) 
   EXPECT_GT(p.tdFuel, p.fuel - 1.0f) << "at most a few minutes of cruise fuel";
   ExpectMonotonicPredictions();
   EXPECT_GT(Leg("STA3").predictedTime, p.todTime);
+}
+
+// The stretch to a T/D before leg 1 is flown in leg 1's forecast wind at the
+// cruise level, as the stretches between legs are: a strong headwind makes it
+// last longer, a tailwind shorter, by the ground speed's share of the true
+// airspeed (the aircraft flies west to leg 1; the wind blows from the west or
+// the east). Without the wind a T/D 30 nm ahead in an 84 kt headwind was
+// published a minute early, and every descending leg after it.
+TEST_F(RoutePredictions, TopOfDescentBeforeLegOneIsTimedInLegOnesWind) {
+  struct Case {
+    int32_t fromDeg, speedKt;
+  };
+  const Case cases[] = {{270, 100}, {90, 100}, {270, 50}};
+  double stillAir = 0.0;
+  for (int i = -1; i < static_cast<int>(std::size(cases)); ++i) {
+    ClearRoute(route_);
+    BuildStandardRoute();
+    while (std::strcmp(FirstLeg(route_.legs)->name, "STA3") != 0) DeleteLeg(route_, 1);
+    RouteLeg& leg1 = *FirstLeg(route_.legs);
+    if (i >= 0) {
+      leg1.winds[0] = LegWind{35000, cases[i].speedKt, cases[i].fromDeg, -2000, 0};
+      leg1.windCount = 1;
+    } else {
+      leg1.windCount = 0;
+    }
+    m_.guidance.lat = leg1.lat;
+    m_.guidance.lon = leg1.lon + 100.0 / (60.0 * std::cos(leg1.lat * 3.141592653589793 / 180.0));
+    m_.guidance.altitude = 35000;
+    m_.perfAct.grossWeight = 330;
+    m_.perfAct.fuel = 50;
+    m_.fmcState.vnavPhase = VNAV_CRUISE;
+    Run(0);
+    const PerfRecord& p = m_.perfAct;
+    ASSERT_GT(p.todDistance, 5.0f);
+    ASSERT_LT(p.todDistance, 95.0f) << "the T/D lies before leg 1";
+    const double hoursPerNm = (p.todTime - m_.fmcState.utcHours) / p.todDistance;
+    if (i < 0) {
+      stillAir = hoursPerNm;
+      continue;
+    }
+    const double tas = 1.0 / stillAir;
+    const double head = cases[i].fromDeg == 270 ? cases[i].speedKt : -cases[i].speedKt;
+    // The track runs a little off west (the great circle to leg 1): the wind
+    // along it within 2 kt of the whole wind.
+    EXPECT_NEAR(1.0 / hoursPerNm, tas - head, 2.0) << "wind from " << cases[i].fromDeg << " at " << cases[i].speedKt;
+  }
 }
 
 TEST_F(RoutePredictions, DescentRunPlacesTheLegsOnThePath) {

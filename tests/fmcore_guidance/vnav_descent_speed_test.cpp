@@ -259,21 +259,31 @@ TEST_F(VnavDescentSpeed, BelowThePathTheSpeedIsTakenAtTheAircraftsAltitude) {
 TEST_F(VnavDescentSpeed, AFixThePathReckonsBeforeItsTopIsStillSlowedFor) {
   for (int i = 0; i < 4; ++i) path_.speed[i] = 300.0;  // no slowing planned
   struct Case {
-    double toGo;  // nm before DESC
-    bool passed;  // SLOW sequenced (turned at), the aircraft not yet abeam
+    double toGo;        // nm before DESC
+    bool passed;        // SLOW sequenced (turned at)
+    bool routeChanged;  // then a direct-to: the passed leg is gone from guidance
     int32_t commanded;
   };
+  // A direct-to in the turn at SLOW leaves SLOW ahead of the aircraft: its
+  // speed holds until abeam all the same (a generated flight went direct to
+  // the fix after next while turning at a 250 kt fix and crossed it at 265 kt).
   const Case cases[] = {
-      {kToSlow + 18.0, false, 300},  // far before SLOW: the path's speed
-      {kToSlow + 1.0, false, kConstraint},
-      {kToSlow + 0.3, true, kConstraint},
+      {kToSlow + 18.0, false, false, 300},  // far before SLOW: the path's speed
+      {kToSlow + 1.0, false, false, kConstraint},
+      {kToSlow + 0.3, true, false, kConstraint},
+      {kToSlow + 0.2, true, true, kConstraint},
+      {kToSlow - 0.3, true, true, 300},  // past abeam
   };
+  bool removed = false;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.toGo << " nm before DESC, SLOW passed " << c.passed);
-    if (c.passed) {
+    SCOPED_TRACE(testing::Message() << c.toGo << " nm before DESC, SLOW passed " << c.passed << ", route changed "
+                                    << c.routeChanged);
+    if (c.passed && !removed) {
       m_.guidance.passedLeg = LegNamed("SLOW");
       RemoveLeg(Route(), 1);
+      removed = true;
     }
+    if (c.routeChanged) m_.guidance.passedLeg.legNumber = 0;
     m_.guidance.track = 0.0f;
     StepBeforeDesc(c.toGo, PathAltitudeAt(c.toGo), 255.0);
     EXPECT_EQ(systems_.commandedSpeed, c.commanded);
