@@ -60,6 +60,18 @@ bool Route(systems::SystemsPeer& peer, const std::string& name, const RouteRecor
 
 }  // namespace
 
+std::optional<LegsPageLine> FindLegsPageLine(systems::SystemsPeer& peer, const std::string& routeName,
+                                             const std::string& legName, std::string* error) {
+  const RouteRecord* route = nullptr;
+  if (!Route(peer, routeName, &route, error)) return std::nullopt;
+  const int place = LegPlace(*route, legName);
+  if (place < 0) {
+    *error = "no leg " + legName + " in " + routeName + " (" + LegNames(*route) + ")";
+    return std::nullopt;
+  }
+  return LegsPageLine{place / kLegsPerPage + 1, place % kLegsPerPage + 1};
+}
+
 void AddRouteCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
   ScenarioRunner* r = &runner;
   runner.AddCommand("legs", "RTE1|RTE2|MODBACKUP (prints the route's legs by name, a discontinuity as ----)",
@@ -79,19 +91,14 @@ void AddRouteCommands(ScenarioRunner& runner, systems::SystemsPeer& peer) {
       "KEYPAD RTE1|RTE2 NAME L|R (from LEGS page 1: NEXT PAGE to the page of the first leg NAME, then its "
       "line-select key, 100 ms after each key)",
       [sim, &peer](const auto& a, std::string* e) {
-        const RouteRecord* route = nullptr;
         if (a.size() != 4 || (a[3] != "L" && a[3] != "R")) {
           *e = "expected KEYPAD ROUTE NAME L|R";
           return false;
         }
-        if (!Route(peer, a[1], &route, e)) return false;
-        const int place = LegPlace(*route, a[2]);
-        if (place < 0) {
-          *e = "no leg " + a[2] + " in " + a[1] + " (" + LegNames(*route) + ")";
-          return false;
-        }
-        std::vector<std::string> keys(static_cast<size_t>(place / kLegsPerPage), "NEXT_PAGE");
-        keys.push_back(std::to_string(place % kLegsPerPage + 1) + a[3]);
+        const std::optional<LegsPageLine> line = FindLegsPageLine(peer, a[1], a[2], e);
+        if (!line) return false;
+        std::vector<std::string> keys(static_cast<size_t>(line->page - 1), "NEXT_PAGE");
+        keys.push_back(std::to_string(line->line) + a[3]);
         for (const std::string& key : keys) {
           const auto point = CduKeypadPoint(key);
           if (!point || !sim->Click(a[0], point->first, point->second)) {

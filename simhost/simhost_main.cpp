@@ -72,6 +72,7 @@ void AddAllCommands(sim::ScenarioRunner& runner, systems::SystemsPeer& peer, con
   sim::AddFlownLegCommands(runner, peer);
   sim::AddFlightRecordCommands(runner, peer, values);
   sim::AddCrewCommands(runner, peer, values);
+  sim::AddScratchpadEntryCommand(runner, peer, values);
   sim::AddPlanCheckCommands(runner, values);
 }
 

@@ -63,6 +63,14 @@ class Script {
 
 void WaitForNoMessage(Script& s) { s.Line("advance until FmcStateRecord.messageShown == 0 within 1min"); }
 
+// An entry in flight, where a message may come at any moment: typed (or, with
+// no text, copied by the key) and taken by the key as the crew does, the
+// message answered and what it swallowed typed again (simhost's enter).
+void Enter(Script& s, const std::string& text, const std::string& key) { s.Line("enter KEYPAD \"" + text + "\" " + key); }
+
+// The LEGS key of a fix by its name, from the LEGS page shown.
+std::string LegKey(const std::string& fix, const char* side) { return std::string("leg RTE1 ") + fix + " " + side; }
+
 // The event's delay, then no message on the scratchpad: the crew types into a
 // clear scratchpad.
 void AfterDelayWithNoMessage(Script& s, const CrewEvent& e) {
@@ -81,10 +89,10 @@ void OpenVnavCruise(Script& s) {
 void DirectTo(Script& s, const std::string& fix) {
   WaitForNoMessage(s);
   s.Line("press KEYPAD LEGS");
-  s.Line("press-leg KEYPAD RTE1 " + fix + " L");
+  Enter(s, "", LegKey(fix, "L"));
   s.Line("expect field Scratchpad \"" + fix + "\"");
   s.Line("press KEYPAD LEGS");
-  s.Line("press KEYPAD 1L");
+  Enter(s, fix, "1L");
   s.Line("press KEYPAD EXEC");
   s.Line("expect field RTE1.leg[1].name \"" + fix + "\"");
 }
@@ -111,9 +119,9 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Linef("advance until RTE1.legCount <= %d within 60min", static_cast<int>(r.legs.size()) - (e.leg - 1));
       WaitForNoMessage(s);
       s.Line("press KEYPAD HOLD");
-      s.Line("press KEYPAD " + KeysOf(fix) + " 6L");
+      Enter(s, fix, "6L");
       s.Line("expect field Scratchpad \"HOLD AT " + fix + "\"");
-      s.Line("press-leg KEYPAD RTE1 " + fix + " L");
+      Enter(s, "HOLD AT " + fix, LegKey(fix, "L"));
       s.Line("press KEYPAD EXEC");
       FlyHoldAndExit(s, e.holdMinutes);
       break;
@@ -145,32 +153,35 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Linef("advance %ds", e.delaySeconds);
       DirectTo(s, fix);
       break;
-    case EventKind::kDirectDescent:
+    case EventKind::kDirectDescent: {
       // Direct to the fix after the active one, as ATC clears a descending
       // aircraft on the arrival: its name picked up from LEGS line 2, soon
       // after the route's chosen fix became leg 1 (still far off: a direct-to,
       // not a sequencing, to the checker).
+      const std::string next = r.legs[static_cast<size_t>(e.leg) + 1].name;
       s.Line("advance until FmcStateRecord.vnavPhase == 3 within 60min");
       s.Linef("advance until RTE1.legCount <= %d within 60min", static_cast<int>(r.legs.size()) - e.leg);
       AfterDelayWithNoMessage(s, e);
       s.Line("press KEYPAD LEGS");
-      s.Line("press KEYPAD 2L");
-      s.Line("press KEYPAD 1L");
-      s.Line("press KEYPAD EXEC");
+      Enter(s, "", "2L");
+      s.Line("expect field Scratchpad \"" + next + "\"");
+      Enter(s, next, "1L");
       s.Line("expect field Scratchpad \"\"");
+      s.Line("press KEYPAD EXEC");
       break;
+    }
     case EventKind::kOffset: {
       AfterDelayWithNoMessage(s, e);
       s.Line("press KEYPAD RTE");
       char offset[16];
       std::snprintf(offset, sizeof offset, "%c%02d", e.value < 0 ? 'L' : 'R', std::abs(e.value));
-      s.Line("press KEYPAD " + KeysOf(offset) + " 6R");
+      Enter(s, offset, "6R");
       s.Line("press KEYPAD EXEC");
       s.Line("expect field RTE1.offset != 0");
       s.Linef("advance %dmin", e.holdMinutes);
       WaitForNoMessage(s);
       s.Line("press KEYPAD RTE");
-      s.Line("press KEYPAD 0 6R");
+      Enter(s, "0", "6R");
       s.Line("press KEYPAD EXEC");
       s.Line("expect field RTE1.offset == 0");
       break;
@@ -180,26 +191,25 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Linef("mcp altitude %d", e.value);
       s.Line("press KEYPAD VNAV");
       s.Line("expect cdu 0 \"CRZ\"");
-      s.Line("press KEYPAD F L " + KeysOf(std::to_string(e.value / 100)) + " 1L");
+      Enter(s, "FL" + std::to_string(e.value / 100), "1L");
       s.Line("press KEYPAD EXEC");
       s.Linef("expect field PerfRecord.cruiseAltitude == %d", e.value);
       break;
     case EventKind::kLegsSpeedCruise:
       AfterDelayWithNoMessage(s, e);
       s.Line("press KEYPAD LEGS");
-      s.Line("press KEYPAD " + KeysOf(std::to_string(e.value) + "/"));
-      s.Line("press-leg KEYPAD RTE1 " + fix + " R");
-      s.Line("press KEYPAD EXEC");
+      Enter(s, std::to_string(e.value) + "/", LegKey(fix, "R"));
       s.Line("expect field Scratchpad \"\"");
+      s.Line("press KEYPAD EXEC");
       // The fix is checked against the speed the crew gave it now.
       s.Line("flight-record constraints");
       break;
     case EventKind::kVnavSpeed:
       AfterDelayWithNoMessage(s, e);
       OpenVnavCruise(s);
-      s.Line("press KEYPAD " + KeysOf(std::to_string(e.value)) + " 2L");
-      s.Line("press KEYPAD EXEC");
+      Enter(s, std::to_string(e.value), "2L");
       s.Line("expect field Scratchpad \"\"");
+      s.Line("press KEYPAD EXEC");
       break;
   }
 }
