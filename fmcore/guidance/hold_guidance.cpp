@@ -29,7 +29,6 @@ constexpr double kLapStartNm = 0.25;         // a new lap starts this close to t
 constexpr double kPointReachedNm = 0.4;      // entry points, and the fix when the hold is left
 constexpr double kOutboundEndNm = 0.25;
 constexpr double kFixPassedWithinNm = 1.5;   // leaving: the fix passed wide, the distance growing again
-constexpr double kAbeamDeg = 90.0;           // the fix's bearing this far off the inbound course: abeam
 constexpr int32_t kHoldWordMax = 32767;
 
 // The hold leg's guidance word (the low half of the word at +300): 1 after a
@@ -238,17 +237,6 @@ class HoldStep {
     return passed;
   }
 
-  // Leaving, a turn back flown wide (the pattern collapsed after a first turn
-  // that took the aircraft well out) can end beside the fix, farther from it
-  // than a turn reaches: steering at it then circles it for as long as the
-  // wind takes. As LNAV passes a fix abeam, the hold is left once its fix is
-  // abeam on the inbound course.
-  bool FixAbeam() const {
-    float d = 0.0f, c = 0.0f;
-    DistanceAndCourse(g_.lat, g_.lon, p_.pointLat[kHoldP0], p_.pointLon[kHoldP0], d, c);
-    return Apart(geo::RadiansToDegrees(c, geo::kPiTo11Places), TrueCourse(hold_.holdInboundCourse)) >= kAbeamDeg;
-  }
-
   // The racetrack's phases; true when the aircraft is back at the fix with
   // EXIT HOLD armed and the hold is to be left.
   bool FlyRacetrack() {
@@ -263,8 +251,7 @@ class HoldStep {
         if (HoldWord(hold_) < kHoldWordMax) SetHoldWord(hold_, HoldWord(hold_) + 1);
         const double toFix = DistanceTo(kHoldP0);
         if (p_.state == HOLD_STATE_PATTERN && toFix <= kLapStartNm) StartLap();
-        else if (p_.state == HOLD_STATE_EXIT && (toFix <= kPointReachedNm || FixPassedWide(toFix) || FixAbeam()))
-          return true;
+        else if (p_.state == HOLD_STATE_EXIT && (toFix <= kPointReachedNm || FixPassedWide(toFix))) return true;
         break;
       }
       case 2:

@@ -374,44 +374,6 @@ TEST_F(HoldGuidance, ExitHoldInTheOutboundTurnCollapsesThePatternAndLeavesAtTheF
   EXPECT_EQ(m_.guidance.holdBank, 0.0f);
 }
 
-// Fault: EXIT HOLD in a first turn flown wide (a hold at present position
-// entered at 385 kt over the ground) collapsed the pattern where the aircraft
-// was well out; the turn back ended 2.2 nm beside the fix, which the steering
-// then chased round and round, out of a turn's reach, for five minutes, and
-// the hold was left heading away from the route. The hold is left once its
-// fix is abeam on the inbound course, wherever the turn back ends; one still
-// ahead is flown to.
-TEST_F(HoldGuidance, ExitHoldLeavesWhereTheFixComesAbeam) {
-  struct Case {
-    const char* what;
-    double fromFixCourse;  // where phase 1 begins, 2.2 nm from the fix
-    bool left;             // the hold left on the next tick
-  };
-  const Case cases[] = {
-      {"just past abeam", 80.0, true},
-      {"past it", 60.0, true},
-      {"still before it", 150.0, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ClearRoute(Route());
-    RouteWithHold(360, 0);
-    ArriveAtHold();  // direct entry, turning at the fix
-    TickFromFix(0.2, 0.0, 10.0);
-    Leg1()->holdExitArmed = 1;
-    TickFromFix(0.5, 45.0, 90.0);
-    TickFromPoint(1, 0.1, 0.0, 178.0);
-    TickFromPoint(1, 0.1, 180.0, 180.0);
-    ASSERT_EQ(Path().phase, 4);
-    TickFromFix(2.2, c.fromFixCourse, 5.0);  // the turn back ends on the inbound course
-    ASSERT_EQ(Path().phase, 1);
-    TickFromFix(2.2, c.fromFixCourse, 0.0);
-    ASSERT_NE(Leg1(), nullptr);
-    EXPECT_STREQ(Leg1()->name, c.left ? "NEXT" : "FIX");
-    EXPECT_EQ(Leg1()->isHold, c.left ? 0 : 1);
-  }
-}
-
 TEST_F(HoldGuidance, ExitHoldOnTheOutboundLegTurnsBackAtOnce) {
   HoldIsLegOne(360, 0);
   TickFromFix(0.0, 0.0, 0.0);
