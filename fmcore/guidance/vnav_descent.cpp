@@ -433,7 +433,8 @@ void FlyVnavDescent(VnavTick& t) {
   StepDownPast(t, *l);
   const bool holding = t.leg1.isHold != 0;
   double pos =
-      SmoothAlongPath(t, *l, b, extent, CarryAcrossSequencing(t, AlongPathAroundHold(t, extent.length, toGo)));
+      SmoothAlongPath(t, *l, b, extent,
+                      WaitWhileFlownAway(t, CarryAcrossSequencing(t, AlongPathAroundHold(t, extent.length, toGo))));
   // Around a pattern the distance to go means nothing: the first tick after
   // the hold reads the path afresh, and a new occasion for drag begins.
   if (holding) g.previousAlongPath = kAlongPathReset;

@@ -63,15 +63,27 @@ double CarryAcrossSequencing(VnavTick& t, double pos) {
   return read + g.carriedPathOffset;
 }
 
+double WaitWhileFlownAway(VnavTick& t, double pos) {
+  GuidanceState& g = t.g;
+  if (t.leg1.isHold != 0 || g.alongPathRead == kAlongPathReset || pos >= g.alongPathRead) return pos;
+  if (DistanceToGoClosureSpeed(t) > 0.0) return pos;
+  const double back = g.alongPathRead - pos;
+  if (back > kSequencingReachNm) return pos;  // a change of route: read afresh
+  g.carriedPathOffset = static_cast<float>(g.carriedPathOffset + back);
+  return g.alongPathRead;
+}
+
 double EaseCarriedPathOffset(VnavTick& t, double gradient) {
   GuidanceState& g = t.g;
   const double offset = g.carriedPathOffset;
   if (offset == 0.0) return 0.0;
+  // The ticks left before the constraint's margin, at the closure of the
+  // moment; flown away from the fix, nothing is given back meanwhile.
+  const double perTick = DistanceToGoClosureSpeed(t) / 60.0 / kGuidanceTicksPerMinute;
+  if (!(perTick > 0.0)) return 0.0;
   const double ftPerNm = std::fabs(gradient) * kFtPerNm;
   const double stepFt = kPathOffsetEaseFpm / kGuidanceTicksPerMinute;
-  // The ticks left before the constraint's margin, at the closure of the moment.
-  const double perTick = DistanceToGoClosureSpeed(t) / 60.0 / kGuidanceTicksPerMinute;
-  const double ticksLeft = perTick > 0.0 ? (ToNextAltitudeConstraint(t) - kGivenBackBeforeFixNm) / perTick : 0.0;
+  const double ticksLeft = (ToNextAltitudeConstraint(t) - kGivenBackBeforeFixNm) / perTick;
   double step = ftPerNm > 0.0 ? stepFt / ftPerNm : std::fabs(offset);
   step = ticksLeft > 1.0 ? std::max(step, std::fabs(offset) / ticksLeft) : std::fabs(offset);
   step = std::min(step, std::fabs(offset));

@@ -16,7 +16,15 @@ struct VnavTick;
 // with the new difference carried instead.
 double CarryAcrossSequencing(VnavTick& t, double pos);
 
-// Gives back a step of the difference carried, the path's gradient `gradient`
+// Flown away from leg 1's fix (turning back to it after a hold left, or after
+// a fly-over fix) the distance to go grows while the route stays the same:
+// the path waits where it was read last, the growth carried like a jump, so
+// that VNAV holds its altitude rather than climb back up the path. `pos` (nm)
+// has any difference still carried in it; returns the position to read.
+double WaitWhileFlownAway(VnavTick& t, double pos);
+
+// Gives back a step of the difference carried (none while the aircraft flies
+// away from leg 1's fix: the path waits), the path's gradient `gradient`
 // (ft per ft) at the place it is read: at the steady rate, or faster where the
 // rest would not be given back by the next fix with an altitude constraint.
 // Returns how fast that moves the path's altitude (ft/min, up positive), for

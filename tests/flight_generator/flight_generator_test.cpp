@@ -159,6 +159,19 @@ TEST(FlightGenerator, ConstraintPairsAreMeasuredAlongTheTurns) {
   EXPECT_NE(problems[0].find("RIVRS 4000 and FOXTR 2000 contradict each other"), std::string::npos) << problems[0];
 }
 
+// A turn at a fix between two descent constraints cuts its whole corner off
+// the way from one to the other. Seed 767 typed BTG AT 8000 before FOXTR AT
+// 2000: 21.4 nm fix to fix, but the 139-degree turn at RIVRS between them cuts
+// some 6 nm, leaving about 15 nm for 6000 ft at 240 kt with a tailwind, steeper
+// than idle with the speedbrake; flown, VNAV fell 451 ft above the path with
+// the speedbrake out and crossed FOXTR 216 ft high.
+TEST(FlightGenerator, DescentPairsAreMeasuredAlongTheTurnsBetweenThem) {
+  FlightPlan p = ComposeFlight(767);
+  const std::vector<std::string> problems = PlanProblems(p);
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("BTG 8000 and FOXTR 2000 contradict each other"), std::string::npos) << problems[0];
+}
+
 // DES NOW is asked as a crew reads PROGRESS: in the cruise, when the T/D is
 // the chosen distance ahead. The autoflight's own T/D distance is zero in the
 // climb, and waiting on it asked DES NOW at the top of climb.

@@ -8,6 +8,7 @@
 #include "common/perf/ref_speeds.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
 #include "host/sim/aircraft/wind_layers.h"
+#include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
@@ -441,6 +442,44 @@ double DescentPairSteepestFtPerNm(const FlightPlan& p, size_t upper, size_t lowe
                                        nm > 0.0 ? tailwindNm / nm : 0.0);
 }
 
+// How far (ft) the aircraft falls above the straight path from descent leg
+// `upper` at `fromFt` down to leg `lower` at `toFt`, at worst on the way: leg
+// by leg, over the stretch flown on it (the legs less the corners their turns
+// cut, `halfCorner`), idle with the speedbrake at `casKt` in the wind where the
+// path crosses the middle of that stretch. A downwind leg it cannot descend
+// as steeply on leaves it above; a leg it can, brings it back. A mean wind
+// over the pair hides a strong tailwind on the first leg that the turn onto
+// the next one comes too late to undo.
+double DescentPairWorstLagFt(const FlightPlan& p, size_t upper, size_t lower, int fromFt, int toFt,
+                             const std::vector<double>& halfCorner, double casKt) {
+  const SampleRoute& r = *p.route;
+  std::vector<double> flown;
+  double nm = 0.0;
+  for (size_t k = upper + 1; k <= lower; ++k) {
+    const SampleLeg& from = r.legs[k - 1];
+    const SampleLeg& to = r.legs[k];
+    flown.push_back(std::max(DistanceNm(from.lat, from.lon, to.lat, to.lon) - halfCorner[k - 1] - halfCorner[k], 0.0));
+    nm += flown.back();
+  }
+  if (!(nm > 0.0)) return 0.0;
+  const double gradient = (fromFt - toFt) / nm;
+  double lag = 0.0, worst = 0.0, done = 0.0;
+  for (size_t k = upper + 1; k <= lower; ++k) {
+    const SampleLeg& from = r.legs[k - 1];
+    const SampleLeg& to = r.legs[k];
+    const double legNm = flown[k - upper - 1];
+    const int middleFt = static_cast<int>(fromFt - gradient * (done + legNm / 2.0));
+    const WindLayer wind = WindAt(p, middleFt);
+    const double course = CourseDeg(from.lat, from.lon, to.lat, to.lon);
+    const double tailwind = -wind.speedKt * std::cos((wind.fromDeg - course) * std::numbers::pi / 180.0);
+    const double steepest = IdleSpeedbrakeGradientFtPerNm(p.TakeoffWeightLb(), middleFt, casKt, p.isaDeviationC, tailwind);
+    lag = std::max(lag + (gradient - steepest) * legNm, 0.0);
+    worst = std::max(worst, lag);
+    done += legNm;
+  }
+  return worst;
+}
+
 std::vector<std::string> PlanProblems(const FlightPlan& p) {
   std::vector<std::string> problems;
   const SampleRoute& r = *p.route;
@@ -454,9 +493,9 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
   const std::vector<double> along = AlongNm(r);
   // A fly-by turn cuts the corner at its fix: from where one turn passes its
   // fix to where the next passes its own, the route flown is shorter than the
-  // legs, and constraints are met (and read) there.
-  std::vector<double> halfCorner(r.legs.size(), 0.0);
-  for (const FixTurn& t : ConstrainedFixTurns(p)) halfCorner[static_cast<size_t>(t.leg)] = t.halfCornerNm;
+  // legs, and constraints are met (and read) there. A turn at a fix between
+  // the two cuts its whole corner off the way from one to the other.
+  const std::vector<double> halfCorner = HalfCornersNm(p);
   // Each pair of altitude constraints in the same part of the flight.
   for (size_t i = 0; i < r.legs.size(); ++i) {
     const Constraint a = p.ConstraintAt(i);
@@ -474,16 +513,24 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
       if (!b.HasAltitude() || (r.legs[j].part == LegPart::kNone && !finalFix)) continue;
       const bool climbB = r.legs[j].part == LegPart::kClimb;
       if (climbA != climbB) continue;
-      const double nm = std::max(along[j] - along[i] - halfCorner[i] - halfCorner[j], 0.0);
+      double cut = halfCorner[i] + halfCorner[j];
+      for (size_t k = i + 1; k < j; ++k) cut += 2.0 * halfCorner[k];
+      const double nm = std::max(along[j] - along[i] - cut, 0.0);
       // In the climb the later may not lie below the earlier; in the descent not above.
       const double need = climbA ? b.Floor() - a.Ceiling() : a.Floor() - b.Ceiling();
       const double wrongWay = climbA ? a.Floor() - b.Ceiling() : b.Floor() - a.Ceiling();
       double casKt = 0.0;
       const double steepest = climbA ? kSteepestClimbFtPerNm
                                      : DescentPairSteepestFtPerNm(p, i, j, a.Floor(), b.Ceiling(), &casKt);
-      if (wrongWay > 0 || need > steepest * nm) {
-        char why[96] = "";
-        if (wrongWay <= 0 && !climbA)
+      const double lag = climbA || wrongWay > 0 || need > steepest * nm
+                             ? 0.0
+                             : DescentPairWorstLagFt(p, i, j, a.Floor(), b.Ceiling(), halfCorner, casKt);
+      if (wrongWay > 0 || need > steepest * nm || lag > kPathDeviationFt) {
+        char why[128] = "";
+        if (lag > kPathDeviationFt)
+          std::snprintf(why, sizeof why, ", idle with the speedbrake at %.0f kt falls %.0f ft above the path on the way",
+                        casKt, lag);
+        else if (wrongWay <= 0 && !climbA)
           std::snprintf(why, sizeof why, ", steeper than the %.0f ft/nm of idle with the speedbrake at %.0f kt",
                         steepest, casKt);
         std::snprintf(text, sizeof text, "%s %s and %s %s contradict each other (%.0f ft over %.1f nm%s)",

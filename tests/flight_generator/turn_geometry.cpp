@@ -84,6 +84,28 @@ double InsideNm(double turnDeg, double tasKt, double windKt) {
   return nearest;
 }
 
+// The turn the route makes at the fix of leg `i` (with a leg before and after
+// it), flown at the most the speed may be there.
+FixTurn TurnAt(const FlightPlan& plan, size_t i) {
+  const SampleRoute& r = *plan.route;
+  const Constraint c = plan.ConstraintAt(i);
+  const SampleLeg &a = r.legs[i - 1], &b = r.legs[i], &n = r.legs[i + 1];
+  FixTurn t;
+  t.leg = static_cast<int>(i);
+  t.turnDeg = TurnDeg(CourseDeg(a.lat, a.lon, b.lat, b.lon), CourseDeg(b.lat, b.lon, n.lat, n.lon));
+  const int altitude = std::min(HighestThere(plan, i, c), plan.cruiseFt);
+  double cas = altitude < kSpeedLimitAltitudeFt ? kBelowLimitKt : kAboveLimitKt;
+  if (c.speedKt) cas = std::min<double>(cas, c.speedKt);
+  const double tas = cas * (1.0 + kTasGrowthPerFt * altitude) *
+                     std::sqrt((kStandardSeaLevelK + plan.isaDeviationC) / kStandardSeaLevelK);
+  const double wind = WindAt(plan, altitude).speedKt;
+  t.groundSpeedKt = tas + wind;
+  t.insideNm = InsideNm(t.turnDeg, tas, wind);
+  const double half = t.turnDeg * kPi / 360.0;
+  t.halfCornerNm = RadiusNm(tas) * (std::tan(half) - half);
+  return t;
+}
+
 }  // namespace
 
 std::vector<FixTurn> ConstrainedFixTurns(const FlightPlan& plan) {
@@ -92,23 +114,16 @@ std::vector<FixTurn> ConstrainedFixTurns(const FlightPlan& plan) {
   for (size_t i = 1; i + 1 < r.legs.size(); ++i) {
     const Constraint c = plan.ConstraintAt(i);
     if (!c.HasAltitude() && c.speedKt == 0) continue;
-    const SampleLeg &a = r.legs[i - 1], &b = r.legs[i], &n = r.legs[i + 1];
-    FixTurn t;
-    t.leg = static_cast<int>(i);
-    t.turnDeg = TurnDeg(CourseDeg(a.lat, a.lon, b.lat, b.lon), CourseDeg(b.lat, b.lon, n.lat, n.lon));
-    const int altitude = std::min(HighestThere(plan, i, c), plan.cruiseFt);
-    double cas = altitude < kSpeedLimitAltitudeFt ? kBelowLimitKt : kAboveLimitKt;
-    if (c.speedKt) cas = std::min<double>(cas, c.speedKt);
-    const double tas = cas * (1.0 + kTasGrowthPerFt * altitude) *
-                       std::sqrt((kStandardSeaLevelK + plan.isaDeviationC) / kStandardSeaLevelK);
-    const double wind = WindAt(plan, altitude).speedKt;
-    t.groundSpeedKt = tas + wind;
-    t.insideNm = InsideNm(t.turnDeg, tas, wind);
-    const double half = t.turnDeg * kPi / 360.0;
-    t.halfCornerNm = RadiusNm(tas) * (std::tan(half) - half);
-    turns.push_back(t);
+    turns.push_back(TurnAt(plan, i));
   }
   return turns;
+}
+
+std::vector<double> HalfCornersNm(const FlightPlan& plan) {
+  const SampleRoute& r = *plan.route;
+  std::vector<double> half(r.legs.size(), 0.0);
+  for (size_t i = 1; i + 1 < r.legs.size(); ++i) half[i] = TurnAt(plan, i).halfCornerNm;
+  return half;
 }
 
 double ConstraintApproachNm(const FlightPlan& plan, std::string* why) {

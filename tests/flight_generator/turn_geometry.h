@@ -26,6 +26,10 @@ struct FixTurn {
 // Each constrained fix with a turn after it (fly-by), in route order.
 std::vector<FixTurn> ConstrainedFixTurns(const FlightPlan& plan);
 
+// For each leg of the route, how much shorter the route flown is on each side
+// of its fix than the legs (FixTurn::halfCornerNm); 0 at the first and last.
+std::vector<double> HalfCornersNm(const FlightPlan& plan);
+
 // The distance constraints are read within: kConstraintApproachNm, or more where
 // a turn needs it (rounded up to a tenth of a mile); *why names the fix.
 double ConstraintApproachNm(const FlightPlan& plan, std::string* why);

@@ -200,6 +200,59 @@ TEST_F(VnavHold, PathGoesOnFromTheHoldFixWhenLeft) {
   }
 }
 
+// Fault: a hold left heading away from the route (the pattern let the aircraft
+// pass the fix outbound) turned back to the next fix, the distance to go
+// growing for a minute, and VNAV climbed after a path that moved back up with
+// it: 800 ft/min, past the cruise level, 397 ft under the path. Flown away
+// from the fix the path waits, nothing carried is given back, and VNAV holds
+// its altitude; turned toward the fix again, the path comes down at its own
+// slope and gives the difference back at the easing rate, never faster.
+TEST_F(VnavHold, PathWaitsWhileTheAircraftTurnsBackAfterTheHold) {
+  const double level = PathAltitude(kMidToDesc);  // flown in the hold: no constraint, entered on the path
+  constexpr double kEaseFtPerTick = 300.0 / kTicksPerMinute;
+  constexpr double kNmPerTick = 300.0 / 60.0 / kTicksPerMinute;  // 300 kt over the ground
+  struct Case {
+    const char* what;
+    double leftAt;     // nm along the route where the hold is left
+    double awayNm;     // flown south, away from DESC, before turning back
+  };
+  const Case cases[] = {
+      {"left on the fix, two miles away", kMidAt, 2.0},
+      {"left a mile past the fix, four miles away", kMidAt + 1.0, 4.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_.guidance.carriedPathOffset = 0.0f;  // a flight of its own: nothing left from the case before
+    m_.guidance.track = 0.0;
+    HoldAtMidFrom(level, ALT_AT, 0);
+    ResetRoute();
+    HoldAtMid(false);
+    m_.guidance.track = 180.0;
+    double along = c.leftAt;
+    Step(along, level, 220.0);
+    const int32_t left = systems_.verticalDeviation;
+    EXPECT_LE(std::abs(left), 1);
+    while (along > c.leftAt - c.awayNm) {
+      along -= kNmPerTick;
+      Step(along, level, 220.0);
+      EXPECT_LE(std::abs(systems_.verticalDeviation - left), 1) << along;
+      EXPECT_LE(systems_.vnavVerticalSpeed, 2) << along;
+    }
+    // Back toward DESC at the hold's altitude: the path closes in from above
+    // no faster than its slope and the easing allow.
+    m_.guidance.track = 0.0;
+    const double slopeFtPerTick = kPathSlope * kFtPerNm * kNmPerTick;
+    int32_t previous = systems_.verticalDeviation;
+    for (int i = 0; i < kTicksPerMinute; ++i) {
+      along += kNmPerTick;
+      Step(along, level, 220.0);
+      EXPECT_LE(systems_.verticalDeviation - previous, static_cast<int32_t>(slopeFtPerTick + kEaseFtPerTick) + 1);
+      EXPECT_GE(systems_.verticalDeviation - previous, 0);
+      previous = systems_.verticalDeviation;
+    }
+  }
+}
+
 // Fault: the hold was flown at the path's speed (280 kt here) while the HOLD
 // page showed the holding speed. Within three minutes of the fix (15 nm at 300
 // kt over the ground) and in the pattern the target is the holding speed the
