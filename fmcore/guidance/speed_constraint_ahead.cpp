@@ -12,6 +12,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "common/geo/angle_units.h"
+#include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
@@ -26,6 +27,13 @@ constexpr double kSlowDownMarginNm = 1.5;
 // fix farther than this asks for a slower speed now.
 constexpr double kLookAheadNm = 22.0;
 constexpr double kLevel = 0.0;
+// The autopilot rounds the climb into the level at its top: the level, and the
+// slow-down flown there, begin this much later than the climb at its full rate
+// reaches it.
+constexpr double kLevelOffSeconds = 10.0;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr int kSpeedSearchSteps = 20;
+constexpr double kSpeedSearchKt = 0.1;
 
 bool HasSpeedConstraint(const RouteLeg& leg) { return !SpeedIsPredicted(leg.constraintFlags) && leg.speed > 0.0f; }
 
@@ -42,15 +50,39 @@ double PressureRatioNow(const VnavTick& t) {
 
 }  // namespace
 
+double SpeedSlowingWithin(const VnavTick& t, double toCas, double fromCas, double distanceNm, double altitudeFt) {
+  if (!(fromCas > toCas)) return fromCas;
+  if (LevelSlowDownOverGround(t, fromCas, toCas, altitudeFt) <= distanceNm) return fromCas;
+  // The slow-down grows with the speed slowed from: halve the bracket down to
+  // a tenth of a knot.
+  double low = toCas, high = fromCas;
+  for (int i = 0; i < kSpeedSearchSteps && high - low > kSpeedSearchKt; ++i) {
+    const double mid = 0.5 * (low + high);
+    if (LevelSlowDownOverGround(t, mid, toCas, altitudeFt) <= distanceNm) low = mid;
+    else high = mid;
+  }
+  return low;
+}
+
 double LevelSlowDownOverGround(const VnavTick& t, double fromCas, double toCas) {
-  const double air = DecelerationDistance(t.perf.grossWeight, t.g.altitude, fromCas, toCas, kLevel, &t.systems);
+  return LevelSlowDownOverGround(t, fromCas, toCas, t.g.altitude);
+}
+
+double LevelSlowDownOverGround(const VnavTick& t, double fromCas, double toCas, double altitudeFt) {
+  // The deceleration at a CAS is the same on a warm day as on a standard one
+  // (the dynamic pressure is), but the true airspeeds it slows between are
+  // higher, their squares in the ratio of the temperatures: so is the distance.
+  const double standardK = StandardTemperatureK(altitudeFt);
+  const double warmth = std::max(standardK + PredictionIsaDeviation(&t.systems), 1.0) / standardK;
+  const double air =
+      DecelerationDistance(t.perf.grossWeight, altitudeFt, fromCas, toCas, kLevel, &t.systems) * warmth;
   const double tas = t.g.trueAirspeed;
   if (!(tas > 0.0) || !(t.g.groundSpeed > 0.0)) return air;
   // The wind carries the aircraft for as long as the slowing lasts, its air
   // distance over the mean of the true airspeeds it slows between: the true
   // airspeed falls with the CAS (in their ratio at this pressure), the wind
   // along the track stays.
-  const double delta = PressureRatioNow(t);
+  const double delta = altitudeFt == t.g.altitude ? PressureRatioNow(t) : PressureRatio(altitudeFt);
   const double from = CasToTas(fromCas, delta, 1.0), to = CasToTas(toCas, delta, 1.0);
   const double meanTas = from > 0.0 && to > 0.0 ? tas * 0.5 * (1.0 + to / from) : tas;
   const double wind = t.g.groundSpeed - tas;
@@ -59,6 +91,11 @@ double LevelSlowDownOverGround(const VnavTick& t, double fromCas, double toCas) 
 
 int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm) {
   const double fromCas = SpeedWordCas(word, PressureRatioNow(t));
+  // A fix past the top of climb is slowed for level at the cruise level, from
+  // where the autopilot has rounded the climb into it.
+  const double groundSpeed = t.g.groundSpeed;
+  const double levelOffNm = groundSpeed > 0.0 ? groundSpeed * kLevelOffSeconds / kSecondsPerHour : 0.0;
+  const double cruiseLevel = std::max(static_cast<double>(t.perf.cruiseAltitude), static_cast<double>(t.g.altitude));
   int32_t limit = 0;
   if (PassedFixAheadOfAbeam(t.g) && HasSpeedConstraint(t.g.turnedFix)) limit = Lower(limit, t.g.turnedFix.speed);
   double d = t.toLeg1;
@@ -66,11 +103,17 @@ int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double cli
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && d < climbLeftNm + kLookAheadNm;
        leg = leg->next, ++n) {
     if (leg->isHold == 0 && HasSpeedConstraint(*leg) && leg->speed < fromCas) {
-      const double slowDown = LevelSlowDownOverGround(t, fromCas, leg->speed);
-      // Within the climb the slowing may begin at the fix's own distance;
-      // past its top, at the fix's distance from the top.
-      const double toSlowDown = d < climbLeftNm ? d : d - climbLeftNm;
-      if (toSlowDown < slowDown + kSlowDownMarginNm) limit = Lower(limit, leg->speed);
+      if (d < climbLeftNm || !(climbLeftNm > 0.0)) {
+        // Within the climb, or level: the slowing begins at the fix's own
+        // distance.
+        if (d < LevelSlowDownOverGround(t, fromCas, leg->speed) + kSlowDownMarginNm) limit = Lower(limit, leg->speed);
+      } else {
+        // Past the top of climb: the climb arrives there no faster than it can
+        // slow from, level, over the fix's distance from where the level begins.
+        const double level = d - climbLeftNm - levelOffNm - kSlowDownMarginNm;
+        const double allowed = SpeedSlowingWithin(t, leg->speed, fromCas, level, cruiseLevel);
+        if (allowed < fromCas) limit = Lower(limit, static_cast<float>(allowed));
+      }
     }
     d += leg->distance;
   }

@@ -14,13 +14,24 @@ struct VnavTick;
 // lying within the level deceleration at idle from the unlimited speed to its
 // speed (with the time the thrust takes to come back). Measured from the
 // unlimited speed, the point where the slow-down begins does not move as the
-// aircraft slows. `climbLeftNm`, the distance to the top of climb: a fix past
-// it is slowed for from where the level slow-down after the top of climb would
-// need to begin (slowing in the last of the climb, the aircraft arrives at the
-// cruise level still fast and slows level no quicker).
+// aircraft slows. `climbLeftNm`, the distance to the top of climb: for a fix
+// past it the climb is flown no faster than the speed from which the level
+// slow-down at the cruise level, begun where the autopilot has rounded the
+// climb into that level, reaches the fix's speed by the fix (slowing in the
+// last of the climb, the aircraft arrives at the cruise level still fast and
+// slows level no quicker). The climb's speed comes down with the room left,
+// not at once to the fix's: the climb stays as fast as the fix allows.
 int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm = 0.0);
 
 // The ground distance a level slow-down at idle takes from the present
-// altitude: the deceleration is the air's, flown at the present ground speed
-// (a tailwind stretches it over the ground, a headwind shortens it).
+// altitude: the deceleration is the air's, in the air's temperature (a warm day
+// stretches it), flown at the present ground speed (a tailwind stretches it
+// over the ground, a headwind shortens it).
 double LevelSlowDownOverGround(const VnavTick& t, double fromCas, double toCas);
+// The same at another altitude (the cruise level, for a slow-down past the top
+// of climb).
+double LevelSlowDownOverGround(const VnavTick& t, double fromCas, double toCas, double altitudeFt);
+
+// The highest CAS, at most fromCas, from which the level slow-down at an
+// altitude reaches toCas within a ground distance (toCas when none fits).
+double SpeedSlowingWithin(const VnavTick& t, double toCas, double fromCas, double distanceNm, double altitudeFt);

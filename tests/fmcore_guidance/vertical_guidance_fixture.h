@@ -97,13 +97,16 @@ class VerticalGuidanceTest : public GuidanceTest {
   double PathLength() const { return path_.distanceAlongPath[1]; }
   static double PathAltitude(double toGo) { return 5000.0 + toGo * kFtPerNm * kPathSlope; }
 
-  // The air data of a standard day at an altitude, at a calibrated airspeed.
+  double isaDeviationC_ = 0.0;  // the day's temperature off standard (C)
+
+  // The air data of a day isaDeviationC_ off standard (the density kept the
+  // standard one's) at an altitude, at a calibrated airspeed.
   void AirDataAt(double altitude, double cas) {
     const double delta = PressureRatio(altitude);
     const double theta = 1.0 - 6.8756e-6 * altitude;
     airData_.altitude = altitude;
     airData_.inversePressureRatio = 1.0 / delta;
-    airData_.outsideAirTemperature = theta * 288.15 - 273.15;
+    airData_.outsideAirTemperature = theta * 288.15 - 273.15 + isaDeviationC_;
     airData_.density = 0.0023769 * delta / theta;
     airData_.grossWeight = m_.perfAct.grossWeight;
     airData_.calibratedAirspeed = cas;

@@ -275,42 +275,74 @@ TEST_F(VnavClimb, SpeedAloneCapsTheClimbAndOnePastTheClimbIsSlowedForInTime) {
   ASSERT_LT(level + 3.0, kFixAt - 10.0) << "the fixture's slow-down must begin past NEAR";
   Step(kFixAt - level - 3.0, 14900.0, 300.0);
   EXPECT_EQ(systems_.vnavTargetSpeed, 300) << "the climb speed before the slow-down";
-  Step(kFixAt - level, 14900.0, 300.0);
-  EXPECT_EQ(systems_.vnavTargetSpeed, 220) << "slowing where the level deceleration needs to begin";
+  Step(kFixAt - 2.0, 14900.0, 300.0);
+  EXPECT_EQ(systems_.vnavTargetSpeed, 220) << "no room left to slow level past the top of climb";
   EXPECT_EQ(systems_.commandedSpeed, 220);
 }
 
-// A speed at a fix just past the top of climb: slowing in the last of the
-// climb, the aircraft reached the cruise level still fast and slowed level no
-// quicker (OLM 250 kt, 2.5 nm past the top of climb at FL170, crossed at
-// 259 kt). The climb flies the constraint from where the level slow-down after
-// its top would need to begin: the fix's distance from the top of climb within
-// that slow-down (with its 1.5 nm), however far the fix is from the aircraft.
-TEST_F(VnavClimb, SpeedAtAFixJustPastTheTopOfClimbIsFlownFromWhereItsLevelSlowDownWouldBegin) {
+// A speed at a fix past the top of climb: slowing in the last of the climb,
+// the aircraft reached the cruise level still fast and slowed level no quicker
+// (OLM 250 kt, 2.5 nm past the top of climb at FL170, crossed at 259 kt); and
+// the slow-down measured at the altitude the aircraft climbed through, on a
+// standard day, began too late (OLM 220 kt, 11 nm past the top of climb at
+// FL170 on an ISA+18 day, crossed at 227 kt). The climb is flown no faster than
+// the speed from which the level slow-down at the cruise level, in the day's
+// temperature, reaches the fix's speed by the fix, begun where the autopilot
+// has rounded the climb into the level (10 s at the ground speed) and with its
+// 1.5 nm: the climb speed with room to spare, the fix's speed with none, and in
+// between the highest speed whose slow-down fits, lower on a warm day.
+TEST_F(VnavClimb, SpeedAtAFixPastTheTopOfClimbLimitsTheClimbToWhatItsLevelSlowDownAllows) {
   m_.perfAct.climbEcon = 0;
   m_.perfAct.climbCas = 300;
   m_.perfAct.cruiseAltitude = 25000;
   autoflight_.selectedAltitude = 25000;
-  constexpr double kAltitude = 11000.0;
+  constexpr double kAltitude = 11000.0, kFixSpeed = 250.0, kGroundSpeed = 300.0;
   RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
   RouteLeg& fix = b.Leg("FIX", 60.0);
-  ConstrainSpeed(fix, 250.0f);
+  ConstrainSpeed(fix, static_cast<float>(kFixSpeed));
   b.Leg("LAST", 40.0);
   b.Finish();
   std::strcpy(Route().destination, "KDST");
   double climb = 0.0, time = 0.0, fuel = 0.0;
   IntegrateClimb(m_.perfAct, m_.perfAct.grossWeight, kAltitude, m_.perfAct.cruiseAltitude, &climb, &time, &fuel,
                  &systems_, &fix, &Route());
-  const double level = DecelerationDistance(m_.perfAct.grossWeight, kAltitude, 300.0, 250.0, 0.0, &systems_);
-  ASSERT_GT(climb, level + 3.0) << "the fixture's climb must be longer than the slow-down";
-  struct Case {
-    double pastTopOfClimb;
-    int32_t target;
+  const double cruise = m_.perfAct.cruiseAltitude;
+  const double standardK = 288.15 - 0.0019812 * cruise;
+  auto slowDown = [&](double from, double isaDeviation) {
+    return DecelerationDistance(m_.perfAct.grossWeight, cruise, from, kFixSpeed, 0.0, &systems_) *
+           (standardK + isaDeviation) / standardK;
   };
-  for (const Case& c : {Case{level + 3.0, 300}, Case{level, 250}}) {
-    SCOPED_TRACE(c.pastTopOfClimb);
-    Step(60.0 - climb - c.pastTopOfClimb, kAltitude, 300.0);
-    EXPECT_EQ(systems_.vnavTargetSpeed, c.target);
+  const double levelOff = kGroundSpeed * 10.0 / 3600.0, margin = 1.5;
+  const double full = slowDown(300.0, 0.0);
+  ASSERT_GT(climb, full + 5.0) << "the fixture's climb must be longer than the slow-down";
+  struct Case {
+    double room;  // past the top of climb, beyond the level-off and the margin
+    double isaDeviation;
+    const char* expect;
+  };
+  for (const Case& c : {Case{full + 1.0, 0.0, "climb speed"}, Case{-0.5, 0.0, "fix speed"},
+                        Case{full * 0.5, 0.0, "highest that fits"}, Case{full * 0.5, 20.0, "highest that fits"},
+                        Case{full * 0.5, -20.0, "highest that fits"}}) {
+    SCOPED_TRACE(testing::Message() << c.room << " nm, ISA " << c.isaDeviation << ": " << c.expect);
+    const double pastTop = c.room + levelOff + margin;
+    isaDeviationC_ = c.isaDeviation;
+    AirDataAt(kAltitude, 300.0);  // the climb too is predicted in the day's temperature
+    double left = 0.0;
+    IntegrateClimb(m_.perfAct, m_.perfAct.grossWeight, kAltitude, cruise, &left, &time, &fuel, &systems_, &fix,
+                   &Route());
+    Step(60.0 - left - pastTop, kAltitude, 300.0, kGroundSpeed);
+    const int32_t target = systems_.vnavTargetSpeed;
+    EXPECT_EQ(systems_.commandedSpeed, target);
+    if (c.room > full) {
+      EXPECT_EQ(target, 300);
+    } else if (c.room < 1.0) {
+      EXPECT_EQ(target, kFixSpeed);
+    } else {
+      EXPECT_LE(slowDown(target, c.isaDeviation), c.room) << "slowing from the target fits";
+      EXPECT_GT(slowDown(target + 1.0, c.isaDeviation), c.room) << "a knot more does not";
+      EXPECT_GT(target, kFixSpeed);
+      EXPECT_LT(target, 300);
+    }
   }
 }
 
