@@ -15,6 +15,27 @@
 
 namespace {
 
+// A route of `count` legs `apart` nm apart, the target 12 nm after them, then
+// a fix, a lower leg and an end 10 nm on.
+struct TargetFixLow {
+  RouteLeg *target, *fix, *low;
+};
+TargetFixLow BuildTargetFixLow(RouteRecord& route, int count, double apart, const char* fixName, double toFix,
+                               double fixToLow) {
+  RouteBuilder b(route, 50.0, 8.0, 270.0);
+  for (int i = 0; i < count; ++i) b.Leg(("L" + std::to_string(i)).c_str(), apart);
+  TargetFixLow legs{&b.Leg("TGT", 12), nullptr, nullptr};
+  legs.fix = &b.Leg(fixName, toFix);
+  legs.low = &b.Leg("LOW", fixToLow);
+  b.Leg("END", 10);
+  b.Finish();
+  return legs;
+}
+
+}  // namespace
+
+namespace {
+
 // A Mach number was compared with knots as the bare number (.8 is never
 // faster than 240): the segment from the target at FL320 down to 6,000 ft
 // kept the Mach to its end, through the 240 kt restriction at 10,000 ft and
@@ -100,13 +121,8 @@ TEST_F(DescentPath, SegmentToAnAtEndsAtAnAtOrAboveItWouldPassUnder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearRoute(route_);
-    RouteBuilder b(route_, 50.0, 8.0, 270.0);
-    for (int i = 0; i < 3; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 20);
-    RouteLeg& target = b.Leg("TGT", 12);
-    RouteLeg& mid = b.Leg("MID", c.midNm);
-    RouteLeg& low = b.Leg("LOW", c.lowNm);
-    b.Leg("END", 10);
-    b.Finish();
+    const TargetFixLow legs = BuildTargetFixLow(route_, 3, 20, "MID", c.midNm, c.lowNm);
+    RouteLeg &target = *legs.target, &mid = *legs.fix, &low = *legs.low;
     ConstrainAltitude(target, ALT_AT, 10000);
     ConstrainAltitude(mid, ALT_ABOVE, 3000);
     ConstrainAltitude(low, ALT_AT, 2000);
@@ -185,15 +201,15 @@ TEST_F(DescentPath, TheSlowingToAFixsSpeedEndsAtTheFix) {
   struct Case {
     const char* what;
     int32_t targetAltitude;
-    int16_t fixKind;  // ALT_NONE-like 0: no altitude at the fix
+    bool fixHasAltitude;  // an AT OR ABOVE of fixAltitude, else none
     int32_t fixAltitude;
     double toFix, fixToLow;  // nm
     int32_t lowAltitude;
   };
   const Case cases[] = {
-      {"no altitude at the fix, steeper than idle", 9000, 0, 0, 8.0, 4.0, 2000},
-      {"an AT OR ABOVE the line to the next AT meets", 7000, ALT_ABOVE, 3000, 12.0, 4.0, 2000},
-      {"no altitude at the fix, idle slows on the segment", 9000, 0, 0, 12.0, 12.0, 7000},
+      {"no altitude at the fix, steeper than idle", 9000, false, 0, 8.0, 4.0, 2000},
+      {"an AT OR ABOVE the line to the next AT meets", 7000, true, 3000, 12.0, 4.0, 2000},
+      {"no altitude at the fix, idle slows on the segment", 9000, false, 0, 12.0, 12.0, 7000},
   };
   constexpr float kFixSpeed = 220.0f;
   for (const Case& c : cases) {
@@ -201,15 +217,10 @@ TEST_F(DescentPath, TheSlowingToAFixsSpeedEndsAtTheFix) {
     ClearRoute(route_);
     m_.perfAct.descentTransitionAltitude = 10000;
     m_.perfAct.descentTransitionSpeed = 240;
-    RouteBuilder b(route_, 50.0, 8.0, 270.0);
-    for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
-    RouteLeg& target = b.Leg("TGT", 12);
-    RouteLeg& fix = b.Leg("FIX", c.toFix);
-    RouteLeg& low = b.Leg("LOW", c.fixToLow);
-    b.Leg("END", 10);
-    b.Finish();
+    const TargetFixLow legs = BuildTargetFixLow(route_, 4, 25, "FIX", c.toFix, c.fixToLow);
+    RouteLeg &target = *legs.target, &fix = *legs.fix, &low = *legs.low;
     ConstrainAltitude(target, ALT_AT, c.targetAltitude);
-    if (c.fixKind != 0) ConstrainAltitude(fix, c.fixKind, c.fixAltitude);
+    if (c.fixHasAltitude) ConstrainAltitude(fix, ALT_ABOVE, c.fixAltitude);
     ConstrainSpeed(fix, kFixSpeed);
     ConstrainAltitude(low, ALT_AT, c.lowAltitude);
     Build(c.targetAltitude + 3000, c.targetAltitude, &target);
