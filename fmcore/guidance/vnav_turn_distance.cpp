@@ -118,7 +118,12 @@ TurnRest MeasureTurnInProgress(const VnavTick& t) {
     // track first and LNAV passes it there, before it turns onto the line.
     // (Turned further from the leg than a right angle, the aircraft turns
     // onto it long before it would pass any fix abeam.)
-    if (intercept && toLine > 0.0 && abeamLeg1 > 0.0 && toLine >= abeamLeg1) return {abeamLeg1 - t.toLeg1, true};
+    // Whether the crossing lies beyond the fix is read along the leg: near a
+    // right angle the along-track distances to the line and to abeam the fix
+    // differ only by the cosine of the turn, and a fix a fraction of a degree
+    // off the leg's stored course would decide it.
+    const double beyondLeg1 = toLine * (trackE * outE + trackN * outN) - (east * outE + north * outN);
+    if (intercept && toLine > 0.0 && abeamLeg1 > 0.0 && beyondLeg1 >= 0.0) return {abeamLeg1 - t.toLeg1, true};
     if (toLine > 0.0 && toLine < abeamLeg1) straight = std::clamp(toLine - tangent, 0.0, kTurnRollInLeadNm);
   }
   east -= straight * trackE;

@@ -85,6 +85,30 @@ TEST(FlightGenerator, EventsAfterADirectToActOnFixesStillAhead) {
   EXPECT_GT(directsFollowed, 0);
 }
 
+// The direct-to in the descent names the fix after the one that just became
+// leg 1; a hold at that fix or beyond it, flown first, leaves that fix behind
+// and the direct-to would cut the arrival short (seeds 822 and 957 went
+// direct from the hold's fix past the next one, 950 and 2540 ft above the
+// path). Neither is drawn with the other.
+TEST(FlightGenerator, NoHoldAtOrPastTheFixADescentDirectToStartsFrom) {
+  int bothDrawn = 0, holdsAtTheFix = 0;
+  for (uint64_t seed = 1; seed <= 1100; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    const CrewEvent* hold = nullptr;
+    const CrewEvent* direct = nullptr;
+    for (const CrewEvent& e : p.events) {
+      if (e.kind == EventKind::kHoldAtFix) hold = &e;
+      if (e.kind == EventKind::kDirectDescent) direct = &e;
+    }
+    if (hold != nullptr && hold->leg == p.route->descentDirectLeg) ++holdsAtTheFix;
+    if (hold == nullptr || direct == nullptr) continue;
+    ++bothDrawn;
+    EXPECT_LT(hold->leg, direct->leg) << "seed " << seed << ": " << PlanSummary(p);
+  }
+  EXPECT_GT(bothDrawn, 0);
+  EXPECT_GT(holdsAtTheFix, 0);
+}
+
 TEST(FlightGenerator, RefusedPlansCarryTheirReasons) {
   // A level above the maximum altitude for the weight, and a descent constraint
   // above an earlier AT OR BELOW.

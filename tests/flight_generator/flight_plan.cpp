@@ -166,6 +166,18 @@ bool ActsOnFixTakenAway(const CrewEvent& direct, const CrewEvent& after) {
   return direct.kind == EventKind::kDirectCruise && ActsOnFixAhead(after.kind) && after.leg < direct.leg;
 }
 
+// The direct-to in the descent is given soon after its fix becomes leg 1, to
+// the fix after it. Held at that fix or one after it, the aircraft leaves the
+// hold with the fix already behind it: the fix after the active one is then
+// one further on, and going direct to it would cut the arrival's turns, the
+// aircraft left far above a path a crew could no longer fly down to.
+bool HoldTakesAwayDirectFix(const CrewEvent& a, const CrewEvent& b) {
+  const auto clash = [](const CrewEvent& hold, const CrewEvent& direct) {
+    return hold.kind == EventKind::kHoldAtFix && direct.kind == EventKind::kDirectDescent && hold.leg >= direct.leg;
+  };
+  return clash(a, b) || clash(b, a);
+}
+
 // Up to two events, each of its own kind, in the order flown.
 std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
   const SampleRoute& r = *p.route;
@@ -269,6 +281,7 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
       const bool flownAfter = FlownStage(e.kind) >= FlownStage(before.kind);
       takenAway = takenAway || (flownAfter ? ActsOnFixTakenAway(before, e) : ActsOnFixTakenAway(e, before));
     }
+    for (const CrewEvent& before : events) takenAway = takenAway || HoldTakesAwayDirectFix(before, e);
     if (takenAway) continue;
     events.push_back(e);
   }

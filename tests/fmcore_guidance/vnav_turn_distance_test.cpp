@@ -174,4 +174,31 @@ TEST_F(VnavInterceptDistance, TheFixAbeamInTheRollOutIsMetThere) {
   }
 }
 
+// Wide of a large turn, the track swings through a right angle to the leg.
+// There the along-track distances to the leg's line and to abeam its fix
+// differ only by the cosine of the turn, and a stored course a fraction of a
+// degree off the fix's bearing (within the degree that still counts as the
+// leg) decided which came first. Fault: for one tick the fix 6 nm down the leg
+// read as passed abeam on the track, the distance to go 12 nm short and the
+// deviation +2615 ft (generated flight 982, leaving a hold). Now the
+// distance to go runs smooth through the right angle, whichever way the
+// stored course leans.
+TEST_F(VnavInterceptDistance, ThroughARightAngleToTheLegTheFixIsNotTakenAsAbeam) {
+  const float course = m_.guidance.passedLeg.course;
+  for (const double leanDeg : {-0.5, 0.5}) {
+    SCOPED_TRACE(leanDeg);
+    m_.guidance.passedLeg.course = course + static_cast<float>(geo::DegreesToRadians(leanDeg));
+    double first = 0.0;
+    bool read = false;
+    for (const double acrossDeg : {-92.0, -91.0, -90.3, -90.1, -89.9, -89.7, -89.0, -88.0}) {
+      SCOPED_TRACE(acrossDeg);
+      StepOnLeg(0.3, -2.5, acrossDeg, 8.0);
+      if (!read) first = systems_.verticalDeviation;
+      read = true;
+      // 4 degrees of the turn's arc are 0.2 nm of path at 304 ft/nm.
+      EXPECT_NEAR(systems_.verticalDeviation, first, 100.0);
+    }
+  }
+}
+
 }  // namespace
