@@ -59,6 +59,16 @@ class RoutePredictions : public GuidanceTest {
     m_.perfAct.fuel = 60;
     m_.fmcState.vnavPhase = VNAV_CRUISE;
   }
+  // Cruising at FL350 100 nm east of leg 1, heading for it, at a mid weight.
+  void CruiseAtFl350EastOfLegOne() {
+    const RouteLeg& leg1 = *FirstLeg(route_.legs);
+    m_.guidance.lat = leg1.lat;
+    m_.guidance.lon = leg1.lon + 100.0 / (60.0 * std::cos(leg1.lat * 3.141592653589793 / 180.0));
+    m_.guidance.altitude = 35000;
+    m_.perfAct.grossWeight = 330;
+    m_.perfAct.fuel = 50;
+    m_.fmcState.vnavPhase = VNAV_CRUISE;
+  }
   RouteLeg& Leg(const char* name) {
     for (RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next)
       if (std::strcmp(l->name, name) == 0) return *l;
@@ -178,13 +188,7 @@ TEST_F(RoutePredictions, CruiseRunFromTheAirway) {
 TEST_F(RoutePredictions, TopOfDescentBeforeLegOneIsTimedFromThePresentPosition) {
   BuildStandardRoute();
   while (std::strcmp(FirstLeg(route_.legs)->name, "STA3") != 0) DeleteLeg(route_, 1);
-  const RouteLeg& leg1 = *FirstLeg(route_.legs);
-  m_.guidance.lat = leg1.lat;
-  m_.guidance.lon = leg1.lon + 100.0 / (60.0 * std::cos(leg1.lat * 3.141592653589793 / 180.0));  // 100 nm east
-  m_.guidance.altitude = 35000;
-  m_.perfAct.grossWeight = 330;
-  m_.perfAct.fuel = 50;
-  m_.fmcState.vnavPhase = VNAV_CRUISE;
+  CruiseAtFl350EastOfLegOne();
   Run(0);
   const PerfRecord& p = m_.perfAct;
   ExpectFinitePerf();
@@ -224,12 +228,7 @@ TEST_F(RoutePredictions, TopOfDescentBeforeLegOneIsTimedInLegOnesWind) {
     } else {
       leg1.windCount = 0;
     }
-    m_.guidance.lat = leg1.lat;
-    m_.guidance.lon = leg1.lon + 100.0 / (60.0 * std::cos(leg1.lat * 3.141592653589793 / 180.0));
-    m_.guidance.altitude = 35000;
-    m_.perfAct.grossWeight = 330;
-    m_.perfAct.fuel = 50;
-    m_.fmcState.vnavPhase = VNAV_CRUISE;
+    CruiseAtFl350EastOfLegOne();
     Run(0);
     const PerfRecord& p = m_.perfAct;
     ASSERT_GT(p.todDistance, 5.0f);
