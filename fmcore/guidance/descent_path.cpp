@@ -38,8 +38,6 @@ constexpr double kDecelerationKtPerNm = 6.0;  // slowing on a constrained segmen
 constexpr double kPathFuelPerHour = 1.1;  // thousand lb
 constexpr double kMinSegmentNm = 1e-6;    // a point never ends the path early for readers
 constexpr double kSameSpeedKt = 1.0;      // speeds closer than this are one (a Mach read as its CAS)
-// A speed's place closer than this to a point of its stretch shares that point.
-constexpr double kSameSpeedPlaceNm = 0.01;
 
 // Writes the points in order, the altitudes never rising, and keeps two places
 // for closing the path when the buffer would overflow.
@@ -470,15 +468,8 @@ class PathBuilder {
     return Dec(altitude, from, target, stretchGradient_);
   }
 
-  // Ends the open segment of the stretch at `at` (nm along it) and opens the
-  // next there, at `speed`, running to `distance`.
-  void OpenAt(double at, double speed, double distance) {
-    w_.SetLength(stretchOpen_, at - stretchAt_);
-    stretchOpen_ = w_.Put(stretchTop_ - stretchGradient_ * at * kFtPerNm, speed, stretchGradient_, distance - at);
-    stretchAt_ = at;
-  }
-
   // Continues the open stretch (written up to `distance`) with speed changes.
+
   double SlowAt(double distance, double speed, const SpeedRecords& records) {
     for (int j = 0; j < records.count && !w_.Full(); ++j) {
       const double target = records.speed[j];
@@ -492,15 +483,13 @@ class PathBuilder {
               : std::clamp(SlowingOnStretch(altitude, from, target) + kSpeedLawMarginNm, 0.0, place - stretchAt_);
       const double start = place - dec;
       if (start > stretchAt_) {
-        OpenAt(start, target, distance);
+        w_.SetLength(stretchOpen_, start - stretchAt_);
+        stretchOpen_ = w_.Put(stretchTop_ - stretchGradient_ * start * kFtPerNm, target, stretchGradient_,
+                              distance - start);
+        stretchAt_ = start;
       } else {
         w_.SetSpeed(stretchOpen_, target);
       }
-      // The slowing ends at the speed's place: a point there holds the speed
-      // on from it, so that the path reaches the speed at its fix, not only
-      // at the end of the stretch.
-      if (place > stretchAt_ + kSameSpeedPlaceNm && place < distance - kSameSpeedPlaceNm && !w_.Full())
-        OpenAt(place, target, distance);
       speed = target;
     }
     return speed;

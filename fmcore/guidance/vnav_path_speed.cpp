@@ -70,18 +70,6 @@ double RestrictionSpeedAt(const PerfRecord& p, double altitudeFt) {
   return lowest;
 }
 
-// Whether idle thrust alone, on the path's gradient as the air has it, slows
-// the aircraft from `from` to within the crew's tolerance over `to` in the
-// `length` (nm over the ground) the path gives the slowing: lagging behind the
-// plan it still arrives at the fix fast by no more than the crew allows.
-bool IdleKeepsUpWithSlowing(double weight, double altitude, double from, double to, double airGradient,
-                            double length, double airPerGround, const SystemsRecord* systems) {
-  if (!IdleSlowsOnGradient(weight, altitude, from, to, airGradient, systems)) return false;
-  const double nearly = to + kRestrictionToleranceKt;
-  if (nearly >= from) return true;
-  return DecelerationDistance(weight, altitude, from, nearly, airGradient, systems) * airPerGround <= length;
-}
-
 double PressureRatioNow(const SystemsRecord& systems) {
   const AirDataRecord* air = systems.airData;
   return air != nullptr && air->inversePressureRatio > 0.0 ? 1.0 / air->inversePressureRatio : 1.0;
@@ -122,17 +110,10 @@ PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, 
     band.planned = from + (to - from) * f;
     margin *= 1.0 - f;
     // Where idle does not slow the aircraft on the segment's gradient (as the
-    // air has it), or so slowly that it would still be more than the crew's
-    // tolerance over the fix's speed at the segment's end (a slowing planned
-    // at 6 kt per nm on a gradient close to idle's), only drag makes up the
-    // rest: the plan's speed is the limit from the start, so that VNAV asks
-    // for it (and the crew for drag) while the whole slowing is left to fly.
-    // The closing margin let the aircraft lag and caught it only in the last
-    // mile, too late to slow on pitch.
+    // air has it), only drag does: the plan's speed is the limit from the
+    // start, so that VNAV asks for it while the whole slowing is left to fly.
     const double airGradient = b.gradient[at.segment] * airPerGround;
-    if (!IdleKeepsUpWithSlowing(p.grossWeight, altitude, from, to, airGradient, b.segmentLength[at.segment],
-                                airPerGround, systems))
-      margin = 0.0;
+    if (!IdleSlowsOnGradient(p.grossWeight, altitude, from, to, airGradient, systems)) margin = 0.0;
   } else if (band.planned < Cas(p, DescentTargetSpeed(p, altitude), altitude, delta) - kSameSpeedKt) {
     margin = kHeldSpeedMarginKt;
   }

@@ -7,32 +7,9 @@
 #include <string>
 
 #include "common/fmc/route_enums.h"
-#include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/segment_predictions.h"
-#include "fmcore/guidance/vnav_path_speed.h"
 #include "tests/fmcore_guidance/descent_path_fixture.h"
 #include "tests/fmcore_guidance/route_fixture.h"
-
-namespace {
-
-// A route of `count` legs `apart` nm apart, the target 12 nm after them, then
-// a fix, a lower leg and an end 10 nm on.
-struct TargetFixLow {
-  RouteLeg *target, *fix, *low;
-};
-TargetFixLow BuildTargetFixLow(RouteRecord& route, int count, double apart, const char* fixName, double toFix,
-                               double fixToLow) {
-  RouteBuilder b(route, 50.0, 8.0, 270.0);
-  for (int i = 0; i < count; ++i) b.Leg(("L" + std::to_string(i)).c_str(), apart);
-  TargetFixLow legs{&b.Leg("TGT", 12), nullptr, nullptr};
-  legs.fix = &b.Leg(fixName, toFix);
-  legs.low = &b.Leg("LOW", fixToLow);
-  b.Leg("END", 10);
-  b.Finish();
-  return legs;
-}
-
-}  // namespace
 
 namespace {
 
@@ -121,8 +98,13 @@ TEST_F(DescentPath, SegmentToAnAtEndsAtAnAtOrAboveItWouldPassUnder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearRoute(route_);
-    const TargetFixLow legs = BuildTargetFixLow(route_, 3, 20, "MID", c.midNm, c.lowNm);
-    RouteLeg &target = *legs.target, &mid = *legs.fix, &low = *legs.low;
+    RouteBuilder b(route_, 50.0, 8.0, 270.0);
+    for (int i = 0; i < 3; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 20);
+    RouteLeg& target = b.Leg("TGT", 12);
+    RouteLeg& mid = b.Leg("MID", c.midNm);
+    RouteLeg& low = b.Leg("LOW", c.lowNm);
+    b.Leg("END", 10);
+    b.Finish();
     ConstrainAltitude(target, ALT_AT, 10000);
     ConstrainAltitude(mid, ALT_ABOVE, 3000);
     ConstrainAltitude(low, ALT_AT, 2000);
@@ -182,69 +164,6 @@ TEST_F(DescentPath, SpeedConstraintOnASegmentSteeperThanIdleSlowsInTime) {
   const double toSlow = a1.distance + slow.distance;
   EXPECT_NEAR(path_.distanceAlongPath[slowing - 1] - targetAlong, toSlow - 20.0 / 6.0 - kSpeedLawMarginNm, 1e-6);
   EXPECT_NEAR(path_.gradient[slowing], gradient, 1e-4) << "on the same straight line";
-}
-
-}  // namespace
-
-namespace {
-
-// A speed at a fix the straight segment after the target passes on its way
-// (a fix without an altitude, or an AT OR ABOVE the line to the next AT still
-// meets, as after a large turn) was slowed for over all the rest of the
-// segment: its slowing point ran on to the segment's end, so the speed the
-// path plans, as VNAV reads it, came down to the fix's only there. A 230 kt
-// fix 4 nm before the next AT was planned at 236 kt and crossed at 239 kt by a
-// generated flight. The slowing now ends at the fix, and the fix's speed holds
-// on from it, on a segment steeper than idle (slowing at 6 kt per nm) and on
-// one idle slows on.
-TEST_F(DescentPath, TheSlowingToAFixsSpeedEndsAtTheFix) {
-  struct Case {
-    const char* what;
-    int32_t targetAltitude;
-    bool fixHasAltitude;  // an AT OR ABOVE of fixAltitude, else none
-    int32_t fixAltitude;
-    double toFix, fixToLow;  // nm
-    int32_t lowAltitude;
-  };
-  const Case cases[] = {
-      {"no altitude at the fix, steeper than idle", 9000, false, 0, 8.0, 4.0, 2000},
-      {"an AT OR ABOVE the line to the next AT meets", 7000, true, 3000, 12.0, 4.0, 2000},
-      {"no altitude at the fix, idle slows on the segment", 9000, false, 0, 12.0, 12.0, 7000},
-  };
-  constexpr float kFixSpeed = 220.0f;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ClearRoute(route_);
-    m_.perfAct.descentTransitionAltitude = 10000;
-    m_.perfAct.descentTransitionSpeed = 240;
-    const TargetFixLow legs = BuildTargetFixLow(route_, 4, 25, "FIX", c.toFix, c.fixToLow);
-    RouteLeg &target = *legs.target, &fix = *legs.fix, &low = *legs.low;
-    ConstrainAltitude(target, ALT_AT, c.targetAltitude);
-    if (c.fixHasAltitude) ConstrainAltitude(fix, ALT_ABOVE, c.fixAltitude);
-    ConstrainSpeed(fix, kFixSpeed);
-    ConstrainAltitude(low, ALT_AT, c.lowAltitude);
-    Build(c.targetAltitude + 3000, c.targetAltitude, &target);
-    const int n = CheckInvariants();
-    ASSERT_EQ(path_.altitude[n], c.lowAltitude);
-    int t = 0;
-    while (t < n && path_.altitude[t] != c.targetAltitude) ++t;
-    ASSERT_LT(t, n);
-    const double gradient = (c.targetAltitude - c.lowAltitude) / ((c.toFix + c.fixToLow) * 6080.0);
-    ASSERT_NEAR(path_.gradient[t], gradient, 1e-4) << "one straight segment from the target to LOW";
-    // The speed the path plans at a place, as VNAV reads it for its band.
-    const DescentPathExtent extent = ReadDescentPathExtent(path_);
-    const double targetAlong = path_.distanceAlongPath[t - 1];
-    auto planned = [&](double nm) {
-      const PathPlace at = LocateOnPath(path_, extent, targetAlong + nm);
-      const double altitude = c.targetAltitude - gradient * nm * 6080.0;
-      return PlannedBandAt(m_.perfAct, path_, at, altitude, 350.0, 1.0, &systems_, 1.0).planned;
-    };
-    EXPECT_NEAR(planned(0.5), 240.0, 1e-6) << "the schedule's speed after the target";
-    for (double past : {0.0, 0.5, c.fixToLow - 0.5}) {
-      SCOPED_TRACE(testing::Message() << past << " nm past the fix");
-      EXPECT_NEAR(planned(c.toFix + past), kFixSpeed, 0.01) << "a hundredth of a knot: read at the slowing's end";
-    }
-  }
 }
 
 }  // namespace

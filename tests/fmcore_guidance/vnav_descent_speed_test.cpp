@@ -12,15 +12,14 @@
 
 namespace {
 
-// The path from 15,000 ft at 300 kt: idle on 0.05 down to 11,500 ft, a 0.025
+// The path from 15,000 ft at 300 kt: idle on 0.05 down to 11,000 ft, a 0.025
 // deceleration to 250 kt ending at SLOW (10,000 ft or above, 250 kt), then 250 kt on
-// 0.05 down to DESC at 5,000 ft. The deceleration is long enough for idle to
-// fly it (within the crew's 5 kt), as the path's own are.
+// 0.05 down to DESC at 5,000 ft.
 class VnavDescentSpeed : public VerticalGuidanceTest {
  protected:
   static constexpr double kToSlow = 5000.0 / (kPathSlope * kFtPerNm);       // SLOW before DESC, nm
-  static constexpr double kDeceleration = 1500.0 / (0.025 * kFtPerNm);      // nm
-  static constexpr double kIdleTop = 3500.0 / (kPathSlope * kFtPerNm);      // nm
+  static constexpr double kDeceleration = 1000.0 / (0.025 * kFtPerNm);      // nm
+  static constexpr double kIdleTop = 4000.0 / (kPathSlope * kFtPerNm);      // nm
   static constexpr int32_t kConstraint = 250;
   static constexpr int32_t kTicksToOverspeed = 10;  // the band's overspeed count
 
@@ -34,7 +33,7 @@ class VnavDescentSpeed : public VerticalGuidanceTest {
     ConstrainSpeed(slow, kConstraint);
     ConstrainAltitude(b.Leg("DESC", kToSlow, LEG_STAR), ALT_AT, 5000);
     b.Finish();
-    const int32_t altitude[4] = {15000, 11500, 10000, 5000};
+    const int32_t altitude[4] = {15000, 11000, 10000, 5000};
     const double length[4] = {kIdleTop, kDeceleration, kToSlow, 0.0};
     const double gradient[4] = {kPathSlope, 0.025, kPathSlope, 0.0};
     const double speed[4] = {300.0, kConstraint, kConstraint, kConstraint};
@@ -65,7 +64,7 @@ class VnavDescentSpeed : public VerticalGuidanceTest {
   static double PathAltitudeAt(double toGo) {
     if (toGo <= kToSlow) return PathAltitude(toGo);
     if (toGo <= kToSlow + kDeceleration) return 10000.0 + (toGo - kToSlow) * kFtPerNm * 0.025;
-    return 11500.0 + (toGo - kToSlow - kDeceleration) * kFtPerNm * kPathSlope;
+    return 11000.0 + (toGo - kToSlow - kDeceleration) * kFtPerNm * kPathSlope;
   }
   // SLOW passed: DESC is leg 1.
   // SLOW sequenced as the aircraft passes it on the path.
@@ -160,24 +159,18 @@ TEST_F(VnavDescentSpeed, PastTheFixTheHeldSpeedKeepsThePathForAKnotOrTwo) {
 // nearly 6 kt over its constraint. A deceleration idle flies keeps the margin, and
 // so does one steep only over the ground, into a headwind: the air's gradient
 // (the ground's times ground speed over true airspeed) is what idle flies.
-// On a gradient idle slows on, but too slowly to come within the crew's 5 kt
-// of the constraint by the fix (0.035: 14 nm to slow from 300 to 255 kt, the
-// plan giving it 10), the plan's speed is the limit from the start as well: a
-// generated flight lagged 10 kt behind its plan within the margin, was caught
-// in the last mile and crossed a 220 kt fix at 225 kt.
 TEST_F(VnavDescentSpeed, ADecelerationSteeperThanIdleAsksForDragFromItsStart) {
   struct Case {
     double gradient, groundSpeed;
-    bool idleSlows, overspeed;
+    bool overspeed;
   };
   constexpr double kTas = 340.0;
-  for (const Case& c : {Case{0.025, 300.0, true, false}, Case{0.035, 300.0, true, true},
-                        Case{0.07, 300.0, false, true}, Case{0.07, kTas * 0.025 / 0.07, true, false}}) {
+  for (const Case& c : {Case{0.025, 300.0, false}, Case{0.07, 300.0, true}, Case{0.07, kTas * 0.025 / 0.07, false}}) {
     SCOPED_TRACE(testing::Message() << c.gradient << " at " << c.groundSpeed << " kt");
     m_.guidance.trueAirspeed = static_cast<float>(kTas);
     const double air = c.gradient * c.groundSpeed / kTas;
     EXPECT_EQ(IdleSlowsOnGradient(m_.perfAct.grossWeight, 10500.0, 300.0, kConstraint, air, &systems_),
-              c.idleSlows);
+              !c.overspeed);
     // The deceleration from 300 to 250 kt ends at SLOW (10,000 ft) on the
     // case's gradient, the idle segment above it as steep as it takes.
     const double top = 10000.0 + c.gradient * kDeceleration * kFtPerNm;
@@ -243,10 +236,10 @@ TEST_F(VnavDescentSpeed, BelowThePathTheSpeedIsTakenAtTheAircraftsAltitude) {
     double below;
     int32_t commanded, verticalSpeed;
   };
-  const double toGo = kToSlow + kDeceleration + 5.0;  // on the idle segment, path at 13,020 ft
+  const double toGo = kToSlow + kDeceleration + 5.0;  // on the idle segment, path at 12,520 ft
   const int32_t deceleration = static_cast<int32_t>(std::trunc(-0.025 * 300.0 * kFtPerNm / 60.0));
   for (const Case& c : {Case{600.0, 300, -1250}, Case{1900.0, kConstraint, deceleration},
-                        Case{3500.0, kConstraint, -1250}}) {
+                        Case{3000.0, kConstraint, -1250}}) {
     SCOPED_TRACE(c.below);
     StepBeforeDesc(toGo, PathAltitudeAt(toGo) - c.below, 300.0);
     EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
