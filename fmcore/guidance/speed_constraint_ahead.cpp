@@ -29,7 +29,10 @@ constexpr double kLookAheadNm = 22.0;
 constexpr double kLevel = 0.0;
 // The autopilot rounds the climb into the level at its top: the level, and the
 // slow-down flown there, begin this much later than the climb at its full rate
-// reaches it.
+// reaches it. The figure is read off the stand-in autopilot's level-offs (the
+// flown T/C about 0.8 nm past the reckoned one at 300 kt), not a published one;
+// the crew's rule of starting the level-off at a tenth of the vertical speed
+// gives 6 s.
 constexpr double kLevelOffSeconds = 10.0;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr int kSpeedSearchSteps = 20;

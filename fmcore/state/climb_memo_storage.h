@@ -16,7 +16,7 @@ class ClimbMemoStorage {
   // A copy holds none of its own yet: what the memos hold lasts one run only,
   // so the copy's first run predicts as the original's would, in storage of
   // its own. No two states ever share it.
-  ClimbMemoStorage(const ClimbMemoStorage&) noexcept {}
+  ClimbMemoStorage(const ClimbMemoStorage&) noexcept : held_{nullptr, nullptr} {}
   ClimbMemoStorage& operator=(const ClimbMemoStorage& other) noexcept {
     if (this != &other) held_.reset();
     return *this;
