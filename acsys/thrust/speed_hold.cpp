@@ -29,18 +29,31 @@ constexpr double kLevelOffStepFactor = 3.0;
 // still trades the climb for speed.
 bool NearTarget(const ThrustState& s) { return s.inputs.airspeed >= s.targetSpeed - kLevelOffNearTargetKt; }
 
+// The least climb rate kept in the last feet before a level-off, as crews and
+// controllers expect: between 500 and 1500 ft/min for the last 1000 ft (AIM
+// 4-4-10), or the rate the height to go allows when that is less. Short of it
+// the thrust also gives the climb: left to hold speed alone while the pitch
+// holds speed too, a climb still gaining speed levels where the speed is
+// reached, short of its altitude, and stays there.
+constexpr double kLastFeetClimbFpm = 500.0;
+
 // The speed (kt/s) a climb's level-off is about to give: the climb beyond the
 // rate the height to go allows (kLevelOffPathSec), g sin(gamma) of the
-// difference, that the autopilot's capture will turn into speed. 0 while the
-// speed is not near its target.
+// difference, that the autopilot's capture will turn into speed (0 while the
+// speed is not near its target); or, negative, the speed a climb slower than
+// kLastFeetClimbFpm will take away once the thrust for it comes.
 double LevelOffSpeedTrend(const ThrustContext& c, double levelOffFt) {
   const ThrustState& s = *c.state;
   const double toGoFt = std::max(0.0, levelOffFt - s.inputs.altitudeFt);
   const double pathFpm = toGoFt * 60.0 / kLevelOffPathSec;
-  const double beyondFpm = s.inputs.verticalSpeedFpm - pathFpm;
+  const double leastFpm = std::min(kLastFeetClimbFpm, pathFpm);
   const double tasFps = c.airData->trueAirspeed * kFtPerSecPerKt;
-  if (!(beyondFpm > 0.0) || !(tasFps > 1.0)) return 0.0;
-  if (!NearTarget(s)) return 0.0;
+  if (!(tasFps > 1.0)) return 0.0;
+  const double verticalFpm = s.inputs.verticalSpeedFpm;
+  double beyondFpm = 0.0;
+  if (toGoFt > 0.0 && verticalFpm < leastFpm) beyondFpm = verticalFpm - leastFpm;
+  else if (verticalFpm > pathFpm && NearTarget(s)) beyondFpm = verticalFpm - pathFpm;
+  if (!std::isfinite(beyondFpm)) return 0.0;
   return kGravityFtPerSec2 * (beyondFpm / 60.0) / tasFps / kFtPerSecPerKt;
 }
 

@@ -215,8 +215,12 @@ TEST_F(ThrustTest, OnlyTheFirstVnavCruiseReselectsCruiseThrust) {
 // difference (2000 ft/min at 280 kt true: 1.34 kt/s), taken off at once and, at
 // the target speed, three times the plain step: about 403 counts. A climb
 // within that rate, a speed still 4 kt short of its target (the pitch trades
-// the climb for speed there), a level-off at the cruise altitude (the cruise
-// speed takes over there) and a descent keep the plain step. Levelling off
+// the climb for speed there) and a level-off at the cruise altitude (the cruise
+// speed takes over there) keep the plain step. A climb slower than the 500
+// ft/min kept in the last 1000 ft adds the thrust for the rest, near the target
+// three times over: level, g sin(gamma) of 500 ft/min is 0.336 kt/s (about +101
+// counts at the target speed, +54 with the 4 kt still to gain on the plain
+// step); sinking at 1000 ft/min, of 1500 ft/min (+302). Levelling off
 // short of the cruise a step that takes thrust off is sent however small (a
 // speed coming up to its target stops there, not up to 0.4 kt past it within
 // the lever's 2-count deadband); at the cruise altitude the deadband holds. A
@@ -232,7 +236,8 @@ TEST_F(ThrustTest, VnavClimbLevelOffTakesOffTheClimbBeyondTheCapturesRate) {
     int32_t commanded = 0;  // VNAV's commanded speed; the climb CAS is 300 kt
   } cases[] = {{4400, 8000, 250.001, -403.4, 1},     {2000, 8000, 250.001, -1, 1},
                {4400, 8000, 246.0, +20.0, 1},        {4400, 15000, 250.001, -1, 0},
-               {-1000, 8000, 250.001, -1, 1},        {4400, 15000, 250.001, -403.4, 1, 240},
+               {-1000, 8000, 250.001, +302.5, 1},    {0, 8000, 250.001, +100.8, 1},
+               {0, 8000, 246.0, +53.6, 1},           {4400, 15000, 250.001, -403.4, 1, 240},
                {4400, 15000, 250.001, -1, 0, 300}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fpm << " ft/min at " << c.airspeed << " kt, level at " << c.levelOff);
