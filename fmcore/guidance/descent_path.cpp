@@ -378,18 +378,9 @@ class PathBuilder {
       // slower than the last, where they are from here.
       SpeedRecords records;
       double walkCap = cap;
-      double distance = Flown(*leg);
-      RouteLeg* next = leg->next;
-      for (; next != nullptr && AltitudeIsPredicted(next->constraintFlags) && legs <= MAX_ROUTE_LEGS;
-           next = next->next, ++legs) {
-        if (HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap)) {
-          walkCap = next->speed;
-          records.Add(SpeedPlace(*next, distance), walkCap);
-        }
-        distance += Flown(*next);
-      }
+      double distance = 0.0;
+      RouteLeg* next = StretchEnd(*leg, distance, records, walkCap, legs);
       if (next == nullptr) return;
-      next = Extend(next, distance, records, walkCap);
       SetStretchWind(*next);
       const double end = std::min(static_cast<double>(next->altitude), h_);
       const double moved = CrossRestrictions(end, cap, distance, records);
@@ -407,12 +398,17 @@ class PathBuilder {
       const double entry = EntrySpeed(*next, end, Kt(last, end));
       if (entry < Kt(last, end) && (limit == 0.0 || entry < limit)) limit = entry;
       if (limit > 0.0 && limit < Kt(last, end) && !w_.Full()) {
-        // Slowing at 6 kt per nm to arrive at the constrained speed, begun
-        // sooner by the autothrottle's last mile.
+        // Slowing to arrive at the constrained speed as the stretch slows
+        // (at 6 kt per nm where idle does not, the stretch then entered at
+        // the speed already), begun sooner by the autothrottle's last mile.
         // The slowing ends where the turn at the fix passes it, and the
         // speed holds from there to the fix's place on the path.
         const double reach = SpeedPlace(*next, distance);
-        const double dec = SlowingLength(Kt(last, end) - limit, reach, kSpeedLawMarginNm);
+        const double from = Kt(last, end);
+        const double idle = IdleSlowing(end + stretchGradient_ * (distance - reach) * kFtPerNm, from, limit,
+                                        stretchGradient_);
+        const double dec = idle < 0.0 ? SlowingLength(from - limit, reach, kSpeedLawMarginNm)
+                                      : std::clamp(idle + kSpeedLawMarginNm, 0.0, std::max(reach - 0.1, 0.0));
         SpeedRecords own;
         own.Add(reach - dec, limit, true);
         SlowAt(distance, w_.Buffer().speed[stretchOpen_], own);
@@ -520,21 +516,10 @@ class PathBuilder {
   // restriction's altitude, or ending at the runway, slows on its own.
   double EntrySpeed(const RouteLeg& top, double h, double speed) {
     SpeedRecords records;
-    double walkCap = 0.0;
-    double distance = Flown(top);
-    RouteLeg* next = top.next;
+    double walkCap = 0.0, distance = 0.0;
     int32_t legs = 0;
-    for (; next != nullptr && AltitudeIsPredicted(next->constraintFlags) && legs <= MAX_ROUTE_LEGS;
-         next = next->next, ++legs) {
-      if (HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap)) {
-        walkCap = next->speed;
-        records.Add(SpeedPlace(*next, distance), walkCap);
-      }
-      distance += Flown(*next);
-    }
-    if (next == nullptr || IsRunwayLeg(*next)) return speed;
-    next = Extend(next, distance, records, walkCap);
-    if (IsRunwayLeg(*next) || !(distance > 0.0)) return speed;
+    const RouteLeg* next = StretchEnd(top, distance, records, walkCap, legs);
+    if (next == nullptr || IsRunwayLeg(*next) || !(distance > 0.0)) return speed;
     if (HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap))
       records.Add(SpeedPlace(*next, distance), next->speed);
     const double end = std::min(static_cast<double>(next->altitude), h);
@@ -687,6 +672,26 @@ class PathBuilder {
     const double last = Stretch(decTop, z - dec, speed, earlier);
     if (dec > 0.0 && !w_.Full()) w_.Put(decTop, r.speed, gradient, dec);
     else if (Kt(last, r.altitude) > r.speed) w_.SetSpeed(stretchOpen_, r.speed);
+  }
+
+  // Where the straight segment from `from` ends: the next altitude constraint,
+  // and past it as far as Extend takes the line; its `distance` from `from`,
+  // and the speed constraints met on the way, each slower than the last
+  // (`walkCap`), recorded where they are from `from`. Counts the legs walked
+  // into `legs`; null where the route ends first.
+  RouteLeg* StretchEnd(const RouteLeg& from, double& distance, SpeedRecords& records, double& walkCap,
+                       int32_t& legs) const {
+    distance = Flown(from);
+    RouteLeg* next = from.next;
+    for (; next != nullptr && AltitudeIsPredicted(next->constraintFlags) && legs <= MAX_ROUTE_LEGS;
+         next = next->next, ++legs) {
+      if (HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap)) {
+        walkCap = next->speed;
+        records.Add(SpeedPlace(*next, distance), walkCap);
+      }
+      distance += Flown(*next);
+    }
+    return next != nullptr ? Extend(next, distance, records, walkCap) : nullptr;
   }
 
   // A constraint other than AT lets the straight segment go on over the next
