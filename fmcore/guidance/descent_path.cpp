@@ -381,7 +381,6 @@ class PathBuilder {
       double distance = 0.0;
       RouteLeg* next = StretchEnd(*leg, distance, records, walkCap, legs);
       if (next == nullptr) return;
-      SetStretchWind(*next);
       const double end = std::min(static_cast<double>(next->altitude), h_);
       const double moved = CrossRestrictions(end, cap, distance, records);
       records.MoveBack(moved);
@@ -406,7 +405,7 @@ class PathBuilder {
         const double reach = SpeedPlace(*next, distance);
         const double from = Kt(last, end);
         const double idle = IdleSlowing(end + stretchGradient_ * (distance - reach) * kFtPerNm, from, limit,
-                                        stretchGradient_);
+                                        stretchGradient_, next);
         const double dec = idle < 0.0 ? SlowingLength(from - limit, reach, kSpeedLawMarginNm)
                                       : std::clamp(idle + kSpeedLawMarginNm, 0.0, std::max(reach - 0.1, 0.0));
         SpeedRecords own;
@@ -430,12 +429,14 @@ class PathBuilder {
     static constexpr int kMax = 10;
     double position[kMax] = {}, speed[kMax] = {};
     bool slowsFromHere[kMax] = {};
+    const RouteLeg* leg[kMax] = {};  // the fix whose speed it is (its wind), or none
     int count = 0;
-    void Add(double at, double s, bool fromHere = false) {
+    void Add(double at, double s, bool fromHere = false, const RouteLeg* fix = nullptr) {
       if (count < kMax) {
         position[count] = at;
         speed[count] = s;
         slowsFromHere[count] = fromHere;
+        leg[count] = fix;
         ++count;
       }
     }
@@ -447,8 +448,8 @@ class PathBuilder {
     SpeedRecords TakeBefore(double at, double from) {
       SpeedRecords taken, kept;
       for (int j = 0; j < count; ++j) {
-        if (position[j] < at) taken.Add(std::max(position[j] - from, 0.0), speed[j], slowsFromHere[j]);
-        else kept.Add(position[j], speed[j], slowsFromHere[j]);
+        if (position[j] < at) taken.Add(std::max(position[j] - from, 0.0), speed[j], slowsFromHere[j], leg[j]);
+        else kept.Add(position[j], speed[j], slowsFromHere[j], leg[j]);
       }
       *this = kept;
       return taken;
@@ -478,30 +479,28 @@ class PathBuilder {
   // stretch as steep as the idle gradient or steeper idle thrust does not slow
   // the aircraft at all (the model would give only its least distance): there
   // it slows as on a constrained segment, at 6 kt per nm.
-  double SlowingOnStretch(double altitude, double from, double target) const {
-    const double d = IdleSlowing(altitude, from, target, stretchGradient_);
+  double SlowingOnStretch(double altitude, double from, double target, const RouteLeg* fix) const {
+    const double d = IdleSlowing(altitude, from, target, stretchGradient_, fix);
     return d < 0.0 ? (from - target) / kDecelerationKtPerNm : d;
   }
 
   // The ground distance idle takes to slow from `from` to `target` on a
-  // straight segment of ground gradient `gradient`, in the wind of the
-  // stretch being built: through the air the segment is steeper by the ratio
-  // of ground speed to true airspeed (a tailwind steepens it), and the air
-  // distance is flown over the ground in the same ratio. Negative where idle
-  // does not slow the aircraft, the segment through the air as steep as the
-  // idle gradient or steeper.
-  double IdleSlowing(double altitude, double from, double target, double gradient) const {
-    const double ratio = WindGradientDistanceRatio(target, static_cast<int32_t>(altitude), stretchWind_);
+  // straight segment of ground gradient `gradient`, in the wind on the way to
+  // `fix` (the fix whose speed it is; none: still air): through the air the
+  // segment is steeper by the ratio of ground speed to true airspeed (a
+  // tailwind steepens it), and the air distance is flown over the ground in
+  // the same ratio. Negative where idle does not slow the aircraft, the
+  // segment through the air as steep as the idle gradient or steeper.
+  double IdleSlowing(double altitude, double from, double target, double gradient, const RouteLeg* fix) const {
+    double ratio = 1.0;
+    if (fix != nullptr) {
+      const RouteLeg flown = StretchBetween(fix->prev, *fix);
+      ratio = WindGradientDistanceRatio(target, static_cast<int32_t>(altitude), &flown);
+    }
     const double air = ratio > 0.0 ? gradient / ratio : gradient;
     if (air >= s_.G(altitude, from)) return -1.0;
     const double d = Dec(altitude, from, target, air);
     return ratio > 0.0 ? d / ratio : d;
-  }
-
-  // The stretch ending at `end` is flown on the course to it in its winds.
-  void SetStretchWind(const RouteLeg& end) {
-    stretchWindLeg_ = StretchBetween(end.prev, end);
-    stretchWind_ = &stretchWindLeg_;
   }
 
   // The fastest CAS, at most `speed`, at which the straight segment from `top`
@@ -521,13 +520,10 @@ class PathBuilder {
     const RouteLeg* next = StretchEnd(top, distance, records, walkCap, legs);
     if (next == nullptr || IsRunwayLeg(*next) || !(distance > 0.0)) return speed;
     if (HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap))
-      records.Add(SpeedPlace(*next, distance), next->speed);
+      records.Add(SpeedPlace(*next, distance), next->speed, false, next);
     const double end = std::min(static_cast<double>(next->altitude), h);
     for (const Restriction* r : {&r1_, &r2_})
       if (r->Present() && end < r->altitude && r->altitude < h) return speed;
-    const RouteLeg* saved = stretchWind_;
-    const RouteLeg savedLeg = stretchWindLeg_;
-    SetStretchWind(*next);
     const double gradient = (h - end) / (distance * kFtPerNm);
     double entry = speed;
     for (int j = 0; j < records.count; ++j) {
@@ -535,23 +531,22 @@ class PathBuilder {
       if (!(target < entry)) continue;
       const double altitude = h - gradient * records.position[j] * kFtPerNm;
       const double room = records.position[j] - kSpeedLawMarginNm;
-      if (!(room > 0.0) || IdleSlowing(altitude, entry, target, gradient) < 0.0) {
+      const RouteLeg* fix = records.leg[j];
+      if (!(room > 0.0) || IdleSlowing(altitude, entry, target, gradient, fix) < 0.0) {
         entry = target;
         continue;
       }
-      if (IdleSlowing(altitude, entry, target, gradient) <= room) continue;
+      if (IdleSlowing(altitude, entry, target, gradient, fix) <= room) continue;
       // The slowing grows with the speed slowed from: halve the bracket.
       double low = target, high = entry;
       for (int i = 0; i < kEntrySearchSteps && high - low > kEntrySearchKt; ++i) {
         const double mid = 0.5 * (low + high);
-        const double d = IdleSlowing(altitude, mid, target, gradient);
+        const double d = IdleSlowing(altitude, mid, target, gradient, fix);
         if (d >= 0.0 && d <= room) low = mid;
         else high = mid;
       }
       entry = low;
     }
-    stretchWindLeg_ = savedLeg;
-    stretchWind_ = saved != nullptr ? &stretchWindLeg_ : nullptr;
     return entry;
   }
 
@@ -567,7 +562,8 @@ class PathBuilder {
       const double dec =
           records.slowsFromHere[j]
               ? 0.0
-              : std::clamp(SlowingOnStretch(altitude, from, target) + kSpeedLawMarginNm, 0.0, place - stretchAt_);
+              : std::clamp(SlowingOnStretch(altitude, from, target, records.leg[j]) + kSpeedLawMarginNm, 0.0,
+                           place - stretchAt_);
       const double start = place - dec;
       if (start > stretchAt_) {
         w_.SetLength(stretchOpen_, start - stretchAt_);
@@ -687,7 +683,7 @@ class PathBuilder {
          next = next->next, ++legs) {
       if (HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap)) {
         walkCap = next->speed;
-        records.Add(SpeedPlace(*next, distance), walkCap);
+        records.Add(SpeedPlace(*next, distance), walkCap, false, next);
       }
       distance += Flown(*next);
     }
@@ -727,7 +723,7 @@ class PathBuilder {
       for (const RouteLeg* leg = e; leg != y; leg = leg->next) {
         if (HasSpeedConstraint(*leg) && (walkCap == 0.0 || leg->speed < walkCap)) {
           walkCap = leg->speed;
-          records.Add(SpeedPlace(*leg, along), walkCap);
+          records.Add(SpeedPlace(*leg, along), walkCap, false, leg);
         }
         along += Flown(*leg);
       }
@@ -807,9 +803,6 @@ class PathBuilder {
   // its last point so far and where along it that point is.
   double stretchTop_ = 0.0, stretchGradient_ = 0.0, stretchAt_ = 0.0;
   int stretchOpen_ = 0;
-  // The leg whose winds the stretch being written is flown in (none: still air).
-  RouteLeg stretchWindLeg_{};
-  const RouteLeg* stretchWind_ = nullptr;
 };
 
 }  // namespace
