@@ -140,7 +140,8 @@ TEST_F(DescentPath, SegmentToAnAtEndsAtAnAtOrAboveItWouldPassUnder) {
 // each speed it meets by the fix (the autothrottle's last mile included): at
 // the fix's speed where idle does not slow on it, the slowing then ending at
 // the target on the idle path above it; at the schedule where there is room;
-// in between where there is some.
+// in between where there is some. The wind is the one on the way to the fix:
+// a stretch turning across it after the fix does not ease it.
 TEST_F(DescentPath, SegmentAfterTheTargetIsEnteredNoFasterThanItSlowsToItsSpeeds) {
   enum Entry { kFixSpeed, kSchedule, kBetween };
   struct Case {
@@ -149,12 +150,15 @@ TEST_F(DescentPath, SegmentAfterTheTargetIsEnteredNoFasterThanItSlowsToItsSpeeds
     double tailwindKt;
     double toSlowNm;   // from the target to SLOW (220 kt)
     Entry entry;
+    bool southAfterSlow = false;  // the stretch turns at SLOW across the wind to LOW
   };
   const Case cases[] = {{"steeper than idle", 1.3, 0.0, 8.0, kFixSpeed},
                         {"shallower than idle, room to slow", 0.5, 0.0, 12.0, kSchedule},
                         {"shallower than idle, too short to slow", 0.5, 0.0, 2.0, kBetween},
                         {"shallower over the ground, steeper through the air in a tailwind", 0.85, 100.0, 8.0,
-                         kFixSpeed}};
+                         kFixSpeed},
+                        {"the tailwind on the way to SLOW, across the stretch after it", 0.85, 100.0, 8.0, kFixSpeed,
+                         true}};
   constexpr double kStretchNm = 16.0;  // from the target to LOW (AT 2,000 ft)
   constexpr double kFixKt = 220.0, kScheduleKt = 240.0;
   for (const Case& c : cases) {
@@ -169,9 +173,10 @@ TEST_F(DescentPath, SegmentAfterTheTargetIsEnteredNoFasterThanItSlowsToItsSpeeds
     for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
     RouteLeg& target = b.Leg("TGT", 12);
     RouteLeg& slow = b.Leg("SLOW", c.toSlowNm);
-    RouteLeg& low = b.Leg("LOW", kStretchNm - c.toSlowNm);
-    b.Leg("END", 10);
-    b.Finish();
+    RouteBuilder after(route_, slow.lat, slow.lon, c.southAfterSlow ? 180.0 : 270.0);
+    RouteLeg& low = after.Leg("LOW", kStretchNm - c.toSlowNm);
+    after.Leg("END", 10);
+    after.Finish();
     for (RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next) {
       for (LegWind& w : leg->winds) w = LegWind{-1000, -1, 0, -2000, 0};
       // From the east, behind an aircraft flying west.
