@@ -12,6 +12,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_backward.h"
 #include "fmcore/guidance/descent_path_schedule.h"
+#include "fmcore/guidance/leg_stretch.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/state/turn_cuts.h"
 
@@ -40,6 +41,10 @@ constexpr double kMinSegmentNm = 1e-6;    // a point never ends the path early f
 constexpr double kSameSpeedKt = 1.0;      // speeds closer than this are one (a Mach read as its CAS)
 // A speed's place closer than this to a point of the stretch shares that point.
 constexpr double kSameSpeedPlaceNm = 0.01;
+// The search for the speed a stretch is entered at: halvings, and the knots
+// it stops within.
+constexpr int kEntrySearchSteps = 20;
+constexpr double kEntrySearchKt = 0.1;
 
 // Writes the points in order, the altitudes never rising, and keeps two places
 // for closing the path when the buffer would overflow.
@@ -192,6 +197,8 @@ class PathBuilder {
     in.descentCas = descentCas_;
     in.r1 = r1_;
     in.r2 = r2_;
+    const double leave = EntrySpeed(*target_, bottom_, Kt(Dts(bottom_), bottom_));
+    if (leave < Kt(Dts(bottom_), bottom_)) in.leaveSpeed = leave;
     const int highest = descent_path::BuildBackwardPath(b, s_, in);
     Join(join, highest);
   }
@@ -371,18 +378,9 @@ class PathBuilder {
       // slower than the last, where they are from here.
       SpeedRecords records;
       double walkCap = cap;
-      double distance = Flown(*leg);
-      RouteLeg* next = leg->next;
-      for (; next != nullptr && AltitudeIsPredicted(next->constraintFlags) && legs <= MAX_ROUTE_LEGS;
-           next = next->next, ++legs) {
-        if (HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap)) {
-          walkCap = next->speed;
-          records.Add(SpeedPlace(*next, distance), walkCap);
-        }
-        distance += Flown(*next);
-      }
+      double distance = 0.0;
+      RouteLeg* next = StretchEnd(*leg, distance, records, walkCap, legs);
       if (next == nullptr) return;
-      next = Extend(next, distance, records, walkCap);
       const double end = std::min(static_cast<double>(next->altitude), h_);
       const double moved = CrossRestrictions(end, cap, distance, records);
       records.MoveBack(moved);
@@ -393,22 +391,32 @@ class PathBuilder {
         return;
       }
       double last = Stretch(end, distance, speed, records);
-      if (HasSpeedConstraint(*next) && next->speed < Kt(last, end) && !w_.Full()) {
-        // Slowing at 6 kt per nm to arrive at the constrained speed, begun
-        // sooner by the autothrottle's last mile.
+      // The fix ending the stretch is passed at its own speed constraint, and
+      // no faster than the stretch after it is entered at.
+      double limit = HasSpeedConstraint(*next) ? next->speed : 0.0;
+      const double entry = EntrySpeed(*next, end, Kt(last, end));
+      if (entry < Kt(last, end) && (limit == 0.0 || entry < limit)) limit = entry;
+      if (limit > 0.0 && limit < Kt(last, end) && !w_.Full()) {
+        // Slowing to arrive at the constrained speed as the stretch slows
+        // (at 6 kt per nm where idle does not, the stretch then entered at
+        // the speed already), begun sooner by the autothrottle's last mile.
         // The slowing ends where the turn at the fix passes it, and the
         // speed holds from there to the fix's place on the path.
         const double reach = SpeedPlace(*next, distance);
-        const double dec = SlowingLength(Kt(last, end) - next->speed, reach, kSpeedLawMarginNm);
+        const double from = Kt(last, end);
+        const double idle = IdleSlowing(end + stretchGradient_ * (distance - reach) * kFtPerNm, from, limit,
+                                        stretchGradient_, next);
+        const double dec = idle < 0.0 ? SlowingLength(from - limit, reach, kSpeedLawMarginNm)
+                                      : std::clamp(idle + kSpeedLawMarginNm, 0.0, std::max(reach - 0.1, 0.0));
         SpeedRecords own;
-        own.Add(reach - dec, next->speed, true);
+        own.Add(reach - dec, limit, true);
         SlowAt(distance, w_.Buffer().speed[stretchOpen_], own);
-        HoldFrom(reach, next->speed, distance);
-        last = next->speed;
+        HoldFrom(reach, limit, distance);
+        last = limit;
       }
       h_ = end;
       cap = cap == 0.0 ? walkCap : std::min(cap, walkCap);
-      if (HasSpeedConstraint(*next) && (cap == 0.0 || next->speed < cap)) cap = next->speed;
+      if (limit > 0.0 && (cap == 0.0 || limit < cap)) cap = limit;
       leg = next;
     }
   }
@@ -421,12 +429,14 @@ class PathBuilder {
     static constexpr int kMax = 10;
     double position[kMax] = {}, speed[kMax] = {};
     bool slowsFromHere[kMax] = {};
+    const RouteLeg* leg[kMax] = {};  // the fix whose speed it is (its wind), or none
     int count = 0;
-    void Add(double at, double s, bool fromHere = false) {
+    void Add(double at, double s, bool fromHere = false, const RouteLeg* fix = nullptr) {
       if (count < kMax) {
         position[count] = at;
         speed[count] = s;
         slowsFromHere[count] = fromHere;
+        leg[count] = fix;
         ++count;
       }
     }
@@ -438,8 +448,8 @@ class PathBuilder {
     SpeedRecords TakeBefore(double at, double from) {
       SpeedRecords taken, kept;
       for (int j = 0; j < count; ++j) {
-        if (position[j] < at) taken.Add(std::max(position[j] - from, 0.0), speed[j], slowsFromHere[j]);
-        else kept.Add(position[j], speed[j], slowsFromHere[j]);
+        if (position[j] < at) taken.Add(std::max(position[j] - from, 0.0), speed[j], slowsFromHere[j], leg[j]);
+        else kept.Add(position[j], speed[j], slowsFromHere[j], leg[j]);
       }
       *this = kept;
       return taken;
@@ -469,9 +479,75 @@ class PathBuilder {
   // stretch as steep as the idle gradient or steeper idle thrust does not slow
   // the aircraft at all (the model would give only its least distance): there
   // it slows as on a constrained segment, at 6 kt per nm.
-  double SlowingOnStretch(double altitude, double from, double target) const {
-    if (stretchGradient_ >= s_.G(altitude, from)) return (from - target) / kDecelerationKtPerNm;
-    return Dec(altitude, from, target, stretchGradient_);
+  double SlowingOnStretch(double altitude, double from, double target, const RouteLeg* fix) const {
+    const double d = IdleSlowing(altitude, from, target, stretchGradient_, fix);
+    return d < 0.0 ? (from - target) / kDecelerationKtPerNm : d;
+  }
+
+  // The ground distance idle takes to slow from `from` to `target` on a
+  // straight segment of ground gradient `gradient`, in the wind on the way to
+  // `fix` (the fix whose speed it is; none: still air): through the air the
+  // segment is steeper by the ratio of ground speed to true airspeed (a
+  // tailwind steepens it), and the air distance is flown over the ground in
+  // the same ratio. Negative where idle does not slow the aircraft, the
+  // segment through the air as steep as the idle gradient or steeper.
+  double IdleSlowing(double altitude, double from, double target, double gradient, const RouteLeg* fix) const {
+    double ratio = 1.0;
+    if (fix != nullptr) {
+      const RouteLeg flown = StretchBetween(fix->prev, *fix);
+      ratio = WindGradientDistanceRatio(target, static_cast<int32_t>(altitude), &flown);
+    }
+    const double air = ratio > 0.0 ? gradient / ratio : gradient;
+    if (air >= s_.G(altitude, from)) return -1.0;
+    const double d = Dec(altitude, from, target, air);
+    return ratio > 0.0 ? d / ratio : d;
+  }
+
+  // The fastest CAS, at most `speed`, at which the straight segment from `top`
+  // (an altitude-constrained leg, the path at `h` there) can be entered for
+  // each speed constraint it meets, its own end's among them, to be reached
+  // where the turn at the fix passes it, the autothrottle's last mile
+  // included: where idle slows the aircraft on the segment, the speed it
+  // slows from over the room before the fix; where idle does not (a segment
+  // as steep as idle or steeper through the air: only drag would slow it,
+  // and the crew extends it only when told), the fix's speed itself, the
+  // slowing then flown before the segment. A segment crossing a speed
+  // restriction's altitude, or ending at the runway, slows on its own.
+  double EntrySpeed(const RouteLeg& top, double h, double speed) {
+    SpeedRecords records;
+    double walkCap = 0.0, distance = 0.0;
+    int32_t legs = 0;
+    const RouteLeg* next = StretchEnd(top, distance, records, walkCap, legs);
+    if (next == nullptr || IsRunwayLeg(*next) || !(distance > 0.0)) return speed;
+    if (HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap))
+      records.Add(SpeedPlace(*next, distance), next->speed, false, next);
+    const double end = std::min(static_cast<double>(next->altitude), h);
+    for (const Restriction* r : {&r1_, &r2_})
+      if (r->Present() && end < r->altitude && r->altitude < h) return speed;
+    const double gradient = (h - end) / (distance * kFtPerNm);
+    double entry = speed;
+    for (int j = 0; j < records.count; ++j) {
+      const double target = records.speed[j];
+      if (!(target < entry)) continue;
+      const double altitude = h - gradient * records.position[j] * kFtPerNm;
+      const double room = records.position[j] - kSpeedLawMarginNm;
+      const RouteLeg* fix = records.leg[j];
+      if (!(room > 0.0) || IdleSlowing(altitude, entry, target, gradient, fix) < 0.0) {
+        entry = target;
+        continue;
+      }
+      if (IdleSlowing(altitude, entry, target, gradient, fix) <= room) continue;
+      // The slowing grows with the speed slowed from: halve the bracket.
+      double low = target, high = entry;
+      for (int i = 0; i < kEntrySearchSteps && high - low > kEntrySearchKt; ++i) {
+        const double mid = 0.5 * (low + high);
+        const double d = IdleSlowing(altitude, mid, target, gradient, fix);
+        if (d >= 0.0 && d <= room) low = mid;
+        else high = mid;
+      }
+      entry = low;
+    }
+    return entry;
   }
 
   // Continues the open stretch (written up to `distance`) with speed changes.
@@ -486,7 +562,8 @@ class PathBuilder {
       const double dec =
           records.slowsFromHere[j]
               ? 0.0
-              : std::clamp(SlowingOnStretch(altitude, from, target) + kSpeedLawMarginNm, 0.0, place - stretchAt_);
+              : std::clamp(SlowingOnStretch(altitude, from, target, records.leg[j]) + kSpeedLawMarginNm, 0.0,
+                           place - stretchAt_);
       const double start = place - dec;
       if (start > stretchAt_) {
         w_.SetLength(stretchOpen_, start - stretchAt_);
@@ -593,6 +670,26 @@ class PathBuilder {
     else if (Kt(last, r.altitude) > r.speed) w_.SetSpeed(stretchOpen_, r.speed);
   }
 
+  // Where the straight segment from `from` ends: the next altitude constraint,
+  // and past it as far as Extend takes the line; its `distance` from `from`,
+  // and the speed constraints met on the way, each slower than the last
+  // (`walkCap`), recorded where they are from `from`. Counts the legs walked
+  // into `legs`; null where the route ends first.
+  RouteLeg* StretchEnd(const RouteLeg& from, double& distance, SpeedRecords& records, double& walkCap,
+                       int32_t& legs) const {
+    distance = Flown(from);
+    RouteLeg* next = from.next;
+    for (; next != nullptr && AltitudeIsPredicted(next->constraintFlags) && legs <= MAX_ROUTE_LEGS;
+         next = next->next, ++legs) {
+      if (HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap)) {
+        walkCap = next->speed;
+        records.Add(SpeedPlace(*next, distance), walkCap, false, next);
+      }
+      distance += Flown(*next);
+    }
+    return next != nullptr ? Extend(next, distance, records, walkCap) : nullptr;
+  }
+
   // A constraint other than AT lets the straight segment go on over the next
   // altitude constraints while the line from here still meets them; an AT
   // constraint so reached ends it. e is reached over eDistance; returns the new end. The
@@ -626,7 +723,7 @@ class PathBuilder {
       for (const RouteLeg* leg = e; leg != y; leg = leg->next) {
         if (HasSpeedConstraint(*leg) && (walkCap == 0.0 || leg->speed < walkCap)) {
           walkCap = leg->speed;
-          records.Add(SpeedPlace(*leg, along), walkCap);
+          records.Add(SpeedPlace(*leg, along), walkCap, false, leg);
         }
         along += Flown(*leg);
       }

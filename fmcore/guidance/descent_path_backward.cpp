@@ -38,7 +38,8 @@ class BackwardPath {
     RouteLeg& target = *in_.target;
     w_ = std::trunc(in_.bottom);
     i_ = kBackwardFirstPoint;
-    Point(i_++, w_, SpeedAt(&target), 0.0, 0.0);
+    const double leave = in_.leaveSpeed;
+    Point(i_++, w_, leave > 0.0 ? LowerTo(SpeedAt(&target), leave, w_) : SpeedAt(&target), 0.0, 0.0);
     if (w_ >= in_.cut) return kBackwardFirstPoint;
     RouteLeg* p = &target;
     for (int32_t legs = 0; p != nullptr && !done_ && legs <= MAX_ROUTE_LEGS; ++legs) {
@@ -82,24 +83,25 @@ class BackwardPath {
       left -= len;
       finalLeft_ = std::max(finalLeft_ - len, 0.0);
     }
-    // Slowing to p's own speed constraint ends at p.
-    if (p != nullptr && HasSpeedConstraint(*p) && p->speed < a && !done_) {
+    // Slowing to p's own speed limit ends at p.
+    const double limit = p != nullptr ? SpeedLimitAt(*p) : 0.0;
+    if (limit > 0.0 && limit < a && !done_) {
       const bool onFinal = finalLeft_ > 0.0;
       const double g = onFinal ? kFinalGradient : R(a, flown) * kDecelerationGradient;
-      double d = (onFinal ? s_.Dec(w_, a, p->speed, g) : s_.DecOverGround(w_, a, p->speed, R(a, flown))) +
+      double d = (onFinal ? s_.Dec(w_, a, limit, g) : s_.DecOverGround(w_, a, limit, R(a, flown))) +
                  kSpeedLawMarginNm;
       if (onFinal) d = std::min(d, finalLeft_);
       // It ends where the turn at p passes p, its speed held from there.
       const double early = onFinal ? 0.0 : std::min(PassedEarly(*p), left);
       if (early > kMinStretchNm) {
-        Up(early, g, p->speed);
+        Up(early, g, limit);
         left -= early;
       }
       const double len = std::min(d, left);
-      if (len > 0.0) Up(len, g, p->speed);
+      if (len > 0.0) Up(len, g, limit);
       left -= len;
       if (onFinal) finalLeft_ = std::max(finalLeft_ - len, 0.0);
-      Carry(d - len, p->speed);
+      Carry(d - len, limit);
     }
     if (Restriction* r = RestrictionRisenOver(from); r != nullptr) risenOver_ = r;
     if (left > kMinStretchNm && !done_) Stretch(left, a, flown, q);
@@ -189,6 +191,14 @@ class BackwardPath {
     if (len > 0.0 && !done_) Up(len, ratio * kDecelerationGradient, r.speed);
     left -= len;
     Carry(d - len, r.speed);
+  }
+
+  // The speed p is passed at, at the latest: its own speed constraint, and at
+  // the target the speed the path leaves it at; 0 for none.
+  double SpeedLimitAt(const RouteLeg& p) const {
+    double limit = HasSpeedConstraint(p) ? p.speed : 0.0;
+    if (&p == in_.target && in_.leaveSpeed > 0.0 && (limit == 0.0 || in_.leaveSpeed < limit)) limit = in_.leaveSpeed;
+    return limit;
   }
 
   // The speed at a leg: the schedule there (just above a restriction altitude

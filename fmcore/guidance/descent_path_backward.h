@@ -29,6 +29,10 @@ struct BackwardInput {
   double profileLength = 0.0;  // nm: the idle profile from the top to the bottom
   double crossover = 0.0;      // ft: 0 when the schedule has no Mach stretch
   double descentCas = 0.0;
+  // CAS kt the path leaves the target at, when the stretch after it asks for
+  // less than the speed it comes down at (0: no limit): the slowing to it ends
+  // at the target, as to a speed constraint there.
+  double leaveSpeed = 0.0;
   Restriction r1, r2;
 };
 

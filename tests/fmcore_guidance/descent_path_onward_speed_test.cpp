@@ -29,13 +29,15 @@ TEST_F(DescentPath, MachSegmentAfterTheTargetSlowsToSpeedsInKnots) {
     int32_t restrictionAltitude;  // 0: none
     float slowSpeed;              // 0: none
     Limit limits[2];
+    bool startsAtMach;  // the 26,000-ft segment, steeper than idle, is entered at SLOW's speed without a restriction
   };
   // The straight segment loses 26,000 ft over 48 nm: 10,000 ft is 22/26 of
   // it; SLOW is 24 nm after the target.
   const double atRestriction = 48.0 * 22.0 / 26.0;
-  const Case cases[] = {{"restriction", 10000, 0.0f, {{atRestriction, 240.0}, {atRestriction, 240.0}}},
-                        {"constraint", 0, 250.0f, {{24.0, 250.0}, {24.0, 250.0}}},
-                        {"constraint before the restriction", 10000, 250.0f, {{24.0, 250.0}, {atRestriction, 240.0}}}};
+  const Case cases[] = {{"restriction", 10000, 0.0f, {{atRestriction, 240.0}, {atRestriction, 240.0}}, true},
+                        {"constraint", 0, 250.0f, {{24.0, 250.0}, {24.0, 250.0}}, false},
+                        {"constraint before the restriction", 10000, 250.0f, {{24.0, 250.0}, {atRestriction, 240.0}},
+                         true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ClearRoute(route_);
@@ -59,7 +61,8 @@ TEST_F(DescentPath, MachSegmentAfterTheTargetSlowsToSpeedsInKnots) {
     int t = 0;
     while (t < n && path_.altitude[t] != 32000) ++t;
     ASSERT_LT(t, n);
-    ASSERT_LT(path_.speed[t], 1.0) << "the segment starts at the descent Mach";
+    if (c.startsAtMach) ASSERT_LT(path_.speed[t], 1.0) << "the segment starts at the descent Mach";
+    else ASSERT_EQ(path_.speed[t], c.slowSpeed) << "the segment starts at SLOW's speed";
     const double targetAlong = path_.distanceAlongPath[t - 1];
     for (const Limit& limit : c.limits) {
       int slowed = 0;
@@ -128,42 +131,99 @@ TEST_F(DescentPath, SegmentToAnAtEndsAtAnAtOrAboveItWouldPassUnder) {
   }
 }
 
-// A speed constraint on a straight segment steeper than idle (9,000 ft down to
-// 2,000 ft over 12 nm): idle thrust cannot slow the aircraft there, and the
-// model gave only its least distance, 1 nm, so 240 kt was held to within a
-// mile of a 220 kt fix and it was crossed at 234 kt. The slowing now starts
-// where 6 kt per nm (the rate of a constrained segment) reaches 220 kt at the
-// fix, a mile sooner for the autothrottle's last knots: 20 / 6 + 1 nm before it.
-TEST_F(DescentPath, SpeedConstraintOnASegmentSteeperThanIdleSlowsInTime) {
-  m_.perfAct.descentTransitionAltitude = 10000;
-  m_.perfAct.descentTransitionSpeed = 240;
-  RouteBuilder b(route_, 50.0, 8.0, 270.0);
-  for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
-  RouteLeg& target = b.Leg("TGT", 12);
-  RouteLeg& a1 = b.Leg("A1", 4);
-  RouteLeg& slow = b.Leg("SLOW", 4);
-  RouteLeg& low = b.Leg("LOW", 4);
-  b.Leg("END", 10);
-  b.Finish();
-  ConstrainAltitude(target, ALT_AT, 9000);
-  ConstrainSpeed(slow, 220.0f);
-  ConstrainAltitude(low, ALT_AT, 2000);
-  Build(12000, 9000, &target);
-  const int n = CheckInvariants();
-  int t = 0;
-  while (t < n && path_.altitude[t] != 9000) ++t;
-  ASSERT_LT(t, n);
-  const double gradient = 7000.0 / (12.0 * 6080.0);
-  ASSERT_NEAR(path_.gradient[t], gradient, 1e-4) << "one straight segment from the target";
-  ASSERT_GT(gradient, -IdleDescentGradientAtSpeed(300, 8000, 240, &systems_)) << "steeper than idle";
-  EXPECT_EQ(path_.speed[t], 240.0);
-  const double targetAlong = path_.distanceAlongPath[t - 1];
-  int slowing = t + 1;
-  while (slowing < n && path_.speed[slowing] != 220.0) ++slowing;
-  ASSERT_LT(slowing, n);
-  const double toSlow = a1.distance + slow.distance;
-  EXPECT_NEAR(path_.distanceAlongPath[slowing - 1] - targetAlong, toSlow - 20.0 / 6.0 - kSpeedLawMarginNm, 1e-6);
-  EXPECT_NEAR(path_.gradient[slowing], gradient, 1e-4) << "on the same straight line";
+// A speed constraint on a straight segment after the target. Steeper than
+// idle through the air, the segment does not slow the aircraft at all: it was
+// planned to slow there at 6 kt per nm all the same, 240 kt held into it, and
+// flown so a 220 kt fix after a 3,000-ft AT was crossed at 227 kt, the wind
+// behind making the segment steeper through the air than over the ground. The
+// segment is now entered no faster than it can slow from, in its wind, to
+// each speed it meets by the fix (the autothrottle's last mile included): at
+// the fix's speed where idle does not slow on it, the slowing then ending at
+// the target on the idle path above it; at the schedule where there is room;
+// in between where there is some. The wind is the one on the way to the fix:
+// a stretch turning across it after the fix does not ease it.
+TEST_F(DescentPath, SegmentAfterTheTargetIsEnteredNoFasterThanItSlowsToItsSpeeds) {
+  enum Entry { kFixSpeed, kSchedule, kBetween };
+  struct Case {
+    const char* what;
+    double idleShare;  // the segment's gradient over the ground over idle's at 240 kt in still air
+    double tailwindKt;
+    double toSlowNm;   // from the target to SLOW (220 kt)
+    Entry entry;
+    bool southAfterSlow = false;  // the stretch turns at SLOW across the wind to LOW
+  };
+  const Case cases[] = {{"steeper than idle", 1.3, 0.0, 8.0, kFixSpeed},
+                        {"shallower than idle, room to slow", 0.5, 0.0, 12.0, kSchedule},
+                        {"shallower than idle, too short to slow", 0.5, 0.0, 2.0, kBetween},
+                        {"shallower over the ground, steeper through the air in a tailwind", 0.85, 100.0, 8.0,
+                         kFixSpeed},
+                        {"the tailwind on the way to SLOW, across the stretch after it", 0.85, 100.0, 8.0, kFixSpeed,
+                         true}};
+  constexpr double kStretchNm = 16.0;  // from the target to LOW (AT 2,000 ft)
+  constexpr double kFixKt = 220.0, kScheduleKt = 240.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearRoute(route_);
+    m_.perfAct.descentTransitionAltitude = 10000;
+    m_.perfAct.descentTransitionSpeed = 240;
+    const double idle = -IdleDescentGradientAtSpeed(300, 4000, kScheduleKt, &systems_);
+    const auto top = static_cast<int32_t>(2000.0 + c.idleShare * idle * kStretchNm * 6080.0);
+    ASSERT_LT(top, 10000) << "below the restriction";
+    RouteBuilder b(route_, 50.0, 8.0, 270.0);
+    for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
+    RouteLeg& target = b.Leg("TGT", 12);
+    RouteLeg& slow = b.Leg("SLOW", c.toSlowNm);
+    RouteBuilder after(route_, slow.lat, slow.lon, c.southAfterSlow ? 180.0 : 270.0);
+    RouteLeg& low = after.Leg("LOW", kStretchNm - c.toSlowNm);
+    after.Leg("END", 10);
+    after.Finish();
+    for (RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next) {
+      for (LegWind& w : leg->winds) w = LegWind{-1000, -1, 0, -2000, 0};
+      // From the east, behind an aircraft flying west.
+      leg->winds[0] = LegWind{0, static_cast<int32_t>(c.tailwindKt), 90, -2000, 0};
+      leg->winds[1] = LegWind{40000, static_cast<int32_t>(c.tailwindKt), 90, -2000, 0};
+    }
+    ConstrainAltitude(target, ALT_AT, top);
+    ConstrainSpeed(slow, static_cast<float>(kFixKt));
+    ConstrainAltitude(low, ALT_AT, 2000);
+    Build(12000, top, &target);
+    const int n = CheckInvariants();
+    int t = 0;
+    while (t < n && path_.altitude[t] != top) ++t;
+    ASSERT_LT(t, n);
+    ASSERT_GT(t, 0);
+    ASSERT_NEAR(path_.gradient[t], (top - 2000.0) / (kStretchNm * 6080.0), 1e-4) << "one straight segment";
+    const double targetAlong = path_.distanceAlongPath[t - 1];
+    // The speed the segment is entered at, and the one planned where SLOW is.
+    const double entry = path_.speed[t];
+    double atSlow = -1.0;
+    for (int i = t; i < n; ++i) {
+      const double from = path_.distanceAlongPath[i - 1] - targetAlong;
+      if (from <= c.toSlowNm + 1e-6 && c.toSlowNm + 1e-6 < path_.distanceAlongPath[i] - targetAlong)
+        atSlow = path_.speed[i];
+    }
+    EXPECT_LE(atSlow, kFixKt) << "220 kt reached by SLOW";
+    EXPECT_GT(atSlow, 0.0);
+    // Any slowing to the speed the segment is entered at ends at the target,
+    // on the path above it: the segment into the target already flies it.
+    EXPECT_EQ(path_.speed[t - 1], entry) << "slowed before the target";
+    switch (c.entry) {
+      case kFixSpeed: {
+        EXPECT_EQ(entry, kFixKt);
+        for (int i = t; i < n; ++i) EXPECT_LE(path_.speed[i], kFixKt) << i;
+        // The slowing is flown on the idle path above the target, ending there.
+        bool faster = false;
+        for (int i = 1; i < t; ++i) faster = faster || path_.speed[i] >= kScheduleKt;
+        EXPECT_TRUE(faster) << "the schedule's speed above the slowing";
+        break;
+      }
+      case kSchedule: EXPECT_EQ(entry, kScheduleKt); break;
+      case kBetween:
+        EXPECT_GT(entry, kFixKt);
+        EXPECT_LT(entry, kScheduleKt);
+        break;
+    }
+  }
 }
 
 }  // namespace

@@ -301,8 +301,10 @@ TEST_F(DescentPath, AfterTheTargetSlowingTooSteepForIdleTakesAllTheRoomAboveTheR
 // The speed constraints between two altitude constraints used to be taken as
 // a lower speed for the whole segment: the path now keeps the schedule's
 // speed and slows on the segment's gradient so each constrained speed is
-// reached at its leg, and slows at 6 kt per nm into the next constraint's own
-// speed; each slowing begins a mile sooner for the autothrottle's last knots.
+// reached at its leg, and into the next constraint's own speed the same way
+// (at 6 kt per nm it was too short by the idle slowing's 0.15 nm here, and a
+// 220 kt AT fix after a stretch nearly as steep as idle was crossed at 224
+// kt); each slowing begins a mile sooner for the autothrottle's last knots.
 // A point at each leg holds its speed on from there: the slowing ends at the
 // leg, not at the end of the segment.
 TEST_F(DescentPath, AfterTheTargetSpeedConstraintsAreReachedAtTheirLegs) {
@@ -330,7 +332,7 @@ TEST_F(DescentPath, AfterTheTargetSpeedConstraintsAreReachedAtTheirLegs) {
   auto along = [&](int i) { return path_.distanceAlongPath[i - 1] - path_.distanceAlongPath[t - 1]; };
   struct Change {
     double speed, reachedAt;  // nm from the target
-    bool sixKnotsPerNm;       // LOW's own, which ends the segment
+    bool endsTheSegment;      // LOW's own
   };
   const Change changes[] = {
       {280, target.distance, false}, {250, target.distance + a.distance, false}, {230, total, true}};
@@ -341,13 +343,11 @@ TEST_F(DescentPath, AfterTheTargetSpeedConstraintsAreReachedAtTheirLegs) {
     EXPECT_EQ(path_.speed[i], change.speed);
     EXPECT_NEAR(path_.gradient[i - 1], w, 1e-9);
     const double place = change.reachedAt;
-    const double dec = kSpeedLawMarginNm +
-                       (change.sixKnotsPerNm
-                            ? (from - change.speed) / 6.0
-                            : DecelerationDistance(300, 14000 - w * place * 6080, from, change.speed, w, &systems_));
+    const double dec =
+        kSpeedLawMarginNm + DecelerationDistance(300, 14000 - w * place * 6080, from, change.speed, w, &systems_);
     EXPECT_NEAR(along(i), place - dec, 1e-6);
     EXPECT_EQ(path_.altitude[i], static_cast<int32_t>(14000 - w * (place - dec) * 6080));
-    if (!change.sixKnotsPerNm) {
+    if (!change.endsTheSegment) {
       ++i;  // at the leg: the speed held on
       EXPECT_EQ(path_.speed[i], change.speed);
       EXPECT_NEAR(along(i), place, 1e-6);
