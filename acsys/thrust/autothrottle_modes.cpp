@@ -96,6 +96,9 @@ void Vnav(const ThrustContext& c, const AutoflightRecord& af, SystemsRecord* sys
       if (t.cruiseEntered) systems->thrustReferenceMode = THRUST_REF_CRZ;
       if (altitude + 20.0 <= target && toGo > kClimbAbove) {
         ThrustN1Command(c, kN1ModeClimb);
+      } else if (altitude + 20.0 <= target) {
+        // Climbing to a new cruise level, its last feet as a climb's.
+        LevelOffSpeedHoldStep(c, altitude + toGo);
       } else {
         SpeedHoldStep(c);
       }

@@ -263,6 +263,35 @@ TEST_F(ThrustTest, VnavClimbLevelOffTakesOffTheClimbBeyondTheCapturesRate) {
   }
 }
 
+// Climbing to a new cruise level, the last 900 ft are a climb's level-off:
+// level 600 ft under the new level at its speed, the thrust for 500 ft/min
+// comes (about +101 counts, as in the climb); on the level, the plain step.
+TEST_F(ThrustTest, VnavCruiseClimbToANewLevelKeepsClimbingInItsLastFeet) {
+  const struct {
+    double below;  // ft under the cruise level
+    double step;   // lever counts, about
+  } cases[] = {{600.0, +100.8}, {0.0, -1.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.below << " ft below");
+    acsys::InitialiseThrust(Context());
+    perf_.cruiseAltitude = 13000;
+    InAir(13000.0 - c.below, 0.42, 250.001);
+    air_.trueAirspeed = 280.0;
+    Levers(8000);
+    autoflight_.selectedSpeed = 250;
+    autoflight_.selectedAltitude = 13000;
+    autoflight_.autothrottleMode = AT_MODE_VNAV;
+    systems_.vnavTargetAltitude = 13000;
+    fmcState_.vnavPhase = 2;
+    panel_.SetToken(simtoken::kVerticalSpeed, 0.0);
+    Tick();
+    Levers(8000);
+    panel_.ClearEvents();
+    Tick();
+    EXPECT_NEAR(state_.leverLeft - 8000.0, c.step, 1.0);
+  }
+}
+
 TEST_F(ThrustTest, VnavDescentIdleRetardsIn50CountStepsToIdle) {
   InAir(30000, 0.78, 290);
   autoflight_.autothrottleMode = AT_MODE_VNAV;
