@@ -82,4 +82,11 @@ double IdleSpeedbrakeGradientFtPerNm(double weightLb, double altitudeFt, double 
   return sinGamma * tasKt * kFtPerNm / groundKt;
 }
 
+double SlowDownHeightFt(double altitudeFt, double fromCasKt, double toCasKt, double isaDeviationC) {
+  if (!(fromCasKt > toCasKt)) return 0.0;
+  const double from = TasKt(altitudeFt, fromCasKt, isaDeviationC) * sim::aircraft::kFtPerSecPerKt;
+  const double to = TasKt(altitudeFt, toCasKt, isaDeviationC) * sim::aircraft::kFtPerSecPerKt;
+  return (from * from - to * to) / (2.0 * sim::aircraft::kGravityFtPerSec2);
+}
+
 }  // namespace flightgen

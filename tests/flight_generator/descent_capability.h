@@ -17,4 +17,10 @@ inline constexpr int kSpeedbrakeFlightDetent = 8192;
 double IdleSpeedbrakeGradientFtPerNm(double weightLb, double altitudeFt, double casKt, double isaDeviationC,
                                      double tailwindKt);
 
+// The height (ft) whose energy the aircraft gives up slowing from `fromCasKt`
+// to `toCasKt` at `altitudeFt`: (V1^2 - V2^2) / 2g in true airspeed. Slowing
+// at idle on a path, the drag takes it as well as the height: a path that
+// slows as it descends holds that much less height than idle allows.
+double SlowDownHeightFt(double altitudeFt, double fromCasKt, double toCasKt, double isaDeviationC);
+
 }  // namespace flightgen

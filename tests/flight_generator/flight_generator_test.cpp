@@ -301,6 +301,46 @@ TEST(FlightGenerator, ATurnBegunEarlyPassesNearestItsFixBeforeTheMiddleOfItsArc)
 
 // The figure is the aircraft's own drag against its idle thrust: faster is
 // steeper, heavier and downwind shallower.
+// A pair entered faster than it is flown slows on the way down, and the
+// kinetic energy given up is height the path cannot lose at idle. Seed 1096's
+// KRATR 13000 (250 KT) and TROUT 6000 held 386 ft/nm against the 394 ft/nm of
+// idle with the speedbrake at 240 kt: 151 ft to spare, less than the 342 ft
+// of slowing from 250 to 240 kt at 13000 ft on an ISA+27 day. Flown, VNAV held
+// the path 180 ft high with the speedbrake out, and the slowing at 10000 ft
+// took it 392 ft above.
+TEST(FlightGenerator, DescentPairsCountTheEnergyOfSlowingOnTheWay) {
+  const std::vector<std::string> problems = PlanProblems(ComposeFlight(1096));
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("KRATR 13000 250 KT and TROUT 6000 contradict each other (7000 ft over 18.1 nm, "
+                             "342 ft more slowing from 250 to 240 kt"),
+            std::string::npos)
+      << problems[0];
+}
+
+// The height of the energy given up slowing, (V1^2 - V2^2) / 2g in true
+// airspeed: none without slowing, adding up over steps, about V dV / g for a
+// small step, more where the air is thinner or warmer.
+TEST(FlightGenerator, SlowingGivesUpTheHeightOfItsKineticEnergy) {
+  struct Case {
+    double altitudeFt, fromKt, toKt, isaC;
+  };
+  for (const Case& c : {Case{13000.0, 250.0, 240.0, 27.0}, Case{8000.0, 300.0, 240.0, 0.0},
+                        Case{4000.0, 240.0, 220.0, -20.0}}) {
+    SCOPED_TRACE(c.altitudeFt);
+    const double whole = SlowDownHeightFt(c.altitudeFt, c.fromKt, c.toKt, c.isaC);
+    EXPECT_GT(whole, 0.0);
+    EXPECT_EQ(SlowDownHeightFt(c.altitudeFt, c.toKt, c.fromKt, c.isaC), 0.0);
+    EXPECT_EQ(SlowDownHeightFt(c.altitudeFt, c.toKt, c.toKt, c.isaC), 0.0);
+    const double middle = (c.fromKt + c.toKt) / 2.0;
+    // Sums of squares: exact but for rounding.
+    EXPECT_NEAR(SlowDownHeightFt(c.altitudeFt, c.fromKt, middle, c.isaC) +
+                    SlowDownHeightFt(c.altitudeFt, middle, c.toKt, c.isaC),
+                whole, 1e-6);
+    EXPECT_GT(SlowDownHeightFt(c.altitudeFt + 5000.0, c.fromKt, c.toKt, c.isaC), whole);
+    EXPECT_GT(SlowDownHeightFt(c.altitudeFt, c.fromKt, c.toKt, c.isaC + 10.0), whole);
+  }
+}
+
 TEST(FlightGenerator, IdleSpeedbrakeGradientFollowsSpeedWeightAndWind) {
   const double base = IdleSpeedbrakeGradientFtPerNm(330000.0, 8000.0, 240.0, 0.0, 0.0);
   EXPECT_GT(base, 0.0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 
 #include "common/perf/ref_speeds.h"
@@ -566,6 +567,13 @@ double DescentPairWorstLagFt(const FlightPlan& p, size_t upper, size_t lower, in
   return worst;
 }
 
+// The speed the aircraft comes to a descent leg above the restriction at: its
+// own speed constraint, else the FMC's descent speed.
+double PairEntryCasKt(const FlightPlan& p, size_t upper) {
+  const int own = p.ConstraintAt(upper).speedKt;
+  return own > 0 ? own : kDescentCasKt;
+}
+
 std::vector<std::string> PlanProblems(const FlightPlan& p) {
   std::vector<std::string> problems;
   const SampleRoute& r = *p.route;
@@ -612,17 +620,30 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
       double casKt = 0.0;
       const double steepest = climbA ? kSteepestClimbFtPerNm
                                      : DescentPairSteepestFtPerNm(p, i, j, a.Floor(), b.Ceiling(), &casKt);
-      const double lag = climbA || wrongWay > 0 || need > steepest * nm
-                             ? 0.0
-                             : DescentPairWorstLagFt(p, i, j, a.Floor(), b.Ceiling(), cuts, casKt);
-      if (wrongWay > 0 || need > steepest * nm || lag > kPathDeviationFt) {
-        char why[128] = "";
+      // Entering from above the 10000-ft restriction faster than the pair is
+      // flown (the upper fix's speed, or the descent speed), the aircraft
+      // slows to the restriction on the way down, and the energy it gives up
+      // is height the path cannot lose. (Below the restriction VNAV keeps a
+      // fix's speed where the path allows: no slowing is counted there.)
+      const bool fromAboveRestriction = !climbA && a.Floor() > kRestrictionAltitudeFt;
+      const double entryKt = fromAboveRestriction ? PairEntryCasKt(p, i) : 0.0;
+      const double slowFt =
+          fromAboveRestriction ? SlowDownHeightFt(a.Floor(), entryKt, casKt, p.isaDeviationC) : 0.0;
+      const double lag =
+          climbA || wrongWay > 0 || need + slowFt > steepest * nm
+              ? 0.0
+              : DescentPairWorstLagFt(p, i, j, a.Floor() + static_cast<int>(slowFt), b.Ceiling(), cuts, casKt);
+      if (wrongWay > 0 || need + slowFt > steepest * nm || lag > kPathDeviationFt) {
+        char why[160] = "";
+        if (slowFt > 0.0 && wrongWay <= 0) {
+          std::snprintf(why, sizeof why, ", %.0f ft more slowing from %.0f to %.0f kt", slowFt, entryKt, casKt);
+        }
         if (lag > kPathDeviationFt)
-          std::snprintf(why, sizeof why, ", idle with the speedbrake at %.0f kt falls %.0f ft above the path on the way",
-                        casKt, lag);
+          std::snprintf(why + std::strlen(why), sizeof why - std::strlen(why),
+                        ", idle with the speedbrake at %.0f kt falls %.0f ft above the path on the way", casKt, lag);
         else if (wrongWay <= 0 && !climbA)
-          std::snprintf(why, sizeof why, ", steeper than the %.0f ft/nm of idle with the speedbrake at %.0f kt",
-                        steepest, casKt);
+          std::snprintf(why + std::strlen(why), sizeof why - std::strlen(why),
+                        ", steeper than the %.0f ft/nm of idle with the speedbrake at %.0f kt", steepest, casKt);
         std::snprintf(text, sizeof text, "%s %s and %s %s contradict each other (%.0f ft over %.1f nm%s)",
                       r.legs[i].name.c_str(), ConstraintText(a).c_str(), r.legs[j].name.c_str(),
                       ConstraintText(b).c_str(), wrongWay > 0 ? -wrongWay : need, nm, why);
