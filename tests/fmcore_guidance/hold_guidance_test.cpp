@@ -62,8 +62,8 @@ class HoldGuidance : public GuidanceTest {
   RouteLeg* Leg1() { return FindLeg(Route().legs, 1); }
 
   // START 10 nm north of the base point, FIX 10 nm further, the hold at FIX
-  // and, unless the hold is last, NEXT 20 nm beyond.
-  void RouteWithHold(int32_t inbound, int32_t left, bool holdLast = false) {
+  // and, unless the hold is last, NEXT 20 nm beyond on a true course from FIX.
+  void RouteWithHold(int32_t inbound, int32_t left, bool holdLast = false, double nextCourse = 0.0) {
     RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
     b.Leg("START", 10);
     const RouteLeg& fix = b.Leg("FIX", 10);
@@ -74,7 +74,11 @@ class HoldGuidance : public GuidanceTest {
     hold->holdInboundCourse = inbound;
     hold->holdTurnLeft = left;
     hold->holdLegTime = 1.0f;
-    if (!holdLast) b.Leg("NEXT", 20);
+    if (!holdLast) {
+      double nextLat = 0.0, nextLon = 0.0;
+      ProjectGreatCircle(fixLat_, fixLon_, 20.0, nextCourse, nextLat, nextLon);
+      NewLeg(Route(), nextLat, nextLon, LEG_WAYPOINT, "NEXT", Route().legCount + 1);
+    }
     b.Finish();
     Route().fromLat = kBaseLat;
     Route().fromLon = kBaseLon;
@@ -692,22 +696,7 @@ TEST_F(HoldGuidance, OutOfAHoldTheWayToLegOneIsTheTurnAtTheFix) {
     SCOPED_TRACE(c.nextCourse);
     ClearRoute(Route());
     m_.guidance.holdBank = 0.0f;
-    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
-    b.Leg("START", 10);
-    const RouteLeg& fix = b.Leg("FIX", 10);
-    fixLat_ = fix.lat;
-    fixLon_ = fix.lon;
-    RouteLeg* hold = NewLeg(Route(), fix.lat, fix.lon, LEG_WAYPOINT, "FIX", Route().legCount + 1);
-    hold->isHold = 1;
-    hold->holdInboundCourse = 360;
-    hold->holdLegTime = 1.0f;
-    double nextLat = 0.0, nextLon = 0.0;
-    ProjectGreatCircle(fixLat_, fixLon_, 20.0, c.nextCourse, nextLat, nextLon);
-    NewLeg(Route(), nextLat, nextLon, LEG_WAYPOINT, "NEXT", Route().legCount + 1);
-    b.Finish();
-    Route().fromLat = kBaseLat;
-    Route().fromLon = kBaseLon;
-    Leg1()->activeFlag = 1;
+    RouteWithHold(360, 0, false, c.nextCourse);
     ArriveAtHold();
     // EXIT HOLD in the first turn, back round to the fix and out of the hold.
     TickFromFix(0.3, 90.0, 90.0);
