@@ -124,6 +124,8 @@ std::optional<TurnStart> TurnOntoLeg1(const GuidanceState& g, const RouteRecord&
     // behind (a hold made on its leg): the turn is the hold fix's. Only onto
     // the leg the hold was left for, not one a later route change gave.
     if (leg1.lat != g.holdExitLeg1Lat || leg1.lon != g.holdExitLeg1Lon) return std::nullopt;
+    // A leg ended where the guidance computes it has no line from the fix.
+    if (leg1.discontinuity != 0 || leg1.procLegType != 0) return std::nullopt;
     float toLeg1 = 0.0f, course = 0.0f;
     DistanceAndCourse(g.holdExitLat, g.holdExitLon, leg1.lat, leg1.lon, toLeg1, course);
     return TurnStart{g.holdExitLat, g.holdExitLon, course * geo::DegreesPerRadian()};
