@@ -32,12 +32,52 @@ bool PublishesTdAhead(const FlightSample& s) {
          std::isfinite(s.todDistance) && s.todDistance <= kPublishedAheadNm;
 }
 
+namespace {
+
+bool InHold(const FlightRecording& r, const FlightSample& s) {
+  return s.leg1 >= 0 && static_cast<size_t>(s.leg1) < r.leg1Marks.size() && r.leg1Marks[static_cast<size_t>(s.leg1)].hold;
+}
+
+// Predictions made again since frame `a`: the T/D they publish, or its
+// distance ahead, has changed (the distance shrinks with every run flown).
+bool Repredicted(const FlightSample& a, const FlightSample& b) {
+  auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+  return !same(a.tdLat, b.tdLat) || !same(a.tdLon, b.tdLon) || !same(a.todDistance, b.todDistance);
+}
+
+}  // namespace
+
+bool TdPublishedTracker::Take(const FlightRecording& r, size_t i) {
+  if (descent_) return false;
+  const FlightSample& s = r.samples[i];
+  if (s.vnavPhase == kDescent) {
+    descent_ = true;
+    // Down before the predictions were made again: the T/D shown as the hold was left.
+    if (holdLeft_ && PublishesTdAhead(r.samples[*holdLeft_])) {
+      published_ = holdLeft_;
+      holdLeft_.reset();
+      return true;
+    }
+    return false;
+  }
+  if (i > 0 && InHold(r, r.samples[i - 1]) && !InHold(r, s)) {
+    holdLeft_ = i;
+    published_.reset();
+  }
+  if (holdLeft_ && Repredicted(r.samples[*holdLeft_], s)) holdLeft_.reset();
+  if (holdLeft_ || published_ || !PublishesTdAhead(s)) return false;
+  published_ = i;
+  return true;
+}
+
 FlightMarks FindMarks(const FlightRecording& r) {
   FlightMarks m;
   std::optional<size_t> firstToc;
   bool climbed = false;
+  TdPublishedTracker td;
   for (size_t i = 0; i < r.samples.size(); ++i) {
     const FlightSample& s = r.samples[i];
+    td.Take(r, i);
     if (s.vnavPhase == kClimb) {
       climbed = true;
       if (HasPoint(s.tocLat, s.tocLon)) {
@@ -46,11 +86,11 @@ FlightMarks FindMarks(const FlightRecording& r) {
       }
     }
     if (!m.tcFlown && climbed && s.vnavPhase == kCruise) m.tcFlown = i;
-    if (!m.tdPublished && !m.descentBegins && PublishesTdAhead(s)) m.tdPublished = i;
     if (!m.descentBegins && s.vnavPhase == kDescent) m.descentBegins = i;
     if (m.descentBegins && !m.tdFlown && s.verticalSpeedFpm < kTdFlownVerticalSpeedFpm) m.tdFlown = i;
   }
   if (!m.tcPublished) m.tcPublished = firstToc;
+  m.tdPublished = td.Published();
   return m;
 }
 

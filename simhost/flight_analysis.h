@@ -9,7 +9,13 @@
 //   with tocDistance at 20 nm or less (or the first climb frame publishing one
 //   when the recording started closer).
 // - T/D predicted: the PerfRecord T/D as published on the first frame before the
-//   descent with todDistance at 20 nm or less.
+//   descent with todDistance at 20 nm or less. A hold left before the descent
+//   lays a new way to the T/D (out of the pattern the turn at its fix is
+//   flown from the fix, not cut short of it as the route's turn was): the T/D
+//   predicted is then the one the crew sees on the map flying out of the hold,
+//   the first one the FMC publishes 20 nm ahead or less once its predictions
+//   have been made again after the hold was left (or the one shown when the
+//   hold was left, when the descent begins before they are).
 // - T/D flown: the first frame at or after the start of VNAV phase 3 (descent)
 //   with the vertical speed below -100 ft/min.
 // - A leg's closest approach: the frame nearest its fix (great circle) from

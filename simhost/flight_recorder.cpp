@@ -112,7 +112,8 @@ bool FlightRecorder::Start(const SystemsBlock* block, const aircraft::Aircraft* 
   record_.samples.reserve(kMaxFlightSamples);
   CaptureLegs(*r);
   distanceAtStart_ = aircraft->State().distanceFlownNm;
-  climbed_ = tcSeen_ = tdPublishedSeen_ = descentSeen_ = false;
+  climbed_ = tcSeen_ = false;
+  tdPublished_ = TdPublishedTracker{};
   recording_ = started_ = true;
   Observe(block, aircraft, nowMs);
   return true;
@@ -209,12 +210,9 @@ void FlightRecorder::Observe(const SystemsBlock* block, const aircraft::Aircraft
     tcSeen_ = true;
     if (route != nullptr) CapturePredictedTimes(*route);
   }
-  if (!tdPublishedSeen_ && !descentSeen_ && PublishesTdAhead(s)) {
-    tdPublishedSeen_ = true;
-    if (sys != nullptr && sys->descentPath != nullptr) CaptureDescentPath(*sys->descentPath);
-  }
-  if (s.vnavPhase == kDescentPhase) descentSeen_ = true;
   record_.samples.push_back(s);
+  if (tdPublished_.Take(record_, record_.samples.size() - 1) && sys != nullptr && sys->descentPath != nullptr)
+    CaptureDescentPath(*sys->descentPath);
 }
 
 template <typename Take>

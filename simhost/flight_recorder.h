@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "simhost/td_published_tracker.h"
+
 struct SystemsBlock;
 struct RouteRecord;
 struct DescentPathBuffer;
@@ -157,7 +159,8 @@ class FlightRecorder {
   bool recording_ = false;
   bool started_ = false;
   double distanceAtStart_ = 0.0;
-  bool climbed_ = false, tcSeen_ = false, tdPublishedSeen_ = false, descentSeen_ = false;
+  bool climbed_ = false, tcSeen_ = false;
+  TdPublishedTracker tdPublished_;
 };
 
 }  // namespace sim

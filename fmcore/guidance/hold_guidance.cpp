@@ -371,6 +371,7 @@ class HoldStep {
     route.fromLon = from.lon;
     route.offsetStartLat = from.offsetLat;
     route.offsetStartLon = from.offsetLon;
+    const double fixLat = hold_.lat, fixLon = hold_.lon;
     RemovePassedLeg(route);
     RouteLeg* next = FindLeg(route.legs, 1);
     if (next == nullptr) {
@@ -383,6 +384,10 @@ class HoldStep {
     }
     next->activeFlag = 1;
     g_.leg1AfterHold = 1;
+    g_.holdExitLat = fixLat;
+    g_.holdExitLon = fixLon;
+    g_.holdExitLeg1Lat = next->lat;
+    g_.holdExitLeg1Lon = next->lon;
     g_.passedLeg.predictedFuel = static_cast<float>(lnav_.perf.fuel);
     g_.passedLeg.predictedTime = static_cast<float>(TimeOfDay());
     g_.passedLeg.altitude = static_cast<int32_t>(std::lround(g_.altitude));

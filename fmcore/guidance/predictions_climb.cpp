@@ -13,6 +13,7 @@
 #include "fmcore/guidance/route_searches.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/speed_schedules.h"
+#include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/turn_cuts.h"
@@ -173,6 +174,9 @@ void PredictClimb(PredictionRun& r) {
     // `rest` runs from where the turn at the last leg passed passes its fix.
     ProjectGreatCircle(r.lastPassed->lat, r.lastPassed->lon, rest + cuts.HalfAt(r.lastPassed),
                        geo::RadiansToDegrees(r.lastPassed->course, geo::kPiTo9Places), p.tocLat, p.tocLon);
+  } else if (r.leg1->isHold == 0 && PointAlongTurnOntoLeg1(r.m.guidance, r.route, *r.leg1, r.m.autoflight, rest,
+                                                          p.tocLat, p.tocLon)) {
+    // On the turn onto leg 1 still flown: on the way LNAV flies.
   } else if (r.route.fromLat != kNoFromPoint) {
     float d = 0.0f, course = 0.0f;
     DistanceAndCourse(r.leg1->lat, r.leg1->lon, r.route.fromLat, r.route.fromLon, d, course);

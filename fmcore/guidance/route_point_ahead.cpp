@@ -4,7 +4,9 @@
 
 #include "common/geo/angle_units.h"
 #include "fmcore/guidance/prediction_run.h"
+#include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/nav/geodesy.h"
+#include "fmcore/state/fmc_module_state.h"
 
 namespace {
 constexpr double kDegPerRad = geo::DegreesPerRadian(geo::kPiTo9Places);
@@ -13,6 +15,10 @@ constexpr double kDegPerRad = geo::DegreesPerRadian(geo::kPiTo9Places);
 bool PointAheadOnRoute(const PredictionRun& r, double nm, double& lat, double& lon) {
   if (!(nm >= 0.0) || r.leg1 == nullptr) return false;
   if (nm <= r.d1) {
+    // On the turn onto leg 1 still flown, the point lies on the way LNAV flies.
+    if (r.leg1->isHold == 0 &&
+        PointAlongTurnOntoLeg1(r.m.guidance, r.route, *r.leg1, r.m.autoflight, nm, lat, lon))
+      return true;
     float d = 0.0f, course = 0.0f;
     DistanceAndCourse(r.lat, r.lon, r.leg1->lat, r.leg1->lon, d, course);
     // Within a hold's pattern, whose way to the fix is longer than straight

@@ -75,7 +75,9 @@ Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOut
   run.lat = g.lat;
   run.lon = g.lon;
   run.leg1 = FindLeg(route.legs, 1);
-  run.d1 = GreatCircleDistance(run.lat, run.lon, run.leg1->lat, run.leg1->lon);
+  // Along the turn onto leg 1 still flown, as VNAV measures it.
+  run.d1 = GreatCircleDistance(run.lat, run.lon, run.leg1->lat, run.leg1->lon) +
+           TurnOntoLeg1Correction(g, route, *run.leg1, m.autoflight);
   run.h = std::trunc(g.altitude);
   run.t = m.fmcState.utcHours;
   run.f = p.fuel;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
@@ -86,52 +87,88 @@ bool FlownByTurn(const RouteLeg& leg) {
          leg.legKind != LEG_RUNWAY && leg.distance > 0.0f;
 }
 
-// What the turn onto leg 1 adds to the straight distance to its fix, and
-// whether the fix is passed abeam before the aircraft is back on the leg.
+// The rest of the turn onto leg 1, laid out flat in east/north nm about the
+// present position (near enough over one turn): the straight LNAV flies
+// before it rolls in (when it sequenced the fix ahead of the turn), the arc
+// from the present track to the leg's course, then the line from its end to
+// leg 1, or only to where leg 1's fix comes abeam when the turn back onto the
+// leg passes it first.
 struct TurnRest {
-  double correction = 0.0;
-  bool leg1Abeam = false;
+  bool turning = false;    // false: no turn onto leg 1 is flown, the straight line is
+  bool leg1Abeam = false;  // the way ends where leg 1's fix comes abeam
+  double straight = 0.0;   // along the present track first
+  double trackE = 0.0, trackN = 1.0;
+  double radius = 0.0, side = 1.0, startTrack = 0.0, arc = 0.0;  // arc in radians, right turns positive
+  double lineE = 0.0, lineN = 0.0;  // where the last straight ends
+  double straightToLeg1 = 0.0;      // the straight line in the same frame
+  double cosLat = 1.0;
+  double length = 0.0;
+
+  // What the way adds to the straight line to leg 1: measured against it in
+  // the same frame, the frame's error on a long leg 1 drops out and a turn
+  // coming to its end adds nothing.
+  double Correction() const { return turning ? length - straightToLeg1 : 0.0; }
 };
 
-// The rest of the turn onto leg 1 after the fix before it was sequenced, from
-// the passed fix's place on the route (the middle of its turn): the arc from
-// the present track to the leg's course (after the straight LNAV flies before
-// it rolls in, when it sequenced the fix ahead of the turn), then the line from
-// its end to leg 1 (only to where leg 1's fix comes abeam, when the turn back
-// onto the leg passes it); minus the straight distance to leg 1 and half the
-// turn. 0 once the turn is done.
-TurnRest MeasureTurnInProgress(const VnavTick& t) {
-  const GuidanceState& g = t.g;
-  const RouteRecord& r = t.route;
-  if (g.passedLeg.legNumber == 0 || LegFlyOver(g.passedLeg) != 0 || r.fromLat == kNoFromPoint) return {};
-  // Only the turn at the fix just passed onto leg 1: around a hold, and after
-  // leaving one (the leg passed last is then the one before the hold, whose
-  // course may well lead on to leg 1: a hold made on its leg), the distance
-  // to leg 1 is the straight one.
-  if (t.leg1.isHold != 0 || g.passedLeg.isHold != 0 || g.leg1AfterHold != 0) return {};
+// The fix the turn onto leg 1 began at and the course of the leg out of it
+// (true degrees): the fix just passed, or out of a hold its fix, where LNAV
+// leaves the pattern on the inbound course and turns onto the line to leg 1.
+struct TurnStart {
+  double lat = 0.0, lon = 0.0, course = 0.0;
+};
+
+std::optional<TurnStart> TurnOntoLeg1(const GuidanceState& g, const RouteRecord& route, const RouteLeg& leg1) {
+  if (route.fromLat == kNoFromPoint || leg1.isHold != 0) return std::nullopt;
+  if (g.leg1AfterHold != 0) {
+    // The leg passed last is then the one before the hold, which may lie far
+    // behind (a hold made on its leg): the turn is the hold fix's. Only onto
+    // the leg the hold was left for, not one a later route change gave.
+    if (leg1.lat != g.holdExitLeg1Lat || leg1.lon != g.holdExitLeg1Lon) return std::nullopt;
+    // A leg ended where the guidance computes it has no line from the fix.
+    if (leg1.discontinuity != 0 || leg1.procLegType != 0) return std::nullopt;
+    float toLeg1 = 0.0f, course = 0.0f;
+    DistanceAndCourse(g.holdExitLat, g.holdExitLon, leg1.lat, leg1.lon, toLeg1, course);
+    return TurnStart{g.holdExitLat, g.holdExitLon, course * geo::DegreesPerRadian()};
+  }
+  // Around a hold the distance to leg 1 is the straight one.
+  if (g.passedLeg.legNumber == 0 || LegFlyOver(g.passedLeg) != 0 || g.passedLeg.isHold != 0) return std::nullopt;
   float passedToLeg1 = 0.0f, passedCourse = 0.0f;
-  DistanceAndCourse(g.passedLeg.lat, g.passedLeg.lon, t.leg1.lat, t.leg1.lon, passedToLeg1, passedCourse);
+  DistanceAndCourse(g.passedLeg.lat, g.passedLeg.lon, leg1.lat, leg1.lon, passedToLeg1, passedCourse);
   if (std::fabs(SignedCourseDifference(passedCourse * geo::DegreesPerRadian(),
                                        g.passedLeg.course * geo::DegreesPerRadian(), 0)) >= kStraightDeg)
-    return {};
-  const double course = g.passedLeg.course * geo::DegreesPerRadian();
+    return std::nullopt;
+  return TurnStart{g.passedLeg.lat, g.passedLeg.lon, g.passedLeg.course * geo::DegreesPerRadian()};
+}
+
+// The rest of the turn onto leg 1 after the fix before it was sequenced (or
+// after a hold was left), from the passed fix's place on the route (the
+// middle of its turn). None once the turn is done.
+TurnRest MeasureTurnInProgress(const GuidanceState& g, const RouteRecord& route, const RouteLeg& leg1,
+                               const AutoflightRecord* autoflight) {
+  const std::optional<TurnStart> start = TurnOntoLeg1(g, route, leg1);
+  if (!start) return {};
+  const double course = start->course;
   const double track = g.track + g.simVariation;
   const double turn = SignedCourseDifference(track, course, 0);
   if (std::fabs(turn) < kStraightDeg) return {};
-  const double radius = TurnRadius(&t.autoflight, g.trueAirspeed);
-  const double side = turn > 0.0 ? 1.0 : -1.0;  // right turns positive
-  const double a = track / geo::DegreesPerRadian(), b = course / geo::DegreesPerRadian();
-  // Flat east/north nm about the present position: near enough over one turn.
-  const double cosLat = std::cos(g.lat / geo::DegreesPerRadian());
-  double east = (t.leg1.lon - g.lon) * 60.0 * cosLat;
-  double north = (t.leg1.lat - g.lat) * 60.0;
+  TurnRest rest;
+  rest.turning = true;
+  const double radius = rest.radius = TurnRadius(autoflight, g.trueAirspeed);
+  const double side = rest.side = turn > 0.0 ? 1.0 : -1.0;
+  const double a = rest.startTrack = track / geo::DegreesPerRadian(), b = course / geo::DegreesPerRadian();
+  const double cosLat = rest.cosLat = std::cos(g.lat / geo::DegreesPerRadian());
+  double east = (leg1.lon - g.lon) * 60.0 * cosLat;
+  double north = (leg1.lat - g.lat) * 60.0;
+  rest.straightToLeg1 = std::hypot(east, north);
   // LNAV sequences a fix ahead of its turn, to roll in: the straight along the
   // present track to where a turn at the radius meets the line of the leg out
   // of the passed fix comes first (0 on the arc itself). Only up to that lead,
   // and only while the turn would end before leg 1: nearly parallel to the leg
   // the crossing lies far off and means nothing.
-  const double fixE = (g.passedLeg.lon - g.lon) * 60.0 * cosLat, fixN = (g.passedLeg.lat - g.lat) * 60.0;
+  const double fixE = (start->lon - g.lon) * 60.0 * cosLat, fixN = (start->lat - g.lat) * 60.0;
   const double outE = std::sin(b), outN = std::cos(b), trackE = std::sin(a), trackN = std::cos(a);
+  rest.trackE = trackE;
+  rest.trackN = trackN;
   const double crossing = outE * trackN - outN * trackE;
   const double abeamLeg1 = trackE * east + trackN * north;  // along the track to abeam leg 1's fix
   const double tangent = radius * std::tan(std::fabs(turn) / 2.0 / geo::DegreesPerRadian());
@@ -149,9 +186,16 @@ TurnRest MeasureTurnInProgress(const VnavTick& t) {
     // differ only by the cosine of the turn, and a fix a fraction of a degree
     // off the leg's stored course would decide it.
     const double beyondLeg1 = toLine * (trackE * outE + trackN * outN) - (east * outE + north * outN);
-    if (intercept && toLine > 0.0 && abeamLeg1 > 0.0 && beyondLeg1 >= 0.0) return {abeamLeg1 - t.toLeg1, true};
+    if (intercept && toLine > 0.0 && abeamLeg1 > 0.0 && beyondLeg1 >= 0.0) {
+      rest.leg1Abeam = true;
+      rest.straight = rest.length = abeamLeg1;
+      rest.lineE = abeamLeg1 * trackE;
+      rest.lineN = abeamLeg1 * trackN;
+      return rest;
+    }
     if (toLine > 0.0 && toLine < abeamLeg1) straight = std::clamp(toLine - tangent, 0.0, kTurnRollInLeadNm);
   }
+  rest.straight = straight;
   east -= straight * trackE;
   north -= straight * trackN;
   const double centreE = side * radius * std::cos(a), centreN = -side * radius * std::sin(a);
@@ -162,15 +206,73 @@ TurnRest MeasureTurnInProgress(const VnavTick& t) {
   // the rest of the arc and the line back to the fix are never flown.
   const double towardFix = side * (std::atan2(east - centreE, north - centreN) - std::atan2(-centreE, -centreN));
   const double abeamInTurn = std::fmod(towardFix + 4.0 * geo::kPi, 2.0 * geo::kPi);
-  if (intercept && abeamInTurn < turnRad) return {straight + radius * abeamInTurn - t.toLeg1, true};
-  return {straight + radius * turnRad + std::hypot(east - endE, north - endN) - t.toLeg1, false};
+  if (intercept && abeamInTurn < turnRad) {
+    rest.leg1Abeam = true;
+    rest.arc = abeamInTurn;
+    rest.length = straight + radius * abeamInTurn;
+    rest.lineE = rest.lineN = 0.0;
+    return rest;
+  }
+  rest.arc = turnRad;
+  rest.lineE = east + straight * trackE;
+  rest.lineN = north + straight * trackN;
+  rest.length = straight + radius * turnRad + std::hypot(east - endE, north - endN);
+  return rest;
 }
 
-double TurnInProgress(const VnavTick& t) { return MeasureTurnInProgress(t).correction; }
+TurnRest MeasureTurnInProgress(const VnavTick& t) {
+  return MeasureTurnInProgress(t.g, t.route, t.leg1, &t.autoflight);
+}
+
+double TurnInProgress(const VnavTick& t) { return MeasureTurnInProgress(t).Correction(); }
+
+// The point `nm` along the way (flat east/north nm about the present position).
+void PointAlong(const TurnRest& w, double nm, double& east, double& north) {
+  if (nm <= w.straight || w.radius <= 0.0) {
+    east = nm * w.trackE;
+    north = nm * w.trackN;
+    return;
+  }
+  const double sE = w.straight * w.trackE, sN = w.straight * w.trackN;
+  const double a = w.startTrack;
+  const double centreE = sE + w.side * w.radius * std::cos(a), centreN = sN - w.side * w.radius * std::sin(a);
+  const double onArc = std::min(nm - w.straight, w.radius * w.arc);
+  const double h = a + w.side * onArc / w.radius;
+  east = centreE - w.side * w.radius * std::cos(h);
+  north = centreN + w.side * w.radius * std::sin(h);
+  const double beyond = nm - w.straight - w.radius * w.arc;
+  if (beyond <= 0.0 || w.leg1Abeam) return;
+  const double toE = w.lineE - east, toN = w.lineN - north, line = std::hypot(toE, toN);
+  if (!(line > 0.0)) return;
+  const double f = std::min(beyond / line, 1.0);
+  east += f * toE;
+  north += f * toN;
+}
 
 }  // namespace
 
-bool Leg1PassedAbeam(const VnavTick& t) { return t.route.offset == 0 && MeasureTurnInProgress(t).leg1Abeam; }
+double TurnOntoLeg1Correction(const GuidanceState& g, const RouteRecord& route, const RouteLeg& leg1,
+                              const AutoflightRecord* autoflight) {
+  if (route.offset != 0) return 0.0;
+  return MeasureTurnInProgress(g, route, leg1, autoflight).Correction();
+}
+
+bool PointAlongTurnOntoLeg1(const GuidanceState& g, const RouteRecord& route, const RouteLeg& leg1,
+                            const AutoflightRecord* autoflight, double nm, double& lat, double& lon) {
+  if (route.offset != 0) return false;
+  const TurnRest w = MeasureTurnInProgress(g, route, leg1, autoflight);
+  if (!w.turning || nm > w.length) return false;
+  double east = 0.0, north = 0.0;
+  PointAlong(w, nm, east, north);
+  lat = g.lat + north / 60.0;
+  lon = g.lon + east / (60.0 * w.cosLat);
+  return true;
+}
+
+bool Leg1PassedAbeam(const VnavTick& t) {
+  const TurnRest w = MeasureTurnInProgress(t);
+  return t.route.offset == 0 && w.turning && w.leg1Abeam;
+}
 
 double DistanceToGoClosureSpeed(const VnavTick& t) {
   const GuidanceState& g = t.g;

@@ -8,6 +8,7 @@
 #pragma once
 
 struct AutoflightRecord;
+struct GuidanceState;
 struct RouteLeg;
 struct RouteRecord;
 struct TurnCuts;
@@ -39,3 +40,13 @@ bool Leg1PassedAbeam(const VnavTick& t);
 // track points elsewhere (turning after a hold exit or a fly-over fix, or
 // intercepting a leg). Never below 0: flown away from the fix, the path waits.
 double DistanceToGoClosureSpeed(const VnavTick& t);
+
+// The turn onto leg 1 still flown (after a fly-by fix sequenced, or out of a
+// hold), for the predictions: what its way adds to the straight distance from
+// the present position to leg 1, 0 when none is flown.
+double TurnOntoLeg1Correction(const GuidanceState& g, const RouteRecord& route, const RouteLeg& leg1,
+                              const AutoflightRecord* autoflight);
+// The point `nm` along that way; false (nothing written) when no turn is flown
+// or `nm` lies beyond it.
+bool PointAlongTurnOntoLeg1(const GuidanceState& g, const RouteRecord& route, const RouteLeg& leg1,
+                            const AutoflightRecord* autoflight, double nm, double& lat, double& lon);

@@ -47,6 +47,10 @@ struct GuidanceState {
   // 1 from leaving a hold until the next leg is sequenced: leg 1 follows the
   // hold, not a turn at the passed leg (which stays the one before the hold).
   int32_t leg1AfterHold = 0;
+  // Where the last hold was left (its fix) and the fix of the leg 1 it was
+  // left onto: LNAV turns there from the inbound course onto that leg.
+  double holdExitLat = 0.0, holdExitLon = 0.0;
+  double holdExitLeg1Lat = 0.0, holdExitLeg1Lon = 0.0;
   // The altitude of the passed leg's own constraint: passedLeg.altitude is
   // stamped with the altitude the leg was passed at.
   int32_t passedLegConstraintAltitude = 0;

@@ -16,6 +16,7 @@
 #include "common/aircraft/build_performance_model.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_record.h"
+#include "common/sim/sim_tokens.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "common/systems/systems_record.h"
@@ -35,11 +36,17 @@ double SphereNm(double lat1, double lon1, double lat2, double lon2) {
 
 class TdPositionModuleTest : public VnavModuleTest {
  protected:
-  // The aircraft `nm` along the great circle from `a` toward `b`, held there
+  // The aircraft `nm` along the great circle from `a` toward `b`, heading
+  // along it (no variation, no wind: the track is the heading), held there
   // for one predictions period (10 s).
   void FlyTo(const RouteLeg& a, const RouteLeg& b, double nm, double& lat, double& lon) {
     const GeographicLib::GeodesicLine line = TdSphere().InverseLine(a.lat, a.lon, b.lat, b.lon);
-    line.Position(nm, lat, lon);
+    double course = 0;
+    line.Position(nm, lat, lon, course);
+    course = course < 0 ? course + 360.0 : course;
+    cdu.SetToken(simtoken::kMagneticVariation, 0);
+    cdu.SetToken(simtoken::kTrueHeading, course);
+    cdu.SetToken(simtoken::kMagneticHeading, course);
     cdu.SetPosition(lat, lon);
     cdu.AdvanceMs(10500);
   }

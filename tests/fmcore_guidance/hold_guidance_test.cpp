@@ -13,6 +13,7 @@
 #include "common/geo/angle_units.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "fmcore/guidance/guidance_outputs.h"
+#include "fmcore/guidance/guidance_maths.h"
 #include "fmcore/guidance/guidance_tick.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
@@ -61,8 +62,8 @@ class HoldGuidance : public GuidanceTest {
   RouteLeg* Leg1() { return FindLeg(Route().legs, 1); }
 
   // START 10 nm north of the base point, FIX 10 nm further, the hold at FIX
-  // and, unless the hold is last, NEXT 20 nm beyond.
-  void RouteWithHold(int32_t inbound, int32_t left, bool holdLast = false) {
+  // and, unless the hold is last, NEXT 20 nm beyond on a true course from FIX.
+  void RouteWithHold(int32_t inbound, int32_t left, bool holdLast = false, double nextCourse = 0.0) {
     RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
     b.Leg("START", 10);
     const RouteLeg& fix = b.Leg("FIX", 10);
@@ -73,7 +74,11 @@ class HoldGuidance : public GuidanceTest {
     hold->holdInboundCourse = inbound;
     hold->holdTurnLeft = left;
     hold->holdLegTime = 1.0f;
-    if (!holdLast) b.Leg("NEXT", 20);
+    if (!holdLast) {
+      double nextLat = 0.0, nextLon = 0.0;
+      ProjectGreatCircle(fixLat_, fixLon_, 20.0, nextCourse, nextLat, nextLon);
+      NewLeg(Route(), nextLat, nextLon, LEG_WAYPOINT, "NEXT", Route().legCount + 1);
+    }
     b.Finish();
     Route().fromLat = kBaseLat;
     Route().fromLon = kBaseLon;
@@ -613,8 +618,10 @@ TEST_F(HoldGuidance, PredictedTimeAtTheFixKeptWithoutGroundSpeed) {
 // took that turn, measured flat about the aircraft, for the straight line to
 // leg 1 until the track came within a degree of the course, when it dropped
 // out at once: 80 nm on a course across the meridians, the path stepped 46 ft
-// under an aircraft that had just captured it. Out of a hold, until the next
-// leg is sequenced, the distance to leg 1 is the straight one.
+// under an aircraft that had just captured it. Out of a hold the turn is the
+// one at the hold's fix, onto the line to leg 1, measured against the
+// straight line in its own frame: a track closing on the course adds next to
+// nothing, and nothing steps as the turn ends.
 TEST_F(HoldGuidance, OutOfAHoldVnavMeasuresStraightToLegOne) {
   constexpr double kCourse = 240.0;  // true and magnetic: no variation here
   auto along = [](double degrees) { return Wrap(kCourse + degrees); };
@@ -649,6 +656,9 @@ TEST_F(HoldGuidance, OutOfAHoldVnavMeasuresStraightToLegOne) {
   TickFromFix(0.3, along(180.0), kCourse);
   ASSERT_STREQ(Leg1()->name, "NEXT");
   // A little right of the line to NEXT, the track closing on its course.
+  // 0.005 nm: 30 ft of distance, under 2 ft of a 3-degree path (the fault
+  // stepped it 46 ft).
+  double before = 0.005;
   for (const double track : {-5.0, -3.0, -1.5, -0.5}) {
     SCOPED_TRACE(track);
     double lat = 0.0, lon = 0.0;
@@ -657,7 +667,77 @@ TEST_F(HoldGuidance, OutOfAHoldVnavMeasuresStraightToLegOne) {
     GuidanceOutputs out{};
     RouteLeg& leg1 = *Leg1();
     VnavTick t{VnavPartsOf(m_), Route(), leg1, GreatCircleDistance(lat, lon, leg1.lat, leg1.lon), out};
-    EXPECT_EQ(TurnPathCorrection(t, &leg1), 0.0);
+    const double correction = TurnPathCorrection(t, &leg1);
+    EXPECT_GE(correction, 0.0);
+    EXPECT_LE(correction, before);
+    before = correction;
+  }
+  EXPECT_EQ(before, 0.0);  // within a degree of the course: no turn left
+}
+
+}  // namespace hold_guidance_test
+
+namespace hold_guidance_test {
+
+// Fault: leaving a hold at its fix on the inbound course, LNAV turns there
+// onto the line to the next leg, wide of the corner the route's fly-by turn
+// cut; VNAV and the predictions measured the straight line to leg 1, so the
+// T/D shown as the hold was left slid ahead with the aircraft through the
+// turn and the descent began 1.5 nm on from it. Out of the hold the distance
+// to leg 1 is the way LNAV flies: the arc from the inbound course onto the
+// leg's, then the line to the fix.
+TEST_F(HoldGuidance, OutOfAHoldTheWayToLegOneIsTheTurnAtTheFix) {
+  struct Case {
+    double nextCourse;  // true, from the hold's fix; the hold is left on 360
+    double side;        // +1 the turn out of the hold goes right, -1 left
+  };
+  const Case cases[] = {{30.0, 1.0}, {69.0, 1.0}, {95.0, 1.0}, {140.0, 1.0}, {320.0, -1.0}, {250.0, -1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nextCourse);
+    ClearRoute(Route());
+    m_.guidance.holdBank = 0.0f;
+    RouteWithHold(360, 0, false, c.nextCourse);
+    ArriveAtHold();
+    // EXIT HOLD in the first turn, back round to the fix and out of the hold.
+    TickFromFix(0.3, 90.0, 90.0);
+    Leg1()->holdExitArmed = 1;
+    TickFromFix(0.5, 45.0, 90.0);
+    TickFromPoint(1, 0.1, 0.0, 178.0);
+    TickFromPoint(1, 0.1, 180.0, 180.0);
+    TickFromFix(1.0, 180.0, 5.0);
+    TickFromFix(0.3, 180.0, 0.0);
+    ASSERT_STREQ(Leg1()->name, "NEXT");
+    // The way worked out on the sphere: the arc at LNAV's radius from the
+    // position 0.3 nm short of the fix, heading north, onto the course of
+    // the line from the fix to NEXT, then straight on to NEXT.
+    double lat = 0.0, lon = 0.0;
+    ProjectGreatCircle(fixLat_, fixLon_, 0.3, 180.0, lat, lon);
+    const RouteLeg& leg1 = *Leg1();
+    const double course = CourseDeg(fixLat_, fixLon_, leg1.lat, leg1.lon);
+    const double turn = std::fabs(std::remainder(course, 360.0));
+    const double radius = BankLimitTurnRadiusNm(&autoflight_, 250.0, geo::kPi);
+    double centreLat = 0.0, centreLon = 0.0, endLat = 0.0, endLon = 0.0;
+    ProjectGreatCircle(lat, lon, radius, Wrap(90.0 * c.side), centreLat, centreLon);
+    ProjectGreatCircle(centreLat, centreLon, radius, Wrap(course - 90.0 * c.side), endLat, endLon);
+    const double way = radius * geo::DegreesToRadians(turn, geo::kPiTo11Places) +
+                       GreatCircleDistance(endLat, endLon, leg1.lat, leg1.lon);
+    const double straight = GreatCircleDistance(lat, lon, leg1.lat, leg1.lon);
+    // 0.02 nm: the flat frame the guidance lays the turn in, over a few nm.
+    EXPECT_NEAR(straight + TurnOntoLeg1Correction(m_.guidance, Route(), leg1, &autoflight_), way, 0.02);
+    GuidanceOutputs out{};
+    RouteLeg& vnavLeg1 = *Leg1();
+    const VnavTick t{VnavPartsOf(m_), Route(), vnavLeg1, straight, out};
+    // VNAV the same, to where the turn at NEXT passes its fix.
+    EXPECT_NEAR(straight + TurnPathCorrection(t, &vnavLeg1) + m_.guidance.turnCuts.HalfAt(&vnavLeg1), way, 0.02);
+    // A point of the way (a T/D placed on it) lies on the arc, or on the line beyond it.
+    const double arc = radius * geo::DegreesToRadians(turn, geo::kPiTo11Places);
+    double onLat = 0.0, onLon = 0.0;
+    ASSERT_TRUE(PointAlongTurnOntoLeg1(m_.guidance, Route(), leg1, &autoflight_, arc / 2.0, onLat, onLon));
+    EXPECT_NEAR(GreatCircleDistance(onLat, onLon, centreLat, centreLon), radius, 0.02);
+    ASSERT_TRUE(PointAlongTurnOntoLeg1(m_.guidance, Route(), leg1, &autoflight_, arc + 1.0, onLat, onLon));
+    EXPECT_NEAR(GreatCircleDistance(onLat, onLon, endLat, endLon), 1.0, 0.02);
+    EXPECT_NEAR(GreatCircleDistance(onLat, onLon, leg1.lat, leg1.lon),
+                GreatCircleDistance(endLat, endLon, leg1.lat, leg1.lon) - 1.0, 0.02);
   }
 }
 

@@ -192,6 +192,60 @@ TEST(FlightMarks, TopOfClimbAndDescentFlownAndPublished) {
   EXPECT_NE(sim::CheckTdWithin(level, 2.0).message.find("no T/D"), std::string::npos);
 }
 
+// A hold left before the descent lays a new way to the T/D: the T/D predicted
+// is the one on the map as the hold is left, the first the FMC publishes 20 nm
+// ahead or less once it has predicted again (every 10 s) after the hold; the
+// one shown as the hold was left when the descent begins first. A T/D
+// published before the hold, or in it, is no longer the FMC's.
+TEST(FlightMarks, AfterAHoldTheTopOfDescentIsTheOnePublishedOutOfIt) {
+  struct Case {
+    const char* what;
+    size_t republished;  // first frame with the predictions made after the hold (past 400: none before the descent)
+    double tdAfterNm;    // where they put the T/D
+    size_t expectedFrame;
+    bool ok;  // flown at 42 nm, within 2 nm
+  };
+  const Case cases[] = {
+      {"predicted again 5 s out of the hold", 255, 41.0, 255, true},
+      {"predicted again, the T/D still more than 20 nm ahead", 255, 47.0, 270, false},
+      {"down before the predictions ran again", 1000, 41.0, 250, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightRecording r = Profile(600, 100, 400, 420);
+    r.legs = {Fix("A", 10.0), Fix("B", 60.0)};
+    sim::Leg1Mark hold{"A", LatAt(10.0), kLon};
+    hold.hold = true;
+    const int16_t a = sim::Leg1Index(r, sim::MarkOf(r.legs[0]));
+    const int16_t held = sim::Leg1Index(r, hold);
+    const int16_t b = sim::Leg1Index(r, sim::MarkOf(r.legs[1]));
+    for (size_t i = 0; i < r.samples.size(); ++i) {
+      FlightSample& s = r.samples[i];
+      s.leg1 = i < 200 ? a : i < 250 ? held : b;
+      if (i < 150 || i >= 400) continue;
+      // Before the hold (and in it) the T/D stood at 38 nm, 20 nm ahead from frame 180.
+      const bool after = i >= c.republished;
+      s.tdLat = LatAt(after ? c.tdAfterNm : 38.0);
+      s.tdLon = kLon;
+      s.todDistance = static_cast<float>((after ? c.tdAfterNm : 38.0) - static_cast<double>(i) * kNmPerFrame);
+      if (!after && i >= 250) s.todDistance = r.samples[249].todDistance;  // unchanged until predicted again
+    }
+    const sim::FlightMarks m = sim::FindMarks(r);
+    ASSERT_TRUE(m.tdPublished.has_value());
+    EXPECT_EQ(*m.tdPublished, c.expectedFrame);
+    const sim::FlightVerdict v = sim::CheckTdWithin(r, 2.0);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+  }
+  // Without the hold the T/D published 20 nm ahead before it stands.
+  FlightRecording r = Profile(600, 100, 400, 420);
+  for (size_t i = 150; i < 400; ++i) {
+    r.samples[i].tdLat = LatAt(38.0);
+    r.samples[i].tdLon = kLon;
+    r.samples[i].todDistance = static_cast<float>(38.0 - static_cast<double>(i) * kNmPerFrame);
+  }
+  EXPECT_EQ(sim::FindMarks(r).tdPublished, 180u);
+}
+
 TEST(FlightCruiseHold, HeldFromTheTimeAfterTopOfClimbToTopOfDescent) {
   struct Case {
     size_t frame;  // where the altitude is off
