@@ -532,11 +532,12 @@ class PathBuilder {
       const double altitude = h - gradient * records.position[j] * kFtPerNm;
       const double room = records.position[j] - kSpeedLawMarginNm;
       const RouteLeg* fix = records.leg[j];
-      if (!(room > 0.0) || IdleSlowing(altitude, entry, target, gradient, fix) < 0.0) {
+      const double slowing = room > 0.0 ? IdleSlowing(altitude, entry, target, gradient, fix) : -1.0;
+      if (slowing < 0.0) {
         entry = target;
         continue;
       }
-      if (IdleSlowing(altitude, entry, target, gradient, fix) <= room) continue;
+      if (slowing <= room) continue;
       // The slowing grows with the speed slowed from: halve the bracket.
       double low = target, high = entry;
       for (int i = 0; i < kEntrySearchSteps && high - low > kEntrySearchKt; ++i) {

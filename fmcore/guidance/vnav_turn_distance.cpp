@@ -269,10 +269,7 @@ bool PointAlongTurnOntoLeg1(const GuidanceState& g, const RouteRecord& route, co
   return true;
 }
 
-bool Leg1PassedAbeam(const VnavTick& t) {
-  const TurnRest w = MeasureTurnInProgress(t);
-  return t.route.offset == 0 && w.turning && w.leg1Abeam;
-}
+bool Leg1PassedAbeam(const VnavTick& t) { return t.route.offset == 0 && MeasureTurnInProgress(t).leg1Abeam; }
 
 double DistanceToGoClosureSpeed(const VnavTick& t) {
   const GuidanceState& g = t.g;
