@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/fmc_constants.h"
@@ -521,6 +522,15 @@ class PathBuilder {
   // ending at the runway, slows on its own.
   double EntrySpeed(const RouteLeg& top, double h, double speed, int32_t depth = 0) {
     if (depth > MAX_ROUTE_LEGS) return speed;
+    // Each stretch asks again for every stretch after it: the answers are kept.
+    for (const EntryAnswer& a : entryAnswers_)
+      if (a.top == &top && a.h == h && a.speed == speed) return a.entry;
+    const double entry = FreshEntrySpeed(top, h, speed, depth);
+    entryAnswers_.push_back({&top, h, speed, entry});
+    return entry;
+  }
+
+  double FreshEntrySpeed(const RouteLeg& top, double h, double speed, int32_t depth) {
     // The segment's end is found as the path finds it from `top`, at `h`.
     const double saved = h_;
     h_ = h;
@@ -801,6 +811,12 @@ class PathBuilder {
     stretchAt_ = at;
   }
 
+  // EntrySpeed's answers in this build.
+  struct EntryAnswer {
+    const RouteLeg* top;
+    double h, speed, entry;
+  };
+  std::vector<EntryAnswer> entryAnswers_;
   descent_path::Schedule s_;
   double weight_;
   double bottom_;
