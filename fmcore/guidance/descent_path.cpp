@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/fmc_constants.h"
@@ -370,7 +371,10 @@ class PathBuilder {
   // capped by the speed constraints met, and the final approach at the runway.
   void Onward() {
     double cap = SpeedIsPredicted(target_->constraintFlags) || target_->speed <= 0.0f ? 0.0 : target_->speed;
-    if (cap == 0.0 && targetSpeed_ >= 1.0) cap = targetSpeed_;
+    // The path built back reaches the target no faster than the stretch after
+    // it is entered at, whatever the target's own constraint allows: the
+    // stretch goes on at that speed, not back up to the constraint's.
+    if (targetSpeed_ >= 1.0 && (cap == 0.0 || targetSpeed_ < cap)) cap = targetSpeed_;
     const RouteLeg* leg = target_;
     for (int32_t legs = 0; leg != nullptr && legs <= MAX_ROUTE_LEGS; ++legs) {
       if (w_.Full()) return CloseOnward(*leg, cap);
@@ -511,19 +515,41 @@ class PathBuilder {
   // slows from over the room before the fix; where idle does not (a segment
   // as steep as idle or steeper through the air: only drag would slow it,
   // and the crew extends it only when told), the fix's speed itself, the
-  // slowing then flown before the segment. A segment crossing a speed
-  // restriction's altitude, or ending at the runway, slows on its own.
-  double EntrySpeed(const RouteLeg& top, double h, double speed) {
+  // slowing then flown before the segment. The segment's end is passed no
+  // faster than the segments after it are entered at, so that a slowing a
+  // later segment cannot give is carried back over every fix before it,
+  // constrained or not. A segment crossing a speed restriction's altitude, or
+  // ending at the runway, slows on its own.
+  double EntrySpeed(const RouteLeg& top, double h, double speed, int32_t depth = 0) {
+    if (depth > MAX_ROUTE_LEGS) return speed;
+    // Each stretch asks again for every stretch after it: the answers are kept.
+    for (const EntryAnswer& a : entryAnswers_)
+      if (a.top == &top && a.h == h && a.speed == speed) return a.entry;
+    const double entry = FreshEntrySpeed(top, h, speed, depth);
+    entryAnswers_.push_back({&top, h, speed, entry});
+    return entry;
+  }
+
+  double FreshEntrySpeed(const RouteLeg& top, double h, double speed, int32_t depth) {
+    // The segment's end is found as the path finds it from `top`, at `h`.
+    const double saved = h_;
+    h_ = h;
     SpeedRecords records;
     double walkCap = 0.0, distance = 0.0;
     int32_t legs = 0;
     const RouteLeg* next = StretchEnd(top, distance, records, walkCap, legs);
+    h_ = saved;
     if (next == nullptr || IsRunwayLeg(*next) || !(distance > 0.0)) return speed;
-    if (HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap))
-      records.Add(SpeedPlace(*next, distance), next->speed, false, next);
     const double end = std::min(static_cast<double>(next->altitude), h);
     for (const Restriction* r : {&r1_, &r2_})
       if (r->Present() && end < r->altitude && r->altitude < h) return speed;
+    double limit = HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap) ? next->speed : 0.0;
+    double onwardFrom = speed;
+    for (double cap : {walkCap, limit})
+      if (cap > 0.0) onwardFrom = std::min(onwardFrom, cap);
+    const double onward = EntrySpeed(*next, end, onwardFrom, depth + 1);
+    if (onward < onwardFrom && (limit == 0.0 || onward < limit)) limit = onward;
+    if (limit > 0.0) records.Add(SpeedPlace(*next, distance), limit, false, next);
     const double gradient = (h - end) / (distance * kFtPerNm);
     double entry = speed;
     for (int j = 0; j < records.count; ++j) {
@@ -785,6 +811,12 @@ class PathBuilder {
     stretchAt_ = at;
   }
 
+  // EntrySpeed's answers in this build.
+  struct EntryAnswer {
+    const RouteLeg* top;
+    double h, speed, entry;
+  };
+  std::vector<EntryAnswer> entryAnswers_;
   descent_path::Schedule s_;
   double weight_;
   double bottom_;

@@ -227,3 +227,92 @@ TEST_F(DescentPath, SegmentAfterTheTargetIsEnteredNoFasterThanItSlowsToItsSpeeds
 }
 
 }  // namespace
+
+namespace {
+
+// Two altitude-constrained fixes after the target, each with a speed: MID
+// (240 kt) and LOW (220 kt), 12 nm apart. In a strong tailwind both straight
+// segments are steeper than idle through the air, so neither slows the
+// aircraft: LOW's 220 kt had to be flown from the target on, but the limit
+// stopped at MID (its own constraint, 240, was all the segment into it was
+// entered for), and after a target with its own 240 kt constraint the path
+// went back up to 240 on the segment after it, planned to slow to 220 at
+// 6 kt per nm where only drag could. Now the slowing LOW needs is carried
+// back over MID and the target, ending at the target on the idle path above
+// it; in still air the segments slow the aircraft themselves and the target
+// is passed at the schedule's speed.
+TEST_F(DescentPath, SlowingALaterSegmentCannotGiveIsCarriedBackOverConstrainedFixes) {
+  struct Case {
+    const char* what;
+    double tailwindKt;
+    float targetKt;  // the target's own speed constraint; 0: none
+    bool enteredAtLowSpeed;
+  };
+  const Case cases[] = {{"still air", 0.0, 0.0f, false},
+                        {"still air, a 240 kt target", 0.0, 240.0f, false},
+                        {"tailwind", 100.0, 0.0f, true},
+                        {"tailwind, a 240 kt target", 100.0, 240.0f, true}};
+  constexpr double kSegmentNm = 12.0;
+  constexpr double kMidKt = 240.0, kLowKt = 220.0, kScheduleKt = 240.0;
+  // Over the ground the segments are 3/4 of idle's gradient at 240 kt: in
+  // still air idle slows the aircraft on them; 100 kt behind an aircraft at
+  // about 240 kt TAS makes them a third steeper through the air, past idle.
+  constexpr double kIdleShare = 0.75;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearRoute(route_);
+    m_.perfAct.descentTransitionAltitude = 10000;
+    m_.perfAct.descentTransitionSpeed = 240;
+    const double idle = -IdleDescentGradientAtSpeed(300, 4000, kScheduleKt, &systems_);
+    const double dropFt = kIdleShare * idle * kSegmentNm * 6080.0;
+    const auto mid = static_cast<int32_t>(2000.0 + dropFt);
+    const auto top = static_cast<int32_t>(2000.0 + 2.0 * dropFt);
+    ASSERT_LT(top, 10000) << "below the restriction";
+    RouteBuilder b(route_, 50.0, 8.0, 270.0);
+    for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
+    RouteLeg& target = b.Leg("TGT", 12);
+    RouteLeg& midLeg = b.Leg("MID", kSegmentNm);
+    RouteLeg& low = b.Leg("LOW", kSegmentNm);
+    b.Leg("END", 10);
+    b.Finish();
+    for (RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next) {
+      for (LegWind& w : leg->winds) w = LegWind{-1000, -1, 0, -2000, 0};
+      // From the east, behind an aircraft flying west.
+      leg->winds[0] = LegWind{0, static_cast<int32_t>(c.tailwindKt), 90, -2000, 0};
+      leg->winds[1] = LegWind{40000, static_cast<int32_t>(c.tailwindKt), 90, -2000, 0};
+    }
+    ConstrainAltitude(target, ALT_AT, top);
+    if (c.targetKt > 0.0f) ConstrainSpeed(target, c.targetKt);
+    ConstrainAltitude(midLeg, ALT_AT, mid);
+    ConstrainSpeed(midLeg, static_cast<float>(kMidKt));
+    ConstrainAltitude(low, ALT_AT, 2000);
+    ConstrainSpeed(low, static_cast<float>(kLowKt));
+    Build(12000, top, &target);
+    const int n = CheckInvariants();
+    int t = 0;
+    while (t < n && path_.altitude[t] != top) ++t;
+    ASSERT_LT(t, n);
+    ASSERT_GT(t, 0);
+    const double targetAlong = path_.distanceAlongPath[t - 1];
+    // The planned speed where a place `nm` after the target is flown.
+    auto speedAt = [&](double nm) {
+      for (int i = t; i < n; ++i)
+        if (nm < path_.distanceAlongPath[i] - targetAlong) return path_.speed[i];
+      return path_.speed[n];
+    };
+    EXPECT_LE(speedAt(kSegmentNm - 1e-3), kMidKt) << "MID";
+    EXPECT_LE(speedAt(2.0 * kSegmentNm - 1e-3), kLowKt) << "LOW";
+    // From the segment into the target to LOW the path never speeds up again.
+    const double entry = path_.speed[t];
+    for (int i = t; i < n && path_.distanceAlongPath[i - 1] - targetAlong < 2.0 * kSegmentNm; ++i)
+      EXPECT_LE(path_.speed[i], path_.speed[i - 1]) << i;
+    if (c.enteredAtLowSpeed) {
+      EXPECT_EQ(entry, kLowKt);
+      EXPECT_EQ(path_.speed[t - 1], entry) << "slowed before the target";
+    } else {
+      EXPECT_EQ(entry, kScheduleKt);
+    }
+  }
+}
+
+}  // namespace
