@@ -444,6 +444,12 @@ TEST(FlightGenerator, NewCruiseLevelsAreStepClimbsAndStepDescents) {
   }
   EXPECT_GE(climbs, 20);
   EXPECT_GE(descents, 20);
+  // Seed 527, OLM 230/4000A reached in the cruise at FL130: drawn down to
+  // FL110, it was crossed at 254 kt; it steps up instead.
+  const FlightPlan p = ComposeFlight(527);
+  ASSERT_TRUE(p.HasEvent(EventKind::kNewCruiseLevel));
+  for (const CrewEvent& e : p.events)
+    if (e.kind == EventKind::kNewCruiseLevel) EXPECT_GT(e.value, p.cruiseFt) << PlanSummary(p);
 }
 
 // The crew stows the speedbrake back on the path only once the aircraft has

@@ -289,13 +289,28 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
   return events;
 }
 
+// A speed-constrained climb fix lies past where the steepest climb reaches
+// the cruise level: the aircraft may reach it in the cruise.
+bool ClimbSpeedFixPastEarliestTop(const FlightPlan& p) {
+  const SampleRoute& r = *p.route;
+  const std::vector<double> along = AlongNm(r);
+  const double earliestTopNm = (p.cruiseFt - r.elevationFt) / kSteepestClimbToCruiseFtPerNm;
+  for (size_t i = 0; i < r.legs.size(); ++i)
+    if (r.legs[i].part == LegPart::kClimb && p.ConstraintAt(i).speedKt > 0 && along[i] >= earliestTopNm) return true;
+  return false;
+}
+
 // The new CRZ ALT, once the cruise level and the constraints are known: a
 // step of 1000 to 4000 ft, up or down, from one draw. Up to the maximum
 // altitude at the take-off weight (the aircraft is lighter when the crew asks)
 // and the highest level the route keeps room for the cruise's events at; down
 // to the lowest cruise level, and no lower than 1000 ft above the floor of
 // every descent constraint (as constraints are drawn under the cruise level):
-// a controller clears no lower level than the arrival's own. A step that has
+// a controller clears no lower level than the arrival's own. No step down
+// while a climb's speed constraint may lie ahead in the cruise: the crew asks
+// 10-40 s after the T/C, and the height of the step is energy idle cannot
+// give up by that fix as well as the slowing (seed 527: FL130 to FL110 at
+// 320 kt 13 nm before OLM 230 KT, crossed at 254 kt). A step that has
 // no room the way drawn goes the other way; a level with room neither way has
 // the event withheld, said in eventRules.
 void DrawNewCruiseLevel(SeededRandom& rnd, FlightPlan& p) {
@@ -312,10 +327,11 @@ void DrawNewCruiseLevel(SeededRandom& rnd, FlightPlan& p) {
     const bool climb = drawn >= 4;
     const int up = std::min(highest, p.cruiseFt + step);
     const int down = std::max(lowest, p.cruiseFt - step);
-    const bool canClimb = up > p.cruiseFt, canDescend = down < p.cruiseFt;
+    const bool canClimb = up > p.cruiseFt, canDescend = down < p.cruiseFt && !ClimbSpeedFixPastEarliestTop(p);
     if (!canClimb && !canDescend) {
-      p.eventRules.push_back("new CRZ ALT withheld: no level between FL" + std::to_string(lowest / 100) +
-                             " and FL" + std::to_string(highest / 100) + " other than the cruise level");
+      p.eventRules.push_back("new CRZ ALT withheld: no level above up to FL" + std::to_string(highest / 100) +
+                             (down < p.cruiseFt ? ", and none below with a climb speed constraint ahead"
+                                                : ", nor below down to FL" + std::to_string(lowest / 100)));
       p.events.erase(p.events.begin() + static_cast<std::ptrdiff_t>(k));
       return;
     }
