@@ -105,10 +105,27 @@ FlightVerdict CheckCruiseHold(const FlightRecording& r, double toleranceFt, uint
   const FlightMarks m = FindMarks(r);
   if (!m.tcFlown) return Fail("no T/C was flown (VNAV phase 1 to 2)");
   if (!m.tdFlown) return Fail("no T/D was flown (descending after VNAV phase 3 began)");
-  const uint64_t from = r.samples[*m.tcFlown].timeMs + afterTcMs;
-  size_t checked = 0;
+  // A new cruise altitude executed in the cruise (a step climb or descent)
+  // starts the rule again at that level: the aircraft is held to it from the
+  // same time after it reaches it (within the FMC's own 20 ft of its top of
+  // climb) as after the T/C, and a level not reached before the T/D fails.
+  constexpr double kLevelReachedFt = 20.0;
+  uint64_t from = r.samples[*m.tcFlown].timeMs + afterTcMs;
+  int32_t level = r.samples[*m.tcFlown].cruiseAltitude;
+  std::optional<size_t> newLevelSet;  // the frame of a new level not yet reached
+  size_t checked = 0, newLevels = 0;
   for (size_t i = *m.tcFlown; i < *m.tdFlown; ++i) {
     const FlightSample& s = r.samples[i];
+    if (s.cruiseAltitude != level) {
+      level = s.cruiseAltitude;
+      newLevelSet = i;
+      ++newLevels;
+    }
+    if (newLevelSet) {
+      if (std::fabs(s.altitudeFt - level) > kLevelReachedFt) continue;
+      newLevelSet.reset();
+      from = s.timeMs + afterTcMs;
+    }
     if (s.timeMs < from) continue;
     ++checked;
     const double off = s.altitudeFt - s.cruiseAltitude;
@@ -116,7 +133,13 @@ FlightVerdict CheckCruiseHold(const FlightRecording& r, double toleranceFt, uint
       return Fail(Format("altitude %.1f ft is %.1f ft off the cruise altitude %d ft at %s, more than %.0f ft",
                          s.altitudeFt, off, s.cruiseAltitude, At(r, i).c_str(), toleranceFt));
   }
-  return Pass(Format("cruise altitude held within %.0f ft in %zu frames", toleranceFt, checked));
+  if (newLevelSet)
+    return Fail(Format("the cruise altitude %d ft set at %s was not reached within %.0f ft before the T/D at %s",
+                       level, At(r, *newLevelSet).c_str(), kLevelReachedFt, At(r, *m.tdFlown).c_str()));
+  if (newLevels == 0) return Pass(Format("cruise altitude held within %.0f ft in %zu frames", toleranceFt, checked));
+  return Pass(Format("cruise altitude held within %.0f ft in %zu frames, at %zu new level(s) from a while after each "
+                     "was reached",
+                     toleranceFt, checked, newLevels));
 }
 
 FlightVerdict CheckTdWithin(const FlightRecording& r, double nm) {

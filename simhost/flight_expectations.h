@@ -23,7 +23,8 @@ FlightVerdict CheckPhases(const FlightRecording& r, const std::vector<int>& expe
 enum class EngagedMode { kRoll, kPitch };
 FlightVerdict CheckEngagedBelow(const FlightRecording& r, EngagedMode which, int mode, double belowFt);
 // |altitude - PerfRecord cruise altitude| <= tolerance from this long after
-// the T/C flown to the T/D flown.
+// the T/C flown to the T/D flown; after a new cruise altitude, from this long
+// after it is reached (a level never reached fails).
 FlightVerdict CheckCruiseHold(const FlightRecording& r, double toleranceFt, uint64_t afterTcMs);
 // The T/D flown lies within this many nm, along the path flown, of the T/D
 // published 20 nm before it.

@@ -53,7 +53,8 @@ bool Approach(const std::vector<std::string>& a, size_t at, double* nm) {
 const char* const kExpectUsage =
     "phases N... (the VNAV phases flown, in order, exactly these) | engage lnav|vnav below FT (radio altitude when "
     "LNAV / VNAV first engaged) | cruise-hold FT after DURATION (|altitude - cruise altitude| from DURATION after "
-    "T/C to T/D) | td-within NM (T/D flown to T/D published 20 nm before, along the path flown) | deviation FT "
+    "T/C, and after reaching a new cruise altitude, to T/D) | td-within NM (T/D flown to T/D published 20 nm "
+    "before, along the path flown) | deviation FT "
     "from NMnm-after-td to FIX (|verticalDeviation| until FIX's closest approach; not in a hold, after DES NOW "
     "until the path is captured, nor 2 nm after a direct-to or offset) | constraints at FT wrong-side FT "
     "[approach NM] (altitude at each constrained leg passed: AT within, others not more on the wrong side; each "

@@ -79,8 +79,14 @@ RouteRecord* FlownRoute(RouteRecord (&routes)[ROUTE_SLOT_COUNT], int32_t state) 
 }
 
 // Predictions every 10 s, and at once after a change of the active route
-// state or of the VNAV phase; a reset run after EXEC of a modification or on
-// request.
+// state, of the VNAV phase or of the cruise altitude; a reset run after EXEC
+// of a modification, after a new cruise altitude or on request.
+//
+// A new CRZ ALT executed in flight (VNAV page or PERF INIT) changes the plan as
+// much as an executed route modification: the T/C, the T/D and the path to the
+// descent built for the old level are wrong from that moment, and VNAV flies
+// the cruise against that T/D. Left for the next periodic run they stay on the
+// pages and the map for up to 10 s.
 void TriggerPredictions(FmcModule& m, RouteRecord* flown, GuidanceOutputs& out) {
   GuidanceState& g = m.guidance;
   g.firstTick = 0;
@@ -89,14 +95,18 @@ void TriggerPredictions(FmcModule& m, RouteRecord* flown, GuidanceOutputs& out) 
   ++g.predictionTicks;
   const int32_t state = m.fmcState.activeRouteState;
   const bool stateChanged = state != g.lastRouteState;
-  if (g.predictionTicks % kPredictionPeriodTicks == 0 || stateChanged || phase != g.lastVnavPhase) {
+  const int32_t cruiseAltitude = m.perfAct.cruiseAltitude;
+  const bool levelChanged = g.lastCruiseAltitude != 0 && cruiseAltitude != g.lastCruiseAltitude;
+  if (g.predictionTicks % kPredictionPeriodTicks == 0 || stateChanged || levelChanged ||
+      phase != g.lastVnavPhase) {
     int32_t reset = (g.lastRouteState == RTE1_MODIFIED && state == RTE1_ACTIVE) ||
-                    (g.lastRouteState == RTE2_MODIFIED && state == RTE2_ACTIVE);
+                    (g.lastRouteState == RTE2_MODIFIED && state == RTE2_ACTIVE) || levelChanged;
     if (out.vnavRecalcRequest != 0) {
       reset = 1;
       out.vnavRecalcRequest = 0;
     }
-    if (stateChanged) g.predictionTicks = -1;
+    if (stateChanged || levelChanged) g.predictionTicks = -1;
+    g.lastCruiseAltitude = cruiseAltitude;
     ComputeRoutePredictions(m, flown, reset, out);
     if (stateChanged) {
       const bool first = state == RTE1_ACTIVE || state == RTE1_MODIFIED;

@@ -94,6 +94,7 @@ struct GuidanceState {
   int32_t predictionTicks = 0;
   int32_t lastRouteState = 0;
   int32_t lastVnavPhase = 0;
+  int32_t lastCruiseAltitude = 0;  // ft, the ACT cruise altitude of the last run
   int32_t firstTick = 1;
 
   // ---- route predictions --------------------------------------------------------------

@@ -3,6 +3,7 @@
 // refused, and a refused plan says why.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -400,15 +401,12 @@ TEST(FlightGenerator, OffsetsStayOutsideTheTurnsOfSpeedConstrainedClimbFixesReac
 }
 
 // Every kind of crew event is flown on at least 20 of 500 accepted plans, in
-// any range of seeds, the offsets moved outside the turns among them. (A new
-// CRZ ALT is not drawn at all today: drawn against the route's ceiling before
-// the level is, no level within 4000 ft of the ceiling lies under the room
-// kept for the cruise's events.)
+// any range of seeds, the offsets moved outside the turns among them.
 TEST(FlightGenerator, EveryCrewEventIsFlownOftenInAnyRangeOfSeeds) {
   const std::vector<EventKind> kinds = {
       EventKind::kHoldAtFix,    EventKind::kHoldPposCruise, EventKind::kHoldPposDescent, EventKind::kDescentNow,
-      EventKind::kDirectCruise, EventKind::kDirectDescent,  EventKind::kOffset,          EventKind::kLegsSpeedCruise,
-      EventKind::kVnavSpeed};
+      EventKind::kDirectCruise, EventKind::kDirectDescent,  EventKind::kOffset,          EventKind::kNewCruiseLevel,
+      EventKind::kLegsSpeedCruise, EventKind::kVnavSpeed};
   for (const uint64_t start : {1ull, 1101ull}) {
     std::map<EventKind, int> count;
     for (uint64_t seed = start; seed < start + 500; ++seed) {
@@ -418,6 +416,40 @@ TEST(FlightGenerator, EveryCrewEventIsFlownOftenInAnyRangeOfSeeds) {
     }
     for (const EventKind k : kinds) EXPECT_GE(count[k], 20) << EventName(k) << " from seed " << start;
   }
+}
+
+// A new CRZ ALT is a step climb or a step descent of 1000 to 4000 ft, both
+// drawn often: up to the maximum altitude for the weight and the route's
+// ceiling, down to the lowest cruise level and never to or below a descent
+// constraint's floor (a controller clears no level under the arrival's own).
+TEST(FlightGenerator, NewCruiseLevelsAreStepClimbsAndStepDescents) {
+  int climbs = 0, descents = 0;
+  for (uint64_t seed = 1; seed <= 1100; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    const SampleRoute& r = *p.route;
+    for (const CrewEvent& e : p.events) {
+      if (e.kind != EventKind::kNewCruiseLevel) continue;
+      SCOPED_TRACE("seed " + std::to_string(seed) + ": " + PlanSummary(p));
+      const int step = e.value - p.cruiseFt;
+      EXPECT_NE(step, 0);
+      EXPECT_LE(std::abs(step), 4000);
+      EXPECT_EQ(step % 1000, 0);
+      EXPECT_GE(e.value, kLowestCruiseFt);
+      EXPECT_LE(e.value, MaxAltitudeFt(p.TakeoffWeightLb()));
+      EXPECT_LE(e.value, r.ceilingFt);
+      for (size_t i = 0; i < r.legs.size(); ++i)
+        if (r.legs[i].part == LegPart::kDescent) EXPECT_GT(e.value, p.ConstraintAt(i).Floor()) << r.legs[i].name;
+      (step > 0 ? climbs : descents) += 1;
+    }
+  }
+  EXPECT_GE(climbs, 20);
+  EXPECT_GE(descents, 20);
+  // Seed 527, OLM 230/4000A reached in the cruise at FL130: drawn down to
+  // FL110, it was crossed at 254 kt; it steps up instead.
+  const FlightPlan p = ComposeFlight(527);
+  ASSERT_TRUE(p.HasEvent(EventKind::kNewCruiseLevel));
+  for (const CrewEvent& e : p.events)
+    if (e.kind == EventKind::kNewCruiseLevel) EXPECT_GT(e.value, p.cruiseFt) << PlanSummary(p);
 }
 
 // The crew stows the speedbrake back on the path only once the aircraft has

@@ -181,6 +181,34 @@ bool HoldTakesAwayDirectFix(const CrewEvent& a, const CrewEvent& b) {
   return clash(a, b) || clash(b, a);
 }
 
+// Whether an event of kind k may not be flown with those drawn: one of each
+// kind, one hold; a hold at a fix before the descent with nothing but the
+// descent's events; no direct-to or offset with a hold at a fix (the fix could
+// be taken away); DES NOW is asked before the T/D, and a change of the route
+// or level in the cruise may bring the T/D to the aircraft first.
+bool ClashesWith(const SampleRoute& r, const std::vector<CrewEvent>& events, EventKind k) {
+  auto isHold = [](EventKind x) {
+    return x == EventKind::kHoldAtFix || x == EventKind::kHoldPposCruise || x == EventKind::kHoldPposDescent;
+  };
+  auto lateral = [](EventKind x) { return x == EventKind::kDirectCruise || x == EventKind::kOffset; };
+  auto early = [&](EventKind x) {
+    return x == EventKind::kHoldAtFix && r.legs[static_cast<size_t>(r.holdLegs.front())].part != LegPart::kDescent;
+  };
+  auto descentOnly = [](EventKind x) { return x == EventKind::kDirectDescent || x == EventKind::kHoldPposDescent; };
+  auto movesTd = [](EventKind x) {
+    return x == EventKind::kDirectCruise || x == EventKind::kOffset || x == EventKind::kHoldPposCruise ||
+           x == EventKind::kNewCruiseLevel;
+  };
+  auto desNowClash = [&](EventKind a, EventKind b) { return a == EventKind::kDescentNow && movesTd(b); };
+  bool clash = false;
+  for (const CrewEvent& e : events)
+    clash = clash || e.kind == k || (isHold(e.kind) && isHold(k)) ||
+            (e.kind == EventKind::kHoldAtFix && lateral(k)) || (k == EventKind::kHoldAtFix && lateral(e.kind)) ||
+            (early(e.kind) && !descentOnly(k)) || (early(k) && !descentOnly(e.kind)) ||
+            desNowClash(e.kind, k) || desNowClash(k, e.kind);
+  return clash;
+}
+
 // Up to two events, each of its own kind, in the order flown.
 std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
   const SampleRoute& r = *p.route;
@@ -197,32 +225,11 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
   std::vector<int> aheadLegs(descentLegs.begin(), descentLegs.end() - 1);
   if (aheadLegs.empty()) aheadLegs = descentLegs;
   std::vector<CrewEvent> events;
-  auto isHold = [](EventKind k) {
-    return k == EventKind::kHoldAtFix || k == EventKind::kHoldPposCruise || k == EventKind::kHoldPposDescent;
-  };
   for (int tries = 0; static_cast<int>(events.size()) < count && tries < 20; ++tries) {
     const EventKind k = Pick(rnd, kinds);
-    bool clash = false;
-    // A direct-to in the cruise could take away the fix of a hold ahead.
-    // A hold at a fix before the descent comes first, before the cruise's events.
-    auto lateral = [](EventKind x) { return x == EventKind::kDirectCruise || x == EventKind::kOffset; };
-    auto early = [&](EventKind x) {
-      return x == EventKind::kHoldAtFix && r.legs[static_cast<size_t>(r.holdLegs.front())].part != LegPart::kDescent;
-    };
-    auto descentOnly = [](EventKind x) { return x == EventKind::kDirectDescent || x == EventKind::kHoldPposDescent; };
-    // DES NOW is asked before the T/D; a change of the route or level in the
-    // cruise may bring the T/D to the aircraft first.
-    auto movesTd = [](EventKind x) {
-      return x == EventKind::kDirectCruise || x == EventKind::kOffset || x == EventKind::kHoldPposCruise ||
-             x == EventKind::kNewCruiseLevel;
-    };
-    auto desNowClash = [&](EventKind a, EventKind b) { return a == EventKind::kDescentNow && movesTd(b); };
-    for (const CrewEvent& e : events)
-      clash = clash || e.kind == k || (isHold(e.kind) && isHold(k)) ||
-              (e.kind == EventKind::kHoldAtFix && lateral(k)) || (k == EventKind::kHoldAtFix && lateral(e.kind)) ||
-              (early(e.kind) && !descentOnly(k)) || (early(k) && !descentOnly(e.kind)) ||
-              desNowClash(e.kind, k) || desNowClash(k, e.kind);
-    if (clash) continue;
+    // The new CRZ ALT comes from its own draw (AddNewCruiseLevel): picked
+    // here, it is picked again, as it always was.
+    if (k == EventKind::kNewCruiseLevel || ClashesWith(r, events, k)) continue;
     CrewEvent e;
     e.kind = k;
     switch (k) {
@@ -255,18 +262,7 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
         e.value = rnd.Range(1, 9) * (rnd.Chance(0.5) ? -1 : 1);
         e.holdMinutes = rnd.Range(1, 3);  // flown offset before the direct-to
         break;
-      case EventKind::kNewCruiseLevel: {
-        const int highest = std::min(MaxAltitudeFt(p.TakeoffWeightLb()), r.ceilingFt - kCruiseEventRoomFt);
-        std::vector<int> levels;
-        for (int d = -4000; d <= 4000; d += 1000) {
-          const int level = p.cruiseFt + d;
-          if (d != 0 && level >= kLowestCruiseFt && level <= highest) levels.push_back(level);
-        }
-        if (levels.empty()) continue;
-        e.delaySeconds = rnd.Range(10, 40);
-        e.value = Pick(rnd, levels);
-        break;
-      }
+      case EventKind::kNewCruiseLevel: break;
       case EventKind::kLegsSpeedCruise:
         e.delaySeconds = rnd.Range(10, 40);
         e.leg = Pick(rnd, descentLegs);
@@ -291,6 +287,72 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
   std::stable_sort(events.begin(), events.end(),
                    [](const CrewEvent& a, const CrewEvent& b) { return FlownStage(a.kind) < FlownStage(b.kind); });
   return events;
+}
+
+// A speed-constrained climb fix lies past where the steepest climb reaches
+// the cruise level: the aircraft may reach it in the cruise.
+bool ClimbSpeedFixPastEarliestTop(const FlightPlan& p) {
+  const SampleRoute& r = *p.route;
+  const std::vector<double> along = AlongNm(r);
+  const double earliestTopNm = (p.cruiseFt - r.elevationFt) / kSteepestClimbToCruiseFtPerNm;
+  for (size_t i = 0; i < r.legs.size(); ++i)
+    if (r.legs[i].part == LegPart::kClimb && p.ConstraintAt(i).speedKt > 0 && along[i] >= earliestTopNm) return true;
+  return false;
+}
+
+// The new CRZ ALT, once the cruise level and the constraints are known: a
+// step of 1000 to 4000 ft, up or down, from one draw. Up to the maximum
+// altitude at the take-off weight (the aircraft is lighter when the crew asks)
+// and the highest level the route keeps room for the cruise's events at; down
+// to the lowest cruise level, and no lower than 1000 ft above the floor of
+// every descent constraint (as constraints are drawn under the cruise level):
+// a controller clears no lower level than the arrival's own. No step down
+// while a climb's speed constraint may lie ahead in the cruise: the crew asks
+// 10-40 s after the T/C, and the height of the step is energy idle cannot
+// give up by that fix as well as the slowing (seed 527: FL130 to FL110 at
+// 320 kt 13 nm before OLM 230 KT, crossed at 254 kt). A step that has
+// no room the way drawn goes the other way; a level with room neither way has
+// the event withheld, said in eventRules.
+void DrawNewCruiseLevel(SeededRandom& rnd, FlightPlan& p) {
+  const SampleRoute& r = *p.route;
+  int lowest = kLowestCruiseFt;
+  for (size_t i = 0; i < r.legs.size(); ++i)
+    if (r.legs[i].part == LegPart::kDescent) lowest = std::max(lowest, p.ConstraintAt(i).Floor() + 1000);
+  for (size_t k = 0; k < p.events.size(); ++k) {
+    CrewEvent& e = p.events[k];
+    if (e.kind != EventKind::kNewCruiseLevel) continue;
+    const int highest = std::min(MaxAltitudeFt(p.TakeoffWeightLb()), r.ceilingFt - kCruiseEventRoomFt);
+    const int drawn = rnd.Range(0, 7);
+    const int step = (drawn % 4 + 1) * 1000;
+    const bool climb = drawn >= 4;
+    const int up = std::min(highest, p.cruiseFt + step);
+    const int down = std::max(lowest, p.cruiseFt - step);
+    const bool canClimb = up > p.cruiseFt, canDescend = down < p.cruiseFt && !ClimbSpeedFixPastEarliestTop(p);
+    if (!canClimb && !canDescend) {
+      p.eventRules.push_back("new CRZ ALT withheld: no level above up to FL" + std::to_string(highest / 100) +
+                             (down < p.cruiseFt ? ", and none below with a climb speed constraint ahead"
+                                                : ", nor below down to FL" + std::to_string(lowest / 100)));
+      p.events.erase(p.events.begin() + static_cast<std::ptrdiff_t>(k));
+      return;
+    }
+    e.value = (climb && canClimb) || !canDescend ? up : down;
+  }
+}
+
+// A new CRZ ALT, from a draw of its own so that every flight without one
+// keeps its draw: on a share of the flights with room for another event, the
+// first of the cruise's events (the crew asked 10-40 s after the T/C). Its
+// level is drawn once the cruise level is (DrawNewCruiseLevel).
+constexpr uint64_t kNewCruiseLevelStream = 0xC2A17E5Full;
+constexpr double kNewCruiseLevelShare = 0.15;
+void AddNewCruiseLevel(uint64_t seed, const SampleRoute& r, std::vector<CrewEvent>& events) {
+  SeededRandom own(seed ^ kNewCruiseLevelStream);
+  if (!own.Chance(kNewCruiseLevelShare) || events.size() >= 2 || ClashesWith(r, events, EventKind::kNewCruiseLevel))
+    return;
+  CrewEvent e;
+  e.kind = EventKind::kNewCruiseLevel;
+  e.delaySeconds = own.Range(10, 40);
+  events.insert(events.begin(), e);
 }
 
 bool InCruise(EventKind k) {
@@ -440,21 +502,13 @@ FlightPlan ComposeFlight(uint64_t seed) {
                                                      : rnd.Range(-kMaxIsaDeviationC + 1, kMaxIsaDeviationC - 1);
 
   // The events first: a flight with events in the cruise keeps room for them.
-  p.cruiseFt = r.ceilingFt;  // for the new level's draw; set below
   const bool strongWind = rnd.Chance(kStrongWindShare);
   std::vector<CrewEvent> events = DrawEvents(rnd, p);
+  AddNewCruiseLevel(seed, r, events);
   bool cruiseEvents = false;
   for (const CrewEvent& e : events) cruiseEvents = cruiseEvents || InCruise(e.kind);
   const int ceiling = cruiseEvents ? r.ceilingFt - kCruiseEventRoomFt : r.ceilingFt;
   p.cruiseFt = rnd.Range(kLowestCruiseFt / 1000, ceiling / 1000) * 1000;
-  // A new level drawn against the ceiling is drawn again against the level.
-  for (CrewEvent& e : events) {
-    if (e.kind != EventKind::kNewCruiseLevel) continue;
-    const int highest = std::min(MaxAltitudeFt(p.TakeoffWeightLb()), r.ceilingFt - kCruiseEventRoomFt);
-    e.value = p.cruiseFt > kLowestCruiseFt ? std::max(kLowestCruiseFt, p.cruiseFt - rnd.Range(1, 4) * 1000)
-                                           : std::min(highest, p.cruiseFt + rnd.Range(1, 4) * 1000);
-    if (e.value == p.cruiseFt) e.value = p.cruiseFt + 1000;
-  }
   p.events = events;
 
   // Winds changing with altitude: near the ground, at 5000 ft, half way up and
@@ -484,6 +538,7 @@ FlightPlan ComposeFlight(uint64_t seed) {
             [](const TypedConstraint& a, const TypedConstraint& b) { return a.leg < b.leg; });
   // Once the constraints are known (drawn after the events, so that every
   // other flight keeps its draw).
+  DrawNewCruiseLevel(rnd, p);
   KeepOffsetsOutsideClimbSlowDowns(p);
   return p;
 }

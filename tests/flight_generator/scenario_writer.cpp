@@ -187,6 +187,8 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       break;
     }
     case EventKind::kNewCruiseLevel:
+      // The MCP first, as a crew cleared to another level sets it before the
+      // FMC: VNAV climbs no higher than the MCP altitude.
       AfterDelayWithNoMessage(s, e);
       s.Linef("mcp altitude %d", e.value);
       s.Line("press KEYPAD VNAV");
@@ -413,8 +415,8 @@ std::string WriteScenario(const FlightPlan& p) {
   s.Line("expect flight phases 0 1 2 3");
   s.Linef("expect flight engage lnav below %d", kLnavEngageBelowFt);
   s.Linef("expect flight engage vnav below %d", kVnavEngageBelowFt);
-  // A new level leaves the first one on purpose.
-  if (!p.HasEvent(EventKind::kNewCruiseLevel)) s.Linef("expect flight cruise-hold %d after 1min", kCruiseHoldFt);
+  // A new level is held as the first is, from a minute after it is reached.
+  s.Linef("expect flight cruise-hold %d after 1min", kCruiseHoldFt);
   // The T/D published 20 nm ahead is the one flown unless the crew changed the
   // plan in the cruise or asked DES NOW.
   if (!cruiseEvents && !descentNow) s.Linef("expect flight td-within %g", kTdWithinNm);

@@ -274,6 +274,51 @@ TEST(FlightCruiseHold, HeldFromTheTimeAfterTopOfClimbToTopOfDescent) {
   EXPECT_FALSE(sim::CheckCruiseHold(Profile(600, 700, 700, 700), 50.0, 60000).ok);  // no T/C flown
 }
 
+// A new cruise altitude executed in the cruise (frame 200): the aircraft
+// climbs or descends to it at 1000 ft/min and is held there from a minute after
+// it reaches it.
+TEST(FlightCruiseHold, ANewLevelIsHeldFromAMinuteAfterItIsReached) {
+  struct Case {
+    const char* what;
+    int32_t newLevel;
+    size_t frame;  // where the altitude is off (0: nowhere)
+    float offFt;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"step climb, held", 17000, 0, 0.0f, true},
+      {"step descent, held", 13000, 0, 0.0f, true},
+      {"on the way up, off the old level", 17000, 250, 0.0f, true},
+      {"settling 30 s after reaching it", 17000, 350, 300.0f, true},   // reached at frame 320
+      {"off 70 s after reaching it", 17000, 390, 60.0f, false},
+      {"off 70 s after reaching it, below", 13000, 390, -60.0f, false},
+      {"off the old level before the change", 17000, 180, 60.0f, false},
+      {"never reached: stalled 100 ft short", 17000, 0, 0.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightRecording r = Profile(600, 100, 400, 420);
+    const bool stalled = std::string(c.what).rfind("never", 0) == 0;
+    const float rate = (c.newLevel > 15000 ? 1000.0f : -1000.0f) / 60.0f;
+    for (size_t i = 200; i < 420; ++i) {
+      FlightSample& s = r.samples[i];
+      s.cruiseAltitude = c.newLevel;
+      const float towards = 15000.0f + rate * static_cast<float>(i - 200);
+      const float level = static_cast<float>(c.newLevel) - (stalled ? 100.0f : 0.0f);
+      s.altitudeFt = c.newLevel > 15000 ? std::min(towards, level) : std::max(towards, level);
+    }
+    if (c.frame) r.samples[c.frame].altitudeFt += c.offFt;
+    const sim::FlightVerdict v = sim::CheckCruiseHold(r, 50.0, 60000);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+    if (c.frame && !c.ok) {
+      EXPECT_NE(v.message.find("frame " + std::to_string(c.frame) + " "), std::string::npos) << v.message;
+    }
+    if (stalled) {
+      EXPECT_NE(v.message.find("was not reached"), std::string::npos) << v.message;
+    }
+  }
+}
+
 TEST(FlightDeviation, WithinFromAfterTopOfDescentToTheFix) {
   struct Case {
     size_t frame;
