@@ -286,7 +286,8 @@ TEST(FlightGenerator, DescentPairsAreMeasuredToWhereTheirConstraintsAreRead) {
 // 2000: from where RIVRS is read, 3.3 nm inside it in the 139-degree left
 // turn, the turn goes on from about track 170 round to the leg's 101. Counted
 // in the leg's 19 kt headwind the pair held 2012 ft of idle with the
-// speedbrake for the 2000 it needs, and was flown: the rest of the turn took
+// speedbrake for the 2000 it needs (1966 on the turn's own tracks, with 0-19
+// kt of headwind), and was flown: the rest of the turn took
 // 28 s at 230-246 kt over the ground (227 on the leg), VNAV's path deviation
 // reached 303 ft with the speedbrake out and FOXTR was crossed at 2347 ft.
 // The same pair in winds of equal headwind along the leg stands when the turn
