@@ -3,6 +3,7 @@
 // refused, and a refused plan says why.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -281,23 +282,72 @@ TEST(FlightGenerator, DescentPairsAreMeasuredToWhereTheirConstraintsAreRead) {
   }
 }
 
+// The rest of the turn at a pair's upper fix is flown on its own tracks, each
+// in its own wind. Seed 1985 typed RIVRS AT 4000 (240 KT) before FOXTR AT
+// 2000: from where RIVRS is read, 3.3 nm inside it in the 139-degree left
+// turn, the turn goes on from about track 170 round to the leg's 101. Counted
+// in the leg's 19 kt headwind the pair held 2012 ft of idle with the
+// speedbrake for the 2000 it needs (1966 on the turn's own tracks, with 0-19
+// kt of headwind), and was flown: the rest of the turn took
+// 28 s at 230-246 kt over the ground (227 on the leg), VNAV's path deviation
+// reached 303 ft with the speedbrake out and FOXTR was crossed at 2347 ft.
+// The same pair in winds of equal headwind along the leg stands when the turn
+// is flown into the wind and is refused when it is flown across and down it.
+TEST(FlightGenerator, DescentPairsCountTheWindOnTheTracksOfTheTurnAtTheUpperFix) {
+  const FlightPlan seeded = ComposeFlight(1985);
+  const SampleRoute& r = *seeded.route;
+  const int rivrs = FindLeg(r, "RIVRS");
+  const int foxtr = FindLeg(r, "FOXTR");
+  ASSERT_GE(rivrs, 0);
+  ASSERT_GE(foxtr, 0);
+  const SampleLeg& from = r.legs[static_cast<size_t>(rivrs)];
+  const SampleLeg& to = r.legs[static_cast<size_t>(foxtr)];
+  const double leg = CourseDeg(from.lat, from.lon, to.lat, to.lon);
+  // The turn at RIVRS is to the left: its rest lies on tracks right of the leg's.
+  ASSERT_LT(SignedTurnDeg(r, static_cast<size_t>(rivrs)), -90.0);
+  constexpr int kWindKt = 40;  // 20 kt of headwind along the leg, 35 across it
+  constexpr double kAcrossDeg = 60.0;
+  struct Case {
+    const char* wind;
+    double fromDeg;  // 0: the plan's own winds
+    bool refused;
+  };
+  for (const Case& c : {Case{"the plan's", 0.0, true}, Case{"into the turn", leg + kAcrossDeg, false},
+                        Case{"across and down the turn", leg - kAcrossDeg, true}}) {
+    SCOPED_TRACE(c.wind);
+    FlightPlan p = seeded;
+    if (c.fromDeg != 0.0)
+      for (WindLayer& w : p.winds) w = {w.altitudeFt, static_cast<int>(std::lround(c.fromDeg + 360.0)) % 360, kWindKt};
+    const std::vector<std::string> problems = PlanProblems(p);
+    if (!c.refused) {
+      EXPECT_EQ(problems, std::vector<std::string>{});
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("RIVRS 4000 240 KT and FOXTR 2000 contradict each other (2000 ft over 4.1 nm, "
+                               "steeper than the"),
+              std::string::npos)
+        << problems[0];
+  }
+}
+
 // Begun a lead early, a turn passes nearest its fix before the middle of its
 // arc: on the way in it cuts more than half its corner, the more the larger
 // the turn (PUYAL turns some 5 degrees, MAPLL 77); the route's ends have none.
 TEST(FlightGenerator, ATurnBegunEarlyPassesNearestItsFixBeforeTheMiddleOfItsArc) {
   FlightPlan p = ComposeFlight(847);
   const SampleRoute& r = *p.route;
-  const std::vector<double> half = HalfCornersNm(p);
-  const std::vector<double> read = ReadCutsNm(p);
+  const std::vector<FixTurn> turns = RouteTurns(p);
   const int mapll = FindLeg(r, "MAPLL");
   const int puyal = FindLeg(r, "PUYAL");
   ASSERT_GE(mapll, 0);
   ASSERT_GE(puyal, 0);
-  const size_t m = static_cast<size_t>(mapll), u = static_cast<size_t>(puyal);
-  EXPECT_GT(read[m], half[m]);
-  EXPECT_LT(read[u], read[m]);
-  EXPECT_EQ(read.front(), 0.0);
-  EXPECT_EQ(read.back(), 0.0);
+  const FixTurn& m = turns[static_cast<size_t>(mapll)];
+  const FixTurn& u = turns[static_cast<size_t>(puyal)];
+  EXPECT_GT(m.readCutNm, m.halfCornerNm);
+  EXPECT_LT(u.readCutNm, m.readCutNm);
+  EXPECT_EQ(turns.front().readCutNm, 0.0);
+  EXPECT_EQ(turns.back().readCutNm, 0.0);
 }
 
 // The figure is the aircraft's own drag against its idle thrust: faster is

@@ -543,81 +543,114 @@ FlightPlan ComposeFlight(uint64_t seed) {
   return p;
 }
 
-// The steepest path (ft/nm over the ground) the aircraft holds from descent
-// leg `upper` down to leg `lower` of the plan: idle with the speedbrake at the
-// flight detent, at the speed VNAV flies there (the lowest speed constraint of
-// the two fixes and those between, else the descent speed), in the plan's mean
-// wind along the legs between, at the take-off weight: the trip to the
-// descent burns some 2-3 % of it on these routes (about 6000 lb of 319000 lb
-// flown KSEA-KPDX at FL160).
-double DescentPairSteepestFtPerNm(const FlightPlan& p, size_t upper, size_t lower, int fromFt, int toFt,
-                                  double* casKt) {
+// One stretch of the way flown from where one constraint is read to where the
+// next is, with the track its wind is taken on.
+struct FlownPiece {
+  double courseDeg = 0;
+  double nm = 0;
+};
+
+// The rest of a turn is taken in steps this wide, each on its own middle track.
+constexpr double kArcStepDeg = 10.0;
+
+// The way flown from where descent leg `upper`'s constraint is read to where
+// leg `lower`'s is, piece by piece. Each leg is the leg less the corners its
+// turns cut: up to where the constraint is read at the lower fix, on from
+// there at the upper fix (the rest of its corner), and the half corner on
+// either side of a fix passed between the two.
+// The rest of the turn at the upper fix is flown on every track from the one
+// where the constraint is read (well into a large turn) round to the leg's,
+// and the descent from the constraint begins on it: it is taken arc step by
+// arc step, each in the wind on its own track. Credited with the wind on the
+// leg after it, a large turn into a headwind leg counts a headwind on tracks
+// flown across or down the wind. The other arcs stay in their leg's wind: a
+// half turn either side of a fix between, and the start of the turn before
+// the lower fix's read point, lie next to their leg's course; taken on their
+// own tracks, or in the air mass, they judged flown flights no better (they
+// refused some flown within the limits and passed some flown outside them).
+std::vector<FlownPiece> PairPieces(const FlightPlan& p, const std::vector<FixTurn>& turns, size_t upper,
+                                   size_t lower) {
   const SampleRoute& r = *p.route;
-  const int middleFt = (fromFt + toFt) / 2;
+  std::vector<FlownPiece> pieces;
+  for (size_t k = upper + 1; k <= lower; ++k) {
+    const SampleLeg& from = r.legs[k - 1];
+    const SampleLeg& to = r.legs[k];
+    const double course = CourseDeg(from.lat, from.lon, to.lat, to.lon);
+    const FixTurn& onto = turns[k - 1];
+    const FixTurn& atEnd = turns[k];
+    const double cutFrom = k - 1 == upper ? 2.0 * onto.halfCornerNm - onto.readCutNm : onto.halfCornerNm;
+    const double cutTo = k == lower ? atEnd.readCutNm : atEnd.halfCornerNm;
+    const double flown = std::max(DistanceNm(from.lat, from.lon, to.lat, to.lon) - cutFrom - cutTo, 0.0);
+    double rest = 0.0;
+    if (k - 1 == upper && onto.radiusNm > 0.0) {
+      rest = std::min(std::max(onto.ArcNm() - onto.arcToReadNm, 0.0), flown);
+      const double turnDeg = std::copysign(rest / onto.radiusNm * 180.0 / std::numbers::pi, onto.signedTurnDeg);
+      const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(turnDeg) / kArcStepDeg)));
+      for (int s = 0; s < steps && rest > 0.0; ++s)
+        pieces.push_back({course - turnDeg + turnDeg * (s + 0.5) / steps, rest / steps});
+    }
+    if (flown - rest > 0.0) pieces.push_back({course, flown - rest});
+  }
+  return pieces;
+}
+
+double LengthNm(const std::vector<FlownPiece>& pieces) {
+  double nm = 0.0;
+  for (const FlownPiece& piece : pieces) nm += piece.nm;
+  return nm;
+}
+
+// The speed VNAV flies between descent legs `upper` and `lower`: the lowest
+// speed constraint of the two fixes and those between, else the descent speed.
+double PairCasKt(const FlightPlan& p, size_t upper, size_t lower, int middleFt) {
   double cas = middleFt < kRestrictionAltitudeFt ? kBelowRestrictionCasKt : kDescentCasKt;
   for (size_t k = upper; k <= lower; ++k)
     if (p.ConstraintAt(k).speedKt > 0) cas = std::min<double>(cas, p.ConstraintAt(k).speedKt);
-  const WindLayer wind = WindAt(p, middleFt);
-  double tailwindNm = 0.0, nm = 0.0;
-  for (size_t k = upper + 1; k <= lower; ++k) {
-    const SampleLeg& from = r.legs[k - 1];
-    const SampleLeg& to = r.legs[k];
-    const double legNm = DistanceNm(from.lat, from.lon, to.lat, to.lon);
-    const double course = CourseDeg(from.lat, from.lon, to.lat, to.lon);
-    tailwindNm -= legNm * wind.speedKt * std::cos((wind.fromDeg - course) * std::numbers::pi / 180.0);
-    nm += legNm;
-  }
-  *casKt = cas;
-  return IdleSpeedbrakeGradientFtPerNm(p.TakeoffWeightLb(), middleFt, cas, p.isaDeviationC,
-                                       nm > 0.0 ? tailwindNm / nm : 0.0);
+  return cas;
 }
 
-// How much shorter than the legs the way flown is on each side of a fix: up
-// to where its constraint is read when the fix ends a pair (`readCut`), on
-// from there when it starts one (the rest of its corner), and the half corner
-// on either side of a fix passed between the two.
-struct PairCuts {
-  const std::vector<double>& halfCorner;
-  const std::vector<double>& readCut;
-  size_t upper, lower;
-  double Before(size_t k) const { return k == lower ? readCut[k] : halfCorner[k]; }
-  double After(size_t k) const { return k == upper ? 2.0 * halfCorner[k] - readCut[k] : halfCorner[k]; }
-};
+// The steepest path (ft/nm over the ground) idle with the speedbrake at the
+// flight detent holds on a piece at `altitudeFt` and `casKt`, in the plan's
+// wind there along the piece's track, at the take-off weight: the trip to the
+// descent burns some 2-3 % of it on these routes (about 6000 lb of 319000 lb
+// flown KSEA-KPDX at FL160).
+double PieceSteepestFtPerNm(const FlightPlan& p, const FlownPiece& piece, int altitudeFt, double casKt) {
+  const WindLayer wind = WindAt(p, altitudeFt);
+  const double tailwindKt = -wind.speedKt * std::cos((wind.fromDeg - piece.courseDeg) * std::numbers::pi / 180.0);
+  return IdleSpeedbrakeGradientFtPerNm(p.TakeoffWeightLb(), altitudeFt, casKt, p.isaDeviationC, tailwindKt);
+}
 
-// How far (ft) the aircraft falls above the straight path from descent leg
-// `upper` at `fromFt` down to leg `lower` at `toFt`, at worst on the way: leg
-// by leg, over the stretch flown on it (the legs less the corners their turns
-// cut, `cuts`), idle with the speedbrake at `casKt` in the wind where the
-// path crosses the middle of that stretch. A downwind leg it cannot descend
-// as steeply on leaves it above; a leg it can, brings it back. A mean wind
-// over the pair hides a strong tailwind on the first leg that the turn onto
-// the next one comes too late to undo.
-double DescentPairWorstLagFt(const FlightPlan& p, size_t upper, size_t lower, int fromFt, int toFt,
-                             const PairCuts& cuts, double casKt) {
-  const SampleRoute& r = *p.route;
-  std::vector<double> flown;
-  double nm = 0.0;
-  for (size_t k = upper + 1; k <= lower; ++k) {
-    const SampleLeg& from = r.legs[k - 1];
-    const SampleLeg& to = r.legs[k];
-    flown.push_back(std::max(DistanceNm(from.lat, from.lon, to.lat, to.lon) - cuts.After(k - 1) - cuts.Before(k), 0.0));
-    nm += flown.back();
-  }
+// The steepest path (ft/nm over the ground) the aircraft holds over the way
+// flown from `fromFt` to `toFt`, each piece at the middle height: the height
+// idle gives per nm of air flown through times the air the way crosses.
+double DescentPairSteepestFtPerNm(const FlightPlan& p, const std::vector<FlownPiece>& pieces, int fromFt, int toFt,
+                                  double casKt) {
+  const int middleFt = (fromFt + toFt) / 2;
+  const double nm = LengthNm(pieces);
+  if (!(nm > 0.0)) return PieceSteepestFtPerNm(p, FlownPiece{}, middleFt, casKt);
+  double ft = 0.0;
+  for (const FlownPiece& piece : pieces) ft += piece.nm * PieceSteepestFtPerNm(p, piece, middleFt, casKt);
+  return ft / nm;
+}
+
+// How far (ft) the aircraft falls above the straight path from `fromFt` down
+// to `toFt` over the way flown, at worst on the way: piece by piece, idle
+// with the speedbrake at `casKt` where the path crosses the middle of the
+// piece. A downwind piece it cannot descend as steeply on leaves it above; a
+// piece it can, brings it back. A mean wind over the pair hides a strong
+// tailwind on the first leg, or in a turn, that what follows comes too late
+// to undo.
+double DescentPairWorstLagFt(const FlightPlan& p, const std::vector<FlownPiece>& pieces, int fromFt, int toFt,
+                             double casKt) {
+  const double nm = LengthNm(pieces);
   if (!(nm > 0.0)) return 0.0;
   const double gradient = (fromFt - toFt) / nm;
   double lag = 0.0, worst = 0.0, done = 0.0;
-  for (size_t k = upper + 1; k <= lower; ++k) {
-    const SampleLeg& from = r.legs[k - 1];
-    const SampleLeg& to = r.legs[k];
-    const double legNm = flown[k - upper - 1];
-    const int middleFt = static_cast<int>(fromFt - gradient * (done + legNm / 2.0));
-    const WindLayer wind = WindAt(p, middleFt);
-    const double course = CourseDeg(from.lat, from.lon, to.lat, to.lon);
-    const double tailwind = -wind.speedKt * std::cos((wind.fromDeg - course) * std::numbers::pi / 180.0);
-    const double steepest = IdleSpeedbrakeGradientFtPerNm(p.TakeoffWeightLb(), middleFt, casKt, p.isaDeviationC, tailwind);
-    lag = std::max(lag + (gradient - steepest) * legNm, 0.0);
+  for (const FlownPiece& piece : pieces) {
+    const int middleFt = static_cast<int>(fromFt - gradient * (done + piece.nm / 2.0));
+    lag = std::max(lag + (gradient - PieceSteepestFtPerNm(p, piece, middleFt, casKt)) * piece.nm, 0.0);
     worst = std::max(worst, lag);
-    done += legNm;
+    done += piece.nm;
   }
   return worst;
 }
@@ -639,15 +672,13 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
                   p.cruiseFt / 100, maxAltitude / 100, p.TakeoffWeightLb());
     problems.push_back(text);
   }
-  const std::vector<double> along = AlongNm(r);
   // A fly-by turn cuts the corner at its fix: from where one turn passes its
   // fix to where the next passes its own, the route flown is shorter than the
   // legs, and constraints are met (and read) there: where the turn passes
   // nearest its fix, before the middle of a turn LNAV begins a lead early. A
   // turn at a fix between the two cuts its whole corner off the way from one
   // to the other.
-  const std::vector<double> halfCorner = HalfCornersNm(p);
-  const std::vector<double> readCut = ReadCutsNm(p);
+  const std::vector<FixTurn> turns = RouteTurns(p);
   // Each pair of altitude constraints in the same part of the flight.
   for (size_t i = 0; i < r.legs.size(); ++i) {
     const Constraint a = p.ConstraintAt(i);
@@ -665,16 +696,14 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
       if (!b.HasAltitude() || (r.legs[j].part == LegPart::kNone && !finalFix)) continue;
       const bool climbB = r.legs[j].part == LegPart::kClimb;
       if (climbA != climbB) continue;
-      const PairCuts cuts{halfCorner, readCut, i, j};
-      double cut = cuts.After(i) + cuts.Before(j);
-      for (size_t k = i + 1; k < j; ++k) cut += 2.0 * halfCorner[k];
-      const double nm = std::max(along[j] - along[i] - cut, 0.0);
+      const std::vector<FlownPiece> pieces = PairPieces(p, turns, i, j);
+      const double nm = LengthNm(pieces);
       // In the climb the later may not lie below the earlier; in the descent not above.
       const double need = climbA ? b.Floor() - a.Ceiling() : a.Floor() - b.Ceiling();
       const double wrongWay = climbA ? a.Floor() - b.Ceiling() : b.Floor() - a.Ceiling();
-      double casKt = 0.0;
-      const double steepest = climbA ? kSteepestClimbFtPerNm
-                                     : DescentPairSteepestFtPerNm(p, i, j, a.Floor(), b.Ceiling(), &casKt);
+      const double casKt = PairCasKt(p, i, j, (a.Floor() + b.Ceiling()) / 2);
+      const double steepest =
+          climbA ? kSteepestClimbFtPerNm : DescentPairSteepestFtPerNm(p, pieces, a.Floor(), b.Ceiling(), casKt);
       // Entering from above the 10000-ft restriction faster than the pair is
       // flown (the upper fix's speed, or the descent speed), the aircraft
       // slows to the restriction on the way down, and the energy it gives up
@@ -687,7 +716,7 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
       const double lag =
           climbA || wrongWay > 0 || need + slowFt > steepest * nm
               ? 0.0
-              : DescentPairWorstLagFt(p, i, j, a.Floor() + static_cast<int>(slowFt), b.Ceiling(), cuts, casKt);
+              : DescentPairWorstLagFt(p, pieces, a.Floor() + static_cast<int>(slowFt), b.Ceiling(), casKt);
       if (wrongWay > 0 || need + slowFt > steepest * nm || lag > kPathDeviationFt) {
         char why[160] = "";
         if (slowFt > 0.0 && wrongWay <= 0) {

@@ -102,7 +102,8 @@ FixTurn TurnAt(const FlightPlan& plan, size_t i) {
   const Constraint c = plan.ConstraintAt(i);
   FixTurn t;
   t.leg = static_cast<int>(i);
-  t.turnDeg = std::fabs(SignedTurnDeg(r, i));
+  t.signedTurnDeg = SignedTurnDeg(r, i);
+  t.turnDeg = std::fabs(t.signedTurnDeg);
   const int altitude = std::min(HighestThere(plan, i, c), plan.cruiseFt);
   double cas = altitude < kSpeedLimitAltitudeFt ? kBelowLimitKt : kAboveLimitKt;
   if (c.speedKt) cas = std::min<double>(cas, c.speedKt);
@@ -112,12 +113,14 @@ FixTurn TurnAt(const FlightPlan& plan, size_t i) {
   t.groundSpeedKt = tas + wind;
   t.insideNm = PassNearest(t.turnDeg, tas, wind).insideNm;
   const double half = t.turnDeg * kPi / 360.0;
-  t.halfCornerNm = RadiusNm(tas) * (std::tan(half) - half);
+  t.radiusNm = RadiusNm(tas);
+  t.halfCornerNm = t.radiusNm * (std::tan(half) - half);
   // Read where the turn passes nearest the fix: begun a lead early, the turn
   // gets there sooner than its middle. Taken in still air, the least it cuts:
   // a headwind tightens the arc and cuts more.
   const NearestPass still = PassNearest(t.turnDeg, tas, 0.0);
   t.readCutNm = std::max(still.leadNm - still.flownNm, 0.0);
+  t.arcToReadNm = std::min(still.flownNm, t.ArcNm());
   return t;
 }
 
@@ -134,18 +137,14 @@ std::vector<FixTurn> ConstrainedFixTurns(const FlightPlan& plan) {
   return turns;
 }
 
-std::vector<double> HalfCornersNm(const FlightPlan& plan) {
+std::vector<FixTurn> RouteTurns(const FlightPlan& plan) {
   const SampleRoute& r = *plan.route;
-  std::vector<double> half(r.legs.size(), 0.0);
-  for (size_t i = 1; i + 1 < r.legs.size(); ++i) half[i] = TurnAt(plan, i).halfCornerNm;
-  return half;
-}
-
-std::vector<double> ReadCutsNm(const FlightPlan& plan) {
-  const SampleRoute& r = *plan.route;
-  std::vector<double> cut(r.legs.size(), 0.0);
-  for (size_t i = 1; i + 1 < r.legs.size(); ++i) cut[i] = TurnAt(plan, i).readCutNm;
-  return cut;
+  std::vector<FixTurn> turns(r.legs.size());
+  for (size_t i = 0; i < r.legs.size(); ++i) {
+    if (i > 0 && i + 1 < r.legs.size()) turns[i] = TurnAt(plan, i);
+    turns[i].leg = static_cast<int>(i);
+  }
+  return turns;
 }
 
 double ConstraintApproachNm(const FlightPlan& plan, std::string* why) {

@@ -6,6 +6,7 @@
 // within grows with the turn.
 #pragma once
 
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -26,18 +27,21 @@ struct FixTurn {
   // to the fix: LNAV begins the turn a lead early, so it passes nearest before
   // the arc's middle and cuts more than halfCornerNm on this side.
   double readCutNm = 0;
+  // The arc itself, for the wind on each of its tracks: its radius in still
+  // air, the turn's sign (right positive), and how much of the arc is flown
+  // before the read point (the whole arc when it is read on the line after).
+  double radiusNm = 0;
+  double signedTurnDeg = 0;
+  double arcToReadNm = 0;
+  double ArcNm() const { return radiusNm * turnDeg * std::numbers::pi / 180.0; }
 };
 
 // Each constrained fix with a turn after it (fly-by), in route order.
 std::vector<FixTurn> ConstrainedFixTurns(const FlightPlan& plan);
 
-// For each leg of the route, how much shorter the route flown is on each side
-// of its fix than the legs (FixTurn::halfCornerNm); 0 at the first and last.
-std::vector<double> HalfCornersNm(const FlightPlan& plan);
-
-// For each leg of the route, FixTurn::readCutNm of the turn at its fix; 0 at
-// the first and last.
-std::vector<double> ReadCutsNm(const FlightPlan& plan);
+// The turn at each leg's fix, in route order (a straight-on FixTurn at the
+// first and last).
+std::vector<FixTurn> RouteTurns(const FlightPlan& plan);
 
 // The distance constraints are read within: kConstraintApproachNm, or more where
 // a turn needs it (rounded up to a tenth of a mile); *why names the fix.
