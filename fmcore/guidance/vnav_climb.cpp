@@ -44,6 +44,15 @@ bool LevelsAt(const RouteLeg& leg) {
   return !AltitudeIsPredicted(leg.constraintFlags) && leg.altitudeKind != ALT_ABOVE;
 }
 
+// A fix at `d` nm lies in the descent when the published top of descent comes
+// before it (the predictions publish none as 0; one already behind the aircraft
+// is negative). A climb slower than planned, or one whose distance to the
+// cruise level outruns the route, reaches no further than that: the
+// constraints beyond are the descent's, never a level-off of the climb.
+bool PastTopOfDescent(const PerfRecord& p, double d) {
+  return p.todDistance != 0.0f && d >= static_cast<double>(p.todDistance);
+}
+
 // The fly-by fix being turned at keeps its altitude constraint until abeam, as
 // its speed: sequenced where the turn begins, it is still ahead. The VNAV CLB
 // delete request takes it as it takes the route's.
@@ -79,7 +88,8 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
   const RouteLeg* target = nullptr;
   double d = t.toLeg1;
   int32_t n = 0;
-  for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && (d < climbDistance || IsSidLeg(*leg));
+  for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && (d < climbDistance || IsSidLeg(*leg)) &&
+                                !PastTopOfDescent(p, d);
        leg = leg->next, ++n) {
     const double legDistance = leg->distance;
     if (!AltitudeIsPredicted(leg->constraintFlags) && p.climbConstraintAction >= 1 && leg->altitude < mcp) {

@@ -387,6 +387,41 @@ TEST_F(VnavClimb, AltitudeConstraintOfTheFixTurnedAtHeldUntilAbeam) {
   }
 }
 
+// A climb whose distance to the cruise level outruns the route (slower than
+// planned near the aircraft's ceiling, or in a strong tailwind) walked on past
+// the top of descent and took the arrival's AT 5000 for its level-off: the
+// aircraft levelled there, thousands of feet above it, and never reached the
+// cruise level or the descent. The constraints past the published top of
+// descent are the descent's; with none published the walk is the climb's own.
+TEST_F(VnavClimb, ConstraintsPastThePublishedTopOfDescentAreNoLevelOff) {
+  struct Case {
+    float todDistance;  // nm from the aircraft, 0 none published
+    int32_t target;
+    const char* fix;
+  };
+  // DESC is 15 nm ahead; the climb from 3000 ft to FL250 takes far more.
+  for (const Case& c : {Case{0.0f, 5000, "DESC"}, Case{25.0f, 5000, "DESC"}, Case{8.0f, 25000, ""},
+                        Case{-3.0f, 25000, ""}}) {
+    SCOPED_TRACE(c.todDistance);
+    ResetRoute();
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    b.Leg("MID", 5);
+    ConstrainAltitude(b.Leg("DESC", 10, LEG_STAR), ALT_AT, 5000);
+    ConstrainAltitude(b.Leg("LAST", 20, LEG_STAR), ALT_AT, 3000);
+    b.Finish();
+    std::strcpy(Route().destination, "KDST");
+    m_.perfAct.cruiseAltitude = 25000;
+    autoflight_.selectedAltitude = 25000;
+    m_.perfAct.todDistance = c.todDistance;
+    Step(0.0, 3000.0);
+    EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CLIMB);
+    EXPECT_EQ(systems_.vnavTargetAltitude, c.target);
+    EXPECT_STREQ(m_.perfAct.climbConstraintFix, c.fix);
+    // Below a level-off the climb goes on at climb thrust.
+    EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
+  }
+}
+
 class VnavCruise : public VerticalGuidanceTest {
  protected:
   VnavCruise() {
