@@ -37,11 +37,16 @@ SegmentPointParts FlownClimbParts(SegmentPointParts parts, double extraShare) {
 
 double ClimbSpeedGainShare(const PerfRecord& speeds, double h, const SystemsRecord* systems, const RouteRecord* route,
                            const Atmosphere& air) {
+  // The acceleration after takeoff is the halved rate above the flaps-up
+  // height (the climb integrator's own): its ramp is not counted twice.
+  const AirportRunwayRecord* runway = RunwayOf(route);
+  if (runway != nullptr && runway->runwayLength != 0 && h < runway->elevation + speeds.accelHeight + kTakeoffRampFt)
+    return 0.0;
   const double now = ClimbSpeedAt(speeds, h, route, air);
   const double above = ClimbSpeedAt(speeds, h + kClimbStepFt, route, SegmentAtmosphere(h + kClimbStepFt, systems));
   // A CAS (or Mach) held through the step is in the energy share already; only
-  // a jump of the schedule (the 250-kt limit's end, the ramp after the
-  // acceleration height) adds speed, of one kind on both sides: its kinetic
+  // a jump of the schedule (the 250-kt limit's end) adds speed, of one kind on
+  // both sides: its kinetic
   // energy is climbed as height in the step before it, at that step's excess
   // thrust.
   if (!(above > now) || (now >= 1.0) != (above >= 1.0)) return 0.0;
