@@ -18,7 +18,6 @@
 namespace {
 
 constexpr double kStepsPerHour = 240.0;
-constexpr double kClimbStepFt = 500.0;
 constexpr double kFlapsUpHeightFt = 1500.0;      // flaps out below this height over the runway
 constexpr double kReducedRateHeightFt = 3000.0;  // half the rate up to this height
 constexpr double kFlapsDetentHandle = 3948.0;
@@ -32,13 +31,26 @@ double ClimbRate(const SegmentPoint& p, double weightLb) {
   return std::isfinite(r) ? std::max(r, kMinClimbRateFtMin) : kMinClimbRateFtMin;
 }
 
+// The point with the lift of the climb's own path, W cos(gamma): the climb
+// gradient the excess thrust gives, sin(gamma) = (T - D) / (W E), unloads the
+// wing and its induced drag.
+SegmentPoint ClimbPointAt(const PerformanceModel& model, const SegmentPointParts& parts, double weightLb,
+                          double extraCd) {
+  SegmentPoint p = SegmentPointAtWeight(model, parts, weightLb, extraCd);
+  if (!p.valid) return p;
+  const double sinGamma = (p.thrust - p.drag) / (weightLb * p.energyShare);
+  if (sinGamma > 0.0 && sinGamma < 1.0)
+    p.drag = DragOfParts(model, parts.drag, weightLb * std::sqrt(1.0 - sinGamma * sinGamma), extraCd);
+  return p;
+}
+
 }  // namespace
 
 ClimbOverDistance::Sample::Step ClimbOverDistance::Sample::operator()(double h) const {
   Step s;
   s.climb = kMinClimbRateFtMin * 60.0 / kStepsPerHour;
   const SegmentPoint p =
-      SegmentPointAtWeight(*systems->performanceData, ClimbStepParts(speeds, h, systems, route, windLeg), w, 0.0);
+      ClimbPointAt(*systems->performanceData, ClimbStepParts(speeds, h, systems, route, windLeg), w, 0.0);
   if (!p.valid) return s;
   s.gs = p.speedKt;
   s.fuel = p.thrust * kFuelPerThrust / 1000.0 / kStepsPerHour;
@@ -103,7 +115,7 @@ ClimbInSteps::StepRun ClimbInSteps::StepAt(double h) const {
   const double extraCd = route_ != nullptr && h < runwayElevation_ + kFlapsUpHeightFt ? flapCd_ : 0.0;
   const SegmentPointParts parts = memo_ != nullptr ? memo_->PartsAt(speeds_, h)
                                                    : ClimbStepParts(speeds_, h, systems_, route_, windLeg_);
-  const SegmentPoint p = SegmentPointAtWeight(model, parts, w, extraCd);
+  const SegmentPoint p = ClimbPointAt(model, parts, w, extraCd);
   double rate = kMinClimbRateFtMin, flow = 0.0, speedKt = 0.0;
   if (p.valid) {
     rate = (p.thrust - p.drag) / (w * p.energyShare) * p.v * 60.0;

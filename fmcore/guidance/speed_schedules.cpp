@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double kNoSpeed = 400.0;
-constexpr double kRampLengthFt = 1500.0;
 constexpr double kRampTargetWithoutRestriction = 230.0;
 
 bool IsSet(int32_t altitude, int32_t speed) { return altitude > 0 && speed > 0; }
@@ -32,11 +31,11 @@ double ClimbSpeedWith(const PerfRecord& p, double altitudeFt, const AirportRunwa
     const double start = p.v2 <= 100 ? 170.0 : p.v2 + 15.0;
     if (altitudeFt < accel) {
       speed = start;
-    } else if (altitudeFt < accel + kRampLengthFt) {
+    } else if (altitudeFt < accel + kTakeoffRampFt) {
       double target = kRampTargetWithoutRestriction;
       if (IsSet(p.climbRestrictionAltitude, p.climbRestrictionSpeed)) target = p.climbRestrictionSpeed;
       else if (IsSet(p.climbTransitionAltitude, p.climbTransitionSpeed)) target = p.climbTransitionSpeed;
-      speed = start + (altitudeFt - accel) / kRampLengthFt * (target - start);
+      speed = start + (altitudeFt - accel) / kTakeoffRampFt * (target - start);
     }
   }
   if (IsSet(p.climbRestrictionAltitude, p.climbRestrictionSpeed) && p.climbRestrictionAltitude > altitudeFt) {

@@ -11,6 +11,9 @@ struct AirportRunwayRecord;
 struct PerfRecord;
 
 // runway: the origin runway (null, or a record of length 0: no takeoff ramp).
+// The climb schedule ramps from V2 + 15 at the acceleration height to the
+// restriction speed over this height.
+inline constexpr double kTakeoffRampFt = 1500.0;
 double ClimbTargetSpeed(const PerfRecord& p, double altitudeFt, const AirportRunwayRecord* runway);
 double DescentTargetSpeed(const PerfRecord& p, double altitudeFt);
 // The same where the altitude's pressure ratio (PressureRatio's, bit for bit)
