@@ -304,6 +304,8 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
   const std::vector<PathEvent> events = PathEvents(r);
   size_t e = 0;
   bool descentNow = false, deviationFresh = false, belowAfterChange = false;
+  bool wasHold = false, judgingHoldExit = false, belowAfterHold = false;
+  uint64_t holdExitMs = 0;
   int32_t deviationAtDescentNow = 0;
   double lateralChangeAlong = -std::numeric_limits<double>::infinity();
   for (size_t i = 0; i < r.samples.size(); ++i) {
@@ -331,7 +333,23 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
     const bool afterChange = s.alongNm - lateralChangeAlong < kPathExemptAfterLateralChangeNm;
     if (afterChange && s.verticalDeviation < -toleranceFt) belowAfterChange = true;
     if (belowAfterChange && !afterChange && std::abs(s.verticalDeviation) <= toleranceFt) belowAfterChange = false;
-    exempt[i] = hold || descentNow || afterChange || belowAfterChange;
+    // The hold is flown at its own level, not the path's: an aircraft left
+    // below the path by it descends again only once it meets the path (VNAV
+    // holds its level until then). Above the path it is checked at once.
+    // The deviation from the path is judged once the guidance has published
+    // one out of the hold.
+    if (wasHold && !hold) {
+      judgingHoldExit = true;
+      holdExitMs = s.timeMs;
+    }
+    const bool below = s.verticalDeviation < -toleranceFt;
+    if (judgingHoldExit && s.timeMs >= holdExitMs + kPathDeviationSettleMs) {
+      judgingHoldExit = false;
+      belowAfterHold = below;
+    }
+    if (belowAfterHold && std::abs(s.verticalDeviation) <= toleranceFt) belowAfterHold = false;
+    wasHold = hold;
+    exempt[i] = hold || descentNow || afterChange || belowAfterChange || belowAfterHold || (judgingHoldExit && below);
   }
   return exempt;
 }

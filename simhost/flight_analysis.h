@@ -112,8 +112,12 @@ bool LeftByDirectTo(const FlightRecording& r, size_t i);
 // along the track after a direct-to or a lateral offset begun, changed or
 // ended, and, when the aircraft was more than toleranceFt below the path in
 // that stretch (the change put the T/D ahead of it), on until the path is
-// captured, as after DES NOW.
+// captured, as after DES NOW; and after a hold that left the aircraft more
+// than toleranceFt below the path (the hold is flown at its own level), on
+// until the path is captured, judged kPathDeviationSettleMs after the hold is
+// left (two guidance ticks of 500 ms: the first deviation from the path).
 inline constexpr double kPathExemptAfterLateralChangeNm = 2.0;
+inline constexpr uint64_t kPathDeviationSettleMs = 1000;
 std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt);
 
 // What takes the aircraft off its path, in order: DES NOW (asked, or the

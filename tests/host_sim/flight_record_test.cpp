@@ -879,7 +879,8 @@ TEST(FlightTopOfDescent, MeasuredOnThePassWhereTheDescentBegan) {
   }
 }
 
-// The path check leaves out where a crew does not fly the path: in a hold,
+// The path check leaves out where a crew does not fly the path: in a hold and
+// after it until the path is captured when it left the aircraft below it,
 // after DES NOW until the path is captured, and for 2 nm after a direct-to or
 // an offset, on until the path is captured when the change left the aircraft
 // below it. The descent: T/D flown at 42 nm, the check from 3 nm after it to
@@ -890,6 +891,8 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
     kDesNow,
     kDesNowCapturedFirst,
     kDesNowThenHold,
+    kHoldLeftBelow,
+    kHoldLeftAbove,
     kDirectTo,
     kDirectToBelow,
     kDirectToAbove,
@@ -910,6 +913,11 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       // descent below the path goes on after it until captured at 480.
       {Event::kDesNowThenHold, 475, true},
       {Event::kDesNowThenHold, 485, false},
+      // The hold from 450 to 470 left 900 ft below the path: VNAV holds the
+      // level until the path is captured at 480. Left above it, checked at once.
+      {Event::kHoldLeftBelow, 475, true},
+      {Event::kHoldLeftBelow, 485, false},
+      {Event::kHoldLeftAbove, 472, false},
       {Event::kDirectTo, 460, true},             // direct to FOXTR at 450, BTG skipped: 1 nm after
       {Event::kDirectTo, 475, false},            // 2.5 nm after
       // The direct-to put the T/D ahead: 900 ft below the path until captured at 480.
@@ -926,7 +934,7 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
     RecordedLeg hold = Fix("TROUT", 45.0);
     hold.hold = true;
     r.legs = {Fix("KRATR", 30.0), Fix("TROUT", 45.0), hold, Fix("BTG", 47.0), Fix("FOXTR", 49.0, 0.3)};
-    if (c.event == Event::kHold) {
+    if (c.event == Event::kHold || c.event == Event::kHoldLeftBelow || c.event == Event::kHoldLeftAbove) {
       Leg1From(r, {{0, 0}, {301, 1}, {450, 2}, {470, 3}, {471, 4}});
     } else if (c.event == Event::kDesNowThenHold) {
       Leg1From(r, {{0, 0}, {301, 1}, {455, 2}, {470, 3}, {471, 4}});
@@ -943,6 +951,8 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       if ((c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst) && i < 470) s.verticalDeviation = -900;
       if (c.event == Event::kDesNowThenHold && (i < 455 || (i >= 470 && i < 480))) s.verticalDeviation = -900;
       if (c.event == Event::kDirectToBelow && i < 480) s.verticalDeviation = -900;
+      if (c.event == Event::kHoldLeftBelow && i >= 471 && i < 480) s.verticalDeviation = -900;
+      if (c.event == Event::kHoldLeftAbove && i >= 471 && i < 480) s.verticalDeviation = 900;
       if (c.event == Event::kDirectToAbove && i < 480) s.verticalDeviation = 900;
     }
     if (c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst || c.event == Event::kDesNowThenHold)
@@ -954,6 +964,7 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
     if (!c.ok) {
       const size_t firstBroken = c.event == Event::kDesNowCapturedFirst ? 456
                                  : c.event == Event::kDirectToAbove     ? 470
+                                 : c.event == Event::kHoldLeftAbove     ? 471
                                                                         : c.spikeAt;
       EXPECT_NE(v.message.find("frame " + std::to_string(firstBroken)), std::string::npos)
           << v.message;
