@@ -8,7 +8,6 @@
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/guidance_outputs.h"
-#include "fmcore/guidance/descent_path_schedule.h"
 #include "fmcore/guidance/guidance_tick.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/vnav_climb.h"
@@ -41,14 +40,6 @@ void ForgetStaleDescentConstraint(GuidanceState& g, const RouteRecord* route) {
   g.previousFlownRoute = route;
 }
 
-// A speed constraint at a descent fix holds from the fix on down: once the fix
-// is passed it stays the limit of the path still to be flown.
-void KeepDescentSpeedPassed(GuidanceState& g) {
-  const RouteLeg& passed = g.passedLeg;
-  if (passed.legNumber == 0 || !descent_path::HasSpeedConstraint(passed)) return;
-  if (g.descentSpeedPassed == 0.0f || passed.speed < g.descentSpeedPassed) g.descentSpeedPassed = passed.speed;
-}
-
 }  // namespace
 
 void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOutputs& out) {
@@ -76,8 +67,6 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
     g.previousLeg1Name[0] = '\0';
     g.belowPathUncaptured = 0;
     g.descentSpeedPassed = 0.0f;
-  } else {
-    KeepDescentSpeedPassed(g);
   }
   out.todDistance = 0.0;
   RouteLeg* leg1 = route != nullptr ? FindLeg(route->legs, 1) : nullptr;
