@@ -126,8 +126,9 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
         speeds.descentCas = static_cast<decltype(speeds.descentCas)>(g.descentSpeedPassed);
       BuildDescentPath(speeds, p.zfw + r.f, p.cruiseAltitude, bottom, &d, &t, &f, m.systems, &speeds, &r.route, target,
                        &cuts);
-      // The path moves under the aircraft: the next descent tick takes it up.
-      if (r.reset == 1) g.pathRebuiltInDescent = 1;
+      // A route made active moves the path under the aircraft: the next descent
+      // tick takes it up.
+      if (r.reset == 1 && g.activationToPredict != 0) g.pathRebuiltInDescent = 1;
     }
   } else {
     r.t = p.todTime;

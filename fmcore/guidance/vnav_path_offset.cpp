@@ -109,11 +109,11 @@ double EaseCarriedPathOffset(VnavTick& t, double gradient) {
 
 double RejoinRebuiltPath(VnavTick& t, const DescentPathBuffer& b, const DescentPathExtent& e, double pos) {
   GuidanceState& g = t.g;
-  if (g.pathRebuiltInDescent == 0) return pos;
+  // In a hold the path stands at the hold's level: it is joined once the hold is left.
+  if (g.pathRebuiltInDescent == 0 || t.leg1.isHold != 0) return pos;
   g.pathRebuiltInDescent = 0;
-  if (t.leg1.isHold != 0 || g.alongPathRead == kAlongPathReset) return pos;
+  if (g.previousLeg1Name[0] == '\0') return pos;  // no descent tick read the old path
   const double rejoin = AlongPathAtAltitude(b, e, g.pathAltitudeRead);
-  if (!(rejoin < pos)) return pos;
   g.carriedPathOffset = static_cast<float>(g.carriedPathOffset + (rejoin - pos));
   return rejoin;
 }

@@ -89,7 +89,7 @@ struct GuidanceState {
   float holdFixToGo = 0.0f;  // nm along the path from the fix of the hold flown to the end of descent
   float carriedPathOffset = 0.0f;  // nm added to the along-path position since a hold was left or a fix sequenced
   float pathAltitudeRead = 0.0f;  // ft, the path altitude the last descent tick read
-  int32_t pathRebuiltInDescent = 0;  // 1 from a reset run's new path until the descent tick rejoins it
+  int32_t pathRebuiltInDescent = 0;  // 1 from a path built for a route made active until a descent tick joins it
   int32_t leg1MeasuredAbeam = 0;
   // The lowest speed constraint (kt) of a fix passed in this descent, which
   // holds on down the path: a path rebuilt after it is flown no faster; 0 none.
