@@ -114,6 +114,9 @@ double RejoinRebuiltPath(VnavTick& t, const DescentPathBuffer& b, const DescentP
   g.pathRebuiltInDescent = 0;
   if (g.previousLeg1Name[0] == '\0') return pos;  // no descent tick read the old path
   const double rejoin = AlongPathAtAltitude(b, e, g.pathAltitudeRead);
+  // Below the new path the aircraft levels until it meets it, as after any
+  // route change that leaves it there.
+  if (!(rejoin < pos)) return pos;
   g.carriedPathOffset = static_cast<float>(g.carriedPathOffset + (rejoin - pos));
   return rejoin;
 }

@@ -34,10 +34,11 @@ double WaitWhileFlownAway(VnavTick& t, double pos);
 double EaseCarriedPathOffset(VnavTick& t, double gradient);
 
 // A route made active rebuilt the path under an aircraft in the descent: the
-// new path may stand lower or higher where the aircraft flies, the constraints
-// that shaped the old one being behind it or gone. The aircraft takes up the
-// new path where it stands at the altitude the last tick read the old one at
-// (in a hold, once the hold is left), the jump carried and given back by the
-// next fix with an altitude constraint. `pos` (nm) has any difference still
-// carried in it; returns the position to read.
+// new path may stand lower where the aircraft flies, the constraints that held
+// the old one up being behind it or gone. The aircraft takes up the new path
+// where it stands at the altitude the last tick read the old one at (in a
+// hold, once the hold is left), the jump carried and given back by the next
+// fix with an altitude constraint. On or below the new path it reads it as it
+// stands. `pos` (nm) has any difference still carried in it; returns the
+// position to read.
 double RejoinRebuiltPath(VnavTick& t, const DescentPathBuffer& b, const DescentPathExtent& e, double pos);

@@ -90,10 +90,10 @@ struct GuidanceState {
   float carriedPathOffset = 0.0f;  // nm added to the along-path position since a hold was left or a fix sequenced
   float pathAltitudeRead = 0.0f;  // ft, the path altitude the last descent tick read
   int32_t pathRebuiltInDescent = 0;  // 1 from a path built for a route made active until a descent tick joins it
-  int32_t leg1MeasuredAbeam = 0;
+  int32_t leg1MeasuredAbeam = 0;  // 1 when the last descent tick measured the distance to leg 1 to its abeam point
   // The lowest speed constraint (kt) of a fix passed in this descent, which
   // holds on down the path: a path rebuilt after it is flown no faster; 0 none.
-  float descentSpeedPassed = 0.0f;  // 1 when the last descent tick measured the distance to leg 1 to its abeam point
+  float descentSpeedPassed = 0.0f;
 
   // ---- predictions trigger ------------------------------------------------------------
   int32_t predictionTicks = 0;
