@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int32_t kLastIndex = DESCENT_PATH_POINTS - 1;
-constexpr double kSlopeAboveTop = 0.05;
+constexpr double kSlopeAboveTop = kSlopeAbovePathTop;
 constexpr double kFtPerNm = 6080.0;
 
 }  // namespace

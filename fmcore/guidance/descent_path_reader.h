@@ -23,6 +23,9 @@ struct PathPlace {
 };
 PathPlace LocateOnPath(const DescentPathBuffer& b, const DescentPathExtent& e, double pos);
 
+// Above point 0 the path is read on this slope (ft per ft) extended upward.
+inline constexpr double kSlopeAbovePathTop = 0.05;
+
 // Path altitude at a place: above point 0 the 0.05 slope extended upward; past
 // the end the last point's altitude; on a segment of no length its start.
 double PathAltitudeAt(const DescentPathBuffer& b, const PathPlace& at);

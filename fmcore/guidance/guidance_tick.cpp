@@ -78,9 +78,20 @@ RouteRecord* FlownRoute(RouteRecord (&routes)[ROUTE_SLOT_COUNT], int32_t state) 
   }
 }
 
+// A modification of the active route made active since the last tick, taken
+// once whenever its EXEC fell: the violated descent constraint remembered from
+// the route before it goes, and the predictions owe the new route a reset run.
+void TakeRouteActivation(GuidanceState& g, uint32_t activations) {
+  if (activations == g.routeActivationsSeen) return;
+  g.routeActivationsSeen = activations;
+  g.descentConstraintLeg = nullptr;
+  g.activationToPredict = 1;
+}
+
 // Predictions every 10 s, and at once after a change of the active route
-// state, of the VNAV phase or of the cruise altitude; a reset run after EXEC
-// of a modification, after a new cruise altitude or on request.
+// state, a route activation, a change of the VNAV phase or of the cruise
+// altitude; a reset run after the activation of a modification, after a new
+// cruise altitude or on request.
 //
 // A new CRZ ALT executed in flight (VNAV page or PERF INIT) changes the plan as
 // much as an executed route modification: the T/C, the T/D and the path to the
@@ -95,19 +106,20 @@ void TriggerPredictions(FmcModule& m, RouteRecord* flown, GuidanceOutputs& out) 
   ++g.predictionTicks;
   const int32_t state = m.fmcState.activeRouteState;
   const bool stateChanged = state != g.lastRouteState;
+  const bool activated = g.activationToPredict != 0;
   const int32_t cruiseAltitude = m.perfAct.cruiseAltitude;
   const bool levelChanged = g.lastCruiseAltitude != 0 && cruiseAltitude != g.lastCruiseAltitude;
-  if (g.predictionTicks % kPredictionPeriodTicks == 0 || stateChanged || levelChanged ||
+  if (g.predictionTicks % kPredictionPeriodTicks == 0 || stateChanged || activated || levelChanged ||
       phase != g.lastVnavPhase) {
-    int32_t reset = (g.lastRouteState == RTE1_MODIFIED && state == RTE1_ACTIVE) ||
-                    (g.lastRouteState == RTE2_MODIFIED && state == RTE2_ACTIVE) || levelChanged;
+    int32_t reset = activated || levelChanged ? 1 : 0;
     if (out.vnavRecalcRequest != 0) {
       reset = 1;
       out.vnavRecalcRequest = 0;
     }
-    if (stateChanged || levelChanged) g.predictionTicks = -1;
+    if (stateChanged || activated || levelChanged) g.predictionTicks = -1;
     g.lastCruiseAltitude = cruiseAltitude;
     ComputeRoutePredictions(m, flown, reset, out);
+    g.activationToPredict = 0;
     if (stateChanged) {
       const bool first = state == RTE1_ACTIVE || state == RTE1_MODIFIED;
       const bool second = state == RTE2_ACTIVE || state == RTE2_MODIFIED;
@@ -132,6 +144,7 @@ GuidanceOutputs RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in, cons
   UpdateWindAndTrack(m, in.wind);
   if (m.autoflight == nullptr || m.fmcPointers == nullptr) return out;
   WatchLnavArming(m.guidance, *m.autoflight, ScratchpadLineOf(m), out);
+  TakeRouteActivation(m.guidance, m.routeActivations);
   RouteRecord* flown = nullptr;
   const int32_t state = m.fmcState.activeRouteState;
   if (state == ROUTE_STATE_NONE) {

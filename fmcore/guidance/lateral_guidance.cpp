@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/acsys/air_data_record.h"
+#include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
@@ -19,6 +20,7 @@
 #include "fmcore/guidance/hold_guidance.h"
 #include "fmcore/guidance/leg_path_geometry.h"
 #include "fmcore/guidance/lnav_parts.h"
+#include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
@@ -329,6 +331,7 @@ class LateralStep {
     }
     g_.passedLeg = DetachedCopy(*leg1);
     g_.passedLegConstraintAltitude = leg1->altitude;
+    if (lnav_.fmcState.vnavPhase == VNAV_DESCENT) KeepDescentSpeedPassed(g_, *leg1);
     g_.leg1AfterHold = 0;
     route_.fromLat = leg1->lat;
     route_.fromLon = leg1->lon;

@@ -120,8 +120,15 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
       std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", target->name);
       p.descentConstraintAltitude = target->altitude;
       double d = 0.0, t = 0.0, f = 0.0;
-      BuildDescentPath(m.perfAct, p.zfw + r.f, p.cruiseAltitude, bottom, &d, &t, &f, m.systems, &p, &r.route, target,
+      // A speed constraint passed in this descent still holds down the path.
+      PerfRecord speeds = m.perfAct;
+      if (g.descentSpeedPassed > 0.0f && g.descentSpeedPassed < speeds.descentCas)
+        speeds.descentCas = static_cast<decltype(speeds.descentCas)>(g.descentSpeedPassed);
+      BuildDescentPath(speeds, p.zfw + r.f, p.cruiseAltitude, bottom, &d, &t, &f, m.systems, &speeds, &r.route, target,
                        &cuts);
+      // A route made active moves the path under the aircraft: the next descent
+      // tick takes it up.
+      if (r.reset == 1 && g.activationToPredict != 0) g.pathRebuiltInDescent = 1;
     }
   } else {
     r.t = p.todTime;

@@ -66,6 +66,7 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
     g.alongPathRead = kAlongPathReset;
     g.previousLeg1Name[0] = '\0';
     g.belowPathUncaptured = 0;
+    g.descentSpeedPassed = 0.0f;
   }
   out.todDistance = 0.0;
   RouteLeg* leg1 = route != nullptr ? FindLeg(route->legs, 1) : nullptr;

@@ -436,7 +436,9 @@ void FlyVnavDescent(VnavTick& t) {
   const bool holding = t.leg1.isHold != 0;
   double pos =
       SmoothAlongPath(t, *l, b, extent,
-                      WaitWhileFlownAway(t, CarryAcrossSequencing(t, AlongPathAroundHold(t, extent.length, toGo))));
+                      RejoinRebuiltPath(t, b, extent,
+                                        WaitWhileFlownAway(t, CarryAcrossSequencing(
+                                                                  t, AlongPathAroundHold(t, extent.length, toGo)))));
   // Around a pattern the distance to go means nothing: the first tick after
   // the hold reads the path afresh, and a new occasion for drag begins.
   if (holding) g.previousAlongPath = kAlongPathReset;
@@ -453,6 +455,7 @@ void FlyVnavDescent(VnavTick& t) {
     out.vnavTargetAltitude = Trunc(pathAltitude);
   }
   out.verticalDeviation = Trunc(altitude) - Trunc(pathAltitude);
+  g.pathAltitudeRead = static_cast<float>(pathAltitude);
   out.commandedSpeed = target;
 
   const bool approachArea = InApproachArea(t.leg1, p);

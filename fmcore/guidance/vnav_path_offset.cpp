@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
@@ -29,6 +30,20 @@ constexpr double kSequencingReachNm = 5.0;
 constexpr double kGivenBackBeforeFixNm = 1.0;
 
 bool NameIs(const char* a, const char* b, size_t n) { return std::strncmp(a, b, n) == 0; }
+
+// The first along-path position (nm from point 0) at which the path comes down
+// to an altitude: above point 0 on the slope extended upward, past the end at
+// the end.
+double AlongPathAtAltitude(const DescentPathBuffer& b, const DescentPathExtent& e, double altitude) {
+  if (altitude >= b.altitude[0]) return -(altitude - b.altitude[0]) / (kFtPerNm * kSlopeAbovePathTop);
+  double start = 0.0;
+  for (int32_t i = 0; i < e.lastPoint && i + 1 < DESCENT_PATH_POINTS; ++i) {
+    const double top = b.altitude[i], foot = b.altitude[i + 1];
+    if (altitude >= foot && top > foot) return start + b.segmentLength[i] * (top - altitude) / (top - foot);
+    start += b.segmentLength[i];
+  }
+  return e.length;
+}
 
 // Distance (nm) along the route to the next fix with an altitude constraint
 // of its own; to the route's end when none is left.
@@ -90,4 +105,18 @@ double EaseCarriedPathOffset(VnavTick& t, double gradient) {
   g.carriedPathOffset = static_cast<float>(std::copysign(std::fabs(offset) - step, offset));
   // Giving back a position ahead moves the path's point back, where it stands higher.
   return std::copysign(step * ftPerNm * kGuidanceTicksPerMinute, offset);
+}
+
+double RejoinRebuiltPath(VnavTick& t, const DescentPathBuffer& b, const DescentPathExtent& e, double pos) {
+  GuidanceState& g = t.g;
+  // In a hold the path stands at the hold's level: it is joined once the hold is left.
+  if (g.pathRebuiltInDescent == 0 || t.leg1.isHold != 0) return pos;
+  g.pathRebuiltInDescent = 0;
+  if (g.previousLeg1Name[0] == '\0') return pos;  // no descent tick read the old path
+  const double rejoin = AlongPathAtAltitude(b, e, g.pathAltitudeRead);
+  // Below the new path the aircraft levels until it meets it, as after any
+  // route change that leaves it there.
+  if (!(rejoin < pos)) return pos;
+  g.carriedPathOffset = static_cast<float>(g.carriedPathOffset + (rejoin - pos));
+  return rejoin;
 }

@@ -6,6 +6,8 @@
 // rate VNAV follows well inside the crew's tolerance.
 #pragma once
 
+struct DescentPathBuffer;
+struct DescentPathExtent;
 struct GuidanceState;
 struct VnavTick;
 
@@ -30,3 +32,13 @@ double WaitWhileFlownAway(VnavTick& t, double pos);
 // Returns how fast that moves the path's altitude (ft/min, up positive), for
 // VNAV to fly with it.
 double EaseCarriedPathOffset(VnavTick& t, double gradient);
+
+// A route made active rebuilt the path under an aircraft in the descent: the
+// new path may stand lower where the aircraft flies, the constraints that held
+// the old one up being behind it or gone. The aircraft takes up the new path
+// where it stands at the altitude the last tick read the old one at (in a
+// hold, once the hold is left), the jump carried and given back by the next
+// fix with an altitude constraint. On or below the new path it reads it as it
+// stands. `pos` (nm) has any difference still carried in it; returns the
+// position to read.
+double RejoinRebuiltPath(VnavTick& t, const DescentPathBuffer& b, const DescentPathExtent& e, double pos);

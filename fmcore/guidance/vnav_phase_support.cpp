@@ -7,6 +7,7 @@
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_leg.h"
+#include "fmcore/guidance/descent_path_schedule.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/guidance_state.h"
 
@@ -43,6 +44,11 @@ void KeepTurnedFix(GuidanceState& g) {
   } else if (!PassedFixAheadOfAbeam(g)) {
     g.turnedFix.legNumber = 0;
   }
+}
+
+void KeepDescentSpeedPassed(GuidanceState& g, const RouteLeg& passed) {
+  if (passed.isHold != 0 || !descent_path::HasSpeedConstraint(passed)) return;
+  if (g.descentSpeedPassed == 0.0f || passed.speed < g.descentSpeedPassed) g.descentSpeedPassed = passed.speed;
 }
 
 bool PassedFixAheadOfAbeam(const GuidanceState& g) {

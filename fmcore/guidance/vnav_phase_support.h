@@ -50,3 +50,7 @@ bool PassedFixAheadOfAbeam(const GuidanceState& g);
 // Keeps `turnedFix` once per tick: the passed leg while there is one; after a
 // route change cleared it, the copy from before until the fix is abeam.
 void KeepTurnedFix(GuidanceState& g);
+// A speed constraint at a fix passed in the descent holds from the fix on down:
+// it stays the limit of a path built after it. A hold's speed is the pattern's
+// own and ends with it.
+void KeepDescentSpeedPassed(GuidanceState& g, const RouteLeg& passed);

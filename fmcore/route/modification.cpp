@@ -78,6 +78,7 @@ void ExecuteRouteModification(FmcModule& m, int32_t n) {
   if (!RouteHasLegs(route)) s.activeRouteState = ROUTE_STATE_NONE;
   s.pendingExec = EXEC_NONE;
   s.interceptEntered = 0;
+  ++m.routeActivations;
   if (m.alternates.altnMode == ALTN_DIVERT_MOD) {
     if (m.autoflight) m.autoflight->divertExecuted = 1;
     m.alternates.altnMode = ALTN_DIVERT_ACT;

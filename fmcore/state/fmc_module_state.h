@@ -102,6 +102,10 @@ struct FmcModule {
   uint8_t stateWorkArea[FMC_STATE_WORK_AREA_BYTES]{};  // carried by the state file
   int32_t fromPointRequest = 0;
   int32_t offsetPathDirty = 0;
+  // Modifications of the active route made active by EXEC, counted: the guidance
+  // tick compares it with the count it last took, so it sees each activation
+  // once, however the keys fall between its ticks.
+  uint32_t routeActivations = 0;
   RefusedStateFiles refusedStateFiles{};  // kept aside at their next save
   AltnBlock alternates{};  // zeroed at start; its altnMode is the one ALTN mode word
   IdentTexts identTexts{};

@@ -88,11 +88,18 @@ struct GuidanceState {
   float alongPathRead = kAlongPathReset;  // nm, where the path was read on the last descent tick out of a hold
   float holdFixToGo = 0.0f;  // nm along the path from the fix of the hold flown to the end of descent
   float carriedPathOffset = 0.0f;  // nm added to the along-path position since a hold was left or a fix sequenced
+  float pathAltitudeRead = 0.0f;  // ft, the path altitude the last descent tick read
+  int32_t pathRebuiltInDescent = 0;  // 1 from a path built for a route made active until a descent tick joins it
   int32_t leg1MeasuredAbeam = 0;  // 1 when the last descent tick measured the distance to leg 1 to its abeam point
+  // The lowest speed constraint (kt) of a fix passed in this descent, which
+  // holds on down the path: a path rebuilt after it is flown no faster; 0 none.
+  float descentSpeedPassed = 0.0f;
 
   // ---- predictions trigger ------------------------------------------------------------
   int32_t predictionTicks = 0;
   int32_t lastRouteState = 0;
+  uint32_t routeActivationsSeen = 0;  // the module's count of route activations as last taken
+  int32_t activationToPredict = 0;   // 1 from a route activation until the reset run on it
   int32_t lastVnavPhase = 0;
   int32_t lastCruiseAltitude = 0;  // ft, the ACT cruise altitude of the last run
   int32_t firstTick = 1;
