@@ -60,10 +60,15 @@ TEST(FlightGenerator, AcceptedPlansHoldConsistentConstraintsWithinTheirLimits) {
     for (const TypedConstraint& t : p.constraints) {
       EXPECT_TRUE(legs.insert(t.leg).second) << seed << ": two constraints typed at one fix";
       EXPECT_NE(r.legs[static_cast<size_t>(t.leg)].part, LegPart::kNone) << seed;
-      if (t.constraint.speedKt != 0) EXPECT_GE(t.constraint.speedKt, clean) << seed << ": a speed below clean";
+      if (t.constraint.speedKt != 0) {
+        EXPECT_GE(t.constraint.speedKt, clean) << seed << ": a speed below clean";
+      }
     }
-    for (const CrewEvent& e : p.events)
-      if (e.kind == EventKind::kLegsSpeedCruise) EXPECT_GE(e.value, clean) << seed << ": a speed below clean";
+    for (const CrewEvent& e : p.events) {
+      if (e.kind == EventKind::kLegsSpeedCruise) {
+        EXPECT_GE(e.value, clean) << seed << ": a speed below clean";
+      }
+    }
   }
 }
 
@@ -487,8 +492,11 @@ TEST(FlightGenerator, NewCruiseLevelsAreStepClimbsAndStepDescents) {
       EXPECT_GE(e.value, kLowestCruiseFt);
       EXPECT_LE(e.value, MaxAltitudeFt(p.TakeoffWeightLb()));
       EXPECT_LE(e.value, r.ceilingFt);
-      for (size_t i = 0; i < r.legs.size(); ++i)
-        if (r.legs[i].part == LegPart::kDescent) EXPECT_GT(e.value, p.ConstraintAt(i).Floor()) << r.legs[i].name;
+      for (size_t i = 0; i < r.legs.size(); ++i) {
+        if (r.legs[i].part == LegPart::kDescent) {
+          EXPECT_GT(e.value, p.ConstraintAt(i).Floor()) << r.legs[i].name;
+        }
+      }
       (step > 0 ? climbs : descents) += 1;
     }
   }
@@ -498,8 +506,11 @@ TEST(FlightGenerator, NewCruiseLevelsAreStepClimbsAndStepDescents) {
   // FL110, it was crossed at 254 kt; it steps up instead.
   const FlightPlan p = ComposeFlight(527);
   ASSERT_TRUE(p.HasEvent(EventKind::kNewCruiseLevel));
-  for (const CrewEvent& e : p.events)
-    if (e.kind == EventKind::kNewCruiseLevel) EXPECT_GT(e.value, p.cruiseFt) << PlanSummary(p);
+  for (const CrewEvent& e : p.events) {
+    if (e.kind == EventKind::kNewCruiseLevel) {
+      EXPECT_GT(e.value, p.cruiseFt) << PlanSummary(p);
+    }
+  }
 }
 
 // The crew stows the speedbrake back on the path only once the aircraft has
