@@ -13,6 +13,16 @@
 
 namespace {
 
+// The same wind at every height on every leg, from the east: behind an
+// aircraft flying west.
+void WindFromTheEast(RouteRecord& route, double kt) {
+  for (RouteLeg* leg = FirstLeg(route.legs); leg != nullptr; leg = leg->next) {
+    for (LegWind& w : leg->winds) w = LegWind{-1000, -1, 0, -2000, 0};
+    leg->winds[0] = LegWind{0, static_cast<int32_t>(kt), 90, -2000, 0};
+    leg->winds[1] = LegWind{40000, static_cast<int32_t>(kt), 90, -2000, 0};
+  }
+}
+
 // A Mach number was compared with knots as the bare number (.8 is never
 // faster than 240): the segment from the target at FL320 down to 6,000 ft
 // kept the Mach to its end, through the 240 kt restriction at 10,000 ft and
@@ -177,12 +187,7 @@ TEST_F(DescentPath, SegmentAfterTheTargetIsEnteredNoFasterThanItSlowsToItsSpeeds
     RouteLeg& low = after.Leg("LOW", kStretchNm - c.toSlowNm);
     after.Leg("END", 10);
     after.Finish();
-    for (RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next) {
-      for (LegWind& w : leg->winds) w = LegWind{-1000, -1, 0, -2000, 0};
-      // From the east, behind an aircraft flying west.
-      leg->winds[0] = LegWind{0, static_cast<int32_t>(c.tailwindKt), 90, -2000, 0};
-      leg->winds[1] = LegWind{40000, static_cast<int32_t>(c.tailwindKt), 90, -2000, 0};
-    }
+    WindFromTheEast(route_, c.tailwindKt);
     ConstrainAltitude(target, ALT_AT, top);
     ConstrainSpeed(slow, static_cast<float>(kFixKt));
     ConstrainAltitude(low, ALT_AT, 2000);
@@ -275,12 +280,7 @@ TEST_F(DescentPath, SlowingALaterSegmentCannotGiveIsCarriedBackOverConstrainedFi
     RouteLeg& low = b.Leg("LOW", kSegmentNm);
     b.Leg("END", 10);
     b.Finish();
-    for (RouteLeg* leg = FirstLeg(route_.legs); leg != nullptr; leg = leg->next) {
-      for (LegWind& w : leg->winds) w = LegWind{-1000, -1, 0, -2000, 0};
-      // From the east, behind an aircraft flying west.
-      leg->winds[0] = LegWind{0, static_cast<int32_t>(c.tailwindKt), 90, -2000, 0};
-      leg->winds[1] = LegWind{40000, static_cast<int32_t>(c.tailwindKt), 90, -2000, 0};
-    }
+    WindFromTheEast(route_, c.tailwindKt);
     ConstrainAltitude(target, ALT_AT, top);
     if (c.targetKt > 0.0f) ConstrainSpeed(target, c.targetKt);
     ConstrainAltitude(midLeg, ALT_AT, mid);
