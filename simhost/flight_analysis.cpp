@@ -277,6 +277,8 @@ const char* PathEventName(PathEventKind kind) {
       return "direct-to";
     case PathEventKind::kOffset:
       return "offset";
+    case PathEventKind::kBelowLevel:
+      return "T/D below the cruise level";
   }
   return "";
 }
@@ -293,6 +295,11 @@ std::vector<PathEvent> PathEvents(const FlightRecording& r) {
     const bool early = s.vnavPhase == kDescent && (p.vnavPhase == kClimb || p.vnavPhase == kCruise) &&
                        std::isfinite(p.todDistance) && p.todDistance > kEarlyDescentNm;
     if (asked || early) events.push_back({i, PathEventKind::kDescentNow});
+    // The descent begun at the T/D short of the cruise level (a new level not
+    // reached): the path comes down from the level, so it starts below it.
+    const bool short_ = s.vnavPhase == kDescent && p.vnavPhase == kCruise && !early &&
+                        p.cruiseAltitude - p.altitudeFt > kBelowLevelAtTdFt;
+    if (short_) events.push_back({i, PathEventKind::kBelowLevel});
     if (LeftByDirectTo(r, i)) events.push_back({i, PathEventKind::kDirectTo});
     if (s.routeOffsetNm != p.routeOffsetNm) events.push_back({i, PathEventKind::kOffset});
   }
@@ -309,7 +316,7 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
   for (size_t i = 0; i < r.samples.size(); ++i) {
     const FlightSample& s = r.samples[i];
     for (; e < events.size() && events[e].frame == i; ++e) {
-      if (events[e].kind == PathEventKind::kDescentNow) {
+      if (events[e].kind == PathEventKind::kDescentNow || events[e].kind == PathEventKind::kBelowLevel) {
         descentNow = true;
         deviationFresh = false;
         deviationAtDescentNow = s.verticalDeviation;
