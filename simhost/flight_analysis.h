@@ -121,12 +121,12 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt);
 // guidance begins it at the T/D, and the distance it publishes lags by less),
 // a direct-to (LeftByDirectTo), a lateral offset begun, changed or
 // ended. Nothing on the ground.
-// A descent begun at the T/D more than kBelowLevelAtTdFt below the cruise
-// altitude (the FMC's own band of its top of climb: a new level not reached)
-// starts below its path, which comes down from that level: off the path as
-// after DES NOW until it meets it.
+// A descent begun at the T/D below a cruise altitude never come within
+// kLevelReachedFt of since it was set (the FMC's own band of its top of climb:
+// a new level given up for the descent) starts below its path, which comes
+// down from that level: off the path as after DES NOW until it meets it.
 inline constexpr double kEarlyDescentNm = 2.0;
-inline constexpr double kBelowLevelAtTdFt = 20.0;
+inline constexpr double kLevelReachedFt = 20.0;
 enum class PathEventKind { kDescentNow, kDirectTo, kOffset, kBelowLevel };
 // "DES NOW", "direct-to", "offset", "T/D below the cruise level"
 const char* PathEventName(PathEventKind kind);

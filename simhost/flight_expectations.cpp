@@ -111,7 +111,6 @@ FlightVerdict CheckCruiseHold(const FlightRecording& r, double toleranceFt, uint
   // same time after it reaches it (within the FMC's own 20 ft of its top of
   // climb) as after the T/C. Until it is reached the aircraft goes toward it;
   // a level not reached before the T/D fails unless given up for the descent.
-  constexpr double kLevelReachedFt = 20.0;
   uint64_t from = r.samples[*m.tcFlown].timeMs + afterTcMs;
   int32_t level = r.samples[*m.tcFlown].cruiseAltitude;
   std::optional<size_t> newLevelSet;  // the frame of a new level not yet reached
