@@ -108,9 +108,9 @@ std::optional<PitchCommand> PitchAutopilot::Vnav(const AutoflightRecord& af, con
     c.levelOffFt = mcp;
   }
   // A climb whose stop lies below the aircraft (the MCP set down for the
-  // descent while a step climb is flown) holds where it is, as the altitude
-  // hold of a climb mode does: it neither climbs away from the MCP nor
-  // descends without a descent mode.
+  // descent while a step climb is flown, or a descent below its path asking
+  // to climb back to it) holds where it is: it neither climbs away from the
+  // MCP nor descends without a descent mode.
   if (climbing && *c.levelOffFt < sense.altitudeFt) return LevelHere(sense);
   return c;
 }
