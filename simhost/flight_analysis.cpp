@@ -277,12 +277,16 @@ const char* PathEventName(PathEventKind kind) {
       return "direct-to";
     case PathEventKind::kOffset:
       return "offset";
+    case PathEventKind::kBelowLevel:
+      return "T/D below the cruise level";
   }
   return "";
 }
 
 std::vector<PathEvent> PathEvents(const FlightRecording& r) {
   std::vector<PathEvent> events;
+  int32_t level = 0;  // the cruise altitude, and whether it was reached since it was set
+  bool levelReached = false;
   for (size_t i = 0; i < r.samples.size(); ++i) {
     const FlightSample& s = r.samples[i];
     if (i == 0 || s.onGround) continue;  // the route built on the ground changes no path flown
@@ -293,6 +297,16 @@ std::vector<PathEvent> PathEvents(const FlightRecording& r) {
     const bool early = s.vnavPhase == kDescent && (p.vnavPhase == kClimb || p.vnavPhase == kCruise) &&
                        std::isfinite(p.todDistance) && p.todDistance > kEarlyDescentNm;
     if (asked || early) events.push_back({i, PathEventKind::kDescentNow});
+    // The descent begun at the T/D with the cruise level (a new one) never
+    // reached: the path comes down from the level, so it starts below it.
+    if (p.cruiseAltitude != level) {
+      level = p.cruiseAltitude;
+      levelReached = false;
+    }
+    if (std::fabs(p.altitudeFt - static_cast<float>(level)) <= kLevelReachedFt) levelReached = true;
+    const bool short_ = s.vnavPhase == kDescent && p.vnavPhase == kCruise && !early && !levelReached &&
+                        p.altitudeFt < static_cast<float>(level);
+    if (short_) events.push_back({i, PathEventKind::kBelowLevel});
     if (LeftByDirectTo(r, i)) events.push_back({i, PathEventKind::kDirectTo});
     if (s.routeOffsetNm != p.routeOffsetNm) events.push_back({i, PathEventKind::kOffset});
   }
@@ -311,7 +325,7 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
   for (size_t i = 0; i < r.samples.size(); ++i) {
     const FlightSample& s = r.samples[i];
     for (; e < events.size() && events[e].frame == i; ++e) {
-      if (events[e].kind == PathEventKind::kDescentNow) {
+      if (events[e].kind == PathEventKind::kDescentNow || events[e].kind == PathEventKind::kBelowLevel) {
         descentNow = true;
         deviationFresh = false;
         deviationAtDescentNow = s.verticalDeviation;

@@ -107,8 +107,8 @@ inline constexpr double kSequencingMarginNm = 1.0;
 bool LeftByDirectTo(const FlightRecording& r, size_t i);
 
 // The frames the path check leaves out, where a crew does not fly the path:
-// while leg 1 is a hold; after DES NOW until the path is captured (the
-// deviation first within toleranceFt); for kPathExemptAfterLateralChangeNm
+// while leg 1 is a hold; after DES NOW (or a T/D below the cruise level) until
+// the path is captured (the deviation first within toleranceFt); for kPathExemptAfterLateralChangeNm
 // along the track after a direct-to or a lateral offset begun, changed or
 // ended, and, when the aircraft was more than toleranceFt below the path in
 // that stretch (the change put the T/D ahead of it), on until the path is
@@ -125,9 +125,15 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt);
 // guidance begins it at the T/D, and the distance it publishes lags by less),
 // a direct-to (LeftByDirectTo), a lateral offset begun, changed or
 // ended. Nothing on the ground.
+// A descent begun at the T/D below a cruise altitude never come within
+// kLevelReachedFt of since it was set (the FMC's own band of its top of climb:
+// a new level given up for the descent) starts below its path, which comes
+// down from that level: off the path as after DES NOW until it meets it.
 inline constexpr double kEarlyDescentNm = 2.0;
-enum class PathEventKind { kDescentNow, kDirectTo, kOffset };
-const char* PathEventName(PathEventKind kind);  // "DES NOW", "direct-to", "offset"
+inline constexpr double kLevelReachedFt = 20.0;
+enum class PathEventKind { kDescentNow, kDirectTo, kOffset, kBelowLevel };
+// "DES NOW", "direct-to", "offset", "T/D below the cruise level"
+const char* PathEventName(PathEventKind kind);
 struct PathEvent {
   size_t frame = 0;
   PathEventKind kind = PathEventKind::kDescentNow;

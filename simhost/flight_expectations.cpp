@@ -1,5 +1,6 @@
 #include "simhost/flight_expectations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -108,11 +109,15 @@ FlightVerdict CheckCruiseHold(const FlightRecording& r, double toleranceFt, uint
   // A new cruise altitude executed in the cruise (a step climb or descent)
   // starts the rule again at that level: the aircraft is held to it from the
   // same time after it reaches it (within the FMC's own 20 ft of its top of
-  // climb) as after the T/C, and a level not reached before the T/D fails.
-  constexpr double kLevelReachedFt = 20.0;
+  // climb) as after the T/C. Until it is reached the aircraft goes toward it;
+  // a level not reached before the T/D fails unless given up for the descent.
   uint64_t from = r.samples[*m.tcFlown].timeMs + afterTcMs;
   int32_t level = r.samples[*m.tcFlown].cruiseAltitude;
   std::optional<size_t> newLevelSet;  // the frame of a new level not yet reached
+  // While a new level is not reached: the closest the aircraft came to it, and
+  // whether the MCP was set below both (the crew's descent altitude).
+  double closestFt = 0.0;
+  bool mcpSetForDescent = false;
   size_t checked = 0, newLevels = 0;
   for (size_t i = *m.tcFlown; i < *m.tdFlown; ++i) {
     const FlightSample& s = r.samples[i];
@@ -120,9 +125,24 @@ FlightVerdict CheckCruiseHold(const FlightRecording& r, double toleranceFt, uint
       level = s.cruiseAltitude;
       newLevelSet = i;
       ++newLevels;
+      closestFt = std::fabs(s.altitudeFt - level);
+      mcpSetForDescent = false;
     }
     if (newLevelSet) {
-      if (std::fabs(s.altitudeFt - level) > kLevelReachedFt) continue;
+      const double toLevel = std::fabs(s.altitudeFt - level);
+      if (toLevel > kLevelReachedFt) {
+        // On the way to a new level the aircraft never turns away from it.
+        if (toLevel > closestFt + toleranceFt)
+          return Fail(Format("altitude %.1f ft at %s went %.1f ft away from the new cruise altitude %d ft set at %s, "
+                             "more than %.0f ft",
+                             s.altitudeFt, At(r, i).c_str(), toLevel - closestFt, level,
+                             At(r, *newLevelSet).c_str(), toleranceFt));
+        closestFt = std::min(closestFt, toLevel);
+        if (std::isfinite(s.selectedAltitude) &&
+            s.selectedAltitude < std::min<double>(s.altitudeFt, level) - kLevelReachedFt)
+          mcpSetForDescent = true;
+        continue;
+      }
       newLevelSet.reset();
       from = s.timeMs + afterTcMs;
     }
@@ -133,6 +153,14 @@ FlightVerdict CheckCruiseHold(const FlightRecording& r, double toleranceFt, uint
       return Fail(Format("altitude %.1f ft is %.1f ft off the cruise altitude %d ft at %s, more than %.0f ft",
                          s.altitudeFt, off, s.cruiseAltitude, At(r, i).c_str(), toleranceFt));
   }
+  // A level still ahead when the crew has set the MCP down for the descent
+  // (it stops the climb there) is given up for the descent, which the FMC
+  // begins at the T/D, from below its path.
+  if (newLevelSet && mcpSetForDescent)
+    return Pass(Format("cruise altitude held within %.0f ft in %zu frames; the new cruise altitude %d ft set at %s came "
+                       "no closer than %.0f ft before the T/D at %s, the MCP set below it for the descent",
+                       toleranceFt, checked, level, At(r, *newLevelSet).c_str(), closestFt,
+                       At(r, *m.tdFlown).c_str()));
   if (newLevelSet)
     return Fail(Format("the cruise altitude %d ft set at %s was not reached within %.0f ft before the T/D at %s",
                        level, At(r, *newLevelSet).c_str(), kLevelReachedFt, At(r, *m.tdFlown).c_str()));

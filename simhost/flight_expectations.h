@@ -24,7 +24,10 @@ enum class EngagedMode { kRoll, kPitch };
 FlightVerdict CheckEngagedBelow(const FlightRecording& r, EngagedMode which, int mode, double belowFt);
 // |altitude - PerfRecord cruise altitude| <= tolerance from this long after
 // the T/C flown to the T/D flown; after a new cruise altitude, from this long
-// after it is reached (a level never reached fails).
+// after it is reached. On the way to a new level the aircraft never goes more
+// than the tolerance farther from it than it has been; a level never reached
+// fails, unless the MCP was set below it and the aircraft for the descent (the
+// climb stops there and the FMC begins the descent at the T/D).
 FlightVerdict CheckCruiseHold(const FlightRecording& r, double toleranceFt, uint64_t afterTcMs);
 // The T/D flown lies within this many nm, along the path flown, of the T/D
 // published 20 nm before it.

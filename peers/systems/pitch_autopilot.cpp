@@ -68,6 +68,13 @@ std::optional<PitchCommand> PitchAutopilot::Tick(AutoflightRecord& af, SystemsRe
   return std::nullopt;
 }
 
+PitchCommand PitchAutopilot::LevelHere(const PitchSense& sense) {
+  PitchCommand c;
+  c.feetPerMinute = 0.0;
+  c.levelOffFt = sense.altitudeFt;
+  return c;
+}
+
 std::optional<PitchCommand> PitchAutopilot::Vnav(const AutoflightRecord& af, const SystemsRecord& sys,
                                                  const PitchSense& sense) const {
   PitchCommand c;
@@ -100,6 +107,11 @@ std::optional<PitchCommand> PitchAutopilot::Vnav(const AutoflightRecord& af, con
   } else {
     c.levelOffFt = mcp;
   }
+  // A climb whose stop lies below the aircraft (the MCP set down for the
+  // descent while a step climb is flown, or a descent below its path asking
+  // to climb back to it) holds where it is: it neither climbs away from the
+  // MCP nor descends without a descent mode.
+  if (climbing && *c.levelOffFt < sense.altitudeFt) return LevelHere(sense);
   return c;
 }
 

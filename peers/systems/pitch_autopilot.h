@@ -54,6 +54,8 @@ class PitchAutopilot {
  private:
   std::optional<PitchCommand> Vnav(const AutoflightRecord& autoflight, const SystemsRecord& systems,
                                    const PitchSense& sense) const;
+  // Rate 0 where the aircraft is.
+  static PitchCommand LevelHere(const PitchSense& sense);
 };
 
 }  // namespace systems

@@ -319,6 +319,50 @@ TEST(FlightCruiseHold, ANewLevelIsHeldFromAMinuteAfterItIsReached) {
   }
 }
 
+// A step climb to 17000 executed at frame 200, climbed at 1000 ft/min until
+// `stopFrame` (where the MCP, set to `mcpFt` at `mcpFrame`, stops it), then
+// flown as the case says until the T/D at 420. 50 ft is the tolerance given.
+TEST(FlightCruiseHold, ANewLevelGivenUpForTheDescentPassesOnlyIfTheAircraftNeverTurnedAwayFromIt) {
+  struct Case {
+    const char* what;
+    int32_t newLevel;
+    size_t mcpFrame;   // 0: the MCP stays at the new level
+    float mcpFt;
+    float driftFtPerMin;  // after the stop: 0 level, below 0 sinking
+    bool ok;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"MCP set for the descent, held level", 17000, 260, 2000.0f, 0.0f, true, "MCP set below"},
+      // The sink flown once the climb stopped (old stand-in: 350 ft in 2 min).
+      {"MCP set for the descent, sinking", 17000, 260, 2000.0f, -175.0f, false, "away from the new cruise"},
+      {"MCP left at the level, stopped short", 17000, 0, 0.0f, 0.0f, false, "was not reached"},
+      {"MCP between the aircraft and the level", 17000, 260, 16500.0f, 0.0f, false, "was not reached"},
+      // A step descent stopped short with the MCP above the new level.
+      {"step descent, MCP above the level", 13000, 260, 14000.0f, 0.0f, false, "was not reached"},
+      {"step descent, MCP set for the descent", 13000, 260, 2000.0f, 0.0f, true, "MCP set below"},
+      {"step descent, climbing back", 13000, 260, 2000.0f, 175.0f, false, "away from the new cruise"},
+  };
+  constexpr size_t kStopFrame = 260;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightRecording r = Profile(600, 100, 400, 420);
+    const float sign = c.newLevel > 15000 ? 1.0f : -1.0f;
+    for (size_t i = 0; i < 420; ++i) r.samples[i].selectedAltitude = 15000.0f;
+    for (size_t i = 200; i < 420; ++i) {
+      FlightSample& s = r.samples[i];
+      s.cruiseAltitude = c.newLevel;
+      s.selectedAltitude = c.mcpFrame && i >= c.mcpFrame ? c.mcpFt : static_cast<float>(c.newLevel);
+      const float climbed = 1000.0f / 60.0f * static_cast<float>(std::min(i, kStopFrame) - 200);
+      const float drift = i > kStopFrame ? c.driftFtPerMin / 60.0f * static_cast<float>(i - kStopFrame) : 0.0f;
+      s.altitudeFt = 15000.0f + sign * climbed + drift;
+    }
+    const sim::FlightVerdict v = sim::CheckCruiseHold(r, 50.0, 60000);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+    EXPECT_NE(v.message.find(c.says), std::string::npos) << v.message;
+  }
+}
+
 TEST(FlightDeviation, WithinFromAfterTopOfDescentToTheFix) {
   struct Case {
     size_t frame;
@@ -988,6 +1032,40 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
   v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
   EXPECT_FALSE(v.ok);
   EXPECT_NE(v.message.find("frame 460 "), std::string::npos) << v.message;
+}
+
+// The descent begun at the T/D (43 nm) with the aircraft short of the cruise
+// level: the path comes down from the level, 900 ft above the aircraft until
+// it is met at 50 nm. Checked from 3 nm after the T/D within 300 ft.
+TEST(FlightDeviation, ADescentBegunBelowTheCruiseLevelIsOffThePathUntilItMeetsIt) {
+  struct Case {
+    int32_t shortFt;  // the cruise altitude above the aircraft at the T/D
+    size_t spikeAt;   // a deviation of -900 ft here (0: none)
+    bool ok;
+    size_t firstBroken;
+  };
+  const Case cases[] = {
+      {1730, 0, true, 0},
+      {1730, 520, false, 520},  // checked again once the path is met
+      // Within the FMC's 20 ft of the level, the level counts as reached: the
+      // path is flown from 3 nm after the T/D.
+      {15, 0, false, 460},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shortFt * 1000 + static_cast<int>(c.spikeAt));
+    FlightRecording r = Profile(600, 100, 430, 430);
+    r.legs = {Fix("KRATR", 30.0), Fix("FOXTR", 55.0)};
+    SequenceLegs(r);
+    for (size_t i = 300; i < 600; ++i) r.samples[i].cruiseAltitude = 15000 + c.shortFt;
+    r.samples[429].todDistance = 0.7f;  // the T/D reached, not an early descent
+    for (size_t i = 430; i < 600; ++i) r.samples[i].verticalDeviation = i < 500 ? -900 : 0;
+    if (c.spikeAt) r.samples[c.spikeAt].verticalDeviation = -900;
+    const sim::FlightVerdict v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+    if (!c.ok) {
+      EXPECT_NE(v.message.find("frame " + std::to_string(c.firstBroken) + " "), std::string::npos) << v.message;
+    }
+  }
 }
 
 }  // namespace

@@ -166,6 +166,48 @@ TEST_F(PitchAutopilotTest, VnavFliesTheGuidanceWithinTheMcpAndFmcAltitudes) {
   }
 }
 
+// The MCP set below the aircraft (at 11000 ft) while VNAV climbs, as the crew
+// sets it for the descent during a step climb: a climb holds where it is,
+// neither climbing away from the MCP altitude nor descending; a descent goes
+// down to it as before, but never climbs away from it.
+TEST_F(PitchAutopilotTest, AClimbWithTheMcpBelowTheAircraftHoldsWhereItIs) {
+  struct Case {
+    const char* what;
+    double mcpFt;
+    int32_t phase, submode, speed, fpm, targetAltitude;
+    PitchCommand::Kind kind;
+    double feetPerMinute, levelOffFt;
+  };
+  const Case cases[] = {
+      {"cruise climb on speed, MCP below", 2000.0, 1, 1, 240, 0, 13000, PitchCommand::Kind::kRate, 0.0, 11000.0},
+      {"climb on speed, MCP below", 9000.0, 1, 1, 603, 0, 13000, PitchCommand::Kind::kRate, 0.0, 11000.0},
+      {"climb at a rate, MCP below", 2000.0, 1, 2, 250, 1200, 13000, PitchCommand::Kind::kRate, 0.0, 11000.0},
+      // At the MCP altitude the climb has captured it: the stop is the aircraft.
+      {"climb on speed, at the MCP", 11000.0, 1, 1, 250, 0, 13000, PitchCommand::Kind::kSpeed, 0.0, 11000.0},
+      // Below its path the descent's rate (the path's less twice the
+      // deviation) may come out above 0: it waits level for the path.
+      {"descent asking to climb back to its path", 2000.0, 3, 2, 280, 300, 5000, PitchCommand::Kind::kRate, 0.0,
+       11000.0},
+      {"descent, MCP below", 2000.0, 3, 2, 280, -1500, 5000, PitchCommand::Kind::kRate, -1500.0, 5000.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InAir(11000.0, 10000.0);
+    peer_.SetMcpAltitude(c.mcpFt);
+    peer_.PressVnav();
+    Guidance(c.phase, c.submode, c.speed, c.fpm, c.targetAltitude);
+    const auto cmd = Frame();
+    ASSERT_EQ(autoflight().pitchMode, PITCH_MODE_VNAV);
+    ASSERT_TRUE(cmd.has_value());
+    EXPECT_EQ(cmd->kind, c.kind);
+    if (c.kind == PitchCommand::Kind::kRate) {
+      EXPECT_EQ(cmd->feetPerMinute, c.feetPerMinute);
+    }
+    ASSERT_TRUE(cmd->levelOffFt.has_value());
+    EXPECT_DOUBLE_EQ(*cmd->levelOffFt, c.levelOffFt);
+  }
+}
+
 TEST_F(PitchAutopilotTest, VnavShowsTheFmcSpeedInTheMcpWindowUnlessOverridden) {
   InAir(8000.0, 7000.0);
   peer_.SetMcpSpeed(210);
