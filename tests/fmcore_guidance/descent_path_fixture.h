@@ -10,6 +10,7 @@
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/route_record.h"
 #include "fmcore/guidance/descent_path.h"
+#include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/nav/leg_list.h"
 #include "tests/fmcore_guidance/guidance_fixture.h"
 
@@ -22,6 +23,14 @@ class DescentPath : public GuidanceTest {
   struct Out {
     double distance = -1, time = -1, fuel = -1;
   };
+  // An empty route under the 240-kt restriction at 10,000 ft; returns idle's
+  // descent gradient at `kt` at 4,000 ft and 300,000 lb (ft per ft, down).
+  double FreshRouteUnderTheRestriction(double kt) {
+    ClearRoute(route_);
+    m_.perfAct.descentTransitionAltitude = 10000;
+    m_.perfAct.descentTransitionSpeed = 240;
+    return -IdleDescentGradientAtSpeed(300, 4000, kt, &systems_);
+  }
   Out Build(int32_t top, int32_t bottom, RouteLeg* target = nullptr, double weight = 300, bool withRoute = true) {
     Out o;
     BuildDescentPath(m_.perfAct, weight, top, bottom, &o.distance, &o.time, &o.fuel, &systems_, &m_.perfAct,

@@ -13,6 +13,12 @@
 
 namespace {
 
+// Four 25-nm legs west, then the path's target TGT 12 nm on.
+RouteLeg& WestToTheTarget(RouteBuilder& b) {
+  for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
+  return b.Leg("TGT", 12);
+}
+
 // The same wind at every height on every leg, from the east: behind an
 // aircraft flying west.
 void WindFromTheEast(RouteRecord& route, double kt) {
@@ -54,8 +60,7 @@ TEST_F(DescentPath, MachSegmentAfterTheTargetSlowsToSpeedsInKnots) {
     m_.perfAct.descentTransitionAltitude = c.restrictionAltitude;
     m_.perfAct.descentTransitionSpeed = 240;
     RouteBuilder b(route_, 50.0, 8.0, 270.0);
-    for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
-    RouteLeg& target = b.Leg("TGT", 12);
+    RouteLeg& target = WestToTheTarget(b);
     b.Leg("A1", 12);
     RouteLeg& slow = b.Leg("SLOW", 12);
     b.Leg("A3", 12);
@@ -173,15 +178,11 @@ TEST_F(DescentPath, SegmentAfterTheTargetIsEnteredNoFasterThanItSlowsToItsSpeeds
   constexpr double kFixKt = 220.0, kScheduleKt = 240.0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ClearRoute(route_);
-    m_.perfAct.descentTransitionAltitude = 10000;
-    m_.perfAct.descentTransitionSpeed = 240;
-    const double idle = -IdleDescentGradientAtSpeed(300, 4000, kScheduleKt, &systems_);
+    const double idle = FreshRouteUnderTheRestriction(kScheduleKt);
     const auto top = static_cast<int32_t>(2000.0 + c.idleShare * idle * kStretchNm * 6080.0);
     ASSERT_LT(top, 10000) << "below the restriction";
     RouteBuilder b(route_, 50.0, 8.0, 270.0);
-    for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
-    RouteLeg& target = b.Leg("TGT", 12);
+    RouteLeg& target = WestToTheTarget(b);
     RouteLeg& slow = b.Leg("SLOW", c.toSlowNm);
     RouteBuilder after(route_, slow.lat, slow.lon, c.southAfterSlow ? 180.0 : 270.0);
     RouteLeg& low = after.Leg("LOW", kStretchNm - c.toSlowNm);
@@ -265,17 +266,13 @@ TEST_F(DescentPath, SlowingALaterSegmentCannotGiveIsCarriedBackOverConstrainedFi
   constexpr double kIdleShare = 0.75;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ClearRoute(route_);
-    m_.perfAct.descentTransitionAltitude = 10000;
-    m_.perfAct.descentTransitionSpeed = 240;
-    const double idle = -IdleDescentGradientAtSpeed(300, 4000, kScheduleKt, &systems_);
+    const double idle = FreshRouteUnderTheRestriction(kScheduleKt);
     const double dropFt = kIdleShare * idle * kSegmentNm * 6080.0;
     const auto mid = static_cast<int32_t>(2000.0 + dropFt);
     const auto top = static_cast<int32_t>(2000.0 + 2.0 * dropFt);
     ASSERT_LT(top, 10000) << "below the restriction";
     RouteBuilder b(route_, 50.0, 8.0, 270.0);
-    for (int i = 0; i < 4; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 25);
-    RouteLeg& target = b.Leg("TGT", 12);
+    RouteLeg& target = WestToTheTarget(b);
     RouteLeg& midLeg = b.Leg("MID", kSegmentNm);
     RouteLeg& low = b.Leg("LOW", kSegmentNm);
     b.Leg("END", 10);
