@@ -45,6 +45,10 @@ constexpr int32_t kBelowPathFpm = -1250;
 // 3-degree path at 285 kt over the ground (1,510 ft/min).
 constexpr double kBelowPathClosureFpm = 250.0;
 constexpr int32_t kOverspeedTicks = 10;
+constexpr double kGuidanceTickSeconds = 0.5;
+// Within 50 ft the aircraft is on the path as a crew reads it (an autopilot
+// keeps a captured altitude within 50 ft): there VNAV flies the path as it is.
+constexpr int32_t kCaptureBandFt = 50;
 // Half the 300 ft crews fly a VNAV path within: told again by then, the crew
 // can add drag before the limit.
 constexpr int32_t kDragAgainFt = 150;
@@ -446,7 +450,12 @@ void FlyVnavDescent(VnavTick& t) {
   g.leg1WasHold = holding ? 1 : 0;
   g.alongPathRead = holding ? kAlongPathReset : static_cast<float>(pos);
   const PathPlace at = LocateOnPath(b, extent, pos);
-  const double pathEaseFpm = holding ? 0.0 : EaseCarriedPathOffset(t, b.gradient[at.segment]);
+  const float carriedBeforeEase = g.carriedPathOffset;
+  // What is carried is given back along the slope where the path is read:
+  // above its top the slope it is extended by, not the first segment's, or
+  // the path would move several times faster than VNAV is told it does.
+  const double easeGradient = at.into < 0.0 ? kSlopeAbovePathTop : b.gradient[at.segment];
+  const double pathEaseFpm = holding ? 0.0 : EaseCarriedPathOffset(t, easeGradient);
   // In a hold the path does not move with the pattern: it stands at the
   // hold's altitude, which VNAV levels at.
   double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
@@ -499,11 +508,22 @@ void FlyVnavDescent(VnavTick& t) {
     const double closure = gradient == 0.0 ? g.groundSpeed : DistanceToGoClosureSpeed(t);
     // Below the path, never down faster than the path comes down where the
     // aircraft is (a slow-down, a level stretch, the slope above the T/D
-    // after a route change moved it ahead): the deviation closes, never grows.
+    // after a route change moved it ahead, a difference carried being given
+    // back): the deviation closes, never grows.
     const double pathFpm = -gradient * closure * kFtPerNm / 60.0;
-    band.belowPathFpm = std::max(band.belowPathFpm, std::min(Trunc(pathFpm + kBelowPathClosureFpm), 0));
+    band.belowPathFpm =
+        std::max(band.belowPathFpm, std::min(Trunc(pathFpm + pathEaseFpm + kBelowPathClosureFpm), 0));
     out.vnavVerticalSpeed = Trunc(pathFpm + pathEaseFpm) - 2 * out.verticalDeviation;
     FlyTheBand(t, band, target);
+    if (!holding && l->isHold == 0 && out.verticalDeviation < -kCaptureBandFt) {
+      // Under the path the aircraft waits for it: never down faster than the
+      // path comes down until the next reading, where it may flatten (a
+      // slow-down after a steeper stretch) or a difference carried move it.
+      const double next = pos + closure / 3600.0 * kGuidanceTickSeconds + (g.carriedPathOffset - carriedBeforeEase);
+      const double comingFpm =
+          (PathAltitudeAt(b, LocateOnPath(b, extent, next)) - pathAltitude) * 60.0 / kGuidanceTickSeconds;
+      out.vnavVerticalSpeed = std::max(out.vnavVerticalSpeed, std::min(Trunc(comingFpm), 0));
+    }
     if (af.mcpSpeedOverride != 0) {
       out.autothrottleSubmode = AT_SUBMODE_SPD;
       target = af.selectedSpeed;

@@ -7,6 +7,7 @@
 // and holds it in the pattern, unless the MCP speed overrides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -394,6 +395,92 @@ TEST_F(VnavHold, ClimbAndCruiseHoldAtTheHoldingSpeed) {
     StepBeforeDesc(-3.0, c.phase == VNAV_CLIMB ? 9000.0 : 15000.0, 250.0);
     EXPECT_EQ(systems_.vnavTargetSpeed, c.expected);
     EXPECT_EQ(systems_.commandedSpeed, c.expected);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Fault: a hold at a fix before the T/D, flown at the cruise level under the
+// path's slope extended above its top, was left 259 ft under the path read at
+// the fix. The difference carried from the fix was given back at the rate of
+// the first segment's shallow slope, five times faster along the slope the
+// path is read on there: the path rose under the aircraft while VNAV, told it
+// came down, took the aircraft down at 300 ft/min, and it fell 302 ft under
+// the path. Left under the path, the aircraft (following VNAV's vertical
+// speed, never climbing in the descent) is never farther under it than when
+// it left, never above it, and is on it within two minutes (VNAV closes 2
+// ft/min per foot: under 50 ft in about a minute). Left past the fix, the
+// aircraft comes down the steep slope above the top under the path, which
+// flattens there: it is already flown at the flatter rate, not caught below.
+TEST_F(VnavHold, LeftUnderThePathAboveItsTopThePathComesDownOntoTheAircraft) {
+  // The path's top at 15,000 ft, a shallow first segment (a slow-down) to
+  // 14,000 ft, then 0.05 down to DESC.
+  constexpr double kShallow = 0.01;
+  const double first = 1000.0 / (kShallow * kFtPerNm), second = 9000.0 / (kPathSlope * kFtPerNm);
+  path_.altitude[1] = 14000;
+  path_.segmentLength[0] = first;
+  path_.segmentLength[1] = second;
+  path_.distanceAlongPath[0] = first;
+  path_.distanceAlongPath[1] = first + second;
+  path_.gradient[0] = kShallow;
+  const double topAt = kDescAt - (first + second);  // nm north of the base point
+  constexpr double kFixAt = 3.0;                    // HOLDX, a little before the path's top
+  ASSERT_LT(kFixAt, topAt);
+  constexpr double kLevel = 15000.0;  // the cruise level, the path's top
+  const double pathAtFix = 15000.0 + (topAt - kFixAt) * kFtPerNm * kPathSlope;
+  constexpr double kGroundSpeed = 300.0;
+  constexpr double kNmPerTick = kGroundSpeed / 60.0 / kTicksPerMinute;
+  // On the path: within the 50 ft an autopilot keeps a captured altitude in smooth air.
+  constexpr int32_t kOnPathFt = 50;
+  // The altitude and the path altitude are each truncated to the foot.
+  constexpr int32_t kRoundingFt = 1;
+  auto route = [&](bool holding) {
+    ResetRoute();
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    if (holding) AsHold(b.Leg("HOLDX", kFixAt, LEG_STAR));
+    ConstrainAltitude(b.Leg("DESC", holding ? kDescAt - kFixAt : kDescAt, LEG_STAR), ALT_AT, 5000);
+    ConstrainAltitude(b.Leg("LAST", 20, LEG_STAR), ALT_AT, 3000);
+    b.Finish();
+  };
+  struct Case {
+    const char* what;
+    double leftAt;  // nm north where DESC is leg 1 again
+  };
+  const Case cases[] = {{"short of the fix, the turn back still to fly", kFixAt - 0.3},
+                        {"just past the fix", kFixAt + 0.3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m_.guidance.carriedPathOffset = 0.0f;  // a flight of its own: nothing left from the case before
+    m_.guidance.track = 0.0f;
+    // Toward the fix at the cruise level, sequenced into the hold, out on the
+    // outbound leg, then back onto the route.
+    route(false);
+    Step(0.0, kLevel, 220.0, kGroundSpeed);
+    Step(kFixAt - 0.3, kLevel, 220.0, kGroundSpeed);
+    route(true);
+    m_.guidance.holdEntryAltitude = static_cast<float>(kLevel);
+    Step(kFixAt - 0.3, kLevel, 220.0, kGroundSpeed);
+    Step(kFixAt + 3.0, kLevel, 220.0, kGroundSpeed);
+    route(false);
+    double along = c.leftAt, altitude = kLevel;
+    Step(along, altitude, 220.0, kGroundSpeed);
+    const int32_t left = systems_.verticalDeviation;
+    // Read at the fix, where the path stands above the level.
+    ASSERT_LT(left, -kOnPathFt);
+    ASSERT_NEAR(left, kLevel - pathAtFix, 2 * kRoundingFt);
+    int32_t previous = left;
+    for (int tick = 0; tick < 2 * kTicksPerMinute; ++tick) {
+      altitude += std::min(systems_.vnavVerticalSpeed, 0) / static_cast<double>(kTicksPerMinute);
+      along += kNmPerTick;
+      Step(along, altitude, 220.0, kGroundSpeed);
+      ASSERT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH) << tick;
+      EXPECT_GE(systems_.verticalDeviation, previous - kRoundingFt) << tick;
+      EXPECT_LE(systems_.verticalDeviation, kRoundingFt) << tick;
+      previous = systems_.verticalDeviation;
+    }
+    EXPECT_LE(std::abs(systems_.verticalDeviation), kOnPathFt);
   }
 }
 
