@@ -61,6 +61,10 @@ class Script {
   std::ostringstream out_;
 };
 
+// The FMC looks at the MCP altitude every 52 of its 100-ms ticks and offers a
+// new one above the cruise level in the scratchpad: past this it has.
+constexpr int kMcpAltitudeOfferSeconds = 6;
+
 void WaitForNoMessage(Script& s) { s.Line("advance until FmcStateRecord.messageShown == 0 within 1min"); }
 
 // An entry in flight, where a message may come at any moment: typed (or, with
@@ -193,7 +197,15 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Linef("mcp altitude %d", e.value);
       s.Line("press KEYPAD VNAV");
       s.Line("expect cdu 0 \"CRZ\"");
-      Enter(s, "FL" + std::to_string(e.value / 100), "1L");
+      if (e.value > p.cruiseFt) {
+        // A higher MCP altitude is offered in the scratchpad once the FMC has
+        // looked at the MCP again; the crew waits for it and line-selects it
+        // into CRZ ALT rather than have it land on the scratchpad afterwards.
+        s.Linef("advance %ds", kMcpAltitudeOfferSeconds);
+        Enter(s, std::to_string(e.value), "1L");
+      } else {
+        Enter(s, "FL" + std::to_string(e.value / 100), "1L");
+      }
       s.Line("press KEYPAD EXEC");
       s.Linef("expect field PerfRecord.cruiseAltitude == %d", e.value);
       break;
