@@ -92,8 +92,16 @@ double LevelSlowDownOverGround(const VnavTick& t, double fromCas, double toCas, 
   return std::max(air * (1.0 + wind / meanTas), 0.0);
 }
 
-int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm) {
+int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm, SlowDownFrom from) {
   const double fromCas = SpeedWordCas(word, PressureRatioNow(t));
+  // Faster than the target, the slowing starts from the speed flown. As the
+  // aircraft slows back to the target its start comes nearer no faster than
+  // the aircraft does (the slow-down flown is no quicker than reckoned); once
+  // at the target the start is the target's again, which does not move.
+  const AirDataRecord* air = t.systems.airData;
+  const double flownCas = air != nullptr ? air->calibratedAirspeed : 0.0;
+  const double levelFromCas =
+      from == SlowDownFrom::kFasterOfTargetAndFlown ? std::max(fromCas, flownCas) : fromCas;
   // A fix past the top of climb is slowed for level at the cruise level, from
   // where the autopilot has rounded the climb into it.
   const double groundSpeed = t.g.groundSpeed;
@@ -109,7 +117,8 @@ int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double cli
       if (d < climbLeftNm || !(climbLeftNm > 0.0)) {
         // Within the climb, or level: the slowing begins at the fix's own
         // distance.
-        if (d < LevelSlowDownOverGround(t, fromCas, leg->speed) + kSlowDownMarginNm) limit = Lower(limit, leg->speed);
+        if (d < LevelSlowDownOverGround(t, levelFromCas, leg->speed) + kSlowDownMarginNm)
+          limit = Lower(limit, leg->speed);
       } else {
         // Past the top of climb: the climb arrives there no faster than it can
         // slow from, level, over the fix's distance from where the level begins.

@@ -21,7 +21,17 @@ struct VnavTick;
 // last of the climb, the aircraft arrives at the cruise level still fast and
 // slows level no quicker). The climb's speed comes down with the room left,
 // not at once to the fix's: the climb stays as fast as the fix allows.
-int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm = 0.0);
+//
+// `from` says which speed a slow-down that begins at the fix's own distance is
+// measured from. The climb and the cruise hold their speed with the thrust, so
+// the aircraft may fly faster than their target a while (the speed the level-off
+// at the top of climb adds, which the thrust takes time to take off): the
+// slowing is measured from that speed, as the aircraft must lose it too. The
+// descent rides a band above its path speed and keeps measuring from the
+// target.
+enum class SlowDownFrom { kTarget, kFasterOfTargetAndFlown };
+int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm = 0.0,
+                                     SlowDownFrom from = SlowDownFrom::kTarget);
 
 // The ground distance a level slow-down at idle takes from the present
 // altitude: the deceleration is the air's, in the air's temperature (a warm day

@@ -114,7 +114,7 @@ void FlyVnavCruise(VnavTick& t) {
   if (constraint == nullptr || t.systems.descentPath == nullptr) {
     out.constraintAltitude = kNoDescentConstraint;
     out.todDistance = 0.0;
-    target = SlowForSpeedConstraintsAhead(t, target);
+    target = SlowForSpeedConstraintsAhead(t, target, 0.0, SlowDownFrom::kFasterOfTargetAndFlown);
     out.vnavTargetSpeed = target;
     out.commandedSpeed = target;
     return;
@@ -147,7 +147,7 @@ void FlyVnavCruise(VnavTick& t) {
   }
   // A speed constraint of the climb the cruise reaches before its fix, or one
   // typed on a leg in flight, is slowed for in time.
-  target = SlowForSpeedConstraintsAhead(t, target);
+  target = SlowForSpeedConstraintsAhead(t, target, 0.0, SlowDownFrom::kFasterOfTargetAndFlown);
   out.todDistance = p.todDistance;
   out.vnavTargetSpeed = target;
   out.commandedSpeed = target;

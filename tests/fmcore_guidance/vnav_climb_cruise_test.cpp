@@ -549,6 +549,38 @@ TEST_F(VnavCruise, SlowsLevelForASpeedConstraintAhead) {
   EXPECT_EQ(systems_.vnavTargetSpeed, 320) << "past the fix";
 }
 
+// Fault: the slow-down was measured from the cruise speed while the aircraft,
+// just levelled at the top of climb, flew faster (323 kt at FL140 for the
+// 314 kt of Mach .609; the thrust takes a while to give back what the
+// level-off added): the slowing began 0.8 nm late, and with an offset joined on
+// the way a 250 kt constraint was crossed at 261 kt. Faster than the target,
+// level or climbing to a new cruise level, the slow-down is measured from the
+// speed flown; at or below the target, from the target, as before.
+TEST_F(VnavCruise, SlowsForASpeedConstraintFromTheSpeedFlownWhenFaster) {
+  CruiseTowardASpeedConstraint();
+  constexpr double kTargetCas = 320.0, kFlownCas = 335.0, kFixKt = 220.0;
+  constexpr double kMarginNm = 1.5;  // the thrust coming back and the turn at the fix
+  struct Case {
+    const char* what;
+    double altitude;
+  };
+  for (const Case& c : {Case{"level at the cruise altitude", 15000.0}, Case{"climbing to it", 13000.0}}) {
+    SCOPED_TRACE(c.what);
+    const double fromFlown =
+        DecelerationDistance(m_.perfAct.grossWeight, c.altitude, kFlownCas, kFixKt, 0.0, &systems_) + kMarginNm;
+    const double fromTarget =
+        DecelerationDistance(m_.perfAct.grossWeight, c.altitude, kTargetCas, kFixKt, 0.0, &systems_) + kMarginNm;
+    ASSERT_GT(fromFlown - fromTarget, 0.5) << "the fixture's two starts must lie apart by more than the steps";
+    const double between = kFixAt - (fromFlown + fromTarget) / 2.0;
+    Step(between, c.altitude, kFlownCas);
+    EXPECT_EQ(systems_.vnavTargetSpeed, 220) << "faster than the target: within the slow-down from the speed flown";
+    Step(between, c.altitude, kTargetCas);
+    EXPECT_EQ(systems_.vnavTargetSpeed, 320) << "at the target: its own slow-down begins nearer the fix";
+    Step(kFixAt - fromTarget + 0.2, c.altitude, kTargetCas - 10.0);
+    EXPECT_EQ(systems_.vnavTargetSpeed, 220) << "slower than the target once slowing: still the fix's speed";
+  }
+}
+
 // Fault: the level slow-down was measured in miles of air against miles of
 // ground, so with the wind behind it began late (a 250 kt constraint crossed at
 // 266 kt with a 60 kt tailwind) and into the wind early. The slowing takes the
