@@ -455,10 +455,11 @@ void FlyVnavDescent(VnavTick& t) {
   // above its top the slope it is extended by, not the first segment's, or
   // the path would move several times faster than VNAV is told it does.
   const double easeGradient = at.into < 0.0 ? kSlopeAbovePathTop : b.gradient[at.segment];
-  const double pathEaseFpm = holding ? 0.0 : EaseCarriedPathOffset(t, easeGradient);
   // In a hold the path does not move with the pattern: it stands at the
   // hold's altitude, which VNAV levels at.
   double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
+  const bool underPath = Trunc(altitude) - Trunc(pathAltitude) < -kCaptureBandFt;
+  const double pathEaseFpm = holding ? 0.0 : EaseCarriedPathOffset(t, easeGradient, underPath);
   if (holding) {
     pathAltitude = HoldAltitude(t, PathAltitudeAt(b, LocateOnPath(b, extent, HoldFixAlongPath(g, extent.length))));
     out.vnavTargetAltitude = Trunc(pathAltitude);
