@@ -455,16 +455,21 @@ void FlyVnavDescent(VnavTick& t) {
   // above its top the slope it is extended by, not the first segment's, or
   // the path would move several times faster than VNAV is told it does.
   const double easeGradient = at.into < 0.0 ? kSlopeAbovePathTop : b.gradient[at.segment];
-  const double pathEaseFpm = holding ? 0.0 : EaseCarriedPathOffset(t, easeGradient);
   // In a hold the path does not move with the pattern: it stands at the
   // hold's altitude, which VNAV levels at.
   double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
+  const bool underPath = Trunc(altitude) - Trunc(pathAltitude) < -kCaptureBandFt;
+  const double pathEaseFpm = holding ? 0.0 : EaseCarriedPathOffset(t, easeGradient, underPath);
   if (holding) {
     pathAltitude = HoldAltitude(t, PathAltitudeAt(b, LocateOnPath(b, extent, HoldFixAlongPath(g, extent.length))));
     out.vnavTargetAltitude = Trunc(pathAltitude);
   }
   out.verticalDeviation = Trunc(altitude) - Trunc(pathAltitude);
-  g.pathAltitudeRead = static_cast<float>(pathAltitude);
+  // A route made active since the last tick is measured here against the path
+  // built for the route before it, until the predictions build its own: that
+  // reading is not where the aircraft stood on either path, and the path
+  // rebuilt is joined where the aircraft stood on the old one.
+  if (g.activationToPredict == 0) g.pathAltitudeRead = static_cast<float>(pathAltitude);
   out.commandedSpeed = target;
 
   const bool approachArea = InApproachArea(t.leg1, p);

@@ -28,6 +28,8 @@ constexpr double kSequencingReachNm = 5.0;
 // What is carried is given back by this far before the next fix with an
 // altitude constraint: the fix is then met on the path itself.
 constexpr double kGivenBackBeforeFixNm = 1.0;
+// Under the path, at most this share of the distance flown is given back.
+constexpr double kUnderPathGivenBackShare = 0.5;
 
 bool NameIs(const char* a, const char* b, size_t n) { return std::strncmp(a, b, n) == 0; }
 
@@ -88,7 +90,7 @@ double WaitWhileFlownAway(VnavTick& t, double pos) {
   return g.alongPathRead;
 }
 
-double EaseCarriedPathOffset(VnavTick& t, double gradient) {
+double EaseCarriedPathOffset(VnavTick& t, double gradient, bool underPath) {
   GuidanceState& g = t.g;
   const double offset = g.carriedPathOffset;
   if (offset == 0.0) return 0.0;
@@ -100,6 +102,12 @@ double EaseCarriedPathOffset(VnavTick& t, double gradient) {
   const double stepFt = kPathOffsetEaseFpm / kGuidanceTicksPerMinute;
   const double ticksLeft = (ToNextAltitudeConstraint(t) - kGivenBackBeforeFixNm) / perTick;
   double step = ftPerNm > 0.0 ? stepFt / ftPerNm : std::fabs(offset);
+  // Under the path, giving back a position ahead holds the path up over the
+  // aircraft: where the path flattens (its top after the slope it is extended
+  // by) the steady rate is as much distance a tick as the aircraft flies, and
+  // the path stood over it. There the path keeps coming down onto the
+  // aircraft at half the rate it comes down where it is read, at least.
+  if (underPath && offset > 0.0) step = std::min(step, kUnderPathGivenBackShare * perTick);
   step = ticksLeft > 1.0 ? std::max(step, std::fabs(offset) / ticksLeft) : std::fabs(offset);
   step = std::min(step, std::fabs(offset));
   g.carriedPathOffset = static_cast<float>(std::copysign(std::fabs(offset) - step, offset));

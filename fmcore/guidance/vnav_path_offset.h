@@ -30,8 +30,11 @@ double WaitWhileFlownAway(VnavTick& t, double pos);
 // (ft per ft) at the place it is read: at the steady rate, or faster where the
 // rest would not be given back by the next fix with an altitude constraint.
 // Returns how fast that moves the path's altitude (ft/min, up positive), for
-// VNAV to fly with it.
-double EaseCarriedPathOffset(VnavTick& t, double gradient);
+// VNAV to fly with it. With `underPath` (the aircraft below the path by more
+// than it is captured within) a difference carried ahead, whose giving back
+// raises the path away from the aircraft, is given back at most half as fast
+// as the aircraft flies, but as fast as the next constraint needs.
+double EaseCarriedPathOffset(VnavTick& t, double gradient, bool underPath);
 
 // A route made active rebuilt the path under an aircraft in the descent: the
 // new path may stand lower where the aircraft flies, the constraints that held

@@ -78,6 +78,7 @@ class VnavHold : public VerticalGuidanceTest {
 
 // The guidance runs every 500 ms.
 constexpr int kTicksPerMinute = 120;
+constexpr int kTicksPerSecond = kTicksPerMinute / 60;
 
 // Fault: in a hold VNAV went on descending by the path (whose position moves
 // back each lap) or down to the next constraints; the hold is flown level at
@@ -414,6 +415,9 @@ namespace {
 // ft/min per foot: under 50 ft in about a minute). Left past the fix, the
 // aircraft comes down the steep slope above the top under the path, which
 // flattens there: it is already flown at the flatter rate, not caught below.
+// Fault: over the top, the difference still carried given back at 300 ft/min
+// along the flatter slope moved the path's point back as fast as the aircraft
+// flew: the path stood 300 ft over it for seconds, then 302 ft.
 TEST_F(VnavHold, LeftUnderThePathAboveItsTopThePathComesDownOntoTheAircraft) {
   // The path's top at 15,000 ft, a shallow first segment (a slow-down) to
   // 14,000 ft, then 0.05 down to DESC.
@@ -434,6 +438,7 @@ TEST_F(VnavHold, LeftUnderThePathAboveItsTopThePathComesDownOntoTheAircraft) {
   constexpr double kNmPerTick = kGroundSpeed / 60.0 / kTicksPerMinute;
   // On the path: within the 50 ft an autopilot keeps a captured altitude in smooth air.
   constexpr int32_t kOnPathFt = 50;
+  constexpr int32_t kHalfCrewPathToleranceFt = 150;
   // The altitude and the path altitude are each truncated to the foot.
   constexpr int32_t kRoundingFt = 1;
   auto route = [&](bool holding) {
@@ -470,7 +475,7 @@ TEST_F(VnavHold, LeftUnderThePathAboveItsTopThePathComesDownOntoTheAircraft) {
     // Read at the fix, where the path stands above the level.
     ASSERT_LT(left, -kOnPathFt);
     ASSERT_NEAR(left, kLevel - pathAtFix, 2 * kRoundingFt);
-    int32_t previous = left;
+    int32_t previous = left, secondAgo = left;
     for (int tick = 0; tick < 2 * kTicksPerMinute; ++tick) {
       altitude += std::min(systems_.vnavVerticalSpeed, 0) / static_cast<double>(kTicksPerMinute);
       along += kNmPerTick;
@@ -479,6 +484,13 @@ TEST_F(VnavHold, LeftUnderThePathAboveItsTopThePathComesDownOntoTheAircraft) {
       EXPECT_GE(systems_.verticalDeviation, previous - kRoundingFt) << tick;
       EXPECT_LE(systems_.verticalDeviation, kRoundingFt) << tick;
       previous = systems_.verticalDeviation;
+      // Under the path by more than half the 300 ft crews fly a VNAV path
+      // within, it keeps coming down onto the aircraft, over its top too: the
+      // deviation never stands for a second there.
+      if (tick % kTicksPerSecond == kTicksPerSecond - 1) {
+        if (secondAgo < -kHalfCrewPathToleranceFt) EXPECT_GT(systems_.verticalDeviation, secondAgo + kRoundingFt) << tick;
+        secondAgo = systems_.verticalDeviation;
+      }
     }
     EXPECT_LE(std::abs(systems_.verticalDeviation), kOnPathFt);
   }
