@@ -87,6 +87,17 @@ class VerticalGuidanceTest : public GuidanceTest {
     p.descentConstraintAltitude = 5000;
     systems_.constraintAltitude = 5000;
   }
+  // The path's first segment shallow (a slow-down): 15,000 ft to 14,000 ft at
+  // `shallow`, then the path's slope down to DESC.
+  void ShallowFirstSegment(double shallow) {
+    const double first = 1000.0 / (shallow * kFtPerNm), second = 9000.0 / (kPathSlope * kFtPerNm);
+    path_.altitude[1] = 14000;
+    path_.segmentLength[0] = first;
+    path_.segmentLength[1] = second;
+    path_.distanceAlongPath[0] = first;
+    path_.distanceAlongPath[1] = first + second;
+    path_.gradient[0] = shallow;
+  }
   // In the descent, VNAV under way, the MCP down to `mcp`.
   void Descending(int32_t mcp) {
     m_.fmcState.vnavPhase = VNAV_DESCENT;

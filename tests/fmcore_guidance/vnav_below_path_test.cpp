@@ -218,13 +218,7 @@ TEST_F(VerticalGuidanceTest, NearThePathTheVerticalSpeedFollowsTheSlopeWhereTheA
   StraightPath();
   // The first segment shallow: 15,000 ft to 14,000 ft at 0.01, then 0.05 down to DESC.
   constexpr double kShallow = 0.01;
-  const double first = 1000.0 / (kShallow * kFtPerNm), second = 9000.0 / (kPathSlope * kFtPerNm);
-  path_.altitude[1] = 14000;
-  path_.segmentLength[0] = first;
-  path_.segmentLength[1] = second;
-  path_.distanceAlongPath[0] = first;
-  path_.distanceAlongPath[1] = first + second;
-  path_.gradient[0] = kShallow;
+  ShallowFirstSegment(kShallow);
   m_.perfAct.cruiseAltitude = 17000;
   struct Case {
     double intoPathNm;  // along the path from its top; negative before the T/D
@@ -235,7 +229,7 @@ TEST_F(VerticalGuidanceTest, NearThePathTheVerticalSpeedFollowsTheSlopeWhereTheA
                         {4.0, 200.0, 300.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.intoPathNm * 1000 + c.belowFt);
-    const double toGo = first + second - c.intoPathNm;
+    const double toGo = PathLength() - c.intoPathNm;
     const double slope = c.intoPathNm < 0.0 ? kPathSlope : kShallow;
     const double pathAltitude = c.intoPathNm < 0.0 ? 15000.0 - c.intoPathNm * kFtPerNm * kPathSlope
                                                    : 15000.0 - c.intoPathNm * kFtPerNm * kShallow;

@@ -422,14 +422,8 @@ TEST_F(VnavHold, LeftUnderThePathAboveItsTopThePathComesDownOntoTheAircraft) {
   // The path's top at 15,000 ft, a shallow first segment (a slow-down) to
   // 14,000 ft, then 0.05 down to DESC.
   constexpr double kShallow = 0.01;
-  const double first = 1000.0 / (kShallow * kFtPerNm), second = 9000.0 / (kPathSlope * kFtPerNm);
-  path_.altitude[1] = 14000;
-  path_.segmentLength[0] = first;
-  path_.segmentLength[1] = second;
-  path_.distanceAlongPath[0] = first;
-  path_.distanceAlongPath[1] = first + second;
-  path_.gradient[0] = kShallow;
-  const double topAt = kDescAt - (first + second);  // nm north of the base point
+  ShallowFirstSegment(kShallow);
+  const double topAt = kDescAt - PathLength();  // nm north of the base point
   constexpr double kFixAt = 3.0;                    // HOLDX, a little before the path's top
   ASSERT_LT(kFixAt, topAt);
   constexpr double kLevel = 15000.0;  // the cruise level, the path's top
@@ -488,7 +482,9 @@ TEST_F(VnavHold, LeftUnderThePathAboveItsTopThePathComesDownOntoTheAircraft) {
       // within, it keeps coming down onto the aircraft, over its top too: the
       // deviation never stands for a second there.
       if (tick % kTicksPerSecond == kTicksPerSecond - 1) {
-        if (secondAgo < -kHalfCrewPathToleranceFt) EXPECT_GT(systems_.verticalDeviation, secondAgo + kRoundingFt) << tick;
+        if (secondAgo < -kHalfCrewPathToleranceFt) {
+          EXPECT_GT(systems_.verticalDeviation, secondAgo + kRoundingFt) << tick;
+        }
         secondAgo = systems_.verticalDeviation;
       }
     }
