@@ -465,11 +465,7 @@ void FlyVnavDescent(VnavTick& t) {
     out.vnavTargetAltitude = Trunc(pathAltitude);
   }
   out.verticalDeviation = Trunc(altitude) - Trunc(pathAltitude);
-  // A route made active since the last tick is measured here against the path
-  // built for the route before it, until the predictions build its own: that
-  // reading is not where the aircraft stood on either path, and the path
-  // rebuilt is joined where the aircraft stood on the old one.
-  if (g.activationToPredict == 0) g.pathAltitudeRead = static_cast<float>(pathAltitude);
+  g.pathAltitudeRead = static_cast<float>(pathAltitude);
   out.commandedSpeed = target;
 
   const bool approachArea = InApproachArea(t.leg1, p);
