@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -330,47 +329,6 @@ TEST_F(LegWindTest, RteDataLinesOpenOnlyLegsOfTheRoute) {
   Lsk(2, true);
   EXPECT_EQ(M().PageId, PAGE_RTE_DATA);
   EXPECT_EQ(S().windLegNumber, 0);
-}
-
-// A direct-to skips the legs before its fix as sequencing passes them: the
-// forecast entered at a skipped leg stays in force from the fix gone to on, as
-// the crew's descent forecast must. Closing up further down the route is the
-// pilot deleting legs, and takes their entries with them.
-TEST_F(LegWindTest, ADirectToKeepsTheForecastOfTheLegsItSkips) {
-  struct Case {
-    const char* what;
-    int line;                  // LEGS line BTG is typed on
-    const char* windAtBtg;     // afterwards, at BTG
-    int32_t enteredAtBtg;      // BTG's entered-wind count
-  } cases[] = {
-      {"direct-to BTG", 1, "300/20", 1},
-      {"BTG closed up onto line 2", 2, "-", 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TearDown();  // SEA OLM BTG active afresh, the forecast entered at OLM
-    SetUp();
-    OpenWindOfLine(2);
-    Type("FL350");
-    Lsk(1, false);
-    Type("300/20");
-    Lsk(4, true);
-    Key(FK_EXEC);
-    ASSERT_EQ(WindOf(3, 0), "300/20");
-    ASSERT_EQ(Leg(3).winds[0].propagated, 1);
-    OpenLegs();
-    Enter("BTG", c.line);
-    ASSERT_EQ(Scratchpad(), "");
-    Key(FK_EXEC);
-    const RouteLeg* btg = FirstLeg(Rte(1).legs);
-    while (btg != nullptr && std::strncmp(btg->name, "BTG", 4) != 0) btg = btg->next;
-    ASSERT_NE(btg, nullptr);
-    EXPECT_EQ(WindOf(btg->legNumber, 0), c.windAtBtg);
-    EXPECT_EQ(btg->enteredWindCount, c.enteredAtBtg);
-    if (c.enteredAtBtg != 0) EXPECT_EQ(btg->winds[0].propagated, 0) << "BTG holds the entry now";
-    for (const RouteLeg* leg = FirstLeg(Rte(1).legs); leg != nullptr; leg = leg->next)
-      if (leg->discontinuity == 0) EXPECT_EQ(WindOf(leg->legNumber, 0), c.windAtBtg) << leg->name;
-  }
 }
 
 }  // namespace

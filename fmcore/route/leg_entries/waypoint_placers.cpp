@@ -19,7 +19,6 @@
 #include "fmcore/route/entry_parsing/entry_text.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "fmcore/route/leg_editing/leg_queries.h"
-#include "fmcore/route/leg_editing/leg_wind_propagation.h"
 #include "fmcore/route/leg_entries/model_variation.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
@@ -74,12 +73,6 @@ void SetFields(RouteLeg& leg, const Waypoint& w) {
   leg.refDistance = w.refDistance;
 }
 
-// RTE 1 or RTE 2 while it is the active route (modified or not).
-bool IsFlownRoute(const FmcStateRecord& state, const RouteSlots& routes, const RouteRecord& route) {
-  const int32_t n = RouteOfState(state.activeRouteState);
-  return n != 0 && &route == &routes[n == 2 ? ROUTE_RTE2 : ROUTE_RTE1];
-}
-
 int32_t WholeDegrees(float courseRad) { return static_cast<int32_t>(RadToDeg(courseRad)); }
 
 // Steps of a LEGS line or an RTE TO row with a TO leg.
@@ -98,13 +91,7 @@ int32_t PlaceAtLine(const PlacerParts& parts, RouteRecord& route, RouteLeg* line
     if (!SameWaypoint(later, w, true)) continue;
     const RouteLeg* before = later->prev;
     const int32_t course = before->discontinuity != 0 ? COURSE_NONE : WholeDegrees(before->course);
-    // A direct-to skips the legs before its waypoint as sequencing passes
-    // them: the forecast winds entered there stay in force.
-    const bool directTo = n == 1 && IsFlownRoute(parts.state, parts.routes, route);
-    for (int32_t k = later->legNumber - n; k > 0; --k) {
-      if (directTo) HandEntriesToNextLeg(*FindLeg(route.legs, static_cast<int16_t>(n)));
-      DeleteLeg(route, n);
-    }
+    for (int32_t k = later->legNumber - n; k > 0; --k) DeleteLeg(route, n);
     if (n == 1) route.interceptCourse = course;
     return PLACE_DONE;
   }
@@ -357,7 +344,7 @@ int32_t NoteSelectPage(int32_t result, EntryResult& next) {
   return PLACE_NOTHING;
 }
 
-PlacerParts PlacerPartsOf(FmcModule& m) { return PlacerParts{m.fmcState, m.navDb, m.identMatches, m.routes}; }
+PlacerParts PlacerPartsOf(FmcModule& m) { return PlacerParts{m.fmcState, m.navDb, m.identMatches}; }
 
 RunwayLegParts RunwayLegPartsOf(FmcModule& m) { return RunwayLegParts{m.fmcState, m.routes, m.navDb, m.navRadio}; }
 

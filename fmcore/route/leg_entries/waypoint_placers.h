@@ -25,7 +25,6 @@ struct PlacerParts {
   FmcStateRecord& state;
   const NavDatabase& navDb;
   IdentMatchCounts (&identMatches)[IDENT_MATCH_WORK_RECORDS];
-  const RouteSlots& routes;  // whether the route edited is the one flown
 };
 PlacerParts PlacerPartsOf(FmcModule& m);
 
