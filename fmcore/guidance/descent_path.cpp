@@ -810,7 +810,6 @@ class PathBuilder {
     return cuts_ != nullptr ? std::max(distance - cuts_->PassedBeforePlaceAt(&leg), 0.0) : distance;
   }
 
-
   // Ends the open segment of the stretch at `at` (nm along it) and holds
   // `speed` from there to `distance`: a slowing that ends there is not spread
   // over the rest of the stretch. A place at either end of the open segment
