@@ -111,8 +111,9 @@ double EaseCarriedPathOffset(VnavTick& t, double gradient) {
   GuidanceState& g = t.g;
   const double offset = g.carriedPathOffset;
   if (offset == 0.0) return 0.0;
-  // Turning onto leg 1, the turn's own measure gives a difference ahead back.
-  if (offset > 0.0 && TurningOntoLeg1(t)) return 0.0;
+  // Turning onto leg 1 the turn's own measure takes a difference ahead up:
+  // only what it may leave is spread out to the next constraint's margin.
+  const bool takenUpByTheTurn = offset > 0.0 && TurningOntoLeg1(t);
   // The ticks left before the constraint's margin, at the closure of the
   // moment; flown away from the fix, nothing is given back meanwhile.
   const double perTick = ClosureNmPerTick(t);
@@ -120,7 +121,7 @@ double EaseCarriedPathOffset(VnavTick& t, double gradient) {
   const double ftPerNm = std::fabs(gradient) * kFtPerNm;
   const double stepFt = kPathOffsetEaseFpm / kGuidanceTicksPerMinute;
   const double ticksLeft = (ToNextAltitudeConstraint(t) - kGivenBackBeforeFixNm) / perTick;
-  double step = ftPerNm > 0.0 ? stepFt / ftPerNm : std::fabs(offset);
+  double step = takenUpByTheTurn ? 0.0 : ftPerNm > 0.0 ? stepFt / ftPerNm : std::fabs(offset);
   step = ticksLeft > 1.0 ? std::max(step, std::fabs(offset) / ticksLeft) : std::fabs(offset);
   step = std::min(step, std::fabs(offset));
   g.carriedPathOffset = static_cast<float>(std::copysign(std::fabs(offset) - step, offset));

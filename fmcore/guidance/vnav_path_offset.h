@@ -28,8 +28,9 @@ double CarryAcrossSequencing(VnavTick& t, double pos);
 double WaitWhileFlownAway(VnavTick& t, double pos);
 
 // Gives back a step of the difference carried (none while the aircraft flies
-// away from leg 1's fix: the path waits; none of a difference ahead in the
-// turn onto leg 1, which the turn takes up), the path's gradient `gradient`
+// away from leg 1's fix: the path waits; of a difference ahead in the turn
+// onto leg 1, which the turn takes up, only what is needed to have it all
+// back by the next constraint's margin), the path's gradient `gradient`
 // (ft per ft) at the place it is read: at the steady rate, or faster where the
 // rest would not be given back by the next fix with an altitude constraint.
 // Returns how fast that moves the path's altitude (ft/min, up positive), for
