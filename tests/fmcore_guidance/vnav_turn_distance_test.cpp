@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/geo/angle_units.h"
@@ -147,10 +148,12 @@ TEST_F(VnavTurnDistance, AfterAHoldTheDistanceToLegOneIsStraight) {
 // 150 ft high. Now TURN stands where the turn passes it, the jump of the
 // distance to go at the sequencing is carried, and the turn takes it up
 // rather than the path moving faster than the aircraft: flown on the path
-// from the roll-in, the aircraft reads no deviation. (What the turn leaves of
-// the difference is spread out until a mile before FINAL, the next
-// constraint, a few feet a tick: the first 30 degrees of the turn are
-// followed, where that is still within the oracle's own error.)
+// from the roll-in, the aircraft reads no deviation at the sequencing, and
+// after it the path moves against it no faster than the 300 ft/min VNAV
+// follows well inside the crew's tolerance (what the turn leaves of the
+// difference is spread out until a mile before FINAL, the next constraint).
+// Past some 50 degrees FINAL comes abeam in the turn as measured from an arc
+// begun that early, and the measure changes: the turn is followed to 45.
 TEST_F(VnavTurnDistance, ThroughTheTurnThePathMovesAtTheGroundSpeed) {
   const Turn turn = TurnAt(6000.0);
   const double tas = IsaCasToTas(250.0, 6000.0);
@@ -173,16 +176,20 @@ TEST_F(VnavTurnDistance, ThroughTheTurnThePathMovesAtTheGroundSpeed) {
   ProjectGreatCircle(lat, lon, radius, 90.0, centreLat, centreLon);
   // Tick by tick (500 ms at the true airspeed, in still air) round the arc.
   const double tick = tas / 7200.0;
-  for (double flown = tick; flown / radius * 180.0 / geo::kPi < 30.0; flown += tick) {
+  constexpr double kEaseFtPerTick = 300.0 / 120.0;  // 300 ft/min, a tick every 500 ms
+  int32_t previous = systems_.verticalDeviation;
+  for (double flown = tick; flown / radius * 180.0 / geo::kPi < 45.0; flown += tick) {
     SCOPED_TRACE(flown);
     const double deg = flown / radius * 180.0 / geo::kPi;
     ProjectGreatCircle(centreLat, centreLon, radius, 270.0 + deg, lat, lon);
     m_.guidance.track = static_cast<float>(deg);
     StepAt(lat, lon, PathAltitude(total - flown), 250.0, tas);
-    EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
+    if (flown == tick) EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
+    EXPECT_LE(std::abs(systems_.verticalDeviation - previous), kEaseFtPerTick + 1.0);
+    previous = systems_.verticalDeviation;
     turned = deg;
   }
-  EXPECT_GT(turned, 29.0);  // the turn flown, not a step of it
+  EXPECT_GT(turned, 44.0);  // the turn flown, not a step of it
 }
 
 // A turn flown wide comes back to its leg on an intercept, LNAV steering 30
