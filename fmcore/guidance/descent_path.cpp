@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "common/acsys/descent_path_buffer.h"
@@ -725,6 +726,11 @@ class PathBuilder {
   // first altitude constraint records them.
   RouteLeg* Extend(RouteLeg* e, double& eDistance, SpeedRecords& records, double& walkCap) const {
     auto gradient = [&](double altitude, double d) { return d > 0.0 ? (h_ - altitude) / (d * kFtPerNm) : 0.0; };
+    // The gradients between which the line still meets every constraint the
+    // segment has gone on over, not only the last: an AT OR BELOW passed
+    // first holds the line down however an AT OR ABOVE after it lets it run.
+    double shallowest = -std::numeric_limits<double>::infinity();
+    double steepest = std::numeric_limits<double>::infinity();
     for (int32_t legs = 0; legs <= MAX_ROUTE_LEGS; ++legs) {
       if (e->altitudeKind == ALT_AT || IsRunwayLeg(*e)) return e;
       RouteLeg* y = e->next;
@@ -745,7 +751,11 @@ class PathBuilder {
         case ALT_WINDOW: accepted = yWindow ? gYa >= gE && gY <= gEa : gE <= gY && gY <= gEa; break;
         default: break;
       }
+      if (accepted && !yWindow && (gY < shallowest || gY > steepest)) accepted = false;
       if (!accepted) return e;
+      if (e->altitudeKind == ALT_BELOW || e->altitudeKind == ALT_WINDOW) shallowest = std::max(shallowest, gE);
+      if (e->altitudeKind == ALT_ABOVE) steepest = std::min(steepest, gE);
+      if (e->altitudeKind == ALT_WINDOW) steepest = std::min(steepest, gEa);
       double along = eDistance;
       for (const RouteLeg* leg = e; leg != y; leg = leg->next) {
         if (HasSpeedConstraint(*leg) && (walkCap == 0.0 || leg->speed < walkCap)) {
@@ -797,7 +807,7 @@ class PathBuilder {
   // Where a fix `distance` along the path from here is passed as LNAV turns
   // at it: a speed at the fix is reached there.
   double SpeedPlace(const RouteLeg& leg, double distance) const {
-    return cuts_ != nullptr ? std::max(distance - cuts_->PassedEarlyAt(&leg), 0.0) : distance;
+    return cuts_ != nullptr ? std::max(distance - cuts_->PassedBeforePlaceAt(&leg), 0.0) : distance;
   }
 
   // Ends the open segment of the stretch at `at` (nm along it) and holds

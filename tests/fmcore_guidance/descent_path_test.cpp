@@ -204,6 +204,33 @@ TEST_F(DescentPath, AfterTheTargetStraightSegmentsOverConstraintsTheyMeet) {
   EXPECT_EQ(path_.altitude[n], 4000);
 }
 
+// The segment goes on over an AT OR BELOW the line to the next constraint
+// passes under, and over an AT OR ABOVE after it the line still clears; the
+// line on to a third constraint must still pass under the AT OR BELOW too.
+// Fault: only the last constraint gone over was tested, and the line to an
+// AT 2000 ft beyond an AT OR ABOVE ran 430 ft over the AT OR BELOW 5000 ft
+// before it (generated flight 394, PUYAL 5000B between TUMWA 9000 and MAPLL
+// 3000A). Now the segment ends at the AT OR ABOVE.
+TEST_F(DescentPath, AfterTheTargetTheLineStaysUnderEveryBelowConstraintGoneOver) {
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  RouteLeg& target = b.Leg("TGT", 30);
+  RouteLeg& below = b.Leg("BLW", 20);
+  RouteLeg& above = b.Leg("ABV", 9);
+  RouteLeg& low = b.Leg("LOW", 20);
+  b.Finish();
+  ConstrainAltitude(target, ALT_AT, 10000);
+  ConstrainAltitude(below, ALT_BELOW, 6000);
+  ConstrainAltitude(above, ALT_ABOVE, 4000);
+  ConstrainAltitude(low, ALT_AT, 3000);
+  Build(35000, 10000, &target);
+  const int n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[n], 3000);
+  EXPECT_EQ(path_.altitude[n - 1], 4000);
+  ASSERT_EQ(path_.altitude[n - 2], 10000);
+  const double atBelow = 10000.0 - path_.gradient[n - 2] * target.distance * 6080.0;
+  EXPECT_LE(atBelow, 6000.0);
+}
+
 // A straight segment after the target that passes the 240 kt / 10000 ft
 // restriction used to fly through it at the schedule's speed: it now slows at
 // 6 kt per nm on its own gradient and is at 240 kt when it reaches 10000 ft,
