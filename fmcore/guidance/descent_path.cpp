@@ -494,8 +494,11 @@ class PathBuilder {
   // `fix` (the fix whose speed it is; none: still air): through the air the
   // segment is steeper by the ratio of ground speed to true airspeed (a
   // tailwind steepens it), and the air distance is flown over the ground in
-  // the same ratio. Negative where idle does not slow the aircraft, the
-  // segment through the air as steep as the idle gradient or steeper.
+  // the same ratio. Negative where idle does not slow the aircraft down to
+  // `target`: the segment through the air as steep as the idle gradient or
+  // steeper at either speed. Idle's gradient flattens as the aircraft slows,
+  // so a segment just under it at `from` can be steeper than it at `target`:
+  // idle would stop slowing on the way, short of the target speed.
   double IdleSlowing(double altitude, double from, double target, double gradient, const RouteLeg* fix) const {
     double ratio = 1.0;
     if (fix != nullptr) {
@@ -503,7 +506,7 @@ class PathBuilder {
       ratio = WindGradientDistanceRatio(target, static_cast<int32_t>(altitude), &flown);
     }
     const double air = ratio > 0.0 ? gradient / ratio : gradient;
-    if (air >= s_.G(altitude, from)) return -1.0;
+    if (air >= std::min(s_.G(altitude, from), s_.G(altitude, target))) return -1.0;
     const double d = Dec(altitude, from, target, air);
     return ratio > 0.0 ? d / ratio : d;
   }

@@ -282,6 +282,58 @@ TEST_F(DescentPath, AfterTheTargetSegmentSlowsToTheRestrictionOnItsWay) {
   }
 }
 
+// Idle's gradient flattens as the aircraft slows: a segment just under it at
+// 240 kt can be steeper than it at 210 kt, and idle then stops slowing short
+// of 210. Such a slowing to a fix's 210 kt on the segment after an AT fix is
+// flown before that fix, the segment entered at 210 kt; on a segment shallower
+// than idle at both speeds it stays on the segment itself. Fault: only the
+// gradient at the speed slowed from was tested, and the slowing took the
+// 1-nm lower clamp of a deceleration idle cannot make (generated flight 3513
+// crossed MAPLL 210 at 220 kt after PUYAL 5000 was passed at 241 kt).
+TEST_F(DescentPath, AfterTheTargetASlowingIdleStopsShortOfIsFlownBeforeTheFix) {
+  struct Case {
+    double share;     // where the segment lies from idle at 210 kt (0) to idle at 240 kt (1)
+    double under;     // ft per ft under that: the last case's idle slows 30 kt well before SLOW
+    double atTheFix;  // the path's speed at the AT fix
+  };
+  const Case cases[] = {{0.25, 0.0, 210.0}, {0.75, 0.0, 210.0}, {0.0, 0.025, 240.0}};
+  FreshRouteUnderTheRestriction(240);
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  RouteLeg& target = b.Leg("TGT", 30);
+  RouteLeg& fix = b.Leg("FIX", 8);
+  RouteLeg& slow = b.Leg("SLOW", 6);
+  RouteLeg& low = b.Leg("LOW", 20);
+  b.Finish();
+  ConstrainAltitude(target, ALT_AT, 8000);
+  ConstrainAltitude(fix, ALT_AT, 5000);
+  ConstrainSpeed(slow, 210);
+  const double room = fix.distance + slow.distance;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.share);
+    // The segment's gradient read at SLOW's altitude, where its slowing ends.
+    double g = 0.04, atSlow = 5000.0;
+    for (int i = 0; i < 3; ++i) {
+      atSlow = 5000.0 - g * fix.distance * 6080.0;
+      const double g210 = -IdleDescentGradientAtSpeed(300, atSlow, 210, &systems_);
+      const double g240 = -IdleDescentGradientAtSpeed(300, atSlow, 240, &systems_);
+      ASSERT_LT(g210, g240);
+      g = g210 + c.share * (g240 - g210) - c.under;
+    }
+    const int32_t lowAltitude = static_cast<int32_t>(std::lround(5000.0 - g * room * 6080.0));
+    ConstrainAltitude(low, ALT_AT, lowAltitude);
+    Build(35000, 8000, &target);
+    const int n = CheckInvariants();
+    EXPECT_EQ(path_.altitude[n], lowAltitude);
+    int at = n;
+    while (at > 0 && path_.altitude[at] != 5000) --at;
+    ASSERT_EQ(path_.altitude[at], 5000);
+    EXPECT_EQ(path_.speed[at], c.atTheFix);
+    double slowest = path_.speed[at];
+    for (int i = at; i < n; ++i) slowest = std::min(slowest, static_cast<double>(path_.speed[i]));
+    EXPECT_EQ(slowest, 210.0);  // reached by SLOW either way
+  }
+}
+
 // On a segment after the target too steep for idle to slow the aircraft on,
 // only drag slows it, by a fraction of a knot per nm where the path is nearly
 // as steep as idle with the speedbrake: 6 kt per nm there planned a slowing the
