@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "common/acsys/descent_path_buffer.h"
@@ -493,8 +494,11 @@ class PathBuilder {
   // `fix` (the fix whose speed it is; none: still air): through the air the
   // segment is steeper by the ratio of ground speed to true airspeed (a
   // tailwind steepens it), and the air distance is flown over the ground in
-  // the same ratio. Negative where idle does not slow the aircraft, the
-  // segment through the air as steep as the idle gradient or steeper.
+  // the same ratio. Negative where idle does not slow the aircraft down to
+  // `target`: the segment through the air as steep as the idle gradient or
+  // steeper at either speed. Idle's gradient flattens as the aircraft slows,
+  // so a segment just under it at `from` can be steeper than it at `target`:
+  // idle would stop slowing on the way, short of the target speed.
   double IdleSlowing(double altitude, double from, double target, double gradient, const RouteLeg* fix) const {
     double ratio = 1.0;
     if (fix != nullptr) {
@@ -502,7 +506,7 @@ class PathBuilder {
       ratio = WindGradientDistanceRatio(target, static_cast<int32_t>(altitude), &flown);
     }
     const double air = ratio > 0.0 ? gradient / ratio : gradient;
-    if (air >= s_.G(altitude, from)) return -1.0;
+    if (air >= std::min(s_.G(altitude, from), s_.G(altitude, target))) return -1.0;
     const double d = Dec(altitude, from, target, air);
     return ratio > 0.0 ? d / ratio : d;
   }
@@ -725,6 +729,11 @@ class PathBuilder {
   // first altitude constraint records them.
   RouteLeg* Extend(RouteLeg* e, double& eDistance, SpeedRecords& records, double& walkCap) const {
     auto gradient = [&](double altitude, double d) { return d > 0.0 ? (h_ - altitude) / (d * kFtPerNm) : 0.0; };
+    // The gradients between which the line still meets every constraint the
+    // segment has gone on over, not only the last: an AT OR BELOW passed
+    // first holds the line down however an AT OR ABOVE after it lets it run.
+    double shallowest = -std::numeric_limits<double>::infinity();
+    double steepest = std::numeric_limits<double>::infinity();
     for (int32_t legs = 0; legs <= MAX_ROUTE_LEGS; ++legs) {
       if (e->altitudeKind == ALT_AT || IsRunwayLeg(*e)) return e;
       RouteLeg* y = e->next;
@@ -745,7 +754,11 @@ class PathBuilder {
         case ALT_WINDOW: accepted = yWindow ? gYa >= gE && gY <= gEa : gE <= gY && gY <= gEa; break;
         default: break;
       }
+      if (accepted && !yWindow && (gY < shallowest || gY > steepest)) accepted = false;
       if (!accepted) return e;
+      if (e->altitudeKind == ALT_BELOW || e->altitudeKind == ALT_WINDOW) shallowest = std::max(shallowest, gE);
+      if (e->altitudeKind == ALT_ABOVE) steepest = std::min(steepest, gE);
+      if (e->altitudeKind == ALT_WINDOW) steepest = std::min(steepest, gEa);
       double along = eDistance;
       for (const RouteLeg* leg = e; leg != y; leg = leg->next) {
         if (HasSpeedConstraint(*leg) && (walkCap == 0.0 || leg->speed < walkCap)) {
@@ -797,7 +810,7 @@ class PathBuilder {
   // Where a fix `distance` along the path from here is passed as LNAV turns
   // at it: a speed at the fix is reached there.
   double SpeedPlace(const RouteLeg& leg, double distance) const {
-    return cuts_ != nullptr ? std::max(distance - cuts_->PassedEarlyAt(&leg), 0.0) : distance;
+    return cuts_ != nullptr ? std::max(distance - cuts_->PassedBeforePlaceAt(&leg), 0.0) : distance;
   }
 
   // Ends the open segment of the stretch at `at` (nm along it) and holds

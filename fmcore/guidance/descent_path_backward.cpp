@@ -252,7 +252,9 @@ class BackwardPath {
   // A leg's distance to the next as the path measures it.
   double Flown(const RouteLeg& leg) const { return in_.cuts != nullptr ? in_.cuts->Flown(leg) : leg.distance; }
   // How far before its place on the path the turn at a leg's fix passes it.
-  double PassedEarly(const RouteLeg& leg) const { return in_.cuts != nullptr ? in_.cuts->PassedEarlyAt(&leg) : 0.0; }
+  double PassedEarly(const RouteLeg& leg) const {
+    return in_.cuts != nullptr ? in_.cuts->PassedBeforePlaceAt(&leg) : 0.0;
+  }
 
   // The stretch flown from q to the leg after it. A leg of the route at the
   // place of the next one (a fix with the hold made at it after it) is no

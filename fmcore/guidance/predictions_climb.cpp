@@ -128,7 +128,7 @@ void PredictClimb(PredictionRun& r) {
   // the descent and VNAV measure the route: each leg reached where its turn
   // passes it, and the T/C as far along.
   const TurnCuts& cuts = r.m.guidance.turnCuts;
-  r.segment = std::max(0.0, r.segment - cuts.HalfAt(r.cur));
+  r.segment = std::max(0.0, r.segment - cuts.InboundCutAt(r.cur));
   // The constraint searches ask only whether each leg lies within the climb
   // to the cruise altitude: the climb is flown as far as they need, and all of
   // it only for the final climb.

@@ -118,7 +118,7 @@ bool PredictCruise(PredictionRun& r) {
   const double startLon = p.tocDistance > 0.0f ? p.tocLon : r.lon;
   if (r.cur != nullptr) {
     r.segment = GreatCircleDistance(startLat, startLon, r.cur->lat, r.cur->lon);
-    r.segment = std::max(0.0, r.segment - cuts.HalfAt(r.cur));
+    r.segment = std::max(0.0, r.segment - cuts.InboundCutAt(r.cur));
   }
   for (int32_t n = 0; r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
     RouteLeg& leg = *r.cur;
@@ -183,7 +183,7 @@ bool PredictCruise(PredictionRun& r) {
     }
     ClearLegPredictions(*leg);
   }
-  double routeToEnd = r.d1 - cuts.HalfAt(r.leg1) + beyondEnd;
+  double routeToEnd = r.d1 - cuts.InboundCutAt(r.leg1) + beyondEnd;
   for (RouteLeg* leg = r.leg1; leg != nullptr && leg != end; leg = leg->next) routeToEnd += cuts.Flown(*leg);
   p.todDistance = static_cast<float>(routeToEnd - length);
   r.tdLeg = beyond;

@@ -102,7 +102,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
   RouteLeg* cur = r.leg1;
   // In the descent phase the run starts where the predictions do (the present
   // position, or a hold's fix), at its time and fuel.
-  double startSegment = r.segment - cuts.HalfAt(r.leg1);
+  double startSegment = r.segment - cuts.InboundCutAt(r.leg1);
   if (!fromCruise) {
     const bool rebuild = r.reset == 1 || g.firstPredictionRun != 0 || g.descentConstraintLeg != nullptr;
     RouteLeg* target = g.descentConstraintLeg;
@@ -137,8 +137,8 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
     if (cur == nullptr) return;
     // A T/D before leg 1 is on the way to it, its distance ahead (behind the
     // aircraft once passed, when no position is published).
-    startSegment = r.tdLeg != nullptr ? GreatCircleDistance(p.tdLat, p.tdLon, cur->lat, cur->lon) - cuts.HalfAt(cur)
-                                      : r.d1 - cuts.HalfAt(r.leg1) - p.todDistance;
+    startSegment = r.tdLeg != nullptr ? GreatCircleDistance(p.tdLat, p.tdLon, cur->lat, cur->lon) - cuts.InboundCutAt(cur)
+                                      : r.d1 - cuts.InboundCutAt(r.leg1) - p.todDistance;
   }
 
   RouteLeg* ed = EndOfDescentLeg(r.route);

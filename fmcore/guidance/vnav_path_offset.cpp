@@ -59,6 +59,20 @@ double ToNextAltitudeConstraint(const VnavTick& t) {
   return distance;
 }
 
+// In the turn onto leg 1 after a fix sequenced (or a hold left) the way left
+// is measured afresh each tick as the rest of the turn flown from here. LNAV
+// turns from where it sequenced the fix and cuts inside that way, so the
+// measure shrinks faster than the aircraft flies: by about what the path
+// already took off the leg into the fix for the early turn, the jump back the
+// sequencing carried. What the measure runs ahead of the closure is
+// taken out of that difference instead of moving the path, which so moves
+// under the aircraft at the speed it closes on it.
+bool TurningOntoLeg1(const VnavTick& t) {
+  return t.route.offset == 0 && TurnOntoLeg1Correction(t.g, t.route, t.leg1, &t.autoflight) != 0.0;
+}
+
+double ClosureNmPerTick(const VnavTick& t) { return DistanceToGoClosureSpeed(t) / 60.0 / kGuidanceTicksPerMinute; }
+
 }  // namespace
 
 double CarryAcrossSequencing(VnavTick& t, double pos) {
@@ -72,9 +86,14 @@ double CarryAcrossSequencing(VnavTick& t, double pos) {
   const int32_t abeam = Leg1PassedAbeam(t) ? 1 : 0;
   const bool remeasured = abeam != g.leg1MeasuredAbeam;
   g.leg1MeasuredAbeam = abeam;
-  if (!(sequenced || remeasured) || g.alongPathRead == kAlongPathReset) return pos;
+  if (g.alongPathRead == kAlongPathReset) return pos;
   const double read = pos - g.carriedPathOffset;
-  const double expected = g.alongPathRead + DistanceToGoClosureSpeed(t) / 60.0 / kGuidanceTicksPerMinute;
+  const double expected = g.alongPathRead + ClosureNmPerTick(t);
+  if (!(sequenced || remeasured)) {
+    if (!(g.carriedPathOffset > 0.0f) || !TurningOntoLeg1(t)) return pos;
+    g.carriedPathOffset = static_cast<float>(std::clamp(expected - read, 0.0, static_cast<double>(g.carriedPathOffset)));
+    return read + g.carriedPathOffset;
+  }
   const double jump = expected - read;
   g.carriedPathOffset = std::fabs(jump) <= kSequencingReachNm ? static_cast<float>(jump) : 0.0f;
   return read + g.carriedPathOffset;
@@ -94,14 +113,17 @@ double EaseCarriedPathOffset(VnavTick& t, double gradient, bool underPath) {
   GuidanceState& g = t.g;
   const double offset = g.carriedPathOffset;
   if (offset == 0.0) return 0.0;
+  // Turning onto leg 1 the turn's own measure takes a difference ahead up:
+  // only what it may leave is spread out to the next constraint's margin.
+  const bool takenUpByTheTurn = offset > 0.0 && TurningOntoLeg1(t);
   // The ticks left before the constraint's margin, at the closure of the
   // moment; flown away from the fix, nothing is given back meanwhile.
-  const double perTick = DistanceToGoClosureSpeed(t) / 60.0 / kGuidanceTicksPerMinute;
+  const double perTick = ClosureNmPerTick(t);
   if (!(perTick > 0.0)) return 0.0;
   const double ftPerNm = std::fabs(gradient) * kFtPerNm;
   const double stepFt = kPathOffsetEaseFpm / kGuidanceTicksPerMinute;
   const double ticksLeft = (ToNextAltitudeConstraint(t) - kGivenBackBeforeFixNm) / perTick;
-  double step = ftPerNm > 0.0 ? stepFt / ftPerNm : std::fabs(offset);
+  double step = takenUpByTheTurn ? 0.0 : ftPerNm > 0.0 ? stepFt / ftPerNm : std::fabs(offset);
   // Under the path, giving back a position ahead holds the path up over the
   // aircraft: where the path flattens (its top after the slope it is extended
   // by) the steady rate is as much distance a tick as the aircraft flies, and

@@ -14,8 +14,10 @@ struct VnavTick;
 // When leg 1 was sequenced since the last tick, or the distance to it is
 // measured another way (see Leg1PassedAbeam), carries the jump of the
 // along-path position from where the last reading and the closure since put
-// it. `pos` (nm) has any difference still carried in it; returns the position
-// with the new difference carried instead.
+// it. In the turn onto leg 1 that follows, a difference carried ahead is
+// taken up as the turn's measure runs ahead of the closure, the position
+// moving at the closure meanwhile. `pos` (nm) has any difference still
+// carried in it; returns the position with the new difference carried instead.
 double CarryAcrossSequencing(VnavTick& t, double pos);
 
 // Flown away from leg 1's fix (turning back to it after a hold left, or after
@@ -26,7 +28,9 @@ double CarryAcrossSequencing(VnavTick& t, double pos);
 double WaitWhileFlownAway(VnavTick& t, double pos);
 
 // Gives back a step of the difference carried (none while the aircraft flies
-// away from leg 1's fix: the path waits), the path's gradient `gradient`
+// away from leg 1's fix: the path waits; of a difference ahead in the turn
+// onto leg 1, which the turn takes up, only what is needed to have it all
+// back by the next constraint's margin), the path's gradient `gradient`
 // (ft per ft) at the place it is read: at the steady rate, or faster where the
 // rest would not be given back by the next fix with an altitude constraint.
 // Returns how fast that moves the path's altitude (ft/min, up positive), for

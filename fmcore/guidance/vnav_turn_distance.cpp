@@ -42,6 +42,13 @@ double PredictedTas(double tasNow, const RouteLeg& leg) {
   return leg.speed >= 1.0f ? IsaCasToTas(leg.speed, leg.altitude) : IsaMachToTas(leg.speed, leg.altitude);
 }
 
+// Whether the arc of a fly-by turn from course `in` to course `out` (true
+// degrees) fits its legs: its tangent no longer than either.
+bool ArcFits(double radius, double in, double out, double legIn, double legOut) {
+  const double turn = std::min(std::fabs(SignedCourseDifference(in, out, 0)), kLargestTurnDeg);
+  return radius * std::tan(turn / 2.0 / geo::DegreesPerRadian()) <= std::min(legIn, legOut);
+}
+
 // What a fly-by turn from course `in` to course `out` (true degrees) cuts off
 // the two legs, the turn's tangent never longer than the shorter leg.
 double CornerCut(double radius, double in, double out, double legIn, double legOut) {
@@ -296,15 +303,21 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
                     courseIn);
   const RouteLeg* before = nullptr;
   for (const RouteLeg* leg = first; leg != nullptr && cuts.count < TurnCuts::kMax; before = leg, leg = leg->next) {
-    double cut = 0.0, early = 0.0;
+    double cut = 0.0, early = 0.0, placed = 0.0;
     if (FlownByTurn(*leg)) {
       const double in = courseIn * geo::DegreesPerRadian(), out = leg->course * geo::DegreesPerRadian();
-      cut = CornerCut(TurnRadius(autoflight, PredictedTas(tasNow, *leg)), in, out, legIn, leg->distance);
+      const double radius = TurnRadius(autoflight, PredictedTas(tasNow, *leg));
+      cut = CornerCut(radius, in, out, legIn, leg->distance);
       early = PassedEarly(TurnRadius(autoflight, TasIntoTurn(tasNow, *leg, before)), in, out, legIn, cut / 2.0);
+      // The place is measured at the radius the corner is, the fix's own
+      // speed: the faster speed before it only makes the slowing end sooner.
+      if (ArcFits(radius, in, out, legIn, leg->distance))
+        placed = std::min(PassedEarly(radius, in, out, legIn, cut / 2.0), early);
     }
     cuts.leg[cuts.count] = leg;
     cuts.half[cuts.count] = static_cast<float>(cut / 2.0);
     cuts.passedEarly[cuts.count] = static_cast<float>(early);
+    cuts.placedEarly[cuts.count] = static_cast<float>(placed);
     ++cuts.count;
     legIn = leg->distance;
     courseIn = leg->course;
@@ -317,8 +330,8 @@ double TurnPathCorrection(const VnavTick& t, const RouteLeg* end) {
   double correction = t.route.offset != 0 ? 0.0 : TurnInProgress(t);
   int32_t n = 0;
   const RouteLeg* leg = &t.leg1;
-  correction -= cuts.HalfAt(leg);
+  correction -= cuts.InboundCutAt(leg);
   for (; leg != nullptr && leg != end && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
-    correction -= cuts.HalfAt(leg) + cuts.HalfAt(leg->next);
+    correction -= cuts.HalfAt(leg) + cuts.InboundCutAt(leg->next);
   return correction;
 }

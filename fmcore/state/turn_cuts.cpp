@@ -12,6 +12,16 @@ double TurnCuts::PassedEarlyAt(const RouteLeg* l) const {
   return i >= 0 ? passedEarly[i] : 0.0;
 }
 
+double TurnCuts::InboundCutAt(const RouteLeg* l) const {
+  const int32_t i = Find(l);
+  return i >= 0 ? half[i] + placedEarly[i] : 0.0;
+}
+
+double TurnCuts::PassedBeforePlaceAt(const RouteLeg* l) const {
+  const int32_t i = Find(l);
+  return i >= 0 ? passedEarly[i] - placedEarly[i] : 0.0;
+}
+
 int32_t TurnCuts::Find(const RouteLeg* l) const {
   if (l == nullptr || count == 0) return -1;
   // The walks go along the route, either way: the leg is most often next to
@@ -31,4 +41,4 @@ int32_t TurnCuts::Find(const RouteLeg* l) const {
   return -1;
 }
 
-double TurnCuts::Flown(const RouteLeg& l) const { return l.distance - HalfAt(&l) - HalfAt(l.next); }
+double TurnCuts::Flown(const RouteLeg& l) const { return l.distance - HalfAt(&l) - InboundCutAt(l.next); }

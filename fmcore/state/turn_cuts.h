@@ -2,8 +2,11 @@
 // per prediction run so that the descent path, the predictions and VNAV's
 // distance to go measure the route the same way, along the turns as LNAV flies
 // them. A fix's place on the route so measured is where its turn passes it:
-// the middle of the arc, on the turn's bisector. Each half of the corner is
-// taken off the leg on its side.
+// LNAV rolls in ahead of the turn's tangent, so it comes abeam the fix before
+// the middle of the arc. Each half of the corner is taken off the leg on its
+// side, and the way the early turn saves besides off the leg into the fix
+// where the arc fits its legs; where a leg is shorter than the arc's tangent
+// the fix stays at the arc's middle, and only a speed there is met early.
 #pragma once
 
 #include <cstdint>
@@ -16,19 +19,31 @@ struct TurnCuts {
   static constexpr int32_t kMax = MAX_ROUTE_LEGS + 1;
   const RouteLeg* leg[kMax]{};  // compared, never read through
   float half[kMax]{};           // nm, half the corner cut at the leg's fix
-  // nm before the fix's place on the path where the turn as LNAV flies it
-  // passes the fix: it rolls in ahead of the turn's tangent, at the radius of
-  // the speed it comes in at, not at the fix's own.
+  // nm before the middle of the arc where the turn as LNAV flies it passes
+  // the fix: it rolls in ahead of the turn's tangent, at the radius of the
+  // speed it comes in at, not at the fix's own.
   float passedEarly[kMax]{};
+  // The part of passedEarly the fix's place on the route takes: the way the
+  // early turn cuts at the fix's own speed where the arc fits its legs, none
+  // where one is shorter than its tangent.
+  float placedEarly[kMax]{};
   int32_t count = 0;
   mutable int32_t cursor = 0;  // where the last look-up found its leg
 
   // Half the corner cut at a leg's fix; 0 for a leg the table does not hold.
   double HalfAt(const RouteLeg* leg) const;
-  // How far before its place on the path the turn passes a leg's fix; 0 for a
-  // leg the table does not hold.
+  // How far before the middle of its arc the turn passes a leg's fix; 0 for
+  // a leg the table does not hold.
   double PassedEarlyAt(const RouteLeg* leg) const;
-  // A leg's distance to the next leg as flown: less half of each corner.
+  // What the way flown into a leg's fix, up to its place on the route, is
+  // shorter than the straight leg: half the corner and what the turn begun
+  // early cuts before the middle of its arc (placedEarly).
+  double InboundCutAt(const RouteLeg* leg) const;
+  // How far before its place on the route the turn passes a leg's fix (where
+  // a speed there is met): what of passedEarly the place does not take.
+  double PassedBeforePlaceAt(const RouteLeg* leg) const;
+  // A leg's distance to the next leg as flown: less half of its own corner and
+  // the cut into the next fix.
   double Flown(const RouteLeg& leg) const;
 
  private:

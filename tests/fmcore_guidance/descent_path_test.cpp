@@ -204,6 +204,33 @@ TEST_F(DescentPath, AfterTheTargetStraightSegmentsOverConstraintsTheyMeet) {
   EXPECT_EQ(path_.altitude[n], 4000);
 }
 
+// The segment goes on over an AT OR BELOW the line to the next constraint
+// passes under, and over an AT OR ABOVE after it the line still clears; the
+// line on to a third constraint must still pass under the AT OR BELOW too.
+// Fault: only the last constraint gone over was tested, and the line to an
+// AT 2000 ft beyond an AT OR ABOVE ran 430 ft over the AT OR BELOW 5000 ft
+// before it (generated flight 394, PUYAL 5000B between TUMWA 9000 and MAPLL
+// 3000A). Now the segment ends at the AT OR ABOVE.
+TEST_F(DescentPath, AfterTheTargetTheLineStaysUnderEveryBelowConstraintGoneOver) {
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  RouteLeg& target = b.Leg("TGT", 30);
+  RouteLeg& below = b.Leg("BLW", 20);
+  RouteLeg& above = b.Leg("ABV", 9);
+  RouteLeg& low = b.Leg("LOW", 20);
+  b.Finish();
+  ConstrainAltitude(target, ALT_AT, 10000);
+  ConstrainAltitude(below, ALT_BELOW, 6000);
+  ConstrainAltitude(above, ALT_ABOVE, 4000);
+  ConstrainAltitude(low, ALT_AT, 3000);
+  Build(35000, 10000, &target);
+  const int n = CheckInvariants();
+  EXPECT_EQ(path_.altitude[n], 3000);
+  EXPECT_EQ(path_.altitude[n - 1], 4000);
+  ASSERT_EQ(path_.altitude[n - 2], 10000);
+  const double atBelow = 10000.0 - path_.gradient[n - 2] * target.distance * 6080.0;
+  EXPECT_LE(atBelow, 6000.0);
+}
+
 // A straight segment after the target that passes the 240 kt / 10000 ft
 // restriction used to fly through it at the schedule's speed: it now slows at
 // 6 kt per nm on its own gradient and is at 240 kt when it reaches 10000 ft,
@@ -252,6 +279,58 @@ TEST_F(DescentPath, AfterTheTargetSegmentSlowsToTheRestrictionOnItsWay) {
     }
     EXPECT_EQ(path_.altitude[at], c.target);
     EXPECT_NEAR(path_.gradient[at], w, 1e-9);
+  }
+}
+
+// Idle's gradient flattens as the aircraft slows: a segment just under it at
+// 240 kt can be steeper than it at 210 kt, and idle then stops slowing short
+// of 210. Such a slowing to a fix's 210 kt on the segment after an AT fix is
+// flown before that fix, the segment entered at 210 kt; on a segment shallower
+// than idle at both speeds it stays on the segment itself. Fault: only the
+// gradient at the speed slowed from was tested, and the slowing took the
+// 1-nm lower clamp of a deceleration idle cannot make (generated flight 3513
+// crossed MAPLL 210 at 220 kt after PUYAL 5000 was passed at 241 kt).
+TEST_F(DescentPath, AfterTheTargetASlowingIdleStopsShortOfIsFlownBeforeTheFix) {
+  struct Case {
+    double share;     // where the segment lies from idle at 210 kt (0) to idle at 240 kt (1)
+    double under;     // ft per ft under that: the last case's idle slows 30 kt well before SLOW
+    double atTheFix;  // the path's speed at the AT fix
+  };
+  const Case cases[] = {{0.25, 0.0, 210.0}, {0.75, 0.0, 210.0}, {0.0, 0.025, 240.0}};
+  FreshRouteUnderTheRestriction(240);
+  RouteBuilder b(route_, 50.0, 8.0, 270.0);
+  RouteLeg& target = b.Leg("TGT", 30);
+  RouteLeg& fix = b.Leg("FIX", 8);
+  RouteLeg& slow = b.Leg("SLOW", 6);
+  RouteLeg& low = b.Leg("LOW", 20);
+  b.Finish();
+  ConstrainAltitude(target, ALT_AT, 8000);
+  ConstrainAltitude(fix, ALT_AT, 5000);
+  ConstrainSpeed(slow, 210);
+  const double room = fix.distance + slow.distance;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.share);
+    // The segment's gradient read at SLOW's altitude, where its slowing ends.
+    double g = 0.04, atSlow = 5000.0;
+    for (int i = 0; i < 3; ++i) {
+      atSlow = 5000.0 - g * fix.distance * 6080.0;
+      const double g210 = -IdleDescentGradientAtSpeed(300, atSlow, 210, &systems_);
+      const double g240 = -IdleDescentGradientAtSpeed(300, atSlow, 240, &systems_);
+      ASSERT_LT(g210, g240);
+      g = g210 + c.share * (g240 - g210) - c.under;
+    }
+    const int32_t lowAltitude = static_cast<int32_t>(std::lround(5000.0 - g * room * 6080.0));
+    ConstrainAltitude(low, ALT_AT, lowAltitude);
+    Build(35000, 8000, &target);
+    const int n = CheckInvariants();
+    EXPECT_EQ(path_.altitude[n], lowAltitude);
+    int at = n;
+    while (at > 0 && path_.altitude[at] != 5000) --at;
+    ASSERT_EQ(path_.altitude[at], 5000);
+    EXPECT_EQ(path_.speed[at], c.atTheFix);
+    double slowest = path_.speed[at];
+    for (int i = at; i < n; ++i) slowest = std::min(slowest, static_cast<double>(path_.speed[i]));
+    EXPECT_EQ(slowest, 210.0);  // reached by SLOW either way
   }
 }
 

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
 #include "fmcore/guidance/guidance_maths.h"
+#include "fmcore/guidance/leg_path_geometry.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
 #include "tests/fmcore_guidance/vertical_guidance_fixture.h"
 
@@ -41,16 +43,38 @@ class VnavTurnDistance : public VerticalGuidanceTest {
     RefreshTurnCuts(m_.guidance.turnCuts, Route(), &autoflight_, m_.guidance.trueAirspeed, kBaseLat, kBaseLon);
   }
 
-  // The distance flown from `before` nm ahead of TURN to FINAL: the straight
-  // line to where the turn begins, the arc (at 25 degrees of bank, its tangent
-  // no longer than the leg it rolls out on) and the line after it.
-  static double FlownToFinal(double before) {
-    const double tas = IsaCasToTas(250.0, 6000.0) * 1.6878;
+  // The turn at TURN flown at 250 kt at the fix's altitude, at 25 degrees of
+  // bank: the arc's tangent (no longer than the leg it rolls out on) and its
+  // length; where LNAV rolls into it, its lead ahead of the tangent at the
+  // radius, and the way from there to where the radius points at TURN (the
+  // fix abeam, before the middle of the arc). Where the arc's tangent is
+  // longer than the leg out, the turn flown is not that arc: TURN is taken at
+  // the arc's middle.
+  struct Turn {
+    double tangent, arc, start, toAbeam;
+    bool fits;
+    double HalfCorner() const { return tangent - arc / 2.0; }
+  };
+  static Turn TurnAt(double altitudeFt) {
+    const double tas = IsaCasToTas(250.0, altitudeFt) * 1.6878;
     const double radius = tas * tas / (std::tan(geo::DegreesToRadians(25.0)) * 32.2) / 6080.0;
     const double half = std::tan(kTurnDeg / 2.0 * geo::kPi / 180.0);
-    const double tangent = std::min(radius * half, kFinalLegNm);
-    const double arc = tangent / half * kTurnDeg * geo::kPi / 180.0;
-    return (before - tangent) + arc + (kFinalLegNm - tangent);
+    Turn t{};
+    t.tangent = std::min(radius * half, kFinalLegNm);
+    t.fits = radius * half <= kFinalLegNm;
+    t.arc = t.tangent / half * kTurnDeg * geo::kPi / 180.0;
+    t.start = radius * half + kTurnRollInLeadNm;
+    t.toAbeam = radius * std::atan(t.start / radius);
+    return t;
+  }
+
+  // The distance flown from `before` nm ahead of TURN to FINAL: the straight
+  // line to where LNAV rolls into the turn, the turn to TURN abeam, the rest
+  // of the arc from its middle and the line after it.
+  static double FlownToFinal(double before, double turnAltitudeFt = 6000.0) {
+    const Turn t = TurnAt(turnAltitudeFt);
+    if (!t.fits) return (before - t.tangent) + t.arc + (kFinalLegNm - t.tangent);
+    return (before - t.start) + t.toAbeam + t.arc / 2.0 + (kFinalLegNm - t.tangent);
   }
 };
 
@@ -74,18 +98,21 @@ TEST_F(VnavTurnDistance, PathPositionBeforeALargeTurnCountsTheArc) {
 // high and the deviation jumped when the fix was sequenced. Now each fix
 // stands where its turn passes it: an AT constraint at TURN changes nothing
 // of the distance to go, and the leg out of TURN is its distance less half the
-// corner.
+// corner (where the arc fits its legs, the turn begun early cuts the leg
+// into TURN besides; at 8000 ft it does not).
 TEST_F(VnavTurnDistance, AtConstraintAtTheTurnStandsWhereTheTurnPassesIt) {
   ConstrainAltitude(LegNamed("TURN"), ALT_AT, 8000);
   MeasureTurns();
   const double before = 10.0;
-  Step(kDescAt - before, PathAltitude(FlownToFinal(before)));
+  // The turn is predicted at the constraint's altitude, where its arc's
+  // tangent is longer than the leg out.
+  Step(kDescAt - before, PathAltitude(FlownToFinal(before, 8000.0)));
   EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
   const RouteLeg& turn = LegNamed("TURN");
-  const double cut = (before + kFinalLegNm) - FlownToFinal(before);
+  const double half = TurnAt(8000.0).HalfCorner();
   // The legs on the sphere against the oracle's plane, as above: within 0.05 nm.
-  EXPECT_NEAR(m_.guidance.turnCuts.HalfAt(&turn), cut / 2.0, 0.05);
-  EXPECT_NEAR(m_.guidance.turnCuts.Flown(turn), kFinalLegNm - cut / 2.0, 0.05);
+  EXPECT_NEAR(m_.guidance.turnCuts.HalfAt(&turn), half, 0.05);
+  EXPECT_NEAR(m_.guidance.turnCuts.Flown(turn), kFinalLegNm - half, 0.05);
 }
 
 // Fault: leaving a hold, the leg passed last is the one before the hold, whose
@@ -109,6 +136,60 @@ TEST_F(VnavTurnDistance, AfterAHoldTheDistanceToLegOneIsStraight) {
   m_.guidance.trueAirspeed = 300.0f;
   Step(kDescAt - before, PathAltitude(FlownToFinal(before)));
   EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
+}
+
+// LNAV sequences TURN where it rolls in and turns from there, inside the way
+// the rest of the turn was measured (a lead on the track, the arc, the line
+// to FINAL), and passes TURN before the middle of the arc. Fault: the path
+// stood TURN at the middle of the arc and the measure shrank faster than the
+// aircraft flew: the path moved under the aircraft 1.2 times as fast as its
+// ground speed in the 77-degree turn at MAPLL (generated flight 2712),
+// steeper there than idle with the speedbrake, and MAPLL 3000 was crossed
+// 150 ft high. Now TURN stands where the turn passes it, the jump of the
+// distance to go at the sequencing is carried, and the turn takes it up
+// rather than the path moving faster than the aircraft: flown on the path
+// from the roll-in, the aircraft reads no deviation at the sequencing, and
+// after it the path moves against it no faster than the 300 ft/min VNAV
+// follows well inside the crew's tolerance (what the turn leaves of the
+// difference is spread out until a mile before FINAL, the next constraint).
+// Past some 50 degrees FINAL comes abeam in the turn as measured from an arc
+// begun that early, and the measure changes: the turn is followed to 45.
+TEST_F(VnavTurnDistance, ThroughTheTurnThePathMovesAtTheGroundSpeed) {
+  const Turn turn = TurnAt(6000.0);
+  const double tas = IsaCasToTas(250.0, 6000.0);
+  const double radius = BankLimitTurnRadiusNm(&autoflight_, tas, geo::kPi);
+  m_.guidance.trueAirspeed = static_cast<float>(tas);
+  const RouteLeg fix = LegNamed("TURN");
+  // Up to the roll-in, on the inbound course (north).
+  const double total = FlownToFinal(turn.start);
+  m_.guidance.track = 0.0f;
+  Step(kDescAt - turn.start, PathAltitude(total), 250.0, tas);
+  ASSERT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
+  // TURN sequenced there, as lateral guidance does it.
+  Route().fromLat = fix.lat;
+  Route().fromLon = fix.lon;
+  m_.guidance.passedLeg = fix;
+  m_.guidance.previousAlongPath = kAlongPathReset;
+  RemoveLeg(Route(), 1);
+  double turned = 0.0, lat = 0.0, lon = 0.0, centreLat = 0.0, centreLon = 0.0;
+  ProjectGreatCircle(fix.lat, fix.lon, turn.start, 180.0, lat, lon);
+  ProjectGreatCircle(lat, lon, radius, 90.0, centreLat, centreLon);
+  // Tick by tick (500 ms at the true airspeed, in still air) round the arc.
+  const double tick = tas / 7200.0;
+  constexpr double kEaseFtPerTick = 300.0 / 120.0;  // 300 ft/min, a tick every 500 ms
+  int32_t previous = systems_.verticalDeviation;
+  for (double flown = tick; flown / radius * 180.0 / geo::kPi < 45.0; flown += tick) {
+    SCOPED_TRACE(flown);
+    const double deg = flown / radius * 180.0 / geo::kPi;
+    ProjectGreatCircle(centreLat, centreLon, radius, 270.0 + deg, lat, lon);
+    m_.guidance.track = static_cast<float>(deg);
+    StepAt(lat, lon, PathAltitude(total - flown), 250.0, tas);
+    if (flown == tick) EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
+    EXPECT_LE(std::abs(systems_.verticalDeviation - previous), kEaseFtPerTick + 1.0);
+    previous = systems_.verticalDeviation;
+    turned = deg;
+  }
+  EXPECT_GT(turned, 44.0);  // the turn flown, not a step of it
 }
 
 // A turn flown wide comes back to its leg on an intercept, LNAV steering 30
