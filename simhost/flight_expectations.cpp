@@ -174,6 +174,18 @@ FlightVerdict CheckTdWithin(const FlightRecording& r, double nm) {
   const FlightMarks m = FindMarks(r);
   if (!m.tdPublished) return Fail("no T/D was published 20 nm ahead");
   if (!m.tdFlown) return Fail("no T/D was flown (descending after VNAV phase 3 began)");
+  // A direct-to or an offset made at the T/D, once VNAV's descent phase has
+  // begun and before the aircraft has left the cruise level, changes the route
+  // the T/D was worked out for: the new route's path may lie above the
+  // aircraft, which holds its level until it meets it (as after DES NOW), so
+  // the T/D published no longer says where the descent begins.
+  for (const PathEvent& e : PathEvents(r)) {
+    const bool lateral = e.kind == PathEventKind::kDirectTo || e.kind == PathEventKind::kOffset;
+    if (lateral && m.descentBegins && e.frame >= *m.descentBegins && e.frame < *m.tdFlown)
+      return Pass(Format("the route changed (%s at %s) at the T/D, before the descent began at %s: the T/D "
+                         "published is not the new route's",
+                         PathEventName(e.kind), At(r, e.frame).c_str(), At(r, *m.tdFlown).c_str()));
+  }
   const FlightSample& p = r.samples[*m.tdPublished];
   const FlightSample& f = r.samples[*m.tdFlown];
   // Along the path flown: a T/D in a turn lies off the track that cuts the turn.

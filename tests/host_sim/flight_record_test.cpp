@@ -743,6 +743,46 @@ void Leg1From(FlightRecording& r, const std::vector<std::pair<size_t, size_t>>& 
   }
 }
 
+// The T/D published 20 nm ahead at 41 nm, VNAV's descent phase begun at 40 nm:
+// a direct-to or an offset made then, before the aircraft left the cruise
+// level, changes the route that T/D was worked out for, and the new route's
+// path lay above the aircraft, which held its level until it met it at 47 nm
+// (as after DES NOW). One made once the descent had begun leaves the T/D
+// published the one to fly.
+TEST(FlightTopOfDescent, ARouteChangedBeforeTheDescentBeganIsNotHeldToTheOldTopOfDescent) {
+  enum class Change { kNone, kDirectTo, kOffset };
+  struct Case {
+    const char* what;
+    Change change;
+    size_t at;  // frame of the change
+    bool ok;
+  };
+  const Case cases[] = {
+      {"no change: 6 nm late", Change::kNone, 0, false},
+      {"direct to FOXTR at 40.5 nm, TROUT skipped", Change::kDirectTo, 405, true},
+      {"offset begun at 40.5 nm", Change::kOffset, 405, true},
+      {"direct to FOXTR once down, at 48 nm", Change::kDirectTo, 480, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightRecording r = Profile(600, 100, 400, 470);
+    for (size_t i = 150; i < 400; ++i) {
+      r.samples[i].tdLat = LatAt(41.0);
+      r.samples[i].tdLon = kLon;
+      r.samples[i].todDistance = static_cast<float>((410 - static_cast<double>(i)) * kNmPerFrame);
+    }
+    r.legs = {Fix("KRATR", 30.0), Fix("BTG", 52.0), Fix("TROUT", 55.0), Fix("FOXTR", 58.0)};
+    if (c.change == Change::kDirectTo) Leg1From(r, {{0, 0}, {301, 1}, {c.at, 3}});
+    else Leg1From(r, {{0, 0}, {301, 1}});
+    if (c.change == Change::kOffset)
+      for (size_t i = c.at; i < r.samples.size(); ++i) r.samples[i].routeOffsetNm = 2;
+    ASSERT_EQ(sim::FindMarks(r).tdFlown, 470u);
+    const sim::FlightVerdict v = sim::CheckTdWithin(r, 2.0);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+    if (!c.ok) EXPECT_NE(v.message.find("is 6.00 nm along the path"), std::string::npos) << v.message;
+  }
+}
+
 // A fix is read only while its leg is leg 1 or the leg after it (the turn at
 // a fly-by fix): south 20 nm, east 2 nm, back north. D, flown on the way back,
 // lies 0.8 nm beside the track going south and 1.2 nm from it coming back.
