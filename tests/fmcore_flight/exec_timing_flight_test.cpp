@@ -72,11 +72,7 @@ TEST_P(ExecTimingFlightTest, AnAltitudeTypedOnLegsInTheDescentReachesThePath) {
   ASSERT_NE(routes.AppendWaypointAlong("EXB", s.lat, s.lon, 180.0, 16.0), nullptr);
   ASSERT_NE(routes.AppendWaypointAlong("EXC", s.lat, s.lon, 180.0, 26.0), nullptr);
   ASSERT_TRUE(routes.ActivateAndExecute());
-  PerfRecord& p = h.Fmc().perfAct;
-  p.zfw = 250.0f;
-  p.grossWeight = static_cast<float>(p.zfw + p.fuel);
-  p.costIndex = 100;
-  p.cruiseAltitude = 9000;
+  PerfRecord& p = LightLoad(h, 9000);
   h.ArmLnav();
 
   // The crew's AT constraint at EXB, leg 2 on LEGS: the path is built down to

@@ -117,4 +117,13 @@ size_t FlownRouteTest::FirstEngagedFrame() const {
   return i;
 }
 
+PerfRecord& LightLoad(FlightHarness& h, int32_t cruiseAltitude) {
+  PerfRecord& p = h.Fmc().perfAct;
+  p.zfw = 250.0f;
+  p.grossWeight = static_cast<float>(p.zfw + p.fuel);
+  p.costIndex = 100;
+  p.cruiseAltitude = cruiseAltitude;
+  return p;
+}
+
 }  // namespace flight

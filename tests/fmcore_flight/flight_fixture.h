@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fmc/perf_record.h"
 #include "common/fmc/route_record.h"
 #include "host/sim/aircraft/aircraft.h"
 #include "tests/flight_harness/flight_harness.h"
@@ -42,6 +43,10 @@ std::vector<TurnError> TurnErrors(const FlightRecord& record);
 // The largest cross-track error over the frames from `firstFrame` on that are
 // in no turn.
 double WorstStraightCrossTrack(const FlightRecord& record, const std::vector<TurnError>& turns, size_t firstFrame);
+
+// A light load (250,000 lb with no fuel, the fuel aboard on top), cost index
+// 100 and the cruise altitude: the performance entries a test flight needs.
+PerfRecord& LightLoad(FlightHarness& h, int32_t cruiseAltitude);
 
 class FlownRouteTest : public ::testing::Test {
  protected:

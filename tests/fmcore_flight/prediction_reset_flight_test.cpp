@@ -50,11 +50,7 @@ TEST_F(PredictionResetFlightTest, ResetRunsAfterTheRequestAndAfterExec) {
   ASSERT_TRUE(routes.EnterDestination("KPDX")) << h.Scratchpad();
   ASSERT_TRUE(routes.EnterCompanyRoute("SEAPDX1")) << h.Scratchpad();
   ASSERT_TRUE(routes.ActivateAndExecute());
-  PerfRecord& p = h.Fmc().perfAct;
-  p.zfw = 250.0f;
-  p.grossWeight = static_cast<float>(p.zfw + p.fuel);
-  p.costIndex = 100;
-  p.cruiseAltitude = 25000;
+  PerfRecord& p = LightLoad(h, 25000);
   // The whole load as reserves: the fuel at the destination falls short.
   p.reserves = static_cast<float>(p.fuel);
   h.FlySeconds(1.0);
