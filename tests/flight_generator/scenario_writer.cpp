@@ -1,5 +1,6 @@
 #include "tests/flight_generator/scenario_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -101,8 +102,29 @@ void DirectTo(Script& s, const std::string& fix) {
   s.Line("expect field RTE1.leg[1].name \"" + fix + "\"");
 }
 
-void FlyHoldAndExit(Script& s, int minutes) {
-  s.Line("advance until RTE1.leg[1].isHold == 1 within 30min");
+// The longest wait for a hold to start after its EXEC: a hold at the present
+// position starts at once, one at a fix on a short leg within this too; a
+// longer leg to the fix is waited for as long as it takes to fly.
+constexpr int kHoldStartsWithinMin = 30;
+// The slowest ground speed of a generated flight before its final fix: no
+// speed it flies there is under 210 kt (the slowest procedure speed; typed
+// ones are 220 kt and up), about 200 kt true at sea level, against a wind of
+// at most 100 kt.
+constexpr double kSlowestGroundSpeedKt = 100.0;
+// Beyond the flying time, for the turns on the way and the hold's entry.
+constexpr int kHoldEntryMarginMin = 5;
+
+// The minutes within which a hold at the fix of leg `leg` is flown, from the
+// moment that leg becomes leg 1 (the crew's hold at a fix is entered then).
+int HoldAtFixStartsWithinMin(const SampleRoute& r, int leg) {
+  const SampleLeg& from = r.legs[static_cast<size_t>(leg - 1)];
+  const SampleLeg& fix = r.legs[static_cast<size_t>(leg)];
+  const double nm = DistanceNm(from.lat, from.lon, fix.lat, fix.lon);
+  return static_cast<int>(std::ceil(nm / kSlowestGroundSpeedKt * 60.0)) + kHoldEntryMarginMin;
+}
+
+void FlyHoldAndExit(Script& s, int minutes, int startsWithinMin) {
+  s.Linef("advance until RTE1.leg[1].isHold == 1 within %dmin", startsWithinMin);
   s.Linef("advance %dmin", minutes);
   WaitForNoMessage(s);
   s.Line("press KEYPAD HOLD");
@@ -127,7 +149,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Line("expect field Scratchpad \"HOLD AT " + fix + "\"");
       Enter(s, "HOLD AT " + fix, LegKey(fix, "L"));
       s.Line("press KEYPAD EXEC");
-      FlyHoldAndExit(s, e.holdMinutes);
+      FlyHoldAndExit(s, e.holdMinutes, std::max(kHoldStartsWithinMin, HoldAtFixStartsWithinMin(r, e.leg)));
       break;
     }
     case EventKind::kHoldPposCruise:
@@ -138,7 +160,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Line("expect cdu 12 \"PPOS >\"");
       s.Line("press KEYPAD 6R");
       s.Line("press KEYPAD EXEC");
-      FlyHoldAndExit(s, e.holdMinutes);
+      FlyHoldAndExit(s, e.holdMinutes, kHoldStartsWithinMin);
       break;
     case EventKind::kDescentNow:
       // The crew asks when PROGRESS shows the T/D N nm ahead, in the cruise:
