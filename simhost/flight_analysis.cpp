@@ -319,7 +319,8 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
   size_t e = 0;
   bool descentNow = false, deviationFresh = false, belowAfterChange = false;
   bool wasHold = false, judgingHoldExit = false, belowAfterHold = false;
-  uint64_t holdExitMs = 0;
+  uint64_t holdExitMs = 0, withinSinceMs = 0;
+  bool within = false;
   int32_t deviationAtDescentNow = 0;
   double lateralChangeAlong = -std::numeric_limits<double>::infinity();
   for (size_t i = 0; i < r.samples.size(); ++i) {
@@ -337,16 +338,22 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
                       r.leg1Marks[static_cast<size_t>(s.leg1)].hold;
     // The path is captured when the deviation, once the guidance has given one
     // for the descent (the cruise left it at its last value), lies within the
-    // tolerance. In a hold the deviation is read from the hold's level, not
-    // the path: a descent still below the path when the hold is left goes on
-    // until it meets the path.
+    // tolerance and stays there for the settle time. In a hold the deviation
+    // is read from the hold's level, not the path: a descent still below the
+    // path when the hold is left goes on until it meets the path.
+    if (std::abs(s.verticalDeviation) > toleranceFt) within = false;
+    else if (!within) {
+      within = true;
+      withinSinceMs = s.timeMs;
+    }
+    const bool captured = within && s.timeMs >= withinSinceMs + kPathDeviationSettleMs;
     if (descentNow && s.verticalDeviation != deviationAtDescentNow) deviationFresh = true;
-    if (descentNow && !hold && deviationFresh && std::abs(s.verticalDeviation) <= toleranceFt) descentNow = false;
+    if (descentNow && !hold && deviationFresh && captured) descentNow = false;
     // A route change that leaves the aircraft below the path has put its T/D
     // ahead of it, as DES NOW does: it is off the path until it meets it.
     const bool afterChange = s.alongNm - lateralChangeAlong < kPathExemptAfterLateralChangeNm;
     if (afterChange && s.verticalDeviation < -toleranceFt) belowAfterChange = true;
-    if (belowAfterChange && !afterChange && std::abs(s.verticalDeviation) <= toleranceFt) belowAfterChange = false;
+    if (belowAfterChange && !afterChange && captured) belowAfterChange = false;
     // The hold is flown at its own level, not the path's: an aircraft left
     // below the path by it descends again only once it meets the path (VNAV
     // holds its level until then). Above the path it is checked at once.
@@ -361,7 +368,7 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
       judgingHoldExit = false;
       belowAfterHold = below;
     }
-    if (belowAfterHold && std::abs(s.verticalDeviation) <= toleranceFt) belowAfterHold = false;
+    if (belowAfterHold && captured) belowAfterHold = false;
     wasHold = hold;
     exempt[i] = hold || descentNow || afterChange || belowAfterChange || belowAfterHold || (judgingHoldExit && below);
   }

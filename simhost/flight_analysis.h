@@ -108,7 +108,9 @@ bool LeftByDirectTo(const FlightRecording& r, size_t i);
 
 // The frames the path check leaves out, where a crew does not fly the path:
 // while leg 1 is a hold; after DES NOW (or a T/D below the cruise level) until
-// the path is captured (the deviation first within toleranceFt); for kPathExemptAfterLateralChangeNm
+// the path is captured (the deviation within toleranceFt and staying there for
+// kPathDeviationSettleMs: one published deviation at the edge, as the aircraft
+// closes on the path, is not yet a capture); for kPathExemptAfterLateralChangeNm
 // along the track after a direct-to or a lateral offset begun, changed or
 // ended, and, when the aircraft was more than toleranceFt below the path in
 // that stretch (the change put the T/D ahead of it), on until the path is

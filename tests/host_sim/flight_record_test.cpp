@@ -965,7 +965,7 @@ TEST(FlightTopOfDescent, MeasuredOnThePassWhereTheDescentBegan) {
 
 // The path check leaves out where a crew does not fly the path: in a hold and
 // after it until the path is captured when it left the aircraft below it,
-// after DES NOW until the path is captured, and for 2 nm after a direct-to or
+// after DES NOW until the path is captured (within 300 ft for a second), and for 2 nm after a direct-to or
 // an offset, on until the path is captured when the change left the aircraft
 // below it. The descent: T/D flown at 42 nm, the check from 3 nm after it to
 // FOXTR (49 nm); KRATR 30, TROUT 45, BTG 47, FOXTR 49 nm, sequenced abeam.
@@ -974,6 +974,7 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
     kHold,
     kDesNow,
     kDesNowCapturedFirst,
+    kDesNowEdgeReading,
     kDesNowThenHold,
     kHoldLeftBelow,
     kHoldLeftAbove,
@@ -992,7 +993,10 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       {Event::kHold, 460, true},                 // leg 1 a hold from 450 to 470
       {Event::kHold, 475, false},                // the hold left at 470
       {Event::kDesNow, 460, true},               // off the path from DES NOW at 450 until captured at 470
-      {Event::kDesNowCapturedFirst, 465, false},  // captured at 455: checked from there
+      {Event::kDesNowCapturedFirst, 465, false},  // within from 455, captured at 456: checked from there
+      // One reading within at the edge (-299 ft, then -301 ft as a sequencing
+      // moves the path back a little) is not a capture.
+      {Event::kDesNowEdgeReading, 460, true},
       // A hold from 455 to 470 reads 0 from the hold's level, not the path: the
       // descent below the path goes on after it until captured at 480.
       {Event::kDesNowThenHold, 475, true},
@@ -1032,21 +1036,29 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
     for (size_t i = 450; i < 600; ++i) {
       FlightSample& s = r.samples[i];
       if (c.event == Event::kOffset) s.routeOffsetNm = 2;
-      if ((c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst) && i < 470) s.verticalDeviation = -900;
+      if ((c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst ||
+           c.event == Event::kDesNowEdgeReading) &&
+          i < 470)
+        s.verticalDeviation = -900;
       if (c.event == Event::kDesNowThenHold && (i < 455 || (i >= 470 && i < 480))) s.verticalDeviation = -900;
       if (c.event == Event::kDirectToBelow && i < 480) s.verticalDeviation = -900;
       if (c.event == Event::kHoldLeftBelow && i >= 471 && i < 480) s.verticalDeviation = -900;
       if (c.event == Event::kHoldLeftAbove && i >= 471 && i < 480) s.verticalDeviation = 900;
       if (c.event == Event::kDirectToAbove && i < 480) s.verticalDeviation = 900;
     }
-    if (c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst || c.event == Event::kDesNowThenHold)
+    if (c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst || c.event == Event::kDesNowEdgeReading ||
+        c.event == Event::kDesNowThenHold)
       r.samples[450].descentNowAsked = true;
-    if (c.event == Event::kDesNowCapturedFirst) r.samples[455].verticalDeviation = -250;
+    if (c.event == Event::kDesNowCapturedFirst) r.samples[455].verticalDeviation = r.samples[456].verticalDeviation = -250;
+    if (c.event == Event::kDesNowEdgeReading) {
+      r.samples[455].verticalDeviation = -299;
+      r.samples[456].verticalDeviation = -301;
+    }
     r.samples[c.spikeAt].verticalDeviation = -900;
     const sim::FlightVerdict v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
     EXPECT_EQ(v.ok, c.ok) << v.message;
     if (!c.ok) {
-      const size_t firstBroken = c.event == Event::kDesNowCapturedFirst ? 456
+      const size_t firstBroken = c.event == Event::kDesNowCapturedFirst ? 457
                                  : c.event == Event::kDirectToAbove     ? 470
                                  : c.event == Event::kHoldLeftAbove     ? 471
                                                                         : c.spikeAt;
