@@ -265,6 +265,53 @@ TEST(FlightGenerator, DescentPairsAreMeasuredAtTheCalibratedAirspeedHeld) {
   }
 }
 
+// The FMC holds a speed at a descent fix for every fix after it. Seed 4461's
+// crew typed 220 at TUMWA in the cruise, before PUYAL AT 6000 and a typed
+// MAPLL 240/3000B: judged at MAPLL's 240 kt the pair stood, but VNAV flew
+// 220 kt from TUMWA on, and 3000 ft over the 6.4 nm is steeper than idle with
+// the speedbrake holds there. Flown, the aircraft held 437-445 ft/nm with the
+// speedbrake out and crossed MAPLL 181 ft high. A speed at a climb fix is not
+// held in the descent.
+TEST(FlightGenerator, DescentPairsAreFlownAtASpeedHeldFromAnEarlierDescentFix) {
+  const char* pair = "PUYAL 6000 and MAPLL 3000B 240 KT contradict each other";
+  struct Case {
+    const char* what;
+    int tumwaKt;      // the crew's speed at TUMWA, 0 none
+    int lavaaKt;      // a speed typed with the climb fix LAVAA's constraint, 0 none
+    const char* why;  // the reason refused with, nullptr: the plan stands
+  };
+  for (const Case& c : {Case{"as drawn", 220, 0, "of idle with the speedbrake at 220 kt"},
+                        Case{"TUMWA at MAPLL's speed", 240, 0, nullptr}, Case{"no speed typed", 0, 0, nullptr},
+                        Case{"the speed at a climb fix", 0, 220, nullptr}}) {
+    SCOPED_TRACE(c.what);
+    FlightPlan p = ComposeFlight(4461);
+    ASSERT_EQ(p.events.size(), 1u);
+    ASSERT_EQ(p.events[0].kind, EventKind::kLegsSpeedCruise);
+    ASSERT_EQ(p.route->legs[static_cast<size_t>(p.events[0].leg)].name, "TUMWA");
+    if (c.tumwaKt > 0) p.events[0].value = c.tumwaKt;
+    else p.events.clear();
+    if (c.lavaaKt > 0) {
+      bool typed = false;
+      for (TypedConstraint& t : p.constraints) {
+        if (p.route->legs[static_cast<size_t>(t.leg)].name != "LAVAA") continue;
+        ASSERT_EQ(p.route->legs[static_cast<size_t>(t.leg)].part, LegPart::kClimb);
+        t.constraint.speedKt = c.lavaaKt;
+        t.altitudeOnly = false;
+        typed = true;
+      }
+      ASSERT_TRUE(typed);
+    }
+    const std::vector<std::string> problems = PlanProblems(p);
+    if (c.why == nullptr) {
+      EXPECT_EQ(problems, std::vector<std::string>{});
+      continue;
+    }
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find(pair), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find(c.why), std::string::npos) << problems[0];
+  }
+}
+
 // A constraint is read where the turn at its fix passes nearest it, and LNAV
 // begins a fly-by turn a lead before the arc's tangent point: the turn at
 // MAPLL (some 77 degrees) passes nearest MAPLL well before the middle of its

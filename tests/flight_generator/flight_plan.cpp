@@ -600,13 +600,27 @@ double LengthNm(const std::vector<FlownPiece>& pieces) {
   return nm;
 }
 
+// The lowest speed at a descent fix before leg `upper`; 0 for none. The FMC
+// holds a descent fix's speed for every fix after it: a speed typed at a fix
+// early on the arrival is flown through the pairs below it.
+double HeldBeforeCasKt(const FlightPlan& p, size_t upper) {
+  double held = 0.0;
+  for (size_t k = 0; k < upper; ++k) {
+    const int speed = p.ConstraintAt(k).speedKt;
+    if (p.route->legs[k].part == LegPart::kDescent && speed > 0 && (held == 0.0 || speed < held)) held = speed;
+  }
+  return held;
+}
+
 // The speed VNAV flies between descent legs `upper` and `lower`: the lowest
-// speed constraint of the two fixes and those between, else the descent speed.
+// speed constraint of the two fixes, those between and the descent fixes
+// before them, else the descent speed.
 double PairCasKt(const FlightPlan& p, size_t upper, size_t lower, int middleFt) {
   double cas = middleFt < kRestrictionAltitudeFt ? kBelowRestrictionCasKt : kDescentCasKt;
   for (size_t k = upper; k <= lower; ++k)
     if (p.ConstraintAt(k).speedKt > 0) cas = std::min<double>(cas, p.ConstraintAt(k).speedKt);
-  return cas;
+  const double held = HeldBeforeCasKt(p, upper);
+  return held > 0.0 ? std::min(cas, held) : cas;
 }
 
 // The steepest path (ft/nm over the ground) idle with the speedbrake at the
@@ -656,10 +670,13 @@ double DescentPairWorstLagFt(const FlightPlan& p, const std::vector<FlownPiece>&
 }
 
 // The speed the aircraft comes to a descent leg above the restriction at: its
-// own speed constraint, else the FMC's descent speed.
+// own speed constraint, else the FMC's descent speed, no faster than a
+// descent fix before it holds.
 double PairEntryCasKt(const FlightPlan& p, size_t upper) {
   const int own = p.ConstraintAt(upper).speedKt;
-  return own > 0 ? own : kDescentCasKt;
+  const double entry = own > 0 ? own : kDescentCasKt;
+  const double held = HeldBeforeCasKt(p, upper);
+  return held > 0.0 ? std::min(entry, held) : entry;
 }
 
 std::vector<std::string> PlanProblems(const FlightPlan& p) {
