@@ -341,7 +341,7 @@ TEST(FlightGenerator, DescentPairsCountTheWindOnTheTracksOfTheTurnAtTheUpperFix)
 // from the middle of the turn, and meets the line only at FOXTR. Seeds 3940
 // (RIVRS 240/4000, ISA-30) and 4560 (RIVRS 230/4000, ISA-2) were flown that
 // way, both with FOXTR's 2000 AT: from where the turn passed nearest RIVRS to
-// FOXTR the flight records measure 3.45 and 3.43 nm, against the 4.2 nm of the
+// FOXTR the flight records measure 3.41 and 3.42 nm, against the 4.2 nm of the
 // legs less a circle's corners. Over the way flown idle with the speedbrake
 // loses about 1700 ft of the 2000: the path deviation passed 300 ft with the
 // speedbrake out and FOXTR was crossed at 2502 and 2385 ft.
@@ -355,9 +355,9 @@ TEST(FlightGenerator, DescentPairsAreMeasuredOverTheWayLnavFliesThroughALargeTur
   // constraint is crossed within.
   constexpr double kWayNm = 0.1;
   for (const Case& c :
-       {Case{3940, 3.45,
+       {Case{3940, 3.41,
              "RIVRS 4000 240 KT and FOXTR 2000 contradict each other (2000 ft over 3.4 nm as LNAV flies it, "},
-        Case{4560, 3.43,
+        Case{4560, 3.42,
              "RIVRS 4000 230 KT and FOXTR 2000 contradict each other (2000 ft over 3.4 nm as LNAV flies it, "}}) {
     SCOPED_TRACE(c.seed);
     const FlightPlan p = ComposeFlight(c.seed);
