@@ -12,6 +12,7 @@
 #include "common/perf/ref_speeds.h"
 #include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/flight_plan.h"
+#include "tests/flight_generator/flown_pair.h"
 #include "tests/flight_generator/scenario_writer.h"
 #include "tests/flight_generator/turn_geometry.h"
 
@@ -343,8 +344,10 @@ TEST(FlightGenerator, DescentPairsAreMeasuredToWhereTheirConstraintsAreRead) {
 // kt of headwind), and was flown: the rest of the turn took
 // 28 s at 230-246 kt over the ground (227 on the leg), VNAV's path deviation
 // reached 303 ft with the speedbrake out and FOXTR was crossed at 2347 ft.
-// The same pair in winds of equal headwind along the leg stands when the turn
-// is flown into the wind and is refused when it is flown across and down it.
+// The same pair in winds of equal headwind along the leg holds over the legs
+// when the turn is flown into the wind and is refused when it is flown across
+// and down it; into the wind the turn is tighter still over the ground, and
+// the way LNAV flies (3.2 nm) refuses it.
 TEST(FlightGenerator, DescentPairsCountTheWindOnTheTracksOfTheTurnAtTheUpperFix) {
   const FlightPlan seeded = ComposeFlight(1985);
   const SampleRoute& r = *seeded.route;
@@ -362,24 +365,62 @@ TEST(FlightGenerator, DescentPairsCountTheWindOnTheTracksOfTheTurnAtTheUpperFix)
   struct Case {
     const char* wind;
     double fromDeg;  // 0: the plan's own winds
-    bool refused;
+    const char* way;  // the way the refusal is judged over
   };
-  for (const Case& c : {Case{"the plan's", 0.0, true}, Case{"into the turn", leg + kAcrossDeg, false},
-                        Case{"across and down the turn", leg - kAcrossDeg, true}}) {
+  for (const Case& c : {Case{"the plan's", 0.0, "4.1 nm, "},
+                        Case{"into the turn", leg + kAcrossDeg, "3.2 nm as LNAV flies it, "},
+                        Case{"across and down the turn", leg - kAcrossDeg, "4.1 nm, "}}) {
     SCOPED_TRACE(c.wind);
     FlightPlan p = seeded;
     if (c.fromDeg != 0.0)
       for (WindLayer& w : p.winds) w = {w.altitudeFt, static_cast<int>(std::lround(c.fromDeg + 360.0)) % 360, kWindKt};
     const std::vector<std::string> problems = PlanProblems(p);
-    if (!c.refused) {
-      EXPECT_EQ(problems, std::vector<std::string>{});
-      continue;
-    }
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
-    EXPECT_NE(problems[0].find("RIVRS 4000 240 KT and FOXTR 2000 contradict each other (2000 ft over 4.1 nm, "
-                               "steeper than the"),
+    EXPECT_NE(problems[0].find(std::string("RIVRS 4000 240 KT and FOXTR 2000 contradict each other (2000 ft over ") +
+                               c.way + "steeper than the"),
               std::string::npos)
         << problems[0];
+  }
+}
+
+// After RIVRS's 139-degree left turn LNAV does not roll out on the leg to
+// FOXTR: it steers for FOXTR, biased toward the line, with the bank easing off
+// from the middle of the turn, and meets the line only at FOXTR. Seeds 3940
+// (RIVRS 240/4000, ISA-30) and 4560 (RIVRS 230/4000, ISA-2) were flown that
+// way, both with FOXTR's 2000 AT: from where the turn passed nearest RIVRS to
+// FOXTR the flight records measure 3.41 and 3.42 nm, against the 4.2 nm of the
+// legs less a circle's corners. Over the way flown idle with the speedbrake
+// loses about 1700 ft of the 2000: the path deviation passed 300 ft with the
+// speedbrake out and FOXTR was crossed at 2502 and 2385 ft.
+TEST(FlightGenerator, DescentPairsAreMeasuredOverTheWayLnavFliesThroughALargeTurn) {
+  struct Case {
+    uint64_t seed;
+    double flownNm;  // along the flight record, nearest RIVRS to nearest FOXTR
+    const char* refusal;
+  };
+  // Within 0.1 nm: some 50 ft of idle's height, a third of the 150 ft an AT
+  // constraint is crossed within.
+  constexpr double kWayNm = 0.1;
+  for (const Case& c :
+       {Case{3940, 3.41,
+             "RIVRS 4000 240 KT and FOXTR 2000 contradict each other (2000 ft over 3.4 nm as LNAV flies it, "},
+        Case{4560, 3.42,
+             "RIVRS 4000 230 KT and FOXTR 2000 contradict each other (2000 ft over 3.4 nm as LNAV flies it, "}}) {
+    SCOPED_TRACE(c.seed);
+    const FlightPlan p = ComposeFlight(c.seed);
+    const int rivrs = FindLeg(*p.route, "RIVRS");
+    const int foxtr = FindLeg(*p.route, "FOXTR");
+    ASSERT_GE(rivrs, 0);
+    ASSERT_EQ(foxtr, rivrs + 1);
+    const Constraint at = p.ConstraintAt(static_cast<size_t>(rivrs));
+    double way = 0.0;
+    for (const FlownPiece& piece :
+         FlyPair(p, static_cast<size_t>(rivrs), static_cast<size_t>(foxtr), at.speedKt, 4000, 2000))
+      way += piece.nm;
+    EXPECT_NEAR(way, c.flownNm, kWayNm);
+    const std::vector<std::string> problems = PlanProblems(p);
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find(c.refusal), std::string::npos) << problems[0];
   }
 }
 

@@ -11,6 +11,7 @@
 #include "host/sim/aircraft/wind_layers.h"
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/descent_capability.h"
+#include "tests/flight_generator/flown_pair.h"
 #include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
 
@@ -543,13 +544,6 @@ FlightPlan ComposeFlight(uint64_t seed) {
   return p;
 }
 
-// One stretch of the way flown from where one constraint is read to where the
-// next is, with the track its wind is taken on.
-struct FlownPiece {
-  double courseDeg = 0;
-  double nm = 0;
-};
-
 // The rest of a turn is taken in steps this wide, each on its own middle track.
 constexpr double kArcStepDeg = 10.0;
 
@@ -730,11 +724,19 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
       const double entryKt = fromAboveRestriction ? PairEntryCasKt(p, i) : 0.0;
       const double slowFt =
           fromAboveRestriction ? SlowDownHeightFt(a.Floor(), entryKt, casKt, p.isaDeviationC) : 0.0;
+      const bool shortOverLegs = need + slowFt > steepest * nm;
+      // The way LNAV flies is shorter still after a large turn at the upper
+      // fix: it does not roll out on the leg but steers for the next fix, and
+      // passes nearest the fix it turned at well into the turn (each mile at
+      // the gradient the legs' winds give, as above).
+      const double flownNm =
+          climbA || wrongWay > 0 ? 0.0 : LengthNm(FlyPair(p, i, j, casKt, a.Floor(), b.Ceiling()));
+      const bool shortAsFlown = flownNm > 0.0 && flownNm < nm && need + slowFt > steepest * flownNm;
       const double lag =
-          climbA || wrongWay > 0 || need + slowFt > steepest * nm
+          climbA || wrongWay > 0 || shortOverLegs || shortAsFlown
               ? 0.0
               : DescentPairWorstLagFt(p, pieces, a.Floor() + static_cast<int>(slowFt), b.Ceiling(), casKt);
-      if (wrongWay > 0 || need + slowFt > steepest * nm || lag > kPathDeviationFt) {
+      if (wrongWay > 0 || shortOverLegs || shortAsFlown || lag > kPathDeviationFt) {
         char why[160] = "";
         if (slowFt > 0.0 && wrongWay <= 0) {
           std::snprintf(why, sizeof why, ", %.0f ft more slowing from %.0f to %.0f kt", slowFt, entryKt, casKt);
@@ -745,9 +747,11 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
         else if (wrongWay <= 0 && !climbA)
           std::snprintf(why + std::strlen(why), sizeof why - std::strlen(why),
                         ", steeper than the %.0f ft/nm of idle with the speedbrake at %.0f kt", steepest, casKt);
-        std::snprintf(text, sizeof text, "%s %s and %s %s contradict each other (%.0f ft over %.1f nm%s)",
+        const bool asFlown = shortAsFlown && !shortOverLegs;
+        std::snprintf(text, sizeof text, "%s %s and %s %s contradict each other (%.0f ft over %.1f nm%s%s)",
                       r.legs[i].name.c_str(), ConstraintText(a).c_str(), r.legs[j].name.c_str(),
-                      ConstraintText(b).c_str(), wrongWay > 0 ? -wrongWay : need, nm, why);
+                      ConstraintText(b).c_str(), wrongWay > 0 ? -wrongWay : need, asFlown ? flownNm : nm,
+                      asFlown ? " as LNAV flies it" : "", why);
         problems.push_back(text);
       }
     }
