@@ -1,7 +1,7 @@
 // Whether a point lies abeam the aircraft or behind it: the bearing to it is at
 // least a right angle off the track flown. A crew told to act once past a fix
-// waits for this; the FMC may have sequenced the fix well before it (a fix
-// with little turn goes up to the turn's roll-in lead early).
+// waits for this: the FMC sequences a fly-by fix at its turn's lead plus a
+// roll-in allowance, so even a fix with little turn leaves leg 1 short of it.
 #pragma once
 
 namespace sim {
