@@ -14,6 +14,7 @@
 #include "host/sim/simulator.h"
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
+#include "simhost/abeam_point.h"
 #include "simhost/file_aircraft_model.h"
 #include "simhost/scenario.h"
 #include "simhost/scenario_values.h"
@@ -330,6 +331,33 @@ ScenarioValues AddAircraftCommands(ScenarioRunner& runner, systems::SystemsPeer&
         what << "advance until " << a[0] << " " << a[1] << " " << a[2] << " within " << a[4] << " (last "
              << (v ? std::to_string(*v) : std::string("unknown")) << ")";
         s->runner->Expect(ok, what.str());
+        return true;
+      });
+
+  runner.AddCommand(
+      "advance abeam",
+      "LAT LON within DURATION (until the point is abeam the aircraft or behind it, off the track by a right angle "
+      "or more; fails the run when the time runs out)",
+      [s](const std::vector<std::string>& a, std::string* e) {
+        double lat = 0, lon = 0;
+        uint64_t limitMs = 0;
+        if (a.size() != 4 || a[2] != "within" || !ScenarioRunner::ParseNumber(a[0], &lat) ||
+            !ScenarioRunner::ParseNumber(a[1], &lon) || std::fabs(lat) > 90.0 || std::fabs(lon) > 180.0 ||
+            !ScenarioRunner::ParseDuration(a[3], &limitMs, e)) {
+          if (e->empty()) *e = "expected LAT LON within DURATION";
+          return false;
+        }
+        auto passed = [&] {
+          const aircraft::AircraftState& st = s->Get().State();
+          return AbeamOrBehind(st.position.latitudeDeg, st.position.longitudeDeg, st.trackDeg, lat, lon);
+        };
+        bool ok = passed();
+        const uint64_t start = host::NowMs();
+        while (!ok && host::NowMs() - start < limitMs) {
+          s->sim->AdvanceToNextFrame();
+          ok = passed();
+        }
+        s->runner->Expect(ok, "advance abeam " + a[0] + " " + a[1] + " within " + a[3]);
         return true;
       });
 

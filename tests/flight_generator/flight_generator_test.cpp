@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -117,6 +118,43 @@ TEST(FlightGenerator, NoHoldAtOrPastTheFixADescentDirectToStartsFrom) {
   }
   EXPECT_GT(bothDrawn, 0);
   EXPECT_GT(holdsAtTheFix, 0);
+}
+
+// The descent direct-to is given once its fix is leg 1 and the fix before it
+// is behind: the FMC sequences a fix with little turn up to a nm short of it,
+// and a direct-to at once took that fix out of the route too, its constraint
+// with it (seed 5674: TUMWA 7000B, 0.9 nm ahead, then overflown at 7134 ft).
+TEST(FlightGenerator, DescentDirectToWaitsUntilTheFixBeforeItIsBehind) {
+  int routes = 0;
+  for (const SampleRoute& route : SampleRoutes()) {
+    if (route.descentDirectLeg < 1) continue;
+    ++routes;
+    SCOPED_TRACE(route.name);
+    FlightPlan p = ComposeFlight(1);
+    p.route = &route;
+    p.constraints.clear();
+    p.events.clear();
+    CrewEvent direct;
+    direct.kind = EventKind::kDirectDescent;
+    direct.leg = route.descentDirectLeg;
+    direct.delaySeconds = 4;
+    p.events.push_back(direct);
+    const std::string text = WriteScenario(p);
+    const size_t event = text.find("# Crew event: direct-to in the descent.");
+    ASSERT_NE(event, std::string::npos) << text;
+    const SampleLeg& before = route.legs[static_cast<size_t>(route.descentDirectLeg) - 1];
+    char abeam[64];
+    std::snprintf(abeam, sizeof abeam, "advance abeam %.6f %.6f within", before.lat, before.lon);
+    const size_t leg1 = text.find("advance until RTE1.legCount <= ", event);
+    const size_t passed = text.find(abeam, event);
+    const size_t delay = text.find("advance 4s", event);
+    const size_t pick = text.find("enter KEYPAD \"\" 2L", event);
+    ASSERT_NE(passed, std::string::npos) << before.name << "\n" << text.substr(event, 600);
+    EXPECT_LT(leg1, passed);
+    EXPECT_LT(passed, delay);
+    EXPECT_LT(delay, pick);
+  }
+  EXPECT_GT(routes, 0);
 }
 
 TEST(FlightGenerator, RefusedPlansCarryTheirReasons) {

@@ -183,10 +183,15 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       // Direct to the fix after the active one, as ATC clears a descending
       // aircraft on the arrival: its name picked up from LEGS line 2, soon
       // after the route's chosen fix became leg 1 (still far off: a direct-to,
-      // not a sequencing, to the checker).
+      // not a sequencing, to the checker) and the fix before it is behind. The
+      // FMC sequences a fix with little turn up to a nm short of it: cleared
+      // on before it, the crew would take that fix and its constraint out of
+      // the route too, not only the one skipped.
       const std::string next = r.legs[static_cast<size_t>(e.leg) + 1].name;
+      const SampleLeg& before = r.legs[static_cast<size_t>(e.leg) - 1];
       s.Line("advance until FmcStateRecord.vnavPhase == 3 within 60min");
       s.Linef("advance until RTE1.legCount <= %d within 60min", static_cast<int>(r.legs.size()) - e.leg);
+      s.Linef("advance abeam %.6f %.6f within 10min", before.lat, before.lon);
       AfterDelayWithNoMessage(s, e);
       s.Line("press KEYPAD LEGS");
       Enter(s, "", "2L");
