@@ -42,16 +42,30 @@ int32_t CruiseTargetSpeed(const PerfRecord& p, double altitude) {
   return PathSpeedWord(p.cruiseSpeed);
 }
 
-// The first AT constraint below the cruise altitude, with the distance to it.
-RouteLeg* FirstDescentConstraint(VnavTick& t, int32_t cruise, double& d) {
+// The leg the descent path is built down to, with the distance to it: the
+// constraint the predictions found the path would miss (an AT OR BELOW under
+// the cruise before the first AT), else the first AT constraint below the
+// cruise altitude. The path's length above that leg's altitude is the
+// stretch from the T/D to it, so the distance must be measured to the same
+// leg: measured to a later AT, the descent would start that far past the T/D.
+RouteLeg* DescentPathTarget(VnavTick& t, int32_t cruise, double& d) {
+  const RouteLeg* marked = t.g.descentConstraintLeg;
+  RouteLeg* firstAt = nullptr;
+  double toFirstAt = 0.0;
   d = t.toLeg1;
   int32_t n = 0;
   for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
-    if (!AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT && leg->altitude < cruise)
-      return leg;
+    if (leg == marked) return leg;
+    if (firstAt == nullptr && !AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT &&
+        leg->altitude < cruise) {
+      firstAt = leg;
+      toFirstAt = d;
+      if (marked == nullptr) break;
+    }
     d += leg->distance;
   }
-  return nullptr;
+  d = toFirstAt;
+  return firstAt;
 }
 
 // The path's speed where it passes the present altitude.
@@ -109,7 +123,7 @@ void FlyVnavCruise(VnavTick& t) {
   }
 
   double d = 0.0;
-  const RouteLeg* constraint = FirstDescentConstraint(t, p.cruiseAltitude, d);
+  const RouteLeg* constraint = DescentPathTarget(t, p.cruiseAltitude, d);
   d += TurnPathCorrection(t, constraint);  // the descent path is measured along the turns
   if (constraint == nullptr || t.systems.descentPath == nullptr) {
     out.constraintAltitude = kNoDescentConstraint;
@@ -122,9 +136,8 @@ void FlyVnavCruise(VnavTick& t) {
   const DescentPathBuffer& path = *t.systems.descentPath;
   const int32_t a = constraint->altitude;
   const double pathLength = PathLengthAbove(path, ReadDescentPathExtent(path), a);
-  const RouteLeg* named = g.descentConstraintLeg != nullptr ? g.descentConstraintLeg : constraint;
-  std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", named->name);
-  p.descentConstraintAltitude = named->altitude;
+  std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", constraint->name);
+  p.descentConstraintAltitude = constraint->altitude;
   out.constraintAltitude = a;
 
   if (d < pathLength) {
