@@ -2,9 +2,11 @@
 // BELOW comes before the first AT constraint and the idle path to that AT
 // would pass it too high: the predictions build the path down to the AT OR
 // BELOW, and VNAV must measure its distance to go to that fix, not to the AT
-// after it. Measured to the AT, the cruise went on past the T/D by the
-// distance between the two fixes (6.6 nm and 1568 ft above the path on a
-// KPDX-KSEA flight with PUYAL 4000B before MAPLL 4000).
+// after it. With both at one altitude the path runs level from the AT OR
+// BELOW to the AT, so its length above that altitude ends at the AT OR BELOW:
+// measured to the AT, the cruise went on past the T/D by the distance between
+// the two fixes (6.6 nm and 1568 ft above the path on a KPDX-KSEA flight with
+// PUYAL 4000B before MAPLL 4000).
 #include <gtest/gtest.h>
 
 #include "fmcore/guidance/route_predictions.h"
@@ -21,7 +23,7 @@ struct Case {
 };
 
 // An idle path loses roughly 300 ft a nm: 4000 ft at FIN is about 5400 ft
-// 5 nm before it and 7000 ft 10 nm before it.
+// 5 nm before it and 7000 ft 10 nm before it; the last case's 9000B is met.
 const Case kCases[] = {
     {"BelowMissed5nmBefore", 15000, 4000, 5.0, true},
     {"BelowMissed10nmBefore", 13000, 4000, 10.0, true},
