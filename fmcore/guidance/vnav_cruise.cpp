@@ -42,16 +42,43 @@ int32_t CruiseTargetSpeed(const PerfRecord& p, double altitude) {
   return PathSpeedWord(p.cruiseSpeed);
 }
 
-// The first AT constraint below the cruise altitude, with the distance to it.
-RouteLeg* FirstDescentConstraint(VnavTick& t, int32_t cruise, double& d) {
-  d = t.toLeg1;
+// Where the descent path goes from the cruise: the leg it is built down to,
+// with the distance to it, and the first AT constraint below the cruise
+// altitude, where VNAV levels off first.
+struct DescentLegs {
+  RouteLeg* target = nullptr;
+  double toTarget = 0.0;
+  RouteLeg* levelOff = nullptr;
+};
+
+// The path is built down to the constraint the predictions found it would
+// miss (an AT OR BELOW under the cruise before the first AT), else to the
+// first AT. Its length above the target's altitude is the stretch from the
+// T/D to the target, so the distance to go is measured to the same leg:
+// measured to a later AT, the cruise would go on past the T/D.
+DescentLegs FindDescentLegs(VnavTick& t, int32_t cruise) {
+  const RouteLeg* marked = t.g.descentConstraintLeg;
+  DescentLegs found;
+  RouteLeg* markedAhead = nullptr;
+  double d = t.toLeg1, toMarked = 0.0, toLevelOff = 0.0;
   int32_t n = 0;
   for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
-    if (!AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT && leg->altitude < cruise)
-      return leg;
+    if (leg == marked) {
+      markedAhead = leg;
+      toMarked = d;
+    }
+    if (found.levelOff == nullptr && !AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT &&
+        leg->altitude < cruise) {
+      found.levelOff = leg;
+      toLevelOff = d;
+    }
+    if (found.levelOff != nullptr && (marked == nullptr || markedAhead != nullptr)) break;
     d += leg->distance;
   }
-  return nullptr;
+  // A marked leg no longer ahead leaves the first AT as the target.
+  found.target = markedAhead != nullptr ? markedAhead : found.levelOff;
+  found.toTarget = markedAhead != nullptr ? toMarked : toLevelOff;
+  return found;
 }
 
 // The path's speed where it passes the present altitude.
@@ -108,9 +135,10 @@ void FlyVnavCruise(VnavTick& t) {
     }
   }
 
-  double d = 0.0;
-  const RouteLeg* constraint = FirstDescentConstraint(t, p.cruiseAltitude, d);
-  d += TurnPathCorrection(t, constraint);  // the descent path is measured along the turns
+  const DescentLegs legs = FindDescentLegs(t, p.cruiseAltitude);
+  const RouteLeg* constraint = legs.target;
+  // The descent path is measured along the turns.
+  const double d = legs.toTarget + TurnPathCorrection(t, constraint);
   if (constraint == nullptr || t.systems.descentPath == nullptr) {
     out.constraintAltitude = kNoDescentConstraint;
     out.todDistance = 0.0;
@@ -122,15 +150,15 @@ void FlyVnavCruise(VnavTick& t) {
   const DescentPathBuffer& path = *t.systems.descentPath;
   const int32_t a = constraint->altitude;
   const double pathLength = PathLengthAbove(path, ReadDescentPathExtent(path), a);
-  const RouteLeg* named = g.descentConstraintLeg != nullptr ? g.descentConstraintLeg : constraint;
-  std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", named->name);
-  p.descentConstraintAltitude = named->altitude;
+  std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", constraint->name);
+  p.descentConstraintAltitude = constraint->altitude;
   out.constraintAltitude = a;
 
   if (d < pathLength) {
     t.fmcState.vnavPhase = VNAV_DESCENT;
     t.fmcState.vnavPageShown = VNAV_DESCENT;
-    out.vnavTargetAltitude = a;
+    // Levelling first at the first AT, as the descent does.
+    out.vnavTargetAltitude = legs.levelOff != nullptr ? legs.levelOff->altitude : a;
   } else if (af.pitchMode == PITCH_MODE_VNAV && af.selectedAltitude >= p.cruiseAltitude) {
     if (d < pathLength + kResetMcpAltNm) {
       if (g.resetMcpAltShown == 0) {
