@@ -59,6 +59,11 @@ double ConstantCasEnergyShare(double altitudeFt, double casKt, double isaDeviati
 
 double IdleSpeedbrakeGradientFtPerNm(double weightLb, double altitudeFt, double casKt, double isaDeviationC,
                                      double tailwindKt) {
+  return IdleGradientFtPerNm(weightLb, altitudeFt, casKt, isaDeviationC, tailwindKt, kSpeedbrakeFlightDetent);
+}
+
+double IdleGradientFtPerNm(double weightLb, double altitudeFt, double casKt, double isaDeviationC, double tailwindKt,
+                           int handle) {
   using namespace sim::aircraft;
   const sim::FileAircraftModel& model = Aircraft();
   EngineAir engines;
@@ -74,7 +79,7 @@ double IdleSpeedbrakeGradientFtPerNm(double weightLb, double altitudeFt, double 
   // W sin(gamma), meets the drag less the thrust, less what the slowing true
   // airspeed gives back (lift taken as the weight: cos(gamma) is above 0.99).
   const double cd = model.DragCoefficient(engines.mach) + model.InducedDragCoefficient(weightLb / (q * area)) +
-                    model.HandleDragCoefficient(0.0, 0.0, kSpeedbrakeFlightDetent);
+                    model.HandleDragCoefficient(0.0, 0.0, handle);
   const double sinGamma =
       (q * area * cd - thrust) / weightLb / ConstantCasEnergyShare(altitudeFt, casKt, isaDeviationC);
   const double groundKt = tasKt + tailwindKt;

@@ -17,6 +17,10 @@ inline constexpr int kSpeedbrakeFlightDetent = 8192;
 double IdleSpeedbrakeGradientFtPerNm(double weightLb, double altitudeFt, double casKt, double isaDeviationC,
                                      double tailwindKt);
 
+// The same at idle with the speedbrake handle at `handle` (0 stowed).
+double IdleGradientFtPerNm(double weightLb, double altitudeFt, double casKt, double isaDeviationC, double tailwindKt,
+                           int handle);
+
 // The height (ft) whose energy the aircraft gives up slowing from `fromCasKt`
 // to `toCasKt` at `altitudeFt`: (V1^2 - V2^2) / 2g in true airspeed. Slowing
 // at idle on a path, the drag takes it as well as the height: a path that

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -462,6 +463,66 @@ TEST(FlightGenerator, DescentPairsAreMeasuredOverTheWayLnavFliesThroughALargeTur
   }
 }
 
+// The RIVRS/FOXTR family flown to the limit of idle with the speedbrake, each
+// read from its flight record between the closest approaches:
+// - 6273 (RIVRS 230/4000, 35 kt headwind after the turn) and 5054 (RIVRS
+//   220/4000): 2000 ft over 4.03 and 3.65 nm flown; the speedbrake out 21 s
+//   after RIVRS, the way down held some 470 ft/nm; FOXTR at 2274 and 2347 ft.
+// - 5291 (BTG 240/8000, 70 kt of tailwind from 6000 ft up along the leg to
+//   RIVRS, 14 kt below 5000 ft): 6000 ft over 14.32 nm flown; the speedbrake
+//   out 22 s after BTG, the deviation 206 ft at 5500 ft and 289 ft at 2900,
+//   FOXTR at 2225 ft. Over one mean wind for the leg, with the speedbrake out
+//   from BTG, it held; slice by slice in the wind at each height, idle alone
+//   until the crew answers DRAG REQUIRED, it comes to FOXTR 204 ft high, more
+//   than the 150 ft its AT allows. The way LNAV flies it measures 14.41 nm.
+// The same pair of 5291 in calm air, or with the wind turned into a headwind,
+// holds.
+TEST(FlightGenerator, DescentPairsFlownToTheLimitOfIdleWithTheSpeedbrakeAreRefused) {
+  struct Case {
+    uint64_t seed;
+    double recordNm;  // along the flight record, nearest the upper fix to nearest the lower
+    const char* upper;
+    int needFt;
+    const char* refusal;
+  };
+  constexpr const char* kSteeper = "steeper than the ";
+  constexpr const char* kHigh = "comes to FOXTR ";
+  for (const Case& c :
+       {Case{6273, 4.03, "RIVRS", 2000,
+             "RIVRS 4000 230 KT and FOXTR 2000 contradict each other (2000 ft over 3.8 nm as LNAV flies it, "},
+        Case{5054, 3.65, "RIVRS", 2000,
+             "RIVRS 4000 220 KT and FOXTR 2000 contradict each other (2000 ft over 3.7 nm as LNAV flies it, "},
+        Case{5291, 14.32, "BTG", 6000,
+             "BTG 8000 240 KT and FOXTR 2000 contradict each other (6000 ft over 14.4 nm as LNAV flies it, idle "
+             "with the speedbrake at 240 kt comes to FOXTR "}}) {
+    SCOPED_TRACE(c.seed);
+    const FlightPlan p = ComposeFlight(c.seed);
+    ASSERT_GE(FindLeg(*p.route, c.upper), 0);
+    const std::vector<std::string> problems = PlanProblems(p);
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    const std::string& why = problems[0];
+    EXPECT_NE(why.find(c.refusal), std::string::npos) << why;
+    if (why.find(kSteeper) != std::string::npos) {
+      // Over the way the record measures, too, the pair is steeper than the
+      // gradient the refusal gives.
+      const double steepest = std::atof(why.c_str() + why.find(kSteeper) + std::strlen(kSteeper));
+      EXPECT_LT(steepest * c.recordNm, c.needFt) << why;
+    } else {
+      // Past the 150 ft an AT constraint is crossed within.
+      ASSERT_NE(why.find(kHigh), std::string::npos) << why;
+      EXPECT_GT(std::atof(why.c_str() + why.find(kHigh) + std::strlen(kHigh)), 150.0) << why;
+    }
+  }
+  const FlightPlan seeded = ComposeFlight(5291);
+  for (const int turnDeg : {-1, 180}) {
+    SCOPED_TRACE(turnDeg);
+    FlightPlan p = seeded;
+    for (WindLayer& w : p.winds)
+      w = turnDeg < 0 ? WindLayer{w.altitudeFt, 0, 0} : WindLayer{w.altitudeFt, (w.fromDeg + turnDeg) % 360, w.speedKt};
+    EXPECT_TRUE(PlanProblems(p).empty()) << ::testing::PrintToString(PlanProblems(p));
+  }
+}
+
 // Begun a lead early, a turn passes nearest its fix before the middle of its
 // arc: on the way in it cuts more than half its corner, the more the larger
 // the turn (PUYAL turns some 5 degrees, MAPLL 77); the route's ends have none.
@@ -529,6 +590,9 @@ TEST(FlightGenerator, IdleSpeedbrakeGradientFollowsSpeedWeightAndWind) {
   EXPECT_GT(IdleSpeedbrakeGradientFtPerNm(330000.0, 8000.0, 280.0, 0.0, 0.0), base);
   EXPECT_LT(IdleSpeedbrakeGradientFtPerNm(400000.0, 8000.0, 240.0, 0.0, 0.0), base);
   EXPECT_LT(IdleSpeedbrakeGradientFtPerNm(330000.0, 8000.0, 240.0, 0.0, 50.0), base);
+  // Stowed, the handle adds no drag: idle alone is shallower.
+  EXPECT_LT(IdleGradientFtPerNm(330000.0, 8000.0, 240.0, 0.0, 0.0, 0), base);
+  EXPECT_DOUBLE_EQ(IdleGradientFtPerNm(330000.0, 8000.0, 240.0, 0.0, 0.0, kSpeedbrakeFlightDetent), base);
 }
 
 

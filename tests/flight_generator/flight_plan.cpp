@@ -8,6 +8,7 @@
 
 #include "common/perf/ref_speeds.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
+#include "host/sim/aircraft/atmosphere.h"
 #include "host/sim/aircraft/wind_layers.h"
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/descent_capability.h"
@@ -622,10 +623,23 @@ double PairCasKt(const FlightPlan& p, size_t upper, size_t lower, int middleFt) 
 // wind there along the piece's track, at the take-off weight: the trip to the
 // descent burns some 2-3 % of it on these routes (about 6000 lb of 319000 lb
 // flown KSEA-KPDX at FL160).
-double PieceSteepestFtPerNm(const FlightPlan& p, const FlownPiece& piece, int altitudeFt, double casKt) {
+double PieceGradientFtPerNm(const FlightPlan& p, const FlownPiece& piece, int altitudeFt, double casKt,
+                            int handle) {
   const WindLayer wind = WindAt(p, altitudeFt);
   const double tailwindKt = -wind.speedKt * std::cos((wind.fromDeg - piece.courseDeg) * std::numbers::pi / 180.0);
-  return IdleSpeedbrakeGradientFtPerNm(p.TakeoffWeightLb(), altitudeFt, casKt, p.isaDeviationC, tailwindKt);
+  return IdleGradientFtPerNm(p.TakeoffWeightLb(), altitudeFt, casKt, p.isaDeviationC, tailwindKt, handle);
+}
+
+double PieceSteepestFtPerNm(const FlightPlan& p, const FlownPiece& piece, int altitudeFt, double casKt) {
+  return PieceGradientFtPerNm(p, piece, altitudeFt, casKt, kSpeedbrakeFlightDetent);
+}
+
+// The ground speed (kt) on a piece at `altitudeFt` and `casKt` in the plan's wind.
+double PieceGroundSpeedKt(const FlightPlan& p, const FlownPiece& piece, int altitudeFt, double casKt) {
+  const WindLayer wind = WindAt(p, altitudeFt);
+  const sim::aircraft::AirState air = sim::aircraft::AirAt(altitudeFt, p.isaDeviationC);
+  const double tasKt = sim::aircraft::MachFromCas(casKt, air.delta) * air.speedOfSoundKt;
+  return tasKt - wind.speedKt * std::cos((wind.fromDeg - piece.courseDeg) * std::numbers::pi / 180.0);
 }
 
 // The steepest path (ft/nm over the ground) the aircraft holds over the way
@@ -642,25 +656,60 @@ double DescentPairSteepestFtPerNm(const FlightPlan& p, const std::vector<FlownPi
 }
 
 // How far (ft) the aircraft falls above the straight path from `fromFt` down
-// to `toFt` over the way flown, at worst on the way: piece by piece, idle
-// with the speedbrake at `casKt` where the path crosses the middle of the
-// piece. A downwind piece it cannot descend as steeply on leaves it above; a
-// piece it can, brings it back. A mean wind over the pair hides a strong
-// tailwind on the first leg, or in a turn, that what follows comes too late
-// to undo.
-double DescentPairWorstLagFt(const FlightPlan& p, const std::vector<FlownPiece>& pieces, int fromFt, int toFt,
-                             double casKt) {
+// to `toFt` over the way flown: at worst on the way, and at the lower fix.
+// Slice by slice, idle with the speedbrake at `casKt` where the path crosses
+// the middle of the slice, in the wind there. A downwind slice it cannot
+// descend as steeply on leaves it above; a slice it can, brings it back. A
+// mean wind over the pair hides a strong tailwind on the first leg, or in a
+// turn, that what follows comes too late to undo; and the wind turns and
+// strengthens with height along one long leg as much as between legs.
+struct PairLag {
+  double worstFt = 0.0;
+  double atLowerFt = 0.0;
+};
+
+PairLag DescentPairLag(const FlightPlan& p, const std::vector<FlownPiece>& pieces, int fromFt, int toFt,
+                       double casKt) {
+  // Slices short enough that the wind of a forecast layer changes little
+  // along one (layers are thousands of feet apart; a mile is ~400 ft of it).
+  constexpr double kSliceNm = 1.0;
   const double nm = LengthNm(pieces);
-  if (!(nm > 0.0)) return 0.0;
+  PairLag lag;
+  if (!(nm > 0.0)) return lag;
+  // The crew has the speedbrake out only once DRAG REQUIRED is shown, on the
+  // FMC's tenth half-second tick over its speed band, and answered, 3 s on:
+  // down to then the aircraft comes down at idle alone.
+  constexpr double kBeforeSpeedbrakeSec = 10 * 0.5 + kCrewAnswerSeconds;
   const double gradient = (fromFt - toFt) / nm;
-  double lag = 0.0, worst = 0.0, done = 0.0;
+  double above = 0.0, done = 0.0, seconds = 0.0;
   for (const FlownPiece& piece : pieces) {
-    const int middleFt = static_cast<int>(fromFt - gradient * (done + piece.nm / 2.0));
-    lag = std::max(lag + (gradient - PieceSteepestFtPerNm(p, piece, middleFt, casKt)) * piece.nm, 0.0);
-    worst = std::max(worst, lag);
-    done += piece.nm;
+    const int slices = std::max(1, static_cast<int>(std::ceil(piece.nm / kSliceNm)));
+    const FlownPiece slice{piece.courseDeg, piece.nm / slices};
+    for (int s = 0; s < slices; ++s) {
+      const int middleFt = static_cast<int>(fromFt - gradient * (done + slice.nm / 2.0));
+      const double groundKt = PieceGroundSpeedKt(p, slice, middleFt, casKt);
+      const double sliceSec = groundKt > 0.0 ? slice.nm / groundKt * 3600.0 : 0.0;
+      // The share of the slice flown before the speedbrake is out.
+      const double clean = sliceSec > 0.0 ? std::clamp((kBeforeSpeedbrakeSec - seconds) / sliceSec, 0.0, 1.0) : 0.0;
+      const double steepest = clean * PieceGradientFtPerNm(p, slice, middleFt, casKt, 0) +
+                              (1.0 - clean) * PieceSteepestFtPerNm(p, slice, middleFt, casKt);
+      above = std::max(above + (gradient - steepest) * slice.nm, 0.0);
+      seconds += sliceSec;
+      lag.worstFt = std::max(lag.worstFt, above);
+      done += slice.nm;
+    }
   }
-  return worst;
+  lag.atLowerFt = above;
+  return lag;
+}
+
+// How far above its altitude the lower fix of a descent pair may be crossed:
+// an AT within the crew's 150 ft, an AT OR BELOW not more than 100 ft on the
+// wrong side; an AT OR ABOVE only by the path's own limit.
+double LowerFixAboveLimitFt(const Constraint& c) {
+  if (c.kind == AltitudeKind::kAt) return kAtConstraintFt;
+  if (c.kind == AltitudeKind::kBelow) return kWrongSideFt;
+  return kPathDeviationFt;
 }
 
 // The speed the aircraft comes to a descent leg above the restriction at: its
@@ -729,14 +778,21 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
       // fix: it does not roll out on the leg but steers for the next fix, and
       // passes nearest the fix it turned at well into the turn (each mile at
       // the gradient the legs' winds give, as above).
-      const double flownNm =
-          climbA || wrongWay > 0 ? 0.0 : LengthNm(FlyPair(p, i, j, casKt, a.Floor(), b.Ceiling()));
+      const std::vector<FlownPiece> flownPieces =
+          climbA || wrongWay > 0 ? std::vector<FlownPiece>{} : FlyPair(p, i, j, casKt, a.Floor(), b.Ceiling());
+      const double flownNm = LengthNm(flownPieces);
       const bool shortAsFlown = flownNm > 0.0 && flownNm < nm && need + slowFt > steepest * flownNm;
-      const double lag =
+      // The aircraft falls behind the path over the way LNAV flies, where
+      // there is one: the path from fix to fix is as steep as that way is short.
+      const bool lagOverFlown = flownNm > 0.0;
+      const PairLag pairLag =
           climbA || wrongWay > 0 || shortOverLegs || shortAsFlown
-              ? 0.0
-              : DescentPairWorstLagFt(p, pieces, a.Floor() + static_cast<int>(slowFt), b.Ceiling(), casKt);
-      if (wrongWay > 0 || shortOverLegs || shortAsFlown || lag > kPathDeviationFt) {
+              ? PairLag{}
+              : DescentPairLag(p, lagOverFlown ? flownPieces : pieces, a.Floor() + static_cast<int>(slowFt),
+                               b.Ceiling(), casKt);
+      const double lag = pairLag.worstFt;
+      const bool highAtLower = pairLag.atLowerFt > LowerFixAboveLimitFt(b);
+      if (wrongWay > 0 || shortOverLegs || shortAsFlown || lag > kPathDeviationFt || highAtLower) {
         char why[160] = "";
         if (slowFt > 0.0 && wrongWay <= 0) {
           std::snprintf(why, sizeof why, ", %.0f ft more slowing from %.0f to %.0f kt", slowFt, entryKt, casKt);
@@ -744,10 +800,14 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
         if (lag > kPathDeviationFt)
           std::snprintf(why + std::strlen(why), sizeof why - std::strlen(why),
                         ", idle with the speedbrake at %.0f kt falls %.0f ft above the path on the way", casKt, lag);
+        else if (highAtLower)
+          std::snprintf(why + std::strlen(why), sizeof why - std::strlen(why),
+                        ", idle with the speedbrake at %.0f kt comes to %s %.0f ft high", casKt,
+                        r.legs[j].name.c_str(), pairLag.atLowerFt);
         else if (wrongWay <= 0 && !climbA)
           std::snprintf(why + std::strlen(why), sizeof why - std::strlen(why),
                         ", steeper than the %.0f ft/nm of idle with the speedbrake at %.0f kt", steepest, casKt);
-        const bool asFlown = shortAsFlown && !shortOverLegs;
+        const bool asFlown = (shortAsFlown && !shortOverLegs) || (!shortOverLegs && !shortAsFlown && lagOverFlown);
         std::snprintf(text, sizeof text, "%s %s and %s %s contradict each other (%.0f ft over %.1f nm%s%s)",
                       r.legs[i].name.c_str(), ConstraintText(a).c_str(), r.legs[j].name.c_str(),
                       ConstraintText(b).c_str(), wrongWay > 0 ? -wrongWay : need, asFlown ? flownNm : nm,
