@@ -16,6 +16,25 @@ constexpr double kN1Deadband = 0.05;
 // uses 163.84).
 constexpr double kCommandCountsPerPercent = 163.83;
 
+// Climb thrust coming back while the pitch holds the speed (a level-off
+// released into the climb, the speed still gaining toward its target): thrust
+// added as the speed arrives comes on about as fast as the autopilot can turn
+// the climb to take it (200 ft/min a second, about 0.1 g), and the speed
+// passes its target by what the turn leaves over. The levers wait while the
+// speed's trend would reach the target within kPitchTakeUpSec (the time that
+// turn takes for a climb's thrust, some 2000 ft/min); once the pitch has the
+// speed (trend within kArrivedTrendKtPerSec) the thrust comes, as the pitch
+// takes it. Only a real thrust change waits (more than kPendingN1 % short).
+constexpr double kPitchTakeUpSec = 10.0;
+constexpr double kArrivedTrendKtPerSec = 0.2;
+constexpr double kPendingN1 = 2.0;
+
+bool SpeedArriving(const ThrustState& s) {
+  const double toGain = s.targetSpeed - s.inputs.airspeed;
+  const double trend = s.trend.trend;
+  return toGain > 0.0 && trend > kArrivedTrendKtPerSec && toGain < trend * kPitchTakeUpSec;
+}
+
 }  // namespace
 
 void ThrustN1Command(const ThrustContext& c, int mode) {
@@ -41,6 +60,7 @@ void ThrustN1Command(const ThrustContext& c, int mode) {
   }
 
   if (std::fabs(s.n1Left - target) <= kN1Deadband) return;
+  if (mode == kN1ModeClimb && target - s.n1Left > kPendingN1 && SpeedArriving(s)) return;
   double wanted = ThrottlePositionForN1(target, in.mach, in.inletTemperature, in.altitudeFt, c.model);
   const double now = ThrottlePositionForN1(engineN1, in.mach, in.inletTemperature, in.altitudeFt, c.model);
   const double step = mode == kN1ModeAutothrottle ? 2.0 : 0.5;

@@ -356,4 +356,51 @@ TEST_F(ThrustTest, ClimbThrustSettlesOnTheClimbLimitInHalfPercentSteps) {
   EXPECT_GE(quietTicks, 50);  // settled: no more lever commands
 }
 
+
+// A level-off released into the climb (VNAV's target moves on past the fix)
+// with the speed still gaining toward its target, the pitch holding it: climb
+// thrust added as the speed arrives comes on about as fast as the autopilot
+// turns the climb (0.1 g), and the speed passes its target (250.5 kt below
+// 10000 ft). The levers wait while the speed's trend reaches the target within
+// 10 s; far from it, or once the pitch has the speed, the thrust comes in half
+// percent steps.
+TEST_F(ThrustTest, ClimbThrustWaitsWhileTheSpeedArrivesOnPitch) {
+  const double altitude = 4600, mach = 0.42;
+  const struct {
+    double startKt;   // the speed when the trend is first read
+    double trendKt;   // kt/s
+    bool advances;    // the levers go up toward the climb limit
+  } cases[] = {{246.5, 0.6, false}, {249.0, 0.3, false}, {238.0, 0.6, true}, {249.0, 0.1, true},
+               {246.5, 0.0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.startKt << " kt gaining " << c.trendKt << " kt/s");
+    acsys::InitialiseThrust(Context());
+    perf_.cruiseAltitude = 12000;
+    InAir(altitude, mach, c.startKt);
+    air_.maxLeverPosition = 16383;
+    Levers(6000);
+    panel_.SetToken(simtoken::kEngine1N1,
+                    N1ForThrottlePosition(6000 / 163.84, mach, 15, altitude, nullptr, nullptr, &model_));
+    autoflight_.selectedSpeed = 250;
+    autoflight_.selectedAltitude = 12000;
+    autoflight_.autothrottleMode = AT_MODE_VNAV;
+    systems_.vnavTargetAltitude = 12000;
+    fmcState_.vnavPhase = 1;
+    // Eleven ticks of 200 ms give the trend; the speed reaches startKt on the last.
+    for (int i = 11; i >= 0; --i) {
+      air_.calibratedAirspeed = c.startKt - c.trendKt * 0.2 * i;
+      panel_.ClearEvents();
+      Tick();
+    }
+    const std::vector<UINT32> sent = ThrottleValues();
+    if (c.advances) {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_GT(sent[0], 6000u);
+    } else {
+      EXPECT_TRUE(sent.empty());
+    }
+    EXPECT_EQ(systems_.thrustReferenceMode, THRUST_REF_CLB);
+  }
+}
+
 }  // namespace
