@@ -63,6 +63,7 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
     g.alongPathOffset = 0.0f;
     g.carriedPathOffset = 0.0f;
     g.leg1MeasuredAbeam = 0;
+    g.leg1RollInReading = 0;
     g.alongPathRead = kAlongPathReset;
     g.previousLeg1Name[0] = '\0';
     g.belowPathUncaptured = 0;

@@ -84,8 +84,15 @@ double CarryAcrossSequencing(VnavTick& t, double pos) {
   // The distance to leg 1 measured another way (to where its fix comes abeam,
   // or back along the turn) jumps the same way, the aircraft flying on.
   const int32_t abeam = Leg1PassedAbeam(t) ? 1 : 0;
-  const bool remeasured = abeam != g.leg1MeasuredAbeam;
+  // So does the straight before the roll-in when, the turn under way, it
+  // comes to be read with a length: in a turn of more than a right angle it
+  // is read only once the turn left comes down through 90 degrees.
+  const RollInStraight rollIn = Leg1RollInStraight(t);
+  const bool rollInAppears = g.leg1RollInReading == static_cast<int32_t>(RollInReading::kNotRead) &&
+                             rollIn.reading == RollInReading::kRead && rollIn.nm > 0.0;
+  const bool remeasured = abeam != g.leg1MeasuredAbeam || rollInAppears;
   g.leg1MeasuredAbeam = abeam;
+  g.leg1RollInReading = static_cast<int32_t>(rollIn.reading);
   if (g.alongPathRead == kAlongPathReset) return pos;
   const double read = pos - g.carriedPathOffset;
   const double expected = g.alongPathRead + ClosureNmPerTick(t);

@@ -103,6 +103,7 @@ bool FlownByTurn(const RouteLeg& leg) {
 struct TurnRest {
   bool turning = false;    // false: no turn onto leg 1 is flown, the straight line is
   bool leg1Abeam = false;  // the way ends where leg 1's fix comes abeam
+  bool rollInRead = false;  // the straight before the roll-in is measured
   double straight = 0.0;   // along the present track first
   double trackE = 0.0, trackN = 1.0;
   double radius = 0.0, side = 1.0, startTrack = 0.0, arc = 0.0;  // arc in radians, right turns positive
@@ -200,7 +201,8 @@ TurnRest MeasureTurnInProgress(const GuidanceState& g, const RouteRecord& route,
       rest.lineN = abeamLeg1 * trackN;
       return rest;
     }
-    if (toLine > 0.0 && toLine < abeamLeg1) straight = std::clamp(toLine - tangent, 0.0, kTurnRollInLeadNm);
+    rest.rollInRead = toLine > 0.0 && toLine < abeamLeg1;
+    if (rest.rollInRead) straight = std::clamp(toLine - tangent, 0.0, kTurnRollInLeadNm);
   }
   rest.straight = straight;
   east -= straight * trackE;
@@ -277,6 +279,14 @@ bool PointAlongTurnOntoLeg1(const GuidanceState& g, const RouteRecord& route, co
 }
 
 bool Leg1PassedAbeam(const VnavTick& t) { return t.route.offset == 0 && MeasureTurnInProgress(t).leg1Abeam; }
+
+RollInStraight Leg1RollInStraight(const VnavTick& t) {
+  if (t.route.offset != 0) return {};
+  const TurnRest w = MeasureTurnInProgress(t);
+  if (!w.turning) return {};
+  if (!w.rollInRead) return {RollInReading::kNotRead, 0.0};
+  return {RollInReading::kRead, w.straight};
+}
 
 double DistanceToGoClosureSpeed(const VnavTick& t) {
   const GuidanceState& g = t.g;

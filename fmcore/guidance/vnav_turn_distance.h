@@ -7,6 +7,8 @@
 // publish is where VNAV starts down.
 #pragma once
 
+#include <cstdint>
+
 struct AutoflightRecord;
 struct GuidanceState;
 struct RouteLeg;
@@ -33,6 +35,17 @@ double TurnPathCorrection(const VnavTick& t, const RouteLeg* end);
 // turn back onto the leg (less than a right angle, a turn flown wide coming
 // back on an intercept) passes the fix before the aircraft is on the leg's line.
 bool Leg1PassedAbeam(const VnavTick& t);
+
+// The straight LNAV flies before it rolls into the turn onto leg 1, as the
+// distance to leg 1 measures it: read only while the crossing of the present
+// track with the leg reads before leg 1's fix along the track, which turns
+// over where the turn left passes a right angle.
+enum class RollInReading : int32_t { kNoTurn = 0, kNotRead = 1, kRead = 2 };
+struct RollInStraight {
+  RollInReading reading = RollInReading::kNoTurn;
+  double nm = 0.0;  // 0 when not read
+};
+RollInStraight Leg1RollInStraight(const VnavTick& t);
 
 // The ground speed at which VNAV's distance to go shrinks: the ground speed
 // itself on a leg and along the arc of a turn measured as one; the part of it

@@ -91,6 +91,9 @@ struct GuidanceState {
   float pathAltitudeRead = 0.0f;  // ft, the path altitude the last descent tick read
   int32_t pathRebuiltInDescent = 0;  // 1 from a path built for a route made active until a descent tick joins it
   int32_t leg1MeasuredAbeam = 0;  // 1 when the last descent tick measured the distance to leg 1 to its abeam point
+  // How the last descent tick read the straight before the roll-in into the
+  // turn onto leg 1 (RollInReading): no turn, a turn without it, a turn with it.
+  int32_t leg1RollInReading = 0;
   // The lowest speed constraint (kt) of a fix passed in this descent, which
   // holds on down the path: a path rebuilt after it is flown no faster; 0 none.
   float descentSpeedPassed = 0.0f;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
@@ -23,15 +24,17 @@ constexpr double kFinalLegNm = 6.4;
 
 class VnavTurnDistance : public VerticalGuidanceTest {
  protected:
-  VnavTurnDistance() {
+  // TURN turns `turnDeg` right onto the `finalLegNm` leg to FINAL.
+  explicit VnavTurnDistance(double turnDeg = kTurnDeg, double finalLegNm = kFinalLegNm)
+      : turnDeg_(turnDeg), finalLegNm_(finalLegNm) {
     Descending(2000);
     StraightPath();
     RouteBuilder in(Route(), kBaseLat, kBaseLon, 0.0);
     RouteLeg& turn = in.Leg("TURN", kDescAt);
     turn.speed = 250.0f;  // predicted at the fix
     turn.altitude = 6000;
-    RouteBuilder out(Route(), turn.lat, turn.lon, kTurnDeg);
-    ConstrainAltitude(out.Leg("FINAL", kFinalLegNm, LEG_STAR), ALT_AT, 5000);
+    RouteBuilder out(Route(), turn.lat, turn.lon, turnDeg_);
+    ConstrainAltitude(out.Leg("FINAL", finalLegNm_, LEG_STAR), ALT_AT, 5000);
     out.Finish();
     std::strcpy(m_.perfAct.endOfDescentFix, "FINAL");
     std::strcpy(m_.perfAct.descentConstraintFix, "FINAL");
@@ -55,14 +58,14 @@ class VnavTurnDistance : public VerticalGuidanceTest {
     bool fits;
     double HalfCorner() const { return tangent - arc / 2.0; }
   };
-  static Turn TurnAt(double altitudeFt) {
+  Turn TurnAt(double altitudeFt) const {
     const double tas = IsaCasToTas(250.0, altitudeFt) * 1.6878;
     const double radius = tas * tas / (std::tan(geo::DegreesToRadians(25.0)) * 32.2) / 6080.0;
-    const double half = std::tan(kTurnDeg / 2.0 * geo::kPi / 180.0);
+    const double half = std::tan(turnDeg_ / 2.0 * geo::kPi / 180.0);
     Turn t{};
-    t.tangent = std::min(radius * half, kFinalLegNm);
-    t.fits = radius * half <= kFinalLegNm;
-    t.arc = t.tangent / half * kTurnDeg * geo::kPi / 180.0;
+    t.tangent = std::min(radius * half, finalLegNm_);
+    t.fits = radius * half <= finalLegNm_;
+    t.arc = t.tangent / half * turnDeg_ * geo::kPi / 180.0;
     t.start = radius * half + kTurnRollInLeadNm;
     t.toAbeam = radius * std::atan(t.start / radius);
     return t;
@@ -71,11 +74,47 @@ class VnavTurnDistance : public VerticalGuidanceTest {
   // The distance flown from `before` nm ahead of TURN to FINAL: the straight
   // line to where LNAV rolls into the turn, the turn to TURN abeam, the rest
   // of the arc from its middle and the line after it.
-  static double FlownToFinal(double before, double turnAltitudeFt = 6000.0) {
+  double FlownToFinal(double before, double turnAltitudeFt = 6000.0) const {
     const Turn t = TurnAt(turnAltitudeFt);
-    if (!t.fits) return (before - t.tangent) + t.arc + (kFinalLegNm - t.tangent);
-    return (before - t.start) + t.toAbeam + t.arc / 2.0 + (kFinalLegNm - t.tangent);
+    if (!t.fits) return (before - t.tangent) + t.arc + (finalLegNm_ - t.tangent);
+    return (before - t.start) + t.toAbeam + t.arc / 2.0 + (finalLegNm_ - t.tangent);
   }
+
+  // Flown on the path from LNAV's roll-in before TURN, TURN sequenced there as
+  // lateral guidance does it, then tick by tick (500 ms at the true airspeed,
+  // in still air) round the arc, held on the path as flown, until `toDeg` of
+  // the turn: the deviation VNAV reads at the roll-in and at each tick after.
+  std::vector<int32_t> DeviationsRoundTheTurn(double toDeg) {
+    const Turn turn = TurnAt(6000.0);
+    const double tas = IsaCasToTas(250.0, 6000.0);
+    const double radius = BankLimitTurnRadiusNm(&autoflight_, tas, geo::kPi);
+    m_.guidance.trueAirspeed = static_cast<float>(tas);
+    const RouteLeg fix = LegNamed("TURN");
+    // Up to the roll-in, on the inbound course (north).
+    const double total = FlownToFinal(turn.start);
+    m_.guidance.track = 0.0f;
+    Step(kDescAt - turn.start, PathAltitude(total), 250.0, tas);
+    std::vector<int32_t> read{systems_.verticalDeviation};
+    Route().fromLat = fix.lat;
+    Route().fromLon = fix.lon;
+    m_.guidance.passedLeg = fix;
+    m_.guidance.previousAlongPath = kAlongPathReset;
+    RemoveLeg(Route(), 1);
+    double lat = 0.0, lon = 0.0, centreLat = 0.0, centreLon = 0.0;
+    ProjectGreatCircle(fix.lat, fix.lon, turn.start, 180.0, lat, lon);
+    ProjectGreatCircle(lat, lon, radius, 90.0, centreLat, centreLon);
+    const double tick = tas / 7200.0;
+    for (double flown = tick; flown / radius * 180.0 / geo::kPi < toDeg; flown += tick) {
+      const double deg = flown / radius * 180.0 / geo::kPi;
+      ProjectGreatCircle(centreLat, centreLon, radius, 270.0 + deg, lat, lon);
+      m_.guidance.track = static_cast<float>(deg);
+      StepAt(lat, lon, PathAltitude(total - flown), 250.0, tas);
+      read.push_back(systems_.verticalDeviation);
+    }
+    return read;
+  }
+
+  const double turnDeg_, finalLegNm_;
 };
 
 // Fault: fix to fix the path position lay 7 nm behind the aircraft's, so VNAV
@@ -152,44 +191,52 @@ TEST_F(VnavTurnDistance, AfterAHoldTheDistanceToLegOneIsStraight) {
 // after it the path moves against it no faster than the 300 ft/min VNAV
 // follows well inside the crew's tolerance (what the turn leaves of the
 // difference is spread out until a mile before FINAL, the next constraint).
-// Past some 50 degrees FINAL comes abeam in the turn as measured from an arc
-// begun that early, and the measure changes: the turn is followed to 45.
+// The turn is followed to 45 degrees, before the turn left comes down to a
+// right angle (below).
 TEST_F(VnavTurnDistance, ThroughTheTurnThePathMovesAtTheGroundSpeed) {
-  const Turn turn = TurnAt(6000.0);
-  const double tas = IsaCasToTas(250.0, 6000.0);
-  const double radius = BankLimitTurnRadiusNm(&autoflight_, tas, geo::kPi);
-  m_.guidance.trueAirspeed = static_cast<float>(tas);
-  const RouteLeg fix = LegNamed("TURN");
-  // Up to the roll-in, on the inbound course (north).
-  const double total = FlownToFinal(turn.start);
-  m_.guidance.track = 0.0f;
-  Step(kDescAt - turn.start, PathAltitude(total), 250.0, tas);
-  ASSERT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
-  // TURN sequenced there, as lateral guidance does it.
-  Route().fromLat = fix.lat;
-  Route().fromLon = fix.lon;
-  m_.guidance.passedLeg = fix;
-  m_.guidance.previousAlongPath = kAlongPathReset;
-  RemoveLeg(Route(), 1);
-  double turned = 0.0, lat = 0.0, lon = 0.0, centreLat = 0.0, centreLon = 0.0;
-  ProjectGreatCircle(fix.lat, fix.lon, turn.start, 180.0, lat, lon);
-  ProjectGreatCircle(lat, lon, radius, 90.0, centreLat, centreLon);
-  // Tick by tick (500 ms at the true airspeed, in still air) round the arc.
-  const double tick = tas / 7200.0;
+  const std::vector<int32_t> read = DeviationsRoundTheTurn(45.0);
+  ASSERT_GT(read.size(), 2u);
+  EXPECT_NEAR(read[0], 0, 30);  // as above
+  EXPECT_NEAR(read[1], 0, 30);  // at the sequencing, as above
   constexpr double kEaseFtPerTick = 300.0 / 120.0;  // 300 ft/min, a tick every 500 ms
-  int32_t previous = systems_.verticalDeviation;
-  for (double flown = tick; flown / radius * 180.0 / geo::kPi < 45.0; flown += tick) {
-    SCOPED_TRACE(flown);
-    const double deg = flown / radius * 180.0 / geo::kPi;
-    ProjectGreatCircle(centreLat, centreLon, radius, 270.0 + deg, lat, lon);
-    m_.guidance.track = static_cast<float>(deg);
-    StepAt(lat, lon, PathAltitude(total - flown), 250.0, tas);
-    if (flown == tick) EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
-    EXPECT_LE(std::abs(systems_.verticalDeviation - previous), kEaseFtPerTick + 1.0);
-    previous = systems_.verticalDeviation;
-    turned = deg;
+  for (size_t i = 2; i < read.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_LE(std::abs(read[i] - read[i - 1]), kEaseFtPerTick + 1.0);
   }
-  EXPECT_GT(turned, 44.0);  // the turn flown, not a step of it
+  // The turn flown, not a step of it: 45 degrees at 2.1 nm of radius are
+  // some 47 ticks at 250 kt.
+  EXPECT_GT(read.size(), 40u);
+}
+
+// A 100-degree turn at TURN onto a 15 nm leg to FINAL: FINAL lies far down
+// the leg, never abeam in the turn.
+class VnavRightAngleTurn : public VnavTurnDistance {
+ protected:
+  VnavRightAngleTurn() : VnavTurnDistance(100.0, 15.0) {}
+};
+
+// In a turn of more than a right angle the straight LNAV flies before it rolls
+// in is not measured (the crossing of the track with the leg reads beyond
+// FINAL along the track); it is once the turn left comes down through 90
+// degrees, 10 degrees into the turn. Fault: the distance to go jumped there by
+// that straight, up to LNAV's 0.6 nm lead, and the path with it: 0.35 nm on
+// the 91-degree turn at RIVRS after a hold at TROUT (generated flight 6877),
+// the deviation from -194 to -305 ft in a second, past the crew's 300 ft.
+// Now the change of measure is carried as a sequencing is and given back: the
+// path moves against the aircraft flown on it no faster than the 300 ft/min
+// VNAV follows, through the right angle and on to the roll-out.
+TEST_F(VnavRightAngleTurn, ThroughARightAngleLeftTheDistanceToGoDoesNotJump) {
+  const std::vector<int32_t> read = DeviationsRoundTheTurn(95.0);
+  ASSERT_GT(read.size(), 2u);
+  EXPECT_NEAR(read[0], 0, 30);  // as above
+  constexpr double kEaseFtPerTick = 300.0 / 120.0;  // 300 ft/min, a tick every 500 ms
+  for (size_t i = 2; i < read.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_LE(std::abs(read[i] - read[i - 1]), kEaseFtPerTick + 1.0);
+  }
+  // The turn flown, not a step of it: 95 degrees at 2.1 nm of radius are
+  // some 90 ticks at 250 kt.
+  EXPECT_GT(read.size(), 80u);
 }
 
 // A turn flown wide comes back to its leg on an intercept, LNAV steering 30
