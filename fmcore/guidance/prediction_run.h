@@ -33,6 +33,10 @@ struct PredictionRun {
   double covered = 0.0;       // from the present position to the start of the segment
   RouteLeg* lastPassed = nullptr;  // last leg given predictions in the climb
   RouteLeg* firstCruise = nullptr;  // first leg the cruise walk reaches
+  // First leg reached at or past the T/C: the legs before it are passed in
+  // the climb (the climb's own walk may stop a leg short of its T/C), so none
+  // of their constraints is one the descent is built to.
+  RouteLeg* firstPastToc = nullptr;
   RouteLeg* lastCruise = nullptr;  // last leg given predictions in the cruise
   bool climbPassedEveryLeg = false;
   RouteLeg* target = nullptr;      // descent target leg of this pass

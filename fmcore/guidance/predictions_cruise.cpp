@@ -81,6 +81,30 @@ double StretchToLeg1GroundSpeed(const PredictionRun& r, double tas, double fromL
   return LegGroundSpeed(*r.leg1, track, tas, r.perf.cruiseAltitude);
 }
 
+// The first leg from the walk's start reached at or past the T/C, measured
+// as the climb measured its legs (along the turns): in the climb phase the
+// climb's walk can end before a leg its T/C lies beyond. Null when every leg
+// ahead lies before the T/C.
+RouteLeg* FirstLegPastToc(const PredictionRun& r) {
+  if (r.perf.tocDistance <= 0.0f || r.cur == nullptr) return r.cur;
+  const TurnCuts& cuts = r.m.guidance.turnCuts;
+  double along = r.covered + r.segment;
+  RouteLeg* leg = r.cur;
+  for (int32_t n = 0; leg != nullptr && along < r.perf.tocDistance && n <= MAX_ROUTE_LEGS; ++n) {
+    along += cuts.Flown(*leg);
+    leg = leg->next;
+  }
+  return leg;
+}
+
+// Whether a leg comes before `pastToc` from leg 1 on: a leg of the climb.
+bool IsClimbLeg(const PredictionRun& r, const RouteLeg* leg, const RouteLeg* pastToc) {
+  int32_t n = 0;
+  for (const RouteLeg* l = r.leg1; l != nullptr && l != pastToc && n <= MAX_ROUTE_LEGS; l = l->next, ++n)
+    if (l == leg) return true;
+  return false;
+}
+
 void ClearLegPredictions(RouteLeg& leg) {
   SetPredictedAltitude(leg, 0);
   SetPredictedSpeed(leg, 0);
@@ -100,7 +124,14 @@ bool PredictCruise(PredictionRun& r) {
   if (econ) v = EconCruiseMachWithinLimits(static_cast<float>(r.W()), p.costIndex, p.cruiseAltitude, p.cruiseLrc);
   double tas = TasOf(v, p.cruiseAltitude, dev);
 
-  r.target = g.descentConstraintLeg != nullptr ? g.descentConstraintLeg : FirstAtBelowCruise(r.cur, p.cruiseAltitude);
+  // A constraint of the climb (one the climb levels at, or passes under on
+  // its way to the T/C) is no descent target: the T/D never comes before the
+  // T/C for it.
+  r.firstPastToc = FirstLegPastToc(r);
+  if (g.descentConstraintLeg != nullptr && IsClimbLeg(r, g.descentConstraintLeg, r.firstPastToc))
+    g.descentConstraintLeg = nullptr;
+  r.target = g.descentConstraintLeg != nullptr ? g.descentConstraintLeg
+                                               : FirstAtBelowCruise(r.firstPastToc, p.cruiseAltitude);
   if (r.target != nullptr) {
     std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", r.target->name);
     p.descentConstraintAltitude = r.target->altitude;

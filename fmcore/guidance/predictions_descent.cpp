@@ -77,9 +77,13 @@ bool MarkConstraintUnderCruise(PredictionRun& r) {
   const PerfRecord& p = r.perf;
   RouteLeg* missed = nullptr;
   int32_t n = 0;
+  // Legs before the T/C are passed climbing: their caps are the climb's.
+  bool pastToc = false;
   for (RouteLeg* leg = r.firstCruise; leg != nullptr && leg != r.target && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    pastToc = pastToc || leg == r.firstPastToc;
     const bool below = leg->altitudeKind == ALT_BELOW || leg->altitudeKind == ALT_WINDOW;
-    if (missed == nullptr && !AltitudeIsPredicted(leg->constraintFlags) && below && leg->altitude < p.cruiseAltitude)
+    if (missed == nullptr && pastToc && !AltitudeIsPredicted(leg->constraintFlags) && below &&
+        leg->altitude < p.cruiseAltitude)
       missed = leg;
     // Only a leg the walk reaches before the T/D is flown at the cruise level.
     if (leg == r.tdLeg) {

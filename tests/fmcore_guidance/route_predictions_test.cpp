@@ -513,3 +513,66 @@ TEST_F(RoutePredictions, AtOrBelowUnderTheCruiseLevelBeforeTheTdIsBuiltDownTo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fault: on a hot day a heavy climb capped 220 kt to an AT OR BELOW 5000 at
+// SID1 and climbing on toward a SID cap just under the cruise level (SID2)
+// published its T/D before its T/C. The climb's walk passed SID1 and stopped
+// before SID2 (the distance left to the cruise level was reckoned at the
+// 220-kt cap SID1 had set), while its T/C, reckoned without that cap, lay
+// beyond SID2; the cruise walk then started at SID2 and took its cap, passed
+// under in the climb, for an AT OR BELOW the cruise flew over, and built the
+// descent down to it. A cap of the climb is no descent constraint: the T/D
+// comes after the T/C, toward the arrival's AT constraint.
+TEST_F(RoutePredictions, ClimbCapPassedBeforeTheTcIsNoDescentTarget) {
+  struct Case {
+    double grossWeight;  // thousand lb
+    double toCapNm;      // SID1 to SID2
+    int32_t cap;         // SID2's AT OR BELOW, 1000 ft under the cruise level
+  };
+  const Case cases[] = {{340, 11.0, 11000}, {340, 14.0, 12000}, {380, 13.0, 11000}, {380, 16.0, 12000}};
+  constexpr double kHotDayC = 30.0;  // the hottest day the flights are given
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.grossWeight << " klb, SID2 " << c.toCapNm << " nm on, " << c.cap << "B");
+    ClearRoute(route_);
+    ReadyForTheClimb(m_, route_, kOriginLat, kOriginLon);
+    m_.perfAct.grossWeight = static_cast<float>(c.grossWeight);
+    m_.perfAct.zfw = static_cast<float>(c.grossWeight) - m_.perfAct.fuel;
+    m_.perfAct.cruiseAltitude = c.cap + 1000;
+    m_.guidance.descentConstraintLeg = nullptr;
+    const double fieldFt = m_.guidance.altitude;
+    const double standardK = 288.15 - 0.0019812 * fieldFt;
+    airData_.altitude = fieldFt;
+    airData_.inversePressureRatio = 1.0 / std::pow(standardK / 288.15, 5.2558797);
+    airData_.outsideAirTemperature = standardK + kHotDayC - 273.15;
+    RouteBuilder b(route_, kOriginLat, kOriginLon, 270.0);
+    RouteLeg& sid1 = b.Leg("SID1", 10, LEG_SID);
+    ConstrainAltitude(sid1, ALT_BELOW, 5000);
+    ConstrainSpeed(sid1, 220);
+    ConstrainAltitude(b.Leg("SID2", c.toCapNm, LEG_SID), ALT_BELOW, c.cap);
+    for (int i = 1; i <= 6; ++i) b.Leg(("AWY" + std::to_string(i)).c_str(), 40, LEG_AIRWAY);
+    ConstrainAltitude(b.Leg("STA4", 20, LEG_STAR), ALT_AT, 6000);
+    ConstrainAltitude(b.Leg("RX27", 10, LEG_APPROACH), ALT_AT, 3000);
+    FinishAtRunway(b, route_, "RW27L", 5, "27L");
+    // An executed route, then the next run of the climb.
+    Run(1);
+    Run(0);
+    const PerfRecord& p = m_.perfAct;
+    // Along the route from the aircraft (a straight route: no turn to cut).
+    const auto along = [&](const RouteLeg& to) {
+      const RouteLeg* l = FirstLeg(route_.legs);
+      double d = GreatCircleDistance(m_.guidance.lat, m_.guidance.lon, l->lat, l->lon);
+      for (; l != nullptr && l != &to; l = l->next) d += l->distance;
+      return d;
+    };
+    const double toSid2 = along(Leg("SID2")), toSta4 = along(Leg("STA4"));
+    ASSERT_GT(p.tocDistance, toSid2);  // the climb passes SID2 under its cap
+    EXPECT_NE(m_.guidance.descentConstraintLeg, &Leg("SID2"));
+    EXPECT_STREQ(p.descentConstraintFix, "STA4");
+    EXPECT_GT(p.todDistance, p.tocDistance);
+    EXPECT_LT(p.todDistance, toSta4);
+  }
+}
+
+}  // namespace
