@@ -304,13 +304,22 @@ std::vector<PathEvent> PathEvents(const FlightRecording& r) {
       levelReached = false;
     }
     if (std::fabs(p.altitudeFt - static_cast<float>(level)) <= kLevelReachedFt) levelReached = true;
-    const bool short_ = s.vnavPhase == kDescent && p.vnavPhase == kCruise && !early && !levelReached &&
-                        p.altitudeFt < static_cast<float>(level);
+    // A climb slower than predicted meets the T/D it publishes short of its
+    // level the same way.
+    const bool fromClimbAtTd = p.vnavPhase == kClimb && std::isfinite(p.todDistance);
+    const bool short_ = s.vnavPhase == kDescent && (p.vnavPhase == kCruise || fromClimbAtTd) && !early &&
+                        !levelReached && p.altitudeFt < static_cast<float>(level);
     if (short_) events.push_back({i, PathEventKind::kBelowLevel});
     if (LeftByDirectTo(r, i)) events.push_back({i, PathEventKind::kDirectTo});
     if (s.routeOffsetNm != p.routeOffsetNm) events.push_back({i, PathEventKind::kOffset});
   }
   return events;
+}
+
+std::optional<size_t> ClimbEndedAtTd(const FlightRecording& r) {
+  for (const PathEvent& e : PathEvents(r))
+    if (e.kind == PathEventKind::kBelowLevel && e.frame > 0 && r.samples[e.frame - 1].vnavPhase == kClimb) return e.frame;
+  return std::nullopt;
 }
 
 std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {

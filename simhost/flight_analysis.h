@@ -141,6 +141,9 @@ struct PathEvent {
   PathEventKind kind = PathEventKind::kDescentNow;
 };
 std::vector<PathEvent> PathEvents(const FlightRecording& r);
+// The frame where the descent began straight from the climb at the T/D, the
+// cruise level not reached: the flight has no cruise.
+std::optional<size_t> ClimbEndedAtTd(const FlightRecording& r);
 
 // Texts for logs and messages.
 std::string TimeText(uint64_t ms);             // "1234.5 s"

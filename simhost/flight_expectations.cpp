@@ -11,6 +11,8 @@
 namespace sim {
 namespace {
 
+constexpr int kCruisePhase = 2;  // VNAV phase of the cruise
+
 std::string At(const FlightRecording& r, size_t frame) {
   const FlightSample& s = r.samples[frame];
   return Format("frame %zu at %s (%s, along %.2f nm)", frame, TimeText(s.timeMs).c_str(),
@@ -76,6 +78,15 @@ FlightVerdict CheckConstrainedLegs(const FlightRecording& r, bool RecordedLeg::*
 FlightVerdict CheckPhases(const FlightRecording& r, const std::vector<int>& expected) {
   const std::vector<int> flown = DistinctPhases(r);
   if (flown == expected) return Pass("VNAV phases " + Phases(flown));
+  // A climb that met the T/D short of the cruise level went into the descent
+  // there: the cruise expected is not flown.
+  if (const std::optional<size_t> met = ClimbEndedAtTd(r)) {
+    std::vector<int> withoutCruise = expected;
+    withoutCruise.erase(std::remove(withoutCruise.begin(), withoutCruise.end(), kCruisePhase), withoutCruise.end());
+    if (flown == withoutCruise)
+      return Pass("VNAV phases " + Phases(flown) + ": the climb met the T/D short of the cruise level at " +
+                  At(r, *met));
+  }
   // Phase j of the list was entered by the (j-1)-th change.
   size_t j = 0;
   while (j < flown.size() && j < expected.size() && flown[j] == expected[j]) ++j;
@@ -104,7 +115,12 @@ FlightVerdict CheckEngagedBelow(const FlightRecording& r, EngagedMode which, int
 
 FlightVerdict CheckCruiseHold(const FlightRecording& r, double toleranceFt, uint64_t afterTcMs) {
   const FlightMarks m = FindMarks(r);
-  if (!m.tcFlown) return Fail("no T/C was flown (VNAV phase 1 to 2)");
+  if (!m.tcFlown) {
+    // No cruise to hold: the climb went into the descent at the T/D.
+    if (const std::optional<size_t> met = ClimbEndedAtTd(r))
+      return Pass("no cruise: the climb met the T/D short of the cruise level at " + At(r, *met));
+    return Fail("no T/C was flown (VNAV phase 1 to 2)");
+  }
   if (!m.tdFlown) return Fail("no T/D was flown (descending after VNAV phase 3 began)");
   // A new cruise altitude executed in the cruise (a step climb or descent)
   // starts the rule again at that level: the aircraft is held to it from the

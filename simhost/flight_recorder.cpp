@@ -206,7 +206,9 @@ void FlightRecorder::Observe(const SystemsBlock* block, const aircraft::Aircraft
 
   // What only this frame shows, by the rules the analysis reads the samples with.
   if (s.vnavPhase == kClimbPhase) climbed_ = true;
-  if (climbed_ && !tcSeen_ && s.vnavPhase == kCruisePhase) {
+  // The times predicted at the T/C; a climb that meets the T/D short of the
+  // cruise level ends there.
+  if (climbed_ && !tcSeen_ && (s.vnavPhase == kCruisePhase || s.vnavPhase == kDescentPhase)) {
     tcSeen_ = true;
     if (route != nullptr) CapturePredictedTimes(*route);
   }

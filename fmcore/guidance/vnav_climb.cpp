@@ -21,6 +21,7 @@
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/speed_constraint_ahead.h"
 #include "fmcore/guidance/vnav_phase_support.h"
+#include "fmcore/guidance/vnav_top_of_descent.h"
 #include "fmcore/state/guidance_state.h"
 
 namespace {
@@ -164,6 +165,18 @@ void FlyVnavClimb(VnavTick& t) {
     out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
     out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
     out.autothrottleSubmode = AT_SUBMODE_SPD;
+    p.climbConstraintFix[0] = '\0';
+    p.climbConstraintAltitude = kNoConstraintAltitude;
+    return;
+  }
+  // A climb slower than predicted (heavy in hot air, it accelerates level
+  // past a speed constraint's fix) may meet the T/D short of the cruise
+  // level: the descent starts there all the same, from below its path,
+  // rather than climbing on past the T/D and starting down far above it.
+  const TopOfDescent td = FindTopOfDescent(t, p.cruiseAltitude);
+  if (ClimbMeetsTopOfDescent(t, td)) {
+    TakeDescentTarget(t, td);
+    BeginDescentAtTopOfDescent(t, td);
     p.climbConstraintFix[0] = '\0';
     p.climbConstraintAltitude = kNoConstraintAltitude;
     return;

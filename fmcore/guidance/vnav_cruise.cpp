@@ -21,6 +21,7 @@
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/speed_constraint_ahead.h"
 #include "fmcore/guidance/vnav_phase_support.h"
+#include "fmcore/guidance/vnav_top_of_descent.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/state/guidance_state.h"
 #include "fmcore/state/scratchpad_messages.h"
@@ -40,45 +41,6 @@ int32_t CruiseTargetSpeed(const PerfRecord& p, double altitude) {
   if (p.climbTransitionAltitude > 0 && p.climbTransitionSpeed > 0 && p.climbTransitionAltitude > altitude)
     return p.climbTransitionSpeed;
   return PathSpeedWord(p.cruiseSpeed);
-}
-
-// Where the descent path goes from the cruise: the leg it is built down to,
-// with the distance to it, and the first AT constraint below the cruise
-// altitude, where VNAV levels off first.
-struct DescentLegs {
-  RouteLeg* target = nullptr;
-  double toTarget = 0.0;
-  RouteLeg* levelOff = nullptr;
-};
-
-// The path is built down to the constraint the predictions found it would
-// miss (an AT OR BELOW under the cruise before the first AT), else to the
-// first AT. Its length above the target's altitude is the stretch from the
-// T/D to the target, so the distance to go is measured to the same leg:
-// measured to a later AT, the cruise would go on past the T/D.
-DescentLegs FindDescentLegs(VnavTick& t, int32_t cruise) {
-  const RouteLeg* marked = t.g.descentConstraintLeg;
-  DescentLegs found;
-  RouteLeg* markedAhead = nullptr;
-  double d = t.toLeg1, toMarked = 0.0, toLevelOff = 0.0;
-  int32_t n = 0;
-  for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
-    if (leg == marked) {
-      markedAhead = leg;
-      toMarked = d;
-    }
-    if (found.levelOff == nullptr && !AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT &&
-        leg->altitude < cruise) {
-      found.levelOff = leg;
-      toLevelOff = d;
-    }
-    if (found.levelOff != nullptr && (marked == nullptr || markedAhead != nullptr)) break;
-    d += leg->distance;
-  }
-  // A marked leg no longer ahead leaves the first AT as the target.
-  found.target = markedAhead != nullptr ? markedAhead : found.levelOff;
-  found.toTarget = markedAhead != nullptr ? toMarked : toLevelOff;
-  return found;
 }
 
 // The path's speed where it passes the present altitude.
@@ -135,11 +97,10 @@ void FlyVnavCruise(VnavTick& t) {
     }
   }
 
-  const DescentLegs legs = FindDescentLegs(t, p.cruiseAltitude);
-  const RouteLeg* constraint = legs.target;
-  // The descent path is measured along the turns.
-  const double d = legs.toTarget + TurnPathCorrection(t, constraint);
-  if (constraint == nullptr || t.systems.descentPath == nullptr) {
+  const TopOfDescent td = FindTopOfDescent(t, p.cruiseAltitude);
+  const RouteLeg* constraint = td.target;
+  const double d = td.toTarget;
+  if (constraint == nullptr) {
     out.constraintAltitude = kNoDescentConstraint;
     out.todDistance = 0.0;
     target = SlowForSpeedConstraintsAhead(t, target, 0.0, SlowDownFrom::kFasterOfTargetAndFlown);
@@ -148,17 +109,11 @@ void FlyVnavCruise(VnavTick& t) {
     return;
   }
   const DescentPathBuffer& path = *t.systems.descentPath;
-  const int32_t a = constraint->altitude;
-  const double pathLength = PathLengthAbove(path, ReadDescentPathExtent(path), a);
-  std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", constraint->name);
-  p.descentConstraintAltitude = constraint->altitude;
-  out.constraintAltitude = a;
+  const double pathLength = td.pathLength;
+  TakeDescentTarget(t, td);
 
-  if (d < pathLength) {
-    t.fmcState.vnavPhase = VNAV_DESCENT;
-    t.fmcState.vnavPageShown = VNAV_DESCENT;
-    // Levelling first at the first AT, as the descent does.
-    out.vnavTargetAltitude = legs.levelOff != nullptr ? legs.levelOff->altitude : a;
+  if (td.Reached()) {
+    BeginDescentAtTopOfDescent(t, td);
   } else if (af.pitchMode == PITCH_MODE_VNAV && af.selectedAltitude >= p.cruiseAltitude) {
     if (d < pathLength + kResetMcpAltNm) {
       if (g.resetMcpAltShown == 0) {

@@ -436,7 +436,9 @@ std::string WriteScenario(const FlightPlan& p) {
   s.Line("advance until AutoflightRecord.pitchMode == 4 within 1min");
   s.Line("advance until aircraft.altitude >= 3000 within 3min");
   s.Linef("token %s 0", kFlapsToken);
-  s.Line("advance until FmcStateRecord.vnavPhase == 2 within 30min");
+  // A climb that meets the T/D short of the cruise level goes straight into
+  // the descent.
+  s.Line("advance until FmcStateRecord.vnavPhase >= 2 within 30min");
   for (const CrewEvent& e : p.events) WriteEvent(s, p, e);
 
   s.Line("");

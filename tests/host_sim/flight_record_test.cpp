@@ -274,6 +274,44 @@ TEST(FlightCruiseHold, HeldFromTheTimeAfterTopOfClimbToTopOfDescent) {
   EXPECT_FALSE(sim::CheckCruiseHold(Profile(600, 700, 700, 700), 50.0, 60000).ok);  // no T/C flown
 }
 
+// A climb slower than predicted meets the T/D short of the cruise level and
+// goes into the descent there: no cruise is flown, and none is held. A climb
+// that reached the level (within the FMC's 20 ft), or a descent begun well
+// before the T/D (DES NOW), still needs its cruise.
+TEST(FlightPhases, AClimbThatMeetsTheTdShortOfTheLevelFliesNoCruise) {
+  struct Case {
+    const char* what;
+    float topFt;         // where the climb is when the descent begins (level 15000)
+    float todDistance;   // nm to the T/D published the frame before
+    bool ok;
+  };
+  const Case cases[] = {
+      {"941 ft short at the T/D", 14059.0f, 0.3f, true},
+      {"3000 ft short, the T/D just passed", 12000.0f, -0.2f, true},
+      {"the level reached", 14990.0f, 0.3f, false},
+      {"DES NOW 10 nm before the T/D", 14059.0f, 10.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightRecording r = Straight(600);
+    for (size_t i = 0; i < 600; ++i) {
+      FlightSample& s = r.samples[i];
+      s.vnavPhase = i < 400 ? 1 : 3;
+      s.altitudeFt = i < 400 ? 1000.0f + (c.topFt - 1000.0f) * static_cast<float>(i) / 399.0f
+                             : c.topFt - 2000.0f / 60.0f * static_cast<float>(i - 400);
+      s.verticalSpeedFpm = i < 400 ? 2000.0f : -2000.0f;
+    }
+    r.samples[399].todDistance = c.todDistance;
+    const sim::FlightVerdict phases = sim::CheckPhases(r, {1, 2, 3});
+    EXPECT_EQ(phases.ok, c.ok) << phases.message;
+    const sim::FlightVerdict hold = sim::CheckCruiseHold(r, 50.0, 60000);
+    EXPECT_EQ(hold.ok, c.ok) << hold.message;
+    if (c.ok) {
+      EXPECT_NE(phases.message.find("frame 400 "), std::string::npos) << phases.message;
+    }
+  }
+}
+
 // A new cruise altitude executed in the cruise (frame 200): the aircraft
 // climbs or descends to it at 1000 ft/min and is held there from a minute after
 // it reaches it.

@@ -1,0 +1,73 @@
+#include "fmcore/guidance/vnav_top_of_descent.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/acsys/descent_path_buffer.h"
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/fmc_state_record.h"
+#include "common/fmc/perf_record.h"
+#include "common/fmc/route_enums.h"
+#include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_path_reader.h"
+#include "fmcore/guidance/guidance_outputs.h"
+#include "fmcore/guidance/vnav_phase_support.h"
+#include "fmcore/guidance/vnav_turn_distance.h"
+#include "fmcore/state/guidance_state.h"
+
+// The path is built down to the constraint the predictions found it would
+// miss (an AT OR BELOW under the cruise before the first AT), else to the
+// first AT. Its length above the target's altitude is the stretch from the
+// T/D to the target, so the distance to go is measured to the same leg:
+// measured to a later AT, VNAV would go on past the T/D.
+TopOfDescent FindTopOfDescent(VnavTick& t, int32_t cruiseAltitude) {
+  const RouteLeg* marked = t.g.descentConstraintLeg;
+  TopOfDescent found;
+  RouteLeg* markedAhead = nullptr;
+  double d = t.toLeg1, toMarked = 0.0, toLevelOff = 0.0;
+  int32_t n = 0;
+  for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    if (leg == marked) {
+      markedAhead = leg;
+      toMarked = d;
+    }
+    if (found.levelOff == nullptr && !AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT &&
+        leg->altitude < cruiseAltitude) {
+      found.levelOff = leg;
+      toLevelOff = d;
+    }
+    if (found.levelOff != nullptr && (marked == nullptr || markedAhead != nullptr)) break;
+    d += leg->distance;
+  }
+  if (t.systems.descentPath == nullptr) return TopOfDescent{};
+  // A marked leg no longer ahead leaves the first AT as the target.
+  found.target = markedAhead != nullptr ? markedAhead : found.levelOff;
+  if (found.target == nullptr) return found;
+  // The descent path is measured along the turns.
+  found.levelOffFirst = markedAhead != nullptr && found.levelOff != nullptr && toLevelOff < toMarked;
+  found.toTarget = (markedAhead != nullptr ? toMarked : toLevelOff) + TurnPathCorrection(t, found.target);
+  const DescentPathBuffer& path = *t.systems.descentPath;
+  found.pathLength = PathLengthAbove(path, ReadDescentPathExtent(path), found.target->altitude);
+  return found;
+}
+
+bool ClimbMeetsTopOfDescent(const VnavTick& t, const TopOfDescent& td) {
+  const PerfRecord& p = t.perf;
+  if (!td.Reached() || td.levelOffFirst || p.todDistance == 0.0f) return false;
+  return std::strncmp(td.target->name, p.descentConstraintFix, sizeof td.target->name) == 0;
+}
+
+void TakeDescentTarget(VnavTick& t, const TopOfDescent& td) {
+  PerfRecord& p = t.perf;
+  std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", td.target->name);
+  p.descentConstraintAltitude = td.target->altitude;
+  t.out.constraintAltitude = td.target->altitude;
+}
+
+void BeginDescentAtTopOfDescent(VnavTick& t, const TopOfDescent& td) {
+  t.fmcState.vnavPhase = VNAV_DESCENT;
+  t.fmcState.vnavPageShown = VNAV_DESCENT;
+  // Levelling first at the first AT, as the descent does.
+  t.out.vnavTargetAltitude = td.levelOff != nullptr ? td.levelOff->altitude : td.target->altitude;
+}
