@@ -5,7 +5,6 @@
 // on the Yakima route), and RESET MCP ALT came that much early.
 #include <gtest/gtest.h>
 
-#include "fmcore/guidance/route_predictions.h"
 #include "tests/fmcore_guidance/vertical_guidance_fixture.h"
 
 namespace {
@@ -24,16 +23,13 @@ class TdAlongTurns : public VerticalGuidanceTest {
     m_.fmcState.vnavPhase = VNAV_CRUISE;
     m_.guidance.trueAirspeed = 350.0f;
   }
-  void Predict() {
-    RunPublished(m_, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m_, &Route(), 1, out); });
-  }
 };
 
 TEST_F(TdAlongTurns, VnavStartsDownAtThePublishedTd) {
   Step(0.0, 15000.0, 280.0);
-  Predict();
+  PredictRoute();
   // Twice: the second run has the speeds the first predicted at the turn.
-  Predict();
+  PredictRoute();
   const double td = m_.perfAct.todDistance;
   ASSERT_GT(td, 10.0);
   ASSERT_LT(td, 60.0) << "the T/D lies before NORB, the leg 1 of every step";

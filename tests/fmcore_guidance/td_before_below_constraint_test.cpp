@@ -9,7 +9,6 @@
 // PUYAL 4000B before MAPLL 4000).
 #include <gtest/gtest.h>
 
-#include "fmcore/guidance/route_predictions.h"
 #include "tests/fmcore_guidance/vertical_guidance_fixture.h"
 
 namespace {
@@ -47,17 +46,14 @@ class TdBeforeBelowConstraint : public VerticalGuidanceTest, public ::testing::W
     m_.fmcState.vnavPhase = VNAV_CRUISE;
     m_.guidance.trueAirspeed = 350.0f;
   }
-  void Predict() {
-    RunPublished(m_, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m_, &Route(), 1, out); });
-  }
 };
 
 TEST_P(TdBeforeBelowConstraint, VnavStartsDownAtThePublishedTd) {
   const Case& c = GetParam();
   const double cruise = c.cruise;
   Step(0.0, cruise, 280.0);
-  Predict();
-  Predict();
+  PredictRoute();
+  PredictRoute();
   ASSERT_STREQ(m_.perfAct.descentConstraintFix, c.pathToBel ? "BEL" : "FIN");
   const double td = m_.perfAct.todDistance;
   ASSERT_GT(td, 10.0);

@@ -5,7 +5,6 @@
 // path (KSEA-KPDX at FL200, 374,000 lb, ISA+30, OLM 230/7000A).
 #include <gtest/gtest.h>
 
-#include "fmcore/guidance/route_predictions.h"
 #include "tests/fmcore_guidance/vertical_guidance_fixture.h"
 
 namespace {
@@ -37,16 +36,13 @@ class TdReachedInClimb : public VerticalGuidanceTest, public ::testing::WithPara
     m_.fmcState.vnavPhase = VNAV_CLIMB;
     m_.guidance.trueAirspeed = 350.0f;
   }
-  void Predict() {
-    RunPublished(m_, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m_, &Route(), 1, out); });
-  }
 };
 
 TEST_P(TdReachedInClimb, VnavStartsDownAtThePublishedTd) {
   const ClimbTdCase& c = GetParam();
   Step(0.0, c.altitude, 280.0);
-  Predict();
-  Predict();
+  PredictRoute();
+  PredictRoute();
   ASSERT_EQ(m_.fmcState.vnavPhase, VNAV_CLIMB);
   ASSERT_STREQ(m_.perfAct.descentConstraintFix, "FIN");
   const double td = m_.perfAct.todDistance;

@@ -14,6 +14,7 @@
 #include "common/perf/speed_conversions.h"
 #include "common/systems/fmc_pointer_table.h"
 #include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/guidance/route_predictions.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "tests/fmcore_guidance/guidance_fixture.h"
@@ -139,6 +140,10 @@ class VerticalGuidanceTest : public GuidanceTest {
     AirDataAt(altitude, cas);
     RouteRecord* flown = m_.fmcState.activeRouteState != 0 ? &Route() : nullptr;
     RunPublished(m_, [&](GuidanceOutputs& out) { FlyVerticalGuidance(VnavPartsOf(m_), flown, out); });
+  }
+  // The route's predictions run once (T/C, T/D, each leg's speed and level).
+  void PredictRoute() {
+    RunPublished(m_, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m_, &Route(), 1, out); });
   }
   // The same with the aircraft `toGo` nm before DESC.
   void StepBeforeDesc(double toGo, double altitude, double cas = 250.0, double groundSpeed = 300.0) {

@@ -114,6 +114,17 @@ class VnavTurnDistance : public VerticalGuidanceTest {
     return read;
   }
 
+  // From the tick after the sequencing on, the path moves against the
+  // aircraft flown on it no faster than the 300 ft/min VNAV follows (a tick
+  // every 500 ms; 1 ft for the published deviation's rounding).
+  static void ExpectPathMovesNoFasterThanVnavFollows(const std::vector<int32_t>& read) {
+    constexpr double kEaseFtPerTick = 300.0 / 120.0;
+    for (size_t i = 2; i < read.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_LE(std::abs(read[i] - read[i - 1]), kEaseFtPerTick + 1.0);
+    }
+  }
+
   const double turnDeg_, finalLegNm_;
 };
 
@@ -198,11 +209,7 @@ TEST_F(VnavTurnDistance, ThroughTheTurnThePathMovesAtTheGroundSpeed) {
   ASSERT_GT(read.size(), 2u);
   EXPECT_NEAR(read[0], 0, 30);  // as above
   EXPECT_NEAR(read[1], 0, 30);  // at the sequencing, as above
-  constexpr double kEaseFtPerTick = 300.0 / 120.0;  // 300 ft/min, a tick every 500 ms
-  for (size_t i = 2; i < read.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_LE(std::abs(read[i] - read[i - 1]), kEaseFtPerTick + 1.0);
-  }
+  ExpectPathMovesNoFasterThanVnavFollows(read);
   // The turn flown, not a step of it: 45 degrees at 2.1 nm of radius are
   // some 47 ticks at 250 kt.
   EXPECT_GT(read.size(), 40u);
@@ -229,11 +236,7 @@ TEST_F(VnavRightAngleTurn, ThroughARightAngleLeftTheDistanceToGoDoesNotJump) {
   const std::vector<int32_t> read = DeviationsRoundTheTurn(95.0);
   ASSERT_GT(read.size(), 2u);
   EXPECT_NEAR(read[0], 0, 30);  // as above
-  constexpr double kEaseFtPerTick = 300.0 / 120.0;  // 300 ft/min, a tick every 500 ms
-  for (size_t i = 2; i < read.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_LE(std::abs(read[i] - read[i - 1]), kEaseFtPerTick + 1.0);
-  }
+  ExpectPathMovesNoFasterThanVnavFollows(read);
   // The turn flown, not a step of it: 95 degrees at 2.1 nm of radius are
   // some 90 ticks at 250 kt.
   EXPECT_GT(read.size(), 80u);
