@@ -41,10 +41,7 @@ class TdBeforeBelowConstraint : public VerticalGuidanceTest, public ::testing::W
     ConstrainAltitude(b.Leg("BEL", 15.0, LEG_STAR), ALT_BELOW, c.belowAt);
     ConstrainAltitude(b.Leg("FIN", c.belToFin, LEG_APPROACH), ALT_AT, 4000);
     FinishAtRunway(b, Route(), "RW36", 8.0, "36");
-    m_.perfAct.cruiseAltitude = c.cruise;
-    autoflight_.selectedAltitude = c.cruise;
-    m_.fmcState.vnavPhase = VNAV_CRUISE;
-    m_.guidance.trueAirspeed = 350.0f;
+    CruiseLevelSet(c.cruise, VNAV_CRUISE);
   }
 };
 

@@ -31,10 +31,7 @@ class TdReachedInClimb : public VerticalGuidanceTest, public ::testing::WithPara
     b.Leg("NORB", 90.0, LEG_AIRWAY);
     ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
     FinishAtRunway(b, Route(), "RW36", 8.0, "36");
-    m_.perfAct.cruiseAltitude = c.cruise;
-    autoflight_.selectedAltitude = c.cruise;
-    m_.fmcState.vnavPhase = VNAV_CLIMB;
-    m_.guidance.trueAirspeed = 350.0f;
+    CruiseLevelSet(c.cruise, VNAV_CLIMB);
   }
 };
 

@@ -141,6 +141,14 @@ class VerticalGuidanceTest : public GuidanceTest {
     RouteRecord* flown = m_.fmcState.activeRouteState != 0 ? &Route() : nullptr;
     RunPublished(m_, [&](GuidanceOutputs& out) { FlyVerticalGuidance(VnavPartsOf(m_), flown, out); });
   }
+  // The cruise level set in PERF INIT and on the MCP, VNAV in `phase` at
+  // 350 kt true.
+  void CruiseLevelSet(int32_t cruise, int32_t phase) {
+    m_.perfAct.cruiseAltitude = cruise;
+    autoflight_.selectedAltitude = cruise;
+    m_.fmcState.vnavPhase = phase;
+    m_.guidance.trueAirspeed = 350.0f;
+  }
   // The route's predictions run once (T/C, T/D, each leg's speed and level).
   void PredictRoute() {
     RunPublished(m_, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m_, &Route(), 1, out); });
