@@ -13,6 +13,7 @@
 
 #include "common/perf/ref_speeds.h"
 #include "tests/flight_generator/descent_capability.h"
+#include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/flight_plan.h"
 #include "tests/flight_generator/flown_pair.h"
 #include "tests/flight_generator/scenario_writer.h"
@@ -521,6 +522,34 @@ TEST(FlightGenerator, DescentPairsFlownToTheLimitOfIdleWithTheSpeedbrakeAreRefus
       w = turnDeg < 0 ? WindLayer{w.altitudeFt, 0, 0} : WindLayer{w.altitudeFt, (w.fromDeg + turnDeg) % 360, w.speedKt};
     EXPECT_TRUE(PlanProblems(p).empty()) << ::testing::PrintToString(PlanProblems(p));
   }
+}
+
+// Seed 8019 (TUMWA 7000, PUYAL 6000, MAPLL 3000B; 316514 lb, ISA+18): the
+// path comes to PUYAL at some 330 ft/min and breaks there to 3000 ft over
+// 6.4 nm flown. Its record: the autopilot pitches over at 200 ft/min a second,
+// VNAV holds the path at idle while the speed climbs 3 kt over 240, DRAG
+// REQUIRED 11.5 s after the break and the speedbrake out 3 s later, 243 ft
+// above the path 23 s after it; with the speedbrake the way down held 485
+// ft/nm against the pair's 464, and MAPLL came 146 ft high, past the 100 ft
+// an AT OR BELOW allows. Counted from the break at the speedbrake's gradient
+// after only the count to DRAG REQUIRED, it came 0 ft high and passed. Where a crew event in
+// the descent changes how PUYAL is come to (a hold leaves it at the holding
+// speed), the pair is judged from the path alone, as before.
+TEST(FlightGenerator, DescentPairsCountThePitchOverAndTheSpeedBandAtAPathBreak) {
+  const FlightPlan seeded = ComposeFlight(8019);
+  const std::vector<std::string> problems = PlanProblems(seeded);
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  const std::string& why = problems[0];
+  const std::string refusal =
+      "PUYAL 6000 and MAPLL 3000B contradict each other (3000 ft over 6.5 nm as LNAV flies it, idle with the "
+      "speedbrake at 240 kt comes to MAPLL ";
+  ASSERT_EQ(why.rfind(refusal, 0), 0u) << why;
+  // Past the 100 ft an AT OR BELOW may be crossed on the wrong side by.
+  EXPECT_GT(std::atof(why.c_str() + refusal.size()), kWrongSideFt) << why;
+
+  FlightPlan held = seeded;
+  held.events.push_back(CrewEvent{EventKind::kHoldPposDescent});
+  EXPECT_TRUE(PlanProblems(held).empty()) << ::testing::PrintToString(PlanProblems(held));
 }
 
 // Begun a lead early, a turn passes nearest its fix before the middle of its

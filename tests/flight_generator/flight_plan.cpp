@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <optional>
 
 #include "common/perf/ref_speeds.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
+#include "host/sim/aircraft/aircraft.h"
 #include "host/sim/aircraft/atmosphere.h"
 #include "host/sim/aircraft/wind_layers.h"
 #include "tests/flight_generator/crew_tolerances.h"
@@ -663,25 +665,44 @@ double DescentPairSteepestFtPerNm(const FlightPlan& p, const std::vector<FlownPi
 // mean wind over the pair hides a strong tailwind on the first leg, or in a
 // turn, that what follows comes too late to undo; and the wind turns and
 // strengthens with height along one long leg as much as between legs.
+// At the upper fix the path breaks from the one it came down (at
+// `enteringFtPerNm`) to this pair's: the autopilot pitches over to the new
+// rate at its vertical acceleration, and VNAV holds the path at idle, letting
+// the speed rise, until the speed passes the top of its band; only then does
+// it count the ticks to DRAG REQUIRED.
 struct PairLag {
   double worstFt = 0.0;
   double atLowerFt = 0.0;
 };
 
+// VNAV's speed band over a speed held below the descent schedule (the speed
+// below the restriction, a fix's speed): the path is kept up to 2 kt over it.
+constexpr double kHeldBandAboveKt = 2.0;
+// Over the schedule's own speed the band is 15 kt wide.
+constexpr double kScheduleBandAboveKt = 15.0;
+
+double BandAboveKt(double casKt) {
+  return casKt < kDescentCasKt ? kHeldBandAboveKt : kScheduleBandAboveKt;
+}
+
 PairLag DescentPairLag(const FlightPlan& p, const std::vector<FlownPiece>& pieces, int fromFt, int toFt,
-                       double casKt) {
-  // Slices short enough that the wind of a forecast layer changes little
-  // along one (layers are thousands of feet apart; a mile is ~400 ft of it).
-  constexpr double kSliceNm = 1.0;
+                       double casKt, std::optional<double> enteringFtPerNm) {
+  // Slices short against the autopilot's pitch-over (a few seconds) and the
+  // wind of a forecast layer (layers are thousands of feet apart).
+  constexpr double kSliceNm = 0.1;
   const double nm = LengthNm(pieces);
   PairLag lag;
   if (!(nm > 0.0)) return lag;
-  // The crew has the speedbrake out only once DRAG REQUIRED is shown, on the
-  // FMC's tenth half-second tick over its speed band, and answered, 3 s on:
-  // down to then the aircraft comes down at idle alone.
+  // Once the speed has passed the band, DRAG REQUIRED is shown on the FMC's
+  // tenth half-second tick over it and answered 3 s on: down to then the
+  // aircraft comes down at idle alone.
   constexpr double kBeforeSpeedbrakeSec = 10 * 0.5 + kCrewAnswerSeconds;
   const double gradient = (fromFt - toFt) / nm;
   double above = 0.0, done = 0.0, seconds = 0.0;
+  // The aircraft's rate of descent (ft/min, down positive), the height's
+  // worth of speed gained over the band's top still to come (ft), and when
+  // the count to DRAG REQUIRED began (s; negative before).
+  double descentFpm = -1.0, bandEnergyFt = 0.0, overBandSec = enteringFtPerNm ? -1.0 : 0.0;
   for (const FlownPiece& piece : pieces) {
     const int slices = std::max(1, static_cast<int>(std::ceil(piece.nm / kSliceNm)));
     const FlownPiece slice{piece.courseDeg, piece.nm / slices};
@@ -689,11 +710,30 @@ PairLag DescentPairLag(const FlightPlan& p, const std::vector<FlownPiece>& piece
       const int middleFt = static_cast<int>(fromFt - gradient * (done + slice.nm / 2.0));
       const double groundKt = PieceGroundSpeedKt(p, slice, middleFt, casKt);
       const double sliceSec = groundKt > 0.0 ? slice.nm / groundKt * 3600.0 : 0.0;
-      // The share of the slice flown before the speedbrake is out.
-      const double clean = sliceSec > 0.0 ? std::clamp((kBeforeSpeedbrakeSec - seconds) / sliceSec, 0.0, 1.0) : 0.0;
-      const double steepest = clean * PieceGradientFtPerNm(p, slice, middleFt, casKt, 0) +
-                              (1.0 - clean) * PieceSteepestFtPerNm(p, slice, middleFt, casKt);
-      above = std::max(above + (gradient - steepest) * slice.nm, 0.0);
+      const double fpmPerFtPerNm = groundKt / 60.0;
+      if (descentFpm < 0.0) {
+        descentFpm = std::max(enteringFtPerNm.value_or(gradient), 0.0) * fpmPerFtPerNm;
+        const sim::aircraft::AirState air = sim::aircraft::AirAt(fromFt, p.isaDeviationC);
+        const double tasFps = sim::aircraft::MachFromCas(casKt, air.delta) * air.speedOfSoundKt *
+                              sim::aircraft::kFtPerSecPerKt;
+        bandEnergyFt = tasFps * BandAboveKt(casKt) * sim::aircraft::kFtPerSecPerKt / sim::aircraft::kGravityFtPerSec2;
+      }
+      const double clean = PieceGradientFtPerNm(p, slice, middleFt, casKt, 0);
+      const bool speedbrake = overBandSec >= 0.0 && seconds - overBandSec >= kBeforeSpeedbrakeSec;
+      // On the path while the speed rises through the band; at idle's own
+      // gradient from the count on.
+      const bool holdingPath = overBandSec < 0.0;
+      const double able = holdingPath ? gradient : speedbrake ? PieceSteepestFtPerNm(p, slice, middleFt, casKt) : clean;
+      const double wanted = (above > 0.0 ? able : std::min(able, gradient)) * fpmPerFtPerNm;
+      const double change = enteringFtPerNm ? sim::aircraft::kVerticalAccelFpmPerSec * sliceSec : 1e9;
+      const double reached = std::clamp(wanted, descentFpm - change, descentFpm + change);
+      const double flownFtPerNm = fpmPerFtPerNm > 0.0 ? (descentFpm + reached) / 2.0 / fpmPerFtPerNm : 0.0;
+      descentFpm = reached;
+      if (holdingPath) {
+        bandEnergyFt -= std::max(std::min(flownFtPerNm, gradient) - clean, 0.0) * slice.nm;
+        if (bandEnergyFt <= 0.0) overBandSec = seconds + sliceSec;
+      }
+      above = std::max(above + (gradient - flownFtPerNm) * slice.nm, 0.0);
       seconds += sliceSec;
       lag.worstFt = std::max(lag.worstFt, above);
       done += slice.nm;
@@ -701,6 +741,28 @@ PairLag DescentPairLag(const FlightPlan& p, const std::vector<FlownPiece>& piece
   }
   lag.atLowerFt = above;
   return lag;
+}
+
+// The path the aircraft comes down to descent leg `upper` on (ft/nm over the
+// legs): from the descent constraint before it, else idle's own from the T/D.
+// None where a crew event in the descent changes how the fix is come to (a
+// hold leaves it at the holding speed, a direct-to or DES NOW off the path):
+// there the pair is judged from the path and the speed alone.
+std::optional<double> EnteringGradientFtPerNm(const FlightPlan& p, const std::vector<FlownPiece>& pieces,
+                                              size_t upper, int upperFt, double casKt) {
+  for (const CrewEvent& e : p.events)
+    if (e.kind == EventKind::kHoldAtFix || e.kind == EventKind::kHoldPposDescent ||
+        e.kind == EventKind::kDescentNow || e.kind == EventKind::kDirectDescent)
+      return std::nullopt;
+  const SampleRoute& r = *p.route;
+  double nm = 0.0;
+  for (size_t k = upper; k > 0; --k) {
+    nm += DistanceNm(r.legs[k - 1].lat, r.legs[k - 1].lon, r.legs[k].lat, r.legs[k].lon);
+    const Constraint c = p.ConstraintAt(k - 1);
+    if (r.legs[k - 1].part != LegPart::kDescent || !c.HasAltitude()) continue;
+    return nm > 0.0 ? std::max(c.altitudeFt - upperFt, 0) / nm : 0.0;
+  }
+  return pieces.empty() ? 0.0 : PieceGradientFtPerNm(p, pieces.front(), upperFt, casKt, 0);
 }
 
 // How far above its altitude the lower fix of a descent pair may be crossed:
@@ -789,7 +851,7 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
           climbA || wrongWay > 0 || shortOverLegs || shortAsFlown
               ? PairLag{}
               : DescentPairLag(p, lagOverFlown ? flownPieces : pieces, a.Floor() + static_cast<int>(slowFt),
-                               b.Ceiling(), casKt);
+                               b.Ceiling(), casKt, EnteringGradientFtPerNm(p, pieces, i, a.Floor(), casKt));
       const double lag = pairLag.worstFt;
       const bool highAtLower = pairLag.atLowerFt > LowerFixAboveLimitFt(b);
       if (wrongWay > 0 || shortOverLegs || shortAsFlown || lag > kPathDeviationFt || highAtLower) {
