@@ -550,6 +550,13 @@ TEST(FlightGenerator, DescentPairsCountThePitchOverAndTheSpeedBandAtAPathBreak) 
   FlightPlan held = seeded;
   held.events.push_back(CrewEvent{EventKind::kHoldPposDescent});
   EXPECT_TRUE(PlanProblems(held).empty()) << ::testing::PrintToString(PlanProblems(held));
+
+  // Seed 5281: PUYAL 6000 to MAPLL 230/3000, come to by a direct-to PUYAL in
+  // the cruise (the legs before it, with TUMWA 3000A, left out of the route).
+  // Flown, MAPLL was crossed at 3104 ft, inside the crew's 150 ft: the pair is
+  // judged by the path and the speed alone, not from a level entry at PUYAL.
+  const FlightPlan direct = ComposeFlight(5281);
+  EXPECT_TRUE(PlanProblems(direct).empty()) << ::testing::PrintToString(PlanProblems(direct));
 }
 
 // Begun a lead early, a turn passes nearest its fix before the middle of its

@@ -745,14 +745,17 @@ PairLag DescentPairLag(const FlightPlan& p, const std::vector<FlownPiece>& piece
 
 // The path the aircraft comes down to descent leg `upper` on (ft/nm over the
 // legs): from the descent constraint before it, else idle's own from the T/D.
-// None where a crew event in the descent changes how the fix is come to (a
-// hold leaves it at the holding speed, a direct-to or DES NOW off the path):
-// there the pair is judged from the path and the speed alone.
+// None where a crew event changes how the fix is come to (a hold leaves it at
+// the holding speed, a direct-to or DES NOW off the path; a direct-to in the
+// cruise takes the legs before it out of the route): there the pair is judged
+// from the path and the speed alone. An AT OR ABOVE at or under the upper
+// fix's altitude does not shape the path into it.
 std::optional<double> EnteringGradientFtPerNm(const FlightPlan& p, const std::vector<FlownPiece>& pieces,
                                               size_t upper, int upperFt, double casKt) {
   for (const CrewEvent& e : p.events)
     if (e.kind == EventKind::kHoldAtFix || e.kind == EventKind::kHoldPposDescent ||
-        e.kind == EventKind::kDescentNow || e.kind == EventKind::kDirectDescent)
+        e.kind == EventKind::kDescentNow || e.kind == EventKind::kDirectDescent ||
+        e.kind == EventKind::kDirectCruise)
       return std::nullopt;
   const SampleRoute& r = *p.route;
   double nm = 0.0;
@@ -760,6 +763,7 @@ std::optional<double> EnteringGradientFtPerNm(const FlightPlan& p, const std::ve
     nm += DistanceNm(r.legs[k - 1].lat, r.legs[k - 1].lon, r.legs[k].lat, r.legs[k].lon);
     const Constraint c = p.ConstraintAt(k - 1);
     if (r.legs[k - 1].part != LegPart::kDescent || !c.HasAltitude()) continue;
+    if (c.kind == AltitudeKind::kAbove && c.Floor() <= upperFt) continue;
     return nm > 0.0 ? std::max(c.altitudeFt - upperFt, 0) / nm : 0.0;
   }
   return pieces.empty() ? 0.0 : PieceGradientFtPerNm(p, pieces.front(), upperFt, casKt, 0);
