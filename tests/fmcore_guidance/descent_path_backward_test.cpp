@@ -311,11 +311,7 @@ TEST_F(DescentPathBackward, RunwayAfterTheTargetGets170) {
     ClearRoute(route_);
     RouteBuilder b(route_, 50.0, 8.0, 270.0);
     b.Leg("L0", 30);
-    RouteLeg& target = b.Leg("TGT", 40);
-    RouteLeg& runway = b.Leg("RW27L", 5);
-    b.Finish();
-    ConstrainAltitude(target, ALT_AT, 8000);
-    ConstrainAltitude(runway, ALT_AT, 400);
+    auto [target, runway] = LayOutLegs(b, {{"TGT", 40, ALT_AT, 8000}, {"RW27L", 5, ALT_AT, 400}});
     runway.speed = c.speed;
     if (c.constrained) ConstrainSpeed(runway, c.speed);
     Build(35000, 8000, &target);
@@ -334,16 +330,10 @@ TEST_F(DescentPathBackward, SpeedConstraintsInsideAnExtendedSegmentAreFlown) {
   m_.perfAct.descentTransitionAltitude = 0;  // 300 kt all the way down
   RouteBuilder b(route_, 50.0, 8.0, 270.0);
   b.Leg("L0", 30);
-  RouteLeg& target = b.Leg("TGT", 30);
-  RouteLeg& above = b.Leg("ABV", 20);
-  RouteLeg& between = b.Leg("BTW", 20);
-  RouteLeg& low = b.Leg("LOW", 20);
-  b.Finish();
-  ConstrainAltitude(target, ALT_AT, 14000);
-  ConstrainAltitude(above, ALT_ABOVE, 9000);
-  ConstrainSpeed(above, 260);
-  ConstrainSpeed(between, 240);
-  ConstrainAltitude(low, ALT_AT, 6000);
+  auto [target, above, between, low] = LayOutLegs(b, {{"TGT", 30, ALT_AT, 14000},
+                                                      {"ABV", 20, ALT_ABOVE, 9000, 260},
+                                                      {"BTW", 20, kNoAltitudeConstraint, 0, 240},
+                                                      {"LOW", 20, ALT_AT, 6000}});
   Build(35000, 14000, &target);
   const int n = CheckInvariants();
   int t = 1;
@@ -655,12 +645,8 @@ TEST_F(DescentPathBackward, AHoldBehindItsFixLeavesThePathAsItWas) {
 // 0.025 from the schedule's 300 kt.
 TEST_F(DescentPathBackward, TheSpeedADirectToRecordedIsNoConstraint) {
   RouteBuilder b(route_, 50.0, 8.0, 270.0);
-  RouteLeg& slow = b.Leg("SLOW", 8);
-  RouteLeg& target = b.Leg("TGT", 20);
-  b.Leg("AFTER", 10);
-  b.Finish();
-  ConstrainSpeed(slow, 250);
-  ConstrainAltitude(target, ALT_AT, 6000);
+  auto [slow, target, after] = LayOutLegs(
+      b, {{"SLOW", 8, kNoAltitudeConstraint, 0, 250}, {"TGT", 20, ALT_AT, 6000}, {"AFTER", 10}});
   m_.perfAct.descentRestrictionAltitude = m_.perfAct.descentTransitionAltitude = 0;  // the constraint alone
   const int32_t top = 14000;
   ASSERT_EQ(DescentTargetSpeed(m_.perfAct, top), 300.0);

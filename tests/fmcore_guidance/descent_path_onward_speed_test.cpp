@@ -109,7 +109,7 @@ namespace {
 TEST_F(DescentPath, SegmentToAnAtEndsAtAnAtOrAboveItWouldPassUnder) {
   struct Case {
     const char* what;
-    int midNm, lowNm;
+    double midNm, lowNm;
     bool endsAtMid;
   };
   const Case cases[] = {{"the line passes under MID", 22, 2, true}, {"the line meets MID", 12, 12, false}};
@@ -118,14 +118,8 @@ TEST_F(DescentPath, SegmentToAnAtEndsAtAnAtOrAboveItWouldPassUnder) {
     ClearRoute(route_);
     RouteBuilder b(route_, 50.0, 8.0, 270.0);
     for (int i = 0; i < 3; ++i) b.Leg(("L" + std::to_string(i)).c_str(), 20);
-    RouteLeg& target = b.Leg("TGT", 12);
-    RouteLeg& mid = b.Leg("MID", c.midNm);
-    RouteLeg& low = b.Leg("LOW", c.lowNm);
-    b.Leg("END", 10);
-    b.Finish();
-    ConstrainAltitude(target, ALT_AT, 10000);
-    ConstrainAltitude(mid, ALT_ABOVE, 3000);
-    ConstrainAltitude(low, ALT_AT, 2000);
+    auto [target, mid, low, end] = LayOutLegs(
+        b, {{"TGT", 12, ALT_AT, 10000}, {"MID", c.midNm, ALT_ABOVE, 3000}, {"LOW", c.lowNm, ALT_AT, 2000}, {"END", 10}});
     Build(15000, 10000, &target);
     const int n = CheckInvariants();
     ASSERT_EQ(path_.altitude[n], 2000);

@@ -167,13 +167,8 @@ TEST_F(DescentPath, WorstCaseSpeedConstraintsBetweenAltitudeConstraintsStayWithi
 // ABOVE constraint that the line to the next constraint clears adds no point.
 TEST_F(DescentPath, AfterTheTargetStraightSegmentsOverConstraintsTheyMeet) {
   RouteBuilder b(route_, 50.0, 8.0, 270.0);
-  RouteLeg& target = b.Leg("TGT", 30);
-  RouteLeg& above = b.Leg("ABV", 20);
-  RouteLeg& low = b.Leg("LOW", 40);
-  b.Finish();
-  ConstrainAltitude(target, ALT_AT, 10000);
-  ConstrainAltitude(above, ALT_ABOVE, 7000);
-  ConstrainAltitude(low, ALT_ABOVE, 4000);
+  auto [target, above, low] =
+      LayOutLegs(b, {{"TGT", 30, ALT_AT, 10000}, {"ABV", 20, ALT_ABOVE, 7000}, {"LOW", 40, ALT_ABOVE, 4000}});
   Build(35000, 10000, &target);
   int n = CheckInvariants();
   EXPECT_EQ(path_.altitude[n - 1], 10000);
@@ -213,15 +208,10 @@ TEST_F(DescentPath, AfterTheTargetStraightSegmentsOverConstraintsTheyMeet) {
 // 3000A). Now the segment ends at the AT OR ABOVE.
 TEST_F(DescentPath, AfterTheTargetTheLineStaysUnderEveryBelowConstraintGoneOver) {
   RouteBuilder b(route_, 50.0, 8.0, 270.0);
-  RouteLeg& target = b.Leg("TGT", 30);
-  RouteLeg& below = b.Leg("BLW", 20);
-  RouteLeg& above = b.Leg("ABV", 9);
-  RouteLeg& low = b.Leg("LOW", 20);
-  b.Finish();
-  ConstrainAltitude(target, ALT_AT, 10000);
-  ConstrainAltitude(below, ALT_BELOW, 6000);
-  ConstrainAltitude(above, ALT_ABOVE, 4000);
-  ConstrainAltitude(low, ALT_AT, 3000);
+  auto [target, below, above, low] = LayOutLegs(b, {{"TGT", 30, ALT_AT, 10000},
+                                                     {"BLW", 20, ALT_BELOW, 6000},
+                                                     {"ABV", 9, ALT_ABOVE, 4000},
+                                                     {"LOW", 20, ALT_AT, 3000}});
   Build(35000, 10000, &target);
   const int n = CheckInvariants();
   EXPECT_EQ(path_.altitude[n], 3000);
@@ -299,14 +289,8 @@ TEST_F(DescentPath, AfterTheTargetASlowingIdleStopsShortOfIsFlownBeforeTheFix) {
   const Case cases[] = {{0.25, 0.0, 210.0}, {0.75, 0.0, 210.0}, {0.0, 0.025, 240.0}};
   FreshRouteUnderTheRestriction(240);
   RouteBuilder b(route_, 50.0, 8.0, 270.0);
-  RouteLeg& target = b.Leg("TGT", 30);
-  RouteLeg& fix = b.Leg("FIX", 8);
-  RouteLeg& slow = b.Leg("SLOW", 6);
-  RouteLeg& low = b.Leg("LOW", 20);
-  b.Finish();
-  ConstrainAltitude(target, ALT_AT, 8000);
-  ConstrainAltitude(fix, ALT_AT, 5000);
-  ConstrainSpeed(slow, 210);
+  auto [target, fix, slow, low] = LayOutLegs(
+      b, {{"TGT", 30, ALT_AT, 8000}, {"FIX", 8, ALT_AT, 5000}, {"SLOW", 6, kNoAltitudeConstraint, 0, 210}, {"LOW", 20}});
   const double room = fix.distance + slow.distance;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.share);
@@ -355,11 +339,7 @@ TEST_F(DescentPath, AfterTheTargetSlowingTooSteepForIdleTakesAllTheRoomAboveTheR
     SCOPED_TRACE(c.target);
     ClearRoute(route_);
     RouteBuilder b(route_, 50.0, 8.0, 270.0);
-    RouteLeg& target = b.Leg("TGT", 30);
-    RouteLeg& low = b.Leg("LOW", c.legNm);
-    b.Finish();
-    ConstrainAltitude(target, ALT_AT, c.target);
-    ConstrainAltitude(low, ALT_AT, 4000);
+    auto [target, low] = LayOutLegs(b, {{"TGT", 30, ALT_AT, c.target}, {"LOW", c.legNm, ALT_AT, 4000}});
     const double w = (c.target - 4000.0) / (target.distance * 6080.0);
     const double z = (c.target - 10000.0) / (w * 6080.0);  // nm from the target down to 10000 ft
     ASSERT_EQ(IdleSlowsOnGradient(300, 10000, 300, 240, w, &systems_), c.idleSlows);
@@ -389,16 +369,10 @@ TEST_F(DescentPath, AfterTheTargetSlowingTooSteepForIdleTakesAllTheRoomAboveTheR
 TEST_F(DescentPath, AfterTheTargetSpeedConstraintsAreReachedAtTheirLegs) {
   m_.perfAct.descentTransitionAltitude = 0;  // no restriction: 300 kt all the way
   RouteBuilder b(route_, 50.0, 8.0, 270.0);
-  RouteLeg& target = b.Leg("TGT", 30);
-  RouteLeg& a = b.Leg("ALFA", 20);
-  RouteLeg& c = b.Leg("CHAR", 20);
-  RouteLeg& low = b.Leg("LOW", 20);
-  b.Finish();
-  ConstrainAltitude(target, ALT_AT, 14000);
-  ConstrainSpeed(a, 280);
-  ConstrainSpeed(c, 250);
-  ConstrainAltitude(low, ALT_AT, 6000);
-  ConstrainSpeed(low, 230);
+  auto [target, a, c, low] = LayOutLegs(b, {{"TGT", 30, ALT_AT, 14000},
+                                             {"ALFA", 20, kNoAltitudeConstraint, 0, 280},
+                                             {"CHAR", 20, kNoAltitudeConstraint, 0, 250},
+                                             {"LOW", 20, ALT_AT, 6000, 230}});
   const double total = target.distance + a.distance + c.distance;
   const double w = 8000.0 / (total * 6080.0);
   Build(35000, 14000, &target);
@@ -475,11 +449,7 @@ TEST_F(DescentPath, AfterTheTargetTheRunwayIsReachedAt170) {
     SCOPED_TRACE(kind);
     ClearRoute(route_);
     RouteBuilder b(route_, 50.0, 8.0, 270.0);
-    RouteLeg& target = b.Leg("TGT", 30, kind);
-    RouteLeg& runway = b.Leg("RW27L", 40);
-    b.Finish();
-    ConstrainAltitude(target, ALT_AT, 8000);
-    ConstrainAltitude(runway, ALT_AT, 400);
+    auto [target, runway] = LayOutLegs(b, {{"TGT", 30, ALT_AT, 8000, 0.0f, kind}, {"RW27L", 40, ALT_AT, 400}});
     Build(35000, 8000, &target);
     const int n = CheckInvariants();
     const double dec = (300.0 - 170.0) / 6.0;

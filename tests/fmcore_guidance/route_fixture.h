@@ -3,9 +3,13 @@
 // constraint fields a procedure or the LEGS page would set.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/perf_record.h"
@@ -48,6 +52,34 @@ inline void ConstrainAltitude(RouteLeg& leg, int16_t kind, int32_t altitude, int
 inline void ConstrainSpeed(RouteLeg& leg, float speed) {
   leg.constraintFlags &= 0x0000FFFFu;
   leg.speed = speed;
+}
+
+// A row of a route laid out as a table: the leg's name, its distance from the
+// leg before, and the constraints a procedure or the LEGS page gives it (an
+// altitude kind of kNoAltitudeConstraint and a speed of 0 for none).
+inline constexpr int16_t kNoAltitudeConstraint = -1;
+struct LegRow {
+  const char* name;
+  double nm;
+  int16_t altitudeKind = kNoAltitudeConstraint;
+  int32_t altitude = 0;
+  float speed = 0.0f;
+  int32_t kind = LEG_WAYPOINT;
+};
+
+// Lays the rows out after the builder's legs, finishes the route, then
+// constrains them; the legs by reference in the rows' order, for
+// `auto [target, low] = LayOutLegs(b, {{"TGT", 30, ALT_AT, 8000}, {"LOW", 20}});`
+template <size_t N>
+auto LayOutLegs(RouteBuilder& b, const LegRow (&rows)[N]) {
+  std::array<RouteLeg*, N> legs{};
+  for (size_t i = 0; i < N; ++i) legs[i] = &b.Leg(rows[i].name, rows[i].nm, rows[i].kind);
+  b.Finish();
+  for (size_t i = 0; i < N; ++i) {
+    if (rows[i].altitudeKind != kNoAltitudeConstraint) ConstrainAltitude(*legs[i], rows[i].altitudeKind, rows[i].altitude);
+    if (rows[i].speed > 0.0f) ConstrainSpeed(*legs[i], rows[i].speed);
+  }
+  return [&]<size_t... I>(std::index_sequence<I...>) { return std::tie(*legs[I]...); }(std::make_index_sequence<N>{});
 }
 
 // Ends a route at a runway leg (AT its 400-ft elevation) that is also the
