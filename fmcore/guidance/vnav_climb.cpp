@@ -23,6 +23,7 @@
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_top_of_descent.h"
 #include "fmcore/state/guidance_state.h"
+#include "fmcore/state/scratchpad_messages.h"
 
 namespace {
 
@@ -177,6 +178,13 @@ void FlyVnavClimb(VnavTick& t) {
   if (ClimbMeetsTopOfDescent(t, td)) {
     TakeDescentTarget(t, td);
     BeginDescentAtTopOfDescent(t, td);
+    // The cruise asks for the MCP altitude to be set down before its T/D.
+    // Here the MCP still holds the level climbed to, above the aircraft: the
+    // descent would count it as its level-off and keep the autothrottle on
+    // speed, pushing thrust against the speedbrake. The same message asks
+    // for it now.
+    if (t.autoflight.pitchMode == PITCH_MODE_VNAV && t.autoflight.selectedAltitude >= altitude - kLevelBandFt)
+      PostScratchpadMessage(t.messages, MSG_RESET_MCP_ALT);
     p.climbConstraintFix[0] = '\0';
     p.climbConstraintAltitude = kNoConstraintAltitude;
     return;
