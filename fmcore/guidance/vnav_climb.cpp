@@ -23,7 +23,6 @@
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_top_of_descent.h"
 #include "fmcore/state/guidance_state.h"
-#include "fmcore/state/scratchpad_messages.h"
 
 namespace {
 
@@ -183,8 +182,7 @@ void FlyVnavClimb(VnavTick& t) {
     // descent would count it as its level-off and keep the autothrottle on
     // speed, pushing thrust against the speedbrake. The same message asks
     // for it now.
-    if (t.autoflight.pitchMode == PITCH_MODE_VNAV && t.autoflight.selectedAltitude >= altitude - kLevelBandFt)
-      PostScratchpadMessage(t.messages, MSG_RESET_MCP_ALT);
+    RemindToResetMcpAltitude(t, altitude - kLevelBandFt);
     p.climbConstraintFix[0] = '\0';
     p.climbConstraintAltitude = kNoConstraintAltitude;
     return;

@@ -24,7 +24,6 @@
 #include "fmcore/guidance/vnav_top_of_descent.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/state/guidance_state.h"
-#include "fmcore/state/scratchpad_messages.h"
 
 namespace {
 
@@ -116,10 +115,7 @@ void FlyVnavCruise(VnavTick& t) {
     BeginDescentAtTopOfDescent(t, td);
   } else if (af.pitchMode == PITCH_MODE_VNAV && af.selectedAltitude >= p.cruiseAltitude) {
     if (d < pathLength + kResetMcpAltNm) {
-      if (g.resetMcpAltShown == 0) {
-        g.resetMcpAltShown = 1;
-        PostScratchpadMessage(t.messages, MSG_RESET_MCP_ALT);
-      }
+      RemindToResetMcpAltitude(t, p.cruiseAltitude);
     } else if (d < pathLength + kAlertEndNm && g.resetMcpAltShown == 0) {
       t.autoflight.topOfDescentAlert = 1;
     }

@@ -9,12 +9,14 @@
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
+#include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/state/guidance_state.h"
+#include "fmcore/state/scratchpad_messages.h"
 
 // The path is built down to the constraint the predictions found it would
 // miss (an AT OR BELOW under the cruise before the first AT), else to the
@@ -70,4 +72,11 @@ void BeginDescentAtTopOfDescent(VnavTick& t, const TopOfDescent& td) {
   t.fmcState.vnavPageShown = VNAV_DESCENT;
   // Levelling first at the first AT, as the descent does.
   t.out.vnavTargetAltitude = td.levelOff != nullptr ? td.levelOff->altitude : td.target->altitude;
+}
+
+void RemindToResetMcpAltitude(VnavTick& t, double mcpAtOrAbove) {
+  const AutoflightRecord& af = t.autoflight;
+  if (af.pitchMode != PITCH_MODE_VNAV || af.selectedAltitude < mcpAtOrAbove || t.g.resetMcpAltShown != 0) return;
+  t.g.resetMcpAltShown = 1;
+  PostScratchpadMessage(t.messages, MSG_RESET_MCP_ALT);
 }

@@ -35,3 +35,9 @@ void TakeDescentTarget(VnavTick& t, const TopOfDescent& td);
 // The switch to the descent at the T/D: the phase, the page, the descent
 // target the path is built to and the level-off altitude.
 void BeginDescentAtTopOfDescent(VnavTick& t, const TopOfDescent& td);
+
+// RESET MCP ALT, once, while VNAV flies with the MCP altitude still at or
+// above `mcpAtOrAbove`: the descent counts the MCP altitude as its level-off
+// and near it keeps the autothrottle on speed, pushing thrust against idle
+// and the speedbrake.
+void RemindToResetMcpAltitude(VnavTick& t, double mcpAtOrAbove);
