@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/fmc/perf_record.h"
+#include "fmcore/guidance/climb_speed_gains.h"
 #include "fmcore/guidance/distance_steps.h"
 #include "fmcore/guidance/segment_step.h"
 
@@ -25,9 +26,11 @@ struct ClimbTotals {
 class ClimbInSteps {
  public:
   // The speeds are those of `speeds` now: the climb keeps its own copy. A
-  // memo (null: none) serves the steps it can.
+  // memo (null: none) serves the steps it can; `start`, a speed below the
+  // schedule's, is gained on the way.
   ClimbInSteps(const PerfRecord& speeds, double weight, double from, double to, const SystemsRecord* systems,
-               const RouteLeg* leg, const RouteRecord* route, ClimbStepMemo* memo = nullptr);
+               const RouteLeg* leg, const RouteRecord* route, ClimbStepMemo* memo = nullptr,
+               const ClimbStartSpeed& start = {});
 
   bool Done() const;
   void Step();
@@ -53,6 +56,7 @@ class ClimbInSteps {
   ClimbStepMemo* memo_ = nullptr;
   WindLeg windLeg_;
   const RouteRecord* route_;
+  ClimbSpeedGains gains_;
   bool flown_ = false;  // false: no climb to fly (no model, no weight, or not below `to`)
   double w_ = 0.0, from_ = 0.0, to_ = 0.0;
   double runwayElevation_ = 0.0, flapCd_ = 0.0;
@@ -79,7 +83,7 @@ class ClimbOverDistance {
  public:
   // The speeds are those of `speeds` now: the climb keeps its own copy.
   ClimbOverDistance(const PerfRecord& speeds, double weight, double start, const SystemsRecord* systems,
-                    const RouteLeg* leg, const RouteRecord* route);
+                    const RouteLeg* leg, const RouteRecord* route, const ClimbStartSpeed& startSpeed = {});
   // IntegrateClimbDistance's values at `distance`: flown on from the distance
   // asked before when at least as far, else afresh.
   DistanceRun To(double distance);
@@ -95,6 +99,7 @@ class ClimbOverDistance {
     WindLeg windLeg;
     const RouteRecord* route = nullptr;
     double w = 0.0;
+    ClimbSpeedGains gains;
     Step operator()(double h) const;
   };
   Sample sample_;

@@ -49,8 +49,11 @@ SegmentPoint ClimbPointAt(const PerformanceModel& model, const SegmentPointParts
 ClimbOverDistance::Sample::Step ClimbOverDistance::Sample::operator()(double h) const {
   Step s;
   s.climb = kMinClimbRateFtMin * 60.0 / kStepsPerHour;
-  const SegmentPoint p =
-      ClimbPointAt(*systems->performanceData, ClimbStepParts(speeds, h, systems, route, windLeg), w, 0.0);
+  const double gaining = gains.SpeedOver(h, kClimbStepFt);
+  SegmentPointParts parts = gaining > 0.0 ? ClimbStepPartsAtSpeed(gaining, h, systems, windLeg)
+                                          : ClimbStepParts(speeds, h, systems, route, windLeg);
+  parts.energyShare += gains.ShareOver(h, kClimbStepFt);
+  const SegmentPoint p = ClimbPointAt(*systems->performanceData, parts, w, 0.0);
   if (!p.valid) return s;
   s.gs = p.speedKt;
   s.fuel = p.thrust * kFuelPerThrust / 1000.0 / kStepsPerHour;
@@ -59,8 +62,11 @@ ClimbOverDistance::Sample::Step ClimbOverDistance::Sample::operator()(double h) 
 }
 
 ClimbOverDistance::ClimbOverDistance(const PerfRecord& speeds, double weight, double start,
-                                     const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route)
-    : sample_{systems, speeds, WindLegOf(leg), route, weight * 1000.0}, start_(start) {
+                                     const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
+                                     const ClimbStartSpeed& startSpeed)
+    : sample_{systems, speeds, WindLegOf(leg), route, weight * 1000.0,
+              ClimbSpeedGains(speeds, weight, systems, route, startSpeed)},
+      start_(start) {
   flown_ = systems != nullptr && systems->performanceData != nullptr && sample_.w > 0.0;
 }
 
@@ -74,15 +80,17 @@ DistanceRun ClimbOverDistance::To(double distance) {
 
 void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double start, double distance, double* endAltitude,
                             double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg,
-                            const RouteRecord* route, ClimbDistanceMemo* memo) {
+                            const RouteRecord* route, ClimbDistanceMemo* memo, const ClimbStartSpeed& startSpeed) {
   DistanceRun run;
+  // The memo keeps climbs begun at their schedule's speed.
+  if (startSpeed.active) memo = nullptr;
   const ClimbDistanceMemo::Climb climb =
       memo != nullptr ? ClimbDistanceMemo::Of(speeds, weight, start, distance, systems, leg, route)
                       : ClimbDistanceMemo::Climb{};
   if (const DistanceRun* kept = memo != nullptr ? memo->Find(climb) : nullptr) {
     run = *kept;
   } else {
-    run = ClimbOverDistance(speeds, weight, start, systems, leg, route).To(distance);
+    run = ClimbOverDistance(speeds, weight, start, systems, leg, route, startSpeed).To(distance);
     if (memo != nullptr) memo->Keep(climb, run);
   }
   if (endAltitude != nullptr) *endAltitude = run.endAltitude;
@@ -92,8 +100,9 @@ void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double star
 
 ClimbInSteps::ClimbInSteps(const PerfRecord& speeds, double weight, double from, double to,
                            const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
-                           ClimbStepMemo* memo)
-    : speeds_(speeds), systems_(systems), windLeg_(WindLegOf(leg)), route_(route) {
+                           ClimbStepMemo* memo, const ClimbStartSpeed& start)
+    : speeds_(speeds), systems_(systems), windLeg_(WindLegOf(leg)), route_(route),
+      gains_(speeds, weight, systems, route, start) {
   if (systems == nullptr || systems->performanceData == nullptr || from > to - 50.0) return;
   const PerformanceModel& model = *systems->performanceData;
   w_ = weight * 1000.0;
@@ -113,8 +122,12 @@ ClimbInSteps::StepRun ClimbInSteps::StepAt(double h) const {
   const PerformanceModel& model = *systems_->performanceData;
   const double w = w_;
   const double extraCd = route_ != nullptr && h < runwayElevation_ + kFlapsUpHeightFt ? flapCd_ : 0.0;
-  const SegmentPointParts parts = memo_ != nullptr ? memo_->PartsAt(speeds_, h)
-                                                   : ClimbStepParts(speeds_, h, systems_, route_, windLeg_);
+  // A step in a gain's band flies the speed being gained, else the schedule's.
+  const double gaining = gains_.SpeedOver(h, kClimbStepFt);
+  SegmentPointParts parts = gaining > 0.0   ? ClimbStepPartsAtSpeed(gaining, h, systems_, windLeg_)
+                            : memo_ != nullptr ? memo_->PartsAt(speeds_, h)
+                                               : ClimbStepParts(speeds_, h, systems_, route_, windLeg_);
+  parts.energyShare += gains_.ShareOver(h, kClimbStepFt);
   const SegmentPoint p = ClimbPointAt(model, parts, w, extraCd);
   double rate = kMinClimbRateFtMin, flow = 0.0, speedKt = 0.0;
   if (p.valid) {
@@ -204,11 +217,24 @@ double ClimbDistanceAhead::Distance() {
 
 void IntegrateClimb(const PerfRecord& speeds, double weight, double from, double to, double* distance, double* time,
                     double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
-                    ClimbStepMemo* memo) {
-  ClimbInSteps climb(speeds, weight, from, to, systems, leg, route, memo);
+                    ClimbStepMemo* memo, const ClimbStartSpeed& start) {
+  ClimbInSteps climb(speeds, weight, from, to, systems, leg, route, memo, start);
   while (!climb.Done()) climb.Step();
   const ClimbTotals totals = climb.Totals();
   if (distance != nullptr) *distance = totals.distance;
   if (time != nullptr) *time = totals.hours;
   if (fuel != nullptr) *fuel = totals.fuel;
+}
+
+void IntegrateClimb(const PerfRecord& speeds, double weight, double from, double to, double* distance, double* time,
+                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
+                    ClimbStepMemo* memo) {
+  IntegrateClimb(speeds, weight, from, to, distance, time, fuel, systems, leg, route, memo, ClimbStartSpeed{});
+}
+
+void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double start, double distance, double* endAltitude,
+                            double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg,
+                            const RouteRecord* route, ClimbDistanceMemo* memo) {
+  IntegrateClimbDistance(speeds, weight, start, distance, endAltitude, time, fuel, systems, leg, route, memo,
+                         ClimbStartSpeed{});
 }

@@ -26,7 +26,7 @@ double ClimbSpeedAt(const PerfRecord& speeds, double h, const RouteRecord* route
 
 // The step's terms as the aircraft flies them: the induced drag of its plain
 // polar (no Mach lift factor), and the energy share with what the day's
-// temperature and the speed the schedule still adds within the step add.
+// temperature adds (the speeds the climb gains are the climb's own: ClimbSpeedGains).
 SegmentPointParts FlownClimbParts(SegmentPointParts parts, double extraShare) {
   parts.drag.liftFactor = 1.0;
   parts.energyShare += extraShare;
@@ -34,26 +34,6 @@ SegmentPointParts FlownClimbParts(SegmentPointParts parts, double extraShare) {
 }
 
 }  // namespace
-
-double ClimbSpeedGainShare(const PerfRecord& speeds, double h, const SystemsRecord* systems, const RouteRecord* route,
-                           const Atmosphere& air) {
-  // The acceleration after takeoff is the halved rate above the flaps-up
-  // height (the climb integrator's own): its ramp is not counted twice.
-  const AirportRunwayRecord* runway = RunwayOf(route);
-  if (runway != nullptr && runway->runwayLength != 0 && h < runway->elevation + speeds.accelHeight + kTakeoffRampFt)
-    return 0.0;
-  const double now = ClimbSpeedAt(speeds, h, route, air);
-  const double above = ClimbSpeedAt(speeds, h + kClimbStepFt, route, SegmentAtmosphere(h + kClimbStepFt, systems));
-  // A CAS (or Mach) held through the step is in the energy share already; only
-  // a jump of the schedule (the 250-kt limit's end) adds speed, of one kind on
-  // both sides: its kinetic
-  // energy is climbed as height in the step before it, at that step's excess
-  // thrust.
-  if (!(above > now) || (now >= 1.0) != (above >= 1.0)) return 0.0;
-  const double v1 = SpeedStateAt(now, h, air).v, v2 = SpeedStateAt(above, h, air).v;
-  if (!(v2 > v1)) return 0.0;
-  return (v2 * v2 - v1 * v1) / (2.0 * kGravityFtPerSec2) / kClimbStepFt;
-}
 
 double WarmAirShare(double speed, double h, const Atmosphere& air) {
   if (!(speed >= 1.0) || h > kEnergyShareSwitchFt) return 0.0;
@@ -68,12 +48,16 @@ SegmentPointParts ClimbStepParts(const PerfRecord& speeds, double h, const Syste
   const Atmosphere air = SegmentAtmosphere(h, systems);
   // Thrust, drag and the rate of climb are the air's (true airspeed); the
   // wind only carries the aircraft over the ground.
-  const double speed = ClimbSpeedAt(speeds, h, route, air);
+  return ClimbStepPartsAtSpeed(ClimbSpeedAt(speeds, h, route, air), h, systems, leg);
+}
+
+SegmentPointParts ClimbStepPartsAtSpeed(double speed, double h, const SystemsRecord* systems, const WindLeg& leg) {
+  const Atmosphere air = SegmentAtmosphere(h, systems);
   SegmentPointParts parts =
       SegmentPointPartsAt(*systems->performanceData, air, h, speed, 0.0, true, systems, WindLeg{});
   if (parts.valid && leg.leg != nullptr)
     parts.speedKt = std::max(GroundSpeedOn(leg, static_cast<int32_t>(h), parts.speedKt), kMinGroundSpeedKt);
-  return FlownClimbParts(parts, ClimbSpeedGainShare(speeds, h, systems, route, air) + WarmAirShare(speed, h, air));
+  return FlownClimbParts(parts, WarmAirShare(speed, h, air));
 }
 
 ClimbStepMemo::ClimbStepMemo(const SystemsRecord* systems, const RouteRecord* route)
@@ -117,8 +101,7 @@ SegmentPointParts ClimbStepMemo::PartsAt(const PerfRecord& speeds, double h) {
       AltitudeEntry fresh;
       fresh.air = SegmentAtmosphere(h, systems_);
       fresh.speed = ClimbSpeedAt(speeds, h, route_, fresh.air);
-      fresh.extraShare =
-          ClimbSpeedGainShare(speeds, h, systems_, route_, fresh.air) + WarmAirShare(fresh.speed, h, fresh.air);
+      fresh.extraShare = WarmAirShare(fresh.speed, h, fresh.air);
       if (altitudeCount_ >= kMaxEntries) {
         return FlownClimbParts(
             SegmentPointPartsAt(*systems_->performanceData, fresh.air, h, fresh.speed, 0.0, true, systems_, noWind),

@@ -36,7 +36,7 @@ class ClimbStepMemo {
     int32_t capActive = 0, cap = 0;
     bool used = false;
     double speed = 0.0;
-    double extraShare = 0.0;  // of the day's temperature and of the speed the schedule adds
+    double extraShare = 0.0;  // of the day's temperature
     Atmosphere air;
   };
   struct PointEntry {
@@ -55,12 +55,8 @@ class ClimbStepMemo {
   int32_t altitudeCount_ = 0, pointCount_ = 0;
 };
 
-// The climb step's length (ft) over which a jump of the schedule's speed is gained.
+// The climb step's length (ft); a speed gained level is spread over one.
 inline constexpr double kClimbStepFt = 500.0;
-// What the speed the schedule adds between h and a step above adds to the
-// energy share: its kinetic energy as height, per foot of the step.
-double ClimbSpeedGainShare(const PerfRecord& speeds, double h, const SystemsRecord* systems, const RouteRecord* route,
-                           const Atmosphere& air);
 // What a temperature off the standard adds to the energy share of a climb at
 // a CAS: the true airspeed a CAS gives, and the rise of it with height that the
 // pressure's fall makes, grow with the temperature (the pressure keeps its
@@ -70,3 +66,5 @@ inline constexpr double kKineticShareOfClimb = 0.1331841;  // 0.7 x 0.190263
 // A climb step's speed and terms at h, worked out whole.
 SegmentPointParts ClimbStepParts(const PerfRecord& speeds, double h, const SystemsRecord* systems,
                                  const RouteRecord* route, const WindLeg& leg);
+// The same at a speed of its own (CAS kt, or a Mach below 1): one being gained.
+SegmentPointParts ClimbStepPartsAtSpeed(double speed, double h, const SystemsRecord* systems, const WindLeg& leg);

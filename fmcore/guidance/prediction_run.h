@@ -7,6 +7,7 @@
 #include "common/fmc/route_leg.h"
 #include "common/fmc/route_record.h"
 #include "fmcore/guidance/climb_run_memos.h"
+#include "fmcore/guidance/climb_speed_gains.h"
 
 struct FmcModule;
 struct GuidanceOutputs;
@@ -47,6 +48,9 @@ struct PredictionRun {
   // without a descent path to place the E/D on leaves them as they were).
   bool destinationPredicted = false;
   ClimbRunMemos* climbMemos = nullptr;  // the run's, kept over its passes
+  // A speed below the schedule's the climb gains from where it was flown: the
+  // present speed, or a cap's at the fix that ends it.
+  ClimbStartSpeed climbStart;
 
   double W() const;
 };

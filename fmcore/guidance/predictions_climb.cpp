@@ -8,6 +8,7 @@
 #include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
 #include "fmcore/guidance/climb_in_steps.h"
+#include "fmcore/guidance/climb_speed_gains.h"
 #include "fmcore/guidance/climb_step_memo.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/route_searches.h"
@@ -25,13 +26,14 @@ constexpr int32_t kNoSpeedCap = 400;
 
 double ClimbDistanceTo(PredictionRun& r, ClimbStepMemo& memo, double weight, double to) {
   double d = 0.0, t = 0.0, f = 0.0;
-  IntegrateClimb(r.m.perfAct, weight, r.h, to, &d, &t, &f, r.m.systems, nullptr, &r.route, &memo);
+  IntegrateClimb(r.m.perfAct, weight, r.h, to, &d, &t, &f, r.m.systems, nullptr, &r.route, &memo, r.climbStart);
   return d;
 }
 
 // The climb from the present altitude to `to`, flown as far as asked.
 ClimbDistanceAhead ClimbAhead(PredictionRun& r, ClimbStepMemo& memo, double weight, double to) {
-  return ClimbDistanceAhead(ClimbInSteps(r.m.perfAct, weight, r.h, to, r.m.systems, nullptr, &r.route, &memo));
+  return ClimbDistanceAhead(
+      ClimbInSteps(r.m.perfAct, weight, r.h, to, r.m.systems, nullptr, &r.route, &memo, r.climbStart));
 }
 
 void WritePredictions(PredictionRun& r, RouteLeg& leg) {
@@ -96,7 +98,7 @@ void ClimbToConstraint(PredictionRun& r, ClimbStepMemo& memo, RouteLeg* c) {
     double end = r.h, t = 0.0, f = 0.0;
     const RouteLeg stretch = StretchToCur(r);
     IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, &stretch, &r.route,
-                           &r.climbMemos->distances);
+                           &r.climbMemos->distances, r.climbStart);
     climbed += r.segment;
     FlyClimbSegment(r, end, t, f);
   }
@@ -105,7 +107,7 @@ void ClimbToConstraint(PredictionRun& r, ClimbStepMemo& memo, RouteLeg* c) {
   double end = r.h, t = 0.0, f = 0.0;
   const RouteLeg stretch = StretchToCur(r);
   IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, rest, &end, &t, &f, r.m.systems, &stretch, &r.route,
-                           &r.climbMemos->distances);
+                           &r.climbMemos->distances, r.climbStart);
   r.t += t;
   r.f -= f;
   r.h = c->altitude;
@@ -135,38 +137,56 @@ void PredictClimb(PredictionRun& r) {
   // Every constraint's check climbs afresh from its altitude at its weight:
   // the steps they share are worked out once, and kept for the run's passes.
   ClimbStepMemo& memo = r.climbMemos->Steps(r.m.systems, &r.route);
+  // A speed being gained as the predictions run (past a cap's fix, at the end
+  // of the speed restriction, a new climb speed) is gained from the speed flown.
+  if (r.m.systems != nullptr)
+    r.climbStart =
+        ClimbStartSpeedOf(p, r.h, r.m.guidance.mach, r.m.systems->commandedSpeed, &r.route);
   ClimbDistanceAhead toCruise = ClimbAhead(r, memo, p.grossWeight, p.cruiseAltitude);
   const ClimbSearchParts search{r.m.perfAct, r.m.guidance, r.m.systems, ScratchpadLineOf(r.m),
                                 &r.climbMemos->distances};
   RouteLeg* c = FindClimbConstraint(search, r.leg1, &r.route, static_cast<float>(r.segment), static_cast<int32_t>(r.h),
                                     toCruise, 1);
   for (int32_t n = 0; c != nullptr && r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {
+    const bool capped = p.climbSpeedCapActive != 0;
     ClimbToConstraint(r, memo, c);
+    // The cap the climb to c was flown at ends there (the next search sets the
+    // next one): the climb on gains its schedule's speed from the cap's.
+    if (capped) r.climbStart = ClimbStartSpeed{true, r.h, ClimbTargetSpeed(p, r.h, &r.route.originRunway)};
     toCruise = ClimbAhead(r, memo, r.W(), p.cruiseAltitude);
     c = r.cur != nullptr ? FindClimbConstraint(search, r.cur, &r.route, static_cast<float>(r.segment),
                                                static_cast<int32_t>(r.h), toCruise, 0)
                          : nullptr;
   }
   const double dc = toCruise.Distance();
-  // Final climb to the cruise altitude, leg by leg.
+  // Final climb to the cruise altitude, leg by leg; while a speed cap holds,
+  // on to the fix that ends it or to the cruise altitude, whichever comes
+  // first: the climb after the fix gains the speed the cap held back.
   double climbed = 0.0;
-  for (int32_t n = 0; r.cur != nullptr && dc > climbed + r.segment && n <= MAX_ROUTE_LEGS; ++n) {
+  for (int32_t n = 0; r.cur != nullptr && (dc > climbed + r.segment || p.climbSpeedCapActive != 0) &&
+                      n <= MAX_ROUTE_LEGS;
+       ++n) {
     double end = r.h, t = 0.0, f = 0.0;
     const RouteLeg stretch = StretchToCur(r);
     IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, &stretch, &r.route,
-                           &r.climbMemos->distances);
+                           &r.climbMemos->distances, r.climbStart);
     if (end >= p.cruiseAltitude) break;
-    if (!SpeedIsPredicted(r.cur->constraintFlags) && p.climbSpeedCapActive != 0) {
+    const bool capEnds = !SpeedIsPredicted(r.cur->constraintFlags) && p.climbSpeedCapActive != 0;
+    const double capped = ClimbTargetSpeed(p, end, &r.route.originRunway);
+    if (capEnds) {
       p.climbSpeedCapActive = 0;
       p.climbSpeedCap = kNoSpeedCap;
     }
     climbed += r.segment;
     FlyClimbSegment(r, end, t, f);
+    // Past the fix the climb gains its schedule's speed from the cap's.
+    if (capEnds) r.climbStart = ClimbStartSpeed{true, r.h, capped};
   }
   r.climbPassedEveryLeg = r.cur == nullptr;
   // T/C.
   double rest = 0.0, t = 0.0, f = 0.0;
-  IntegrateClimb(r.m.perfAct, r.W(), r.h, p.cruiseAltitude, &rest, &t, &f, r.m.systems, nullptr, &r.route, &memo);
+  IntegrateClimb(r.m.perfAct, r.W(), r.h, p.cruiseAltitude, &rest, &t, &f, r.m.systems, nullptr, &r.route, &memo,
+                 r.climbStart);
   p.tocDistance = static_cast<float>(r.covered + rest);
   p.tocTime = static_cast<float>(r.t + t);
   p.tocFuel = static_cast<float>(r.f - f);

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class ClimbDistanceMemo;
+struct ClimbStartSpeed;
 class ClimbStepMemo;
 struct LevelThrustHint;
 struct PerfRecord;
@@ -95,12 +96,20 @@ void IntegrateDescentDistance(const PerfRecord& speeds, double weight, double st
                               double* endAltitude, double* time, double* fuel, const SystemsRecord* systems,
                               const RouteLeg* leg);
 // Climb at climb thrust over a distance: the altitude reached there. A memo
-// (null: none) serves a climb its run has flown before.
+// (null: none) serves a climb its run has flown before. Both climbs gain the
+// speeds their schedule steps up to, and a start speed below it (none: the
+// schedule's), at climb thrust (ClimbSpeedGains).
 void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double start, double distance, double* endAltitude,
                             double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg,
                             const RouteRecord* route, ClimbDistanceMemo* memo = nullptr);
+void IntegrateClimbDistance(const PerfRecord& speeds, double weight, double start, double distance, double* endAltitude,
+                            double* time, double* fuel, const SystemsRecord* systems, const RouteLeg* leg,
+                            const RouteRecord* route, ClimbDistanceMemo* memo, const ClimbStartSpeed& startSpeed);
 // Climb at climb thrust from one altitude to another in 500-ft steps (a memo
 // of the climb walk, when given, serves the steps it can).
 void IntegrateClimb(const PerfRecord& speeds, double weight, double from, double to, double* distance, double* time,
                     double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
                     ClimbStepMemo* memo = nullptr);
+void IntegrateClimb(const PerfRecord& speeds, double weight, double from, double to, double* distance, double* time,
+                    double* fuel, const SystemsRecord* systems, const RouteLeg* leg, const RouteRecord* route,
+                    ClimbStepMemo* memo, const ClimbStartSpeed& start);

@@ -46,7 +46,12 @@ double ClimbSpeedWith(const PerfRecord& p, double altitudeFt, const AirportRunwa
   } else if (speed == kNoSpeed) {
     speed = ClimbMachOrCas(p, deltaAt());
   }
-  if (p.climbSpeedCapActive != 0) speed = std::min(speed, static_cast<double>(p.climbSpeedCap));
+  if (p.climbSpeedCapActive != 0) {
+    // A cap (a CAS) holds a Mach too, where it is the slower of the two.
+    const double cap = p.climbSpeedCap;
+    if (speed >= 1.0) speed = std::min(speed, cap);
+    else if (CasToMach(cap, deltaAt()) < speed) speed = cap;
+  }
   return speed;
 }
 
