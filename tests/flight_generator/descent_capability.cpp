@@ -33,11 +33,6 @@ std::unique_ptr<sim::FileAircraftModel> ReadAircraft() {
   return model;
 }
 
-const sim::FileAircraftModel& Aircraft() {
-  static const std::unique_ptr<sim::FileAircraftModel> model = ReadAircraft();
-  return *model;
-}
-
 double TasKt(double altitudeFt, double casKt, double isaDeviationC) {
   const sim::aircraft::AirState air = sim::aircraft::AirAt(altitudeFt, isaDeviationC);
   return sim::aircraft::MachFromCas(casKt, air.delta) * air.speedOfSoundKt;
@@ -57,6 +52,11 @@ double ConstantCasEnergyShare(double altitudeFt, double casKt, double isaDeviati
 
 }  // namespace
 
+const sim::aircraft::AircraftModel& StandInAircraft() {
+  static const std::unique_ptr<sim::FileAircraftModel> model = ReadAircraft();
+  return *model;
+}
+
 double IdleSpeedbrakeGradientFtPerNm(double weightLb, double altitudeFt, double casKt, double isaDeviationC,
                                      double tailwindKt) {
   return IdleGradientFtPerNm(weightLb, altitudeFt, casKt, isaDeviationC, tailwindKt, kSpeedbrakeFlightDetent);
@@ -65,7 +65,7 @@ double IdleSpeedbrakeGradientFtPerNm(double weightLb, double altitudeFt, double 
 double IdleGradientFtPerNm(double weightLb, double altitudeFt, double casKt, double isaDeviationC, double tailwindKt,
                            int handle) {
   using namespace sim::aircraft;
-  const sim::FileAircraftModel& model = Aircraft();
+  const sim::aircraft::AircraftModel& model = StandInAircraft();
   EngineAir engines;
   engines.air = AirAt(altitudeFt, isaDeviationC);
   engines.altitudeFt = altitudeFt;

@@ -5,7 +5,15 @@
 // generated flight is flown with.
 #pragma once
 
+namespace sim::aircraft {
+class AircraftModel;
+}
+
 namespace flightgen {
+
+// The stand-in aircraft every generated flight is flown with, read from the
+// data folder as simhost reads it.
+const sim::aircraft::AircraftModel& StandInAircraft();
 
 // The crew's speedbrake on DRAG REQUIRED: the flight detent of the handle (0..16384).
 inline constexpr int kSpeedbrakeFlightDetent = 8192;

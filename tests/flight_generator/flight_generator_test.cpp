@@ -16,6 +16,7 @@
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/flight_plan.h"
 #include "tests/flight_generator/flown_pair.h"
+#include "tests/flight_generator/level_reach.h"
 #include "tests/flight_generator/scenario_writer.h"
 #include "tests/flight_generator/turn_geometry.h"
 
@@ -751,6 +752,84 @@ TEST(FlightGenerator, TheSpeedbrakeStaysOutUntilTheCommandedSpeedIsReached) {
   EXPECT_NE(line.find("SystemsRecord.verticalDeviation <= 0"), std::string::npos) << line;
   EXPECT_NE(line.find("aircraft.cas <= SystemsRecord.commandedSpeed"), std::string::npos) << line;
   EXPECT_NE(line.find("do token 326 0"), std::string::npos) << line;
+}
+
+// A level the climb and the descent leave too little cruise at is lowered
+// before flight: FL210, the ceiling of the route to Portland by Olympia, holds
+// for a light aircraft on a cold day, but the maximum take-off weight on a
+// hot day with a jet behind it down the arrival climbs and descends over
+// most of the route. The winds' layers follow the level; their draws do not.
+TEST(FlightGenerator, LevelsTheRouteCannotHoldAreLowered) {
+  struct Case {
+    const char* name;
+    bool heavy;
+    int isaDeviationC;
+    int windFromDeg, windKt;  // at the level, from the north: behind on the way south
+    bool lowered;
+  };
+  const Case cases[] = {
+      {"heavy, hot, 100 kt behind", true, kMaxIsaDeviationC, 0, kMaxWindKt, true},
+      {"light, cold, 100 kt ahead", false, -kMaxIsaDeviationC, 180, kMaxWindKt, false},
+      {"light, cold, calm", false, -kMaxIsaDeviationC, 0, 5, false},
+  };
+  const double needed = kShortestCruiseNm + kCruiseModelMarginNm;
+  auto plan = [](const Case& c, int levelFt) {
+    FlightPlan p = ComposeFlight(1);
+    p.route = &SampleRoutes()[0];
+    p.constraints.clear();
+    p.events.clear();
+    p.maxTakeoffWeight = c.heavy;
+    p.fuelGallons = c.heavy ? (kMaxTakeoffWeightLb - kTypedZeroFuelWeightLb) / kFuelLbPerGallon - 20.0
+                            : kLightestFuelGallons;
+    p.isaDeviationC = c.isaDeviationC;
+    p.cruiseFt = levelFt;
+    p.winds = {{0, c.windFromDeg, 10}, {5000, c.windFromDeg, 30}, {13000, c.windFromDeg, 60},
+               {levelFt, c.windFromDeg, c.windKt}};
+    return p;
+  };
+  ASSERT_EQ(SampleRoutes()[0].ceilingFt, 21000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlightPlan p = plan(c, 21000);
+    LowerToHeldLevel(p, kShortestCruiseNm);
+    EXPECT_EQ(p.cruiseFt < 21000, c.lowered) << p.levelRule;
+    EXPECT_EQ(p.levelRule.empty(), !c.lowered) << p.levelRule;
+    EXPECT_EQ(p.winds[3].altitudeFt, p.cruiseFt);
+    EXPECT_EQ(p.winds[3].speedKt, c.windKt);
+    // The level kept leaves the cruise; drawn 1000 ft higher, it comes down to it.
+    EXPECT_GE(ModelCruiseNm(p, p.cruiseFt), needed) << p.levelRule;
+    if (!c.lowered) continue;
+    EXPECT_NE(p.levelRule.find("FL210 drawn, FL" + std::to_string(p.cruiseFt / 100) + " flown"), std::string::npos)
+        << p.levelRule;
+    FlightPlan above = plan(c, p.cruiseFt + 1000);
+    LowerToHeldLevel(above, kShortestCruiseNm);
+    EXPECT_EQ(above.cruiseFt, p.cruiseFt) << above.levelRule;
+  }
+}
+
+// The model against flights flown, the plans as composed: where the aircraft
+// levelled (T/C) and the FMC's T/D before takeoff (PerfRecord.todDistance),
+// nm from the runway, read from their records. Each within the margin the
+// level is lowered with.
+TEST(FlightGenerator, ClimbAndDescentModelMeetsFlightsFlown) {
+  struct Flown {
+    uint64_t seed;
+    int levelFt;
+    double topOfClimbNm, topOfDescentNm;
+  };
+  const Flown flights[] = {
+      {14, 29000, 105.5, 147.2},   // the maximum take-off weight, ISA-30, capped at ELMAA 5000
+      {47, 26000, 104.5, 161.1},   // ISA+30 by Yakima
+      {323, 14000, 20.6, 81.7},    // light, ISA-30, by Olympia
+      {379, 15000, 39.8, 76.9},    // the maximum take-off weight, ISA+30, north from Portland
+      {167, 11000, 24.3, 92.9},    // held at BTG 5000B after the turn back north
+  };
+  for (const Flown& f : flights) {
+    const FlightPlan p = ComposeFlight(f.seed);
+    ASSERT_EQ(p.cruiseFt, f.levelFt) << f.seed;
+    EXPECT_NEAR(ClimbGroundNm(p, p.cruiseFt), f.topOfClimbNm, kCruiseModelMarginNm) << f.seed;
+    EXPECT_NEAR(TopOfDescentNm(p, p.cruiseFt), f.topOfDescentNm, kCruiseModelMarginNm) << f.seed;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/flown_pair.h"
+#include "tests/flight_generator/level_reach.h"
 #include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
 
@@ -359,12 +360,46 @@ void AddNewCruiseLevel(uint64_t seed, const SampleRoute& r, std::vector<CrewEven
   events.insert(events.begin(), e);
 }
 
+// The wind layer half way up to the cruise level.
+int MidWindLayerFt(int cruiseFt) { return std::max(6000, RoundTo((5000 + cruiseFt) / 2.0, 1000)); }
+
+// The cruise level with the winds' layers that follow it (half way up and at
+// the level); their directions and speeds stay as drawn.
+void SetCruiseLevel(FlightPlan& p, int levelFt) {
+  p.cruiseFt = levelFt;
+  p.winds[2].altitudeFt = MidWindLayerFt(levelFt);
+  p.winds[3].altitudeFt = levelFt;
+}
+
+
 bool InCruise(EventKind k) {
   return k == EventKind::kHoldPposCruise || k == EventKind::kDirectCruise || k == EventKind::kOffset ||
          k == EventKind::kNewCruiseLevel || k == EventKind::kLegsSpeedCruise || k == EventKind::kVnavSpeed;
 }
 
 }  // namespace
+
+void LowerToHeldLevel(FlightPlan& p, int shortestNm) {
+  int lowest = kLowestCruiseFt;
+  for (const TypedConstraint& t : p.constraints)
+    if (!t.speedOnly) lowest = std::max(lowest, t.constraint.altitudeFt + 1000);
+  const int drawn = p.cruiseFt;
+  const double needed = shortestNm + kCruiseModelMarginNm;
+  const double drawnCruise = ModelCruiseNm(p, drawn);
+  double cruise = drawnCruise;
+  while (cruise < needed && p.cruiseFt - 1000 >= lowest) {
+    SetCruiseLevel(p, p.cruiseFt - 1000);
+    cruise = ModelCruiseNm(p, p.cruiseFt);
+  }
+  if (p.cruiseFt == drawn) return;
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "FL%03d drawn, FL%03d flown: the climb and descent leave %.0f nm of cruise at FL%03d and %.0f nm at "
+                "FL%03d (needed: %d nm, and %.0f nm for the model's error)",
+                drawn / 100, p.cruiseFt / 100, drawnCruise, drawn / 100, cruise, p.cruiseFt / 100, shortestNm,
+                kCruiseModelMarginNm);
+  p.levelRule = text;
+}
 
 double SignedTurnDeg(const SampleRoute& r, size_t leg) {
   if (leg == 0 || leg + 1 >= r.legs.size()) return 0.0;
@@ -519,7 +554,7 @@ FlightPlan ComposeFlight(uint64_t seed) {
   // at the cruise level; the crew enters the last three.
   const int base = rnd.Range(0, 359);
   auto turn = [&](int from) { return ((from + rnd.Range(-60, 60)) % 360 + 360) % 360; };
-  const int mid = std::max(6000, RoundTo((5000 + p.cruiseFt) / 2.0, 1000));
+  const int mid = MidWindLayerFt(p.cruiseFt);
   const int surfaceDir = turn(base), lowDir = turn(base), midDir = turn(base), topDir = turn(base);
   p.winds = {{0, surfaceDir, rnd.Range(0, 25)},
              {5000, lowDir, rnd.Range(5, 60)},
@@ -540,6 +575,10 @@ FlightPlan ComposeFlight(uint64_t seed) {
   }
   std::sort(p.constraints.begin(), p.constraints.end(),
             [](const TypedConstraint& a, const TypedConstraint& b) { return a.leg < b.leg; });
+  // A level the climb and the descent leave too little cruise at is lowered
+  // once the winds and the constraints are known: drawn as before, every draw
+  // keeps its place, and a plan the model leaves alone stays as it was.
+  LowerToHeldLevel(p, cruiseEvents ? kShortestCruiseWithEventsNm : kShortestCruiseNm);
   // Once the constraints are known (drawn after the events, so that every
   // other flight keeps its draw).
   DrawNewCruiseLevel(rnd, p);

@@ -31,6 +31,12 @@ inline constexpr int kMaxIsaDeviationC = 30;
 // into the wind), a quarter more covers the weights and winds not flown. A fix
 // farther out than this climb takes to the cruise level may be reached level.
 inline constexpr double kSteepestClimbToCruiseFtPerNm = 1200.0;
+// The FMC's T/D at least this far after its T/C, or the level is too high for
+// the route: a cruise of about a minute and a half, or of about four minutes
+// when the crew has work to do in the cruise (its events come within a minute
+// of the T/C; a hold there lasts minutes).
+inline constexpr int kShortestCruiseNm = 10;
+inline constexpr int kShortestCruiseWithEventsNm = 30;
 
 struct TypedConstraint {
   int leg = 0;  // index into the route's legs
@@ -78,6 +84,8 @@ struct FlightPlan {
   std::vector<CrewEvent> events;
   // The rules that moved or withheld an event drawn, each with its reason.
   std::vector<std::string> eventRules;
+  // Why the level drawn was lowered; empty when it was not.
+  std::string levelRule;
 
   double TakeoffWeightLb() const { return kZeroFuelWeightLb + fuelGallons * kFuelLbPerGallon; }
   // The constraint at a leg as flown: the typed one over the published one.
@@ -98,6 +106,13 @@ FlightPlan ComposeFlight(uint64_t seed);
 // they turn both ways); each change is said in eventRules. Returns whether the
 // plan changed.
 bool KeepOffsetsOutsideClimbSlowDowns(FlightPlan& plan);
+
+// The level drawn, lowered 1000 ft at a time while the climb and the descent
+// at the plan's weight, temperature and winds (level_reach.h) leave less than
+// `shortestCruiseNm` of cruise plus the model's margin; no lower than the
+// lowest cruise level, nor than 1000 ft above a typed constraint. The winds'
+// layers half way up and at the level follow it. Says why in levelRule.
+void LowerToHeldLevel(FlightPlan& plan, int shortestCruiseNm);
 
 // The turn (degrees, right positive) of the route at the fix of leg `leg`, 0 at
 // the first and last.

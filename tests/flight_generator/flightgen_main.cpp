@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
   const double approach = flightgen::ConstraintApproachNm(plan, &why);
   std::cout << "seed " << seed << ": " << flightgen::PlanSummary(plan) << "\n";
   std::cout << "approach: " << approach << " nm (" << why << ")\n";
+  if (!plan.levelRule.empty()) std::cout << "level: " << plan.levelRule << "\n";
   for (const std::string& rule : plan.eventRules) std::cout << "rule: " << rule << "\n";
   std::cout << "coverage:";
   for (const std::string& c : flightgen::CoverageCases(plan)) std::cout << " [" << c << "]";

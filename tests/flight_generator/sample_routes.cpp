@@ -116,6 +116,7 @@ SampleRoute SeattleOlympiaPortland() {
   r.approachAltitudeFt = 2000;
   r.ceilingFt = 21000;
   r.windLegRow = 2;
+  r.descentAnchorNm = 95.2;
   r.holdLegs = {4, 5};      // KRATR, TROUT
   r.descentDirectLeg = 5;   // TROUT, then direct RIVRS
   return r;
@@ -133,6 +134,7 @@ SampleRoute SeattleYakimaPortland() {
   const std::vector<SampleLeg> approach = Ils10rByBattleGround();
   r.legs.insert(r.legs.end(), approach.begin(), approach.end());
   r.ceilingFt = 29000;
+  r.descentAnchorNm = 212.7;
   r.holdLegs = {5};         // BTG
   r.descentDirectLeg = 5;   // BTG, then direct RIVRS
   return r;
@@ -164,6 +166,10 @@ SampleRoute PortlandOlympiaSeattle() {
   r.approachAltitudeFt = 2000;
   r.ceilingFt = 19000;
   r.windLegRow = 2;
+  // Flown, BTG is passed 13.4 nm out, 9.6 nm from the runway straight: the
+  // climb on 080 to 1000 ft and the turn back north.
+  r.departureExtraNm = 3.8;
+  r.descentAnchorNm = 93.5;
   r.holdLegs = {3};         // OLM: the STAR's fixes are not in the navigation database
   r.descentDirectLeg = 5;   // PUYAL, then direct MAPLL
   return r;
@@ -204,6 +210,7 @@ SampleRoute SeattleAirwayPortland() {
   const std::vector<SampleLeg> approach = Ils10rByBattleGround();
   r.legs.insert(r.legs.end(), approach.begin(), approach.end());
   r.ceilingFt = 21000;
+  r.descentAnchorNm = 77.8;
   r.holdLegs = {3};  // BTG
   r.descentDirectLeg = -1;  // the turns at BTG and RIVRS: a direct-to cuts miles off the path
   return r;

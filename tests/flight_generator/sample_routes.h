@@ -42,6 +42,13 @@ struct SampleRoute {
   int endLegCount = 0;                  // the flight is over once no more legs remain
   int approachAltitudeFt = 0;           // the MCP altitude of the descent (RESET MCP ALT)
   int ceilingFt = 0;                    // the highest level tried on it (the FMC's T/C and T/D judge)
+  // What the departure flies beyond the straight line to its first fix (nm):
+  // a climb on the runway heading turned back to the fix.
+  double departureExtraNm = 0.0;
+  // Where the FMC's descent path passes descentAnchorFt: nm along the route
+  // from the runway (level_reach.h takes the idle descent back up from there).
+  double descentAnchorNm = 0.0;
+  int descentAnchorFt = 10000;
   int windLegRow = 0;                   // the RTE DATA row of the leg whose wind page is filled
   std::vector<int> holdLegs;            // fixes of the navigation database a crew may be told to hold at
   // The leg whose becoming leg 1 (its fix still far off) is the moment of a

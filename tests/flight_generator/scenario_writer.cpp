@@ -26,12 +26,6 @@ constexpr double kRotationKtAtReference = 145.0, kReferenceWeightLb = 308600.0;
 constexpr int kV2AboveRotationKt = 10;
 // The wind above the cruise level is the cruise level's.
 constexpr int kTopWindLayerFt = 45000;
-// The FMC's T/D at least this far after its T/C, or the level is too high for
-// the route: a cruise of about a minute and a half, or of about four minutes
-// when the crew has work to do in the cruise (its events come within a minute
-// of the T/C; a hold there lasts minutes).
-constexpr int kShortestCruiseNm = 10;
-constexpr int kShortestCruiseWithEventsNm = 30;
 
 std::string AltitudeKeys(int ft) {
   char text[16];

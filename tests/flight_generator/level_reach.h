@@ -1,0 +1,37 @@
+// How far over the ground the climb to a cruise level and the descent from it
+// take, worked out from the stand-in aircraft's own model (the climb thrust of
+// its engines, its drag polar, its idle) at the plan's weight, temperature and
+// winds; and the highest level a route leaves a cruise at. The generator lowers
+// a drawn level the route cannot hold; the FMC's own T/C and T/D, checked in
+// the scenario before takeoff, stay the judge.
+#pragma once
+
+namespace flightgen {
+
+struct FlightPlan;
+
+// Ground distance (nm) from brake release to where the aircraft levels at
+// `levelFt`: at the climb thrust limit, 250 kt below 10000 ft, then the climb
+// speed, each step in the wind blowing at its height along the leg flown there.
+double ClimbGroundNm(const FlightPlan& plan, int levelFt);
+
+// The T/D (nm along the route from the runway) at `levelFt`: the idle descent
+// at the descent speed, each step in the wind along the leg flown there, taken
+// back up from where the route's path passes its anchor
+// (SampleRoute::descentAnchorFt). The crew's caps in the descent are left
+// out: the FMC meets them with a steeper path below its T/D (flown, a cap of
+// 7000 ft typed at TUMWA left the T/D of FL110 where it was).
+double TopOfDescentNm(const FlightPlan& plan, int levelFt);
+
+// The cruise (nm) the model leaves at `levelFt`, the plan's winds laid out
+// for that level: the T/D less the T/C.
+double ModelCruiseNm(const FlightPlan& plan, int levelFt);
+
+// The model against 1899 flights flown (seeds 1-500, 4801-5600, 8801-9600):
+// their cruise (the FMC's T/D less the T/C as flown) was 0.4 nm shorter than
+// the model's on average, and more than 8 nm shorter in 2 % of them (spread
+// over the levels, weights, temperatures and the crew's caps in the climb).
+// A level the model leaves less than the shortest cruise plus this is lowered.
+inline constexpr double kCruiseModelMarginNm = 8.0;
+
+}  // namespace flightgen
