@@ -12,7 +12,9 @@
 // where it passes nearest the fix after it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/fmc/route_enums.h"
@@ -107,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(Turns, TurnInWind,
                                            TurnCase{100.0, 8.0, 270, 60},
                                            TurnCase{120.0, 10.0, 0, 80},
                                            TurnCase{60.0, 15.0, 200, 80},
-                                           TurnCase{90.0, 4.0, 45, 100}));
+                                           TurnCase{90.0, 4.0, 45, 100}),
+                         [](const ::testing::TestParamInfo<TurnCase>& i) {
+                           const TurnCase& c = i.param;
+                           return std::string(c.turnDeg < 0.0 ? "Left" : "Right") +
+                                  std::to_string(static_cast<int>(std::fabs(c.turnDeg))) + "Out" +
+                                  std::to_string(std::lround(c.legOutNm * 10.0)) + "Wind" +  // tenths of a nm
+                                  std::to_string(c.windFromDeg) + "At" + std::to_string(c.windKt);
+                         });
 
 }  // namespace
