@@ -53,8 +53,7 @@ bool ArcFits(double radius, double in, double out, double legIn, double legOut) 
 
 // Whether LNAV rolls into a fly-by turn from course `in` to course `out` (true
 // degrees) on the leg into its fix: the turn's tangent and the roll-in lead
-// no longer than it. Where they are longer (a fix just after the one before),
-// the way into the turn is not the leg's and only the arc is counted.
+// no longer than it.
 bool RollsInOnLegIn(double radius, double in, double out, double legIn) {
   const double turn = std::min(std::fabs(SignedCourseDifference(in, out, 0)), kLargestTurnDeg);
   return radius * std::tan(turn / 2.0 / geo::DegreesPerRadian()) + kTurnRollInLeadNm <= legIn;
@@ -362,12 +361,15 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
       // Where the turn passes the fix is the still-air arc's business; the
       // wind moves the rest of the way flown. An arc too wide for the leg
       // out is not flown at all: rolled in on the leg in, LNAV steers for
-      // the next fix, and the cut is that way.
+      // the next fix, and the cut is that way. A turn not rolled into on the
+      // leg in (a fix just after the one before) is not flown from that leg:
+      // the arc stands.
       const double arc = CornerCut(radius, in, out, legIn, leg->distance);
       const TurnInWindInput flown =
           FlownTurnAt(*leg, before != nullptr ? before : passed, in, out, legIn, tasNow, radius);
-      const bool steersForNext = !ArcFits(radius, in, out, legIn, leg->distance) && RollsInOnLegIn(radius, in, out, legIn);
-      cut = steersForNext ? TurnCutAsFlown(flown) : arc + TurnCutWindShare(flown);
+      if (ArcFits(radius, in, out, legIn, leg->distance)) cut = arc + TurnCutWindShare(flown);
+      else if (RollsInOnLegIn(radius, in, out, legIn)) cut = TurnCutAsFlown(flown);
+      else cut = arc;
       early = PassedEarly(TurnRadius(autoflight, TasIntoTurn(tasNow, *leg, before)), in, out, legIn, arc / 2.0);
       // The place is measured at the radius the corner is, the fix's own
       // speed: the faster speed before it only makes the slowing end sooner.
