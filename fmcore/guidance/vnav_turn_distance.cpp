@@ -96,9 +96,16 @@ double PassedEarly(double radius, double in, double out, double legIn, double ha
   return std::max(start - radius * toAbeam - half, 0.0);
 }
 
+// Whether a leg's forecast holds any wind at all.
+bool HasForecastWind(const RouteLeg& leg) {
+  for (const LegWind& w : leg.winds)
+    if (w.speed > 0) return true;
+  return false;
+}
+
 // A leg's turn as LNAV flies it, in the wind of the leg's forecast at the
 // altitudes predicted along the turn, from the fix before to the next
-// (straight between them); in still air without predictions there.
+// (straight between them); in still air without a forecast or predictions.
 TurnInWindInput FlownTurnAt(const RouteLeg& leg, const RouteLeg* before, double in, double out, double legIn,
                             double tasNow, double radius) {
   TurnInWindInput w;
@@ -109,7 +116,7 @@ TurnInWindInput FlownTurnAt(const RouteLeg& leg, const RouteLeg* before, double 
   w.tasKt = PredictedTas(tasNow, leg);
   w.radiusNm = radius;
   const RouteLeg* after = leg.next;
-  if (leg.altitude <= 0 || after == nullptr || after->altitude <= 0) return w;
+  if (!HasForecastWind(leg) || leg.altitude <= 0 || after == nullptr || after->altitude <= 0) return w;
   const double here = leg.altitude, next = after->altitude;
   const double previous = before != nullptr && before->altitude > 0 ? before->altitude : here;
   const double legOut = leg.distance;
