@@ -12,6 +12,8 @@
 #include "common/systems/autoflight_record.h"
 #include "fmcore/guidance/guidance_maths.h"
 #include "fmcore/guidance/leg_path_geometry.h"
+#include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/turn_in_wind.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
@@ -49,6 +51,14 @@ bool ArcFits(double radius, double in, double out, double legIn, double legOut) 
   return radius * std::tan(turn / 2.0 / geo::DegreesPerRadian()) <= std::min(legIn, legOut);
 }
 
+// Whether LNAV rolls into a fly-by turn from course `in` to course `out` (true
+// degrees) on the leg into its fix: the turn's tangent and the roll-in lead
+// no longer than it.
+bool RollsInOnLegIn(double radius, double in, double out, double legIn) {
+  const double turn = std::min(std::fabs(SignedCourseDifference(in, out, 0)), kLargestTurnDeg);
+  return radius * std::tan(turn / 2.0 / geo::DegreesPerRadian()) + kTurnRollInLeadNm <= legIn;
+}
+
 // What a fly-by turn from course `in` to course `out` (true degrees) cuts off
 // the two legs, the turn's tangent never longer than the shorter leg.
 double CornerCut(double radius, double in, double out, double legIn, double legOut) {
@@ -84,6 +94,41 @@ double PassedEarly(double radius, double in, double out, double legIn, double ha
   const double toAbeam = std::atan(start / radius);
   if (toAbeam >= turn) return 0.0;
   return std::max(start - radius * toAbeam - half, 0.0);
+}
+
+// Whether a leg's forecast holds any wind at all.
+bool HasForecastWind(const RouteLeg& leg) {
+  for (const LegWind& w : leg.winds)
+    if (w.speed > 0) return true;
+  return false;
+}
+
+// A leg's turn as LNAV flies it, in the wind of the leg's forecast at the
+// altitudes predicted along the turn, from the fix before to the next
+// (straight between them); in still air without a forecast or predictions.
+TurnInWindInput FlownTurnAt(const RouteLeg& leg, const RouteLeg* before, double in, double out, double legIn,
+                            double tasNow, double radius) {
+  TurnInWindInput w;
+  w.courseIn = in;
+  w.courseOut = out;
+  w.legIn = legIn;
+  w.legOut = leg.distance;
+  w.tasKt = PredictedTas(tasNow, leg);
+  w.radiusNm = radius;
+  const RouteLeg* after = leg.next;
+  if (!HasForecastWind(leg) || leg.altitude <= 0 || after == nullptr || after->altitude <= 0) return w;
+  const double here = leg.altitude, next = after->altitude;
+  const double previous = before != nullptr && before->altitude > 0 ? before->altitude : here;
+  const double legOut = leg.distance;
+  const RouteLeg* forecast = &leg;
+  w.windAt = [=](double fromFix) {
+    const double altitude = fromFix < 0.0 ? here + (previous - here) * std::min(-fromFix / legIn, 1.0)
+                                          : here + (next - here) * std::min(fromFix / legOut, 1.0);
+    int32_t from = 0, speed = 0;
+    WindAtAltitude(forecast, static_cast<int32_t>(altitude), &from, &speed);
+    return TurnWind{static_cast<double>(from), static_cast<double>(speed)};
+  };
+  return w;
 }
 
 // LNAV turns short of this leg's fix onto the next leg.
@@ -311,18 +356,32 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
   float legIn = 0.0f, courseIn = 0.0f;
   DistanceAndCourse(fromKnown ? route.fromLat : lat, fromKnown ? route.fromLon : lon, first->lat, first->lon, legIn,
                     courseIn);
+  // The air before the first leg's fix is that of the fix passed last, at
+  // the altitude it was passed at.
+  const RouteLeg* passed = route.fromLeg.legNumber != 0 ? &route.fromLeg : nullptr;
   const RouteLeg* before = nullptr;
   for (const RouteLeg* leg = first; leg != nullptr && cuts.count < TurnCuts::kMax; before = leg, leg = leg->next) {
     double cut = 0.0, early = 0.0, placed = 0.0;
     if (FlownByTurn(*leg)) {
       const double in = courseIn * geo::DegreesPerRadian(), out = leg->course * geo::DegreesPerRadian();
       const double radius = TurnRadius(autoflight, PredictedTas(tasNow, *leg));
-      cut = CornerCut(radius, in, out, legIn, leg->distance);
-      early = PassedEarly(TurnRadius(autoflight, TasIntoTurn(tasNow, *leg, before)), in, out, legIn, cut / 2.0);
+      // Where the turn passes the fix is the still-air arc's business; the
+      // wind moves the rest of the way flown. An arc too wide for the leg
+      // out is not flown at all: rolled in on the leg in, LNAV steers for
+      // the next fix, and the cut is that way. A turn not rolled into on the
+      // leg in (a fix just after the one before) is not flown from that leg:
+      // the arc stands.
+      const double arc = CornerCut(radius, in, out, legIn, leg->distance);
+      const TurnInWindInput flown =
+          FlownTurnAt(*leg, before != nullptr ? before : passed, in, out, legIn, tasNow, radius);
+      if (ArcFits(radius, in, out, legIn, leg->distance)) cut = arc + TurnCutWindShare(flown);
+      else if (RollsInOnLegIn(radius, in, out, legIn)) cut = TurnCutAsFlown(flown);
+      else cut = arc;
+      early = PassedEarly(TurnRadius(autoflight, TasIntoTurn(tasNow, *leg, before)), in, out, legIn, arc / 2.0);
       // The place is measured at the radius the corner is, the fix's own
       // speed: the faster speed before it only makes the slowing end sooner.
       if (ArcFits(radius, in, out, legIn, leg->distance))
-        placed = std::min(PassedEarly(radius, in, out, legIn, cut / 2.0), early);
+        placed = std::min(PassedEarly(radius, in, out, legIn, arc / 2.0), early);
     }
     cuts.leg[cuts.count] = leg;
     cuts.half[cuts.count] = static_cast<float>(cut / 2.0);

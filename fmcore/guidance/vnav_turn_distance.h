@@ -1,7 +1,9 @@
 // VNAV's distances and the predictions' measured along the path LNAV flies
 // rather than from fix to fix: a fly-by turn cuts the corner between its two
 // legs, so the route flown is shorter than the sum of the legs by
-// R (2 tan(A/2) - A) for a course change A at turn radius R. Each fix stands on
+// R (2 tan(A/2) - A) for a course change A at turn radius R, and by what the
+// forecast wind carries the aircraft through the turn (turn_in_wind.h): the
+// wind, not the arc, decides a large turn on a short leg. Each fix stands on
 // the route so measured where its turn passes it, the middle of the arc: an
 // altitude constraint there is met abeam the fix, and the T/D the predictions
 // publish is where VNAV starts down.

@@ -47,15 +47,12 @@ class VnavTurnDistance : public VerticalGuidanceTest {
   }
 
   // The turn at TURN flown at 250 kt at the fix's altitude, at 25 degrees of
-  // bank: the arc's tangent (no longer than the leg it rolls out on) and its
+  // bank, its arc fitting the leg it rolls out on: the arc's tangent and its
   // length; where LNAV rolls into it, its lead ahead of the tangent at the
   // radius, and the way from there to where the radius points at TURN (the
-  // fix abeam, before the middle of the arc). Where the arc's tangent is
-  // longer than the leg out, the turn flown is not that arc: TURN is taken at
-  // the arc's middle.
+  // fix abeam, before the middle of the arc).
   struct Turn {
     double tangent, arc, start, toAbeam;
-    bool fits;
     double HalfCorner() const { return tangent - arc / 2.0; }
   };
   Turn TurnAt(double altitudeFt) const {
@@ -63,8 +60,8 @@ class VnavTurnDistance : public VerticalGuidanceTest {
     const double radius = tas * tas / (std::tan(geo::DegreesToRadians(25.0)) * 32.2) / 6080.0;
     const double half = std::tan(turnDeg_ / 2.0 * geo::kPi / 180.0);
     Turn t{};
-    t.tangent = std::min(radius * half, finalLegNm_);
-    t.fits = radius * half <= finalLegNm_;
+    t.tangent = radius * half;
+    EXPECT_LE(t.tangent, finalLegNm_);  // the arc fits: an arc that does not is not flown
     t.arc = t.tangent / half * turnDeg_ * geo::kPi / 180.0;
     t.start = radius * half + kTurnRollInLeadNm;
     t.toAbeam = radius * std::atan(t.start / radius);
@@ -76,7 +73,6 @@ class VnavTurnDistance : public VerticalGuidanceTest {
   // of the arc from its middle and the line after it.
   double FlownToFinal(double before, double turnAltitudeFt = 6000.0) const {
     const Turn t = TurnAt(turnAltitudeFt);
-    if (!t.fits) return (before - t.tangent) + t.arc + (finalLegNm_ - t.tangent);
     return (before - t.start) + t.toAbeam + t.arc / 2.0 + (finalLegNm_ - t.tangent);
   }
 
@@ -148,18 +144,17 @@ TEST_F(VnavTurnDistance, PathPositionBeforeALargeTurnCountsTheArc) {
 // high and the deviation jumped when the fix was sequenced. Now each fix
 // stands where its turn passes it: an AT constraint at TURN changes nothing
 // of the distance to go, and the leg out of TURN is its distance less half the
-// corner (where the arc fits its legs, the turn begun early cuts the leg
-// into TURN besides; at 8000 ft it does not).
+// corner (the turn begun early cuts the leg into TURN besides). A turn whose
+// arc does not fit its legs is not flown as an arc at all; its way is checked
+// against the way flown in turn_in_wind_test.cpp.
 TEST_F(VnavTurnDistance, AtConstraintAtTheTurnStandsWhereTheTurnPassesIt) {
-  ConstrainAltitude(LegNamed("TURN"), ALT_AT, 8000);
+  ConstrainAltitude(LegNamed("TURN"), ALT_AT, 6000);
   MeasureTurns();
   const double before = 10.0;
-  // The turn is predicted at the constraint's altitude, where its arc's
-  // tangent is longer than the leg out.
-  Step(kDescAt - before, PathAltitude(FlownToFinal(before, 8000.0)));
+  Step(kDescAt - before, PathAltitude(FlownToFinal(before, 6000.0)));
   EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
   const RouteLeg& turn = LegNamed("TURN");
-  const double half = TurnAt(8000.0).HalfCorner();
+  const double half = TurnAt(6000.0).HalfCorner();
   // The legs on the sphere against the oracle's plane, as above: within 0.05 nm.
   EXPECT_NEAR(m_.guidance.turnCuts.HalfAt(&turn), half, 0.05);
   EXPECT_NEAR(m_.guidance.turnCuts.Flown(turn), kFinalLegNm - half, 0.05);
