@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   std::cout << "seed " << seed << ": " << flightgen::PlanSummary(plan) << "\n";
   std::cout << "approach: " << approach << " nm (" << why << ")\n";
   for (const std::string& rule : plan.eventRules) std::cout << "rule: " << rule << "\n";
+  for (const std::string& rule : plan.constraintRules) std::cout << "rule: " << rule << "\n";
   std::cout << "coverage:";
   for (const std::string& c : flightgen::CoverageCases(plan)) std::cout << " [" << c << "]";
   std::cout << "\n";
