@@ -3,6 +3,7 @@
 // refused, and a refused plan says why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,29 @@ namespace flightgen {
 namespace {
 
 constexpr uint64_t kSeeds = 300;
+
+constexpr Constraint At(int ft, int kt = 0) { return {AltitudeKind::kAt, ft, kt}; }
+constexpr Constraint Below(int ft, int kt = 0) { return {AltitudeKind::kBelow, ft, kt}; }
+
+// A seed's plan with the constraint typed at `fix` as it was drawn, before
+// FitTypedDescentAltitudes moved it: the flights that showed each refusal
+// were flown as drawn. The generator's own rule says it drew that.
+FlightPlan AsDrawn(uint64_t seed, const std::string& fix, const Constraint& drawn) {
+  FlightPlan p = ComposeFlight(seed);
+  const int leg = FindLeg(*p.route, fix);
+  EXPECT_GE(leg, 0) << fix;
+  const bool altitudeOnly = drawn.speedKt == 0;
+  const std::string said = fix + " " + ConstraintEntry(drawn, false, altitudeOnly) + " drawn, ";
+  bool drawnThere = false;
+  for (const std::string& rule : p.constraintRules) drawnThere = drawnThere || rule.rfind(said, 0) == 0;
+  EXPECT_TRUE(drawnThere) << "seed " << seed << ": " << ::testing::PrintToString(p.constraintRules);
+  std::erase_if(p.constraints, [leg](const TypedConstraint& t) { return t.leg == leg; });
+  p.constraints.push_back({leg, drawn, false, altitudeOnly});
+  std::sort(p.constraints.begin(), p.constraints.end(),
+            [](const TypedConstraint& a, const TypedConstraint& b) { return a.leg < b.leg; });
+  p.constraintRules.clear();
+  return p;
+}
 
 TEST(FlightGenerator, SameSeedSameScenarioBytes) {
   for (uint64_t seed : {1ull, 2ull, 77ull, 123456789ull}) {
@@ -241,7 +265,7 @@ TEST(FlightGenerator, ConstraintPairsAreMeasuredAlongTheTurns) {
 // than idle with the speedbrake; flown, VNAV fell 451 ft above the path with
 // the speedbrake out and crossed FOXTR 216 ft high.
 TEST(FlightGenerator, DescentPairsAreMeasuredAlongTheTurnsBetweenThem) {
-  FlightPlan p = ComposeFlight(767);
+  FlightPlan p = AsDrawn(767, "BTG", At(8000));
   const std::vector<std::string> problems = PlanProblems(p);
   ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
   EXPECT_NE(problems[0].find("BTG 8000 and FOXTR 2000 contradict each other"), std::string::npos) << problems[0];
@@ -277,7 +301,7 @@ TEST(FlightGenerator, DescentNowWaitsForTheCruiseAndTheDistanceToTheTd) {
 // MAPLL AT 3000 (448 ft/nm at 240 kt, heavy, a tailwind): flown, MAPLL was
 // crossed 295 ft high. Lighter and into a headwind the pair stands.
 TEST(FlightGenerator, DescentPairsSteeperThanIdleWithTheSpeedbrakeAreRefused) {
-  FlightPlan p = ComposeFlight(29);
+  FlightPlan p = AsDrawn(29, "MAPLL", At(3000));
   p.events.clear();
   const std::vector<std::string> problems = PlanProblems(p);
   ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
@@ -297,7 +321,7 @@ TEST(FlightGenerator, DescentPairsSteeperThanIdleWithTheSpeedbrakeAreRefused) {
 TEST(FlightGenerator, DescentPairsAreMeasuredAtTheCalibratedAirspeedHeld) {
   for (const int seed : {197, 88}) {
     SCOPED_TRACE(seed);
-    FlightPlan p = ComposeFlight(seed);
+    FlightPlan p = seed == 197 ? AsDrawn(197, "MAPLL", Below(3000)) : AsDrawn(88, "KRATR", At(14000, 230));
     const std::vector<std::string> problems = PlanProblems(p);
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find(seed == 197 ? "PUYAL 6000 and MAPLL 3000B contradict each other"
@@ -326,7 +350,7 @@ TEST(FlightGenerator, DescentPairsAreFlownAtASpeedHeldFromAnEarlierDescentFix) {
                         Case{"TUMWA at MAPLL's speed", 240, 0, nullptr}, Case{"no speed typed", 0, 0, nullptr},
                         Case{"the speed at a climb fix", 0, 220, nullptr}}) {
     SCOPED_TRACE(c.what);
-    FlightPlan p = ComposeFlight(4461);
+    FlightPlan p = AsDrawn(4461, "MAPLL", Below(3000, 240));
     ASSERT_EQ(p.events.size(), 1u);
     ASSERT_EQ(p.events[0].kind, EventKind::kLegsSpeedCruise);
     ASSERT_EQ(p.route->legs[static_cast<size_t>(p.events[0].leg)].name, "TUMWA");
@@ -365,15 +389,86 @@ TEST(FlightGenerator, DescentPairsAreFlownAtASpeedHeldFromAnEarlierDescentFix) {
 TEST(FlightGenerator, DescentPairsAreMeasuredToWhereTheirConstraintsAreRead) {
   struct Case {
     uint64_t seed;
+    Constraint mapll;  // as drawn
     const char* pair;
   };
-  for (const Case& c : {Case{847, "PUYAL 6000 and MAPLL 3000 250 KT contradict each other (3000 ft over 6.4 nm"},
-                        Case{892, "PUYAL 6000 and MAPLL 3000B contradict each other (3000 ft over 6.4 nm"}}) {
+  for (const Case& c :
+       {Case{847, At(3000, 250), "PUYAL 6000 and MAPLL 3000 250 KT contradict each other (3000 ft over 6.4 nm"},
+        Case{892, Below(3000), "PUYAL 6000 and MAPLL 3000B contradict each other (3000 ft over 6.4 nm"}}) {
     SCOPED_TRACE(c.seed);
-    const std::vector<std::string> problems = PlanProblems(ComposeFlight(c.seed));
+    const std::vector<std::string> problems = PlanProblems(AsDrawn(c.seed, "MAPLL", c.mapll));
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find(c.pair), std::string::npos) << problems[0];
   }
+}
+
+// A crew is not given two descent constraints that contradict each other: a
+// typed altitude drawn into such a pair moves to the nearest altitude that
+// stands with the constraints around it, keeping its speed; where none does,
+// the speed is typed alone, or nothing. Each seed below was refused for the
+// pair as drawn (seeds 1-500 had 31 plans refused so, 7201-8000 had 44).
+TEST(FlightGenerator, TypedDescentAltitudesAreDrawnWithinWhatTheWayFlownAllows) {
+  struct Case {
+    uint64_t seed;
+    const char* fix;
+    Constraint drawn;
+    const char* typed;                   // the LEGS entry typed at the fix, nullptr none
+    std::vector<int> refusedAltitudesFt;  // nearer the drawn one than the altitude typed
+  };
+  const std::vector<Case> cases = {
+      // Under PUYAL AT 6000, 6.4 nm on: raised.
+      {197, "MAPLL", Below(3000), "4000B", {}},
+      // Over FOXTR AT 2000, 3.9 nm on past a 139-degree turn: lowered.
+      {86, "RIVRS", At(4000), "3000", {}},
+      // 18 nm over TROUT AT 6000 at 230 kt: lowered, the speed kept.
+      {88, "KRATR", At(14000, 230), "230/13000", {}},
+      // Under a typed BTG AT 8000, over FOXTR: 4000 is too steep for one,
+      // 3000 for the other.
+      {492, "RIVRS", At(4000, 250), "250/", {3000}},
+      {7201, "RIVRS", At(4000), nullptr, {3000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    const FlightPlan p = ComposeFlight(c.seed);
+    EXPECT_EQ(PlanProblems(p), std::vector<std::string>{});
+    const int leg = FindLeg(*p.route, c.fix);
+    ASSERT_GE(leg, 0);
+    std::string typed;
+    for (const TypedConstraint& t : p.constraints)
+      if (t.leg == leg) typed = ConstraintEntry(t.constraint, t.speedOnly, t.altitudeOnly);
+    EXPECT_EQ(typed, c.typed ? c.typed : "");
+    ASSERT_EQ(p.constraintRules.size(), 1u) << ::testing::PrintToString(p.constraintRules);
+    EXPECT_NE(p.constraintRules[0].find("contradict each other"), std::string::npos) << p.constraintRules[0];
+
+    // As drawn, and at each altitude nearer it, the plan is refused for a pair at the fix.
+    std::vector<Constraint> refused = {c.drawn};
+    for (const int ft : c.refusedAltitudesFt) refused.push_back({c.drawn.kind, ft, c.drawn.speedKt});
+    for (size_t k = 0; k < refused.size(); ++k) {
+      FlightPlan drawn = AsDrawn(c.seed, c.fix, c.drawn);
+      for (TypedConstraint& t : drawn.constraints)
+        if (t.leg == leg) t.constraint = refused[k];
+      const std::vector<std::string> problems = PlanProblems(drawn);
+      ASSERT_FALSE(problems.empty()) << refused[k].altitudeFt;
+      EXPECT_NE(problems[0].find(" contradict each other"), std::string::npos) << problems[0];
+      EXPECT_NE(problems[0].find(std::string(c.fix) + " " + std::to_string(refused[k].altitudeFt)), std::string::npos)
+          << problems[0];
+    }
+  }
+  // Over a range of seeds, no plan is refused for a pair that holds a typed
+  // descent altitude.
+  int fitted = 0;
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    fitted += static_cast<int>(p.constraintRules.size());
+    for (const std::string& problem : PlanProblems(p))
+      for (const TypedConstraint& t : p.constraints) {
+        const SampleLeg& fix = p.route->legs[static_cast<size_t>(t.leg)];
+        if (t.speedOnly || fix.part != LegPart::kDescent) continue;
+        EXPECT_FALSE(problem.rfind(fix.name + " ", 0) == 0 || problem.find(" and " + fix.name + " ") != std::string::npos)
+            << "seed " << seed << ": " << problem;
+      }
+  }
+  EXPECT_GT(fitted, 0);
 }
 
 // The rest of the turn at a pair's upper fix is flown on its own tracks, each
@@ -390,7 +485,7 @@ TEST(FlightGenerator, DescentPairsAreMeasuredToWhereTheirConstraintsAreRead) {
 // and down it; into the wind the turn is tighter still over the ground, and
 // the way LNAV flies (3.2 nm) refuses it.
 TEST(FlightGenerator, DescentPairsCountTheWindOnTheTracksOfTheTurnAtTheUpperFix) {
-  const FlightPlan seeded = ComposeFlight(1985);
+  const FlightPlan seeded = AsDrawn(1985, "RIVRS", At(4000));
   const SampleRoute& r = *seeded.route;
   const int rivrs = FindLeg(r, "RIVRS");
   const int foxtr = FindLeg(r, "FOXTR");
@@ -436,6 +531,7 @@ TEST(FlightGenerator, DescentPairsCountTheWindOnTheTracksOfTheTurnAtTheUpperFix)
 TEST(FlightGenerator, DescentPairsAreMeasuredOverTheWayLnavFliesThroughALargeTurn) {
   struct Case {
     uint64_t seed;
+    int rivrsKt;     // typed with RIVRS 4000
     double flownNm;  // along the flight record, nearest RIVRS to nearest FOXTR
     const char* refusal;
   };
@@ -443,12 +539,12 @@ TEST(FlightGenerator, DescentPairsAreMeasuredOverTheWayLnavFliesThroughALargeTur
   // constraint is crossed within.
   constexpr double kWayNm = 0.1;
   for (const Case& c :
-       {Case{3940, 3.41,
+       {Case{3940, 240, 3.41,
              "RIVRS 4000 240 KT and FOXTR 2000 contradict each other (2000 ft over 3.4 nm as LNAV flies it, "},
-        Case{4560, 3.42,
+        Case{4560, 230, 3.42,
              "RIVRS 4000 230 KT and FOXTR 2000 contradict each other (2000 ft over 3.4 nm as LNAV flies it, "}}) {
     SCOPED_TRACE(c.seed);
-    const FlightPlan p = ComposeFlight(c.seed);
+    const FlightPlan p = AsDrawn(c.seed, "RIVRS", At(4000, c.rivrsKt));
     const int rivrs = FindLeg(*p.route, "RIVRS");
     const int foxtr = FindLeg(*p.route, "FOXTR");
     ASSERT_GE(rivrs, 0);
@@ -484,22 +580,22 @@ TEST(FlightGenerator, DescentPairsFlownToTheLimitOfIdleWithTheSpeedbrakeAreRefus
     uint64_t seed;
     double recordNm;  // along the flight record, nearest the upper fix to nearest the lower
     const char* upper;
+    Constraint drawn;  // at the upper fix
     int needFt;
     const char* refusal;
   };
   constexpr const char* kSteeper = "steeper than the ";
   constexpr const char* kHigh = "comes to FOXTR ";
   for (const Case& c :
-       {Case{6273, 4.03, "RIVRS", 2000,
+       {Case{6273, 4.03, "RIVRS", At(4000, 230), 2000,
              "RIVRS 4000 230 KT and FOXTR 2000 contradict each other (2000 ft over 3.8 nm as LNAV flies it, "},
-        Case{5054, 3.65, "RIVRS", 2000,
+        Case{5054, 3.65, "RIVRS", At(4000, 220), 2000,
              "RIVRS 4000 220 KT and FOXTR 2000 contradict each other (2000 ft over 3.7 nm as LNAV flies it, "},
-        Case{5291, 14.32, "BTG", 6000,
+        Case{5291, 14.32, "BTG", At(8000, 240), 6000,
              "BTG 8000 240 KT and FOXTR 2000 contradict each other (6000 ft over 14.4 nm as LNAV flies it, idle "
              "with the speedbrake at 240 kt comes to FOXTR "}}) {
     SCOPED_TRACE(c.seed);
-    const FlightPlan p = ComposeFlight(c.seed);
-    ASSERT_GE(FindLeg(*p.route, c.upper), 0);
+    const FlightPlan p = AsDrawn(c.seed, c.upper, c.drawn);
     const std::vector<std::string> problems = PlanProblems(p);
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
     const std::string& why = problems[0];
@@ -515,7 +611,7 @@ TEST(FlightGenerator, DescentPairsFlownToTheLimitOfIdleWithTheSpeedbrakeAreRefus
       EXPECT_GT(std::atof(why.c_str() + why.find(kHigh) + std::strlen(kHigh)), 150.0) << why;
     }
   }
-  const FlightPlan seeded = ComposeFlight(5291);
+  const FlightPlan seeded = AsDrawn(5291, "BTG", At(8000, 240));
   for (const int turnDeg : {-1, 180}) {
     SCOPED_TRACE(turnDeg);
     FlightPlan p = seeded;
@@ -537,7 +633,7 @@ TEST(FlightGenerator, DescentPairsFlownToTheLimitOfIdleWithTheSpeedbrakeAreRefus
 // the descent changes how PUYAL is come to (a hold leaves it at the holding
 // speed), the pair is judged from the path alone, as before.
 TEST(FlightGenerator, DescentPairsCountThePitchOverAndTheSpeedBandAtAPathBreak) {
-  const FlightPlan seeded = ComposeFlight(8019);
+  const FlightPlan seeded = AsDrawn(8019, "MAPLL", Below(3000));
   const std::vector<std::string> problems = PlanProblems(seeded);
   ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
   const std::string& why = problems[0];
@@ -589,7 +685,7 @@ TEST(FlightGenerator, ATurnBegunEarlyPassesNearestItsFixBeforeTheMiddleOfItsArc)
 // the path 180 ft high with the speedbrake out, and the slowing at 10000 ft
 // took it 392 ft above.
 TEST(FlightGenerator, DescentPairsCountTheEnergyOfSlowingOnTheWay) {
-  const std::vector<std::string> problems = PlanProblems(ComposeFlight(1096));
+  const std::vector<std::string> problems = PlanProblems(AsDrawn(1096, "KRATR", At(13000)));
   ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
   EXPECT_NE(problems[0].find("KRATR 13000 250 KT and TROUT 6000 contradict each other (7000 ft over 18.1 nm, "
                              "342 ft more slowing from 250 to 240 kt"),

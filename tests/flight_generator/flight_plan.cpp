@@ -99,10 +99,28 @@ Constraint DrawAltitude(SeededRandom& rnd, AltitudeKind kind, double low, double
   return {kind, RoundTo(rnd.Uniform(low, high), 1000), 0};
 }
 
-TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, bool climb) {
+// The altitudes a descent constraint of `kind` at leg `leg` is drawn between:
+// from about a 3-degree path's height over the approach altitude at that
+// distance to go, below the cruise level.
+struct DrawRange {
+  double lowFt = 0, highFt = 0;
+};
+DrawRange DescentDrawRange(const FlightPlan& p, int leg, AltitudeKind kind) {
   const SampleRoute& r = *p.route;
   const std::vector<double> along = AlongNm(r);
   const int finalLeg = FindLeg(r, r.finalFix);
+  const int top = p.cruiseFt - 1000;
+  const double toGo = along[static_cast<size_t>(finalLeg)] - along[static_cast<size_t>(leg)];
+  const double base = r.approachAltitudeFt;
+  if (kind == AltitudeKind::kAbove) return {base + 1000.0, std::min<double>(top, base + 200.0 * toGo)};
+  if (kind == AltitudeKind::kBelow)
+    return {std::max(3000.0, base + 180.0 * toGo), std::min<double>(top, base + 320.0 * toGo)};
+  return {std::max(3000.0, base + 180.0 * toGo), std::min<double>(top, base + 280.0 * toGo)};
+}
+
+TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, bool climb) {
+  const SampleRoute& r = *p.route;
+  const std::vector<double> along = AlongNm(r);
   TypedConstraint t;
   t.leg = leg;
   const double roll = rnd.Uniform();
@@ -127,16 +145,8 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
       t.constraint = DrawAltitude(rnd, kind, r.elevationFt + 2000.0, std::min<double>(top, 0.6 * reach));
     else t.constraint = DrawAltitude(rnd, kind, floor, std::min<double>(top, kAtShareOfReach * reach));
   } else {
-    const double toGo = along[static_cast<size_t>(finalLeg)] - along[static_cast<size_t>(leg)];
-    const double base = r.approachAltitudeFt;
-    if (kind == AltitudeKind::kAbove)
-      t.constraint = DrawAltitude(rnd, kind, base + 1000.0, std::min<double>(top, base + 200.0 * toGo));
-    else if (kind == AltitudeKind::kBelow)
-      t.constraint = DrawAltitude(rnd, kind, std::max(3000.0, base + 180.0 * toGo),
-                                  std::min<double>(top, base + 320.0 * toGo));
-    else
-      t.constraint = DrawAltitude(rnd, kind, std::max(3000.0, base + 180.0 * toGo),
-                                  std::min<double>(top, base + 280.0 * toGo));
+    const DrawRange range = DescentDrawRange(p, leg, kind);
+    t.constraint = DrawAltitude(rnd, kind, range.lowFt, range.highFt);
   }
   // A speed alone, a speed with the altitude, or the altitude alone.
   const double form = rnd.Uniform();
@@ -583,6 +593,7 @@ FlightPlan ComposeFlight(uint64_t seed) {
   // other flight keeps its draw).
   DrawNewCruiseLevel(rnd, p);
   KeepOffsetsOutsideClimbSlowDowns(p);
+  FitTypedDescentAltitudes(p);
   return p;
 }
 
@@ -827,6 +838,82 @@ double PairEntryCasKt(const FlightPlan& p, size_t upper) {
   return held > 0.0 ? std::min(entry, held) : entry;
 }
 
+// Why the altitude constraints at legs i and j (i first) cannot both be met;
+// empty where they can, or where they are no pair (one without an altitude,
+// or one in the climb and the other in the descent).
+std::string PairProblem(const FlightPlan& p, const std::vector<FixTurn>& turns, size_t i, size_t j) {
+  const SampleRoute& r = *p.route;
+  const Constraint a = p.ConstraintAt(i);
+  const Constraint b = p.ConstraintAt(j);
+  if (!a.HasAltitude()) return {};
+  const bool climbA = r.legs[i].part == LegPart::kClimb;
+  // The final fix closes the descent.
+  const bool finalFix = r.legs[j].name == r.finalFix;
+  if (!b.HasAltitude() || (r.legs[j].part == LegPart::kNone && !finalFix)) return {};
+  const bool climbB = r.legs[j].part == LegPart::kClimb;
+  if (climbA != climbB) return {};
+  const std::vector<FlownPiece> pieces = PairPieces(p, turns, i, j);
+  const double nm = LengthNm(pieces);
+  // In the climb the later may not lie below the earlier; in the descent not above.
+  const double need = climbA ? b.Floor() - a.Ceiling() : a.Floor() - b.Ceiling();
+  const double wrongWay = climbA ? a.Floor() - b.Ceiling() : b.Floor() - a.Ceiling();
+  const double casKt = PairCasKt(p, i, j, (a.Floor() + b.Ceiling()) / 2);
+  const double steepest =
+      climbA ? kSteepestClimbFtPerNm : DescentPairSteepestFtPerNm(p, pieces, a.Floor(), b.Ceiling(), casKt);
+  // Entering from above the 10000-ft restriction faster than the pair is
+  // flown (the upper fix's speed, or the descent speed), the aircraft
+  // slows to the restriction on the way down, and the energy it gives up
+  // is height the path cannot lose. (Below the restriction VNAV keeps a
+  // fix's speed where the path allows: no slowing is counted there.)
+  const bool fromAboveRestriction = !climbA && a.Floor() > kRestrictionAltitudeFt;
+  const double entryKt = fromAboveRestriction ? PairEntryCasKt(p, i) : 0.0;
+  const double slowFt =
+      fromAboveRestriction ? SlowDownHeightFt(a.Floor(), entryKt, casKt, p.isaDeviationC) : 0.0;
+  const bool shortOverLegs = need + slowFt > steepest * nm;
+  // The way LNAV flies is shorter still after a large turn at the upper
+  // fix: it does not roll out on the leg but steers for the next fix, and
+  // passes nearest the fix it turned at well into the turn (each mile at
+  // the gradient the legs' winds give, as above).
+  const std::vector<FlownPiece> flownPieces =
+      climbA || wrongWay > 0 ? std::vector<FlownPiece>{} : FlyPair(p, i, j, casKt, a.Floor(), b.Ceiling());
+  const double flownNm = LengthNm(flownPieces);
+  const bool shortAsFlown = flownNm > 0.0 && flownNm < nm && need + slowFt > steepest * flownNm;
+  // The aircraft falls behind the path over the way LNAV flies, where
+  // there is one: the path from fix to fix is as steep as that way is short.
+  const bool lagOverFlown = flownNm > 0.0;
+  const PairLag pairLag =
+      climbA || wrongWay > 0 || shortOverLegs || shortAsFlown
+          ? PairLag{}
+          : DescentPairLag(p, lagOverFlown ? flownPieces : pieces, a.Floor() + static_cast<int>(slowFt),
+                           b.Ceiling(), casKt, EnteringGradientFtPerNm(p, pieces, i, a.Floor(), casKt));
+  const double lag = pairLag.worstFt;
+  const bool highAtLower = pairLag.atLowerFt > LowerFixAboveLimitFt(b);
+  if (wrongWay > 0 || shortOverLegs || shortAsFlown || lag > kPathDeviationFt || highAtLower) {
+    char why[160] = "";
+    if (slowFt > 0.0 && wrongWay <= 0) {
+      std::snprintf(why, sizeof why, ", %.0f ft more slowing from %.0f to %.0f kt", slowFt, entryKt, casKt);
+    }
+    if (lag > kPathDeviationFt)
+      std::snprintf(why + std::strlen(why), sizeof why - std::strlen(why),
+                    ", idle with the speedbrake at %.0f kt falls %.0f ft above the path on the way", casKt, lag);
+    else if (highAtLower)
+      std::snprintf(why + std::strlen(why), sizeof why - std::strlen(why),
+                    ", idle with the speedbrake at %.0f kt comes to %s %.0f ft high", casKt,
+                    r.legs[j].name.c_str(), pairLag.atLowerFt);
+    else if (wrongWay <= 0 && !climbA)
+      std::snprintf(why + std::strlen(why), sizeof why - std::strlen(why),
+                    ", steeper than the %.0f ft/nm of idle with the speedbrake at %.0f kt", steepest, casKt);
+    const bool asFlown = (shortAsFlown && !shortOverLegs) || (!shortOverLegs && !shortAsFlown && lagOverFlown);
+    char text[256];
+    std::snprintf(text, sizeof text, "%s %s and %s %s contradict each other (%.0f ft over %.1f nm%s%s)",
+                  r.legs[i].name.c_str(), ConstraintText(a).c_str(), r.legs[j].name.c_str(),
+                  ConstraintText(b).c_str(), wrongWay > 0 ? -wrongWay : need, asFlown ? flownNm : nm,
+                  asFlown ? " as LNAV flies it" : "", why);
+    return text;
+  }
+  return {};
+}
+
 std::vector<std::string> PlanProblems(const FlightPlan& p) {
   std::vector<std::string> problems;
   const SampleRoute& r = *p.route;
@@ -848,80 +935,132 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
   for (size_t i = 0; i < r.legs.size(); ++i) {
     const Constraint a = p.ConstraintAt(i);
     if (!a.HasAltitude()) continue;
-    const bool climbA = r.legs[i].part == LegPart::kClimb;
     if (a.Floor() > p.cruiseFt) {
       std::snprintf(text, sizeof text, "%s %s lies above the cruise level FL%03d", r.legs[i].name.c_str(),
                     ConstraintText(a).c_str(), p.cruiseFt / 100);
       problems.push_back(text);
     }
     for (size_t j = i + 1; j < r.legs.size(); ++j) {
-      const Constraint b = p.ConstraintAt(j);
-      // The final fix closes the descent.
-      const bool finalFix = r.legs[j].name == r.finalFix;
-      if (!b.HasAltitude() || (r.legs[j].part == LegPart::kNone && !finalFix)) continue;
-      const bool climbB = r.legs[j].part == LegPart::kClimb;
-      if (climbA != climbB) continue;
-      const std::vector<FlownPiece> pieces = PairPieces(p, turns, i, j);
-      const double nm = LengthNm(pieces);
-      // In the climb the later may not lie below the earlier; in the descent not above.
-      const double need = climbA ? b.Floor() - a.Ceiling() : a.Floor() - b.Ceiling();
-      const double wrongWay = climbA ? a.Floor() - b.Ceiling() : b.Floor() - a.Ceiling();
-      const double casKt = PairCasKt(p, i, j, (a.Floor() + b.Ceiling()) / 2);
-      const double steepest =
-          climbA ? kSteepestClimbFtPerNm : DescentPairSteepestFtPerNm(p, pieces, a.Floor(), b.Ceiling(), casKt);
-      // Entering from above the 10000-ft restriction faster than the pair is
-      // flown (the upper fix's speed, or the descent speed), the aircraft
-      // slows to the restriction on the way down, and the energy it gives up
-      // is height the path cannot lose. (Below the restriction VNAV keeps a
-      // fix's speed where the path allows: no slowing is counted there.)
-      const bool fromAboveRestriction = !climbA && a.Floor() > kRestrictionAltitudeFt;
-      const double entryKt = fromAboveRestriction ? PairEntryCasKt(p, i) : 0.0;
-      const double slowFt =
-          fromAboveRestriction ? SlowDownHeightFt(a.Floor(), entryKt, casKt, p.isaDeviationC) : 0.0;
-      const bool shortOverLegs = need + slowFt > steepest * nm;
-      // The way LNAV flies is shorter still after a large turn at the upper
-      // fix: it does not roll out on the leg but steers for the next fix, and
-      // passes nearest the fix it turned at well into the turn (each mile at
-      // the gradient the legs' winds give, as above).
-      const std::vector<FlownPiece> flownPieces =
-          climbA || wrongWay > 0 ? std::vector<FlownPiece>{} : FlyPair(p, i, j, casKt, a.Floor(), b.Ceiling());
-      const double flownNm = LengthNm(flownPieces);
-      const bool shortAsFlown = flownNm > 0.0 && flownNm < nm && need + slowFt > steepest * flownNm;
-      // The aircraft falls behind the path over the way LNAV flies, where
-      // there is one: the path from fix to fix is as steep as that way is short.
-      const bool lagOverFlown = flownNm > 0.0;
-      const PairLag pairLag =
-          climbA || wrongWay > 0 || shortOverLegs || shortAsFlown
-              ? PairLag{}
-              : DescentPairLag(p, lagOverFlown ? flownPieces : pieces, a.Floor() + static_cast<int>(slowFt),
-                               b.Ceiling(), casKt, EnteringGradientFtPerNm(p, pieces, i, a.Floor(), casKt));
-      const double lag = pairLag.worstFt;
-      const bool highAtLower = pairLag.atLowerFt > LowerFixAboveLimitFt(b);
-      if (wrongWay > 0 || shortOverLegs || shortAsFlown || lag > kPathDeviationFt || highAtLower) {
-        char why[160] = "";
-        if (slowFt > 0.0 && wrongWay <= 0) {
-          std::snprintf(why, sizeof why, ", %.0f ft more slowing from %.0f to %.0f kt", slowFt, entryKt, casKt);
-        }
-        if (lag > kPathDeviationFt)
-          std::snprintf(why + std::strlen(why), sizeof why - std::strlen(why),
-                        ", idle with the speedbrake at %.0f kt falls %.0f ft above the path on the way", casKt, lag);
-        else if (highAtLower)
-          std::snprintf(why + std::strlen(why), sizeof why - std::strlen(why),
-                        ", idle with the speedbrake at %.0f kt comes to %s %.0f ft high", casKt,
-                        r.legs[j].name.c_str(), pairLag.atLowerFt);
-        else if (wrongWay <= 0 && !climbA)
-          std::snprintf(why + std::strlen(why), sizeof why - std::strlen(why),
-                        ", steeper than the %.0f ft/nm of idle with the speedbrake at %.0f kt", steepest, casKt);
-        const bool asFlown = (shortAsFlown && !shortOverLegs) || (!shortOverLegs && !shortAsFlown && lagOverFlown);
-        std::snprintf(text, sizeof text, "%s %s and %s %s contradict each other (%.0f ft over %.1f nm%s%s)",
-                      r.legs[i].name.c_str(), ConstraintText(a).c_str(), r.legs[j].name.c_str(),
-                      ConstraintText(b).c_str(), wrongWay > 0 ? -wrongWay : need, asFlown ? flownNm : nm,
-                      asFlown ? " as LNAV flies it" : "", why);
-        problems.push_back(text);
-      }
+      const std::string why = PairProblem(p, turns, i, j);
+      if (!why.empty()) problems.push_back(why);
     }
   }
   return problems;
+}
+
+namespace {
+
+struct PairRefused {
+  size_t upper = 0, lower = 0;
+  std::string why;
+};
+
+// The pairs of constraints PlanProblems refuses, each with its reason.
+std::vector<PairRefused> RefusedPairs(const FlightPlan& p) {
+  const std::vector<FixTurn> turns = RouteTurns(p);
+  std::vector<PairRefused> refused;
+  for (size_t i = 0; i < p.route->legs.size(); ++i)
+    for (size_t j = i + 1; j < p.route->legs.size(); ++j) {
+      std::string why = PairProblem(p, turns, i, j);
+      if (!why.empty()) refused.push_back({i, j, std::move(why)});
+    }
+  return refused;
+}
+
+bool Names(const PairRefused& pair, size_t leg) { return pair.upper == leg || pair.lower == leg; }
+
+// Whether a pair at `leg` is refused: the few pairs at one fix, judged before
+// all of the plan's (on nearly every plan none is).
+bool RefusedAt(const FlightPlan& p, size_t leg) {
+  const std::vector<FixTurn> turns = RouteTurns(p);
+  for (size_t i = 0; i < p.route->legs.size(); ++i)
+    if (i != leg && !PairProblem(p, turns, std::min(i, leg), std::max(i, leg)).empty()) return true;
+  return false;
+}
+
+// Whether a plan refuses no pair at `leg`, and none that `before` did not.
+bool SoundAt(const FlightPlan& p, size_t leg, const std::vector<PairRefused>& before) {
+  if (RefusedAt(p, leg)) return false;
+  for (const PairRefused& pair : RefusedPairs(p)) {
+    bool refusedBefore = false;
+    for (const PairRefused& old : before)
+      refusedBefore = refusedBefore || (old.upper == pair.upper && old.lower == pair.lower);
+    if (!refusedBefore) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool FitTypedDescentAltitudes(FlightPlan& p) {
+  const SampleRoute& r = *p.route;
+  // Below the cruise level, and below a new CRZ ALT the crew steps down to.
+  int lowestCruiseFt = p.cruiseFt;
+  for (const CrewEvent& e : p.events)
+    if (e.kind == EventKind::kNewCruiseLevel) lowestCruiseFt = std::min(lowestCruiseFt, e.value);
+  const int topFt = lowestCruiseFt - 1000;
+  bool changed = false;
+  for (size_t k = 0; k < p.constraints.size();) {
+    const size_t leg = static_cast<size_t>(p.constraints[k].leg);
+    if (p.constraints[k].speedOnly || r.legs[leg].part != LegPart::kDescent) {
+      ++k;
+      continue;
+    }
+    if (!RefusedAt(p, leg)) {
+      ++k;
+      continue;
+    }
+    const std::vector<PairRefused> before = RefusedPairs(p);
+    const PairRefused* refused = nullptr;
+    for (const PairRefused& pair : before)
+      if (refused == nullptr && Names(pair, leg)) refused = &pair;
+    const TypedConstraint drawn = p.constraints[k];
+    // The altitudes the draw could have given, nearest the one drawn first;
+    // of two as near, the higher (the side of the terrain a controller errs on).
+    const DrawRange range = DescentDrawRange(p, drawn.leg, drawn.constraint.kind);
+    const int lowestFt = RoundTo(range.lowFt, 1000);
+    const int highestFt = std::min(RoundTo(std::max(range.highFt, range.lowFt), 1000), topFt);
+    std::vector<int> altitudes;
+    for (int ft = lowestFt; ft <= highestFt; ft += 1000)
+      if (ft != drawn.constraint.altitudeFt) altitudes.push_back(ft);
+    const int drawnFt = drawn.constraint.altitudeFt;
+    std::sort(altitudes.begin(), altitudes.end(), [drawnFt](int a, int b) {
+      return std::abs(a - drawnFt) != std::abs(b - drawnFt) ? std::abs(a - drawnFt) < std::abs(b - drawnFt) : a > b;
+    });
+    // Then the speed alone, over the procedure's altitude there; then nothing.
+    std::vector<std::optional<TypedConstraint>> tries;
+    for (const int ft : altitudes) {
+      tries.push_back(drawn);
+      tries.back()->constraint.altitudeFt = ft;
+    }
+    if (!drawn.altitudeOnly) {
+      tries.push_back(drawn);
+      tries.back()->speedOnly = true;
+    }
+    tries.push_back(std::nullopt);
+    bool fitted = false, dropped = false;
+    for (const std::optional<TypedConstraint>& typed : tries) {
+      FlightPlan trial = p;
+      if (typed) trial.constraints[k] = *typed;
+      else trial.constraints.erase(trial.constraints.begin() + static_cast<std::ptrdiff_t>(k));
+      if (!SoundAt(trial, leg, before)) continue;
+      std::string rule = r.legs[leg].name + " " + ConstraintEntry(drawn.constraint, false, drawn.altitudeOnly) +
+                         " drawn, " +
+                         (typed ? "typed " + ConstraintEntry(typed->constraint, typed->speedOnly, typed->altitudeOnly)
+                                : std::string("not typed"));
+      if (!typed || typed->speedOnly)
+        rule += " (no altitude from " + std::to_string(lowestFt) + " to " + std::to_string(highestFt) + " fits)";
+      trial.constraintRules.push_back(rule + ": " + refused->why);
+      p = std::move(trial);
+      fitted = true;
+      dropped = !typed;
+      break;
+    }
+    // Where nothing typed there helps, the plan stays as drawn, and is refused.
+    if (!dropped) ++k;
+    changed = changed || fitted;
+  }
+  return changed;
 }
 
 std::string ConstraintEntry(const Constraint& c, bool speedOnly, bool altitudeOnly) {

@@ -86,6 +86,8 @@ struct FlightPlan {
   std::vector<std::string> eventRules;
   // Why the level drawn was lowered; empty when it was not.
   std::string levelRule;
+  // The typed altitudes moved or left out, each with the contradiction drawn.
+  std::vector<std::string> constraintRules;
 
   double TakeoffWeightLb() const { return kZeroFuelWeightLb + fuelGallons * kFuelLbPerGallon; }
   // The constraint at a leg as flown: the typed one over the published one.
@@ -113,6 +115,16 @@ bool KeepOffsetsOutsideClimbSlowDowns(FlightPlan& plan);
 // lowest cruise level, nor than 1000 ft above a typed constraint. The winds'
 // layers half way up and at the level follow it. Says why in levelRule.
 void LowerToHeldLevel(FlightPlan& plan, int shortestCruiseNm);
+
+// A typed descent altitude is drawn without regard to the constraints around
+// it, and may contradict one of them (PlanProblems). A crew is not given such
+// a pair: the altitude moves to the nearest one, by the thousand feet the draw
+// could have given, with which no pair at its fix is refused (and no other pair
+// is that was not); where none fits, the constraint is not typed. No further
+// draw is taken, so every plan without such a pair stays as drawn; each change
+// is said in constraintRules. Pairs of the procedure's own constraints stay as
+// they are. Returns whether the plan changed.
+bool FitTypedDescentAltitudes(FlightPlan& plan);
 
 // The turn (degrees, right positive) of the route at the fix of leg `leg`, 0 at
 // the first and last.

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
   std::cout << "approach: " << approach << " nm (" << why << ")\n";
   if (!plan.levelRule.empty()) std::cout << "level: " << plan.levelRule << "\n";
   for (const std::string& rule : plan.eventRules) std::cout << "rule: " << rule << "\n";
+  for (const std::string& rule : plan.constraintRules) std::cout << "rule: " << rule << "\n";
   std::cout << "coverage:";
   for (const std::string& c : flightgen::CoverageCases(plan)) std::cout << " [" << c << "]";
   std::cout << "\n";

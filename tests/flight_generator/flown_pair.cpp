@@ -103,6 +103,9 @@ std::vector<FlownPiece> FlyPair(const FlightPlan& plan, size_t upper, size_t low
   double nearestLower = 1e9;
   bool leftLower = false;
   bool first = true;
+  // LNAV's state, of which the wind correction reads the air alone: made
+  // once, as it is large.
+  GuidanceState g;
   for (int step = 0; step * kStepSec < kLongestSec && !leftLower; ++step) {
     const double share = totalNm > 0.0 ? std::clamp(toGoNm(f) / totalNm, 0.0, 1.0) : 0.0;
     const double altitudeFt = toFt + (fromFt - toFt) * share;
@@ -112,7 +115,6 @@ std::vector<FlownPiece> FlyPair(const FlightPlan& plan, size_t upper, size_t low
     const auto groundKt = [&] {
       return Xy{tas * std::sin(f.headingDeg * kRad) + windKt.x, tas * std::cos(f.headingDeg * kRad) + windKt.y};
     };
-    GuidanceState g;
     g.trueAirspeed = static_cast<float>(tas);
     g.windSpeed = wind.speedKt;
     g.windDirection = wind.fromDeg;
