@@ -271,6 +271,41 @@ TEST(FlightGenerator, DescentPairsAreMeasuredAlongTheTurnsBetweenThem) {
   EXPECT_NE(problems[0].find("BTG 8000 and FOXTR 2000 contradict each other"), std::string::npos) << problems[0];
 }
 
+// A climb constraint the aircraft cannot climb to by its fix is a departure a
+// dispatcher's performance check refuses. Seed 8900 took the SID's SUMMA
+// 10000A at the maximum take-off weight, ISA+30, into a tailwind growing from
+// 55 kt at 5000 ft to 87 kt at 9000 ft: flown, it passed SUMMA at 9856 ft, 144
+// ft below (the check allows 100). Cooler, lighter, or without the tailwind
+// to climb into, the same plan makes it (flown in other seeds at ISA+30 and the
+// maximum weight, SUMMA was passed 290-650 ft above).
+TEST(FlightGenerator, ClimbConstraintsOutOfReachAreRefused) {
+  const FlightPlan hot = ComposeFlight(8900);
+  ASSERT_TRUE(hot.maxTakeoffWeight);
+  ASSERT_EQ(hot.isaDeviationC, kMaxIsaDeviationC);
+  const std::vector<std::string> problems = PlanProblems(hot);
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("SUMMA 10000A: out of reach at 408857 lb and ISA+30 (the climb reaches about 97"),
+            std::string::npos)
+      << problems[0];
+  struct Case {
+    const char* name;
+    void (*change)(FlightPlan&);
+  };
+  const Case cases[] = {
+      {"ISA", [](FlightPlan& p) { p.isaDeviationC = 0; }},
+      {"light", [](FlightPlan& p) { p.fuelGallons = kLightestFuelGallons; }},
+      {"the wind the same at every height", [](FlightPlan& p) {
+         for (WindLayer& w : p.winds) w = {w.altitudeFt, 349, 12};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlightPlan p = hot;
+    c.change(p);
+    EXPECT_EQ(PlanProblems(p), std::vector<std::string>{});
+  }
+}
+
 // DES NOW is asked as a crew reads PROGRESS: in the cruise, when the T/D is
 // the chosen distance ahead. The autoflight's own T/D distance is zero in the
 // climb, and waiting on it asked DES NOW at the top of climb.

@@ -931,6 +931,27 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
   // turn at a fix between the two cuts its whole corner off the way from one
   // to the other.
   const std::vector<FixTurn> turns = RouteTurns(p);
+  // An AT or AT OR ABOVE in the climb the aircraft cannot climb to by its fix
+  // at the plan's weight, temperature and winds: a dispatcher's performance
+  // check refuses the departure. Read where the turn passes nearest the fix,
+  // each turn before it cutting its corner off the way. Flown (seeds 1-500,
+  // 4801-5600, 7201-8000, 8801-9600), the aircraft passed at least 118 ft
+  // above the model wherever the model came within 800 ft of the constraint,
+  // so a model more than the check's wrong side below it is a real miss.
+  double cutNm = 0.0;
+  for (size_t i = 0; i < r.legs.size(); ++i) {
+    const Constraint c = p.ConstraintAt(i);
+    if (r.legs[i].part == LegPart::kClimb && c.Floor() > 0 && c.Floor() <= p.cruiseFt) {
+      const double reachedFt = ClimbAltitudeBeforeFixFt(p, i, cutNm + turns[i].readCutNm);
+      if (reachedFt < c.Floor() - kWrongSideFt) {
+        std::snprintf(text, sizeof text, "%s %s: out of reach at %.0f lb and ISA%+d (the climb reaches about %.0f ft there)",
+                      r.legs[i].name.c_str(), ConstraintText(c).c_str(), p.TakeoffWeightLb(), p.isaDeviationC,
+                      std::round(reachedFt / 10.0) * 10.0);
+        problems.push_back(text);
+      }
+    }
+    cutNm += 2.0 * turns[i].halfCornerNm;
+  }
   // Each pair of altitude constraints in the same part of the flight.
   for (size_t i = 0; i < r.legs.size(); ++i) {
     const Constraint a = p.ConstraintAt(i);

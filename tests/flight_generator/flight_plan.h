@@ -132,7 +132,8 @@ double SignedTurnDeg(const SampleRoute& route, size_t leg);
 
 // Why the plan cannot be flown as given (empty: it can), from the plan alone:
 // constraints that contradict each other, a level above the maximum altitude for
-// the weight. (A level the route is too short for is judged by the FMC's own
+// the weight, a climb constraint the aircraft cannot climb to by its fix
+// (level_reach.h). (A level the route is too short for is judged by the FMC's own
 // predictions, in the scenario, before takeoff.)
 std::vector<std::string> PlanProblems(const FlightPlan& plan);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -92,9 +93,18 @@ double ClimbExcessPowerFps(double weightLb, double altitudeFt, double tasKt, dou
   return (thrust - drag) * engines.trueAirspeedFps / weightLb;
 }
 
-}  // namespace
+// The climb from brake release towards `levelFt`, up to where it levels there
+// or to `untilNm` along the route, whichever comes first.
+struct ClimbEnd {
+  double groundNm = 0.0, altitudeFt = 0.0;
+};
 
-double ClimbGroundNm(const FlightPlan& p, int levelFt) {
+// With `windGradient`, the tailwind gained with height is paid for in the
+// climb: held at its airspeed, the aircraft gives up (V/g) dW of height for
+// each dW of tailwind it climbs into (and gains it into a growing headwind).
+// The level model (ClimbGroundNm) leaves it out: its margin was measured
+// without it.
+ClimbEnd FlyClimb(const FlightPlan& p, int levelFt, double untilNm, bool windGradient) {
   const SampleRoute& r = *p.route;
   const std::vector<Course> courses = Courses(r);
   const double weight = p.TakeoffWeightLb();
@@ -117,10 +127,12 @@ double ClimbGroundNm(const FlightPlan& p, int levelFt) {
   }
   double ground = 0.0;
   size_t nextCap = 0;
-  for (double h = r.elevationFt; h < levelFt;) {
+  double h = r.elevationFt;
+  while (h < levelFt) {
     while (nextCap < caps.size() && (caps[nextCap].alongNm <= ground || caps[nextCap].altitudeFt < h)) ++nextCap;
     const double capFt = nextCap < caps.size() ? caps[nextCap].altitudeFt : 99999.0;
     if (h >= capFt) {
+      if (caps[nextCap].alongNm >= untilNm) return {untilNm, h};
       ground = caps[nextCap].alongNm;
       ++nextCap;
       continue;
@@ -129,16 +141,37 @@ double ClimbGroundNm(const FlightPlan& p, int levelFt) {
     // The schedule's speed at each end; the acceleration at 10000 ft falls in
     // the step that crosses it, its energy climbed as height is.
     const double v1 = scheduleTas(h) * kFtPerSecPerKt, v2 = scheduleTas(top - 1.0) * kFtPerSecPerKt;
-    const double energyFt = (top - h) + (v2 * v2 - v1 * v1) / (2.0 * kGravityFtPerSec2);
+    double energyFt = (top - h) + (v2 * v2 - v1 * v1) / (2.0 * kGravityFtPerSec2);
     const double middle = (h + top) / 2.0;
     const double tas = (v1 + v2) / 2.0 / kFtPerSecPerKt;
+    if (windGradient) {
+      const double course = CourseAt(courses, ground);
+      const double gainedKt = TailwindKt(p, top, course) - TailwindKt(p, h, course);
+      energyFt = std::max(0.0, energyFt + (v1 + v2) / 2.0 * gainedKt * kFtPerSecPerKt / kGravityFtPerSec2);
+    }
     const double power = ClimbExcessPowerFps(weight, middle, tas, isa);
-    if (power <= 0.0) return 1e9;  // the aircraft does not climb there
+    if (power <= 0.0) return {1e9, h};  // the aircraft does not climb there
     const double seconds = energyFt / power;
-    ground += std::max(tas + TailwindKt(p, middle, CourseAt(courses, ground)), 0.0) * seconds / 3600.0;
+    const double stepNm = std::max(tas + TailwindKt(p, middle, CourseAt(courses, ground)), 0.0) * seconds / 3600.0;
+    if (stepNm > 0.0 && ground + stepNm >= untilNm) return {untilNm, h + (top - h) * (untilNm - ground) / stepNm};
+    ground += stepNm;
     h = top;
   }
-  return ground;
+  return {ground, h};
+}
+
+}  // namespace
+
+double ClimbGroundNm(const FlightPlan& p, int levelFt) {
+  return FlyClimb(p, levelFt, std::numeric_limits<double>::infinity(), false).groundNm;
+}
+
+double ClimbAltitudeBeforeFixFt(const FlightPlan& p, size_t leg, double shortNm) {
+  const SampleRoute& r = *p.route;
+  double along = r.departureExtraNm;
+  for (size_t i = 1; i <= leg && i < r.legs.size(); ++i)
+    along += DistanceNm(r.legs[i - 1].lat, r.legs[i - 1].lon, r.legs[i].lat, r.legs[i].lon);
+  return FlyClimb(p, p.cruiseFt, along - shortNm, true).altitudeFt;
 }
 
 double TopOfDescentNm(const FlightPlan& p, int levelFt) {

@@ -6,6 +6,8 @@
 // the scenario before takeoff, stay the judge.
 #pragma once
 
+#include <cstddef>
+
 namespace flightgen {
 
 struct FlightPlan;
@@ -14,6 +16,11 @@ struct FlightPlan;
 // `levelFt`: at the climb thrust limit, 250 kt below 10000 ft, then the climb
 // speed, each step in the wind blowing at its height along the leg flown there.
 double ClimbGroundNm(const FlightPlan& plan, int levelFt);
+
+// The altitude (ft) that climb to the plan's level reaches `shortNm` before
+// the fix of leg `leg` (its distance along the legs), held level at the
+// climb's caps on the way.
+double ClimbAltitudeBeforeFixFt(const FlightPlan& plan, size_t leg, double shortNm);
 
 // The T/D (nm along the route from the runway) at `levelFt`: the idle descent
 // at the descent speed, each step in the wind along the leg flown there, taken
