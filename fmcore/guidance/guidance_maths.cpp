@@ -77,13 +77,18 @@ float OffsetInterceptHeading(float heading, float x) {
   return BandCorrection(kBands, x, c) ? Corrected(heading, x, c) : heading;
 }
 
-double WindCorrectedHeading(const GuidanceState& g, double course) {
-  const double tas = g.trueAirspeed;
-  if (g.windSpeed == 0.0 || tas == 0.0) return course;
-  const double w = std::cos(geo::DegreesToRadians(course + 90.0 - g.windDirection, geo::kPiTo9Places)) * g.windSpeed;
+double WindCorrectedHeading(double course, double tasKt, double windFromDeg, double windKt, double pi) {
+  if (windKt == 0.0 || tasKt == 0.0) return course;
+  const double w = std::cos(geo::DegreesToRadians(course + 90.0 - windFromDeg, pi)) * windKt;
   // A crosswind from either side as strong as the airspeed cannot be corrected.
-  if (std::fabs(w) > tas) return course;
-  double heading = course + geo::RadiansToDegrees(std::asin(w / tas), geo::kPiTo9Places);
+  if (std::fabs(w) > tasKt) return course;
+  return course + geo::RadiansToDegrees(std::asin(w / tasKt), pi);
+}
+
+double WindCorrectedHeading(const GuidanceState& g, double course) {
+  double heading = WindCorrectedHeading(course, g.trueAirspeed, g.windDirection, g.windSpeed, geo::kPiTo9Places);
+  // No wind, or one too strong to correct for: the course as given.
+  if (heading == course) return course;
   heading = std::fmod(heading, 360.0);
   if (heading < 0.0) heading += 360.0;
   return heading;

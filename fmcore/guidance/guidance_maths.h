@@ -39,6 +39,10 @@ float OffsetInterceptHeading(float heading, float crossTrack);
 
 // Heading that holds a true course in the guidance's wind (0..360).
 double WindCorrectedHeading(const GuidanceState& g, double course);
+// The same for a given true airspeed and wind (from, kt), not folded into
+// 0..360; `pi` converts the angles (LNAV turns with geo::kPiTo9Places). A
+// crosswind as strong as the airspeed leaves the course.
+double WindCorrectedHeading(double course, double tasKt, double windFromDeg, double windKt, double pi);
 
 // Cruise altitude stepped by the ACT step size toward the optimum altitude for
 // a weight (lb) and trip distance; never below the cruise altitude.

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kRad = geo::kPi / 180.0;
+constexpr double kRad = geo::RadiansPerDegree();
 constexpr double kGravityFtPerSec2 = 32.174;
 constexpr double kFtPerSecPerKt = 6076.12 / 3600.0;
 // LNAV commands a heading on each 500 ms tick; the aircraft is followed in
@@ -47,14 +47,6 @@ double TrackDeg(double x, double y) {
   return t < 0.0 ? t + 360.0 : t;
 }
 
-// The heading that holds a true course in the wind.
-double HeadingFor(double courseDeg, double tasKt, double windFromDeg, double windKt) {
-  if (!(windKt > 0.0)) return courseDeg;
-  const double cross = std::sin((windFromDeg - courseDeg) * kRad) * windKt;
-  if (std::fabs(cross) >= tasKt) return courseDeg;
-  return courseDeg + std::asin(cross / tasKt) / kRad;
-}
-
 // The ground length flown from where LNAV sequences the fix to where the
 // aircraft is back on the leg out (or abeam the next fix), less the legs'
 // length between the same two places: what the turn cuts off them.
@@ -78,7 +70,7 @@ double FlownCut(const TurnInWindInput& in, bool windy) {
   const double turn = std::fabs(ShortChange(in.courseIn, in.courseOut));
   const double early = std::tan(turn / 2.0 * kRad) * in.radiusNm + kTurnRollInLeadNm;
   windAt(-std::min(early, in.legIn));
-  double heading = HeadingFor(in.courseIn, tas, w.fromDeg, w.kt);
+  double heading = WindCorrectedHeading(in.courseIn, tas, w.fromDeg, w.kt, geo::kPi);
   const Xy g0 = ground(heading);
   const double groundIn = std::max(g0.x * inward.x + g0.y * inward.y, 1.0);
   const double start = std::min({early, groundIn / 200.0 * 5.5, in.legIn});
@@ -107,7 +99,7 @@ double FlownCut(const TurnInWindInput& in, bool windy) {
     if (step % kStepsPerTick == 0) {
       windAt(flown - start);
       const double bearing = TrackDeg(next.x - at.x, next.y - at.y);
-      command = InterceptHeading(static_cast<float>(HeadingFor(bearing, tas, w.fromDeg, w.kt)),
+      command = InterceptHeading(static_cast<float>(WindCorrectedHeading(bearing, tas, w.fromDeg, w.kt, geo::kPi)),
                                  static_cast<float>(cross));
       const Xy g = ground(heading);
       if (step > 0 && std::fabs(cross) < kOnLineNm && std::fabs(bank) < kWingsLevelDeg &&
