@@ -124,6 +124,59 @@ std::vector<Leg1Run> Leg1Runs(const FlightRecording& r) {
   return runs;
 }
 
+namespace {
+
+// Local plane around a point, in nm east and north: enough for the few miles a
+// fix is read over.
+struct LocalNm {
+  double x = 0.0, y = 0.0;
+};
+LocalNm ToLocal(double lat, double lon, double lat0, double lon0) {
+  return {(lon - lon0) * 60.0 * std::cos(lat0 * kDegToRad), (lat - lat0) * 60.0};
+}
+bool Positioned(const RecordedLeg& leg) { return !leg.discontinuity && !leg.conditional; }
+
+// The direction the route passes leg k's fix: the mean of the course in (from
+// the fix before) and the course out (to the fix after), whichever of the two
+// the route has; none when it has neither.
+std::optional<LocalNm> RouteDirectionAt(const FlightRecording& r, size_t k) {
+  const RecordedLeg& fix = r.legs[k];
+  auto unit = [](LocalNm v) -> std::optional<LocalNm> {
+    const double n = std::hypot(v.x, v.y);
+    if (n < 1e-6) return std::nullopt;
+    return LocalNm{v.x / n, v.y / n};
+  };
+  std::optional<LocalNm> in, out;
+  if (k > 0 && Positioned(r.legs[k - 1])) {
+    const LocalNm p = ToLocal(r.legs[k - 1].lat, r.legs[k - 1].lon, fix.lat, fix.lon);
+    in = unit({-p.x, -p.y});
+  }
+  if (k + 1 < r.legs.size() && Positioned(r.legs[k + 1])) out = unit(ToLocal(r.legs[k + 1].lat, r.legs[k + 1].lon, fix.lat, fix.lon));
+  if (in && out) {
+    // A turn back on itself has no bisector to speak of: the course in stands.
+    if (std::optional<LocalNm> mean = unit({in->x + out->x, in->y + out->y})) return mean;
+    return in;
+  }
+  return in ? in : out;
+}
+
+// The first frame in [from, to) at or past the line through leg k's fix square
+// to the route's direction there.
+std::optional<size_t> AbeamFrame(const FlightRecording& r, size_t k, size_t from, size_t to) {
+  const std::optional<LocalNm> ahead = RouteDirectionAt(r, k);
+  if (!ahead) return std::nullopt;
+  const RecordedLeg& fix = r.legs[k];
+  for (size_t i = from; i < to; ++i) {
+    const LocalNm p = ToLocal(r.samples[i].lat, r.samples[i].lon, fix.lat, fix.lon);
+    if (p.x * ahead->x + p.y * ahead->y >= 0.0) return i == from ? std::nullopt : std::optional<size_t>(i);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+const char* ReadingName(const LegApproach& a) { return a.abeam ? "abeam on the offset" : "the closest approach"; }
+
 std::vector<LegApproach> LegApproaches(const FlightRecording& r) {
   std::vector<LegApproach> out(r.legs.size());
   // Each leg 1 in the order flown, matched to the captured legs in route order.
@@ -157,11 +210,23 @@ std::vector<LegApproach> LegApproaches(const FlightRecording& r) {
     // turn is sequenced up to a nm early): the reading goes on while the
     // aircraft still closes on the fix.
     const bool nextLeftEarly = h + 2 < runs.size() && LeftByDirectTo(r, runs[h + 2].startFrame);
+    size_t end = to;
     for (size_t i = to; nextLeftEarly && i > 0 && i < r.samples.size() && distance(i) < distance(i - 1); ++i) {
+      end = i + 1;
       if (distance(i) < out[k].distanceNm) {
         out[k].distanceNm = distance(i);
         out[k].frame = i;
       }
+    }
+    // On an offset the fix is passed abeam, where the guidance holds its
+    // constraints to; the nearest frame of a slant join can be miles short.
+    bool offset = false;
+    for (size_t i = run.startFrame; i < end && !offset; ++i) offset = r.samples[i].routeOffsetNm != 0;
+    if (!offset) return;
+    if (const std::optional<size_t> abeam = AbeamFrame(r, k, run.startFrame, end)) {
+      out[k].frame = abeam;
+      out[k].distanceNm = distance(*abeam);
+      out[k].abeam = true;
     }
   };
   size_t next = 0;

@@ -20,7 +20,11 @@
 //   with the vertical speed below -100 ft/min.
 // - A leg's closest approach: the frame nearest its fix (great circle) from
 //   when the leg became leg 1 until the leg after it was sequenced (so the turn
-//   at a fly-by fix is in); a leg is passed when it was leg 1 and then another
+//   at a fly-by fix is in). Flown with a lateral offset in that time, the fix
+//   is read abeam instead: where the aircraft crosses the line through the fix
+//   square to the route (the turn's bisector at a fly-by fix), as the guidance
+//   passes it; joining or leaving an offset slant, the nearest frame comes
+//   miles before that. A leg is passed when it was leg 1 and then another
 //   leg followed it. A leg never leg 1 while recording has none. The legs seen
 //   as leg 1 are matched to the captured legs in route order by identity (name
 //   and position, a conditional leg by name and course), from the leg 1 of the
@@ -72,11 +76,14 @@ std::vector<int> DistinctPhases(const FlightRecording& r);
 struct LegApproach {
   std::optional<size_t> frame;  // none: never leg 1 while recorded (or a discontinuity)
   double distanceNm = 0.0;
+  bool abeam = false;   // read abeam the fix on an offset, not at the nearest frame
   bool passed = false;  // sequenced: leg 1 once, then another leg
   bool left = false;    // left by a direct-to (or for a hold at the present position)
 };
 // One per captured leg.
 std::vector<LegApproach> LegApproaches(const FlightRecording& r);
+// How a leg's reading was taken: "the closest approach" or "abeam on the offset".
+const char* ReadingName(const LegApproach& a);
 
 // A run of frames with one leg 1 (mark index, -1 none): [startFrame, endFrame).
 struct Leg1Run {

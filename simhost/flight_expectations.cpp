@@ -262,8 +262,8 @@ FlightVerdict CheckAltitudeConstraints(const FlightRecording& r, double atFt, do
             ok = std::fabs(alt - leg.altitude) <= atFt;
         }
         if (ok) return std::nullopt;
-        return Format("%s %s: altitude %.1f ft at the closest approach (%.2f nm, %s)", leg.name.c_str(),
-                      ConstraintText(leg).c_str(), alt, approach.distanceNm, At(r, frame).c_str());
+        return Format("%s %s: altitude %.1f ft at %s (%.2f nm, %s)", leg.name.c_str(), ConstraintText(leg).c_str(),
+                      alt, ReadingName(approach), approach.distanceNm, At(r, frame).c_str());
       });
 }
 
@@ -284,13 +284,13 @@ FlightVerdict CheckCasBelow(const FlightRecording& r, double altitudeFt, double 
 FlightVerdict CheckSpeedConstraints(const FlightRecording& r, double marginKt, double approachNm) {
   return CheckConstrainedLegs(
       r, &RecordedLeg::hasSpeed, "speed", approachNm,
-      [&](const RecordedLeg& leg, const LegApproach&, size_t frame) -> std::optional<std::string> {
+      [&](const RecordedLeg& leg, const LegApproach& approach, size_t frame) -> std::optional<std::string> {
         const FlightSample& s = r.samples[frame];
         const bool mach = leg.speed < 100.0;
         if (mach ? s.mach <= leg.speed + marginKt / 1000.0 : s.casKt <= leg.speed + marginKt) return std::nullopt;
-        return Format("%s %s: %s %.3f at the closest approach (%s), more than the margin %.1f", leg.name.c_str(),
+        return Format("%s %s: %s %.3f at %s (%s), more than the margin %.1f", leg.name.c_str(),
                       ConstraintText(leg).c_str(), mach ? "Mach" : "CAS", mach ? s.mach : s.casKt,
-                      At(r, frame).c_str(), marginKt);
+                      ReadingName(approach), At(r, frame).c_str(), marginKt);
       });
 }
 

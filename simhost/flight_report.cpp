@@ -193,7 +193,8 @@ std::vector<std::string> FlightSummary(const FlightRecording& r) {
     line += approaches[k].passed ? ": passed" : ": not passed";
     if (approaches[k].frame) {
       const FlightSample& s = r.samples[*approaches[k].frame];
-      line += Format(", closest %.2f nm at %s, %.0f ft, CAS %.1f kt", approaches[k].distanceNm,
+      line += Format(", %s %.2f nm at %s, %.0f ft, CAS %.1f kt", approaches[k].abeam ? "abeam" : "closest",
+                     approaches[k].distanceNm,
                      TimeText(s.timeMs).c_str(), s.altitudeFt, s.casKt);
       if (leg.predictedTimeAtToc > 0.0)
         line += ", reached " + ClockText(s.utcHours) + " predicted at T/C " + ClockText(leg.predictedTimeAtToc);

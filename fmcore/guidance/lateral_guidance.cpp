@@ -299,6 +299,19 @@ class LateralStep {
     return flyOver ? distanceToGo_ <= kFlyOverPassNm : anticipate();
   }
 
+  // A fix sequenced on an offset: the route's course through it, the mean
+  // of the courses in and out (the course in where the route turns back).
+  void KeepOffsetSequencing(const RouteLeg& fix, double courseIn, double courseOut) {
+    g_.offsetSequenced = route_.offset != 0 ? 1 : 0;
+    if (g_.offsetSequenced == 0) return;
+    const double in = courseIn * geo::RadiansPerDegree(), out = courseOut * geo::RadiansPerDegree();
+    const double x = std::sin(in) + std::sin(out), y = std::cos(in) + std::cos(out);
+    const bool reversal = std::hypot(x, y) < 1e-6;
+    g_.offsetSequencedThroughCourse = reversal ? courseIn : geo::Wrap360(std::atan2(x, y) * geo::DegreesPerRadian());
+    g_.offsetSequencedLat = fix.lat;
+    g_.offsetSequencedLon = fix.lon;
+  }
+
   // Leg sequencing; false when it ends the tick. leg1 moves on to the new
   // leg 1 when one is passed.
   bool Sequence(RouteLeg*& leg1, bool terminated) {
@@ -331,6 +344,7 @@ class LateralStep {
     }
     g_.passedLeg = DetachedCopy(*leg1);
     g_.passedLegConstraintAltitude = leg1->altitude;
+    KeepOffsetSequencing(*leg1, courseIn, courseOut);
     if (lnav_.fmcState.vnavPhase == VNAV_DESCENT) KeepDescentSpeedPassed(g_, *leg1);
     g_.leg1AfterHold = 0;
     route_.fromLat = leg1->lat;

@@ -1,6 +1,7 @@
 #include "fmcore/guidance/vnav_phase_support.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
@@ -36,14 +37,44 @@ bool TakeDescentDeleteRequest(PerfRecord& p, FmcStateRecord& fmcState) {
   return true;
 }
 
+namespace {
+
+bool SameFix(const RouteLeg& a, const RouteLeg& b) {
+  return a.legNumber != 0 && b.legNumber != 0 && a.lat == b.lat && a.lon == b.lon &&
+         std::strncmp(a.name, b.name, sizeof a.name) == 0;
+}
+
+// The line the fix comes abeam across: square to the route's course through it
+// when LNAV sequenced it on an offset, else square to the track flown.
+double AbeamLineCourse(const GuidanceState& g) {
+  const RouteLeg& fix = g.turnedFix;
+  if (g.offsetSequenced != 0 && g.offsetSequencedLat == fix.lat && g.offsetSequencedLon == fix.lon)
+    return DegToRad(g.offsetSequencedThroughCourse);
+  return DegToRad(g.track + g.simVariation);
+}
+
+bool AheadOfAbeamNow(const GuidanceState& g) {
+  const RouteLeg& fix = g.turnedFix;
+  if (fix.legNumber == 0 || fix.isHold != 0) return false;
+  float distance = 0.0f, bearing = 0.0f;
+  DistanceAndCourse(g.lat, g.lon, fix.lat, fix.lon, distance, bearing);
+  if (distance > kPassedFixReachNm) return false;
+  // Within 90 degrees of the abeam line's course.
+  return std::cos(bearing - AbeamLineCourse(g)) > 0.0;
+}
+
+}  // namespace
+
 void KeepTurnedFix(GuidanceState& g) {
   if (g.passedLeg.legNumber != 0) {
+    if (!SameFix(g.turnedFix, g.passedLeg)) g.turnedFixAbeam = 0;
     g.turnedFix = g.passedLeg;
     g.turnedFix.prev = g.turnedFix.next = nullptr;
     g.turnedFixConstraintAltitude = g.passedLegConstraintAltitude;
   } else if (!PassedFixAheadOfAbeam(g)) {
     g.turnedFix.legNumber = 0;
   }
+  if (g.turnedFix.legNumber != 0 && !AheadOfAbeamNow(g)) g.turnedFixAbeam = 1;
 }
 
 void KeepDescentSpeedPassed(GuidanceState& g, const RouteLeg& passed) {
@@ -51,12 +82,4 @@ void KeepDescentSpeedPassed(GuidanceState& g, const RouteLeg& passed) {
   if (g.descentSpeedPassed == 0.0f || passed.speed < g.descentSpeedPassed) g.descentSpeedPassed = passed.speed;
 }
 
-bool PassedFixAheadOfAbeam(const GuidanceState& g) {
-  const RouteLeg& fix = g.turnedFix;
-  if (fix.legNumber == 0 || fix.isHold != 0) return false;
-  float distance = 0.0f, bearing = 0.0f;
-  DistanceAndCourse(g.lat, g.lon, fix.lat, fix.lon, distance, bearing);
-  if (distance > kPassedFixReachNm) return false;
-  // Within 90 degrees of the true track.
-  return std::cos(bearing - DegToRad(g.track + g.simVariation)) > 0.0;
-}
+bool PassedFixAheadOfAbeam(const GuidanceState& g) { return g.turnedFixAbeam == 0 && AheadOfAbeamNow(g); }

@@ -44,7 +44,9 @@ bool TakeDescentDeleteRequest(PerfRecord& perf, FmcStateRecord& fmcState);
 // A fly-by fix is sequenced where its turn begins, well before the fix. The
 // aircraft comes closest to the fix halfway through the turn, where the fix
 // lies square to its track: until then the last sequenced fix (a copy kept in
-// `g`) is still ahead of abeam, and its altitude constraint still holds.
+// `g`) is still ahead of abeam, and its altitude constraint still holds. On
+// an offset the fix comes abeam across the line square to the route through
+// it. Once abeam, the fix stays behind.
 bool PassedFixAheadOfAbeam(const GuidanceState& g);
 
 // Keeps `turnedFix` once per tick: the passed leg while there is one; after a

@@ -59,6 +59,16 @@ struct GuidanceState {
   // aircraft is abeam it, as the aircraft still passes it; legNumber 0 = none.
   RouteLeg turnedFix{};
   int32_t turnedFixConstraintAltitude = 0;
+  // 1 once the turned fix has come abeam: it stays behind though the track
+  // may swing back toward it (a turn on an offset, the next turn the same way).
+  int32_t turnedFixAbeam = 0;
+  // Where LNAV last sequenced a fix with an offset flown: the route's course
+  // through the fix (its turn's bisector, degrees true). On the offset the fix
+  // comes abeam across that line; the track may slant across the route while
+  // the offset is joined or left, and square to it the fix passes miles early.
+  double offsetSequencedLat = 0.0, offsetSequencedLon = 0.0;
+  double offsetSequencedThroughCourse = 0.0;
+  int32_t offsetSequenced = 0;
   double rolloutLat = 0.0, rolloutLon = 0.0;
   char previousToName[8]{};
   double previousToLat = 0.0, previousToLon = 0.0;

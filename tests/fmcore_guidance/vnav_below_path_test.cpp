@@ -4,6 +4,8 @@
 // from below instead of descending through the constraint.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/fmcore_guidance/vertical_guidance_fixture.h"
 
 namespace {
@@ -134,6 +136,59 @@ TEST_F(VnavBelowPath, TheFixBeingTurnedAtHoldsUntilAbeam) {
     StepBeforeDesc(3.0, 5950.0);
     EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
     EXPECT_EQ(systems_.vnavTargetAltitude, c.target);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Fault: joining an offset, the track slants across the route, and square to
+// it a fix comes abeam miles before the aircraft passes it; once LNAV had
+// sequenced the fix, its constraint was dropped there, and taken up again as
+// the turn onto the offset swung the track back toward it. On an offset the
+// fix comes abeam across the line square to the route through it; and a fix
+// once abeam stays behind. TURN (AT OR ABOVE 6000) is on the route north of
+// the aircraft's line, which runs north, 3 nm before DESC, on the path at
+// 5950 ft; the target is TURN's 6000 while it is ahead, 3000 (DESC's
+// path) once behind.
+TEST_F(VnavBelowPath, AFixPassedOnAnOffsetComesAbeamSquareToTheRouteAndStaysBehind) {
+  struct Look {
+    float track;  // degrees true
+    int32_t target;
+  };
+  struct Case {
+    const char* what;
+    double fixAlongNm;  // TURN, nm north of the base point
+    bool offset;        // sequenced on an offset, the route's course through TURN north
+    std::vector<Look> looks;
+  };
+  const Case cases[] = {
+      {"on the route: behind, then the track swings back toward it", 46.0, false, {{0.0f, 3000}, {170.0f, 3000}}},
+      {"on the route: ahead, then behind", 48.0, false, {{0.0f, 5950}, {120.0f, 3000}, {0.0f, 3000}}},
+      {"on an offset: ahead of the line whatever the slant", 48.0, true, {{120.0f, 5950}, {60.0f, 5950}}},
+      {"on an offset: past the line though the track points at it", 46.0, true, {{200.0f, 3000}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RouteLeg turn{};
+    std::strcpy(turn.name, "TURN");
+    turn.legNumber = 1;
+    ProjectGreatCircle(kBaseLat, kBaseLon, c.fixAlongNm, 0.0, turn.lat, turn.lon);
+    ConstrainAltitude(turn, ALT_ABOVE, 6000);
+    m_.guidance.passedLeg = turn;
+    m_.guidance.passedLegConstraintAltitude = 6000;
+    m_.guidance.turnedFix = RouteLeg{};  // a new fix sequenced
+    m_.guidance.offsetSequenced = c.offset ? 1 : 0;
+    m_.guidance.offsetSequencedLat = turn.lat;
+    m_.guidance.offsetSequencedLon = turn.lon;
+    m_.guidance.offsetSequencedThroughCourse = 0.0;
+    for (const Look& look : c.looks) {
+      SCOPED_TRACE(look.track);
+      m_.guidance.track = look.track;
+      StepBeforeDesc(3.0, 5950.0);
+      EXPECT_EQ(systems_.vnavTargetAltitude, look.target);
+    }
   }
 }
 

@@ -370,6 +370,7 @@ TEST_F(VnavClimb, AltitudeConstraintOfTheFixTurnedAtHeldUntilAbeam) {
     ConstrainAltitude(turn, c.kind, 8000);
     m_.guidance.passedLeg = turn;
     m_.guidance.passedLeg.altitude = 7890;  // stamped at the sequencing
+    m_.guidance.turnedFix = RouteLeg{};     // each case a fix newly sequenced
     m_.guidance.passedLegConstraintAltitude = 8000;
     RemoveLeg(Route(), 1);
     ConstrainAltitude(b.Leg("NEXT", 5.0), ALT_AT, 12000);

@@ -859,6 +859,50 @@ TEST(FlightLegWindows, AFixIsReadFromWhenItsLegBecomesLegOneUntilTheNextIsSequen
   EXPECT_EQ(*approaches[1].frame, 200u);
 }
 
+// On an offset a fix is read abeam: where the aircraft crosses the line
+// through it square to the route (the turn's bisector). South to B (20 nm),
+// then east; the aircraft slants 45 degrees west from 16 nm south to join an
+// offset of 3 nm on the outside of the turn and turns east at its corner, on
+// B's bisector 4.24 nm from B. The nearest frame, 2.83 nm from B on the slant,
+// comes before the aircraft passes B, still at 270 kt; it passes B at 245 kt.
+TEST(FlightLegWindows, OnAnOffsetAFixIsReadAbeamAcrossTheRoute) {
+  struct Case {
+    const char* what;
+    bool offset;
+    float slantKt, offsetKt;  // CAS on the slant, and from 22 nm south on
+    bool ok;                  // B 250 KT with the margin of 5 kt
+    double readNm;
+  };
+  const Case cases[] = {
+      {"on the offset, slow by the corner", true, 270.0f, 245.0f, true, 4.24},
+      {"on the offset, fast at the corner", true, 245.0f, 270.0f, false, 4.24},
+      {"the same track with no offset: the nearest frame", false, 270.0f, 245.0f, false, 2.83},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightRecording r = Along({{0.0, 0.0}, {16.0, 0.0}, {19.0, -3.0}, {23.0, -3.0}, {23.0, 20.0}});
+    RecordedLeg b = LegAt("B", 20.0, 0.0);
+    b.hasSpeed = true;
+    b.speed = 250.0;
+    r.legs = {LegAt("A", 0.0, 0.0), b, LegAt("C", 20.0, 20.0), LegAt("D", 20.0, 40.0)};
+    Leg1From(r, {{0, 0}, {1, 1}, {240, 2}, {400, 3}});
+    for (FlightSample& s : r.samples) {
+      const double south = (47.0 - s.lat) * 60.0;
+      s.casKt = south < 22.0 && s.alongNm < 30.0 ? c.slantKt : c.offsetKt;
+      s.routeOffsetNm = c.offset && s.alongNm > 15.0 ? int16_t{3} : int16_t{0};
+    }
+    const std::vector<sim::LegApproach> approaches = sim::LegApproaches(r);
+    ASSERT_TRUE(approaches[1].frame.has_value());
+    EXPECT_EQ(approaches[1].abeam, c.offset);
+    EXPECT_NEAR(approaches[1].distanceNm, c.readNm, 0.1);  // a frame is 0.1 nm
+    const sim::FlightVerdict v = sim::CheckSpeedConstraints(r, 5.0, 5.0);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+    if (!c.ok)
+      EXPECT_NE(v.message.find(c.offset ? "at abeam on the offset" : "at the closest approach"), std::string::npos)
+          << v.message;
+  }
+}
+
 // How a leg 1 gave way: sequenced near its fix, left by a direct-to (to a leg
 // that was not its leg 2, or to its leg 2 while the fix was farther than LNAV
 // sequences one: 5.5 nm at 200 kt), or set aside for a hold at the present
