@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "common/fmc/fixed_text.h"
@@ -172,8 +173,9 @@ EntryResult EnterRteCoRoute(const EntryScratchpad& sp, FmcModule& m, int32_t n) 
   fixedtext::Copy(route.coRouteName, name);
   const RouteFileFormat format = LocateRouteFile(name.c_str());
   if (format == ROUTE_FILE_NONE) return EntryResult::Accepted();
-  const int32_t message = LoadSaveRouteFile(m.navDb, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, 0, n, name.c_str(), format);
+  const std::optional<ScratchpadMessage> message = ScratchpadMessageOf(
+      LoadSaveRouteFile(m.navDb, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, 0, n, name.c_str(), format));
   RecomputeLegGeometry(route, m.offsetPathDirty);
-  if (message != ROUTE_FILE_NO_MESSAGE) return EntryResult::AcceptedThenMessage(message);
+  if (message) return EntryResult::AcceptedThenMessage(*message);
   return EntryResult::Accepted();
 }

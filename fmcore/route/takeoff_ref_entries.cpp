@@ -121,7 +121,7 @@ EntryResult EnterTakeoffCg(const EntryScratchpad& sp, PerfRecord& p) {
     // The CG goes down and in again, so the trim follows the current weight.
     copy = CopiedDownFormatted("%2.0f", static_cast<double>(p.cg));
     // Checked without the format's padding: a CG of 7 to 9 comes down as " 8".
-    const std::string_view copied = copy.copied;
+    const std::string_view copied = copy.Copied();
     text = copied.substr(std::min(copied.find_first_not_of(' '), copied.size()));
   } else if (sp.IsDelete()) {
     p.cg = 0.0f;

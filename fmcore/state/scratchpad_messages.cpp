@@ -22,6 +22,11 @@ const char* ScratchpadMessageText(int32_t id) {
   return nullptr;
 }
 
+std::optional<ScratchpadMessage> ScratchpadMessageOf(int32_t id) {
+  if (ScratchpadMessageText(id) == nullptr) return std::nullopt;
+  return static_cast<ScratchpadMessage>(id);
+}
+
 void ShowScratchpadMessage(int32_t id, char* scratchpad, char* savedScratchpad, FmcStateRecord* fmc) {
   const char* text = ScratchpadMessageText(id);
   if (text == nullptr || scratchpad == nullptr || savedScratchpad == nullptr || fmc == nullptr) return;

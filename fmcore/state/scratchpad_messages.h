@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 struct FmcStateRecord;
 struct FmcModule;
@@ -50,6 +51,10 @@ enum ScratchpadMessage : int32_t {
 
 // The text of a message id; null for a number that is no message.
 const char* ScratchpadMessageText(int32_t id);
+
+// The message a number names; none for a number that is no message (a
+// service's "nothing to post").
+std::optional<ScratchpadMessage> ScratchpadMessageOf(int32_t id);
 
 // Posts message id: unless a message is already shown, the scratchpad (char[25])
 // is put into the saved copy (emptied instead for INVALID DELETE, ROUTE FULL and

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "fmcore/cdu/scratchpad_edit.h"
@@ -105,6 +106,17 @@ TEST_F(ScratchpadTest, SecondMessageIsDroppedAndUnknownIdsPostNothing) {
     PostScratchpadMessage(Fmc(), id);
     EXPECT_EQ(m.fmcState.messageShown, 0) << id;
   }
+}
+
+// A number becomes a message only where the table has one: the ends of both
+// ranges are messages, the numbers around them (and a service's -1) none.
+TEST(ScratchpadMessageOf, NamesOnlyTheTablesMessages) {
+  const struct {
+    int32_t id;
+    std::optional<ScratchpadMessage> message;
+  } cases[] = {{0, MSG_INVALID_ENTRY}, {30, MSG_ARR_RWY_REQUIRED}, {50, MSG_NO_VALID_PROCS},
+               {53, MSG_ERROR_SAVING_DATA}, {-1, {}}, {31, {}}, {49, {}}, {54, {}}};
+  for (const auto& c : cases) EXPECT_EQ(ScratchpadMessageOf(c.id), c.message) << c.id;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "common/fmc/fmc_state_enums.h"
@@ -54,11 +55,11 @@ void SetInhibit(char (&field)[5], const char* code) {
   std::memcpy(field, code, 4);
 }
 
-// A code of the inhibit entry: 0 good, else the message to post.
-int32_t CheckAirport(const NavDatabase& navDb, const std::string& code) {
+// A code of the inhibit entry: the message to post, none when it is good.
+std::optional<ScratchpadMessage> CheckAirport(const NavDatabase& navDb, const std::string& code) {
   if (!IsIcaoCode(code.c_str())) return MSG_INVALID_ENTRY;
   if (FindAirport(navDb, code.c_str()) == nullptr) return MSG_NOT_IN_DATABASE;
-  return -1;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -133,8 +134,8 @@ EntryResult EnterAltnInhibit(FmcModule& m) {
   }
   for (const std::string* code : {&first, &second}) {
     if (code->empty()) continue;
-    const int32_t refused = CheckAirport(m.navDb, *code);
-    if (refused >= 0) return EntryResult::Refused(refused);
+    if (const std::optional<ScratchpadMessage> refused = CheckAirport(m.navDb, *code))
+      return EntryResult::Refused(*refused);
   }
   if (!first.empty()) SetInhibit(b.inhibit1, first.c_str());
   if (!second.empty()) SetInhibit(b.inhibit2, second.c_str());

@@ -115,7 +115,7 @@ EntryResult EnterFixInfoFix(FmcModule& m) {
   if (total == 0) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
   if (total > 1) {
     s.selectPurpose = m.fixInfoShown == 2 ? 10 : 9;
-    return EntryResult::Accepted(EntryResult::Show(PAGE_SELECT_WPT));
+    return EntryResult::Accepted(PAGE_SELECT_WPT);
   }
   const IdentMatchCounts counts = m.identMatches[0];
   RouteLeg fix{};

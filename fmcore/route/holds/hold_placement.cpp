@@ -103,7 +103,7 @@ EntryResult HoldPlaced(FmcModule& m, RouteRecord& route, int32_t holdShown) {
   s.holdShown = holdShown;
   ClearRoute(m.Route(ROUTE_LEGS_WORK));
   RecomputeLegGeometry(route, m.offsetPathDirty);
-  return EntryResult::Accepted(EntryResult::Show(PAGE_HOLD));
+  return EntryResult::Accepted(PAGE_HOLD);
 }
 
 // The fix after HOLD AT, built as the only leg of the LEGS work route.
@@ -127,7 +127,7 @@ EntryResult EnterHoldAtFix(FmcModule& m) {
         m.identMatches[0].pendingPosition = 0;
         s.selectPurpose = 0;
         s.holdAtFixEntered = 1;
-        return EntryResult::Accepted(EntryResult::Show(PAGE_SELECT_WPT));
+        return EntryResult::Accepted(PAGE_SELECT_WPT);
       }
       result = AppendIdentWaypoint(placer, work, entry.c_str());
       break;
@@ -142,7 +142,7 @@ EntryResult EnterHoldAtFix(FmcModule& m) {
   if (result == PLACE_NOTHING) {  // handed to SELECT DESIRED WAYPOINT
     m.identMatches[0].pendingPosition = 0;
     s.holdAtFixEntered = 1;
-    return EntryResult::Accepted(next);
+    return EntryResult::Accepted().Then(next);
   }
   const RouteLeg* fix = FirstLeg(work.legs);
   if (result != PLACE_DONE || fix == nullptr) return EntryResult::Refused(MSG_INVALID_ENTRY);

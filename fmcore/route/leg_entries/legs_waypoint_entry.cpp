@@ -42,7 +42,7 @@ struct LegsEdit {
     if (started) WithdrawRouteModification(m, n);
     started = 0;
   }
-  EntryResult Refuse(int32_t message) {
+  EntryResult Refuse(ScratchpadMessage message) {
     Withdraw();
     return EntryResult::Refused(message);
   }
@@ -88,7 +88,7 @@ bool IsDotEntryCode(int32_t code) {
 EntryResult SelectDesiredWaypoint(LegsEdit& e, int32_t position) {
   e.m.identMatches[0].pendingPosition = position;
   e.m.fmcState.selectPurpose = 0;
-  return EntryResult::Accepted(EntryResult::Show(PAGE_SELECT_WPT));
+  return EntryResult::Accepted(PAGE_SELECT_WPT);
 }
 
 EntryResult EnterAtEnd(LegsEdit& e) {

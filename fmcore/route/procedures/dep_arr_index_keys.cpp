@@ -48,7 +48,7 @@ EntryResult OpenOther(FmcModule& m, bool departures) {
   const std::string code(sp.View());
   if (!IsIcaoCode(code.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   if (FindAirport(m.navDb, code.c_str()) == nullptr) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
-  return EntryResult::Accepted(Open(m, code.c_str(), departures, 3));
+  return EntryResult::Accepted().Then(Open(m, code.c_str(), departures, 3));
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ EntryResult PutWaypoint(RowEdit& e, RouteLeg* reference) {
       if (matches > 1) {
         m.identMatches[0].pendingPosition = position;
         m.fmcState.selectPurpose = 0;
-        return EntryResult::Accepted(EntryResult::Show(PAGE_SELECT_WPT));
+        return EntryResult::Accepted(PAGE_SELECT_WPT);
       }
       StartModificationIfActive(m.fmcState, m.routes, e.n);
       const int32_t result = RteToIdentWaypoint(PlacerPartsOf(m), e.route, reference, entry);

@@ -1,6 +1,7 @@
 #include "fmcore/route/saving/route_saving.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "common/fmc/fixed_text.h"
@@ -87,9 +88,9 @@ EntryResult PerformRouteSave(FmcModule& m) {
   if (s.pendingSave != SAVE_RTE1 && s.pendingSave != SAVE_RTE2) return EntryResult::Stay();
   char* field = NameField(s, s.pendingSave);
   const std::string name(field, strnlen(field, kNameChars));
-  const int32_t message =
-      LoadSaveRouteFile(m.navDb, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, 1, s.pendingSave, name.c_str(), 0);
-  if (message != ROUTE_FILE_NO_MESSAGE) return EntryResult::Refused(message);
+  const std::optional<ScratchpadMessage> message = ScratchpadMessageOf(
+      LoadSaveRouteFile(m.navDb, m.Route(ROUTE_RTE1), m.Route(ROUTE_RTE2), s, 1, s.pendingSave, name.c_str(), 0));
+  if (message) return EntryResult::Refused(*message);
   std::memset(field, 0, kNameChars + 1);
   s.pendingSave = SAVE_NONE;
   return EntryResult::Stay();
