@@ -50,6 +50,7 @@ void PutRightColumn(const FmcModule& m, const PageWriter& w, const RouteRecord* 
                                  m.pageLists.approachTransitionList, s.arrPage, s.arrRightCount};
     return PutChosenProcedure(w, column, mark);
   }
+  // Unlike the runways of DEPARTURES: a RUNWAYS heading, the approach of the route's runway marked.
   const ProcedureListNode* list = m.pageLists.approachList;
   const int32_t k = route != nullptr && route->approachName[0] == '\0' ? FindApproachForRunway(*route, list) : 0;
   const int32_t first = (s.arrPage - 1) * 5 + 1;

@@ -23,6 +23,7 @@ void PutLeftColumn(const FmcModule& m, const PageWriter& w, const RouteRecord* r
   PutLeftProcedureColumn(w, column, m.pageLists.sidList, mark);
 }
 
+// Unlike the approaches of ARRIVALS: plain designators, the route's runway marked.
 void PutRunways(const FmcModule& m, const PageWriter& w, const RouteRecord* route, const char* mark) {
   const FmcStateRecord& s = m.fmcState;
   char routeRunway[8] = {};

@@ -54,11 +54,13 @@ void SetInhibit(char (&field)[5], const char* code) {
   std::memcpy(field, code, 4);
 }
 
-// A code of the inhibit entry: 0 good, else the message to post.
-int32_t CheckAirport(const NavDatabase& navDb, const std::string& code) {
-  if (!IsIcaoCode(code.c_str())) return MSG_INVALID_ENTRY;
-  if (FindAirport(navDb, code.c_str()) == nullptr) return MSG_NOT_IN_DATABASE;
-  return -1;
+// The airport an entered code names; null, with the message to post, when the
+// code is no ICAO code or not in the database.
+const AirportRunwayRecord* EnteredAirport(const NavDatabase& navDb, const std::string& code, int32_t* refused) {
+  *refused = MSG_INVALID_ENTRY;
+  if (!IsIcaoCode(code.c_str())) return nullptr;
+  *refused = MSG_NOT_IN_DATABASE;
+  return FindAirport(navDb, code.c_str());
 }
 
 // The detail page's 1R-4R entries (of all alternates or of the one shown): an
@@ -119,9 +121,9 @@ EntryResult EnterAltnAirport(FmcModule& m, int32_t row) {
     return EntryResult::Stay();
   }
   const std::string code(sp.View());
-  if (!IsIcaoCode(code.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  const AirportRunwayRecord* airport = FindAirport(m.navDb, code.c_str());
-  if (airport == nullptr) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+  int32_t refused = 0;
+  const AirportRunwayRecord* airport = EnteredAirport(m.navDb, code, &refused);
+  if (airport == nullptr) return EntryResult::Refused(refused);
   int32_t target = row - 1;
   for (int32_t i = ALTN_COUNT - 1; i >= 0; --i) {
     if (!b.altn[i].pilotEntered) {
@@ -162,9 +164,8 @@ EntryResult EnterAltnInhibit(FmcModule& m) {
     return EntryResult::Refused(MSG_INVALID_ENTRY);
   }
   for (const std::string* code : {&first, &second}) {
-    if (code->empty()) continue;
-    const int32_t refused = CheckAirport(m.navDb, *code);
-    if (refused >= 0) return EntryResult::Refused(refused);
+    int32_t refused = 0;
+    if (!code->empty() && EnteredAirport(m.navDb, *code, &refused) == nullptr) return EntryResult::Refused(refused);
   }
   if (!first.empty()) SetInhibit(b.inhibit1, first.c_str());
   if (!second.empty()) SetInhibit(b.inhibit2, second.c_str());

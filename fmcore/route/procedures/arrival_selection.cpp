@@ -20,11 +20,8 @@
 #include "fmcore/route/procedures/dep_arr_page_lists.h"
 #include "fmcore/route/procedures/list_choices.h"
 #include "fmcore/route/procedures/procedure_choice.h"
-#include "fmcore/route/procedures/procedure_legs.h"
 #include "fmcore/route/procedures/procedure_removal.h"
-#include "fmcore/route/procedures/procedure_splices.h"
 #include "fmcore/route/procedures/runway_parts.h"
-#include "fmcore/route/procedures/transition_splices.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -158,17 +155,11 @@ EntryResult EnterRunwayExtension(FmcModule& m, int32_t routeNumber) {
 }  // namespace
 
 EntryResult OnArrivalsKey(FmcModule& m, int32_t key) {
+  const int32_t page = ListKeyPage(m, kStarKind, key);
+  if (page == 0) return EntryResult::Stay();
+  if (key <= 5) return OnProcedureColumnKey(m, kStarKind, key, page);
   FmcStateRecord& s = m.fmcState;
   const int32_t routeNumber = s.arrivalsRouteShown;
-  if (routeNumber != 1 && routeNumber != 2) return EntryResult::Stay();
-  if (key < 1 || key > 10) return EntryResult::Stay();
-  LoadArrivalsPageLists(m);
-  const int32_t page = s.arrPage < 1 ? 1 : s.arrPage;
-  if (key <= 5) {
-    char airport[8];
-    PageAirport(s, airport);
-    return OnProcedureColumnKey(m, kStarKind, routeNumber, key, page, airport);
-  }
   if (s.approachSelection == 0) return ChooseApproachOrRunway(m, routeNumber, (page - 1) * 5 + (key - 5));
   if (s.approachSelection == 1) {
     // 2R names the transition only when its legs came; 3R-5R also without.

@@ -5,17 +5,12 @@
 
 #include "common/fmc/fixed_text.h"
 #include "fmcore/nav/geodesy.h"
-#include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/nav/procedures/procedure_lists.h"
 #include "fmcore/route/procedures/dep_arr_page_lists.h"
 #include "fmcore/route/procedures/list_choices.h"
 #include "fmcore/route/procedures/procedure_choice.h"
-#include "fmcore/route/procedures/procedure_legs.h"
-#include "fmcore/route/procedures/procedure_removal.h"
-#include "fmcore/route/procedures/procedure_splices.h"
 #include "fmcore/route/procedures/runway_parts.h"
-#include "fmcore/route/procedures/transition_splices.h"
 #include "fmcore/state/fmc_module_state.h"
 
 namespace {
@@ -51,17 +46,8 @@ EntryResult ChooseRunway(FmcModule& m, int32_t routeNumber, int32_t n) {
 }  // namespace
 
 EntryResult OnDeparturesKey(FmcModule& m, int32_t key) {
-  FmcStateRecord& s = m.fmcState;
-  const int32_t routeNumber = s.departuresRouteShown;
-  if (routeNumber != 1 && routeNumber != 2) return EntryResult::Stay();
-  if (key < 1 || key > 10) return EntryResult::Stay();
-  LoadDeparturesPageLists(m);
-  const int32_t page = s.depPage < 1 ? 1 : s.depPage;
-  if (key <= 5) {
-    // A SID comes from the route's origin (its transitions from the page's airport).
-    char origin[8];
-    fixedtext::Copy(origin, DeparturesRoute(m.routes, s)->origin, 4);
-    return OnProcedureColumnKey(m, kSidKind, routeNumber, key, page, origin);
-  }
-  return ChooseRunway(m, routeNumber, (page - 1) * 5 + (key - 5));
+  const int32_t page = ListKeyPage(m, kSidKind, key);
+  if (page == 0) return EntryResult::Stay();
+  if (key <= 5) return OnProcedureColumnKey(m, kSidKind, key, page);
+  return ChooseRunway(m, m.fmcState.departuresRouteShown, (page - 1) * 5 + (key - 5));
 }

@@ -57,6 +57,12 @@ bool StarRunwayPart(FmcModule& m, RouteRecord& r) {
 // An approach's runway is its last leg: no part follows.
 bool NoRunwayPart(FmcModule&, RouteRecord&) { return true; }
 
+// A SID comes from the route's origin (its transitions from the page's airport).
+void RouteOrigin(FmcModule& m, char (&airport)[8]) {
+  fixedtext::Copy(airport, DeparturesRoute(m.routes, m.fmcState)->origin, 4);
+}
+void PageAirportOf(FmcModule& m, char (&airport)[8]) { PageAirport(m.fmcState, airport); }
+
 bool StarAgainstRunway(FmcModule& m, RouteRecord& route, bool activeRoute) {
   return CheckStarAgainstRunway(m.getXmlFileInfoEntry, m.offsetPathDirty, route, m.Route(ROUTE_MOD_BACKUP),
                                 m.fmcState, activeRoute ? 1 : 0) != PROCEDURE_ROUTE_FULL;
@@ -65,25 +71,27 @@ bool NothingMore(FmcModule&, RouteRecord&, bool) { return true; }
 
 }  // namespace
 
-const ProcedureKind kSidKind{&ProcedurePageLists::sidList, &ProcedurePageLists::sidTransitionList,
-                             &FmcStateRecord::depLeftCount, 0, &FmcStateRecord::sidSelected, &FmcStateRecord::depPage,
-                             SidName, SidTransition, RemoveSid, LoadSid, PrependSidLegs, SidRunwayPart,
-                             TRANSITION_SID, SpliceSidTransition, NothingMore, FreeDepartureLists};
+const ProcedureKind kSidKind{
+    &ProcedurePageLists::sidList, &ProcedurePageLists::sidTransitionList, &FmcStateRecord::depLeftCount, 0,
+    &FmcStateRecord::sidSelected, &FmcStateRecord::depPage, &FmcStateRecord::departuresRouteShown,
+    LoadDeparturesPageLists, RouteOrigin, SidName, SidTransition, RemoveSid, LoadSid, PrependSidLegs, SidRunwayPart,
+    TRANSITION_SID, SpliceSidTransition, NothingMore, FreeDepartureLists};
 
 // The arrival counts hold one row more than the transitions under a chosen
 // STAR or approach.
 const ProcedureKind kStarKind{&ProcedurePageLists::starList, &ProcedurePageLists::starTransitionList,
-                              &FmcStateRecord::arrLeftCount, 1, &FmcStateRecord::starSelected,
-                              &FmcStateRecord::arrPage, StarName, StarTransition, TakeOutStar, LoadStar,
-                              InsertArrivalLegs, StarRunwayPart, TRANSITION_STAR, SpliceStarTransition, NothingMore,
-                              FreeArrivalLists};
+                              &FmcStateRecord::arrLeftCount, 1, &FmcStateRecord::starSelected, &FmcStateRecord::arrPage,
+                              &FmcStateRecord::arrivalsRouteShown, LoadArrivalsPageLists, PageAirportOf, StarName,
+                              StarTransition, TakeOutStar, LoadStar, InsertArrivalLegs, StarRunwayPart,
+                              TRANSITION_STAR, SpliceStarTransition, NothingMore, FreeArrivalLists};
 
 // An approach or its transition keeps the STAR in step with the approach's runway.
-const ProcedureKind kApproachKind{
-    &ProcedurePageLists::approachList, &ProcedurePageLists::approachTransitionList, &FmcStateRecord::arrRightCount, 1,
-    &FmcStateRecord::approachSelection, &FmcStateRecord::arrPage, ApproachName, ApproachTransition, TakeOutApproach,
-    LoadApproach, AppendArrivalLegs, NoRunwayPart, TRANSITION_APPROACH, SpliceApproachTransition, StarAgainstRunway,
-    FreeArrivalLists};
+const ProcedureKind kApproachKind{&ProcedurePageLists::approachList, &ProcedurePageLists::approachTransitionList,
+                                  &FmcStateRecord::arrRightCount, 1, &FmcStateRecord::approachSelection,
+                                  &FmcStateRecord::arrPage, &FmcStateRecord::arrivalsRouteShown, LoadArrivalsPageLists,
+                                  PageAirportOf, ApproachName, ApproachTransition, TakeOutApproach, LoadApproach,
+                                  AppendArrivalLegs, NoRunwayPart, TRANSITION_APPROACH, SpliceApproachTransition,
+                                  StarAgainstRunway, FreeArrivalLists};
 
 void PageAirport(const FmcStateRecord& s, char (&airport)[8]) { fixedtext::Copy(airport, s.depArrAirport, 4); }
 
@@ -102,12 +110,13 @@ bool PutProcedure(FmcModule& m, const ProcedureKind& kind, RouteRecord& route, c
   return kind.runwayPart(m, route);
 }
 
-EntryResult ChooseProcedure(FmcModule& m, const ProcedureKind& kind, int32_t routeNumber, int32_t n,
-                            const char* airport) {
+EntryResult ChooseProcedure(FmcModule& m, const ProcedureKind& kind, int32_t routeNumber, int32_t n) {
   FmcStateRecord& s = m.fmcState;
   if (n > s.*kind.count) return EntryResult::Stay();
   const ProcedureListNode* entry = ProcedureListItem(m.pageLists.*kind.list, n);
   if (entry == nullptr) return EntryResult::Stay();
+  char airport[8];
+  kind.airport(m, airport);
   ProcedureChoice choice(m, routeNumber);
   RouteRecord& route = choice.route();
   choice.StartModification();
@@ -157,9 +166,18 @@ EntryResult ChooseTransition(FmcModule& m, const ProcedureKind& kind, int32_t ro
   return EntryResult::Stay();
 }
 
-EntryResult OnProcedureColumnKey(FmcModule& m, const ProcedureKind& kind, int32_t routeNumber, int32_t key,
-                                 int32_t page, const char* airport) {
-  if (m.fmcState.*kind.selected == 0) return ChooseProcedure(m, kind, routeNumber, (page - 1) * 5 + key, airport);
+int32_t ListKeyPage(FmcModule& m, const ProcedureKind& kind, int32_t key) {
+  const int32_t routeNumber = m.fmcState.*kind.routeShown;
+  if (routeNumber != 1 && routeNumber != 2) return 0;
+  if (key < 1 || key > 10) return 0;
+  kind.loadLists(m);
+  const int32_t page = m.fmcState.*kind.page;
+  return page < 1 ? 1 : page;
+}
+
+EntryResult OnProcedureColumnKey(FmcModule& m, const ProcedureKind& kind, int32_t key, int32_t page) {
+  const int32_t routeNumber = m.fmcState.*kind.routeShown;
+  if (m.fmcState.*kind.selected == 0) return ChooseProcedure(m, kind, routeNumber, (page - 1) * 5 + key);
   if (key >= 2) return ChooseTransition(m, kind, routeNumber, (page - 1) * 4 + (key - 1), true);
   return EntryResult::Stay();
 }

@@ -27,6 +27,11 @@ struct ProcedureKind {
   int32_t countedRows;
   int32_t FmcStateRecord::*selected;
   int16_t FmcStateRecord::*page;
+  // The route its page works on (1 or 2; else another airport's page), the
+  // page's lists, loaded before a key acts, and the airport it comes from.
+  int16_t FmcStateRecord::*routeShown;
+  void (*loadLists)(FmcModule& m);
+  void (*airport)(FmcModule& m, char (&airport)[8]);
   // The route's field of its name and the page's of its chosen transition.
   std::span<char> (*name)(RouteRecord& route);
   std::span<char> (*transition)(FmcStateRecord& s);
@@ -56,19 +61,19 @@ extern const ProcedureKind kApproachKind;
 // whether legs came back.
 bool PutProcedure(FmcModule& m, const ProcedureKind& kind, RouteRecord& route, const char* airport, bool* loaded);
 
-// Procedure n of the kind's list (1 on), from the airport's library, in place of
-// the route's one.
-EntryResult ChooseProcedure(FmcModule& m, const ProcedureKind& kind, int32_t routeNumber, int32_t n,
-                            const char* airport);
+// Procedure n of the kind's list (1 on) in place of the route's one.
+EntryResult ChooseProcedure(FmcModule& m, const ProcedureKind& kind, int32_t routeNumber, int32_t n);
 // Transition n of the kind's transition list under the route's procedure; the
 // page names it also when none of its legs came while namedWithoutLegs.
 EntryResult ChooseTransition(FmcModule& m, const ProcedureKind& kind, int32_t routeNumber, int32_t n,
                              bool namedWithoutLegs);
 
+// The sub-page a list key (1-10) of the kind's page acts on, the page's lists
+// loaded; 0 when the key does nothing (another airport's page, another key).
+int32_t ListKeyPage(FmcModule& m, const ProcedureKind& kind, int32_t key);
 // 1L-5L (key 1-5) on sub-page `page`: a procedure of the list, five to a
 // sub-page, until one is chosen; then from 2L a transition, four to a sub-page.
-EntryResult OnProcedureColumnKey(FmcModule& m, const ProcedureKind& kind, int32_t routeNumber, int32_t key,
-                                 int32_t page, const char* airport);
+EntryResult OnProcedureColumnKey(FmcModule& m, const ProcedureKind& kind, int32_t key, int32_t page);
 
 // The page's airport (FmcStateRecord.depArrAirport) as a terminated text.
 void PageAirport(const FmcStateRecord& s, char (&airport)[8]);
