@@ -245,11 +245,9 @@ TEST_F(AltnPagesTest, DetailPageEntries) {
 // down in the entry's own form; after DELETE they copy what the page falls back
 // to: the guidance's FL250 and 300 kt, no wind and no ALT/OAT.
 TEST_F(AltnPagesTest, DetailEntriesCopyDownAndDelete) {
+  // key, entry, what the key then copies down, what it copies after DELETE
   struct Case {
-    const char* key;
-    const char* entry;
-    const char* copied;
-    const char* afterDelete;
+    const char *key, *entry, *copied, *afterDelete;
   };
   const Case cases[] = {
       {"1R", "FL310", "31000", "25000"},
