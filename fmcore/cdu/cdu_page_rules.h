@@ -2,7 +2,7 @@
 // order: its separator line, whether it keeps a pending route modification,
 // which route it shows, whether the main tick redraws it every tick and which of
 // its line keys act while a scratchpad message shows. The CDU's own: the layers
-// below learn what they need of the page shown from the CDU (ShownPageHold);
+// below learn what they need of the page shown from the CDU (ShownPage);
 // fmcore/cdu/page_table.h adds each page's builder and line key handler, row
 // for row (checked when it compiles).
 #pragma once

@@ -8,7 +8,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/cdu/cdu_page_rules.h"
 #include "fmcore/cdu/external_keys.h"
-#include "fmcore/cdu/shown_page_hold.h"
+#include "fmcore/cdu/shown_page.h"
 #include "fmcore/module/approach_weight_timer.h"
 #include "fmcore/cdu/key_dispatcher.h"
 #include "fmcore/cdu/page_data.h"
@@ -136,7 +136,7 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
   UpdateActivatedRoute(RouteUpkeepPartsOf(m), s.fmcLat, s.fmcLon);
   UpdateTakeoffSpeeds(m.perfAct, s, tok.altitudeM);
   if (!SystemsNotReady(m)) UpdateWeightsAndFuel(m, tok.outsideAirTempC);
-  UpdateModState(m, ShownPageHoldOf(m));
+  UpdateModState(m, ShownPageOf(m));
   m.referencePages.tokens = EntryTokens{tok.latRaw, tok.lonRaw, tok.magneticHeadingDeg, tok.altitudeM,
                                         tok.outsideAirTempC};
   DispatchCduKeys(m);

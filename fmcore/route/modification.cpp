@@ -169,7 +169,7 @@ void RequestRouteActivation(FmcStateRecord& state, RouteSlots& routes, int32_t n
   state.pendingExec = n == 2 ? EXEC_ACTIVATE_RTE2 : EXEC_ACTIVATE_RTE1;
 }
 
-void UpdateModState(FmcModule& m, const ShownPageHold& page) {
+void UpdateModState(FmcModule& m, const ShownPage& page) {
   FmcStateRecord& s = m.fmcState;
   if (page.choosingWaypoint) return;
   if (s.pendingExec == EXEC_PERF_MOD && !page.showsVnav && s.perfModPending) EndPerfModification(m);

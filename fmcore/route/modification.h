@@ -42,8 +42,8 @@ void EndPerfModification(FmcModule& m);
 // offers nothing.
 void RequestRouteActivation(FmcStateRecord& state, RouteSlots& routes, int32_t n);
 // What the page on the screen holds pending, as the CDU's page rules say (the
-// CDU fills it in: fmcore/cdu/shown_page_hold.h).
-struct ShownPageHold {
+// CDU fills it in: fmcore/cdu/shown_page.h).
+struct ShownPage {
   bool choosingWaypoint = false;   // SELECT DESIRED WAYPOINT: nothing ends meanwhile
   bool showsVnav = false;          // the VNAV page keeps a performance modification
   bool keepsActivation[2] = {};    // of RTE 1, RTE 2
@@ -56,7 +56,7 @@ struct ShownPageHold {
 // Each tick before the keys: a pending activation, modification or performance
 // modification lasts only while the page shown holds it; an activation also
 // only while its route could still be activated.
-void UpdateModState(FmcModule& m, const ShownPageHold& page);
+void UpdateModState(FmcModule& m, const ShownPage& page);
 
 // Arms the arrival ILS tune when the route's destination runway has an ILS.
 void PrepareArrivalIlsTune(const RouteRecord& route, NavRadioRecord& radio, int32_t n);

@@ -241,6 +241,51 @@ TEST_F(AltnPagesTest, DetailPageEntries) {
   EXPECT_EQ(cdu.Cell(6, 0), " OLM <SEL>") << cdu.Screen();
 }
 
+// 1R-4R of the detail page with an empty scratchpad copy the entered value
+// down in the entry's own form; after DELETE they copy what the page falls back
+// to: the guidance's FL250 and 300 kt, no wind and no ALT/OAT.
+TEST_F(AltnPagesTest, DetailEntriesCopyDownAndDelete) {
+  // key, entry, what the key then copies down, what it copies after DELETE
+  struct Case {
+    const char *key, *entry, *copied, *afterDelete;
+  };
+  const Case cases[] = {
+      {"1R", "FL310", "31000", "25000"},
+      {"2R", "280", "280", "300"},
+      {"2R", ".84", ".840", "300"},
+      {"3R", "270/45", "270/45", ""},
+      {"4R", "FL350/20", "INVALID ENTRY", ""},
+      {"4R", "350/-40", "350/-40", ""},
+  };
+  GoAirborne();
+  OpenList();
+  EnterFourAlternates();
+  cdu.Press("1R");
+  ASSERT_EQ(cdu.PageId(), kPageAltnDetail);
+  const auto clear = [&] {
+    for (int i = 0; i < 24 && !cdu.Scratchpad().empty(); ++i) cdu.Press("CLR");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.entry);
+    EnterSigned(c.entry, c.key);
+    if (std::string(c.copied) == "INVALID ENTRY") {
+      EXPECT_EQ(cdu.Scratchpad(), c.copied);
+      clear();
+      continue;
+    }
+    ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
+    cdu.Press(c.key);
+    EXPECT_EQ(cdu.Scratchpad(), c.copied);
+    clear();
+    cdu.Press("DEL");
+    cdu.Press(c.key);
+    ASSERT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
+    cdu.Press(c.key);
+    EXPECT_EQ(cdu.Scratchpad(), c.afterDelete);
+    clear();
+  }
+}
+
 TEST_F(AltnPagesTest, DivertViaWaypointThenExec) {
   GoAirborne();
   OpenList();

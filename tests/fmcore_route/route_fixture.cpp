@@ -9,7 +9,7 @@
 #include "fmcore/cdu/line_select_keys.h"
 #include "fmcore/cdu/page_rebuild.h"
 #include "fmcore/cdu/scratchpad_edit.h"
-#include "fmcore/cdu/shown_page_hold.h"
+#include "fmcore/cdu/shown_page.h"
 #include "fmcore/module/fmc_records.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/modification.h"
@@ -48,7 +48,7 @@ void RouteTest::Key(int32_t functionKey) {
 }
 
 void RouteTest::Tick() {
-  UpdateModState(Fmc(), ShownPageHoldOf(Fmc()));
+  UpdateModState(Fmc(), ShownPageOf(Fmc()));
   Fmc().keys.execLit = Fmc().fmcState.pendingExec != 0;
   RebuildCduPage(Fmc());
 }

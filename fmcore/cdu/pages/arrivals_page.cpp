@@ -14,49 +14,15 @@
 
 namespace {
 
-template <size_t N>
-bool SameName(const char* listed, const char (&field)[N]) {
-  return field[0] != '\0' && std::strncmp(listed, field, N) == 0 && std::strlen(listed) <= N;
-}
-
-// Up to four transitions of the sub-page from row 4 down; "-NONE-" when the
-// procedure has none.
-void PutTransitionColumn(const PageWriter& w, const ProcedureListNode* list, int32_t page, int32_t count,
-                         int column, int32_t align) {
-  const int32_t first = (page - 1) * 4 + 1;
-  bool any = false;
-  for (int32_t i = 0; i < 4; ++i) {
-    const ProcedureListNode* entry = ProcedureListItem(const_cast<ProcedureListNode*>(list), first + i);
-    if (entry == nullptr) break;
-    w.PutField(entry->name, column, 4 + 2 * i, align);
-    any = true;
-  }
-  if (!any && count < 2) w.Put("-NONE-", column, 4, CDU_FONT_LARGE, align);
-}
-
+// The STARs, or the chosen STAR with its transitions.
 void PutLeftColumn(const FmcModule& m, const PageWriter& w, const RouteRecord* route, const char* mark) {
   const FmcStateRecord& s = m.fmcState;
   w.Put("STARS", 0, 1, CDU_FONT_SMALL, CDU_ALIGN_QUARTER_CENTER);
-  if (s.starSelected == 1 && route != nullptr) {
-    w.PutField(route->starName, 0, 2, CDU_ALIGN_LEFT);
-    PutMark(w, mark, 1, 2);
-    w.Put("TRANS", 1, 3, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
-    if (s.starTransition[0] != '\0') {
-      w.PutField(s.starTransition, 0, 4, CDU_ALIGN_LEFT);
-      PutMark(w, mark, 1, 4);
-    } else {
-      PutTransitionColumn(w, m.pageLists.starTransitionList, s.arrPage, s.arrLeftCount, 0, CDU_ALIGN_LEFT);
-    }
-  } else {
-    const int32_t first = (s.arrPage - 1) * 5 + 1;
-    for (int32_t i = 0; i < 5; ++i) {
-      const ProcedureListNode* entry = ProcedureListItem(m.pageLists.starList, first + i);
-      if (entry == nullptr) break;
-      w.PutField(entry->name, 0, 2 + 2 * i, CDU_ALIGN_LEFT);
-      if (route != nullptr && SameName(entry->name, route->starName)) PutMark(w, mark, 1, 2 + 2 * i);
-    }
-  }
-  if (m.pageLists.starList == nullptr) w.Put("-NONE-", 0, 2, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+  const ProcedureColumn column{false, s.starSelected == 1 && route != nullptr,
+                               route != nullptr ? fixedtext::View(route->starName) : std::string_view(),
+                               fixedtext::View(s.starTransition),
+                               m.pageLists.starTransitionList, s.arrPage, s.arrLeftCount};
+  PutLeftProcedureColumn(w, column, m.pageLists.starList, mark);
 }
 
 void PutRunwayExtension(const FmcStateRecord& s, const PageWriter& w, const RouteRecord* route, const char* mark) {
@@ -79,17 +45,12 @@ void PutRightColumn(const FmcModule& m, const PageWriter& w, const RouteRecord* 
   w.Put(s.approachSelection == 2 ? "RUNWAYS" : "APPROACHES ", 4, 1, CDU_FONT_SMALL, CDU_ALIGN_QUARTER_CENTER);
   if (s.approachSelection == 2) return PutRunwayExtension(s, w, route, mark);
   if (s.approachSelection == 1 && route != nullptr) {
-    w.PutField(route->approachName, 4, 2, CDU_ALIGN_RIGHT);
-    PutMark(w, mark, 3, 2);
-    w.Put("TRANS", 4, 3, CDU_FONT_SMALL, CDU_ALIGN_QUARTER_CENTER);
-    if (s.approachTransition[0] != '\0') {
-      w.PutField(s.approachTransition, 4, 4, CDU_ALIGN_RIGHT);
-      PutMark(w, mark, 3, 4);
-    } else {
-      PutTransitionColumn(w, m.pageLists.approachTransitionList, s.arrPage, s.arrRightCount, 4, CDU_ALIGN_RIGHT);
-    }
-    return;
+    const ProcedureColumn column{true, true,
+                                 fixedtext::View(route->approachName), fixedtext::View(s.approachTransition),
+                                 m.pageLists.approachTransitionList, s.arrPage, s.arrRightCount};
+    return PutChosenProcedure(w, column, mark);
   }
+  // Unlike the runways of DEPARTURES: a RUNWAYS heading, the approach of the route's runway marked.
   const ProcedureListNode* list = m.pageLists.approachList;
   const int32_t k = route != nullptr && route->approachName[0] == '\0' ? FindApproachForRunway(*route, list) : 0;
   const int32_t first = (s.arrPage - 1) * 5 + 1;
@@ -101,7 +62,7 @@ void PutRightColumn(const FmcModule& m, const PageWriter& w, const RouteRecord* 
     char text[16];
     std::snprintf(text, sizeof text, "%.11s", entry->name);
     w.Put(text, 4, 2 + 2 * i, heading ? CDU_FONT_SMALL : CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
-    if (route != nullptr && !heading && (n == k || (entry->selected == 1 && SameName(entry->name, route->approachName))))
+    if (route != nullptr && !heading && (n == k || (entry->selected == 1 && SameName(entry->name, fixedtext::View(route->approachName)))))
       PutMark(w, mark, 3, 2 + 2 * i);
   }
 }

@@ -13,48 +13,17 @@
 
 namespace {
 
-template <size_t N>
-bool SameName(const char* listed, const char (&field)[N]) {
-  return field[0] != '\0' && std::strncmp(listed, field, N) == 0 && std::strlen(listed) <= N;
-}
-
-void PutTransitions(const FmcModule& m, const PageWriter& w, const char* mark) {
-  const FmcStateRecord& s = m.fmcState;
-  if (s.sidTransition[0] != '\0') {
-    w.PutField(s.sidTransition, 0, 4, CDU_ALIGN_LEFT);
-    PutMark(w, mark, 1, 4);
-    return;
-  }
-  const int32_t first = (s.depPage - 1) * 4 + 1;
-  bool any = false;
-  for (int32_t i = 0; i < 4; ++i) {
-    const ProcedureListNode* entry = ProcedureListItem(m.pageLists.sidTransitionList, first + i);
-    if (entry == nullptr) break;
-    w.PutField(entry->name, 0, 4 + 2 * i, CDU_ALIGN_LEFT);
-    any = true;
-  }
-  if (!any && s.depLeftCount < 2) w.Put("-NONE-", 0, 4, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
-}
-
+// The SIDs, or the chosen SID with its transitions.
 void PutLeftColumn(const FmcModule& m, const PageWriter& w, const RouteRecord* route, const char* mark) {
   const FmcStateRecord& s = m.fmcState;
-  if (s.sidSelected == 1 && route != nullptr) {
-    w.PutField(route->sidName, 0, 2, CDU_ALIGN_LEFT);
-    PutMark(w, mark, 1, 2);
-    w.Put("TRANS", 1, 3, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
-    PutTransitions(m, w, mark);
-  } else {
-    const int32_t first = (s.depPage - 1) * 5 + 1;
-    for (int32_t i = 0; i < 5; ++i) {
-      const ProcedureListNode* entry = ProcedureListItem(m.pageLists.sidList, first + i);
-      if (entry == nullptr) break;
-      w.PutField(entry->name, 0, 2 + 2 * i, CDU_ALIGN_LEFT);
-      if (route != nullptr && SameName(entry->name, route->sidName)) PutMark(w, mark, 1, 2 + 2 * i);
-    }
-  }
-  if (m.pageLists.sidList == nullptr) w.Put("-NONE-", 0, 2, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
+  const ProcedureColumn column{false, s.sidSelected == 1 && route != nullptr,
+                               route != nullptr ? fixedtext::View(route->sidName) : std::string_view(),
+                               fixedtext::View(s.sidTransition),
+                               m.pageLists.sidTransitionList, s.depPage, s.depLeftCount};
+  PutLeftProcedureColumn(w, column, m.pageLists.sidList, mark);
 }
 
+// Unlike the approaches of ARRIVALS: plain designators, the route's runway marked.
 void PutRunways(const FmcModule& m, const PageWriter& w, const RouteRecord* route, const char* mark) {
   const FmcStateRecord& s = m.fmcState;
   char routeRunway[8] = {};

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 
 #include "common/fmc/fmc_state_enums.h"
@@ -55,11 +54,44 @@ void SetInhibit(char (&field)[5], const char* code) {
   std::memcpy(field, code, 4);
 }
 
-// A code of the inhibit entry: the message to post, none when it is good.
-std::optional<ScratchpadMessage> CheckAirport(const NavDatabase& navDb, const std::string& code) {
-  if (!IsIcaoCode(code.c_str())) return MSG_INVALID_ENTRY;
-  if (FindAirport(navDb, code.c_str()) == nullptr) return MSG_NOT_IN_DATABASE;
-  return std::nullopt;
+// The airport an entered code names; null, with the message to post, when the
+// code is no ICAO code or not in the database.
+const AirportRunwayRecord* EnteredAirport(const NavDatabase& navDb, const std::string& code,
+                                          ScratchpadMessage* refused) {
+  *refused = MSG_INVALID_ENTRY;
+  if (!IsIcaoCode(code.c_str())) return nullptr;
+  *refused = MSG_NOT_IN_DATABASE;
+  return FindAirport(navDb, code.c_str());
+}
+
+// The detail page's 1R-4R entries (of all alternates or of the one shown): an
+// empty scratchpad copies the shown value down (nothing while there is none),
+// DELETE clears it, any other entry is taken or refused as INVALID ENTRY.
+template <typename Show, typename Clear, typename Take>
+EntryResult EnterAltnDetail(FmcModule& m, Show show, Clear clear, Take take) {
+  AltnBlock& b = m.alternates;
+  const EntryScratchpad sp = Pad(m);
+  b.altnEntryChanged = 1;
+  AltnRecord& shown = Shown(b);
+  if (sp.Empty()) {
+    std::string text;
+    if (!show(shown, text)) return EntryResult::Stay();
+    return CopyDown(text.c_str());
+  }
+  if (sp.IsDelete()) {
+    clear(b, shown);
+    return EntryResult::Accepted();
+  }
+  if (!take(b, shown, std::string(sp.View()))) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  return EntryResult::Accepted();
+}
+
+// printf-style, cut to Size - 1 characters as the field it comes from.
+template <size_t Size, typename... Args>
+std::string Formatted(const char* format, Args... args) {
+  char text[Size];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
 }
 
 }  // namespace
@@ -90,9 +122,9 @@ EntryResult EnterAltnAirport(FmcModule& m, int32_t row) {
     return EntryResult::Stay();
   }
   const std::string code(sp.View());
-  if (!IsIcaoCode(code.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  const AirportRunwayRecord* airport = FindAirport(m.navDb, code.c_str());
-  if (airport == nullptr) return EntryResult::Refused(MSG_NOT_IN_DATABASE);
+  ScratchpadMessage refused = MSG_INVALID_ENTRY;
+  const AirportRunwayRecord* airport = EnteredAirport(m.navDb, code, &refused);
+  if (airport == nullptr) return EntryResult::Refused(refused);
   int32_t target = row - 1;
   for (int32_t i = ALTN_COUNT - 1; i >= 0; --i) {
     if (!b.altn[i].pilotEntered) {
@@ -133,9 +165,8 @@ EntryResult EnterAltnInhibit(FmcModule& m) {
     return EntryResult::Refused(MSG_INVALID_ENTRY);
   }
   for (const std::string* code : {&first, &second}) {
-    if (code->empty()) continue;
-    if (const std::optional<ScratchpadMessage> refused = CheckAirport(m.navDb, *code))
-      return EntryResult::Refused(*refused);
+    ScratchpadMessage refused = MSG_INVALID_ENTRY;
+    if (!code->empty() && EnteredAirport(m.navDb, *code, &refused) == nullptr) return EntryResult::Refused(refused);
   }
   if (!first.empty()) SetInhibit(b.inhibit1, first.c_str());
   if (!second.empty()) SetInhibit(b.inhibit2, second.c_str());
@@ -189,128 +220,119 @@ EntryResult SelectAltnVia(FmcModule& m, int32_t row) {
 }
 
 EntryResult EnterAltnAltitude(FmcModule& m) {
-  AltnBlock& b = m.alternates;
-  const EntryScratchpad sp = Pad(m);
-  b.altnEntryChanged = 1;
-  const AltnRecord& shown = Shown(b);
-  if (sp.Empty()) {
-    if (shown.altitude == ALTN_ALTITUDE_NONE) return EntryResult::Stay();
-    char text[16];
-    std::snprintf(text, sizeof text, "%04.4d", static_cast<int>(shown.altitude));
-    return CopyDown(text);
-  }
-  if (sp.IsDelete()) {
-    ForAll(b, [](AltnRecord& r) {
-      r.altitude = ALTN_ALTITUDE_NONE;
-      r.enteredFlags &= ~ALTN_ENTERED_ALTITUDE;
-    });
-    return EntryResult::Accepted();
-  }
-  const int32_t feet = AltnAltitudeFeet(std::string(sp.View()));
-  if (feet < 0) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  ForAll(b, [&](AltnRecord& r) {
-    r.altitude = static_cast<float>(feet);
-    r.enteredFlags |= ALTN_ENTERED_ALTITUDE;
-  });
-  return EntryResult::Accepted();
+  return EnterAltnDetail(
+      m,
+      [](const AltnRecord& shown, std::string& text) {
+        if (shown.altitude == ALTN_ALTITUDE_NONE) return false;
+        text = Formatted<16>("%04.4d", static_cast<int>(shown.altitude));
+        return true;
+      },
+      [](AltnBlock& b, AltnRecord&) {
+        ForAll(b, [](AltnRecord& r) {
+          r.altitude = ALTN_ALTITUDE_NONE;
+          r.enteredFlags &= ~ALTN_ENTERED_ALTITUDE;
+        });
+      },
+      [](AltnBlock& b, AltnRecord&, const std::string& t) {
+        const int32_t feet = AltnAltitudeFeet(t);
+        if (feet < 0) return false;
+        ForAll(b, [&](AltnRecord& r) {
+          r.altitude = static_cast<float>(feet);
+          r.enteredFlags |= ALTN_ENTERED_ALTITUDE;
+        });
+        return true;
+      });
 }
 
 EntryResult EnterAltnSpeed(FmcModule& m) {
-  AltnBlock& b = m.alternates;
-  const EntryScratchpad sp = Pad(m);
-  b.altnEntryChanged = 1;
-  const AltnRecord& shown = Shown(b);
-  if (sp.Empty()) {
-    if (shown.speed == ALTN_SPEED_NONE) return EntryResult::Stay();
-    char text[16];
-    if (shown.speed >= 1.0f) {
-      std::snprintf(text, sizeof text, "%3.0f", shown.speed);
-      return CopyDown(text);
-    }
-    std::snprintf(text, sizeof text, "%3.3f", shown.speed);
-    return CopyDown(text[0] == '0' ? text + 1 : text);
-  }
-  if (sp.IsDelete()) {
-    ForAll(b, [](AltnRecord& r) {
-      r.speed = ALTN_SPEED_NONE;
-      r.speedMode = ALTN_SPEED_ENTERED;
-      r.enteredFlags &= ~ALTN_ENTERED_SPEED;
-    });
-    return EntryResult::Accepted();
-  }
-  const std::string t(sp.View());
-  float speed = ALTN_SPEED_NONE;
-  int32_t mode = ALTN_SPEED_ENTERED;
-  if (t == "ECON") {
-    mode = ALTN_SPEED_ECON;
-  } else if (t == "LRC") {
-    mode = ALTN_SPEED_LRC;
-  } else {
-    const SpeedEntryKind kind = ClassifySpeedEntry(t.c_str(), kAltnSpeedLimits);
-    if (kind == SpeedEntryInvalid) return EntryResult::Refused(MSG_INVALID_ENTRY);
-    speed = static_cast<float>(std::atof(t.c_str()));
-  }
-  ForAll(b, [&](AltnRecord& r) {
-    r.speed = speed;
-    r.speedMode = mode;
-    r.enteredFlags |= ALTN_ENTERED_SPEED;
-  });
-  return EntryResult::Accepted();
+  return EnterAltnDetail(
+      m,
+      [](const AltnRecord& shown, std::string& text) {
+        if (shown.speed == ALTN_SPEED_NONE) return false;
+        if (shown.speed >= 1.0f) {
+          text = Formatted<16>("%3.0f", shown.speed);
+        } else {
+          text = Formatted<16>("%3.3f", shown.speed);
+          if (text[0] == '0') text.erase(0, 1);
+        }
+        return true;
+      },
+      [](AltnBlock& b, AltnRecord&) {
+        ForAll(b, [](AltnRecord& r) {
+          r.speed = ALTN_SPEED_NONE;
+          r.speedMode = ALTN_SPEED_ENTERED;
+          r.enteredFlags &= ~ALTN_ENTERED_SPEED;
+        });
+      },
+      [](AltnBlock& b, AltnRecord&, const std::string& t) {
+        float speed = ALTN_SPEED_NONE;
+        int32_t mode = ALTN_SPEED_ENTERED;
+        if (t == "ECON") {
+          mode = ALTN_SPEED_ECON;
+        } else if (t == "LRC") {
+          mode = ALTN_SPEED_LRC;
+        } else {
+          if (ClassifySpeedEntry(t.c_str(), kAltnSpeedLimits) == SpeedEntryInvalid) return false;
+          speed = static_cast<float>(std::atof(t.c_str()));
+        }
+        ForAll(b, [&](AltnRecord& r) {
+          r.speed = speed;
+          r.speedMode = mode;
+          r.enteredFlags |= ALTN_ENTERED_SPEED;
+        });
+        return true;
+      });
 }
 
 EntryResult EnterAltnWind(FmcModule& m) {
-  AltnBlock& b = m.alternates;
-  const EntryScratchpad sp = Pad(m);
-  b.altnEntryChanged = 1;
-  AltnRecord& shown = Shown(b);
-  if (sp.Empty()) {
-    if (shown.windSpeed == ALTN_WIND_NONE) return EntryResult::Stay();
-    char text[24];
-    std::snprintf(text, sizeof text, "%03d/%02d", shown.windDirection, shown.windSpeed);
-    return CopyDown(text);
-  }
-  if (sp.IsDelete()) {
-    shown.windSpeed = ALTN_WIND_NONE;
-    shown.enteredFlags &= ~ALTN_ENTERED_WIND;
-    return EntryResult::Accepted();
-  }
-  int direction = 0, speed = 0;
-  if (!ParseWindEntry(sp.View(), &direction, &speed)) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  shown.windDirection = direction;
-  shown.windSpeed = speed;
-  shown.enteredFlags |= ALTN_ENTERED_WIND;
-  return EntryResult::Accepted();
+  return EnterAltnDetail(
+      m,
+      [](const AltnRecord& shown, std::string& text) {
+        if (shown.windSpeed == ALTN_WIND_NONE) return false;
+        text = Formatted<24>("%03d/%02d", shown.windDirection, shown.windSpeed);
+        return true;
+      },
+      [](AltnBlock&, AltnRecord& shown) {
+        shown.windSpeed = ALTN_WIND_NONE;
+        shown.enteredFlags &= ~ALTN_ENTERED_WIND;
+      },
+      [](AltnBlock&, AltnRecord& shown, const std::string& t) {
+        int direction = 0, speed = 0;
+        if (!ParseWindEntry(t, &direction, &speed)) return false;
+        shown.windDirection = direction;
+        shown.windSpeed = speed;
+        shown.enteredFlags |= ALTN_ENTERED_WIND;
+        return true;
+      });
 }
 
 EntryResult EnterAltnAltOat(FmcModule& m) {
-  AltnBlock& b = m.alternates;
-  const EntryScratchpad sp = Pad(m);
-  b.altnEntryChanged = 1;
-  AltnRecord& shown = Shown(b);
-  if (sp.Empty()) {
-    if (shown.altOatTemperature == ALTN_TEMPERATURE_NONE) return EntryResult::Stay();
-    char text[32];
-    if (shown.altOatAltitude < m.perfAct.transitionAltitude)
-      std::snprintf(text, sizeof text, "%05.4d/%d", shown.altOatAltitude, shown.altOatTemperature);
-    else
-      std::snprintf(text, sizeof text, "%03d/%d", shown.altOatAltitude / 100, shown.altOatTemperature);
-    return CopyDown(text);
-  }
-  if (sp.IsDelete()) {
-    shown.altOatTemperature = ALTN_TEMPERATURE_NONE;
-    shown.altOatAltitude = 0;
-    shown.enteredFlags &= ~ALTN_ENTERED_ALT_OAT;
-    return EntryResult::Accepted();
-  }
-  const std::string t(sp.View());
-  const size_t slash = t.find('/');
-  if (slash == std::string::npos) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  const int32_t feet = AltnAltitudeFeet(t.substr(0, slash));
-  int temperature = 0;
-  if (feet < 0 || ParseTemperatureEntry(t.substr(slash + 1).c_str(), &temperature, feet) != TempEntryCelsius)
-    return EntryResult::Refused(MSG_INVALID_ENTRY);
-  shown.altOatAltitude = feet;
-  shown.altOatTemperature = temperature;
-  shown.enteredFlags |= ALTN_ENTERED_ALT_OAT;
-  return EntryResult::Accepted();
+  const auto transitionAltitude = m.perfAct.transitionAltitude;
+  return EnterAltnDetail(
+      m,
+      [transitionAltitude](const AltnRecord& shown, std::string& text) {
+        if (shown.altOatTemperature == ALTN_TEMPERATURE_NONE) return false;
+        if (shown.altOatAltitude < transitionAltitude)
+          text = Formatted<32>("%05.4d/%d", shown.altOatAltitude, shown.altOatTemperature);
+        else
+          text = Formatted<32>("%03d/%d", shown.altOatAltitude / 100, shown.altOatTemperature);
+        return true;
+      },
+      [](AltnBlock&, AltnRecord& shown) {
+        shown.altOatTemperature = ALTN_TEMPERATURE_NONE;
+        shown.altOatAltitude = 0;
+        shown.enteredFlags &= ~ALTN_ENTERED_ALT_OAT;
+      },
+      [](AltnBlock&, AltnRecord& shown, const std::string& t) {
+        const size_t slash = t.find('/');
+        if (slash == std::string::npos) return false;
+        const int32_t feet = AltnAltitudeFeet(t.substr(0, slash));
+        int temperature = 0;
+        if (feet < 0 || ParseTemperatureEntry(t.substr(slash + 1).c_str(), &temperature, feet) != TempEntryCelsius)
+          return false;
+        shown.altOatAltitude = feet;
+        shown.altOatTemperature = temperature;
+        shown.enteredFlags |= ALTN_ENTERED_ALT_OAT;
+        return true;
+      });
 }

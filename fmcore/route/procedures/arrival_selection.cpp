@@ -18,103 +18,16 @@
 #include "fmcore/route/leg_entries/model_variation.h"
 #include "fmcore/route/perf_init_entries.h"
 #include "fmcore/route/procedures/dep_arr_page_lists.h"
+#include "fmcore/route/procedures/list_choices.h"
 #include "fmcore/route/procedures/procedure_choice.h"
-#include "fmcore/route/procedures/procedure_legs.h"
 #include "fmcore/route/procedures/procedure_removal.h"
-#include "fmcore/route/procedures/procedure_splices.h"
 #include "fmcore/route/procedures/runway_parts.h"
-#include "fmcore/route/procedures/transition_splices.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
 
 constexpr float kNoExtension = -1.0f;
-
-void PageAirport(const FmcStateRecord& s, char (&airport)[8]) { fixedtext::Copy(airport, s.depArrAirport, 4); }
-
-// The STAR again in front of the approach with its runway part: false when the
-// route would pass its limit; *loaded says whether legs came back.
-bool PutStar(FmcModule& m, RouteRecord& route, const char* airport, bool* loaded) {
-  char star[sizeof route.starName + 1];
-  fixedtext::Copy(star, route.starName, sizeof route.starName);
-  RouteRecord work{};
-  *loaded = LoadStarLegs(m.getXmlFileInfoEntry, work, airport, star, 0) > 0;
-  if (!*loaded) return true;
-  const int32_t spliced = InsertArrivalLegs(work, route);
-  ClearRoute(work);
-  if (spliced == SPLICE_ROUTE_FULL) return false;
-  return LoadStarRunwayTransition(m.getXmlFileInfoEntry, route) != PROCEDURE_ROUTE_FULL;
-}
-
-// The approach again behind the route: false when the route would pass its limit.
-bool PutApproach(FmcModule& m, RouteRecord& route, const char* airport, bool* loaded) {
-  char approach[sizeof route.approachName + 1];
-  fixedtext::Copy(approach, route.approachName, sizeof route.approachName);
-  RouteRecord work{};
-  *loaded = LoadApproachLegs(m.navDb, m.getXmlFileInfoEntry, work, airport, approach, 0) > 0;
-  if (!*loaded) {
-    ClearRoute(work);
-    return true;
-  }
-  const int32_t spliced = AppendArrivalLegs(work, route);
-  ClearRoute(work);
-  return spliced != SPLICE_ROUTE_FULL;
-}
-
-EntryResult ChooseStar(FmcModule& m, int32_t routeNumber, int32_t n) {
-  FmcStateRecord& s = m.fmcState;
-  if (n > s.arrLeftCount) return EntryResult::Stay();
-  const ProcedureListNode* entry = ProcedureListItem(m.pageLists.starList, n);
-  if (entry == nullptr) return EntryResult::Stay();
-  ProcedureChoice choice(m, routeNumber);
-  RouteRecord& route = choice.route();
-  choice.StartModification();
-  TakeOutStar(route, choice.active());
-  fixedtext::Copy(route.starName, entry->name, sizeof entry->name);
-  char airport[8];
-  PageAirport(s, airport);
-  bool loaded = false;
-  if (!PutStar(m, route, airport, &loaded)) return choice.RefuseRouteFull();
-  if (!loaded) return EntryResult::Stay();
-  FreeArrivalLists(m.pageLists);
-  choice.FinishActiveRoute();
-  RecomputeLegGeometry(route, m.offsetPathDirty);
-  s.starSelected = 1;
-  s.arrPage = 1;
-  return EntryResult::Stay();
-}
-
-EntryResult ChooseStarTransition(FmcModule& m, int32_t routeNumber, int32_t n) {
-  FmcStateRecord& s = m.fmcState;
-  if (n < 1 || n > s.arrLeftCount - 1 || s.starTransition[0] != '\0') return EntryResult::Stay();
-  const ProcedureListNode* entry = ProcedureListItem(m.pageLists.starTransitionList, n);
-  if (entry == nullptr) return EntryResult::Stay();
-  char name[sizeof entry->name + 1];
-  fixedtext::Copy(name, entry->name, sizeof entry->name);
-  ProcedureChoice choice(m, routeNumber);
-  RouteRecord& route = choice.route();
-  choice.StartModification();
-  TakeOutStar(route, choice.active());
-  char airport[8];
-  PageAirport(s, airport);
-  bool loaded = false;
-  if (!PutStar(m, route, airport, &loaded)) return choice.RefuseRouteFull();
-  if (!loaded) return EntryResult::Stay();
-  char star[sizeof route.starName + 1];
-  fixedtext::Copy(star, route.starName, sizeof route.starName);
-  RouteRecord work{};
-  const int32_t legs = LoadTransitionLegs(m.getXmlFileInfoEntry, work, airport, star, name, 0, TRANSITION_STAR);
-  fixedtext::Copy(s.starTransition, name, sizeof s.starTransition - 1);
-  if (legs <= 0) return EntryResult::Stay();
-  const int32_t spliced = SpliceStarTransition(work, route);
-  ClearRoute(work);
-  if (spliced == SPLICE_ROUTE_FULL) return choice.RefuseRouteFull();
-  FreeArrivalLists(m.pageLists);
-  choice.FinishActiveRoute();
-  RecomputeLegGeometry(route, m.offsetPathDirty);
-  return EntryResult::Stay();
-}
 
 // The route's destination becomes the page's airport.
 void TakePageAirportAsDestination(FmcModule& m, RouteRecord& route) {
@@ -172,7 +85,7 @@ bool ChooseApproach(FmcModule& m, ProcedureChoice& choice, const ProcedureListNo
   fixedtext::Copy(route.approachName, entry.name, sizeof entry.name);
   char airport[8];
   PageAirport(s, airport);
-  if (!PutApproach(m, route, airport, loaded)) return false;
+  if (!PutProcedure(m, kApproachKind, route, airport, loaded)) return false;
   if (!*loaded) return true;
   if (CheckStarAgainstRunway(m.getXmlFileInfoEntry, m.offsetPathDirty, route, m.Route(ROUTE_MOD_BACKUP), s,
                              choice.active() ? 1 : 0) == PROCEDURE_ROUTE_FULL)
@@ -200,41 +113,6 @@ EntryResult ChooseApproachOrRunway(FmcModule& m, int32_t routeNumber, int32_t n)
   if (!loaded) return EntryResult::Stay();
   FreeArrivalLists(m.pageLists);
   choice.FinishActiveRoute();
-  return EntryResult::Stay();
-}
-
-EntryResult ChooseApproachTransition(FmcModule& m, int32_t routeNumber, int32_t n, int32_t key) {
-  FmcStateRecord& s = m.fmcState;
-  if (n < 1 || n > s.arrRightCount - 1 || s.approachTransition[0] != '\0') return EntryResult::Stay();
-  const ProcedureListNode* entry = ProcedureListItem(m.pageLists.approachTransitionList, n);
-  if (entry == nullptr) return EntryResult::Stay();
-  char name[sizeof entry->name + 1];
-  fixedtext::Copy(name, entry->name, sizeof entry->name);
-  ProcedureChoice choice(m, routeNumber);
-  RouteRecord& route = choice.route();
-  choice.StartModification();
-  TakeOutApproach(route, choice.active());
-  char airport[8];
-  PageAirport(s, airport);
-  bool loaded = false;
-  if (!PutApproach(m, route, airport, &loaded)) return choice.RefuseRouteFull();
-  if (!loaded) return EntryResult::Stay();
-  char approach[sizeof route.approachName + 1];
-  fixedtext::Copy(approach, route.approachName, sizeof route.approachName);
-  RouteRecord work{};
-  const int32_t legs = LoadTransitionLegs(m.getXmlFileInfoEntry, work, airport, approach, name, 0, TRANSITION_APPROACH);
-  // 2R names the transition only when its legs came; 3R-5R also without.
-  if (legs > 0 || key != 7) fixedtext::Copy(s.approachTransition, name, sizeof s.approachTransition - 1);
-  if (legs <= 0) return EntryResult::Stay();
-  const int32_t spliced = SpliceApproachTransition(work, route);
-  ClearRoute(work);
-  if (spliced == SPLICE_ROUTE_FULL) return choice.RefuseRouteFull();
-  if (CheckStarAgainstRunway(m.getXmlFileInfoEntry, m.offsetPathDirty, route, m.Route(ROUTE_MOD_BACKUP), s,
-                             choice.active() ? 1 : 0) == PROCEDURE_ROUTE_FULL)
-    return choice.RefuseRouteFull();
-  FreeArrivalLists(m.pageLists);
-  choice.FinishActiveRoute();
-  RecomputeLegGeometry(route, m.offsetPathDirty);
   return EntryResult::Stay();
 }
 
@@ -277,20 +155,15 @@ EntryResult EnterRunwayExtension(FmcModule& m, int32_t routeNumber) {
 }  // namespace
 
 EntryResult OnArrivalsKey(FmcModule& m, int32_t key) {
+  const int32_t page = ListKeyPage(m, kStarKind, key);
+  if (page == 0) return EntryResult::Stay();
+  if (key <= 5) return OnProcedureColumnKey(m, kStarKind, key, page);
   FmcStateRecord& s = m.fmcState;
   const int32_t routeNumber = s.arrivalsRouteShown;
-  if (routeNumber != 1 && routeNumber != 2) return EntryResult::Stay();
-  if (key < 1 || key > 10) return EntryResult::Stay();
-  LoadArrivalsPageLists(m);
-  const int32_t page = s.arrPage < 1 ? 1 : s.arrPage;
-  if (key <= 5) {
-    if (s.starSelected == 0) return ChooseStar(m, routeNumber, (page - 1) * 5 + key);
-    if (key >= 2) return ChooseStarTransition(m, routeNumber, (page - 1) * 4 + (key - 1));
-    return EntryResult::Stay();
-  }
   if (s.approachSelection == 0) return ChooseApproachOrRunway(m, routeNumber, (page - 1) * 5 + (key - 5));
   if (s.approachSelection == 1) {
-    if (key >= 7) return ChooseApproachTransition(m, routeNumber, (page - 1) * 4 + (key - 6), key);
+    // 2R names the transition only when its legs came; 3R-5R also without.
+    if (key >= 7) return ChooseTransition(m, kApproachKind, routeNumber, (page - 1) * 4 + (key - 6), key != 7);
     return EntryResult::Stay();
   }
   if (key == 8) return EnterRunwayExtension(m, routeNumber);

@@ -24,6 +24,24 @@ void Name(const char (&field)[N], char (&out)[32]) {
   fixedtext::Copy(out, field, N);
 }
 
+// A page of another airport works on no route: an empty one.
+const RouteRecord kNoRoute{};
+const RouteRecord& ShownOrNone(const RouteRecord* shown) { return shown != nullptr ? *shown : kNoRoute; }
+
+// The transitions of the route's chosen procedure (its name field), once a
+// visit: `count` takes how many, plus the rows the page counts beside them.
+template <size_t N>
+void LoadTransitions(FmcModule& m, const char* airport, const char (&field)[N], int32_t kind,
+                     ProcedureListNode*& list, bool& loaded, int32_t& count, int32_t countedRows) {
+  if (loaded || list != nullptr) return;
+  char procedure[32];
+  Name(field, procedure);
+  if (m.proclibHandle != nullptr) RefreshXmlFileInfoEntry(m.proclibHandle, m.getXmlFileInfoEntry);
+  list = GetTransitionList(m.getXmlFileInfoEntry, airport, procedure, kind, &count);
+  count += countedRows;
+  loaded = true;
+}
+
 }  // namespace
 
 void FreeDepartureLists(ProcedurePageLists& l) {
@@ -78,35 +96,28 @@ const RouteRecord* ArrivalsRoute(const RouteSlots& routes, const FmcStateRecord&
 void LoadDeparturesPageLists(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   ProcedurePageLists& l = m.pageLists;
-  const RouteRecord* shown = DeparturesRoute(m.routes, s);
-  const RouteRecord none{};
-  const RouteRecord& route = shown != nullptr ? *shown : none;
+  const RouteRecord& route = ShownOrNone(DeparturesRoute(m.routes, s));
   char airport[8];
   Airport(s, airport);
   if (!l.departureListsLoaded) {
     if (l.departureRunwayList == nullptr) l.departureRunwayList = ListAirportRunways(m.navDb, airport, &s.depRunwayCount);
     if (l.sidList == nullptr) {
       s.depLeftCount = 0;
-      LoadDepartureLists(l, ProclibLinkOf(m), l.departureRunwayList, SameAirport(airport, route.origin) ? route : none,
-                         s);
+      LoadDepartureLists(l, ProclibLinkOf(m), l.departureRunwayList,
+                         SameAirport(airport, route.origin) ? route : kNoRoute, s);
     }
     l.departureListsLoaded = true;
   }
-  if (!l.sidTransitionsLoaded && l.sidTransitionList == nullptr && s.sidSelected == 1) {
-    char sid[32];
-    Name(route.sidName, sid);
-    if (m.proclibHandle != nullptr) RefreshXmlFileInfoEntry(m.proclibHandle, m.getXmlFileInfoEntry);
-    l.sidTransitionList = GetTransitionList(m.getXmlFileInfoEntry, airport, sid, 1, &s.depLeftCount);
-    l.sidTransitionsLoaded = true;
-  }
+  if (s.sidSelected == 1)
+    LoadTransitions(m, airport, route.sidName, 1, l.sidTransitionList, l.sidTransitionsLoaded, s.depLeftCount, 0);
 }
 
+// The arrival counts hold one row more than the transitions under a chosen
+// STAR or approach.
 void LoadArrivalsPageLists(FmcModule& m) {
   FmcStateRecord& s = m.fmcState;
   ProcedurePageLists& l = m.pageLists;
-  const RouteRecord* shown = ArrivalsRoute(m.routes, s);
-  const RouteRecord none{};
-  const RouteRecord& route = shown != nullptr ? *shown : none;
+  const RouteRecord& route = ShownOrNone(ArrivalsRoute(m.routes, s));
   char airport[8];
   Airport(s, airport);
   if (m.proclibHandle != nullptr) RefreshXmlFileInfoEntry(m.proclibHandle, m.getXmlFileInfoEntry);
@@ -115,26 +126,17 @@ void LoadArrivalsPageLists(FmcModule& m) {
     if (approaches == nullptr) approaches = GetRunwayApproachList(m.navDb, m.getXmlFileInfoEntry, airport, &s.arrRightCount);
     if (l.starList == nullptr) {
       s.arrLeftCount = 0;
-      LoadArrivalLists(l, ProclibLinkOf(m), approaches, SameAirport(airport, route.destination) ? route : none, s);
+      LoadArrivalLists(l, ProclibLinkOf(m), approaches, SameAirport(airport, route.destination) ? route : kNoRoute, s);
     } else {
       l.approachList = approaches;
     }
     l.arrivalListsLoaded = true;
   }
-  if (!l.starTransitionsLoaded && l.starTransitionList == nullptr && s.starSelected == 1) {
-    char star[32];
-    Name(route.starName, star);
-    l.starTransitionList = GetTransitionList(m.getXmlFileInfoEntry, airport, star, 2, &s.arrLeftCount);
-    s.arrLeftCount += 1;
-    l.starTransitionsLoaded = true;
-  }
-  if (!l.approachTransitionsLoaded && l.approachTransitionList == nullptr && s.approachSelection != 0) {
-    char approach[32];
-    Name(route.approachName, approach);
-    l.approachTransitionList = GetTransitionList(m.getXmlFileInfoEntry, airport, approach, 3, &s.arrRightCount);
-    s.arrRightCount += 1;
-    l.approachTransitionsLoaded = true;
-  }
+  if (s.starSelected == 1)
+    LoadTransitions(m, airport, route.starName, 2, l.starTransitionList, l.starTransitionsLoaded, s.arrLeftCount, 1);
+  if (s.approachSelection != 0)
+    LoadTransitions(m, airport, route.approachName, 3, l.approachTransitionList, l.approachTransitionsLoaded,
+                    s.arrRightCount, 1);
 }
 
 int32_t DeparturesPageCount(const FmcStateRecord& s) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "common/fmc/fixed_text.h"
 #include "fmcore/nav/leg_list.h"
@@ -19,6 +20,33 @@ bool SameAirport(const char* a, const char* b) { return std::strncmp(a, b, 4) ==
 void ReplaceList(ProcedureListNode*& variable, ProcedureListNode* list) {
   if (variable != list) FreeProcedureList(variable);
   variable = list;
+}
+
+// The nodes of a list whose runway the procedure serves (in the comma list
+// `served`); each other one is unlinked and freed and takes one off `count`.
+// Null, all freed, when the count is left at zero or below.
+template <typename Node, typename RunwayOf, typename FreeList>
+Node* KeepServed(Node* list, const char* served, int32_t& count, RunwayOf runwayOf, FreeList freeList) {
+  Node* node = list;
+  while (node != nullptr && node->prev != nullptr) node = node->prev;
+  Node* kept = nullptr;
+  while (node != nullptr) {
+    Node* next = node->next;
+    if (IsInCommaList(runwayOf(*node).c_str(), served)) {
+      kept = node;
+    } else {
+      if (node->prev != nullptr) node->prev->next = node->next;
+      if (node->next != nullptr) node->next->prev = node->prev;
+      GlobalFree(node);
+      count -= 1;
+    }
+    node = next;
+  }
+  if (count <= 0) {
+    freeList(kept);
+    kept = nullptr;
+  }
+  return kept;
 }
 
 }  // namespace
@@ -69,26 +97,9 @@ void LoadDepartureLists(ProcedurePageLists& lists, const ProclibLink& proclib, R
   char served[PROCLIB_TEXT_BYTES];
   QueryRunwayText(proclib.entry, PROCLIB_SID_RUNWAYS, airport, sid, served);
   if (std::strcmp(served, "All") == 0) return;
-  RunwayListNode* node = runwayList;
-  while (node != nullptr && node->prev != nullptr) node = node->prev;
-  RunwayListNode* kept = nullptr;
-  while (node != nullptr) {
-    RunwayListNode* next = node->next;
-    if (IsInCommaList(node->designator, served)) {
-      kept = node;
-    } else {
-      if (node->prev != nullptr) node->prev->next = node->next;
-      if (node->next != nullptr) node->next->prev = node->prev;
-      GlobalFree(node);
-      state.depRunwayCount -= 1;
-    }
-    node = next;
-  }
-  if (state.depRunwayCount <= 0) {
-    FreeRunwayList(kept);
-    kept = nullptr;
-  }
-  lists.departureRunwayList = kept;
+  lists.departureRunwayList =
+      KeepServed(runwayList, served, state.depRunwayCount,
+                 [](const RunwayListNode& n) { return std::string(n.designator); }, FreeRunwayList);
 }
 
 void LoadArrivalLists(ProcedurePageLists& lists, const ProclibLink& proclib, ProcedureListNode* approachList,
@@ -118,28 +129,14 @@ void LoadArrivalLists(ProcedurePageLists& lists, const ProclibLink& proclib, Pro
   char served[PROCLIB_TEXT_BYTES];
   QueryRunwayText(proclib.entry, PROCLIB_STAR_RUNWAYS, airport, star, served);
   if (std::strcmp(served, "All") == 0) return;
-  ProcedureListNode* node = approachList;
-  while (node != nullptr && node->prev != nullptr) node = node->prev;
-  ProcedureListNode* kept = nullptr;
-  while (node != nullptr) {
-    ProcedureListNode* next = node->next;
-    char entryRunway[8];
-    ApproachEntryRunway(proclib.entry, node, route, entryRunway);
-    if (IsInCommaList(entryRunway, served)) {
-      kept = node;
-    } else {
-      if (node->prev != nullptr) node->prev->next = node->next;
-      if (node->next != nullptr) node->next->prev = node->prev;
-      GlobalFree(node);
-      state.arrRightCount -= 1;
-    }
-    node = next;
-  }
-  if (state.arrRightCount <= 0) {
-    FreeProcedureList(kept);
-    kept = nullptr;
-  }
-  lists.approachList = kept;
+  lists.approachList = KeepServed(
+      approachList, served, state.arrRightCount,
+      [&](const ProcedureListNode& n) {
+        char designator[8];
+        ApproachEntryRunway(proclib.entry, &n, route, designator);
+        return std::string(designator);
+      },
+      FreeProcedureList);
 }
 
 void ApproachEntryRunway(GetXmlFileInfoProc proclib, const ProcedureListNode* entry, const RouteRecord& route, char (&designator)[8]) {

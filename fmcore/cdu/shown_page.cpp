@@ -1,4 +1,4 @@
-#include "fmcore/cdu/shown_page_hold.h"
+#include "fmcore/cdu/shown_page.h"
 
 #include "fmcore/cdu/cdu_page_rules.h"
 #include "fmcore/state/cdu_page_ids.h"
@@ -26,13 +26,13 @@ bool PageKeepsActivation(const FmcModule& m, int32_t n) {
 
 }  // namespace
 
-ShownPageHold ShownPageHoldOf(const FmcModule& m) {
-  ShownPageHold hold;
-  hold.choosingWaypoint = m.PageId == PAGE_SELECT_WPT;
-  hold.showsVnav = m.PageId == PAGE_VNAV;
+ShownPage ShownPageOf(const FmcModule& m) {
+  ShownPage page;
+  page.choosingWaypoint = m.PageId == PAGE_SELECT_WPT;
+  page.showsVnav = m.PageId == PAGE_VNAV;
   for (int32_t n = 1; n <= 2; ++n) {
-    hold.keepsActivation[n - 1] = PageKeepsActivation(m, n);
-    hold.keepsModification[n - 1] = PageKeepsModification(m, n);
+    page.keepsActivation[n - 1] = PageKeepsActivation(m, n);
+    page.keepsModification[n - 1] = PageKeepsModification(m, n);
   }
-  return hold;
+  return page;
 }
