@@ -8,7 +8,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_record.h"
 #include "fmcore/cdu/entry_results.h"
-#include "fmcore/route/takeoff_ref_entries.h"
+#include "fmcore/perf/takeoff_ref_entries.h"
 #include "fmcore/state/fmc_module_state.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "common/fmc/fmc_state_record.h"
 #include "fmcore/cdu/entry_results.h"
 #include "fmcore/module/fmc_records.h"
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/record_defaults.h"
 

@@ -8,8 +8,8 @@
 #include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/numeric_helpers.h"
-#include "fmcore/route/approach_ref_entries.h"
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/approach_ref_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 

@@ -5,7 +5,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 

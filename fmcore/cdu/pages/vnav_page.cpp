@@ -15,10 +15,10 @@
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/nav/numeric_helpers.h"
 #include "fmcore/nav/route_distance.h"
+#include "fmcore/perf/perf_init_entries.h"
+#include "fmcore/perf/vnav_entries.h"
 #include "fmcore/route/flight_queries.h"
 #include "fmcore/route/modification.h"
-#include "fmcore/route/perf_init_entries.h"
-#include "fmcore/route/vnav_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 

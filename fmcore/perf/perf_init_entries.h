@@ -1,7 +1,7 @@
 // The PERF INIT entries (weights, fuel, reserves, cost index, step size, cruise
 // altitude). Weights are held in thousand lb; in kilogram mode entries are in
 // thousand kg and converted before their range tests. The per-tick update that
-// keeps fuel on board and gross weight current is perf's (weights_fuel.h).
+// keeps fuel on board and gross weight current is the weights task (weights_fuel.h).
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,6 @@ enum FuelSource : int32_t {
 inline constexpr int32_t STEP_SIZE_ICAO = 1;
 inline constexpr double KG_PER_LB = 0.45359237;
 
-// 1 to 5 digits or points, at most one point, which stands second to last.
-bool IsDecimalEntry(const char* text);
 // 1 to 4 digits.
 bool IsCostIndexEntry(const char* text);
 // "0", or 1000, 2000, ... 9000 written with four digits.

@@ -1,5 +1,5 @@
 // The PERF INIT entry handlers.
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +8,10 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
+#include "fmcore/perf/vnav_entries.h"
 #include "fmcore/route/entry_parsing/altitude_entry.h"
+#include "fmcore/route/entry_parsing/entry_checks.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
-#include "fmcore/route/vnav_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/scratchpad_messages.h"
 

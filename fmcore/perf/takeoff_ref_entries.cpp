@@ -1,4 +1,4 @@
-#include "fmcore/route/takeoff_ref_entries.h"
+#include "fmcore/perf/takeoff_ref_entries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,9 @@
 #include "common/perf/n1_limits.h"
 #include "common/perf/takeoff_stab_trim.h"
 #include "fmcore/nav/navdb/database_queries.h"
-#include "fmcore/route/entry_parsing/takeoff_entry_checks.h"
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
+#include "fmcore/perf/takeoff_entry_checks.h"
+#include "fmcore/route/entry_parsing/entry_checks.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "fmcore/route/vnav_entries.h"
+#include "fmcore/perf/vnav_entries.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,10 +6,10 @@
 
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
+#include "fmcore/perf/perf_init_entries.h"
 #include "fmcore/route/entry_parsing/altitude_entry.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
 #include "fmcore/route/entry_parsing/speed_entry_checks.h"
-#include "fmcore/route/perf_init_entries.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "fmcore/route/approach_ref_entries.h"
+#include "fmcore/perf/approach_ref_entries.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +10,8 @@
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/nav_database.h"
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
+#include "fmcore/route/entry_parsing/entry_checks.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
