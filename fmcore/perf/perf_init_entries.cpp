@@ -124,7 +124,8 @@ EntryResult EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf) {
   return EntryResult::Accepted();
 }
 
-EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntryScratchpad& sp, int32_t pageId) {
+EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, FmcStateRecord& fmc, const EntryScratchpad& sp,
+                                int32_t pageId) {
   if (sp.Empty()) return EntryResult::Stay();
   if (sp.IsDelete()) return EntryResult::Accepted();
   const std::string_view s = sp.View();
@@ -138,7 +139,6 @@ EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const 
   }
   // A level the aircraft cannot reach is a well-formed entry it cannot fly.
   if (IsPastCeiling(AltitudeEntryFeet(sp.text))) return EntryResult::Refused(MSG_UNABLE_CRZ_ALT);
-  FmcStateRecord& fmc = *sp.fmc;
   PerfRecord* target = &perfAct;
   if (pageId == PAGE_VNAV) {
     target = &StartPerfModification(fmc, perfAct, perfMod);

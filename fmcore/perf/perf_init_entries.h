@@ -33,6 +33,7 @@ EntryResult EnterPerfFuel(const EntryScratchpad& sp, PerfRecord& perf, FuelBurnS
 EntryResult EnterPerfCostIndex(const EntryScratchpad& sp, PerfRecord& perf);
 EntryResult EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf);
 // PERF INIT 1R (pageId 3) writes perfAct; on the VNAV page (18) the entry goes to
-// perfMod, starting a performance modification when none is pending.
-EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntryScratchpad& sp, int32_t pageId);
+// perfMod, starting a performance modification in fmc when none is pending.
+EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, FmcStateRecord& fmc, const EntryScratchpad& sp,
+                                int32_t pageId);
 

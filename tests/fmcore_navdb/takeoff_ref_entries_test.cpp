@@ -40,7 +40,7 @@ class TakeoffRefEntries : public ::testing::Test {
   bool SpeedsCleared() const { return p.v1 + p.vr + p.v2 + p.refV1 + p.refVr + p.refV2 == 0; }
   EntryScratchpad Sp() { return EntryScratchpad{pad, saved, &length, &s}; }
   // What the CDU makes of an entry's result, on this scratchpad.
-  void Apply(const EntryResult& r) { ApplyEntryToScratchpad(Sp(), r); }
+  void Apply(const EntryResult& r) { ApplyEntryToScratchpad(ScratchpadLine{pad, saved, &length, &s}, r); }
 
   char pad[SCRATCHPAD_SIZE] = {}, saved[SCRATCHPAD_SIZE] = {};
   int32_t length = 0;

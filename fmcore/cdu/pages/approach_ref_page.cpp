@@ -63,7 +63,7 @@ void BuildApproachRefPage(const FmcModule& m, const PageWriter& w) {
 }
 
 void OnApproachRefLineSelect(FmcModule& m, int row, bool right) {
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   ApproachRefRecord& rec = m.approachRef;
   if (!right) {
     if (row == 1) {

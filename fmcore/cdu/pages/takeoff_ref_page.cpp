@@ -177,7 +177,7 @@ void BuildTakeoffRefPage(const FmcModule& m, const PageWriter& w) {
 }
 
 void OnTakeoffRefLineSelect(FmcModule& m, int row, bool right) {
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   PerfRecord& p = m.perfAct;
   const int32_t kg = m.fuelInputs.weightInKg;
   const int key = row * 2 + (right ? 1 : 0);

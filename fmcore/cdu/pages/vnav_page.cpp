@@ -290,14 +290,14 @@ void BuildVnavPage(const FmcModule& m, const PageWriter& w) {
 }
 
 void OnVnavLineSelect(FmcModule& m, int row, bool right) {
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   const VnavRecords r{m.perfAct, m.perfMod, m.fmcState};
   const int32_t phase = m.fmcState.vnavPhase;
   const int32_t page = m.fmcState.vnavPageShown;
   const int key = row * 2 + (right ? 1 : 0);
   switch (key) {
     case 2:
-      if (page != 3) ApplyEntryResult(m, EnterCruiseAltitude(m.perfAct, m.perfMod, sp, PAGE_VNAV));
+      if (page != 3) ApplyEntryResult(m, EnterCruiseAltitude(m.perfAct, m.perfMod, m.fmcState, sp, PAGE_VNAV));
       return;
     case 3:
       if (phase == VNAV_CLIMB && m.perfAct.climbConstraintAltitude != kNoConstraint)
