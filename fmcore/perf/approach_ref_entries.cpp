@@ -11,7 +11,6 @@
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/nav_database.h"
 #include "fmcore/perf/perf_init_entries.h"
-#include "fmcore/route/entry_parsing/entry_checks.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -106,11 +105,9 @@ EntryResult EnterApproachGrossWeight(ApproachRefRecord& rec, const EntryScratchp
     rec.weightEntered = 0;
     return EntryResult::Accepted();
   }
-  const std::string text(sp.View());
-  if (!IsDecimalEntry(text.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  double value = std::atof(text.c_str());
-  if (weightInKg) value /= KG_PER_LB;
-  if (value < kLowestWeight || value > kHighestWeight) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  double value = 0.0;
+  if (!WeightEntryInRange(sp, weightInKg, kLowestWeight, kHighestWeight, value))
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
   rec.grossWeight = static_cast<float>(value);
   rec.weightEntered = 1;
   rec.vref20 = VREF_NONE;

@@ -41,32 +41,39 @@ EntryResult ClearTakeoffSpeeds(const EntryScratchpad& sp, PerfRecord& perf) {
   return EntryResult::Accepted();
 }
 
-}  // namespace
-
-EntryResult EnterPerfGrossWeight(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
+// The gross weight or the ZFW typed: the other is worked out from the fuel on
+// board, and both must lie within their limits.
+EntryResult EnterWeightPair(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg, bool zfwTyped) {
   if (sp.Empty()) return EntryResult::Stay();
   if (sp.IsDelete()) return EntryResult::Accepted();
   if (!IsDecimalEntry(sp.text)) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  const float gross = EntryWeight(sp, weightInKg);
-  const float zfw = gross - static_cast<float>(perf.fuel);
+  const float typed = EntryWeight(sp, weightInKg);
+  const float fuel = static_cast<float>(perf.fuel);
+  const float gross = zfwTyped ? typed + fuel : typed;
+  const float zfw = zfwTyped ? typed : typed - fuel;
   if (!InRange(gross, kMinGrossWeight, kMaxGrossWeight) || !InRange(zfw, kMinZfw, kMaxZfw))
     return EntryResult::Refused(MSG_INVALID_ENTRY);
-  perf.zfw = zfw;
   perf.grossWeight = gross;
+  perf.zfw = zfw;
   return ClearTakeoffSpeeds(sp, perf);
 }
 
+}  // namespace
+
+EntryResult EnterPerfGrossWeight(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
+  return EnterWeightPair(sp, perf, weightInKg, false);
+}
+
 EntryResult EnterPerfZfw(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
-  if (sp.Empty()) return EntryResult::Stay();
-  if (sp.IsDelete()) return EntryResult::Accepted();
-  if (!IsDecimalEntry(sp.text)) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  const float zfw = EntryWeight(sp, weightInKg);
-  const float gross = zfw + static_cast<float>(perf.fuel);
-  if (!InRange(zfw, kMinZfw, kMaxZfw) || !InRange(gross, kMinGrossWeight, kMaxGrossWeight))
-    return EntryResult::Refused(MSG_INVALID_ENTRY);
-  perf.grossWeight = gross;
-  perf.zfw = zfw;
-  return ClearTakeoffSpeeds(sp, perf);
+  return EnterWeightPair(sp, perf, weightInKg, true);
+}
+
+bool WeightEntryInRange(const EntryScratchpad& sp, int32_t weightInKg, double lowest, double highest, double& lb) {
+  const std::string text(sp.View());
+  if (!IsDecimalEntry(text.c_str())) return false;
+  lb = std::atof(text.c_str());
+  if (weightInKg) lb /= KG_PER_LB;
+  return lb >= lowest && lb <= highest;
 }
 
 EntryResult EnterPerfReserves(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
@@ -108,6 +115,10 @@ EntryResult EnterPerfCostIndex(const EntryScratchpad& sp, PerfRecord& perf) {
 }
 
 EntryResult EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf) {
+  return EnterStepSize(sp, perf, sp.fmc->onGround != 0);
+}
+
+EntryResult EnterStepSize(const EntryScratchpad& sp, PerfRecord& perf, bool taken) {
   if (sp.Empty()) {
     char text[16];
     if (perf.stepSize == STEP_SIZE_ICAO) std::snprintf(text, sizeof text, "ICAO");
@@ -119,7 +130,7 @@ EntryResult EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf) {
     return EntryResult::Accepted();
   }
   const bool icao = sp.View() == "ICAO";
-  if ((!icao && !IsStepSizeEntry(sp.text)) || !sp.fmc->onGround) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  if ((!icao && !IsStepSizeEntry(sp.text)) || !taken) return EntryResult::Refused(MSG_INVALID_ENTRY);
   perf.stepSize = icao ? STEP_SIZE_ICAO : DigitsValue(sp.View());
   return EntryResult::Accepted();
 }

@@ -20,6 +20,10 @@ enum FuelSource : int32_t {
 inline constexpr int32_t STEP_SIZE_ICAO = 1;
 inline constexpr double KG_PER_LB = 0.45359237;
 
+// A weight typed on a performance page, in thousand lb (typed in thousand kg in
+// kilogram mode, weightInKg as FuelInputs.weightInKg): false unless it has the
+// decimal form and lies within lowest..highest thousand lb.
+bool WeightEntryInRange(const EntryScratchpad& sp, int32_t weightInKg, double lowest, double highest, double& lb);
 // 1 to 4 digits.
 bool IsCostIndexEntry(const char* text);
 // "0", or 1000, 2000, ... 9000 written with four digits.
@@ -32,6 +36,10 @@ EntryResult EnterPerfReserves(const EntryScratchpad& sp, PerfRecord& perf, int32
 EntryResult EnterPerfFuel(const EntryScratchpad& sp, PerfRecord& perf, FuelBurnState& burn, int32_t weightInKg);
 EntryResult EnterPerfCostIndex(const EntryScratchpad& sp, PerfRecord& perf);
 EntryResult EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf);
+// A step size entry (PERF INIT, VNAV CRZ): nothing typed copies the field down,
+// DELETE gives ICAO; a well-formed entry is refused where `taken` is false (on
+// PERF INIT, in the air).
+EntryResult EnterStepSize(const EntryScratchpad& sp, PerfRecord& perf, bool taken);
 // PERF INIT 1R (pageId 3) writes perfAct; on the VNAV page (18) the entry goes to
 // perfMod, starting a performance modification in fmc when none is pending.
 EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, FmcStateRecord& fmc, const EntryScratchpad& sp,
