@@ -6,14 +6,14 @@
 #include <cstdint>
 
 #include "fmcore/route/entry_result.h"
-#include "fmcore/route/entry_scratchpad.h"
+#include "fmcore/state/scratchpad_messages.h"
 
 struct FmcModule;
 
 // The scratchpad the entry was typed into, as the result says: emptied on an
 // accepted entry, the message posted over a refused one, a field copied down;
 // a result that takes nothing leaves it.
-void ApplyEntryToScratchpad(const EntryScratchpad& sp, const EntryResult& result);
+void ApplyEntryToScratchpad(const ScratchpadLine& line, const EntryResult& result);
 
 // The module's scratchpad as the result says, then the page it names (a result
 // that names none leaves the page).

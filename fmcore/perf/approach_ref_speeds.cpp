@@ -2,7 +2,7 @@
 
 #include "common/fmc/fmc_constants.h"
 #include "common/perf/ref_speeds.h"
-#include "fmcore/route/approach_ref_entries.h"
+#include "fmcore/perf/approach_ref_entries.h"
 
 void UpdateApproachRef(ApproachRefRecord& rec, const ApproachRefSources& from, double altitudeM) {
   const PerfRecord& p = from.perf;

@@ -1,8 +1,8 @@
 // Fuel on board and gross weight, every 100 ms.
 #include <cmath>
 
+#include "fmcore/perf/perf_init_entries.h"
 #include "fmcore/perf/weights_fuel.h"
-#include "fmcore/route/perf_init_entries.h"
 
 namespace {
 

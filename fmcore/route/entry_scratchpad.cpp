@@ -14,6 +14,6 @@ std::string_view EntryScratchpad::View() const {
   return std::string_view(text, strnlen(text, kScratchpadChars));
 }
 
-EntryScratchpad ModuleScratchpad(FmcModule& m) {
+EntryScratchpad ModuleScratchpad(const FmcModule& m) {
   return {m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
 }

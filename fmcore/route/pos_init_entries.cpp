@@ -76,13 +76,12 @@ int ParseHeadingEntry(const char* text, float* heading) {
   return 1;
 }
 
-EntryResult EnterPosIrsPosition(const EntryScratchpad& sp, const IrsPositionInputs& in) {
+EntryResult EnterPosIrsPosition(const EntryScratchpad& sp, FmcStateRecord& s, const IrsPositionInputs& in) {
   const std::string text(sp.View());
   if (!IsLatLonEntry(text.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   const bool longForm = text.size() == 15;
   const double lat = EntryDegrees(text, 0, 2, longForm);
   const double lon = EntryDegrees(text, longForm ? 7 : 3, 3, longForm);
-  FmcStateRecord& s = *sp.fmc;
   if (s.onGround != 0 && in.originWarningGiven == 0 && in.routeFlown != nullptr && in.routeFlown->origin[0] != 0) {
     const std::string origin = std::string(fixedtext::View(in.routeFlown->origin));
     const AirportRunwayRecord* airport = FindAirport(in.db, origin.c_str());
@@ -106,7 +105,7 @@ EntryResult EnterPosIrsPosition(const EntryScratchpad& sp, const IrsPositionInpu
   return EntryResult::Accepted();
 }
 
-EntryResult EnterPosIrsHeading(const EntryScratchpad& sp, IrsRecord& irs, double magneticHeadingDeg) {
+EntryResult EnterPosIrsHeading(const EntryScratchpad& sp, FmcStateRecord& s, IrsRecord& irs, double magneticHeadingDeg) {
   float heading = 0.0f;
   const std::string text(sp.View());
   if (!ParseHeadingEntry(text.c_str(), &heading)) return EntryResult::Refused(MSG_INVALID_ENTRY);
@@ -115,14 +114,12 @@ EntryResult EnterPosIrsHeading(const EntryScratchpad& sp, IrsRecord& irs, double
   const double reference = static_cast<double>(static_cast<int>(magneticHeadingDeg) * 10);
   for (int i = 0; i < IRS_COUNT; ++i)
     if (irs.irsMode[i] == IRS_MODE_HEADING_ENTRY) irs.irsHeadingBias[i] = reference - degrees * 10 - tenths;
-  FmcStateRecord& s = *sp.fmc;
   s.irsHeadingShown = heading;
   s.irsHeadingTime = s.utcHours;
   return EntryResult::Accepted();
 }
 
-EntryResult EnterPosRefAirport(const EntryScratchpad& sp, const NavDatabase& db) {
-  FmcStateRecord& s = *sp.fmc;
+EntryResult EnterPosRefAirport(const EntryScratchpad& sp, FmcStateRecord& s, const NavDatabase& db) {
   if (s.messageShown != 0) return EntryResult::Stay();
   if (sp.Empty()) {
     // " KSEA ...": the ICAO follows the first blank.

@@ -40,11 +40,13 @@ struct IrsPositionInputs {
   int32_t& originWarningGiven;
 };
 
-// POS INIT 5R: accepted when the position was taken. Away from the route's origin (more than 6 nm) on the ground the
+// POS INIT 5R: accepted when the position was taken (s.setIrsLat and setIrsLon
+// hold it). Away from the route's origin (more than 6 nm) on the ground the
 // first try is IRS POS/ORIGIN DISAGREE; the same entry again is taken.
-EntryResult EnterPosIrsPosition(const EntryScratchpad& sp, const IrsPositionInputs& in);
+EntryResult EnterPosIrsPosition(const EntryScratchpad& sp, FmcStateRecord& s, const IrsPositionInputs& in);
 // POS INIT 5L: the heading into every IRS in mode 2, against the simulator's
-// magnetic heading (token 81).
-EntryResult EnterPosIrsHeading(const EntryScratchpad& sp, IrsRecord& irs, double magneticHeadingDeg);
-// POS INIT 2L (on the ground): the reference airport and its position.
-EntryResult EnterPosRefAirport(const EntryScratchpad& sp, const NavDatabase& db);
+// magnetic heading (token 81); s shows it from now (irsHeadingShown, irsHeadingTime).
+EntryResult EnterPosIrsHeading(const EntryScratchpad& sp, FmcStateRecord& s, IrsRecord& irs, double magneticHeadingDeg);
+// POS INIT 2L (on the ground): the reference airport and its position, into
+// s.refAirport.
+EntryResult EnterPosRefAirport(const EntryScratchpad& sp, FmcStateRecord& s, const NavDatabase& db);

@@ -65,9 +65,10 @@ void ShowScratchpadMessage(int32_t id, char* scratchpad, char* savedScratchpad, 
 // The same on the module's own scratchpad and state record.
 void PostScratchpadMessage(FmcModule& m, int32_t id);
 
-// The scratchpad line as the guidance's messages reach it, without the rest of
-// the module: the scratchpad and the copy put aside (char[25] each), the length
-// and the state record that says whether a message shows.
+// The scratchpad line as it is written, without the rest of the module: the
+// scratchpad and the copy put aside (char[25] each), the length and the state
+// record that says whether a message shows. The guidance's messages reach it
+// this way, and the CDU applies the entry handlers' results on it.
 struct ScratchpadLine {
   char* scratchpad;
   char* savedScratchpad;

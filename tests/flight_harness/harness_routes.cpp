@@ -45,27 +45,21 @@ bool HarnessRoutes::Entry(const std::string& text, void (*enter)(FmcModule&, con
   return m_.scratchpadLength == 0 && m_.fmcState.messageShown == 0;
 }
 
-namespace {
-
-EntryScratchpad Pad(FmcModule& m) { return EntryScratchpad{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState}; }
-
-}  // namespace
-
 bool HarnessRoutes::EnterOrigin(const std::string& icao, int32_t n) {
-  return Entry(icao, [](FmcModule& m, const std::string&, int32_t k) { ApplyEntryResult(m, EnterRteOriginDest(Pad(m), m, k, RTE_ORIGIN)); }, n);
+  return Entry(icao, [](FmcModule& m, const std::string&, int32_t k) { ApplyEntryResult(m, EnterRteOriginDest(ModuleScratchpad(m), m, k, RTE_ORIGIN)); }, n);
 }
 
 bool HarnessRoutes::EnterDestination(const std::string& icao, int32_t n) {
   return Entry(
-      icao, [](FmcModule& m, const std::string&, int32_t k) { ApplyEntryResult(m, EnterRteOriginDest(Pad(m), m, k, RTE_DESTINATION)); }, n);
+      icao, [](FmcModule& m, const std::string&, int32_t k) { ApplyEntryResult(m, EnterRteOriginDest(ModuleScratchpad(m), m, k, RTE_DESTINATION)); }, n);
 }
 
 bool HarnessRoutes::EnterRunway(const std::string& runway, int32_t n) {
-  return Entry(runway, [](FmcModule& m, const std::string&, int32_t k) { ApplyEntryResult(m, EnterRteRunway(Pad(m), m, k)); }, n);
+  return Entry(runway, [](FmcModule& m, const std::string&, int32_t k) { ApplyEntryResult(m, EnterRteRunway(ModuleScratchpad(m), m, k)); }, n);
 }
 
 bool HarnessRoutes::EnterCompanyRoute(const std::string& name, int32_t n) {
-  return Entry(name, [](FmcModule& m, const std::string&, int32_t k) { ApplyEntryResult(m, EnterRteCoRoute(Pad(m), m, k)); }, n);
+  return Entry(name, [](FmcModule& m, const std::string&, int32_t k) { ApplyEntryResult(m, EnterRteCoRoute(ModuleScratchpad(m), m, k)); }, n);
 }
 
 void HarnessRoutes::Recompute(int32_t n) { RecomputeLegGeometry(Route(n), m_.offsetPathDirty); }

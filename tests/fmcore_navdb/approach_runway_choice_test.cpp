@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "fmcore/route/approach_ref_entries.h"
+#include "fmcore/perf/approach_ref_entries.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "nav_world_fixture.h"
 

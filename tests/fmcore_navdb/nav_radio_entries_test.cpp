@@ -22,7 +22,7 @@ class NavRadioEntries : public ::testing::Test {
   }
   EntryScratchpad Sp() { return EntryScratchpad{pad, saved, &length, &s}; }
   // What the CDU makes of an entry's result, on this scratchpad.
-  void Apply(const EntryResult& r) { ApplyEntryToScratchpad(Sp(), r); }
+  void Apply(const EntryResult& r) { ApplyEntryToScratchpad(ScratchpadLine{pad, saved, &length, &s}, r); }
 
   char pad[SCRATCHPAD_SIZE] = {}, saved[SCRATCHPAD_SIZE] = {};
   int32_t length = 0;

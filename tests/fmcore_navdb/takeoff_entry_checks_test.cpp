@@ -1,7 +1,7 @@
 // The TAKEOFF REF validators and parsers, each as a table of its edge cases.
 #include <gtest/gtest.h>
 
-#include "fmcore/route/entry_parsing/takeoff_entry_checks.h"
+#include "fmcore/perf/takeoff_entry_checks.h"
 
 namespace {
 

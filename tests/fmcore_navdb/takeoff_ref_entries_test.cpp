@@ -8,7 +8,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_record.h"
 #include "fmcore/cdu/entry_results.h"
-#include "fmcore/route/takeoff_ref_entries.h"
+#include "fmcore/perf/takeoff_ref_entries.h"
 #include "fmcore/state/fmc_module_state.h"
 
 namespace {
@@ -40,7 +40,7 @@ class TakeoffRefEntries : public ::testing::Test {
   bool SpeedsCleared() const { return p.v1 + p.vr + p.v2 + p.refV1 + p.refVr + p.refV2 == 0; }
   EntryScratchpad Sp() { return EntryScratchpad{pad, saved, &length, &s}; }
   // What the CDU makes of an entry's result, on this scratchpad.
-  void Apply(const EntryResult& r) { ApplyEntryToScratchpad(Sp(), r); }
+  void Apply(const EntryResult& r) { ApplyEntryToScratchpad(ScratchpadLine{pad, saved, &length, &s}, r); }
 
   char pad[SCRATCHPAD_SIZE] = {}, saved[SCRATCHPAD_SIZE] = {};
   int32_t length = 0;

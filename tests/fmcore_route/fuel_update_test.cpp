@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fmcore/module/fmc_records.h"
+#include "fmcore/perf/perf_init_entries.h"
 #include "fmcore/perf/weights_fuel.h"
-#include "fmcore/route/perf_init_entries.h"
 #include "fmcore/state/record_defaults.h"
 
 namespace {

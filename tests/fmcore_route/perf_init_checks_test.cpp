@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
+#include "fmcore/route/entry_parsing/entry_checks.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "common/fmc/fmc_state_record.h"
 #include "fmcore/cdu/entry_results.h"
 #include "fmcore/module/fmc_records.h"
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/record_defaults.h"
 
@@ -32,7 +32,7 @@ class PerfEntries : public ::testing::Test {
   }
   std::string Text() const { return text_; }
   // What the CDU makes of an entry's result, on this scratchpad.
-  void Apply(const EntryResult& r) { ApplyEntryToScratchpad(EntryScratchpad{text_, saved_, &length_, &state_}, r); }
+  void Apply(const EntryResult& r) { ApplyEntryToScratchpad(ScratchpadLine{text_, saved_, &length_, &state_}, r); }
 
   char text_[25]{}, saved_[25]{};
   int32_t length_ = 0;
@@ -163,7 +163,7 @@ TEST_F(PerfEntries, CruiseAltitudeForms) {
   };
   for (const auto& [entry, feet] : cases) {
     act_.cruiseAltitude = 1234;
-    Apply(EnterCruiseAltitude(act_, mod_, Sp(entry), PAGE_PERF_INIT));
+    Apply(EnterCruiseAltitude(act_, mod_, state_, Sp(entry), PAGE_PERF_INIT));
     EXPECT_EQ(act_.cruiseAltitude, feet < 0 ? 1234 : feet) << entry;
     EXPECT_EQ(Text(), feet < 0 ? "INVALID ENTRY" : "") << entry;
   }
@@ -172,7 +172,7 @@ TEST_F(PerfEntries, CruiseAltitudeForms) {
 TEST_F(PerfEntries, CruiseAltitudeOnVnavGoesIntoAModifiedRecord) {
   act_.cruiseAltitude = 31000;
   act_.costIndex = 80;
-  Apply(EnterCruiseAltitude(act_, mod_, Sp("FL370"), PAGE_VNAV));
+  Apply(EnterCruiseAltitude(act_, mod_, state_, Sp("FL370"), PAGE_VNAV));
   EXPECT_EQ(act_.cruiseAltitude, 31000);
   EXPECT_EQ(mod_.cruiseAltitude, 37000);
   EXPECT_EQ(mod_.costIndex, 80);

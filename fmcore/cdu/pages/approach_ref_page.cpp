@@ -8,8 +8,8 @@
 #include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/numeric_helpers.h"
-#include "fmcore/route/approach_ref_entries.h"
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/approach_ref_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 
@@ -63,7 +63,7 @@ void BuildApproachRefPage(const FmcModule& m, const PageWriter& w) {
 }
 
 void OnApproachRefLineSelect(FmcModule& m, int row, bool right) {
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   ApproachRefRecord& rec = m.approachRef;
   if (!right) {
     if (row == 1) {

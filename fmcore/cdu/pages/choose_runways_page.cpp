@@ -51,7 +51,7 @@ void Build(const FmcModule& m, const PageWriter& w, const ChoicePage& p) {
 
 void OnLineSelect(FmcModule& m, int row, bool right, const ChoicePage& p) {
   FmcStateRecord& s = m.fmcState;
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (row <= 5) {
     if (right || s.messageShown) return;
     ApplyEntryResult(m, p.sid ? ToggleSidRunwayChoice(m, row) : ToggleStarRunwayChoice(m, row));

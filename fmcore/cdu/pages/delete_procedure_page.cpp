@@ -52,7 +52,7 @@ void BuildList(const FmcModule& m, const PageWriter& w) {
 }
 
 // 2L-4L on the menu: the airport's SIDs, STARs or approaches from the library.
-void OpenList(FmcModule& m, const EntryScratchpad& sp, int32_t pending) {
+void OpenList(FmcModule& m, int32_t pending) {
   FmcStateRecord& s = m.fmcState;
   if (s.rte1SaveName[0] == '\0') return;
   FreeProcedureList(m.pageLists.approachList);
@@ -66,7 +66,7 @@ void OpenList(FmcModule& m, const EntryScratchpad& sp, int32_t pending) {
   }
   if (list == nullptr) {
     s.arrLeftCount = 0;
-    return ApplyEntryToScratchpad(sp, EntryResult::Refused(MSG_NO_VALID_PROCS));
+    return ApplyEntryResult(m, EntryResult::Refused(MSG_NO_VALID_PROCS));
   }
   m.pageLists.approachList = list;
   s.arrRightCount = 0;
@@ -83,12 +83,12 @@ void BuildDeleteProcedurePage(const FmcModule& m, const PageWriter& w) {
 
 void OnDeleteProcedureLineSelect(FmcModule& m, int row, bool right) {
   FmcStateRecord& s = m.fmcState;
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (right && row != 6) return;
   if (row != 6 && s.messageShown) return;
   if (!ShowsList(m)) {
     if (row == 1) ApplyEntryResult(m, EnterDeleteProcAirport(sp, m));
-    else if (row >= 2 && row <= 4) OpenList(m, sp, row + 3);
+    else if (row >= 2 && row <= 4) OpenList(m, row + 3);
     else if (row == 6 && !right) {
       s.arrRightCount = 0;
       s.pendingSave = 0;

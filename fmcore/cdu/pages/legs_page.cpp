@@ -196,7 +196,7 @@ void OnLegsLineSelect(FmcModule& m, int row, bool right) {
   FmcStateRecord& s = m.fmcState;
   if (s.legsRouteShown != 1 && s.legsRouteShown != 2) return;
   const int32_t n = s.legsRouteShown;
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   const bool offers = ShownModified(s, n) && s.directToPrompts != 0;
   if (row <= 5 && !right) return ApplyEntryResult(m, EnterLegsWaypoint(sp, m, row));
   if (row == 4 && offers) return ApplyEntryResult(m, CreateAbeamPoints(sp, m));

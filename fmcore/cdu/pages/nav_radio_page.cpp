@@ -84,7 +84,7 @@ void BuildNavRadioPage(const FmcModule& m, const PageWriter& w) {
 }
 
 void OnNavRadioLineSelect(FmcModule& m, int row, bool right) {
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (row == 1) return ApplyEntryResult(m, EnterNavRadioVor(m.navRadio, sp, m.navDb, right ? NAV_RADIO_RIGHT : NAV_RADIO_LEFT));
   if (row == 6 && m.fmcState.messageShown == 0)
     ApplyEntryResult(m, EnterNavRadioPreselect(m.navRadio, sp, right ? NAV_RADIO_RIGHT : NAV_RADIO_LEFT));

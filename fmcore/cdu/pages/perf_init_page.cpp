@@ -5,7 +5,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 
@@ -77,12 +77,12 @@ void BuildPerfInitPage(const FmcModule& m, const PageWriter& w) {
 }
 
 void OnPerfInitLineSelect(FmcModule& m, int row, bool right) {
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   const int32_t kg = m.fuelInputs.weightInKg;
   PerfRecord& p = m.perfAct;
   switch (row * 2 + (right ? 1 : 0)) {
     case 2: ApplyEntryResult(m, EnterPerfGrossWeight(sp, p, kg)); break;
-    case 3: ApplyEntryResult(m, EnterCruiseAltitude(p, m.perfMod, sp, PAGE_PERF_INIT)); break;
+    case 3: ApplyEntryResult(m, EnterCruiseAltitude(p, m.perfMod, m.fmcState, sp, PAGE_PERF_INIT)); break;
     case 4: ApplyEntryResult(m, EnterPerfFuel(sp, p, m.fuelBurn, kg)); break;
     case 5: ApplyEntryResult(m, EnterPerfCostIndex(sp, p)); break;
     case 6: ApplyEntryResult(m, EnterPerfZfw(sp, p, kg)); break;

@@ -162,11 +162,11 @@ void BuildIrsPositions(const FmcModule& m, const PageWriter& w) {
 }
 
 // "%3.3s%4.4s%4.4s%4.4s": a position in the form SET IRS POS takes.
-void CopyPositionDown(const EntryScratchpad& sp, std::string_view latDegrees, std::string_view latMinutes,
-                      std::string_view lonDegrees, std::string_view lonMinutes) {
+EntryResult PositionCopiedDown(std::string_view latDegrees, std::string_view latMinutes, std::string_view lonDegrees,
+                               std::string_view lonMinutes) {
   const std::string text = std::string(latDegrees.substr(0, 3)) + std::string(latMinutes.substr(0, 4)) +
                            std::string(lonDegrees.substr(0, 4)) + std::string(lonMinutes.substr(0, 4));
-  ApplyEntryToScratchpad(sp, EntryResult::CopiedDown(text.c_str(), text.size()));
+  return EntryResult::CopiedDown(text.c_str(), text.size());
 }
 
 std::string_view Part(std::string_view text, size_t at, size_t n) {
@@ -190,33 +190,33 @@ void BuildPosPage(const FmcModule& m, const PageWriter& w) {
 
 void OnPosLineSelect(FmcModule& m, int row, bool right) {
   FmcStateRecord& s = m.fmcState;
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   const int32_t page = s.posPage;
   switch (row * 2 + (right ? 1 : 0)) {
     case 3:  // 1R: LAST POS down
       if (page == 1 && sp.Empty())
-        CopyPositionDown(sp, fixedtext::View(s.lastPosText), fixedtext::View(s.lastPosLatMinText),
-                         fixedtext::View(s.lastPosLonText), fixedtext::View(s.lastPosLonMinText));
+        ApplyEntryResult(m, PositionCopiedDown(fixedtext::View(s.lastPosText), fixedtext::View(s.lastPosLatMinText),
+                                               fixedtext::View(s.lastPosLonText), fixedtext::View(s.lastPosLonMinText)));
       break;
     case 4:  // 2L
-      if (s.onGround != 0) ApplyEntryResult(m, EnterPosRefAirport(sp, m.navDb));
+      if (s.onGround != 0) ApplyEntryResult(m, EnterPosRefAirport(sp, s, m.navDb));
       break;
     case 5: {  // 2R: the reference airport's position down
       const std::string_view ref = fixedtext::View(s.refAirport);
       if (page == 1 && s.onGround != 0 && !ref.empty() && sp.Empty())
-        CopyPositionDown(sp, Part(ref, 6, 4), Part(ref, 10, 4), Part(ref, 14, 5), Part(ref, 19, 4));
+        ApplyEntryResult(m, PositionCopiedDown(Part(ref, 6, 4), Part(ref, 10, 4), Part(ref, 14, 5), Part(ref, 19, 4)));
       break;
     }
     case 10:  // 5L
       if (page == 1 && m.irs != nullptr && IrsTakesHeading(m))
-        ApplyEntryResult(m, EnterPosIrsHeading(sp, *m.irs, m.referencePages.tokens.magneticHeadingDeg));
+        ApplyEntryResult(m, EnterPosIrsHeading(sp, s, *m.irs, m.referencePages.tokens.magneticHeadingDeg));
       break;
     case 11:  // 5R
       if (page == 1 && m.irs != nullptr && IrsAligning(m) && !sp.Empty()) {
         const EntryTokens& tok = m.referencePages.tokens;
         const IrsPositionInputs in{*m.irs, m.navDb, RouteFlown(m), EntryLatitudeDeg(tok.latitudeRaw),
                                    EntryLongitudeDeg(tok.longitudeRaw), m.referencePages.originWarningGiven};
-        ApplyEntryResult(m, EnterPosIrsPosition(sp, in));
+        ApplyEntryResult(m, EnterPosIrsPosition(sp, s, in));
       }
       break;
     case 12: m.PageId = PAGE_INIT_REF_INDEX; break;

@@ -16,9 +16,9 @@
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/numeric_helpers.h"
 #include "fmcore/nav/route_distance.h"
+#include "fmcore/perf/perf_init_entries.h"
 #include "fmcore/route/flight_queries.h"
 #include "fmcore/route/leg_editing/wind_components.h"
-#include "fmcore/route/perf_init_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 

@@ -110,7 +110,7 @@ void BuildRtePage(const FmcModule& m, const PageWriter& w) {
 void OnRteLineSelect(FmcModule& m, int row, bool right) {
   FmcStateRecord& s = m.fmcState;
   const int32_t n = Shown(s);
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   switch (row * 2 + (right ? 1 : 0)) {
     case 2: ApplyEntryResult(m, EnterRteOriginDest(sp, m, n, RTE_ORIGIN)); break;
     case 3:

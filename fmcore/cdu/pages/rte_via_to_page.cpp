@@ -101,7 +101,7 @@ void BuildRteViaToPage(const FmcModule& m, const PageWriter& w) {
 
 void OnRteViaToLineSelect(FmcModule& m, int row, bool right) {
   if (row == 6) return OnRteBottomKey(m, right);
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (right) ApplyEntryResult(m, EnterRteTo(sp, m, row));
   else ApplyEntryResult(m, EnterRteVia(sp, m, row));
 }

@@ -72,7 +72,7 @@ void BuildSaveRoutePage(const FmcModule& m, const PageWriter& w) {
 
 void OnSaveRouteLineSelect(FmcModule& m, int row, bool right) {
   FmcStateRecord& s = m.fmcState;
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (row == 6) {
     if (right) m.PageId = PAGE_MENU;
     else if (!s.messageShown && s.pendingSave <= SAVE_RTE2) ApplyEntryResult(m, PerformRouteSave(m));

@@ -45,7 +45,7 @@ void BuildSaveTransPage(const FmcModule& m, const PageWriter& w) {
 
 void OnSaveTransLineSelect(FmcModule& m, int row, bool right) {
   FmcStateRecord& s = m.fmcState;
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (row <= 5) {
     if (!right && !s.messageShown) ApplyEntryResult(m, SelectSaveTransItem(m, row));
     return;

@@ -7,7 +7,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
 #include "fmcore/guidance/segment_predictions.h"
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
 #include "fmcore/state/fmc_module_state.h"
 
 namespace {

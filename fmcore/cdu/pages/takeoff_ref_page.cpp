@@ -9,9 +9,9 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
+#include "fmcore/perf/perf_init_entries.h"
+#include "fmcore/perf/takeoff_ref_entries.h"
 #include "fmcore/route/flight_queries.h"
-#include "fmcore/route/perf_init_entries.h"
-#include "fmcore/route/takeoff_ref_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 
@@ -177,7 +177,7 @@ void BuildTakeoffRefPage(const FmcModule& m, const PageWriter& w) {
 }
 
 void OnTakeoffRefLineSelect(FmcModule& m, int row, bool right) {
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   PerfRecord& p = m.perfAct;
   const int32_t kg = m.fuelInputs.weightInKg;
   const int key = row * 2 + (right ? 1 : 0);

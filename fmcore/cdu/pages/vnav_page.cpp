@@ -15,10 +15,10 @@
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/nav/numeric_helpers.h"
 #include "fmcore/nav/route_distance.h"
+#include "fmcore/perf/perf_init_entries.h"
+#include "fmcore/perf/vnav_entries.h"
 #include "fmcore/route/flight_queries.h"
 #include "fmcore/route/modification.h"
-#include "fmcore/route/perf_init_entries.h"
-#include "fmcore/route/vnav_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/fmc_module_state.h"
 
@@ -290,14 +290,14 @@ void BuildVnavPage(const FmcModule& m, const PageWriter& w) {
 }
 
 void OnVnavLineSelect(FmcModule& m, int row, bool right) {
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   const VnavRecords r{m.perfAct, m.perfMod, m.fmcState};
   const int32_t phase = m.fmcState.vnavPhase;
   const int32_t page = m.fmcState.vnavPageShown;
   const int key = row * 2 + (right ? 1 : 0);
   switch (key) {
     case 2:
-      if (page != 3) ApplyEntryResult(m, EnterCruiseAltitude(m.perfAct, m.perfMod, sp, PAGE_VNAV));
+      if (page != 3) ApplyEntryResult(m, EnterCruiseAltitude(m.perfAct, m.perfMod, m.fmcState, sp, PAGE_VNAV));
       return;
     case 3:
       if (phase == VNAV_CLIMB && m.perfAct.climbConstraintAltitude != kNoConstraint)

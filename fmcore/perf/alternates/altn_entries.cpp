@@ -23,8 +23,6 @@ namespace {
 
 constexpr SpeedLimits kAltnSpeedLimits{100, 460, 0.40, 0.99};
 
-EntryScratchpad Pad(FmcModule& m) { return {m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &m.fmcState}; }
-
 AltnRecord& Shown(AltnBlock& b) {
   const int32_t i = b.shownAltn >= 1 && b.shownAltn <= ALTN_COUNT ? b.shownAltn - 1 : 0;
   return b.altn[i];
@@ -70,7 +68,7 @@ const AirportRunwayRecord* EnteredAirport(const NavDatabase& navDb, const std::s
 template <typename Show, typename Clear, typename Take>
 EntryResult EnterAltnDetail(FmcModule& m, Show show, Clear clear, Take take) {
   AltnBlock& b = m.alternates;
-  const EntryScratchpad sp = Pad(m);
+  const EntryScratchpad sp = ModuleScratchpad(m);
   b.altnEntryChanged = 1;
   AltnRecord& shown = Shown(b);
   if (sp.Empty()) {
@@ -100,7 +98,7 @@ int32_t AltnRouteNumber(const FmcStateRecord& s) { return RouteOfState(s.activeR
 
 EntryResult EnterAltnAirport(FmcModule& m, int32_t row) {
   AltnBlock& b = m.alternates;
-  const EntryScratchpad sp = Pad(m);
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (row < 1 || row > ALTN_COUNT) return EntryResult::Stay();
   AltnRecord& r = b.altn[row - 1];
   if (sp.IsDelete()) {
@@ -144,7 +142,7 @@ EntryResult EnterAltnAirport(FmcModule& m, int32_t row) {
 
 EntryResult EnterAltnInhibit(FmcModule& m) {
   AltnBlock& b = m.alternates;
-  const EntryScratchpad sp = Pad(m);
+  const EntryScratchpad sp = ModuleScratchpad(m);
   if (sp.Empty()) return EntryResult::Stay();
   if (sp.IsDelete()) {
     std::memset(b.inhibit1, 0, sizeof b.inhibit1);
@@ -176,7 +174,7 @@ EntryResult EnterAltnInhibit(FmcModule& m) {
 
 EntryResult SelectAltnVia(FmcModule& m, int32_t row) {
   AltnBlock& b = m.alternates;
-  const EntryScratchpad sp = Pad(m);
+  const EntryScratchpad sp = ModuleScratchpad(m);
   const AltnRecord& shown = Shown(b);
   if (sp.Empty()) {
     if (row == 2 && shown.offset == 0) return EntryResult::Refused(MSG_INVALID_ENTRY);

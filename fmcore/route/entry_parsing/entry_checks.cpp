@@ -80,3 +80,17 @@ bool ParseWindEntry(std::string_view text, int* direction, int* speed) {
   const std::string knots(text.substr(slash + 1));
   return ParseCourse(course.c_str(), direction) == 1 && ParseWindSpeed(knots.c_str(), speed) == 1;
 }
+
+bool IsDecimalEntry(const char* text) {
+  const std::string_view s = EntryView(text);
+  if (s.empty() || s.size() > 5) return false;
+  int points = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '.') {
+      if (++points > 1 || i + 2 != s.size()) return false;
+    } else if (!IsEntryDigit(s[i])) {
+      return false;
+    }
+  }
+  return true;
+}

@@ -18,6 +18,9 @@ int IsRunwayEntry(const char* text);
 // A runway number 01-36 with an optional C, L or R and nothing after it ("27L",
 // "09"); leg names are tested from their third character ("RW27L").
 int IsRunwayNumber(const char* text);
+// 1 to 5 digits or points, at most one point, which stands second to last (a
+// weight, a fuel, a runway extension).
+bool IsDecimalEntry(const char* text);
 // Exactly three digits, 100 to 400.
 int IsCasEntry(const char* text);
 // A CAS as IsCasEntry, or a Mach number "." and three digits, .400 to .999.

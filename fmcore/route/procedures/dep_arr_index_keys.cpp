@@ -44,7 +44,7 @@ EntryResult Open(FmcModule& m, const char* airport, bool departures, int16_t rou
 EntryResult OpenOther(FmcModule& m, bool departures) {
   FmcStateRecord& s = m.fmcState;
   if (s.messageShown) return EntryResult::Stay();
-  const EntryScratchpad sp{m.Scratchpad, m.savedScratchpad, &m.scratchpadLength, &s};
+  const EntryScratchpad sp = ModuleScratchpad(m);
   const std::string code(sp.View());
   if (!IsIcaoCode(code.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
   if (FindAirport(m.navDb, code.c_str()) == nullptr) return EntryResult::Refused(MSG_NOT_IN_DATABASE);

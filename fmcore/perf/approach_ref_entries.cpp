@@ -1,4 +1,4 @@
-#include "fmcore/route/approach_ref_entries.h"
+#include "fmcore/perf/approach_ref_entries.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/nav_database.h"
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -105,11 +105,9 @@ EntryResult EnterApproachGrossWeight(ApproachRefRecord& rec, const EntryScratchp
     rec.weightEntered = 0;
     return EntryResult::Accepted();
   }
-  const std::string text(sp.View());
-  if (!IsDecimalEntry(text.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  double value = std::atof(text.c_str());
-  if (weightInKg) value /= KG_PER_LB;
-  if (value < kLowestWeight || value > kHighestWeight) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  double value = 0.0;
+  if (!WeightEntryInRange(sp, weightInKg, kLowestWeight, kHighestWeight, value))
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
   rec.grossWeight = static_cast<float>(value);
   rec.weightEntered = 1;
   rec.vref20 = VREF_NONE;

@@ -1,5 +1,5 @@
 // The PERF INIT entry handlers.
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,9 +8,10 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
+#include "fmcore/perf/vnav_entries.h"
 #include "fmcore/route/entry_parsing/altitude_entry.h"
+#include "fmcore/route/entry_parsing/entry_checks.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
-#include "fmcore/route/vnav_entries.h"
 #include "fmcore/state/cdu_page_ids.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -40,32 +41,39 @@ EntryResult ClearTakeoffSpeeds(const EntryScratchpad& sp, PerfRecord& perf) {
   return EntryResult::Accepted();
 }
 
-}  // namespace
-
-EntryResult EnterPerfGrossWeight(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
+// The gross weight or the ZFW typed: the other is worked out from the fuel on
+// board, and both must lie within their limits.
+EntryResult EnterWeightPair(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg, bool zfwTyped) {
   if (sp.Empty()) return EntryResult::Stay();
   if (sp.IsDelete()) return EntryResult::Accepted();
   if (!IsDecimalEntry(sp.text)) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  const float gross = EntryWeight(sp, weightInKg);
-  const float zfw = gross - static_cast<float>(perf.fuel);
+  const float typed = EntryWeight(sp, weightInKg);
+  const float fuel = static_cast<float>(perf.fuel);
+  const float gross = zfwTyped ? typed + fuel : typed;
+  const float zfw = zfwTyped ? typed : typed - fuel;
   if (!InRange(gross, kMinGrossWeight, kMaxGrossWeight) || !InRange(zfw, kMinZfw, kMaxZfw))
     return EntryResult::Refused(MSG_INVALID_ENTRY);
-  perf.zfw = zfw;
   perf.grossWeight = gross;
+  perf.zfw = zfw;
   return ClearTakeoffSpeeds(sp, perf);
 }
 
+}  // namespace
+
+EntryResult EnterPerfGrossWeight(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
+  return EnterWeightPair(sp, perf, weightInKg, false);
+}
+
 EntryResult EnterPerfZfw(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
-  if (sp.Empty()) return EntryResult::Stay();
-  if (sp.IsDelete()) return EntryResult::Accepted();
-  if (!IsDecimalEntry(sp.text)) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  const float zfw = EntryWeight(sp, weightInKg);
-  const float gross = zfw + static_cast<float>(perf.fuel);
-  if (!InRange(zfw, kMinZfw, kMaxZfw) || !InRange(gross, kMinGrossWeight, kMaxGrossWeight))
-    return EntryResult::Refused(MSG_INVALID_ENTRY);
-  perf.grossWeight = gross;
-  perf.zfw = zfw;
-  return ClearTakeoffSpeeds(sp, perf);
+  return EnterWeightPair(sp, perf, weightInKg, true);
+}
+
+bool WeightEntryInRange(const EntryScratchpad& sp, int32_t weightInKg, double lowest, double highest, double& lb) {
+  const std::string text(sp.View());
+  if (!IsDecimalEntry(text.c_str())) return false;
+  lb = std::atof(text.c_str());
+  if (weightInKg) lb /= KG_PER_LB;
+  return lb >= lowest && lb <= highest;
 }
 
 EntryResult EnterPerfReserves(const EntryScratchpad& sp, PerfRecord& perf, int32_t weightInKg) {
@@ -107,6 +115,10 @@ EntryResult EnterPerfCostIndex(const EntryScratchpad& sp, PerfRecord& perf) {
 }
 
 EntryResult EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf) {
+  return EnterStepSize(sp, perf, sp.fmc->onGround != 0);
+}
+
+EntryResult EnterStepSize(const EntryScratchpad& sp, PerfRecord& perf, bool taken) {
   if (sp.Empty()) {
     char text[16];
     if (perf.stepSize == STEP_SIZE_ICAO) std::snprintf(text, sizeof text, "ICAO");
@@ -118,12 +130,13 @@ EntryResult EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf) {
     return EntryResult::Accepted();
   }
   const bool icao = sp.View() == "ICAO";
-  if ((!icao && !IsStepSizeEntry(sp.text)) || !sp.fmc->onGround) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  if ((!icao && !IsStepSizeEntry(sp.text)) || !taken) return EntryResult::Refused(MSG_INVALID_ENTRY);
   perf.stepSize = icao ? STEP_SIZE_ICAO : DigitsValue(sp.View());
   return EntryResult::Accepted();
 }
 
-EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntryScratchpad& sp, int32_t pageId) {
+EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, FmcStateRecord& fmc, const EntryScratchpad& sp,
+                                int32_t pageId) {
   if (sp.Empty()) return EntryResult::Stay();
   if (sp.IsDelete()) return EntryResult::Accepted();
   const std::string_view s = sp.View();
@@ -137,7 +150,6 @@ EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const 
   }
   // A level the aircraft cannot reach is a well-formed entry it cannot fly.
   if (IsPastCeiling(AltitudeEntryFeet(sp.text))) return EntryResult::Refused(MSG_UNABLE_CRZ_ALT);
-  FmcStateRecord& fmc = *sp.fmc;
   PerfRecord* target = &perfAct;
   if (pageId == PAGE_VNAV) {
     target = &StartPerfModification(fmc, perfAct, perfMod);

@@ -1,7 +1,7 @@
 // The PERF INIT entries (weights, fuel, reserves, cost index, step size, cruise
 // altitude). Weights are held in thousand lb; in kilogram mode entries are in
 // thousand kg and converted before their range tests. The per-tick update that
-// keeps fuel on board and gross weight current is perf's (weights_fuel.h).
+// keeps fuel on board and gross weight current is the weights task (weights_fuel.h).
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,10 @@ enum FuelSource : int32_t {
 inline constexpr int32_t STEP_SIZE_ICAO = 1;
 inline constexpr double KG_PER_LB = 0.45359237;
 
-// 1 to 5 digits or points, at most one point, which stands second to last.
-bool IsDecimalEntry(const char* text);
+// A weight typed on a performance page, in thousand lb (typed in thousand kg in
+// kilogram mode, weightInKg as FuelInputs.weightInKg): false unless it has the
+// decimal form and lies within lowest..highest thousand lb.
+bool WeightEntryInRange(const EntryScratchpad& sp, int32_t weightInKg, double lowest, double highest, double& lb);
 // 1 to 4 digits.
 bool IsCostIndexEntry(const char* text);
 // "0", or 1000, 2000, ... 9000 written with four digits.
@@ -34,7 +36,12 @@ EntryResult EnterPerfReserves(const EntryScratchpad& sp, PerfRecord& perf, int32
 EntryResult EnterPerfFuel(const EntryScratchpad& sp, PerfRecord& perf, FuelBurnState& burn, int32_t weightInKg);
 EntryResult EnterPerfCostIndex(const EntryScratchpad& sp, PerfRecord& perf);
 EntryResult EnterPerfStepSize(const EntryScratchpad& sp, PerfRecord& perf);
+// A step size entry (PERF INIT, VNAV CRZ): nothing typed copies the field down,
+// DELETE gives ICAO; a well-formed entry is refused where `taken` is false (on
+// PERF INIT, in the air).
+EntryResult EnterStepSize(const EntryScratchpad& sp, PerfRecord& perf, bool taken);
 // PERF INIT 1R (pageId 3) writes perfAct; on the VNAV page (18) the entry goes to
-// perfMod, starting a performance modification when none is pending.
-EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, const EntryScratchpad& sp, int32_t pageId);
+// perfMod, starting a performance modification in fmc when none is pending.
+EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, FmcStateRecord& fmc, const EntryScratchpad& sp,
+                                int32_t pageId);
 

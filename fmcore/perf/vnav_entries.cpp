@@ -1,4 +1,4 @@
-#include "fmcore/route/vnav_entries.h"
+#include "fmcore/perf/vnav_entries.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,10 +6,10 @@
 
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
+#include "fmcore/perf/perf_init_entries.h"
 #include "fmcore/route/entry_parsing/altitude_entry.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
 #include "fmcore/route/entry_parsing/speed_entry_checks.h"
-#include "fmcore/route/perf_init_entries.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -26,6 +26,35 @@ EntryResult CopyDownPair(int32_t speed, int32_t altitude) {
   if (altitude == 0) return EntryResult::Stay();
   return CopiedDownFormatted("%d/%d", speed, altitude);
 }
+
+// A speed/altitude pair of the climb or the descent (its transition or its
+// restriction): nothing typed copies it down, DELETE clears it, an entry sets it;
+// each change starts a modification. A restriction (underCas, the schedule's
+// CAS) must lie below that speed and below the cruise altitude.
+using PerfField = int32_t PerfRecord::*;
+EntryResult EnterSpeedAltitude(const EntryScratchpad& sp, const VnavRecords& r, PerfField speed, PerfField altitude,
+                               PerfField underCas) {
+  const PerfRecord& w = r.Working();
+  if (sp.Empty()) return CopyDownPair(w.*speed, w.*altitude);
+  if (sp.IsDelete()) {
+    PerfRecord& p = Start(r);
+    p.*speed = 0;
+    p.*altitude = 0;
+    return EntryResult::Accepted();
+  }
+  if (!IsSpeedAltitudeEntry(sp.text)) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  const int32_t typedSpeed = SpeedAltitudeSpeed(sp.text);
+  const int32_t typedFeet = SpeedAltitudeFeet(sp.text);
+  if (underCas != nullptr && (typedSpeed >= w.*underCas || typedFeet >= w.cruiseAltitude))
+    return EntryResult::Refused(MSG_INVALID_ENTRY);
+  PerfRecord& p = Start(r);
+  p.*speed = typedSpeed;
+  p.*altitude = typedFeet;
+  return EntryResult::Accepted();
+}
+
+// A descent entry taken (entered or deleted) asks for the path afresh.
+DescentEntryResult WithRecalc(const EntryResult& entry) { return {entry, entry.Accepts() ? 1 : 0}; }
 
 }  // namespace
 
@@ -128,76 +157,24 @@ DescentEntryResult EnterVnavDescentSpeed(const EntryScratchpad& sp, const VnavRe
 }
 
 EntryResult EnterVnavClimbSpeedTransition(const EntryScratchpad& sp, const VnavRecords& r) {
-  const PerfRecord& w = r.Working();
-  if (sp.Empty()) return CopyDownPair(w.climbTransitionSpeed, w.climbTransitionAltitude);
-  if (sp.IsDelete()) {
-    PerfRecord& p = Start(r);
-    p.climbTransitionSpeed = 0;
-    p.climbTransitionAltitude = 0;
-    return EntryResult::Accepted();
-  }
-  if (!IsSpeedAltitudeEntry(sp.text)) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  PerfRecord& p = Start(r);
-  p.climbTransitionSpeed = SpeedAltitudeSpeed(sp.text);
-  p.climbTransitionAltitude = SpeedAltitudeFeet(sp.text);
-  return EntryResult::Accepted();
+  return EnterSpeedAltitude(sp, r, &PerfRecord::climbTransitionSpeed, &PerfRecord::climbTransitionAltitude, nullptr);
 }
 
 EntryResult EnterVnavClimbSpeedRestriction(const EntryScratchpad& sp, const VnavRecords& r) {
-  const PerfRecord& w = r.Working();
-  if (sp.Empty()) return CopyDownPair(w.climbRestrictionSpeed, w.climbRestrictionAltitude);
-  if (sp.IsDelete()) {
-    PerfRecord& p = Start(r);
-    p.climbRestrictionSpeed = 0;
-    p.climbRestrictionAltitude = 0;
-    return EntryResult::Accepted();
-  }
-  if (!IsSpeedAltitudeEntry(sp.text) || SpeedAltitudeSpeed(sp.text) >= w.climbCas ||
-      SpeedAltitudeFeet(sp.text) >= w.cruiseAltitude)
-    return EntryResult::Refused(MSG_INVALID_ENTRY);
-  const int32_t speed = SpeedAltitudeSpeed(sp.text);
-  const int32_t feet = SpeedAltitudeFeet(sp.text);
-  PerfRecord& p = Start(r);
-  p.climbRestrictionSpeed = speed;
-  p.climbRestrictionAltitude = feet;
-  return EntryResult::Accepted();
+  return EnterSpeedAltitude(sp, r, &PerfRecord::climbRestrictionSpeed, &PerfRecord::climbRestrictionAltitude,
+                            &PerfRecord::climbCas);
 }
 
+// The path was built with the pair: any change to it, DELETE included, has it
+// built afresh.
 DescentEntryResult EnterVnavDescentSpeedTransition(const EntryScratchpad& sp, const VnavRecords& r) {
-  const PerfRecord& w = r.Working();
-  if (sp.Empty()) return {CopyDownPair(w.descentTransitionSpeed, w.descentTransitionAltitude), 0};
-  if (sp.IsDelete()) {
-    PerfRecord& p = Start(r);
-    p.descentTransitionSpeed = 0;
-    p.descentTransitionAltitude = 0;
-    // The path was built with the transition: it is built afresh without it.
-    return {EntryResult::Accepted(), 1};
-  }
-  if (!IsSpeedAltitudeEntry(sp.text)) return {EntryResult::Refused(MSG_INVALID_ENTRY), 0};
-  PerfRecord& p = Start(r);
-  p.descentTransitionSpeed = SpeedAltitudeSpeed(sp.text);
-  p.descentTransitionAltitude = SpeedAltitudeFeet(sp.text);
-  return {EntryResult::Accepted(), 1};
+  return WithRecalc(
+      EnterSpeedAltitude(sp, r, &PerfRecord::descentTransitionSpeed, &PerfRecord::descentTransitionAltitude, nullptr));
 }
 
 DescentEntryResult EnterVnavDescentSpeedRestriction(const EntryScratchpad& sp, const VnavRecords& r) {
-  const PerfRecord& w = r.Working();
-  if (sp.Empty()) return {CopyDownPair(w.descentRestrictionSpeed, w.descentRestrictionAltitude), 0};
-  if (sp.IsDelete()) {
-    PerfRecord& p = Start(r);
-    p.descentRestrictionSpeed = 0;
-    p.descentRestrictionAltitude = 0;
-    return {EntryResult::Accepted(), 1};
-  }
-  if (!IsSpeedAltitudeEntry(sp.text) || SpeedAltitudeSpeed(sp.text) >= w.descentCas ||
-      SpeedAltitudeFeet(sp.text) >= w.cruiseAltitude)
-    return {EntryResult::Refused(MSG_INVALID_ENTRY), 0};
-  const int32_t speed = SpeedAltitudeSpeed(sp.text);
-  const int32_t feet = SpeedAltitudeFeet(sp.text);
-  PerfRecord& p = Start(r);
-  p.descentRestrictionSpeed = speed;
-  p.descentRestrictionAltitude = feet;
-  return {EntryResult::Accepted(), 1};
+  return WithRecalc(EnterSpeedAltitude(sp, r, &PerfRecord::descentRestrictionSpeed,
+                                       &PerfRecord::descentRestrictionAltitude, &PerfRecord::descentCas));
 }
 
 EntryResult EnterVnavTransAlt(const EntryScratchpad& sp, const VnavRecords& r) {
@@ -229,22 +206,7 @@ EntryResult CopyMaxAngleToScratchpad(const PerfRecord& act) {
   return CopiedDownFormatted("%d", act.maxAngleSpeed);
 }
 
-EntryResult EnterVnavStepSize(const EntryScratchpad& sp, PerfRecord& act) {
-  if (sp.Empty()) {
-    char text[16];
-    if (act.stepSize == STEP_SIZE_ICAO) std::snprintf(text, sizeof text, "ICAO");
-    else std::snprintf(text, sizeof text, "%d", act.stepSize);
-    return EntryResult::CopiedDown(text, sizeof text);
-  }
-  if (sp.IsDelete()) {
-    act.stepSize = STEP_SIZE_ICAO;
-    return EntryResult::Accepted();
-  }
-  const bool icao = sp.View() == "ICAO";
-  if (!icao && !IsStepSizeEntry(sp.text)) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  act.stepSize = icao ? STEP_SIZE_ICAO : DigitsValue(sp.View());
-  return EntryResult::Accepted();
-}
+EntryResult EnterVnavStepSize(const EntryScratchpad& sp, PerfRecord& act) { return EnterStepSize(sp, act, true); }
 
 void SelectVnavEcon(const VnavRecords& r) {
   PerfRecord& p = Start(r);

@@ -1,4 +1,4 @@
-#include "fmcore/route/takeoff_ref_entries.h"
+#include "fmcore/perf/takeoff_ref_entries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include "common/perf/n1_limits.h"
 #include "common/perf/takeoff_stab_trim.h"
 #include "fmcore/nav/navdb/database_queries.h"
-#include "fmcore/route/entry_parsing/takeoff_entry_checks.h"
-#include "fmcore/route/perf_init_entries.h"
+#include "fmcore/perf/perf_init_entries.h"
+#include "fmcore/perf/takeoff_entry_checks.h"
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
@@ -176,11 +176,8 @@ EntryResult EnterTakeoffGrossWeight(const EntryScratchpad& sp, PerfRecord& p, in
     p.takeoffGrossWeight = 0.0f;
     return ClearSpeedsWithMessage(sp, p);
   }
-  const std::string text(sp.View());
-  if (!IsDecimalEntry(text.c_str())) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  double value = std::atof(text.c_str());
-  if (weightInKg) value /= KG_PER_LB;
-  if (value < kLowestTogw || value > kHighestTogw) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  double value = 0.0;
+  if (!WeightEntryInRange(sp, weightInKg, kLowestTogw, kHighestTogw, value)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   p.takeoffGrossWeight = static_cast<float>(value);
   return ClearSpeedsWithMessage(sp, p);
 }

@@ -1,4 +1,4 @@
-#include "fmcore/route/entry_parsing/takeoff_entry_checks.h"
+#include "fmcore/perf/takeoff_entry_checks.h"
 
 #include <cstring>
 #include <string>
