@@ -8,7 +8,8 @@
 namespace sim {
 
 bool AbeamOrBehind(double lat, double lon, double trackDeg, double pointLat, double pointLon) {
-  const double p1 = geo::kFullPiAngles.ToRadians(lat), p2 = geo::kFullPiAngles.ToRadians(pointLat), dl = geo::kFullPiAngles.ToRadians(pointLon - lon);
+  const double p1 = geo::kFullPiAngles.ToRadians(lat), p2 = geo::kFullPiAngles.ToRadians(pointLat),
+               dl = geo::kFullPiAngles.ToRadians(pointLon - lon);
   const double y = std::sin(dl) * std::cos(p2);
   const double x = std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl);
   // Standing on the point counts as abeam.

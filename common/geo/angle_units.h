@@ -23,9 +23,9 @@ struct AngleUnits {
 };
 
 // The double nearest pi: the simulator's own figures (simhost, the systems
-// peer), the longitude window, the FMC's radian navigation layer, VNAV's
-// distances along turns, the turn in wind, the offset's sequencing course and
-// the hold's placement course. New code takes this one.
+// peer), the longitude window, the EICAS dials, and in the FMC VNAV's distances
+// along turns, the turn in wind, the offset's sequencing course and the
+// course a hold is placed on. New code takes this one.
 inline constexpr AngleUnits kFullPiAngles{kPi};
 
 // 14 places: the magnetic variation model's latitude, longitude and result

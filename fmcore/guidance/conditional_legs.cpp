@@ -115,8 +115,8 @@ class ConditionalLegs {
     const double course2 = geo::Wrap0To360(ModelVariationDeg(leg.procLat, leg.procLon) + leg.procValue);
     double lat = 0.0, lon = 0.0, distance = 0.0;
     if (IntersectCourses(start.lat, start.lon, leg.procLat, leg.procLon, course1, course2, lat, lon, distance) == 0 &&
-        IntersectCourses(start.lat, start.lon, leg.procLat, leg.procLon, geo::Wrap0To360(course1 + 180.0), course2, lat, lon,
-                         distance) == 0)
+        IntersectCourses(start.lat, start.lon, leg.procLat, leg.procLon, geo::Wrap0To360(course1 + 180.0), course2, lat,
+                         lon, distance) == 0)
       return;
     leg.lat = lat;
     leg.lon = lon;

@@ -111,9 +111,7 @@ class HoldStep {
   static double RadiusPerTangent(double tas) { return TurnRadiusNm(tas, std::atan(1.0)); }
 
   // The turn radius at the pattern's 25 degrees of bank.
-  double Radius25() const {
-    return TurnRadiusNm(g_.trueAirspeed, geo::kNavDegreeAngles.ToRadians(kEntryBankDeg));
-  }
+  double Radius25() const { return TurnRadiusNm(g_.trueAirspeed, geo::kNavDegreeAngles.ToRadians(kEntryBankDeg)); }
 
   void Racetrack() {
     BuildHoldPattern(hold_, p_, Radius25(), g_.groundSpeed, g_.windSpeed, g_.windDirection, g_.simVariation);
@@ -231,8 +229,8 @@ class HoldStep {
     const double radius25 = Radius25();
     double radius = std::fabs(place.besideNm) / (2.0 + geo::kPiTo11Places * crossToward / tas);
     if (!holdingSide || !(radius > radius25)) radius = radius25;
-    else turn.bankDeg = static_cast<float>(
-             geo::kNavDegreeAngles.ToDegrees(std::atan(RadiusPerTangent(tas) / radius)));
+    else
+      turn.bankDeg = static_cast<float>(geo::kNavDegreeAngles.ToDegrees(std::atan(RadiusPerTangent(tas) / radius)));
     turn.hours = geo::kPiTo11Places * radius / tas;
     return turn;
   }
@@ -296,7 +294,8 @@ class HoldStep {
     float d = 0.0f, c = 0.0f;
     DistanceAndCourse(p_.pointLat[kHoldP1], p_.pointLon[kHoldP1], p_.pointLat[kHoldP2], p_.pointLon[kHoldP2], d, c);
     Point q;
-    ProjectGreatCircle(p_.pointLat[kHoldP1], p_.pointLon[kHoldP1], d / 4.0, geo::kNavDegreeAngles.ToDegrees(c), q.lat, q.lon);
+    ProjectGreatCircle(p_.pointLat[kHoldP1], p_.pointLon[kHoldP1], d / 4.0, geo::kNavDegreeAngles.ToDegrees(c), q.lat,
+                       q.lon);
     return q;
   }
   bool FirstTurnAfterDirectEntry() const {
@@ -450,7 +449,7 @@ class HoldStep {
       const double course = inbound || p_.state != HOLD_STATE_EXIT ? CourseTo(to) : legCourse;
       Command(out,
               geo::Wrap0To360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(g_, course)),
-                                                static_cast<float>(x), static_cast<float>(legCourse))),
+                                                   static_cast<float>(x), static_cast<float>(legCourse))),
               LNAV_STATUS_STEER);
       return;
     }

@@ -64,8 +64,7 @@ void LayOutHoldExit(HoldPathRecord& path, double lat, double lon) {
 LinePlace PlaceFromLine(double pointLat, double pointLon, double courseTrue, double lat, double lon) {
   float fromPoint = 0.0f, courseRad = 0.0f;
   DistanceAndCourse(pointLat, pointLon, lat, lon, fromPoint, courseRad);
-  const double off =
-      geo::kNavDegreeAngles.ToRadians(geo::kNavDegreeAngles.ToDegrees(courseRad) - courseTrue);
+  const double off = geo::kNavDegreeAngles.ToRadians(geo::kNavDegreeAngles.ToDegrees(courseRad) - courseTrue);
   LinePlace place;
   place.toAbeamNm = -fromPoint * std::cos(off);
   place.besideNm = fromPoint * std::sin(off);

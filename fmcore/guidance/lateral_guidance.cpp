@@ -304,10 +304,12 @@ class LateralStep {
   void KeepOffsetSequencing(const RouteLeg& fix, double courseIn, double courseOut) {
     g_.offsetSequenced = route_.offset != 0 ? 1 : 0;
     if (g_.offsetSequenced == 0) return;
-    const double in = courseIn * geo::kFullPiAngles.RadiansPerDegree(), out = courseOut * geo::kFullPiAngles.RadiansPerDegree();
+    const double in = courseIn * geo::kFullPiAngles.RadiansPerDegree(),
+                 out = courseOut * geo::kFullPiAngles.RadiansPerDegree();
     const double x = std::sin(in) + std::sin(out), y = std::cos(in) + std::cos(out);
     const bool reversal = std::hypot(x, y) < 1e-6;
-    g_.offsetSequencedThroughCourse = reversal ? courseIn : geo::Wrap0To360(std::atan2(x, y) * geo::kFullPiAngles.DegreesPerRadian());
+    g_.offsetSequencedThroughCourse =
+        reversal ? courseIn : geo::Wrap0To360(std::atan2(x, y) * geo::kFullPiAngles.DegreesPerRadian());
     g_.offsetSequencedLat = fix.lat;
     g_.offsetSequencedLon = fix.lon;
   }

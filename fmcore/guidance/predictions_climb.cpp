@@ -200,7 +200,8 @@ void PredictClimb(PredictionRun& r) {
   } else if (r.route.fromLat != kNoFromPoint) {
     float d = 0.0f, course = 0.0f;
     DistanceAndCourse(r.leg1->lat, r.leg1->lon, r.route.fromLat, r.route.fromLon, d, course);
-    ProjectGreatCircle(r.leg1->lat, r.leg1->lon, r.d1 - rest, geo::kAircraftAngles.ToDegrees(course), p.tocLat, p.tocLon);
+    ProjectGreatCircle(r.leg1->lat, r.leg1->lon, r.d1 - rest, geo::kAircraftAngles.ToDegrees(course), p.tocLat,
+                       p.tocLon);
   } else {
     // No FROM point: along the way from the present position to leg 1.
     float d = 0.0f, course = 0.0f;

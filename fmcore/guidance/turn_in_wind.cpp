@@ -99,8 +99,9 @@ double FlownCut(const TurnInWindInput& in, bool windy) {
     if (step % kStepsPerTick == 0) {
       windAt(flown - start);
       const double bearing = TrackDeg(next.x - at.x, next.y - at.y);
-      command = InterceptHeading(static_cast<float>(WindCorrectedHeading(bearing, tas, w.fromDeg, w.kt, geo::kFullPiAngles)),
-                                 static_cast<float>(cross));
+      command =
+          InterceptHeading(static_cast<float>(WindCorrectedHeading(bearing, tas, w.fromDeg, w.kt, geo::kFullPiAngles)),
+                           static_cast<float>(cross));
       const Xy g = ground(heading);
       if (step > 0 && std::fabs(cross) < kOnLineNm && std::fabs(bank) < kWingsLevelDeg &&
           std::fabs(ShortChange(TrackDeg(g.x, g.y), in.courseOut)) < kOnCourseDeg)

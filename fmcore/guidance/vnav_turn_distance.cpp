@@ -88,7 +88,8 @@ double TasIntoTurn(double tasNow, const RouteLeg& leg, const RouteLeg* before) {
 // comes round atan(lead point / radius) into the arc, sooner than half the
 // turn. 0 where the fix comes abeam only after the turn, and for no turn.
 double PassedEarly(double radius, double in, double out, double legIn, double half) {
-  const double turn = std::min(std::fabs(SignedCourseDifference(in, out, 0)), kLargestTurnDeg) / geo::kFullPiAngles.DegreesPerRadian();
+  const double turn =
+      std::min(std::fabs(SignedCourseDifference(in, out, 0)), kLargestTurnDeg) / geo::kFullPiAngles.DegreesPerRadian();
   if (!(radius > 0.0) || turn < kStraightDeg / geo::kFullPiAngles.DegreesPerRadian()) return 0.0;
   const double start = std::min(radius * std::tan(turn / 2.0) + kTurnRollInLeadNm, legIn);
   const double toAbeam = std::atan(start / radius);
@@ -208,7 +209,8 @@ TurnRest MeasureTurnInProgress(const GuidanceState& g, const RouteRecord& route,
   rest.turning = true;
   const double radius = rest.radius = TurnRadius(autoflight, g.trueAirspeed);
   const double side = rest.side = turn > 0.0 ? 1.0 : -1.0;
-  const double a = rest.startTrack = track / geo::kFullPiAngles.DegreesPerRadian(), b = course / geo::kFullPiAngles.DegreesPerRadian();
+  const double a = rest.startTrack = track / geo::kFullPiAngles.DegreesPerRadian(),
+               b = course / geo::kFullPiAngles.DegreesPerRadian();
   const double cosLat = rest.cosLat = std::cos(g.lat / geo::kFullPiAngles.DegreesPerRadian());
   double east = (leg1.lon - g.lon) * 60.0 * cosLat;
   double north = (leg1.lat - g.lat) * 60.0;
@@ -341,7 +343,8 @@ double DistanceToGoClosureSpeed(const VnavTick& t) {
   DistanceAndCourse(g.lat, g.lon, t.leg1.lat, t.leg1.lon, toFix, bearing);
   // Close to the fix its bearing swings with the least offset from it.
   if (toFix < kNearFixNm) return g.groundSpeed;
-  const double off = SignedCourseDifference(g.track + g.simVariation, bearing * geo::kFullPiAngles.DegreesPerRadian(), 0);
+  const double off =
+      SignedCourseDifference(g.track + g.simVariation, bearing * geo::kFullPiAngles.DegreesPerRadian(), 0);
   if (std::fabs(off) < kStraightDeg) return g.groundSpeed;
   return std::max(0.0, g.groundSpeed * std::cos(off / geo::kFullPiAngles.DegreesPerRadian()));
 }
@@ -363,7 +366,8 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
   for (const RouteLeg* leg = first; leg != nullptr && cuts.count < TurnCuts::kMax; before = leg, leg = leg->next) {
     double cut = 0.0, early = 0.0, placed = 0.0;
     if (FlownByTurn(*leg)) {
-      const double in = courseIn * geo::kFullPiAngles.DegreesPerRadian(), out = leg->course * geo::kFullPiAngles.DegreesPerRadian();
+      const double in = courseIn * geo::kFullPiAngles.DegreesPerRadian(),
+                   out = leg->course * geo::kFullPiAngles.DegreesPerRadian();
       const double radius = TurnRadius(autoflight, PredictedTas(tasNow, *leg));
       // Where the turn passes the fix is the still-air arc's business; the
       // wind moves the rest of the way flown. An arc too wide for the leg

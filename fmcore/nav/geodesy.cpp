@@ -37,7 +37,8 @@ void DistanceAndCourse(double lat1Deg, double lon1Deg, double lat2Deg, double lo
   distanceNm = static_cast<float>(d * kEarthRadiusNm);
 
   const double la1 = geo::kNavDegreeAngles.ToRadians(lat1Deg), la2 = geo::kNavDegreeAngles.ToRadians(lat2Deg);
-  const double dlon = -geo::kNavDegreeAngles.ToRadians(lon2Deg) - -geo::kNavDegreeAngles.ToRadians(lon1Deg);  // west positive
+  const double dlon =
+      -geo::kNavDegreeAngles.ToRadians(lon2Deg) - -geo::kNavDegreeAngles.ToRadians(lon1Deg);  // west positive
   if (std::cos(la1) < kDegTolerance) {
     courseRad = static_cast<float>(lat1Deg > 0 ? geo::kPiTo11Places : 0.0);
   } else if (std::fabs(dlon) < kDegTolerance) {
@@ -59,11 +60,11 @@ void ProjectGreatCircle(double latDeg, double lonDeg, double distanceNm, double 
   const double d = NmToRad(distanceNm);
   const double lat2Rad =
       ClampedAsin(std::cos(crs) * std::sin(d) * std::cos(la) + std::cos(d) * std::sin(la));
-  const double lon2Rad = Mod(lo - std::atan2(std::sin(crs) * std::sin(d) * std::cos(la),
-                                          std::cos(d) - std::sin(la) * std::sin(lat2Rad)) +
-                              geo::kPiTo11Places,
-                          geo::kTwoPiTo11Places) -
-                      geo::kPiTo11Places;
+  const double lon2Rad =
+      Mod(lo - std::atan2(std::sin(crs) * std::sin(d) * std::cos(la), std::cos(d) - std::sin(la) * std::sin(lat2Rad)) +
+              geo::kPiTo11Places,
+          geo::kTwoPiTo11Places) -
+      geo::kPiTo11Places;
   outLatDeg = geo::kNavDegreeAngles.ToDegrees(lat2Rad);
   outLonDeg = -geo::kNavDegreeAngles.ToDegrees(lon2Rad);
 }
@@ -71,8 +72,8 @@ void ProjectGreatCircle(double latDeg, double lonDeg, double distanceNm, double 
 void ProjectRhumbLine(double latDeg, double lonDeg, double distanceNm, double courseDeg, double& outLatDeg,
                       double& outLonDeg) {
   double la = 0, lo = 0;
-  if (!ProjectRhumbLineRad(geo::kNavDegreeAngles.ToRadians(latDeg), -geo::kNavDegreeAngles.ToRadians(lonDeg), geo::kNavDegreeAngles.ToRadians(courseDeg),
-                           NmToRad(distanceNm), la, lo))
+  if (!ProjectRhumbLineRad(geo::kNavDegreeAngles.ToRadians(latDeg), -geo::kNavDegreeAngles.ToRadians(lonDeg),
+                           geo::kNavDegreeAngles.ToRadians(courseDeg), NmToRad(distanceNm), la, lo))
     return;
   outLatDeg = geo::kNavDegreeAngles.ToDegrees(la);
   outLonDeg = -geo::kNavDegreeAngles.ToDegrees(lo);
@@ -89,8 +90,8 @@ void ProjectRhumbLineMagnetic(double latDeg, double lonDeg, double distanceFt, d
     trueCourseDeg += 360.0;
   }
   double la = 0, lo = 0;
-  if (!ProjectRhumbLineRad(geo::kNavDegreeAngles.ToRadians(latDeg), -geo::kNavDegreeAngles.ToRadians(lonDeg), geo::kNavDegreeAngles.ToRadians(trueCourseDeg),
-                           NmToRad(distanceFt * kFeetToNm), la, lo))
+  if (!ProjectRhumbLineRad(geo::kNavDegreeAngles.ToRadians(latDeg), -geo::kNavDegreeAngles.ToRadians(lonDeg),
+                           geo::kNavDegreeAngles.ToRadians(trueCourseDeg), NmToRad(distanceFt * kFeetToNm), la, lo))
     return;
   outLatDeg = geo::kNavDegreeAngles.ToDegrees(la);
   outLonDeg = -geo::kNavDegreeAngles.ToDegrees(lo);
@@ -99,8 +100,10 @@ void ProjectRhumbLineMagnetic(double latDeg, double lonDeg, double distanceFt, d
 int IntersectCourses(double lat1Deg, double lon1Deg, double lat2Deg, double lon2Deg, double course1Deg,
                      double course2Deg, double& outLatDeg, double& outLonDeg, double& distanceNm) {
   double la = 0, lo = 0;
-  if (!IntersectRadialsRad(geo::kNavDegreeAngles.ToRadians(lat1Deg), -geo::kNavDegreeAngles.ToRadians(lon1Deg), geo::kNavDegreeAngles.ToRadians(course1Deg),
-                           geo::kNavDegreeAngles.ToRadians(lat2Deg), -geo::kNavDegreeAngles.ToRadians(lon2Deg), geo::kNavDegreeAngles.ToRadians(course2Deg), la, lo))
+  if (!IntersectRadialsRad(geo::kNavDegreeAngles.ToRadians(lat1Deg), -geo::kNavDegreeAngles.ToRadians(lon1Deg),
+                           geo::kNavDegreeAngles.ToRadians(course1Deg), geo::kNavDegreeAngles.ToRadians(lat2Deg),
+                           -geo::kNavDegreeAngles.ToRadians(lon2Deg), geo::kNavDegreeAngles.ToRadians(course2Deg), la,
+                           lo))
     return 0;
   const double crossLatDeg = geo::kNavDegreeAngles.ToDegrees(la);
   const double crossLonDeg = -geo::kNavDegreeAngles.ToDegrees(lo);
@@ -126,9 +129,11 @@ int IntersectCourseCircle(double lat1Deg, double lon1Deg, double lat2Deg, double
   if (!between && !insideBoth) return 0;
 
   double la1 = 0, lo1 = 0, la2 = 0, lo2 = 0;
-  const int n = IntersectGreatCircleAndCircle(
-      geo::kNavDegreeAngles.ToRadians(lat1Deg), -geo::kNavDegreeAngles.ToRadians(lon1Deg), geo::kNavDegreeAngles.ToRadians(lat2Deg), -geo::kNavDegreeAngles.ToRadians(lon2Deg),
-      geo::kNavDegreeAngles.ToRadians(fixLatDeg), -geo::kNavDegreeAngles.ToRadians(fixLonDeg), NmToRad(radiusNm), la1, lo1, la2, lo2);
+  const int n =
+      IntersectGreatCircleAndCircle(geo::kNavDegreeAngles.ToRadians(lat1Deg), -geo::kNavDegreeAngles.ToRadians(lon1Deg),
+                                    geo::kNavDegreeAngles.ToRadians(lat2Deg), -geo::kNavDegreeAngles.ToRadians(lon2Deg),
+                                    geo::kNavDegreeAngles.ToRadians(fixLatDeg),
+                                    -geo::kNavDegreeAngles.ToRadians(fixLonDeg), NmToRad(radiusNm), la1, lo1, la2, lo2);
   if (n == 0) return 0;
   const double p1Lat = geo::kNavDegreeAngles.ToDegrees(la1), p1Lon = -geo::kNavDegreeAngles.ToDegrees(lo1);
   const double p2Lat = geo::kNavDegreeAngles.ToDegrees(la2), p2Lon = -geo::kNavDegreeAngles.ToDegrees(lo2);

@@ -32,6 +32,7 @@ void ComputeWindAndTrack(WindAndTrack& w, const SystemsRecord* systems, const Wi
   if (w.currentWindSpeed < kCalmWindKt || in.onGround == 1.0) {
     w.magneticTrack = static_cast<float>(in.magneticHeadingDeg);
   } else {
-    w.magneticTrack = SingleFoldedOnce(geo::kAircraftAngles.ToDegrees(std::atan2(overGroundEast, overGroundNorth) + 2 * geo::kPiTo9Places - variation));
+    w.magneticTrack = SingleFoldedOnce(geo::kAircraftAngles.ToDegrees(std::atan2(overGroundEast, overGroundNorth) +
+                                                                      2 * geo::kPiTo9Places - variation));
   }
 }

@@ -54,8 +54,8 @@ void ComputeOffsetPath(RouteRecord& route, const RouteLeg*, double fmcLat, doubl
     else if (turn < -180.0) turn += 360.0;
     if (std::fabs(turn) > 90.0) return;
     const double half = turn / 2.0;
-    ProjectGreatCircle(q->lat, q->lon, d / std::cos(geo::kNavDegreeAngles.ToRadians(half)), FoldByWholeTurns(c + half + side), q->offsetLat,
-                       q->offsetLon);
+    ProjectGreatCircle(q->lat, q->lon, d / std::cos(geo::kNavDegreeAngles.ToRadians(half)),
+                       FoldByWholeTurns(c + half + side), q->offsetLat, q->offsetLon);
     c = c1;
   }
 }

@@ -142,14 +142,16 @@ void UpdateEhsiAirData(EhsiModule& m) {
   in.magneticHeading = geo::FoldOnceKeeping360(in.trueHeading - in.variation);
   const double windEast = t.windEast * 1.9394, windNorth = t.windNorth * 1.9394;
   in.windSpeed = std::sqrt(windEast * windEast + windNorth * windNorth);
-  in.windDirection = geo::FoldOnceKeeping360(geo::kAircraftAngles.ToDegrees(hsi::Atan2(windEast, windNorth) + geo::kPiTo9Places - in.variation * rad));
+  in.windDirection = geo::FoldOnceKeeping360(
+      geo::kAircraftAngles.ToDegrees(hsi::Atan2(windEast, windNorth) + geo::kPiTo9Places - in.variation * rad));
   const double groundEast = t.groundVelocityEast * 0.592, groundNorth = t.groundVelocityNorth * 0.592;
   in.groundSpeed = std::sqrt(groundEast * groundEast + groundNorth * groundNorth);
   const bool slew = m.systems != nullptr && m.systems->slewActive != 0;
   if (t.onGround == 1.0 || slew) {
     in.track = in.magneticHeading;
   } else {
-    in.track = geo::FoldOnceKeeping360(geo::kAircraftAngles.ToDegrees(hsi::Atan2(groundEast, groundNorth) + 2 * geo::kPiTo9Places - in.variation * rad));
+    in.track = geo::FoldOnceKeeping360(geo::kAircraftAngles.ToDegrees(hsi::Atan2(groundEast, groundNorth) +
+                                                                      2 * geo::kPiTo9Places - in.variation * rad));
   }
   if (m.SideState().irsValid == 0 && m.irs != nullptr) {
     double heading = 0.0;

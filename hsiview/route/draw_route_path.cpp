@@ -90,7 +90,8 @@ void DrawRoutePath(gfx::Canvas& canvas, const RouteLegCache& cache, RoutePathPas
     bool forced = false, rollOut = true;
     double outbound = ScreenDirection(W, N);
     if (flyOver) {
-      const double target = cache.procLegType[i + 1] != 0 ? geo::kAircraftAngles.ToRadians(cache.course[i + 1]) - in.q : outbound;
+      const double target =
+          cache.procLegType[i + 1] != 0 ? geo::kAircraftAngles.ToRadians(cache.course[i + 1]) - in.q : outbound;
       const bool right = FlyOverTurnsRight(inbound, target, cache.turnDirection[i + 1], &forced);
       const FlyOverTurn f = FlyOverTurnTo(W, inbound, N, right, rpx, rpy);
       rollOut = f.exists;

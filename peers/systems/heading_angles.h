@@ -8,8 +8,6 @@
 namespace systems {
 
 // b - a folded into -180..180: the shorter change from a to b.
-inline double ShortChange(double a, double b) {
-  return geo::Wrap180(b - a);
-}
+inline double ShortChange(double a, double b) { return geo::Wrap180(b - a); }
 
 }  // namespace systems

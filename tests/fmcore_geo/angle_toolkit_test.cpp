@@ -4,7 +4,9 @@
 
 #include <GeographicLib/Math.hpp>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 
@@ -124,6 +126,55 @@ TEST(AngleToolkitWrap, DegreesLandInOneTurnOnTheOraclesAngle) {
     ASSERT_NEAR(Math::AngDiff(a, w360), 0.0, Ulp(360.0)) << a;
     ASSERT_NEAR(Math::AngDiff(a, w180), 0.0, Ulp(360.0)) << a;
     if (std::fabs(Math::AngNormalize(a)) < 180.0) ASSERT_NEAR(w180, Math::AngNormalize(a), Ulp(360.0)) << a;
+  }
+}
+
+TEST(AngleToolkitWrap, EachFoldKeepsItsRangeAndItsRuleForAFullTurn) {
+  // Bit for bit, so that -0 and +0 and a NaN count: a fold is used where a
+  // course is printed, and "-0" is not "0".
+  const auto same = [](double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) || (std::isnan(a) && std::isnan(b));
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double tiny = -1e-20;  // a negative angle that rounds to a full turn once one is added
+  struct Case {
+    double in;
+    double wrap360, wrap360OrZero, onceBelow360, onceKeeping360, onceInto180, above180;
+  } cases[] = {
+      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+      {360.0, 0.0, 0.0, 0.0, 360.0, 0.0, 0.0},
+      {-360.0, -0.0, -0.0, 0.0, 0.0, 0.0, -360.0},
+      {180.0, 180.0, 180.0, 180.0, 180.0, 180.0, 180.0},
+      {-180.0, 180.0, 180.0, 180.0, 180.0, -180.0, -180.0},
+      {190.0, 190.0, 190.0, 190.0, 190.0, -170.0, -170.0},
+      {-190.0, 170.0, 170.0, 170.0, 170.0, 170.0, -190.0},
+      {359.5, 359.5, 359.5, 359.5, 359.5, -0.5, -0.5},
+      {-90.0, 270.0, 270.0, 270.0, 270.0, -90.0, -90.0},
+      {540.0, 180.0, 180.0, 180.0, 180.0, 180.0, 180.0},
+      {725.0, 5.0, 5.0, 365.0, 365.0, 365.0, 365.0},  // the once-folds take one turn only
+      {tiny, 360.0, 360.0, 360.0, 360.0, tiny, tiny},
+      {nan, nan, 0.0, nan, nan, nan, nan},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(same(geo::Wrap0To360(c.in), c.wrap360)) << c.in;
+    EXPECT_TRUE(same(geo::Wrap0To360OrZero(c.in), c.wrap360OrZero)) << c.in;
+    EXPECT_TRUE(same(geo::FoldOnceBelow360(c.in), c.onceBelow360)) << c.in;
+    EXPECT_TRUE(same(geo::FoldOnceKeeping360(c.in), c.onceKeeping360)) << c.in;
+    EXPECT_TRUE(same(geo::FoldOnceInto180(c.in), c.onceInto180)) << c.in;
+    EXPECT_TRUE(same(geo::FoldAbove180(c.in), c.above180)) << c.in;
+  }
+
+  // Within one turn outside, the once-folds land where the remainder does,
+  // apart from a full turn kept as 360.
+  std::mt19937_64 rng{20261218};
+  std::uniform_real_distribution<double> degrees(-359.0, 719.0);
+  for (int i = 0; i < 5000; ++i) {
+    const double a = degrees(rng);
+    ASSERT_TRUE(same(geo::FoldOnceBelow360(a), geo::Wrap0To360(a))) << a;
+    ASSERT_TRUE(same(geo::FoldOnceKeeping360(a), geo::Wrap0To360(a)) || a == 360.0) << a;
+    // Three roundings (the shift, the turn, the shift back), each half a unit
+    // in the last place of a value below 720 at most.
+    ASSERT_NEAR(Math::AngDiff(a, geo::FoldOnceInto180(a - 180.0) + 180.0), 0.0, 2 * Ulp(720.0)) << a;
   }
 }
 

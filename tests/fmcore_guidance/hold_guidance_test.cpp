@@ -459,7 +459,8 @@ TEST_F(HoldGuidance, ExitPastTheFixRunsOutboundUntilTheTurnBackHasRoomAndLeavesA
   EXPECT_NEAR(Path().legLength, 0.2, 0.01);
   EXPECT_NEAR(GreatCircleDistance(Path().pointLat[3], Path().pointLon[3], fixLat_, fixLon_), 0.2, 0.01);
   // Half a turn across the pattern's width of 2.1 R25: a radius of 1.05 R25.
-  const double bank = geo::kNavDegreeAngles.ToDegrees(std::atan(std::tan(geo::kNavDegreeAngles.ToRadians(25.0)) / 1.05));
+  const double bank =
+      geo::kNavDegreeAngles.ToDegrees(std::atan(std::tan(geo::kNavDegreeAngles.ToRadians(25.0)) / 1.05));
   EXPECT_EQ(systems_.lnavStatus, 3);
   EXPECT_NEAR(systems_.lnavCourse, bank, 0.2);
   TickFromFix(1.0, 180.0, 5.0);
@@ -718,8 +719,8 @@ TEST_F(HoldGuidance, OutOfAHoldTheWayToLegOneIsTheTurnAtTheFix) {
     double centreLat = 0.0, centreLon = 0.0, endLat = 0.0, endLon = 0.0;
     ProjectGreatCircle(lat, lon, radius, Wrap(90.0 * c.side), centreLat, centreLon);
     ProjectGreatCircle(centreLat, centreLon, radius, Wrap(course - 90.0 * c.side), endLat, endLon);
-    const double way = radius * geo::kNavDegreeAngles.ToRadians(turn) +
-                       GreatCircleDistance(endLat, endLon, leg1.lat, leg1.lon);
+    const double way =
+        radius * geo::kNavDegreeAngles.ToRadians(turn) + GreatCircleDistance(endLat, endLon, leg1.lat, leg1.lon);
     const double straight = GreatCircleDistance(lat, lon, leg1.lat, leg1.lon);
     // 0.02 nm: the flat frame the guidance lays the turn in, over a few nm.
     EXPECT_NEAR(straight + TurnOntoLeg1Correction(m_.guidance, Route(), leg1, &autoflight_), way, 0.02);

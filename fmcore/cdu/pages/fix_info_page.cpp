@@ -75,7 +75,8 @@ void PutLine(const FmcModule& m, const PageWriter& w, const FixInfoRecord& r, co
       if (crossing) {
         float unused = 0.0f, courseRad = 0.0f;
         DistanceAndCourse(r.fix.lat, r.fix.lon, e.lat, e.lon, unused, courseRad);
-        const double bearing = CourseBelow360(geo::kRouteEditAngles.ToDegrees(courseRad) - ModelVariationDeg(r.fix.lat, r.fix.lon));
+        const double bearing =
+            CourseBelow360(geo::kRouteEditAngles.ToDegrees(courseRad) - ModelVariationDeg(r.fix.lat, r.fix.lon));
         std::snprintf(text, sizeof text, " %03.3d / %d", RoundToNearest(bearing), e.distance);
         font = CDU_FONT_SMALL_FIRST + 4;
       } else {
@@ -129,7 +130,8 @@ void LoadFixInfoPage(FmcModule& m) {
   if (!HasPosition(s.fmcLat)) return;
   float distance = 0.0f, courseRad = 0.0f;
   DistanceAndCourse(s.fmcLat, s.fmcLon, r.fix.lat, r.fix.lon, distance, courseRad);
-  r.fix.course = static_cast<float>(CourseBelow360(geo::kFixCourseAngles.ToDegrees(courseRad - geo::kFixCourseAngles.ToRadians(s.magneticVariation)) + 180.0));
+  r.fix.course = static_cast<float>(CourseBelow360(
+      geo::kFixCourseAngles.ToDegrees(courseRad - geo::kFixCourseAngles.ToRadians(s.magneticVariation)) + 180.0));
   r.fix.distance = distance;
   for (FixInfoEntry& e : r.entries) {
     if (!HasCrossing(e) || (e.kind != FIX_ENTRY_RADIAL && e.kind != FIX_ENTRY_DISTANCE)) continue;

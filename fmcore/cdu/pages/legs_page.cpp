@@ -66,8 +66,9 @@ void PutCourseAndDistance(const FmcModule& m, const PageWriter& w, const RouteRe
     if (ShownActive(s, n)) {
       float d = 0.0f, c = 0.0f;
       DistanceAndCourse(route.fromLat, route.fromLon, leg.lat, leg.lon, d, c);
-      course = CourseText(route.interceptCourse != COURSE_NONE ? route.interceptCourse
-                                                                : geo::kRouteEditAngles.ToDegrees(c) - s.magneticVariation);
+      course =
+          CourseText(route.interceptCourse != COURSE_NONE ? route.interceptCourse
+                                                          : geo::kRouteEditAngles.ToDegrees(c) - s.magneticVariation);
     }
   } else if (prev != nullptr) {
     course = CourseText(geo::kRouteEditAngles.ToDegrees(prev->course) - ModelVariationDeg(prev->lat, prev->lon));

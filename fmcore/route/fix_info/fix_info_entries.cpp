@@ -41,7 +41,8 @@ EntryResult CopyDownPoint(const FixInfoRecord& r, double bearing, double distanc
 EntryResult CopyDownCrossing(const FixInfoRecord& r, double lat, double lon) {
   float distance = 0.0f, courseRad = 0.0f;
   DistanceAndCourse(r.fix.lat, r.fix.lon, lat, lon, distance, courseRad);
-  const double bearing = geo::Wrap0To360OrZero(geo::kRouteEditAngles.ToDegrees(courseRad) - ModelVariationDeg(r.fix.lat, r.fix.lon));
+  const double bearing =
+      geo::Wrap0To360OrZero(geo::kRouteEditAngles.ToDegrees(courseRad) - ModelVariationDeg(r.fix.lat, r.fix.lon));
   return CopyDownPoint(r, bearing, distance);
 }
 

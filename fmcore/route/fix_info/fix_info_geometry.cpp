@@ -68,8 +68,10 @@ bool CrossLine(const Segment& seg, double fixLat, double fixLon, double endLat, 
                double& lon) {
   // The radian routines count longitude west positive.
   double latRad = 0.0, lonRad = 0.0;
-  if (IntersectGreatCircles(geo::kRouteEditAngles.ToRadians(seg.lat1), geo::kRouteEditAngles.ToRadians(-seg.lon1), geo::kRouteEditAngles.ToRadians(seg.lat2), geo::kRouteEditAngles.ToRadians(-seg.lon2),
-                            geo::kRouteEditAngles.ToRadians(fixLat), geo::kRouteEditAngles.ToRadians(-fixLon), geo::kRouteEditAngles.ToRadians(endLat), geo::kRouteEditAngles.ToRadians(-endLon), latRad,
+  if (IntersectGreatCircles(geo::kRouteEditAngles.ToRadians(seg.lat1), geo::kRouteEditAngles.ToRadians(-seg.lon1),
+                            geo::kRouteEditAngles.ToRadians(seg.lat2), geo::kRouteEditAngles.ToRadians(-seg.lon2),
+                            geo::kRouteEditAngles.ToRadians(fixLat), geo::kRouteEditAngles.ToRadians(-fixLon),
+                            geo::kRouteEditAngles.ToRadians(endLat), geo::kRouteEditAngles.ToRadians(-endLon), latRad,
                             lonRad) != 1)
     return false;
   lat = geo::kRouteEditAngles.ToDegrees(latRad);

@@ -41,7 +41,8 @@ double MagneticHeading(const AircraftPosition& aircraft, const FmcStateRecord& s
 double InboundCourseAt(const AircraftPosition& aircraft, const FmcStateRecord& s, const RouteLeg* leg) {
   const RouteLeg* before = leg != nullptr ? leg->prev : nullptr;
   if (before == nullptr || before->discontinuity != 0) return MagneticHeading(aircraft, s);
-  return geo::Wrap0To360OrZero(before->course * geo::kFullPiAngles.DegreesPerRadian() - ModelVariationDeg(before->lat, before->lon));
+  return geo::Wrap0To360OrZero(before->course * geo::kFullPiAngles.DegreesPerRadian() -
+                               ModelVariationDeg(before->lat, before->lon));
 }
 
 // A new hold: 1.0 minute legs below 14000 ft, 1.5 at or above.

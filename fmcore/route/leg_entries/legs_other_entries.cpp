@@ -35,7 +35,8 @@ void PlaceInterceptFromPoint(RouteRecord& route, int32_t& offsetPathDirty) {
   const RouteLeg* first = FindLeg(route.legs, 1);
   if (first == nullptr) return;
   const double trueCourse = geo::Wrap0To360OrZero(route.interceptCourse + ModelVariationDeg(first->lat, first->lon));
-  ProjectRhumbLine(first->lat, first->lon, 300.0, geo::Wrap0To360OrZero(trueCourse + 180.0), route.fromLat, route.fromLon);
+  ProjectRhumbLine(first->lat, first->lon, 300.0, geo::Wrap0To360OrZero(trueCourse + 180.0), route.fromLat,
+                   route.fromLon);
   offsetPathDirty = 1;
 }
 
@@ -97,7 +98,8 @@ void InsertAbeamPoint(RouteRecord& work, const AbeamPoint& p, int32_t k) {
   std::memcpy(leg->refPlace, place, sizeof place);
   float distance = 0.0f, courseRad = 0.0f;
   DistanceAndCourse(w.lat, w.lon, p.lat, p.lon, distance, courseRad);
-  leg->refBearing = static_cast<float>(geo::Wrap0To360OrZero(geo::kRouteEditAngles.ToDegrees(courseRad) - ModelVariationDeg(w.lat, w.lon)));
+  leg->refBearing = static_cast<float>(
+      geo::Wrap0To360OrZero(geo::kRouteEditAngles.ToDegrees(courseRad) - ModelVariationDeg(w.lat, w.lon)));
   leg->refDistance = distance;
 }
 

@@ -10,4 +10,3 @@
 double ModelVariationDeg(double latDeg, double lonDeg) {
   return RadToDeg(MagneticVariation(DegToRad(latDeg), DegToRad(lonDeg), 0.0, JulianDay(89, 1, 1), IGRF_1995, nullptr));
 }
-

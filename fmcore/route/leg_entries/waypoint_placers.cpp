@@ -84,7 +84,8 @@ int32_t PlaceAtLine(const PlacerParts& parts, RouteRecord& route, RouteLeg* line
   if (SameWaypoint(lineLeg->prev, w, true)) return w.sameResult;
   const bool lineIsSame = SameWaypoint(lineLeg, w, true);
   if (lineIsSame) {
-    if (n == 1) route.interceptCourse = static_cast<int32_t>(geo::kRouteEditAngles.ToDegrees(parts.state.courseToActive));
+    if (n == 1)
+      route.interceptCourse = static_cast<int32_t>(geo::kRouteEditAngles.ToDegrees(parts.state.courseToActive));
     const bool discoBehind = lineLeg->next != nullptr && lineLeg->next->discontinuity != 0;
     if (!(searchBehindSameLeg && discoBehind)) return w.sameResult;
   }
