@@ -30,7 +30,8 @@ inline double Wrap180(double degrees) {
 }
 
 // The folds by one turn at most, for an angle at most one turn outside; each
-// returns at once, so only the one addition or subtraction rounds.
+// returns at once, so only the one addition or subtraction rounds (a tiny
+// negative angle gives the full turn).
 // Into [0, 360): 360 gives 0, -360 gives +0.
 inline double FoldOnceBelow360(double degrees) {
   if (degrees < 0.0) return degrees + 360.0;
