@@ -13,7 +13,7 @@ namespace {
 constexpr double kPassOverNm = 1.0;
 
 constexpr double kEarthRadiusNm = 3440.065;
-constexpr double kDegToRad = geo::RadiansPerDegree();
+constexpr double kDegToRad = geo::kFullPiAngles.RadiansPerDegree();
 constexpr int kClimb = 1, kCruise = 2, kDescent = 3;
 
 bool HasPoint(double lat, double lon) { return !(lat == 0.0 && lon == 0.0) && std::isfinite(lat) && std::isfinite(lon); }

@@ -71,7 +71,7 @@ PlanProjection FitPlan(const FlightPictureInput& in, const gfx::Rect& area) {
     east.Add(EastOf(lo, p.refLon));
   }
   p.midLat = (lat.lo + lat.hi) / 2;
-  p.cosMidLat = std::max(std::cos(geo::DegreesToRadians(p.midLat)), 0.01);
+  p.cosMidLat = std::max(std::cos(geo::kFullPiAngles.ToRadians(p.midLat)), 0.01);
   const double spanEast = std::max((east.hi - east.lo) * kNmPerDegree * p.cosMidLat, kMinPlanSpanNm);
   const double spanNorth = std::max((lat.hi - lat.lo) * kNmPerDegree, kMinPlanSpanNm);
   const double w = std::max(area.w - 2 * kPlanInsetPx, 1.0), h = std::max(area.h - 2 * kPlanInsetPx, 1.0);

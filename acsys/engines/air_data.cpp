@@ -137,7 +137,7 @@ double TrimForFlight(const AirDataRecord& air, double bankDeg, double cgFraction
   const double weight = air.grossWeight * 1000.0;
   const double thrust = air.totalThrust;
   const double lift =
-      (weight / std::cos(geo::DegreesToRadians(bankDeg, geo::kPiTo9Places)) - std::fabs(thrust * std::sin(air.angleOfAttack))) /
+      (weight / std::cos(geo::kAircraftAngles.ToRadians(bankDeg)) - std::fabs(thrust * std::sin(air.angleOfAttack))) /
       qs;
   const double alpha =
       AngleOfAttackForLift(nullptr, lift, air.mach, air.spoilerPosition, air.flapPosition, &m);

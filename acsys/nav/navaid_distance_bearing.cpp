@@ -14,11 +14,11 @@ constexpr double kTiny = 1e-6;
 
 void NavaidDistanceBearing(double lat1Deg, double lon1Deg, double lat2Deg, double lon2Deg, double magVarDeg,
                            double* distanceNm, double* bearingRad) {
-  const double lat1 = geo::DegreesToRadians(lat1Deg, geo::kPiTo9Places);
-  const double lat2 = geo::DegreesToRadians(lat2Deg, geo::kPiTo9Places);
+  const double lat1 = geo::kAircraftAngles.ToRadians(lat1Deg);
+  const double lat2 = geo::kAircraftAngles.ToRadians(lat2Deg);
   // The formulas below take longitudes west-positive.
-  const double lon1 = geo::DegreesToRadians(-lon1Deg, geo::kPiTo9Places);
-  const double lon2 = geo::DegreesToRadians(-lon2Deg, geo::kPiTo9Places);
+  const double lon1 = geo::kAircraftAngles.ToRadians(-lon1Deg);
+  const double lon2 = geo::kAircraftAngles.ToRadians(-lon2Deg);
   const double dLat = std::sin((lat2 - lat1) / 2.0);
   const double dLon = std::sin((lon2 - lon1) / 2.0);
   double a = dLat * dLat + std::cos(lat1) * std::cos(lat2) * dLon * dLon;
@@ -50,7 +50,7 @@ void NavaidDistanceBearing(double lat1Deg, double lon1Deg, double lat2Deg, doubl
   if (distance < kTiny) distance = 0.0;
   if (bearing < kTiny) bearing = 0.0;
   *distanceNm = distance;
-  *bearingRad = bearing - geo::DegreesToRadians(magVarDeg, geo::kPiTo9Places);
+  *bearingRad = bearing - geo::kAircraftAngles.ToRadians(magVarDeg);
 }
 
 }  // namespace acsys

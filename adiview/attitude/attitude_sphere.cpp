@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/geo/pi_constants.h"
+#include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void DrawAttitudeSphere(EadiModule& m, gfx::Canvas& c) {
   const EadiTokens& t = m.in.tok;
   if (!std::isfinite(t.pitch) || !std::isfinite(t.bank)) return;
   const double R = l.radius;
-  const double phi = (t.bank > 180.0 ? t.bank - 360.0 : t.bank) / 180.0 * geo::kPiTo9Places;
+  const double phi = geo::kAircraftAngles.ToRadiansByHalfTurns(geo::FoldAbove180(t.bank));
   const double sn = std::sin(phi), cs = std::cos(phi);
   const gfx::Point u{cs * R, sn * R};
   const gfx::Point d{sn * R / EADI_PITCH_PER_RADIUS, -cs * R / EADI_PITCH_PER_RADIUS};

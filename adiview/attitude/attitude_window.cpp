@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/geo/pi_constants.h"
+#include "common/geo/angle_units.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ gfx::Point AtBank(const EadiLayout& l, double alphaRad, double r) {
   return {l.cx + std::sin(alphaRad) * r, l.cy - std::cos(alphaRad) * r};
 }
 
-double Rad(double deg) { return deg / 180.0 * geo::kPiTo9Places; }
+double Rad(double deg) { return geo::kAircraftAngles.ToRadiansByHalfTurns(deg); }
 
 void DrawBankScale(EadiModule& m, gfx::Canvas& c, const BankScale& scale) {
   const EadiLayout& l = m.layout;

@@ -35,7 +35,8 @@ void DrawVerticalSpeedCue(EadiModule& m, gfx::Canvas& c) {
   // The cue needs the true airspeed: without acsys's air data it is left out.
   if (advisory == nullptr || air == nullptr) return;
   const double target = advisory->targetVerticalSpeed;
-  const double delta = geo::RadiansToDegrees(TargetPathAngleDelta(target, air->trueAirspeed, m.in.tok.verticalSpeedRaw), geo::kPiTo9Places);
+  const double delta =
+      geo::kAircraftAngles.ToDegrees(TargetPathAngleDelta(target, air->trueAirspeed, m.in.tok.verticalSpeedRaw));
   if (!std::isfinite(delta)) return;
   const EadiLayout& l = m.layout;
   const double R = l.radius;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/acsys/air_data_record.h"
-#include "common/geo/pi_constants.h"
+#include "common/geo/angle_units.h"
 #include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
 #include "host/gauge/gauges.h"
@@ -20,7 +20,7 @@ std::optional<double> GroundSpeedKnots(const GroundSpeedInputs& in) {
     gs = 0.6 * in.groundVelocityFps;
   } else {
     if (!in.trueAirspeedKnots) return std::nullopt;
-    const double a = in.trueHeadingDeg / 180.0 * geo::kPiTo9Places;
+    const double a = geo::kAircraftAngles.ToRadiansByHalfTurns(in.trueHeadingDeg);
     const double v = *in.trueAirspeedKnots;
     const double north = in.windNorthMps * KNOTS_PER_MPS;
     const double east = in.windEastMps * KNOTS_PER_MPS;

@@ -62,5 +62,5 @@ void GatherEadiTokens(EadiModule& m) {
   t.fallbackSpeed = ReadSimToken(simtoken::kFallbackAirspeed);
   t.flaps = ReadSimToken(simtoken::kFlapHandle);
   t.gear = ReadSimToken(simtoken::kGearHandle);
-  t.angleOfAttack = geo::RadiansToDegrees(ReadSimToken(simtoken::kAngleOfAttack), geo::kPiTo9Places);
+  t.angleOfAttack = geo::kAircraftAngles.ToDegrees(ReadSimToken(simtoken::kAngleOfAttack));
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/geo/pi_constants.h"
+#include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 
 namespace {
 
-constexpr double RADIANS_PER_DEGREE = 0.017453292522222223;
 constexpr double SINGLE_CUE_BANK_LIMIT = 0.4363323;  // 25 degrees
 
 // Moves value toward target by at most rate; a non-finite target leaves it.
@@ -31,9 +31,9 @@ void StepSingleCue(SingleCueFilter& f, double pitchCommand, double rollCommand, 
                    double bankDeg) {
   const double p = inAir && std::isfinite(pitchCommand) ? std::clamp(pitchCommand, -5.0, 5.0) : pitchCommand;
   Follow(f.pitch, p * radius / 22.0, 0.3, f.first);
-  Follow(f.roll, -rollCommand * 25.0 / 10.0 / 180.0 * geo::kPiTo9Places, 0.1, f.first);
+  Follow(f.roll, geo::kAircraftAngles.ToRadiansByHalfTurns(-rollCommand * 25.0 / 10.0), 0.1, f.first);
   f.first = false;
   if (!std::isfinite(bankDeg)) return;
-  const double b = (bankDeg > 180.0 ? bankDeg - 360.0 : bankDeg) * RADIANS_PER_DEGREE;
+  const double b = geo::FoldAbove180(bankDeg) * geo::kAircraftAngles.RadiansPerDegree();
   f.roll = std::clamp(f.roll, -SINGLE_CUE_BANK_LIMIT - b, SINGLE_CUE_BANK_LIMIT - b);
 }

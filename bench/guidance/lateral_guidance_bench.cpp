@@ -37,7 +37,7 @@ constexpr double kStartLat = 47.0, kStartLon = -122.0;
 double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
   float d = 0.0f, c = 0.0f;
   DistanceAndCourse(lat1, lon1, lat2, lon2, d, c);
-  return geo::RadiansToDegrees(c);
+  return geo::kFullPiAngles.ToDegrees(c);
 }
 
 // The module with the records the guidance reads, LNAV engaged at 5000 ft and

@@ -106,7 +106,7 @@ struct FlownRoute : RouteSetup {
     const RouteLeg& leg1 = Leg1();
     float d = 0.0f, back = 0.0f;
     DistanceAndCourse(leg1.lat, leg1.lon, route.fromLat, route.fromLon, d, back);
-    const double backDeg = geo::RadiansToDegrees(back);
+    const double backDeg = geo::kFullPiAngles.ToDegrees(back);
     ProjectGreatCircle(leg1.lat, leg1.lon, toGo, backDeg, in.latDeg, in.lonDeg);
     in.wind.trueHeadingDeg = in.wind.magneticHeadingDeg = std::fmod(backDeg + 180.0, 360.0);
     const Atmosphere air = AtmosphereAt(altitude);

@@ -75,9 +75,9 @@ void Fly(MapWorld& w, const MovingFrame& f, std::vector<double>& courses) {
   const double stepNm = kTargetSpeedKt / 3600.0 / kFps;
   for (size_t i = 0; i < w.traffic.size(); ++i) {
     TrafficEntry& e = w.traffic[i];
-    const double course = geo::DegreesToRadians(courses[i], geo::kPiTo9Places);
+    const double course = geo::kAircraftAngles.ToRadians(courses[i]);
     e.latitude += stepNm * std::cos(course) / 60.0;
-    e.longitude += stepNm * std::sin(course) / 60.0 / std::cos(geo::DegreesToRadians(e.latitude, geo::kPiTo9Places));
+    e.longitude += stepNm * std::sin(course) / 60.0 / std::cos(geo::kAircraftAngles.ToRadians(e.latitude));
     if (i % 2 == 1) courses[i] += kTurnDegreesPerSecond / kFps;
   }
 }

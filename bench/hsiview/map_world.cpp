@@ -20,7 +20,7 @@ Places MakePlaces(int count, int local, int stride, std::mt19937& rng) {
   };
   std::vector<P> all;
   for (int i = 0; i < count - local; ++i) all.push_back({worldLat(rng), worldLon(rng)});
-  const double lonScale = std::cos(geo::DegreesToRadians(kMapLat, geo::kPiTo9Places));
+  const double lonScale = std::cos(geo::kAircraftAngles.ToRadians(kMapLat));
   for (int i = 0; i < local;) {
     const float x = near(rng), y = near(rng);
     if (x * x + y * y > 1) continue;

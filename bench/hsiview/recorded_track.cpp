@@ -5,16 +5,12 @@
 #include <fstream>
 
 #include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 
 namespace {
 
 // a - b in degrees, into -180..180.
 double TurnBetween(double a, double b) { return std::remainder(a - b, 360.0); }
-
-double Wrap360(double deg) {
-  const double w = std::fmod(deg, 360.0);
-  return w < 0 ? w + 360.0 : w;
-}
 
 // The samples [first, first + count] exist.
 bool Within(const std::vector<TrackSample>& track, size_t first, size_t count) { return first + count < track.size(); }
@@ -78,8 +74,8 @@ std::vector<MovingFrame> FramesAlong(const std::vector<TrackSample>& track, size
     const TrackSample& b = track[i + 1];
     const double u = (t - a.timeS) / (b.timeS - a.timeS);
     frames.push_back({a.lat + u * (b.lat - a.lat), a.lon + u * (b.lon - a.lon),
-                      Wrap360(a.headingTrue + u * TurnBetween(b.headingTrue, a.headingTrue)),
-                      Wrap360(a.trackTrue + u * TurnBetween(b.trackTrue, a.trackTrue))});
+                      geo::Wrap0To360(a.headingTrue + u * TurnBetween(b.headingTrue, a.headingTrue)),
+                      geo::Wrap0To360(a.trackTrue + u * TurnBetween(b.trackTrue, a.trackTrue))});
   }
   return frames;
 }
@@ -91,11 +87,11 @@ std::vector<MovingFrame> FramesTurning(MovingFrame start, double speedKt, double
   const double stepNm = speedKt / 3600.0 / fps;
   for (int f = 0; f < count; ++f) {
     frames.push_back(at);
-    const double course = geo::DegreesToRadians(at.trackTrue, geo::kPiTo9Places);
+    const double course = geo::kAircraftAngles.ToRadians(at.trackTrue);
     at.lat += stepNm * std::cos(course) / 60.0;
-    at.lon += stepNm * std::sin(course) / 60.0 / std::cos(geo::DegreesToRadians(at.lat, geo::kPiTo9Places));
-    at.headingTrue = Wrap360(at.headingTrue + degreesPerSecond / fps);
-    at.trackTrue = Wrap360(at.trackTrue + degreesPerSecond / fps);
+    at.lon += stepNm * std::sin(course) / 60.0 / std::cos(geo::kAircraftAngles.ToRadians(at.lat));
+    at.headingTrue = geo::Wrap0To360(at.headingTrue + degreesPerSecond / fps);
+    at.trackTrue = geo::Wrap0To360(at.trackTrue + degreesPerSecond / fps);
   }
   return frames;
 }

@@ -171,7 +171,7 @@ void DecodeTail(RecordReader& r, PerformanceModel& m) {
   if (rec.Int32(0, area)) m.htailArea = area;
   if (rec.Int32(4, span)) m.htailSpan = span / 12.0;
   if (rec.Int32(8, position)) m.htailPosLon = position;
-  if (rec.Int16(16, incidence)) m.htailIncidence = geo::DegreesToRadians(incidence / 182.5, geo::kPiTo9Places);
+  if (rec.Int16(16, incidence)) m.htailIncidence = geo::kAircraftAngles.ToRadians(incidence / 182.5);
 }
 
 void DecodeEngine(RecordReader& r, PerformanceModel& m) {
@@ -389,7 +389,7 @@ std::vector<uint8_t> EncodeAirFile(const PerformanceModel& m) {
     w.I32(RoundI32(m.htailSpan * 12.0));
     w.I32(RoundI32(m.htailPosLon));
     w.Skip(4);
-    w.I16(RoundI16(geo::RadiansToDegrees(m.htailIncidence, geo::kPiTo9Places) * 182.5));
+    w.I16(RoundI16(geo::kAircraftAngles.ToDegrees(m.htailIncidence) * 182.5));
   });
   AppendRecord(out, 1501, [&](Writer& w) {
     w.F64(m.staticThrust);

@@ -54,7 +54,7 @@ void ApplyAircraftCfg(const ProfileSource& source, PerformanceModel* model) {
   if (model == nullptr) return;
   PerformanceModel& m = *model;
   const CfgReader cfg(source);
-  const double degrees = geo::RadiansPerDegree(geo::kPiTo9Places);
+  const double degrees = geo::kAircraftAngles.RadiansPerDegree();
 
   cfg.Take(kGeometry, "elevator_area", m.elevatorArea);
   cfg.Take(kGeometry, "elevator_up_limit", m.elevatorUpLimit, degrees);

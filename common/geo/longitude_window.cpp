@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kDegToRad = geo::RadiansPerDegree();
+constexpr double kDegToRad = geo::kFullPiAngles.RadiansPerDegree();
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cmath>
-#include <numbers>
 
+#include "common/geo/angle_units.h"
 #include "host/gfx/canvas.h"
 
 struct DialPlace {
@@ -11,7 +11,7 @@ struct DialPlace {
 
   // The point at a clockwise screen angle (degrees) and radius.
   gfx::Point At(double deg, double radius) const {
-    const double t = deg * std::numbers::pi / 180.0;
+    const double t = geo::kFullPiAngles.ToRadians(deg);
     return {cx + radius * std::cos(t), cy + radius * std::sin(t)};
   }
   gfx::Rect Circle(double radius) const { return {cx - radius, cy - radius, 2 * radius, 2 * radius}; }

@@ -1,6 +1,7 @@
 // The two N1 dials and the texts above them.
 #include <cmath>
 
+#include "common/geo/angle_units.h"
 #include "eicasview/engines/dial_geometry.h"
 #include "eicasview/engines/dial_math.h"
 #include "eicasview/engines/draw_engines.h"
@@ -48,7 +49,7 @@ void DrawScale(const DialPlace& dial, const EicasPaint& p, gfx::Canvas& canvas) 
 void DrawLimitChevron(const DialPlace& dial, double value, const gfx::Pen& pen, gfx::Canvas& canvas) {
   const double b = N1Angle(value);
   const gfx::Point tip = dial.At(b, dial.d / 1.9);
-  const double bRad = b * std::numbers::pi / 180.0;
+  const double bRad = geo::kFullPiAngles.ToRadians(b);
   for (double arm : {bRad - kRadPerChevronArm, bRad + kRadPerChevronArm}) {
     const gfx::Point end{tip.x + dial.d / 8 * std::cos(arm), tip.y + dial.d / 8 * std::sin(arm)};
     canvas.Line(pen, tip, end);

@@ -92,12 +92,12 @@ Prediction PredictOne(const FmcModule& m, const RouteRecord& route, const AltnRe
     s -= cd;
   }
   const double tas = a.speed < 1.0f ? IsaMachToTas(a.speed, cruise) : IsaCasToTas(a.speed, cruise);
-  const double courseDeg = geo::RadiansToDegrees(course, geo::kPiTo9Places);
+  const double courseDeg = geo::kAircraftAngles.ToDegrees(course);
   double g = tas;
   if (a.windSpeed > 0) {
     // A head wind at or above the true airspeed never arrives; GroundSpeed gives
     // the speed of being blown back, not a negative one.
-    const double headWind = a.windSpeed * std::cos(geo::DegreesToRadians(a.windDirection - courseDeg, geo::kPiTo9Places));
+    const double headWind = a.windSpeed * std::cos(geo::kAircraftAngles.ToRadians(a.windDirection - courseDeg));
     if (headWind >= tas) return p;
     g = GroundSpeed(courseDeg, tas, a.windDirection, a.windSpeed);
   }

@@ -37,9 +37,9 @@ Point MovedByTurnLead(const RouteLeg& passed, const RouteLeg& leg, float minimum
   const double delta = SignedCourseDifference(leg.procCourse, passed.procCourse, LegTurnDirection(leg));
   const double v = std::max(static_cast<double>(passed.speed), static_cast<double>(minimumSpeed));
   const double radius = v * v / (std::tan(0.43625) * 11.23) / 6080.0;
-  const double lead = std::fabs(std::tan(geo::DegreesToRadians(delta, geo::kPiTo11Places) / 2.0) * radius);
+  const double lead = std::fabs(std::tan(geo::kNavDegreeAngles.ToRadians(delta) / 2.0) * radius);
   double course = passed.procCourse + (std::fabs(delta) > 180.0 ? 180.0 : 0.0);
-  course = geo::Wrap360(course + ModelVariationDeg(passed.lat, passed.lon));
+  course = geo::Wrap0To360(course + ModelVariationDeg(passed.lat, passed.lon));
   Point out;
   ProjectGreatCircle(passed.lat, passed.lon, lead, course, out.lat, out.lon);
   return out;
@@ -81,7 +81,7 @@ class ConditionalLegs {
     leg.procTurn |= 1u;
     Point start = IsLeg1(leg) ? Point{route_.fromLat, route_.fromLon} : PreviousPosition(leg);
     if (start.lat == kNoPosition) return;  // no FROM point yet
-    const double course = geo::Wrap360(ModelVariationDeg(leg.procLat, leg.procLon) + leg.procCourse);
+    const double course = geo::Wrap0To360(ModelVariationDeg(leg.procLat, leg.procLon) + leg.procCourse);
     Point far;
     ProjectGreatCircle(start.lat, start.lon, 150.0, course, far.lat, far.lon);
     Point first, second;
@@ -111,12 +111,12 @@ class ConditionalLegs {
       const RouteLeg& previous = *leg.prev;
       start = previous.procTurn != 0 ? MovedByTurnLead(previous, leg, 170.0f) : PreviousPosition(leg);
     }
-    const double course1 = geo::Wrap360(ModelVariationDeg(start.lat, start.lon) + leg.procCourse);
-    const double course2 = geo::Wrap360(ModelVariationDeg(leg.procLat, leg.procLon) + leg.procValue);
+    const double course1 = geo::Wrap0To360(ModelVariationDeg(start.lat, start.lon) + leg.procCourse);
+    const double course2 = geo::Wrap0To360(ModelVariationDeg(leg.procLat, leg.procLon) + leg.procValue);
     double lat = 0.0, lon = 0.0, distance = 0.0;
     if (IntersectCourses(start.lat, start.lon, leg.procLat, leg.procLon, course1, course2, lat, lon, distance) == 0 &&
-        IntersectCourses(start.lat, start.lon, leg.procLat, leg.procLon, geo::Wrap360(course1 + 180.0), course2, lat, lon,
-                         distance) == 0)
+        IntersectCourses(start.lat, start.lon, leg.procLat, leg.procLon, geo::Wrap0To360(course1 + 180.0), course2, lat,
+                         lon, distance) == 0)
       return;
     leg.lat = lat;
     leg.lon = lon;
@@ -139,7 +139,7 @@ class ConditionalLegs {
       start = {route_.originLat, route_.originLon};
       const AirportRunwayRecord& runway = route_.originRunway;
       if (runway.runwayLength != 0) {
-        const double course = geo::Wrap360(ModelVariationDeg(runway.lat, runway.lon) + leg.procCourse);
+        const double course = geo::Wrap0To360(ModelVariationDeg(runway.lat, runway.lon) + leg.procCourse);
         ProjectGreatCircle(runway.lat, runway.lon, runway.runwayLength / 6080.0, course, start.lat, start.lon);
       }
       if (Airborne() && HasFmcPosition())
@@ -155,7 +155,7 @@ class ConditionalLegs {
       IntegrateClimb(parts_.perf, ClimbWeight(), startAltitude, target, &climb, &time, &fuel, parts_.systems, &leg,
                      &route_);
     }
-    const double course = geo::Wrap360(ModelVariationDeg(start.lat, start.lon) + leg.procCourse);
+    const double course = geo::Wrap0To360(ModelVariationDeg(start.lat, start.lon) + leg.procCourse);
     ProjectGreatCircle(start.lat, start.lon, d0 + climb, course, leg.lat, leg.lon);
     NameAltitudeLeg(leg, static_cast<int32_t>(target));
   }
@@ -178,7 +178,7 @@ class ConditionalLegs {
                                                           : Point{parts_.fmcState.fmcLat, parts_.fmcState.fmcLon})
                       : PreviousPosition(leg);
     if (start.lat == kNoPosition) return;
-    const double course = geo::Wrap360(ModelVariationDeg(leg.procLat, leg.procLon) + leg.procCourse);
+    const double course = geo::Wrap0To360(ModelVariationDeg(leg.procLat, leg.procLon) + leg.procCourse);
     ProjectGreatCircle(start.lat, start.lon, 2.0, course, leg.lat, leg.lon);
     leg.procLat = start.lat;
     leg.procLon = start.lon;
@@ -194,7 +194,7 @@ class ConditionalLegs {
 
 int CourseCircleIntersection(double lat1, double lon1, double lat2, double lon2, double centreLat, double centreLon,
                              double radiusNm, double& outLat1, double& outLon1, double& outLat2, double& outLon2) {
-  const double r = geo::RadiansPerDegree(geo::kPiTo11Places);
+  const double r = geo::kNavDegreeAngles.RadiansPerDegree();
   double aLat = 0.0, aLon = 0.0, bLat = 0.0, bLon = 0.0;
   const int n = IntersectGreatCircleAndCircle(lat1 * r, -lon1 * r, lat2 * r, -lon2 * r, centreLat * r, -centreLon * r,
                                               radiusNm * kRadPerNm, aLat, aLon, bLat, bLon);

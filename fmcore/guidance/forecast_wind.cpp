@@ -83,10 +83,10 @@ TrackAngles TrackAnglesOf(double track) {
   TrackAngles a;
   a.track = track;
   a.signedTrack = track > 180.0 ? track - 360.0 : track;
-  a.cosSigned = std::cos(geo::DegreesToRadians(a.signedTrack, geo::kPiTo9Places));
-  a.sinSigned = std::sin(geo::DegreesToRadians(a.signedTrack, geo::kPiTo9Places));
-  a.cosTrack = std::cos(geo::DegreesToRadians(track, geo::kPiTo9Places));
-  a.sinTrack = std::sin(geo::DegreesToRadians(track, geo::kPiTo9Places));
+  a.cosSigned = std::cos(geo::kAircraftAngles.ToRadians(a.signedTrack));
+  a.sinSigned = std::sin(geo::kAircraftAngles.ToRadians(a.signedTrack));
+  a.cosTrack = std::cos(geo::kAircraftAngles.ToRadians(track));
+  a.sinTrack = std::sin(geo::kAircraftAngles.ToRadians(track));
   return a;
 }
 
@@ -95,17 +95,17 @@ double GroundSpeed(const TrackAngles& a, double tas, double windDirection, doubl
   const double track = a.track;
   double windTo = windDirection + 180.0;
   if (windTo > 360.0) windTo -= 360.0;
-  const double windNorth = windSpeed * std::cos(geo::DegreesToRadians(windTo, geo::kPiTo9Places));
-  const double windEast = windSpeed * std::sin(geo::DegreesToRadians(windTo, geo::kPiTo9Places));
+  const double windNorth = windSpeed * std::cos(geo::kAircraftAngles.ToRadians(windTo));
+  const double windEast = windSpeed * std::sin(geo::kAircraftAngles.ToRadians(windTo));
   double north = tas * a.cosSigned + windNorth;
   double east = tas * a.sinSigned + windEast;
   // The heading is corrected twice for the drift of the ground track.
   double heading = a.signedTrack;
   for (int pass = 0; pass < 2; ++pass) {
-    const double groundTrack = geo::RadiansToDegrees(std::atan2(east, north), geo::kPiTo9Places);
+    const double groundTrack = geo::kAircraftAngles.ToDegrees(std::atan2(east, north));
     heading -= groundTrack - track;
-    north = tas * std::cos(geo::DegreesToRadians(heading, geo::kPiTo9Places)) + windNorth;
-    east = tas * std::sin(geo::DegreesToRadians(heading, geo::kPiTo9Places)) + windEast;
+    north = tas * std::cos(geo::kAircraftAngles.ToRadians(heading)) + windNorth;
+    east = tas * std::sin(geo::kAircraftAngles.ToRadians(heading)) + windEast;
   }
   const double speed = std::hypot(north, east);
   // A headwind at or above the airspeed makes no way along the track: the
@@ -136,7 +136,7 @@ LegSpeeds SpeedsAlongLeg(double speed, int32_t a, const RouteLeg* leg, double is
   if (leg != nullptr) {
     int32_t dir = 0, spd = 0;
     WindAtAltitude(leg, a, &dir, &spd);
-    out.gs = GroundSpeed(geo::RadiansToDegrees(leg->course, geo::kPiTo9Places), s.tas, dir, spd);
+    out.gs = GroundSpeed(geo::kAircraftAngles.ToDegrees(leg->course), s.tas, dir, spd);
   }
   return out;
 }

@@ -53,8 +53,8 @@ double TurnRadiusNm(double tasKt, double bankRad) {
   return v * v / (std::tan(bankRad) * kGravityFtPerS2) / kFtPerNm;
 }
 
-double BankLimitTurnRadiusNm(const AutoflightRecord* autoflight, double tasKt, double pi) {
-  return TurnRadiusNm(tasKt, geo::DegreesToRadians(BankLimit(autoflight, static_cast<float>(tasKt)), pi));
+double BankLimitTurnRadiusNm(const AutoflightRecord* autoflight, double tasKt, const geo::AngleUnits& units) {
+  return TurnRadiusNm(tasKt, units.ToRadians(BankLimit(autoflight, static_cast<float>(tasKt))));
 }
 
 float InterceptHeading(float heading, float x) {
@@ -77,16 +77,17 @@ float OffsetInterceptHeading(float heading, float x) {
   return BandCorrection(kBands, x, c) ? Corrected(heading, x, c) : heading;
 }
 
-double WindCorrectedHeading(double course, double tasKt, double windFromDeg, double windKt, double pi) {
+double WindCorrectedHeading(double course, double tasKt, double windFromDeg, double windKt,
+                            const geo::AngleUnits& units) {
   if (windKt == 0.0 || tasKt == 0.0) return course;
-  const double w = std::cos(geo::DegreesToRadians(course + 90.0 - windFromDeg, pi)) * windKt;
+  const double w = std::cos(units.ToRadians(course + 90.0 - windFromDeg)) * windKt;
   // A crosswind from either side as strong as the airspeed cannot be corrected.
   if (std::fabs(w) > tasKt) return course;
-  return course + geo::RadiansToDegrees(std::asin(w / tasKt), pi);
+  return course + units.ToDegrees(std::asin(w / tasKt));
 }
 
 double WindCorrectedHeading(const GuidanceState& g, double course) {
-  double heading = WindCorrectedHeading(course, g.trueAirspeed, g.windDirection, g.windSpeed, geo::kPiTo9Places);
+  double heading = WindCorrectedHeading(course, g.trueAirspeed, g.windDirection, g.windSpeed, geo::kAircraftAngles);
   // No wind, or one too strong to correct for: the course as given.
   if (heading == course) return course;
   heading = std::fmod(heading, 360.0);
@@ -121,8 +122,8 @@ float HoldTurnBank(const GuidanceState& g, const HoldPathRecord& hold, const Rou
   const double drifted = holdLeg.holdTurnLeft == 0 ? diameter + cross / 60.0 : diameter - cross / 60.0;
   // No turn diameter, or a wind that eats it: fly the full bank.
   if (!(diameter > 0.0) || !(drifted > 0.0)) return kAutoBankLimitDeg;
-  const double stillAir = geo::RadiansToDegrees(std::atan(v2 / (diameter * 0.5 * 32.2 * 6080.0)), geo::kPiTo9Places);
-  const double bank = geo::RadiansToDegrees(std::atan(v2 / (drifted * 0.5 * 32.2 * 6080.0)), geo::kPiTo9Places);
+  const double stillAir = geo::kAircraftAngles.ToDegrees(std::atan(v2 / (diameter * 0.5 * 32.2 * 6080.0)));
+  const double bank = geo::kAircraftAngles.ToDegrees(std::atan(v2 / (drifted * 0.5 * 32.2 * 6080.0)));
   return stillAir < bank ? kAutoBankLimitDeg : static_cast<float>(bank);
 }
 

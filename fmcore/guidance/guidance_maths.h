@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "common/geo/angle_units.h"
 #include "fmcore/nav/wind_and_track.h"
 #include "fmcore/state/fmc_module_state.h"
 
@@ -25,11 +26,11 @@ float BankLimit(const AutoflightRecord* autoflight, float trueAirspeed);
 // Radius (nm) of a turn at tasKt true airspeed banked bankRad: v^2 / (g tan bank).
 double TurnRadiusNm(double tasKt, double bankRad);
 // The radius at the bank limit, as LNAV's turn anticipation and VNAV's distances
-// along the turns take it. `pi` converts the limit to radians: LNAV's sequencing
-// and capture turn with 3.141592654 (geo::kPiTo9Places), VNAV's corner cuts with
-// the full pi; the two radii differ in their last bits and the flights are
+// along the turns take it. `units` converts the limit to radians: LNAV's
+// sequencing and capture turn with geo::kAircraftAngles, VNAV's corner cuts with
+// geo::kFullPiAngles; the two radii differ in their last bits and the flights are
 // pinned to each.
-double BankLimitTurnRadiusNm(const AutoflightRecord* autoflight, double tasKt, double pi);
+double BankLimitTurnRadiusNm(const AutoflightRecord* autoflight, double tasKt, const geo::AngleUnits& units);
 
 // Heading corrected toward the course line for a cross-track distance
 // (positive right of the line): the LNAV capture, the hold and the offset bands.
@@ -40,9 +41,11 @@ float OffsetInterceptHeading(float heading, float crossTrack);
 // Heading that holds a true course in the guidance's wind (0..360).
 double WindCorrectedHeading(const GuidanceState& g, double course);
 // The same for a given true airspeed and wind (from, kt), not folded into
-// 0..360; `pi` converts the angles (LNAV turns with geo::kPiTo9Places). A
-// crosswind as strong as the airspeed leaves the course.
-double WindCorrectedHeading(double course, double tasKt, double windFromDeg, double windKt, double pi);
+// 0..360; `units` converts the angles (LNAV with geo::kAircraftAngles, the turn
+// in wind with geo::kFullPiAngles). A crosswind as strong as the airspeed leaves
+// the course.
+double WindCorrectedHeading(double course, double tasKt, double windFromDeg, double windKt,
+                            const geo::AngleUnits& units);
 
 // Cruise altitude stepped by the ACT step size toward the optimum altitude for
 // a weight (lb) and trip distance; never below the cruise altitude.

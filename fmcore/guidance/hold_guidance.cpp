@@ -39,7 +39,7 @@ void SetHoldWord(RouteLeg& hold, int32_t value) {
   hold.procTurn = (hold.procTurn & 0xFFFF0000u) | (static_cast<uint32_t>(value) & 0xFFFFu);
 }
 
-double Outbound(const RouteLeg& hold) { return geo::Wrap360(hold.holdInboundCourse + 180.0); }
+double Outbound(const RouteLeg& hold) { return geo::Wrap0To360(hold.holdInboundCourse + 180.0); }
 
 // |a - b| folded to 0..180.
 double Apart(double a, double b) { return std::fabs(SignedCourseDifference(a, b, 0)); }
@@ -111,9 +111,7 @@ class HoldStep {
   static double RadiusPerTangent(double tas) { return TurnRadiusNm(tas, std::atan(1.0)); }
 
   // The turn radius at the pattern's 25 degrees of bank.
-  double Radius25() const {
-    return TurnRadiusNm(g_.trueAirspeed, geo::DegreesToRadians(kEntryBankDeg, geo::kPiTo11Places));
-  }
+  double Radius25() const { return TurnRadiusNm(g_.trueAirspeed, geo::kNavDegreeAngles.ToRadians(kEntryBankDeg)); }
 
   void Racetrack() {
     BuildHoldPattern(hold_, p_, Radius25(), g_.groundSpeed, g_.windSpeed, g_.windDirection, g_.simVariation);
@@ -122,7 +120,7 @@ class HoldStep {
   void SetHoldingSpeed() { hold_.holdBestSpeed = RoundToNearest(HoldingSpeed(g_.altitude, lnav_.perf.grossWeight)); }
 
   // A magnetic course of the entry made true for the projection.
-  double TrueCourse(double magnetic) const { return geo::Wrap360(magnetic + g_.simVariation); }
+  double TrueCourse(double magnetic) const { return geo::Wrap0To360(magnetic + g_.simVariation); }
 
   void LayOutTeardrop(double o) {
     const double r = Radius25();
@@ -142,7 +140,7 @@ class HoldStep {
     // the tangent would turn negative and put P0 on the holding side.
     double apart = std::fabs(o - t);
     if (apart > 180.0) apart = 360.0 - apart;
-    const double x = r * std::tan(apart / 2.0 * geo::kPiTo11Places / 180.0);
+    const double x = r * std::tan(geo::kNavDegreeAngles.ToRadians(apart / 2.0));
     const auto whole = [&](double magnetic) { return std::trunc(TrueCourse(magnetic)); };
     ProjectRhumbLine(hold_.lat, hold_.lon, x, whole(left ? o - 90.0 : o + 90.0), p_.pointLat[kHoldP0],
                      p_.pointLon[kHoldP0]);
@@ -231,8 +229,8 @@ class HoldStep {
     const double radius25 = Radius25();
     double radius = std::fabs(place.besideNm) / (2.0 + geo::kPiTo11Places * crossToward / tas);
     if (!holdingSide || !(radius > radius25)) radius = radius25;
-    else turn.bankDeg = static_cast<float>(
-             geo::RadiansToDegrees(std::atan(RadiusPerTangent(tas) / radius), geo::kPiTo11Places));
+    else
+      turn.bankDeg = static_cast<float>(geo::kNavDegreeAngles.ToDegrees(std::atan(RadiusPerTangent(tas) / radius)));
     turn.hours = geo::kPiTo11Places * radius / tas;
     return turn;
   }
@@ -256,7 +254,7 @@ class HoldStep {
     float length = 0.0f, courseRad = 0.0f;
     DistanceAndCourse(p_.pointLat[kHoldP2], p_.pointLon[kHoldP2], p_.pointLat[kHoldP3], p_.pointLon[kHoldP3], length,
                       courseRad);
-    const double course = geo::RadiansToDegrees(courseRad, geo::kPiTo11Places);
+    const double course = geo::kNavDegreeAngles.ToDegrees(courseRad);
     return PlaceFromLine(p_.pointLat[kHoldP3], p_.pointLon[kHoldP3], course, g_.lat, g_.lon).toAbeamNm <= 0.0;
   }
 
@@ -296,7 +294,8 @@ class HoldStep {
     float d = 0.0f, c = 0.0f;
     DistanceAndCourse(p_.pointLat[kHoldP1], p_.pointLon[kHoldP1], p_.pointLat[kHoldP2], p_.pointLon[kHoldP2], d, c);
     Point q;
-    ProjectGreatCircle(p_.pointLat[kHoldP1], p_.pointLon[kHoldP1], d / 4.0, geo::RadiansToDegrees(c, geo::kPiTo11Places), q.lat, q.lon);
+    ProjectGreatCircle(p_.pointLat[kHoldP1], p_.pointLon[kHoldP1], d / 4.0, geo::kNavDegreeAngles.ToDegrees(c), q.lat,
+                       q.lon);
     return q;
   }
   bool FirstTurnAfterDirectEntry() const {
@@ -332,7 +331,7 @@ class HoldStep {
           const Point q = QuarterPoint();
           float d = 0.0f, c = 0.0f;
           DistanceAndCourse(g_.lat, g_.lon, q.lat, q.lon, d, c);
-          const float change = static_cast<float>(std::fabs(g_.trueHeading - geo::RadiansToDegrees(c, geo::kPiTo11Places)));
+          const float change = static_cast<float>(std::fabs(g_.trueHeading - geo::kNavDegreeAngles.ToDegrees(c)));
           if (SequencingTest(g_.holdTurn, static_cast<float>(Radius25()), change, d,
                              static_cast<float>(g_.groundSpeed), g_.lnavArmedOrEngaged) != 0)
             p_.phase = 3;
@@ -406,7 +405,7 @@ class HoldStep {
   double CourseTo(const Point& to) const {
     float d = 0.0f, c = 0.0f;
     DistanceAndCourse(g_.lat, g_.lon, to.lat, to.lon, d, c);
-    return geo::Wrap360(geo::RadiansToDegrees(c, geo::kPiTo11Places) - lnav_.fmcState.magneticVariation);
+    return geo::Wrap0To360(geo::kNavDegreeAngles.ToDegrees(c) - lnav_.fmcState.magneticVariation);
   }
 
   // Cross-track distance (positive right) from the line `from` -> `to`; a line
@@ -415,7 +414,7 @@ class HoldStep {
     float fromDistance = 0.0f, fromCourse = 0.0f, lineLength = 0.0f, lineCourse = 0.0f;
     DistanceAndCourse(from.lat, from.lon, g_.lat, g_.lon, fromDistance, fromCourse);
     DistanceAndCourse(from.lat, from.lon, to.lat, to.lon, lineLength, lineCourse);
-    if (lineLength < 0.01f) lineCourse = static_cast<float>(geo::DegreesToRadians(fallbackTrue, geo::kPiTo11Places));
+    if (lineLength < 0.01f) lineCourse = static_cast<float>(geo::kNavDegreeAngles.ToRadians(fallbackTrue));
     return CrossTrackDistance(fromCourse, lineCourse, fromDistance);
   }
 
@@ -435,7 +434,7 @@ class HoldStep {
       const Point from = At(p_, outbound ? kHoldP0 : kHoldP2), to = At(p_, outbound ? kHoldP1 : kHoldP3);
       const double x = CrossTrack(from, to, TrueCourse(hold_.holdInboundCourse));
       Command(out,
-              geo::Wrap360(
+              geo::Wrap0To360(
                   InterceptHeading(static_cast<float>(WindCorrectedHeading(g_, CourseTo(to))), static_cast<float>(x))),
               LNAV_STATUS_STEER);
       return;
@@ -449,8 +448,8 @@ class HoldStep {
       // on its course, not steered to a P2 that may lie behind.
       const double course = inbound || p_.state != HOLD_STATE_EXIT ? CourseTo(to) : legCourse;
       Command(out,
-              geo::Wrap360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(g_, course)),
-                                                static_cast<float>(x), static_cast<float>(legCourse))),
+              geo::Wrap0To360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(g_, course)),
+                                                   static_cast<float>(x), static_cast<float>(legCourse))),
               LNAV_STATUS_STEER);
       return;
     }

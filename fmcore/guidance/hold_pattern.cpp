@@ -16,7 +16,7 @@ double Distance(const HoldPathRecord& p, int i, double lat, double lon) {
 }
 
 void Project(HoldPathRecord& p, int from, double nm, double course, int to) {
-  ProjectRhumbLine(p.pointLat[from], p.pointLon[from], nm, geo::Wrap360(course), p.pointLat[to], p.pointLon[to]);
+  ProjectRhumbLine(p.pointLat[from], p.pointLon[from], nm, geo::Wrap0To360(course), p.pointLat[to], p.pointLon[to]);
 }
 
 }  // namespace
@@ -29,8 +29,8 @@ void BuildHoldPattern(const RouteLeg& hold, HoldPathRecord& path, double radiusN
   const double drift = std::abs(cross) / 60.0;
   const double length =
       hold.holdLegDistance != 0.0f ? hold.holdLegDistance : (head + speedKt) * hold.holdLegTime / 60.0;
-  const double inbound = geo::Wrap360(hold.holdInboundCourse + variation);
-  const double outbound = geo::Wrap360(inbound + 180.0);
+  const double inbound = geo::Wrap0To360(hold.holdInboundCourse + variation);
+  const double outbound = geo::Wrap0To360(inbound + 180.0);
   const bool left = HoldTurnsLeft(hold);
   const double w = drift + radiusNm;
   const double diameter = 2.1 * w;
@@ -52,9 +52,9 @@ void LayOutHoldExit(HoldPathRecord& path, double lat, double lon) {
   float diameter = 0.0f, acrossRad = 0.0f;
   DistanceAndCourse(path.pointLat[kHoldP0], path.pointLon[kHoldP0], path.pointLat[kHoldP1], path.pointLon[kHoldP1],
                     diameter, acrossRad);
-  const double inbound = geo::RadiansToDegrees(inboundRad, geo::kPiTo11Places);
-  const double side = geo::Wrap360(geo::RadiansToDegrees(acrossRad, geo::kPiTo11Places) - inbound);
-  const double outbound = geo::Wrap360(inbound + 180.0);
+  const double inbound = geo::kNavDegreeAngles.ToDegrees(inboundRad);
+  const double side = geo::Wrap0To360(geo::kNavDegreeAngles.ToDegrees(acrossRad) - inbound);
+  const double outbound = geo::Wrap0To360(inbound + 180.0);
   Project(path, kHoldP1, flown, outbound, kHoldP2);
   Project(path, kHoldP2, diameter, side >= 0.0 && side <= 180.0 ? outbound + 90.0 : outbound - 90.0, kHoldP3);
   path.legLength = static_cast<float>(flown);
@@ -64,8 +64,7 @@ void LayOutHoldExit(HoldPathRecord& path, double lat, double lon) {
 LinePlace PlaceFromLine(double pointLat, double pointLon, double courseTrue, double lat, double lon) {
   float fromPoint = 0.0f, courseRad = 0.0f;
   DistanceAndCourse(pointLat, pointLon, lat, lon, fromPoint, courseRad);
-  const double off =
-      geo::DegreesToRadians(geo::RadiansToDegrees(courseRad, geo::kPiTo11Places) - courseTrue, geo::kPiTo11Places);
+  const double off = geo::kNavDegreeAngles.ToRadians(geo::kNavDegreeAngles.ToDegrees(courseRad) - courseTrue);
   LinePlace place;
   place.toAbeamNm = -fromPoint * std::cos(off);
   place.besideNm = fromPoint * std::sin(off);
@@ -100,12 +99,12 @@ void DistanceToHoldFix(HoldPathRecord& path, double lat, double lon) {
 
 HoldEntry ChooseHoldEntry(double outboundCourse, double track, bool leftTurns) {
   const double o = outboundCourse;
-  const double firstBound = geo::Wrap360(track + (leftTurns ? 110.0 : 70.0));
-  const double secondBound = geo::Wrap360(track + (leftTurns ? 290.0 : 250.0));
+  const double firstBound = geo::Wrap0To360(track + (leftTurns ? 110.0 : 70.0));
+  const double secondBound = geo::Wrap0To360(track + (leftTurns ? 290.0 : 250.0));
   const HoldEntry first = leftTurns ? HOLD_ENTRY_PARALLEL : HOLD_ENTRY_TEARDROP;
   const HoldEntry third = leftTurns ? HOLD_ENTRY_TEARDROP : HOLD_ENTRY_PARALLEL;
   if (o == firstBound || o == secondBound) return third;  // the direct sector's exact bounds
-  if (InArc(geo::Wrap360(track), firstBound, o) != 0) return first;
+  if (InArc(geo::Wrap0To360(track), firstBound, o) != 0) return first;
   if (InArc(firstBound, secondBound, o) != 0) return HOLD_ENTRY_DIRECT;
   return third;
 }

@@ -37,7 +37,7 @@ constexpr float kTouchdownRadioAltitudeFt = 20.0f;
 constexpr float kFlyOverPassNm = 0.3f;
 constexpr float kCaptureLimitNm = 2.5f;
 
-double Deg(float rad) { return geo::RadiansToDegrees(static_cast<double>(rad), geo::kPiTo9Places); }
+double Deg(float rad) { return geo::kAircraftAngles.ToDegrees(static_cast<double>(rad)); }
 
 struct Point {
   double lat = kNoPoint, lon = kNoPoint;
@@ -122,9 +122,9 @@ class LateralStep {
     const Point centre{cLat, cLon};
     const double d = DistanceNm(centre, target);
     const double c = CourseDeg(centre, target);
-    const double a = radius < d ? geo::RadiansToDegrees(std::acos(radius / d), geo::kPiTo9Places) : 0.0;
+    const double a = radius < d ? geo::kAircraftAngles.ToDegrees(std::acos(radius / d)) : 0.0;
     Point out;
-    ProjectGreatCircle(cLat, cLon, radius, geo::Wrap360(difference <= 0.0 ? c + a : c - a), out.lat, out.lon);
+    ProjectGreatCircle(cLat, cLon, radius, geo::Wrap0To360(difference <= 0.0 ? c + a : c - a), out.lat, out.lon);
     return out;
   }
 
@@ -161,7 +161,7 @@ class LateralStep {
     from.speed =
         lnav_.systems.airData != nullptr ? static_cast<float>(lnav_.systems.airData->calibratedAirspeed) : 0.0f;
     from.altitude = static_cast<int32_t>(g_.altitude);
-    from.course = static_cast<float>(geo::DegreesToRadians(g_.trueHeading, geo::kPiTo9Places));
+    from.course = static_cast<float>(geo::kAircraftAngles.ToRadians(g_.trueHeading));
     from.procTurn = 1;
     from.legNumber = 1;
     std::memcpy(from.name, DIRECT_TO_FROM_NAME, sizeof DIRECT_TO_FROM_NAME);
@@ -237,7 +237,7 @@ class LateralStep {
       }
       case PROC_INTERCEPT: {
         const double bearing = geo::Wrap180(CourseDeg(ref, Present()));
-        const double radial = geo::Wrap360(leg1.procValue + ModelVariationDeg(ref.lat, ref.lon));
+        const double radial = geo::Wrap0To360(leg1.procValue + ModelVariationDeg(ref.lat, ref.lon));
         return std::fabs(SignedCourseDifference(bearing, radial, 0)) < 0.55;
       }
       case PROC_ALTITUDE:
@@ -304,10 +304,12 @@ class LateralStep {
   void KeepOffsetSequencing(const RouteLeg& fix, double courseIn, double courseOut) {
     g_.offsetSequenced = route_.offset != 0 ? 1 : 0;
     if (g_.offsetSequenced == 0) return;
-    const double in = courseIn * geo::RadiansPerDegree(), out = courseOut * geo::RadiansPerDegree();
+    const double in = courseIn * geo::kFullPiAngles.RadiansPerDegree(),
+                 out = courseOut * geo::kFullPiAngles.RadiansPerDegree();
     const double x = std::sin(in) + std::sin(out), y = std::cos(in) + std::cos(out);
     const bool reversal = std::hypot(x, y) < 1e-6;
-    g_.offsetSequencedThroughCourse = reversal ? courseIn : geo::Wrap360(std::atan2(x, y) * geo::DegreesPerRadian());
+    g_.offsetSequencedThroughCourse =
+        reversal ? courseIn : geo::Wrap0To360(std::atan2(x, y) * geo::kFullPiAngles.DegreesPerRadian());
     g_.offsetSequencedLat = fix.lat;
     g_.offsetSequencedLon = fix.lon;
   }
@@ -321,7 +323,7 @@ class LateralStep {
     const double courseIn = CourseDeg(from, to_);
     const double courseOut = CourseDeg(to_, next_);
     const float change = static_cast<float>(std::fabs(courseIn - courseOut));
-    g_.turnRadius = static_cast<float>(BankLimitTurnRadiusNm(&lnav_.autoflight, TrueAirspeed(), geo::kPiTo9Places));
+    g_.turnRadius = static_cast<float>(BankLimitTurnRadiusNm(&lnav_.autoflight, TrueAirspeed(), geo::kAircraftAngles));
     if (std::strncmp(leg1->name, g_.previousToName, sizeof(g_.previousToName)) != 0 ||
         leg1->lat != g_.previousToLat || leg1->lon != g_.previousToLon) {
       std::memcpy(g_.previousToName, leg1->name, sizeof(g_.previousToName));
@@ -370,7 +372,7 @@ class LateralStep {
   }
 
   static float WithTurn(double heading, int32_t direction) {
-    const double h = geo::Wrap360(heading);
+    const double h = geo::Wrap0To360(heading);
     if (direction == kLegTurnLeft) return static_cast<float>(h + 1000.0);
     if (direction == kLegTurnRight) return static_cast<float>(h + 2000.0);
     return static_cast<float>(h);
@@ -397,7 +399,7 @@ class LateralStep {
       crossTrack = static_cast<float>(CrossTrackDistance(fromCourse, lineCourse, fromDistance));
     }
     const double trueCourseToTo = CourseDeg(present, to_);
-    const double courseToTo = geo::Wrap360(trueCourseToTo - lnav_.fmcState.magneticVariation);
+    const double courseToTo = geo::Wrap0To360(trueCourseToTo - lnav_.fmcState.magneticVariation);
     const int32_t direction = LegTurnDirection(leg1);
     const bool airborne = RadioAltitude() > kSequencingRadioAltitudeFt;
 
@@ -412,7 +414,7 @@ class LateralStep {
       if (leg1.activeFlag != 1 || !airborne) return;
       const float corrected = static_cast<float>(WindCorrectedHeading(g_, courseToTo));
       if (!from.Valid()) {
-        Command(static_cast<float>(geo::Wrap360(corrected)));
+        Command(static_cast<float>(geo::Wrap0To360(corrected)));
         return;
       }
       const float heading = route_.offset != 0 ? OffsetInterceptHeading(corrected, crossTrack)
@@ -427,7 +429,7 @@ class LateralStep {
     g_.interceptMessageShown = 0;
     const float heading = InterceptHeading(static_cast<float>(WindCorrectedHeading(g_, courseToTo)), crossTrack);
     const bool turnFirst = std::fabs(trueCourseToTo - g_.trueHeading) > 20.0;
-    Command(turnFirst ? WithTurn(heading, direction) : static_cast<float>(geo::Wrap360(heading)));
+    Command(turnFirst ? WithTurn(heading, direction) : static_cast<float>(geo::Wrap0To360(heading)));
   }
 
   // LNAV armed far off the leg: captures when the turn onto the leg is due;
@@ -435,7 +437,7 @@ class LateralStep {
   // does not.
   bool Captures(const Point& from, float crossTrack, float fromDistance) {
     const float radius =
-        static_cast<float>(BankLimitTurnRadiusNm(&lnav_.autoflight, TrueAirspeed(), geo::kPiTo9Places));
+        static_cast<float>(BankLimitTurnRadiusNm(&lnav_.autoflight, TrueAirspeed(), geo::kAircraftAngles));
     const float change = static_cast<float>(std::fabs(CourseDeg(from, to_) - g_.trueHeading));
     if (SequencingTest(g_.capture, radius, change, std::fabs(crossTrack), static_cast<float>(g_.groundSpeed), 1) != 0)
       return true;

@@ -67,7 +67,7 @@ void TurnCentre(double lat1, double lon1, double lat2, double lon2, int32_t turn
   if (leg.legNumber >= 2) {
     float d = 0.0f, crs = 0.0f;
     DistanceAndCourse(lat1, lon1, lat2, lon2, d, crs);
-    c = geo::RadiansToDegrees(crs, geo::kPiTo11Places);
+    c = geo::kNavDegreeAngles.ToDegrees(crs);
   }
   const float v = std::max(speedKt, 140.0f);
   double bank = std::abs(static_cast<int32_t>(LegBankAngle(af, v, leg, c, nextCourse)));
@@ -77,7 +77,7 @@ void TurnCentre(double lat1, double lon1, double lat2, double lon2, int32_t turn
   if (turnDirection == kLegTurnLeft) side = c - 90.0;
   else if (turnDirection == kLegTurnRight) side = c + 90.0;
   else side = SignedCourseDifference(c, nextCourse, 0) > 0.0 ? c + 90.0 : c - 90.0;
-  ProjectGreatCircle(lat2, lon2, radius, geo::Wrap360(side), centreLat, centreLon);
+  ProjectGreatCircle(lat2, lon2, radius, geo::Wrap0To360(side), centreLat, centreLon);
 }
 
 float HoldingSpeed(float altitudeFt, float grossWeightK) {
@@ -111,7 +111,7 @@ int32_t SequencingTest(SequencingMemory& memory, float radius, float courseChang
       pass = distanceToGo < 1.5f;
     } else {
       const float lead =
-          static_cast<float>(std::tan(change / 2.0 * geo::kPiTo11Places / 180.0) * radius + kTurnRollInLeadNm);
+          static_cast<float>(std::tan(geo::kNavDegreeAngles.ToRadians(change / 2.0)) * radius + kTurnRollInLeadNm);
       if (lead <= 0.15f && distanceToGo <= 0.15f) pass = true;
       else pass = !(distanceToGo > lead || groundSpeed / 200.0f * 5.5f < distanceToGo);
     }
@@ -124,7 +124,7 @@ int32_t InterceptTest(double fromLat, double fromLon, double toLat, double toLon
                       double headingDeg, double extraNm) {
   double endLat = 0.0, endLon = 0.0;
   ProjectGreatCircle(lat, lon, extraNm + 70.0, headingDeg, endLat, endLon);
-  const double r = geo::RadiansPerDegree(geo::kPiTo11Places);
+  const double r = geo::kNavDegreeAngles.RadiansPerDegree();
   double xLat = 0.0, xLon = 0.0;
   return IntersectGreatCircles(fromLat * r, -fromLon * r, toLat * r, -toLon * r, lat * r, -lon * r, endLat * r,
                                -endLon * r, xLat, xLon) == 1

@@ -193,19 +193,20 @@ void PredictClimb(PredictionRun& r) {
   if (r.lastPassed != nullptr) {
     // `rest` runs from where the turn at the last leg passed passes its fix.
     ProjectGreatCircle(r.lastPassed->lat, r.lastPassed->lon, rest + cuts.HalfAt(r.lastPassed),
-                       geo::RadiansToDegrees(r.lastPassed->course, geo::kPiTo9Places), p.tocLat, p.tocLon);
+                       geo::kAircraftAngles.ToDegrees(r.lastPassed->course), p.tocLat, p.tocLon);
   } else if (r.leg1->isHold == 0 && PointAlongTurnOntoLeg1(r.m.guidance, r.route, *r.leg1, r.m.autoflight, rest,
                                                           p.tocLat, p.tocLon)) {
     // On the turn onto leg 1 still flown: on the way LNAV flies.
   } else if (r.route.fromLat != kNoFromPoint) {
     float d = 0.0f, course = 0.0f;
     DistanceAndCourse(r.leg1->lat, r.leg1->lon, r.route.fromLat, r.route.fromLon, d, course);
-    ProjectGreatCircle(r.leg1->lat, r.leg1->lon, r.d1 - rest, geo::RadiansToDegrees(course, geo::kPiTo9Places), p.tocLat, p.tocLon);
+    ProjectGreatCircle(r.leg1->lat, r.leg1->lon, r.d1 - rest, geo::kAircraftAngles.ToDegrees(course), p.tocLat,
+                       p.tocLon);
   } else {
     // No FROM point: along the way from the present position to leg 1.
     float d = 0.0f, course = 0.0f;
     DistanceAndCourse(r.lat, r.lon, r.leg1->lat, r.leg1->lon, d, course);
-    ProjectGreatCircle(r.lat, r.lon, rest, geo::RadiansToDegrees(course, geo::kPiTo9Places), p.tocLat, p.tocLon);
+    ProjectGreatCircle(r.lat, r.lon, rest, geo::kAircraftAngles.ToDegrees(course), p.tocLat, p.tocLon);
   }
   r.t = p.tocTime;
   r.f = p.tocFuel;

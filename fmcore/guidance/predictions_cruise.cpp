@@ -25,7 +25,7 @@ namespace {
 
 constexpr double kStepSegmentNm = 400.0;
 constexpr double kStepTdDistanceNm = 200.0;
-constexpr double kDegPerRad = geo::DegreesPerRadian(geo::kPiTo9Places);
+constexpr double kDegPerRad = geo::kAircraftAngles.DegreesPerRadian();
 
 // The true airspeed of a CAS or Mach at an ISA deviation: at the standard
 // pressure of the altitude both grow with the square root of the temperature.

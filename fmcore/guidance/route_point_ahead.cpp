@@ -9,7 +9,7 @@
 #include "fmcore/state/fmc_module_state.h"
 
 namespace {
-constexpr double kDegPerRad = geo::DegreesPerRadian(geo::kPiTo9Places);
+constexpr double kDegPerRad = geo::kAircraftAngles.DegreesPerRadian();
 }  // namespace
 
 bool PointAheadOnRoute(const PredictionRun& r, double nm, double& lat, double& lon) {

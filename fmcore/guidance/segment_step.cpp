@@ -11,7 +11,7 @@
 WindLeg WindLegOf(const RouteLeg* leg) {
   WindLeg w;
   w.leg = leg;
-  if (leg != nullptr) w.track = TrackAnglesOf(geo::RadiansToDegrees(leg->course, geo::kPiTo9Places));
+  if (leg != nullptr) w.track = TrackAnglesOf(geo::kAircraftAngles.ToDegrees(leg->course));
   return w;
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kRad = geo::RadiansPerDegree();
+constexpr double kRad = geo::kFullPiAngles.RadiansPerDegree();
 constexpr double kGravityFtPerSec2 = 32.174;
 constexpr double kFtPerSecPerKt = 6076.12 / 3600.0;
 // LNAV commands a heading on each 500 ms tick; the aircraft is followed in
@@ -70,7 +70,7 @@ double FlownCut(const TurnInWindInput& in, bool windy) {
   const double turn = std::fabs(ShortChange(in.courseIn, in.courseOut));
   const double early = std::tan(turn / 2.0 * kRad) * in.radiusNm + kTurnRollInLeadNm;
   windAt(-std::min(early, in.legIn));
-  double heading = WindCorrectedHeading(in.courseIn, tas, w.fromDeg, w.kt, geo::kPi);
+  double heading = WindCorrectedHeading(in.courseIn, tas, w.fromDeg, w.kt, geo::kFullPiAngles);
   const Xy g0 = ground(heading);
   const double groundIn = std::max(g0.x * inward.x + g0.y * inward.y, 1.0);
   const double start = std::min({early, groundIn / 200.0 * 5.5, in.legIn});
@@ -99,8 +99,9 @@ double FlownCut(const TurnInWindInput& in, bool windy) {
     if (step % kStepsPerTick == 0) {
       windAt(flown - start);
       const double bearing = TrackDeg(next.x - at.x, next.y - at.y);
-      command = InterceptHeading(static_cast<float>(WindCorrectedHeading(bearing, tas, w.fromDeg, w.kt, geo::kPi)),
-                                 static_cast<float>(cross));
+      command =
+          InterceptHeading(static_cast<float>(WindCorrectedHeading(bearing, tas, w.fromDeg, w.kt, geo::kFullPiAngles)),
+                           static_cast<float>(cross));
       const Xy g = ground(heading);
       if (step > 0 && std::fabs(cross) < kOnLineNm && std::fabs(bank) < kWingsLevelDeg &&
           std::fabs(ShortChange(TrackDeg(g.x, g.y), in.courseOut)) < kOnCourseDeg)

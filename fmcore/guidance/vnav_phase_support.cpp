@@ -49,8 +49,8 @@ bool SameFix(const RouteLeg& a, const RouteLeg& b) {
 double AbeamLineCourse(const GuidanceState& g) {
   const RouteLeg& fix = g.turnedFix;
   if (g.offsetSequenced != 0 && g.offsetSequencedLat == fix.lat && g.offsetSequencedLon == fix.lon)
-    return DegToRad(g.offsetSequencedThroughCourse);
-  return DegToRad(g.track + g.simVariation);
+    return geo::kRouteEditAngles.ToRadians(g.offsetSequencedThroughCourse);
+  return geo::kRouteEditAngles.ToRadians(g.track + g.simVariation);
 }
 
 bool AheadOfAbeamNow(const GuidanceState& g) {

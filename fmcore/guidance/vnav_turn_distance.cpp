@@ -35,7 +35,7 @@ constexpr double kInterceptLimitDeg = 90.0;
 // Radius (nm) of a turn at the bank limit, as LNAV's turn anticipation takes it;
 // the corner cuts have always been measured with the full pi.
 double TurnRadius(const AutoflightRecord* autoflight, double tasKt) {
-  return BankLimitTurnRadiusNm(autoflight, tasKt, geo::kPi);
+  return BankLimitTurnRadiusNm(autoflight, tasKt, geo::kFullPiAngles);
 }
 
 // The true airspeed predicted at a leg's fix; the present one without a prediction.
@@ -48,7 +48,7 @@ double PredictedTas(double tasNow, const RouteLeg& leg) {
 // degrees) fits its legs: its tangent no longer than either.
 bool ArcFits(double radius, double in, double out, double legIn, double legOut) {
   const double turn = std::min(std::fabs(SignedCourseDifference(in, out, 0)), kLargestTurnDeg);
-  return radius * std::tan(turn / 2.0 / geo::DegreesPerRadian()) <= std::min(legIn, legOut);
+  return radius * std::tan(turn / 2.0 / geo::kFullPiAngles.DegreesPerRadian()) <= std::min(legIn, legOut);
 }
 
 // Whether LNAV rolls into a fly-by turn from course `in` to course `out` (true
@@ -56,7 +56,7 @@ bool ArcFits(double radius, double in, double out, double legIn, double legOut) 
 // no longer than it.
 bool RollsInOnLegIn(double radius, double in, double out, double legIn) {
   const double turn = std::min(std::fabs(SignedCourseDifference(in, out, 0)), kLargestTurnDeg);
-  return radius * std::tan(turn / 2.0 / geo::DegreesPerRadian()) + kTurnRollInLeadNm <= legIn;
+  return radius * std::tan(turn / 2.0 / geo::kFullPiAngles.DegreesPerRadian()) + kTurnRollInLeadNm <= legIn;
 }
 
 // What a fly-by turn from course `in` to course `out` (true degrees) cuts off
@@ -64,10 +64,10 @@ bool RollsInOnLegIn(double radius, double in, double out, double legIn) {
 double CornerCut(double radius, double in, double out, double legIn, double legOut) {
   const double turn = std::min(std::fabs(SignedCourseDifference(in, out, 0)), kLargestTurnDeg);
   if (turn < kStraightDeg) return 0.0;
-  const double half = std::tan(turn / 2.0 / geo::DegreesPerRadian());
+  const double half = std::tan(turn / 2.0 / geo::kFullPiAngles.DegreesPerRadian());
   const double tangent = std::min({radius * half, legIn, legOut});
   if (!(tangent > 0.0)) return 0.0;
-  return 2.0 * tangent - tangent / half * (turn / geo::DegreesPerRadian());
+  return 2.0 * tangent - tangent / half * (turn / geo::kFullPiAngles.DegreesPerRadian());
 }
 
 // The true airspeed the aircraft comes into a leg's turn at: the fix's own
@@ -88,8 +88,9 @@ double TasIntoTurn(double tasNow, const RouteLeg& leg, const RouteLeg* before) {
 // comes round atan(lead point / radius) into the arc, sooner than half the
 // turn. 0 where the fix comes abeam only after the turn, and for no turn.
 double PassedEarly(double radius, double in, double out, double legIn, double half) {
-  const double turn = std::min(std::fabs(SignedCourseDifference(in, out, 0)), kLargestTurnDeg) / geo::DegreesPerRadian();
-  if (!(radius > 0.0) || turn < kStraightDeg / geo::DegreesPerRadian()) return 0.0;
+  const double turn =
+      std::min(std::fabs(SignedCourseDifference(in, out, 0)), kLargestTurnDeg) / geo::kFullPiAngles.DegreesPerRadian();
+  if (!(radius > 0.0) || turn < kStraightDeg / geo::kFullPiAngles.DegreesPerRadian()) return 0.0;
   const double start = std::min(radius * std::tan(turn / 2.0) + kTurnRollInLeadNm, legIn);
   const double toAbeam = std::atan(start / radius);
   if (toAbeam >= turn) return 0.0;
@@ -181,16 +182,16 @@ std::optional<TurnStart> TurnOntoLeg1(const GuidanceState& g, const RouteRecord&
     if (leg1.discontinuity != 0 || leg1.procLegType != 0) return std::nullopt;
     float toLeg1 = 0.0f, course = 0.0f;
     DistanceAndCourse(g.holdExitLat, g.holdExitLon, leg1.lat, leg1.lon, toLeg1, course);
-    return TurnStart{g.holdExitLat, g.holdExitLon, course * geo::DegreesPerRadian()};
+    return TurnStart{g.holdExitLat, g.holdExitLon, course * geo::kFullPiAngles.DegreesPerRadian()};
   }
   // Around a hold the distance to leg 1 is the straight one.
   if (g.passedLeg.legNumber == 0 || LegFlyOver(g.passedLeg) != 0 || g.passedLeg.isHold != 0) return std::nullopt;
   float passedToLeg1 = 0.0f, passedCourse = 0.0f;
   DistanceAndCourse(g.passedLeg.lat, g.passedLeg.lon, leg1.lat, leg1.lon, passedToLeg1, passedCourse);
-  if (std::fabs(SignedCourseDifference(passedCourse * geo::DegreesPerRadian(),
-                                       g.passedLeg.course * geo::DegreesPerRadian(), 0)) >= kStraightDeg)
+  if (std::fabs(SignedCourseDifference(passedCourse * geo::kFullPiAngles.DegreesPerRadian(),
+                                       g.passedLeg.course * geo::kFullPiAngles.DegreesPerRadian(), 0)) >= kStraightDeg)
     return std::nullopt;
-  return TurnStart{g.passedLeg.lat, g.passedLeg.lon, g.passedLeg.course * geo::DegreesPerRadian()};
+  return TurnStart{g.passedLeg.lat, g.passedLeg.lon, g.passedLeg.course * geo::kFullPiAngles.DegreesPerRadian()};
 }
 
 // The rest of the turn onto leg 1 after the fix before it was sequenced (or
@@ -208,8 +209,9 @@ TurnRest MeasureTurnInProgress(const GuidanceState& g, const RouteRecord& route,
   rest.turning = true;
   const double radius = rest.radius = TurnRadius(autoflight, g.trueAirspeed);
   const double side = rest.side = turn > 0.0 ? 1.0 : -1.0;
-  const double a = rest.startTrack = track / geo::DegreesPerRadian(), b = course / geo::DegreesPerRadian();
-  const double cosLat = rest.cosLat = std::cos(g.lat / geo::DegreesPerRadian());
+  const double a = rest.startTrack = track / geo::kFullPiAngles.DegreesPerRadian(),
+               b = course / geo::kFullPiAngles.DegreesPerRadian();
+  const double cosLat = rest.cosLat = std::cos(g.lat / geo::kFullPiAngles.DegreesPerRadian());
   double east = (leg1.lon - g.lon) * 60.0 * cosLat;
   double north = (leg1.lat - g.lat) * 60.0;
   rest.straightToLeg1 = std::hypot(east, north);
@@ -224,7 +226,7 @@ TurnRest MeasureTurnInProgress(const GuidanceState& g, const RouteRecord& route,
   rest.trackN = trackN;
   const double crossing = outE * trackN - outN * trackE;
   const double abeamLeg1 = trackE * east + trackN * north;  // along the track to abeam leg 1's fix
-  const double tangent = radius * std::tan(std::fabs(turn) / 2.0 / geo::DegreesPerRadian());
+  const double tangent = radius * std::tan(std::fabs(turn) / 2.0 / geo::kFullPiAngles.DegreesPerRadian());
   const bool intercept = std::fabs(turn) < kInterceptLimitDeg;
   double straight = 0.0;
   if (std::fabs(crossing) > 0.0) {
@@ -254,7 +256,7 @@ TurnRest MeasureTurnInProgress(const GuidanceState& g, const RouteRecord& route,
   north -= straight * trackN;
   const double centreE = side * radius * std::cos(a), centreN = -side * radius * std::sin(a);
   const double endE = centreE - side * radius * std::cos(b), endN = centreN + side * radius * std::sin(b);
-  const double turnRad = std::fabs(turn) / geo::DegreesPerRadian();
+  const double turnRad = std::fabs(turn) / geo::kFullPiAngles.DegreesPerRadian();
   // Leg 1's fix comes abeam where the turn's radius points at it: when that is
   // before the turn back onto the leg ends, the fix is passed in the turn, and
   // the rest of the arc and the line back to the fix are never flown.
@@ -341,9 +343,10 @@ double DistanceToGoClosureSpeed(const VnavTick& t) {
   DistanceAndCourse(g.lat, g.lon, t.leg1.lat, t.leg1.lon, toFix, bearing);
   // Close to the fix its bearing swings with the least offset from it.
   if (toFix < kNearFixNm) return g.groundSpeed;
-  const double off = SignedCourseDifference(g.track + g.simVariation, bearing * geo::DegreesPerRadian(), 0);
+  const double off =
+      SignedCourseDifference(g.track + g.simVariation, bearing * geo::kFullPiAngles.DegreesPerRadian(), 0);
   if (std::fabs(off) < kStraightDeg) return g.groundSpeed;
-  return std::max(0.0, g.groundSpeed * std::cos(off / geo::DegreesPerRadian()));
+  return std::max(0.0, g.groundSpeed * std::cos(off / geo::kFullPiAngles.DegreesPerRadian()));
 }
 
 void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightRecord* autoflight, double tasNow,
@@ -363,7 +366,8 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
   for (const RouteLeg* leg = first; leg != nullptr && cuts.count < TurnCuts::kMax; before = leg, leg = leg->next) {
     double cut = 0.0, early = 0.0, placed = 0.0;
     if (FlownByTurn(*leg)) {
-      const double in = courseIn * geo::DegreesPerRadian(), out = leg->course * geo::DegreesPerRadian();
+      const double in = courseIn * geo::kFullPiAngles.DegreesPerRadian(),
+                   out = leg->course * geo::kFullPiAngles.DegreesPerRadian();
       const double radius = TurnRadius(autoflight, PredictedTas(tasNow, *leg));
       // Where the turn passes the fix is the still-air arc's business; the
       // wind moves the rest of the way flown. An arc too wide for the leg

@@ -6,6 +6,7 @@
 #include "common/fmc/fixed_text.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/geo/angle_wrap.h"
 #include "fmcore/cdu/cdu_page_rules.h"
 #include "fmcore/cdu/external_keys.h"
 #include "fmcore/cdu/shown_page.h"
@@ -35,8 +36,6 @@
 #include "fmcore/state/scratchpad_messages.h"
 
 namespace {
-
-double FoldDegrees(double angleDeg) { return angleDeg > 180.0 ? angleDeg - 360.0 : angleDeg; }
 
 void UpdateUtc(FmcStateRecord& s, const TickTokens& t) {
   s.utcHours = static_cast<unsigned>(static_cast<int>(t.day * 24)) + t.hour + t.minute / 60 + t.second / 3600;
@@ -98,7 +97,7 @@ void PoweredTick(FmcModule& m, MainTickState& t, const TickTokens& tok) {
                                  tok.windEastMs, tok.windNorthMs, tok.onGround});
   s.onGround = static_cast<int32_t>(tok.onGround);
   UpdateUtc(s, tok);
-  s.magneticVariation = static_cast<float>(FoldDegrees(tok.magneticVariationDeg));
+  s.magneticVariation = static_cast<float>(geo::FoldAbove180(tok.magneticVariationDeg));
   for (int i = 0; i < 3; ++i) m.fuelInputs.tankQuantity[i] = static_cast<float>(tok.tankGal[i]);
   m.fuelInputs.fuelDensity = static_cast<float>(tok.fuelDensityLbPerGal);
   m.fuelInputs.weightInKg = static_cast<int32_t>(tok.weightUnit);

@@ -1,5 +1,6 @@
 #include "fmcore/nav/fmc_position.h"
 
+#include "common/geo/angle_wrap.h"
 #include "common/systems/autoflight_record.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/scratchpad_messages.h"
@@ -12,12 +13,6 @@ struct IrsSums {
   int n = 0;
   double rawLat = 0, rawLon = 0, lat = 0, lon = 0;
 };
-
-double FoldLongitude(double lonDeg) {
-  if (lonDeg > 180.0) return lonDeg - 360.0;
-  if (lonDeg < -180.0) return lonDeg + 360.0;
-  return lonDeg;
-}
 
 bool InNav(const IrsRecord& irs, int i) { return irs.irsMode[i] == IRS_MODE_NAV; }
 
@@ -105,7 +100,7 @@ void RadioPosition(const FmcPositionParts& parts, double simLatDeg, double simLo
 }
 
 void IrsPosition(FmcStateRecord& s, const IrsSums& used) {
-  SetPosition(s, used.lat / used.n, FoldLongitude(used.lon / used.n));
+  SetPosition(s, used.lat / used.n, geo::FoldOnceInto180(used.lon / used.n));
   s.positionSource = 1;
 }
 

@@ -8,7 +8,7 @@
 #include "fmcore/nav/geodesy_radian.h"
 #include "fmcore/nav/numeric_helpers.h"
 
-// The FMC's haversine converts with pi to 11 places (geo::kPiTo11Places); acsys's
+// The FMC's haversine converts with pi to 11 places (geo::kNavDegreeAngles); acsys's
 // navaid bearing and the EHSI's distance keep their own (9 places, other order
 // of operations), so the three stay apart.
 // Great-circle distance in nm (earth radius 3438 nm); below 1e-6 it is 0.

@@ -1,6 +1,7 @@
 // Constants and small helpers of the navigation maths. The two layers keep
 // different values of pi on purpose: results must match the documented figures
-// digit for digit (the radian layer the full double, the degree layer 11 places).
+// digit for digit. The radian layer takes geo::kPi, geo::kTwoPi and geo::kHalfPi;
+// the degree layer converts with geo::kNavDegreeAngles (11 places).
 #pragma once
 
 #include <algorithm>
@@ -12,24 +13,17 @@
 namespace geodesy {
 
 // Radian layer.
-inline constexpr double kPi = geo::kPi;
-inline constexpr double kTwoPi = geo::kTwoPi;
-inline constexpr double kHalfPi = geo::kHalfPi;
 inline constexpr double kTolerance = 1e-15;
 inline constexpr double kSqrtTolerance = 3.1622776601683795e-08;  // sqrt(1e-15)
 
 // Degree layer.
-inline constexpr double kDegPi = geo::kPiTo11Places;
-inline constexpr double kDegTwoPi = geo::kTwoPiTo11Places;
 inline constexpr double kEarthRadiusNm = 3438.0;
 inline constexpr double kDegTolerance = 1e-6;
 inline constexpr double kFeetToNm = 0.00016458;
 inline constexpr double kCrossingRangeNm = 700.0;
 
-inline double DegToRadNav(double degrees) { return geo::DegreesToRadians(degrees, kDegPi); }
-inline double RadToDegNav(double radians) { return geo::RadiansToDegrees(radians, kDegPi); }
 // One nautical mile is one arc minute.
-inline double NmToRad(double nm) { return nm * kDegPi / 10800.0; }
+inline double NmToRad(double nm) { return nm * geo::kNavDegreeAngles.pi / 10800.0; }
 
 // Floor-based remainder: the result has the sign of x.
 inline double Mod(double y, double x) { return y - x * std::floor(y / x); }

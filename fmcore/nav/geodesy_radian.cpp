@@ -47,7 +47,7 @@ UnitVector MakeUnitVector(double lat, double lon) {
 void UnitVectorToLatLon(const UnitVector& v, double& lat, double& lon) {
   const double r = std::sqrt(v.x * v.x + v.y * v.y);
   if (r < kTolerance) {
-    lat = v.z >= 0 ? kHalfPi : -kHalfPi;
+    lat = v.z >= 0 ? geo::kHalfPi : -geo::kHalfPi;
     lon = 0.0;
     return;
   }
@@ -71,11 +71,11 @@ void DistanceAndCourseRad(double lat1, double lon1, double lat2, double lon2, do
   if (d < kTolerance) {
     course = 0.0;
   } else if (std::cos(lat1) < kTolerance) {
-    course = std::sin(lat1) > 0 ? kPi : 0.0;
+    course = std::sin(lat1) > 0 ? geo::kPi : 0.0;
   } else {
     const double c =
         ClampedAcos((std::sin(lat2) - std::sin(lat1) * std::cos(d)) / (std::cos(lat1) * std::sin(d)));
-    course = std::sin(lon2 - lon1) > 0 ? kTwoPi - c : c;
+    course = std::sin(lon2 - lon1) > 0 ? geo::kTwoPi - c : c;
   }
 }
 
@@ -95,7 +95,7 @@ bool ProjectGreatCircleRad(double lat, double lon, double course, double distanc
     const double dlon = std::atan2(std::sin(distance) * std::sin(course) / std::cos(lat2),
                                    (std::cos(distance) - std::sin(lat) * std::sin(lat2)) /
                                        (std::cos(lat) * std::cos(lat2)));
-    lon2 = Mod(lon - dlon + kPi, kTwoPi) - kPi;
+    lon2 = Mod(lon - dlon + geo::kPi, geo::kTwoPi) - geo::kPi;
   }
   outLat = lat2;
   outLon = lon2;
@@ -107,8 +107,8 @@ int IntersectRadialsRad(double lat1, double lon1, double course1, double lat2, d
   double d12 = 0.0, c12 = 0.0;
   DistanceAndCourseRad(lat1, lon1, lat2, lon2, d12, c12);
   const double c21 = CourseRad(lat2, lon2, lat1, lon1);
-  const double ang1 = std::fabs(Mod(course1 - c12 + kPi, kTwoPi) - kPi);
-  const double ang2 = std::fabs(Mod(c21 - course2 + kPi, kTwoPi) - kPi);
+  const double ang1 = std::fabs(Mod(course1 - c12 + geo::kPi, geo::kTwoPi) - geo::kPi);
+  const double ang2 = std::fabs(Mod(c21 - course2 + geo::kPi, geo::kTwoPi) - geo::kPi);
   if (std::sin(ang1) * std::sin(ang2) <= kSqrtTolerance) return 0;
   const double ang3 = ClampedAcos(std::sin(ang1) * std::sin(ang2) * std::cos(d12) -
                                   std::cos(ang1) * std::cos(ang2));
@@ -183,23 +183,23 @@ int IntersectGreatCircleAndCircle(double aLat, double aLon, double bLat, double 
   double m = 0, unused = 0;
   DistanceAndCourseRad(centreLat, centreLon, fLat, fLon, m, unused);
   const double r = radius;
-  if (r > kPi - m + kTolerance || r < m - kTolerance) return 0;
+  if (r > geo::kPi - m + kTolerance || r < m - kTolerance) return 0;
   if (std::fabs(r - m) <= kTolerance) {
     outLat1 = outLat2 = fLat;
     outLon1 = outLon2 = fLon;
     return 1;
   }
-  if (std::fabs(m + r - kPi) <= kTolerance) {
+  if (std::fabs(m + r - geo::kPi) <= kTolerance) {
     outLat1 = outLat2 = -fLat;
-    outLon1 = outLon2 = Mod(fLon + kTwoPi, kTwoPi) - kPi;
+    outLon1 = outLon2 = Mod(fLon + geo::kTwoPi, geo::kTwoPi) - geo::kPi;
     return 1;
   }
   const double x = ClampedAcos(std::cos(r) / std::cos(m));
   const double u = std::fabs(fLat - aLat) < kSqrtTolerance ? CourseRad(fLat, fLon, bLat, bLon)
                                                            : CourseRad(fLat, fLon, aLat, aLon);
-  const double reverse = Mod(u + kPi, kTwoPi);
-  const double first = u >= kPi ? u : reverse;
-  const double second = u >= kPi ? reverse : u;
+  const double reverse = Mod(u + geo::kPi, geo::kTwoPi);
+  const double first = u >= geo::kPi ? u : reverse;
+  const double second = u >= geo::kPi ? reverse : u;
   if (ProjectGreatCircleRad(fLat, fLon, first, x, outLat1, outLon1) &&
       ProjectGreatCircleRad(fLat, fLon, second, x, outLat2, outLon2))
     return 2;
@@ -227,6 +227,6 @@ bool ProjectRhumbLineRad(double lat, double lon, double course, double distance,
     dlon = distance * std::sin(course) / std::cos(lat);
   }
   outLat = lat2;
-  outLon = Mod(lon - dlon + kPi, kTwoPi) - kPi;
+  outLon = Mod(lon - dlon + geo::kPi, geo::kTwoPi) - geo::kPi;
   return true;
 }

@@ -12,7 +12,9 @@ namespace {
 
 constexpr double kNone = 200.0;
 
-double Fold(double degrees) {
+// Whole turns taken away or added one at a time, each rounding; unlike
+// geo::Wrap0To360, -360 gives +0.
+double FoldByWholeTurns(double degrees) {
   while (degrees >= 360.0) degrees -= 360.0;
   while (degrees < 0.0) degrees += 360.0;
   return degrees;
@@ -21,7 +23,7 @@ double Fold(double degrees) {
 double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
   float distance = 0.0f, course = 0.0f;
   DistanceAndCourse(lat1, lon1, lat2, lon2, distance, course);
-  return Fold(geo::RadiansToDegrees(course, geo::kPiTo11Places));
+  return FoldByWholeTurns(geo::kNavDegreeAngles.ToDegrees(course));
 }
 
 // Where the path ends: a discontinuity, a STAR leg or a hold behind the leg.
@@ -41,7 +43,7 @@ void ComputeOffsetPath(RouteRecord& route, const RouteLeg*, double fmcLat, doubl
   const double fromLat = hasFrom ? route.fromLat : fmcLat;
   const double fromLon = hasFrom ? route.fromLon : fmcLon;
   double c = CourseDeg(fromLat, fromLon, first->lat, first->lon);
-  ProjectGreatCircle(fromLat, fromLon, d, Fold(c + side), route.offsetStartLat, route.offsetStartLon);
+  ProjectGreatCircle(fromLat, fromLon, d, FoldByWholeTurns(c + side), route.offsetStartLat, route.offsetStartLon);
   for (RouteLeg* q = first; q->next != nullptr; q = q->next) {
     const RouteLeg& n = *q->next;
     if (EndsThePath(n)) return;
@@ -52,8 +54,8 @@ void ComputeOffsetPath(RouteRecord& route, const RouteLeg*, double fmcLat, doubl
     else if (turn < -180.0) turn += 360.0;
     if (std::fabs(turn) > 90.0) return;
     const double half = turn / 2.0;
-    ProjectGreatCircle(q->lat, q->lon, d / std::cos(geo::DegreesToRadians(half, geo::kPiTo11Places)), Fold(c + half + side), q->offsetLat,
-                       q->offsetLon);
+    ProjectGreatCircle(q->lat, q->lon, d / std::cos(geo::kNavDegreeAngles.ToRadians(half)),
+                       FoldByWholeTurns(c + half + side), q->offsetLat, q->offsetLon);
     c = c1;
   }
 }

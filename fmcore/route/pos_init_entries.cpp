@@ -48,7 +48,7 @@ double IrsLatitude(IrsRecord& irs, int unit, double simLatDeg) {
 }
 
 double IrsLongitude(IrsRecord& irs, int unit, double simLatDeg, double simLonDeg) {
-  const double cosine = std::cos(geo::DegreesToRadians(IrsLatitude(irs, unit, simLatDeg), geo::kPiTo9Places));
+  const double cosine = std::cos(geo::kAircraftAngles.ToRadians(IrsLatitude(irs, unit, simLatDeg)));
   double lon = simLonDeg;
   if (std::fabs(cosine) >= kCosineFloor) lon += irs.irsLonBias[unit] / 60.0 / cosine;
   const double unfolded = irs.irsLatBias[unit] + simLatDeg;
@@ -100,7 +100,7 @@ EntryResult EnterPosIrsPosition(const EntryScratchpad& sp, FmcStateRecord& s, co
   const double d = lon - simLon;
   for (int i = 0; i < IRS_COUNT; ++i)
     if (Aligning(in.irs.irsMode[i]))
-      in.irs.irsLonBias[i] = std::cos(geo::DegreesToRadians(IrsLatitude(in.irs, i, in.simLatDeg), geo::kPiTo9Places)) * d * 60.0;
+      in.irs.irsLonBias[i] = std::cos(geo::kAircraftAngles.ToRadians(IrsLatitude(in.irs, i, in.simLatDeg))) * d * 60.0;
   in.originWarningGiven = 0;
   return EntryResult::Accepted();
 }

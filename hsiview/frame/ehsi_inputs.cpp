@@ -6,6 +6,7 @@
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/nav_radio_record.h"
 #include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "common/sim/calculator_expression.h"
 #include "common/sim/sim_token_read.h"
 #include "common/sim/sim_tokens.h"
@@ -47,13 +48,6 @@ EhsiTokens ReadEhsiTokens() {
   t.bank = ReadSimToken(kBank);
   t.tickCount = ReadSimToken(kTickCount);
   return t;
-}
-
-// Degrees into 0..360 by one turn either way; unlike the map's, 360 stays 360.
-double WrapOnce(double deg) {
-  if (deg < 0) return deg + 360.0;
-  if (deg > 360) return deg - 360.0;
-  return deg;
 }
 
 void CopyIdent(char* out, size_t outSize, const char* in, size_t inSize) {
@@ -140,22 +134,24 @@ void GatherEhsiInputs(EhsiModule& m) {
 void UpdateEhsiAirData(EhsiModule& m) {
   EhsiFrameInputs& in = m.in;
   const EhsiTokens& t = in.tokens;
-  const double rad = geo::RadiansPerDegree(geo::kPiTo9Places);
+  const double rad = geo::kAircraftAngles.RadiansPerDegree();
   in.trueAirspeed = 38.96785 * hsi::SqrtClamped(t.outsideAirTemperature + 273.15) * (t.machRaw / 65536.0 * 3.2);
   const bool gridUsable = m.grid.loaded && std::isfinite(in.frameLat) && std::isfinite(in.frameLon);
   in.variation = gridUsable ? LookupMagVar(m.grid, in.frameLat, in.frameLon) : t.magneticVariation;
   in.trueHeading = t.trueHeading;
-  in.magneticHeading = WrapOnce(in.trueHeading - in.variation);
+  in.magneticHeading = geo::FoldOnceKeeping360(in.trueHeading - in.variation);
   const double windEast = t.windEast * 1.9394, windNorth = t.windNorth * 1.9394;
   in.windSpeed = std::sqrt(windEast * windEast + windNorth * windNorth);
-  in.windDirection = WrapOnce(geo::RadiansToDegrees(hsi::Atan2(windEast, windNorth) + geo::kPiTo9Places - in.variation * rad, geo::kPiTo9Places));
+  in.windDirection = geo::FoldOnceKeeping360(
+      geo::kAircraftAngles.ToDegrees(hsi::Atan2(windEast, windNorth) + geo::kPiTo9Places - in.variation * rad));
   const double groundEast = t.groundVelocityEast * 0.592, groundNorth = t.groundVelocityNorth * 0.592;
   in.groundSpeed = std::sqrt(groundEast * groundEast + groundNorth * groundNorth);
   const bool slew = m.systems != nullptr && m.systems->slewActive != 0;
   if (t.onGround == 1.0 || slew) {
     in.track = in.magneticHeading;
   } else {
-    in.track = WrapOnce(geo::RadiansToDegrees(hsi::Atan2(groundEast, groundNorth) + 2 * geo::kPiTo9Places - in.variation * rad, geo::kPiTo9Places));
+    in.track = geo::FoldOnceKeeping360(geo::kAircraftAngles.ToDegrees(hsi::Atan2(groundEast, groundNorth) +
+                                                                      2 * geo::kPiTo9Places - in.variation * rad));
   }
   if (m.SideState().irsValid == 0 && m.irs != nullptr) {
     double heading = 0.0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kRad = geo::RadiansPerDegree(geo::kPiTo9Places);
+constexpr double kRad = geo::kAircraftAngles.RadiansPerDegree();
 
 }  // namespace
 
@@ -17,7 +17,7 @@ double VariationSource::At(double latDeg, double lonDeg) {
   if (cached_ && latDeg == lat_ && lonDeg == lon_) return value_;
   double v = 0.0;
   if (grid_.loaded) {
-    v = geo::DegreesToRadians(LookupMagVar(grid_, latDeg, lonDeg), geo::kPiTo9Places);
+    v = geo::kAircraftAngles.ToRadians(LookupMagVar(grid_, latDeg, lonDeg));
   } else if (std::isfinite(latDeg) && std::isfinite(lonDeg)) {
     ++modelEvaluations_;
     v = MagneticVariation(work_, latDeg * kRad, lonDeg * kRad, 0.0,
@@ -97,7 +97,7 @@ void ProjectPosition(double lat, double lon, double distance, double course, dou
 }
 
 int CourseDeviation(int course, float bearing, float* deviation) {
-  double b = course - geo::RadiansToDegrees(bearing, geo::kPiTo9Places);
+  double b = course - geo::kAircraftAngles.ToDegrees(bearing);
   if (b < -180) b += 360;
   if (b > 180) b -= 360;
   double v;

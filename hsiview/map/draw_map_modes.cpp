@@ -9,6 +9,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/irs_record.h"
 #include "host/gauge/gauges.h"
@@ -28,14 +29,6 @@ constexpr gfx::TextOptions kFarFar{gfx::HAlign::kRight, gfx::VAnchor::kBottom, s
 constexpr gfx::TextOptions kNearFar{gfx::HAlign::kLeft, gfx::VAnchor::kBottom, std::nullopt};
 constexpr gfx::TextOptions kFarCentre{gfx::HAlign::kRight, gfx::VAnchor::kCenter, std::nullopt};
 constexpr gfx::TextOptions kCentreFar{gfx::HAlign::kCenter, gfx::VAnchor::kBottom, std::nullopt};
-
-// Degrees into 0..360 by one turn either way (returning at once, so -360 gives
-// +0 and a tiny negative angle the full 360); geo::Wrap360 takes the remainder.
-double WrapOneTurn(double deg) {
-  if (deg < 0) return deg + 360.0;
-  if (deg >= 360.0) return deg - 360.0;
-  return deg;
-}
 
 class MapFrame {
  public:
@@ -153,13 +146,13 @@ void MapFrame::Compass(double reference, bool alignMode) {
   gfx::Path path;
   for (int b = 0; b < 360; b += 5) {
     if (!CompassBearingShown(b, reference)) continue;
-    const double t = geo::DegreesToRadians(b - 90 - reference, geo::kPiTo9Places);
+    const double t = geo::kAircraftAngles.ToRadians(b - 90 - reference);
     const double inner = b % 10 == 0 ? 0.93 : 0.97;
     path.StartFigure();
     path.AddLine({cx_ + inner * R_ * std::cos(t), cy_ + inner * R_ * std::sin(t)},
                  {cx_ + R_ * std::cos(t), cy_ + R_ * std::sin(t)});
     if (b % 30 != 0 || alignMode) continue;
-    double angle = geo::RadiansToDegrees(t, geo::kPiTo9Places) + 90.0;
+    double angle = geo::kAircraftAngles.ToDegrees(t) + 90.0;
     angle = std::fmod(angle, 360.0);
     if (angle < 0) angle += 360.0;
     char text[8];
@@ -195,7 +188,7 @@ void MapFrame::Draw() {
   trueHeading_ = in.trueHeading;
   if (mode_ >= EFIS_MODE_MAP) {
     headingOffset_ = in.magneticHeading - in.track;
-    trueHeading_ = WrapOneTurn(in.track + (in.trueHeading - in.magneticHeading));
+    trueHeading_ = geo::FoldOnceBelow360(in.track + (in.trueHeading - in.magneticHeading));
     heading_ = in.track;
   }
   const bool headingEntered = in.irsMode == IRS_MODE_HEADING_ENTRY && in.irsStoredHeading != IRS_UNIT_HEADING_BIAS_NONE;
@@ -231,7 +224,7 @@ void MapFrame::Draw() {
       const auto tail = f_.Shape({{0, 49}, {-6, 49}, {-6, 28}, {6, 28}, {6, 49}, {0, 49}}, d);
       c_.DrawPolygon(p_.whitePen, head);
       c_.DrawPolygon(p_.whitePen, tail);
-      const double t = geo::DegreesToRadians(d - 90, geo::kPiTo9Places);
+      const double t = geo::kAircraftAngles.ToRadians(d - 90);
       c_.Line(p_.magentaPen, {cx_ + R_ * std::cos(t), cy_ + R_ * std::sin(t)}, head[0]);
       c_.Line(p_.whiteDashPen, {cx_ - R_ * std::cos(t), cy_ - R_ * std::sin(t)}, tail[0]);
       DeviationDots(d);

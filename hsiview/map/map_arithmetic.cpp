@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "hsiview/geometry/display_geometry.h"
 #include "hsiview/map/map_modes.h"
 
@@ -11,7 +12,7 @@ bool CompassBearingShown(int bearing, double reference) {
   return whole < 58 || whole >= 304;
 }
 
-double SignedBank(double token79) { return token79 > 180.0 ? token79 - 360.0 : token79; }
+double SignedBank(double token79) { return geo::FoldAbove180(token79); }
 
 int32_t NextTrendVectorStamp(int32_t stamp, double bank, double ticks) {
   if (!std::isfinite(ticks) || std::fabs(ticks) > 1e9) return stamp;
@@ -28,13 +29,13 @@ std::vector<TrendArc> TrendVectorArcs(double bank, double turnTas, double airDat
   std::vector<TrendArc> arcs;
   if (!(range > 0)) return arcs;
   // Level wings give an infinite radius (capped); no speed and level wings 0 / 0.
-  const double raw = std::fabs(turnTas * turnTas / (std::tan(geo::DegreesToRadians(bank, geo::kPiTo9Places)) * 11.23) / 6080.0);
+  const double raw = std::fabs(turnTas * turnTas / (std::tan(geo::kAircraftAngles.ToRadians(bank)) * 11.23) / 6080.0);
   if (std::isnan(raw)) return arcs;
   const double radiusNm = raw > 2000.0 ? 2000.0 : raw;
   const double rp = radiusNm / range * R;
   if (!std::isfinite(rp) || !(rp > 0)) return arcs;
   const double g = R * (airDataTas / 120.0) / range;
-  const double A = g / rp * 180.0 / geo::kPiTo9Places;
+  const double A = geo::kAircraftAngles.ToDegrees(g / rp);
   if (!std::isfinite(A)) return arcs;
   const double gap = A / 5.0;
   const int segments = 1 + (range >= 20 ? 1 : 0) + (range > 20 ? 1 : 0);

@@ -160,7 +160,7 @@ void DrawRoseModes(EhsiModule& m, gfx::Canvas& canvas) {
 
   const double cx = l.cx, cy = l.cy, T = cy - R;
   for (int angle = 0; angle < 360; angle += 45) {
-    const double a = geo::DegreesToRadians(angle, geo::kPiTo9Places);
+    const double a = geo::kAircraftAngles.ToRadians(angle);
     if (angle == 270) {
       const gfx::Point box[] = {{cx, T}, {cx, T - 8 * s}, {cx - 10 * s, T - 18 * s}, {cx - 20 * s, T - 18 * s},
                                 {cx - 20 * s, T - 36 * s}, {cx + 20 * s, T - 36 * s}, {cx + 20 * s, T - 18 * s},
@@ -197,7 +197,7 @@ void DrawRoseModes(EhsiModule& m, gfx::Canvas& canvas) {
   for (int compass = 0; compass < 360; compass += 5) {
     // Screen angle 270 (twelve o'clock) is the reference heading.
     const double screen = compass - reference + 270.0;
-    const double a = geo::DegreesToRadians(screen, geo::kPiTo9Places);
+    const double a = geo::kAircraftAngles.ToRadians(screen);
     const double inner = compass % 10 == 0 ? 0.86 : 0.93;
     ticks.StartFigure();
     ticks.AddLine({cx + inner * R * std::cos(a), cy + inner * R * std::sin(a)}, {cx + R * std::cos(a), cy + R * std::sin(a)});

@@ -20,7 +20,7 @@ class RoseFrame {
   // The screen point of design point p turned by phi degrees clockwise, moved
   // first by (dx, dy) design units in the turned frame.
   gfx::Point At(DesignPoint p, double phi, double dx = 0, double dy = 0) const {
-    const double a = geo::DegreesToRadians(phi, geo::kPiTo9Places);
+    const double a = geo::kAircraftAngles.ToRadians(phi);
     const double x = (p.x + dx) * s_, y = (p.y + dy) * s_;
     return {cx_ + x * std::cos(a) - y * std::sin(a), cy_ + x * std::sin(a) + y * std::cos(a)};
   }

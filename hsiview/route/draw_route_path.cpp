@@ -30,7 +30,7 @@ class PathBuilder {
 
 // A course without an end point: five ranges along it (beyond the picture), then a break.
 void Ray(PathBuilder& path, gfx::Point from, double courseDeg, const RoutePathInputs& in) {
-  const double c = geo::DegreesToRadians(courseDeg, geo::kPiTo9Places) - in.q;
+  const double c = geo::kAircraftAngles.ToRadians(courseDeg) - in.q;
   path.Line(from, {from.x + 5 * in.rx * std::cos(c), from.y + 5 * in.ry * std::sin(c)});
   path.Break();
 }
@@ -90,7 +90,8 @@ void DrawRoutePath(gfx::Canvas& canvas, const RouteLegCache& cache, RoutePathPas
     bool forced = false, rollOut = true;
     double outbound = ScreenDirection(W, N);
     if (flyOver) {
-      const double target = cache.procLegType[i + 1] != 0 ? geo::DegreesToRadians(cache.course[i + 1], geo::kPiTo9Places) - in.q : outbound;
+      const double target =
+          cache.procLegType[i + 1] != 0 ? geo::kAircraftAngles.ToRadians(cache.course[i + 1]) - in.q : outbound;
       const bool right = FlyOverTurnsRight(inbound, target, cache.turnDirection[i + 1], &forced);
       const FlyOverTurn f = FlyOverTurnTo(W, inbound, N, right, rpx, rpy);
       rollOut = f.exists;

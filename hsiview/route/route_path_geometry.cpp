@@ -22,7 +22,7 @@ gfx::Point Move(gfx::Point p, double direction, double dx, double dy) {
   return {p.x + dx * std::cos(direction), p.y + dy * std::sin(direction)};
 }
 
-double Degrees(double radians) { return geo::RadiansToDegrees(radians, geo::kPiTo9Places); }
+double Degrees(double radians) { return geo::kAircraftAngles.ToDegrees(radians); }
 
 }  // namespace
 

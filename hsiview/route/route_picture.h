@@ -28,7 +28,7 @@ constexpr int32_t PAGE_ID_LEGS = 9;
 constexpr int32_t PAGE_ID_RTE_2 = 16;
 constexpr int32_t MAP_OPTION_DATA = 2;
 constexpr double NO_FMC_POINT = 200.0;
-constexpr double kDegToRad = geo::RadiansPerDegree(geo::kPiTo9Places);
+constexpr double kDegToRad = geo::kAircraftAngles.RadiansPerDegree();
 
 enum class RouteKind { kRte1, kRte2, kBackup };
 

@@ -45,7 +45,7 @@ void RoutePicture::HalfCircle(gfx::Path& path, gfx::Point a, gfx::Point b, gfx::
   const double middle = start + geo::kPiTo9Places / 2;
   const bool clockwise = std::cos(middle - outward) > 0;
   path.StartFigure();
-  path.AddArc({mid.x - r, mid.y - r, 2 * r, 2 * r}, geo::RadiansToDegrees(start, geo::kPiTo9Places), clockwise ? 180.0 : -180.0);
+  path.AddArc({mid.x - r, mid.y - r, 2 * r, 2 * r}, geo::kAircraftAngles.ToDegrees(start), clockwise ? 180.0 : -180.0);
 }
 
 void RoutePicture::DrawHold(int index, bool activeRoute, const gfx::Pen& pen) {

@@ -92,7 +92,7 @@ class SymbolDrawer {
   }
   gfx::Point Place(const Candidate& k) const {
     const double up = m_.in.effectiveMode == EFIS_MODE_PLAN ? 0.0 : at_.upAngle;
-    const double a = geo::DegreesToRadians(up + 90.0, geo::kPiTo9Places);
+    const double a = geo::kAircraftAngles.ToRadians(up + 90.0);
     const double f = k.distance / m_.in.range;
     return {at_.centreX + at_.radiusX * f * std::cos(k.bearing - a), at_.centreY + at_.radiusY * f * std::sin(k.bearing - a)};
   }

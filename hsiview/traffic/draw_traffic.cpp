@@ -156,7 +156,7 @@ void DrawTraffic(EhsiModule& m, gfx::Canvas& c, double upAngle, double cx, doubl
       float d = 0, b = 0;
       DistanceAndMagneticBearing(variation, from, e.latitude, e.longitude, &d, &b);
       if (!(d < range)) continue;
-      const double u = test ? b : b - geo::DegreesToRadians(upAngle + 90.0, geo::kPiTo9Places);
+      const double u = test ? b : b - geo::kAircraftAngles.ToRadians(upAngle + 90.0);
       DrawTarget(m, c, e, {cx + rx * (d / range) * std::cos(u), cy + ry * (d / range) * std::sin(u)}, rx, ry);
     }
   }

@@ -11,7 +11,7 @@
 namespace systems {
 namespace {
 
-constexpr double kRad = geo::RadiansPerDegree();
+constexpr double kRad = geo::kFullPiAngles.RadiansPerDegree();
 constexpr double kFtPerSecPerKt = 1.6878098571;
 
 }  // namespace
@@ -21,7 +21,7 @@ std::optional<double> SensedTrueTrackDeg(const SimulatorVariables& variables) {
   const double heading = variables(simtoken::kTrueHeading.id);
   if (!std::isfinite(heading)) return std::nullopt;
   // On the runway the wheels carry the aircraft along its heading.
-  if (variables(simtoken::kOnGround.id) != 0.0) return Fold360(heading);
+  if (variables(simtoken::kOnGround.id) != 0.0) return geo::Wrap0To360(heading);
   const double mach = variables(simtoken::kMach.id) / simtoken::kMachRawPerMach;
   const double theta = TemperatureRatio(variables(simtoken::kOutsideAirTemperature.id));
   const double tas = theta > 0.0 ? mach * kSeaLevelSpeedOfSoundKt * std::sqrt(theta) : 0.0;
@@ -33,7 +33,7 @@ std::optional<double> SensedTrueTrackDeg(const SimulatorVariables& variables) {
   const double north = horizontal * std::cos(heading * kRad) + variables(simtoken::kWindNorth.id) * kWindKtPerRaw;
   const double groundSpeed = std::hypot(east, north);
   if (!std::isfinite(groundSpeed) || groundSpeed < kMinTrackGroundSpeedKt) return std::nullopt;
-  return Fold360(std::atan2(east, north) / kRad);
+  return geo::Wrap0To360(std::atan2(east, north) / kRad);
 }
 
 }  // namespace systems

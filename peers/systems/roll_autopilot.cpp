@@ -15,10 +15,10 @@ enum class Turn { kShorter, kLeft, kRight };
 double Steer(double target, double heading, Turn turn, double limit) {
   double error = ShortChange(heading, target);
   if (turn == Turn::kRight) {
-    const double right = Fold360(target - heading);
+    const double right = geo::Wrap0To360(target - heading);
     if (right <= 360.0 - kForcedTurnOvershootDeg) error = right;
   } else if (turn == Turn::kLeft) {
-    const double left = Fold360(heading - target);
+    const double left = geo::Wrap0To360(heading - target);
     if (left <= 360.0 - kForcedTurnOvershootDeg) error = -left;
   }
   return std::clamp(kBankPerDegreeOfHeadingError * error, -limit, limit);
@@ -34,7 +34,7 @@ void RollAutopilot::Reset() { *this = RollAutopilot{}; }
 
 bool RollAutopilot::SetMcpHeading(double magneticDeg) {
   if (!std::isfinite(magneticDeg)) return false;
-  mcpHeadingDeg_ = Fold360(magneticDeg);
+  mcpHeadingDeg_ = geo::Wrap0To360(magneticDeg);
   return true;
 }
 
@@ -51,7 +51,7 @@ void RollAutopilot::PressLnav(AutoflightRecord& autoflight) {
 
 double RollAutopilot::Tick(AutoflightRecord& autoflight, const SystemsRecord& systems, const RollSense& sense) {
   if (!std::isfinite(sense.magneticHeadingDeg)) return 0.0;
-  const double heading = Fold360(sense.magneticHeadingDeg);
+  const double heading = geo::Wrap0To360(sense.magneticHeadingDeg);
   // A mode changed by hand since the last frame starts a hold afresh.
   if (autoflight.rollMode != lastRollMode_) holding_ = false;
   // The route ran out: the guidance left the heading that keeps the track.
@@ -61,7 +61,7 @@ double RollAutopilot::Tick(AutoflightRecord& autoflight, const SystemsRecord& sy
     if (lnavInUse && std::isfinite(command)) {
       autoflight.rollMode = ROLL_MODE_HDG_HLD;
       if (autoflight.rollModeArmed == ROLL_MODE_LNAV) autoflight.rollModeArmed = ROLL_MODE_NONE;
-      heldHeadingDeg_ = Fold360(command);
+      heldHeadingDeg_ = geo::Wrap0To360(command);
       holding_ = true;
     }
     autoflight.lnavCommand = kLnavCommandNone;

@@ -62,7 +62,7 @@ double RangeNm(const TcasOwnAircraft& own, const TcasIntruder& intruder) {
   if (dLon > 180.0) dLon -= 360.0;
   if (dLon < -180.0) dLon += 360.0;
   const double dLat = static_cast<double>(intruder.latitude) - own.latitude;
-  const double east = dLon * std::cos(geo::DegreesToRadians(own.latitude, geo::kPiTo14Places));
+  const double east = dLon * std::cos(geo::kTrafficAngles.ToRadians(own.latitude));
   return std::sqrt(dLat * dLat + east * east) * kNmPerDegree;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kRad = geo::RadiansPerDegree(geo::kPiTo9Places);
+constexpr double kRad = geo::kAircraftAngles.RadiansPerDegree();
 
 class IniSource final : public acsys::ProfileSource {
  public:

@@ -23,7 +23,8 @@ TEST(NavaidDistanceBearing, DistancesAndBearingsOfTheDocumentedCases) {
       {"due south", 47.0, -122.0, 46.0, -122.0, 0.0, 60.0, geo::kPiTo9Places},
       {"east on the equator", 0.0, 10.0, 0.0, 11.0, 0.0, 60.0, geo::kPiTo9Places / 2.0},
       {"west on the equator", 0.0, 10.0, 0.0, 9.0, 0.0, 60.0, 3.0 * geo::kPiTo9Places / 2.0},
-      {"magnetic: true less the variation", 0.0, 10.0, 0.0, 11.0, 20.0, 60.0, geo::kPiTo9Places / 2.0 - geo::DegreesToRadians(20.0, geo::kPiTo9Places)},
+      {"magnetic: true less the variation", 0.0, 10.0, 0.0, 11.0, 20.0, 60.0,
+       geo::kPiTo9Places / 2.0 - geo::kAircraftAngles.ToRadians(20.0)},
       // At a pole every station lies south (north pole) or north (south pole).
       {"north pole", 90.0, 0.0, 80.0, 45.0, 0.0, 600.0, geo::kPiTo9Places},
       {"south pole", -90.0, 0.0, -80.0, -120.0, 0.0, 600.0, 0.0},

@@ -28,8 +28,8 @@ namespace {
 
 constexpr double kEarthNm = 3440.065;
 
-double Rad(double d) { return geo::DegreesToRadians(d); }
-double Deg(double r) { return geo::RadiansToDegrees(r); }
+double Rad(double d) { return geo::kFullPiAngles.ToRadians(d); }
+double Deg(double r) { return geo::kFullPiAngles.ToDegrees(r); }
 
 double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
   const double a = std::sin(Rad(lat2 - lat1) / 2);

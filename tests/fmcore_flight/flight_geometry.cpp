@@ -35,7 +35,7 @@ double OracleCrossTrackNm(double fromLat, double fromLon, double toLat, double t
   Sphere().Inverse(fromLat, fromLon, lat, lon, s13, azi13, azi31);
   Sphere().Inverse(fromLat, fromLon, toLat, toLon, azi12, azi21);
   const double angular = s13 / kMetresPerNm / kSphereNm;
-  return std::asin(std::sin(angular) * std::sin(geo::DegreesToRadians(azi13 - azi12))) * kSphereNm;
+  return std::asin(std::sin(angular) * std::sin(geo::kFullPiAngles.ToRadians(azi13 - azi12))) * kSphereNm;
 }
 
 }  // namespace flight

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kAutoBankLimitDeg = 25.0;
 constexpr double kRollRateDegPerSec = 5.0;
-constexpr double kDegToRad = geo::RadiansPerDegree();
+constexpr double kDegToRad = geo::kFullPiAngles.RadiansPerDegree();
 
 // How far inside the corner the arc of a fly-by turn lies at its middle: the
 // arc tangent to both legs at 25 degrees of bank and the true airspeed of

@@ -4,7 +4,9 @@
 
 #include <GeographicLib/Math.hpp>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 
@@ -54,22 +56,45 @@ TEST(AngleToolkitUnits, ConvertAsTheOracleDoesWithTheFullPi) {
     const double d = degrees(rng);
     const double r = d * Math::degree();  // oracle: pi / 180 to the last bit
     // Two roundings on each side: two units in the last place apart at most.
-    ASSERT_NEAR(geo::DegreesToRadians(d), r, 2 * Ulp(r)) << d;
-    ASSERT_NEAR(geo::RadiansToDegrees(r), d, 2 * Ulp(d)) << d;
-    ASSERT_NEAR(geo::RadiansPerDegree() * d, r, 2 * Ulp(r)) << d;
-    ASSERT_NEAR(geo::DegreesPerRadian() * r, d, 2 * Ulp(d)) << d;
+    ASSERT_NEAR(geo::kFullPiAngles.ToRadians(d), r, 2 * Ulp(r)) << d;
+    ASSERT_NEAR(geo::kFullPiAngles.ToDegrees(r), d, 2 * Ulp(d)) << d;
+    ASSERT_NEAR(geo::kFullPiAngles.RadiansPerDegree() * d, r, 2 * Ulp(r)) << d;
+    ASSERT_NEAR(geo::kFullPiAngles.DegreesPerRadian() * r, d, 2 * Ulp(d)) << d;
   }
 }
 
-TEST(AngleToolkitUnits, AShortPiConvertsWithThatPiAndOnlyByItsError) {
-  // The shortened values convert with themselves: a right angle comes out as
-  // their half, and the difference from the oracle is their own relative error.
-  for (const double pi : {geo::kPiTo14Places, geo::kPiTo11Places, geo::kPiTo9Places, geo::kPiTo7Places}) {
-    EXPECT_NEAR(geo::DegreesToRadians(180.0, pi), pi, 2 * Ulp(pi));
-    EXPECT_NEAR(geo::RadiansToDegrees(pi, pi), 180.0, 2 * Ulp(180.0));
-    const double relative = std::fabs(pi - Math::pi()) / Math::pi();
-    const double r = geo::DegreesToRadians(57.0, pi);
-    EXPECT_NEAR(r, 57.0 * Math::degree(), 57.0 * Math::degree() * relative * 1.001 + 2 * Ulp(r)) << pi;
+TEST(AngleToolkitUnits, EachFamilyConvertsWithItsPiAndOnlyByItsError) {
+  // Each family converts with the value of pi its results are pinned to: a
+  // right angle comes out as its half, the conversions are the documented
+  // d * pi / 180 and r * 180 / pi to the bit, and the difference from the
+  // oracle is that pi's own relative error.
+  struct Case {
+    const char* family;
+    geo::AngleUnits units;
+    double pi;
+  } cases[] = {
+      {"full pi", geo::kFullPiAngles, geo::kPi},
+      {"magnetic model", geo::kMagneticModelAngles, geo::kPiTo14Places},
+      {"route edit", geo::kRouteEditAngles, geo::kPiTo14Places},
+      {"traffic", geo::kTrafficAngles, geo::kPiTo14Places},
+      {"nav degree layer", geo::kNavDegreeAngles, geo::kPiTo11Places},
+      {"aircraft", geo::kAircraftAngles, geo::kPiTo9Places},
+      {"fix course", geo::kFixCourseAngles, geo::kPiTo7Places},
+  };
+  for (const Case& c : cases) {
+    const geo::AngleUnits& u = c.units;
+    EXPECT_EQ(u.pi, c.pi) << c.family;
+    EXPECT_NEAR(u.ToRadians(180.0), c.pi, 2 * Ulp(c.pi)) << c.family;
+    EXPECT_NEAR(u.ToDegrees(c.pi), 180.0, 2 * Ulp(180.0)) << c.family;
+    for (const double d : {-721.5, -90.0, 0.1, 57.0, 359.9}) {
+      EXPECT_EQ(u.ToRadians(d), d * c.pi / 180.0) << c.family << " " << d;
+      EXPECT_EQ(u.ToDegrees(d), d * 180.0 / c.pi) << c.family << " " << d;
+      EXPECT_EQ(u.RadiansPerDegree() * d, d * (c.pi / 180.0)) << c.family << " " << d;
+      EXPECT_EQ(u.DegreesPerRadian() * d, d * (180.0 / c.pi)) << c.family << " " << d;
+    }
+    const double relative = std::fabs(c.pi - Math::pi()) / Math::pi();
+    const double r = u.ToRadians(57.0);
+    EXPECT_NEAR(r, 57.0 * Math::degree(), 57.0 * Math::degree() * relative * 1.001 + 2 * Ulp(r)) << c.family;
   }
 }
 
@@ -84,7 +109,7 @@ TEST(AngleToolkitWrap, DegreesLandInOneTurnOnTheOraclesAngle) {
       {1e6 + 0.25, 280.25, -79.75},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(geo::Wrap360(c.in), c.wrap360) << c.in;
+    EXPECT_EQ(geo::Wrap0To360(c.in), c.wrap360) << c.in;
     EXPECT_EQ(geo::Wrap180(c.in), c.wrap180) << c.in;
   }
 
@@ -92,7 +117,7 @@ TEST(AngleToolkitWrap, DegreesLandInOneTurnOnTheOraclesAngle) {
   std::uniform_real_distribution<double> degrees(-5000.0, 5000.0);
   for (int i = 0; i < 5000; ++i) {
     const double a = degrees(rng);
-    const double w360 = geo::Wrap360(a), w180 = geo::Wrap180(a);
+    const double w360 = geo::Wrap0To360(a), w180 = geo::Wrap180(a);
     ASSERT_GE(w360, 0.0) << a;
     ASSERT_LE(w360, 360.0) << a;
     ASSERT_GT(w180, -180.0) << a;
@@ -101,6 +126,55 @@ TEST(AngleToolkitWrap, DegreesLandInOneTurnOnTheOraclesAngle) {
     ASSERT_NEAR(Math::AngDiff(a, w360), 0.0, Ulp(360.0)) << a;
     ASSERT_NEAR(Math::AngDiff(a, w180), 0.0, Ulp(360.0)) << a;
     if (std::fabs(Math::AngNormalize(a)) < 180.0) ASSERT_NEAR(w180, Math::AngNormalize(a), Ulp(360.0)) << a;
+  }
+}
+
+TEST(AngleToolkitWrap, EachFoldKeepsItsRangeAndItsRuleForAFullTurn) {
+  // Bit for bit, so that -0 and +0 and a NaN count: a fold is used where a
+  // course is printed, and "-0" is not "0".
+  const auto same = [](double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) || (std::isnan(a) && std::isnan(b));
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double tiny = -1e-20;  // a negative angle that rounds to a full turn once one is added
+  struct Case {
+    double in;
+    double wrap360, wrap360OrZero, onceBelow360, onceKeeping360, onceInto180, above180;
+  } cases[] = {
+      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+      {360.0, 0.0, 0.0, 0.0, 360.0, 0.0, 0.0},
+      {-360.0, -0.0, -0.0, 0.0, 0.0, 0.0, -360.0},
+      {180.0, 180.0, 180.0, 180.0, 180.0, 180.0, 180.0},
+      {-180.0, 180.0, 180.0, 180.0, 180.0, -180.0, -180.0},
+      {190.0, 190.0, 190.0, 190.0, 190.0, -170.0, -170.0},
+      {-190.0, 170.0, 170.0, 170.0, 170.0, 170.0, -190.0},
+      {359.5, 359.5, 359.5, 359.5, 359.5, -0.5, -0.5},
+      {-90.0, 270.0, 270.0, 270.0, 270.0, -90.0, -90.0},
+      {540.0, 180.0, 180.0, 180.0, 180.0, 180.0, 180.0},
+      {725.0, 5.0, 5.0, 365.0, 365.0, 365.0, 365.0},  // the once-folds take one turn only
+      {tiny, 360.0, 360.0, 360.0, 360.0, tiny, tiny},
+      {nan, nan, 0.0, nan, nan, nan, nan},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(same(geo::Wrap0To360(c.in), c.wrap360)) << c.in;
+    EXPECT_TRUE(same(geo::Wrap0To360OrZero(c.in), c.wrap360OrZero)) << c.in;
+    EXPECT_TRUE(same(geo::FoldOnceBelow360(c.in), c.onceBelow360)) << c.in;
+    EXPECT_TRUE(same(geo::FoldOnceKeeping360(c.in), c.onceKeeping360)) << c.in;
+    EXPECT_TRUE(same(geo::FoldOnceInto180(c.in), c.onceInto180)) << c.in;
+    EXPECT_TRUE(same(geo::FoldAbove180(c.in), c.above180)) << c.in;
+  }
+
+  // Within one turn outside, the once-folds land where the remainder does,
+  // apart from a full turn kept as 360.
+  std::mt19937_64 rng{20261218};
+  std::uniform_real_distribution<double> degrees(-359.0, 719.0);
+  for (int i = 0; i < 5000; ++i) {
+    const double a = degrees(rng);
+    ASSERT_TRUE(same(geo::FoldOnceBelow360(a), geo::Wrap0To360(a))) << a;
+    ASSERT_TRUE(same(geo::FoldOnceKeeping360(a), geo::Wrap0To360(a)) || a == 360.0) << a;
+    // Three roundings (the shift, the turn, the shift back), each half a unit
+    // in the last place of a value below 720 at most.
+    ASSERT_NEAR(Math::AngDiff(a, geo::FoldOnceInto180(a - 180.0) + 180.0), 0.0, 2 * Ulp(720.0)) << a;
   }
 }
 

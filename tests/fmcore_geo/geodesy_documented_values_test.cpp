@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kRadToDeg = geo::DegreesPerRadian(geo::kPiTo11Places);
+constexpr double kRadToDeg = geo::kNavDegreeAngles.DegreesPerRadian();
 
 double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
   float distance = -1, course = -1;

@@ -19,7 +19,7 @@ namespace {
 using GeographicLib::Geodesic;
 using GeographicLib::Rhumb;
 
-constexpr double kToRad = geo::RadiansPerDegree(geo::kPiTo11Places);
+constexpr double kToRad = geo::kNavDegreeAngles.RadiansPerDegree();
 constexpr double kArcMinuteRadius = 10800.0 / geo::kPiTo11Places;
 constexpr int kSamples = 2000;
 
@@ -121,7 +121,7 @@ TEST_F(SphereOracle, RhumbLinesNearThePoles) {
       {-89.0, 0, 59.9999, 175},      {89.0, 0, 59.9999, 5},
   };
   const Rhumb unitSphere{1.0, 0.0};
-  constexpr double kTrueToRad = geo::RadiansPerDegree();
+  constexpr double kTrueToRad = geo::kFullPiAngles.RadiansPerDegree();
   for (const Case& c : cases) {
     double lat2 = 0, lon2 = 0;
     rhumb.Direct(c.lat, c.lon, c.course, c.nm, lat2, lon2);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kRobustToRad = geo::RadiansPerDegree(geo::kPiTo11Places);
+constexpr double kRobustToRad = geo::kNavDegreeAngles.RadiansPerDegree();
 
 struct PointPair { double lat1, lon1, lat2, lon2; };
 

@@ -31,13 +31,13 @@ double Wrap(double a) { return std::fmod(std::fmod(a, 360.0) + 360.0, 360.0); }
 // Turn radius at 25 degrees of bank for 250 kt true airspeed.
 double Radius25(double tas = 250.0) {
   const double v = tas * 1.6878;
-  return v * v / (std::tan(geo::DegreesToRadians(25.0, geo::kPiTo11Places)) * 32.2) / 6080.0;
+  return v * v / (std::tan(geo::kNavDegreeAngles.ToRadians(25.0)) * 32.2) / 6080.0;
 }
 
 double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
   float d = 0.0f, c = 0.0f;
   DistanceAndCourse(lat1, lon1, lat2, lon2, d, c);
-  return Wrap(geo::RadiansToDegrees(c, geo::kPiTo11Places));
+  return Wrap(geo::kNavDegreeAngles.ToDegrees(c));
 }
 
 class HoldGuidance : public GuidanceTest {
@@ -459,8 +459,8 @@ TEST_F(HoldGuidance, ExitPastTheFixRunsOutboundUntilTheTurnBackHasRoomAndLeavesA
   EXPECT_NEAR(Path().legLength, 0.2, 0.01);
   EXPECT_NEAR(GreatCircleDistance(Path().pointLat[3], Path().pointLon[3], fixLat_, fixLon_), 0.2, 0.01);
   // Half a turn across the pattern's width of 2.1 R25: a radius of 1.05 R25.
-  const double bank = geo::RadiansToDegrees(std::atan(std::tan(geo::DegreesToRadians(25.0, geo::kPiTo11Places)) / 1.05),
-                                            geo::kPiTo11Places);
+  const double bank =
+      geo::kNavDegreeAngles.ToDegrees(std::atan(std::tan(geo::kNavDegreeAngles.ToRadians(25.0)) / 1.05));
   EXPECT_EQ(systems_.lnavStatus, 3);
   EXPECT_NEAR(systems_.lnavCourse, bank, 0.2);
   TickFromFix(1.0, 180.0, 5.0);
@@ -538,7 +538,7 @@ TEST_F(HoldGuidance, ParallelEntryPathLiesOnTheNonHoldingSideAcrossNorth) {
     const double r = Radius25();
     // P0 abeam the fix away from the hold, P1 on down the outbound course,
     // P2 back across toward the hold.
-    EXPECT_NEAR(DistanceFromFix(0), r * std::tan(c.apart / 2.0 * geo::kPiTo11Places / 180.0), 0.01);
+    EXPECT_NEAR(DistanceFromFix(0), r * std::tan(geo::kNavDegreeAngles.ToRadians(c.apart / 2.0)), 0.01);
     const double away = Wrap(outbound + (c.left ? -90.0 : 90.0));
     EXPECT_NEAR(std::remainder(CourseDeg(fixLat_, fixLon_, Path().pointLat[0], Path().pointLon[0]) - away, 360.0),
                 0.0, 0.5);
@@ -715,12 +715,12 @@ TEST_F(HoldGuidance, OutOfAHoldTheWayToLegOneIsTheTurnAtTheFix) {
     const RouteLeg& leg1 = *Leg1();
     const double course = CourseDeg(fixLat_, fixLon_, leg1.lat, leg1.lon);
     const double turn = std::fabs(std::remainder(course, 360.0));
-    const double radius = BankLimitTurnRadiusNm(&autoflight_, 250.0, geo::kPi);
+    const double radius = BankLimitTurnRadiusNm(&autoflight_, 250.0, geo::kFullPiAngles);
     double centreLat = 0.0, centreLon = 0.0, endLat = 0.0, endLon = 0.0;
     ProjectGreatCircle(lat, lon, radius, Wrap(90.0 * c.side), centreLat, centreLon);
     ProjectGreatCircle(centreLat, centreLon, radius, Wrap(course - 90.0 * c.side), endLat, endLon);
-    const double way = radius * geo::DegreesToRadians(turn, geo::kPiTo11Places) +
-                       GreatCircleDistance(endLat, endLon, leg1.lat, leg1.lon);
+    const double way =
+        radius * geo::kNavDegreeAngles.ToRadians(turn) + GreatCircleDistance(endLat, endLon, leg1.lat, leg1.lon);
     const double straight = GreatCircleDistance(lat, lon, leg1.lat, leg1.lon);
     // 0.02 nm: the flat frame the guidance lays the turn in, over a few nm.
     EXPECT_NEAR(straight + TurnOntoLeg1Correction(m_.guidance, Route(), leg1, &autoflight_), way, 0.02);
@@ -730,7 +730,7 @@ TEST_F(HoldGuidance, OutOfAHoldTheWayToLegOneIsTheTurnAtTheFix) {
     // VNAV the same, to where the turn at NEXT passes its fix.
     EXPECT_NEAR(straight + TurnPathCorrection(t, &vnavLeg1) + m_.guidance.turnCuts.HalfAt(&vnavLeg1), way, 0.02);
     // A point of the way (a T/D placed on it) lies on the arc, or on the line beyond it.
-    const double arc = radius * geo::DegreesToRadians(turn, geo::kPiTo11Places);
+    const double arc = radius * geo::kNavDegreeAngles.ToRadians(turn);
     double onLat = 0.0, onLon = 0.0;
     ASSERT_TRUE(PointAlongTurnOntoLeg1(m_.guidance, Route(), leg1, &autoflight_, arc / 2.0, onLat, onLon));
     EXPECT_NEAR(GreatCircleDistance(onLat, onLon, centreLat, centreLon), radius, 0.02);

@@ -128,7 +128,7 @@ TEST(ForecastWind, InterpolatesScalesAndSkipsEmptyEntries) {
 // Ground speed by vectors: the air vector of length TAS that, added to the
 // wind, points along the track.
 double WindTriangleGroundSpeed(double trackDeg, double tas, double windFromDeg, double windSpeed) {
-  const double t = geo::DegreesToRadians(trackDeg), w = geo::DegreesToRadians(windFromDeg + 180.0);
+  const double t = geo::kFullPiAngles.ToRadians(trackDeg), w = geo::kFullPiAngles.ToRadians(windFromDeg + 180.0);
   const double wn = windSpeed * std::cos(w), we = windSpeed * std::sin(w);
   const double along = wn * std::cos(t) + we * std::sin(t);
   const double cross = -wn * std::sin(t) + we * std::cos(t);

@@ -48,7 +48,7 @@ class TurnPassedEarly : public VerticalGuidanceTest, public ::testing::WithParam
 
   static double Radius(double cas) {
     const double v = IsaCasToTas(cas, kFixAltitudeFt) * 1.6878;
-    return v * v / (std::tan(geo::DegreesToRadians(kBankDeg)) * 32.2) / 6080.0;
+    return v * v / (std::tan(geo::kFullPiAngles.ToRadians(kBankDeg)) * 32.2) / 6080.0;
   }
 };
 
@@ -60,7 +60,7 @@ class TurnPassedEarly : public VerticalGuidanceTest, public ::testing::WithParam
 // the sequencing point to that place, less what is flown to the closest
 // approach, is how far before its place the turn passes the fix.
 TEST_P(TurnPassedEarly, IsWhereTheFlownTurnComesClosest) {
-  const double a = geo::DegreesToRadians(GetParam().turnDeg);
+  const double a = geo::kFullPiAngles.ToRadians(GetParam().turnDeg);
   const double r = Radius(std::max(GetParam().speedInKt, kFixSpeedKt));
   const double start = r * std::tan(a / 2.0) + kLeadNm;
   double flown = 0.0, closest = 2.0 * start;

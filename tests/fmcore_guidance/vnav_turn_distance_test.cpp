@@ -57,7 +57,7 @@ class VnavTurnDistance : public VerticalGuidanceTest {
   };
   Turn TurnAt(double altitudeFt) const {
     const double tas = IsaCasToTas(250.0, altitudeFt) * 1.6878;
-    const double radius = tas * tas / (std::tan(geo::DegreesToRadians(25.0)) * 32.2) / 6080.0;
+    const double radius = tas * tas / (std::tan(geo::kFullPiAngles.ToRadians(25.0)) * 32.2) / 6080.0;
     const double half = std::tan(turnDeg_ / 2.0 * geo::kPi / 180.0);
     Turn t{};
     t.tangent = radius * half;
@@ -83,7 +83,7 @@ class VnavTurnDistance : public VerticalGuidanceTest {
   std::vector<int32_t> DeviationsRoundTheTurn(double toDeg) {
     const Turn turn = TurnAt(6000.0);
     const double tas = IsaCasToTas(250.0, 6000.0);
-    const double radius = BankLimitTurnRadiusNm(&autoflight_, tas, geo::kPi);
+    const double radius = BankLimitTurnRadiusNm(&autoflight_, tas, geo::kFullPiAngles);
     m_.guidance.trueAirspeed = static_cast<float>(tas);
     const RouteLeg fix = LegNamed("TURN");
     // Up to the roll-in, on the inbound course (north).
@@ -175,7 +175,7 @@ TEST_F(VnavTurnDistance, AfterAHoldTheDistanceToLegOneIsStraight) {
   beforeHold.legNumber = 1;
   std::strcpy(beforeHold.name, "INBD");
   ProjectGreatCircle(lat, lon, 12.0, 270.0, beforeHold.lat, beforeHold.lon);
-  beforeHold.course = static_cast<float>(geo::DegreesToRadians(90.0));  // to the hold fix
+  beforeHold.course = static_cast<float>(geo::kFullPiAngles.ToRadians(90.0));  // to the hold fix
   m_.guidance.passedLeg = beforeHold;
   m_.guidance.track = 0.0;
   m_.guidance.trueAirspeed = 300.0f;
@@ -258,7 +258,7 @@ class VnavInterceptDistance : public VnavTurnDistance {
     m_.guidance.passedLeg = turn;
     RemoveLeg(Route(), 1);
     m_.guidance.trueAirspeed = static_cast<float>(kTas);
-    radius_ = BankLimitTurnRadiusNm(&autoflight_, kTas, geo::kPi);
+    radius_ = BankLimitTurnRadiusNm(&autoflight_, kTas, geo::kFullPiAngles);
   }
   // The aircraft `along` nm out of TURN on its leg and `left` nm left of it,
   // tracking `rightOfCourse` degrees to the right of the leg, held on the path
@@ -278,7 +278,7 @@ class VnavInterceptDistance : public VnavTurnDistance {
 // ahead: LNAV passes FINAL on the straight.
 TEST_F(VnavInterceptDistance, TheFixAbeamOnTheInterceptIsMetThere) {
   const double along = kFinalLegNm - 1.3, left = 1.0;
-  const double angle = geo::DegreesToRadians(kInterceptDeg);
+  const double angle = geo::kFullPiAngles.ToRadians(kInterceptDeg);
   const double abeam = 1.3 * std::cos(angle) + left * std::sin(angle);
   for (double flown = 0.0; flown < abeam - 0.1; flown += 0.1) {
     SCOPED_TRACE(flown);
@@ -292,9 +292,9 @@ TEST_F(VnavInterceptDistance, TheFixAbeamOnTheInterceptIsMetThere) {
 TEST_F(VnavInterceptDistance, TheFixAbeamInTheRollOutIsMetThere) {
   const double rollOutEnd = kFinalLegNm + 0.4;
   const double abeamAt = std::atan((rollOutEnd - kFinalLegNm) / radius_);  // rad before the roll-out ends
-  for (double deg = kInterceptDeg; geo::DegreesToRadians(deg) > abeamAt + 0.02; deg -= 2.0) {
+  for (double deg = kInterceptDeg; geo::kFullPiAngles.ToRadians(deg) > abeamAt + 0.02; deg -= 2.0) {
     SCOPED_TRACE(deg);
-    const double rad = geo::DegreesToRadians(deg);
+    const double rad = geo::kFullPiAngles.ToRadians(deg);
     StepOnLeg(rollOutEnd - radius_ * std::sin(rad), radius_ * (1.0 - std::cos(rad)), deg, radius_ * (rad - abeamAt));
     EXPECT_NEAR(systems_.verticalDeviation, 0.0, 30.0);  // as above
   }
@@ -313,7 +313,7 @@ TEST_F(VnavInterceptDistance, ThroughARightAngleToTheLegTheFixIsNotTakenAsAbeam)
   const float course = m_.guidance.passedLeg.course;
   for (const double leanDeg : {-0.5, 0.5}) {
     SCOPED_TRACE(leanDeg);
-    m_.guidance.passedLeg.course = course + static_cast<float>(geo::DegreesToRadians(leanDeg));
+    m_.guidance.passedLeg.course = course + static_cast<float>(geo::kFullPiAngles.ToRadians(leanDeg));
     double first = 0.0;
     bool read = false;
     for (const double acrossDeg : {-92.0, -91.0, -90.3, -90.1, -89.9, -89.7, -89.0, -88.0}) {

@@ -5,6 +5,7 @@
 
 #include "common/fmc/fix_info_record.h"
 #include "common/fmc/fmc_state_enums.h"
+#include "common/geo/angle_wrap.h"
 #include "fmcore/cdu/page_rebuild.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -114,7 +115,8 @@ TEST_F(FixInfo, ARadialFindsItsCrossingOnTheFlownRoute) {
   // The copy-down: fix, magnetic bearing and distance to the crossing.
   float distance = 0.0f, course = 0.0f;
   DistanceAndCourse(Record().fix.lat, Record().fix.lon, Line(1).lat, Line(1).lon, distance, course);
-  const double magnetic = FoldDegrees(RadToDeg(course) - ModelVariationDeg(Record().fix.lat, Record().fix.lon));
+  const double magnetic = geo::Wrap0To360OrZero(geo::kRouteEditAngles.ToDegrees(course) -
+                                                ModelVariationDeg(Record().fix.lat, Record().fix.lon));
   ASSERT_NEAR(magnetic, 86.7, 0.2);  // the great circle turns on its way from HQM
   char copy[32];
   std::snprintf(copy, sizeof copy, "HQM%05.1f/%05.1f", magnetic, distance);
@@ -353,7 +355,8 @@ TEST_F(FixInfo, TheAbeamPointAndItsCopyDown) {
   float distance = 0.0f, course = 0.0f;
   DistanceAndCourse(Record().fix.lat, Record().fix.lon, a.lat, a.lon, distance, course);
   char line[24];
-  std::snprintf(line, sizeof line, " %03d / %d", RoundToNearest(FoldDegrees(RadToDeg(course))),
+  std::snprintf(line, sizeof line, " %03d / %d",
+                RoundToNearest(geo::Wrap0To360OrZero(geo::kRouteEditAngles.ToDegrees(course))),
                 RoundToNearest(distance));
   EXPECT_EQ(Cell(10, 0), line);
   EXPECT_NE(Cell(10, 3), "");

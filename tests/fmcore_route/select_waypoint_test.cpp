@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fmcore/nav/geodesy.h"
+#include "common/geo/angle_wrap.h"
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/nav/navdb/nav_database.h"
 #include "fmcore/route/leg_entries/model_variation.h"
@@ -162,7 +163,9 @@ TEST_F(SelectWaypoint, PlaceBearingPairWithOneAmbiguousPlace) {
     for (const auto& [place, magnetic] : {std::pair{sea, 205.0}, std::pair{btg, 295.0}}) {
       float distance = 0.0f, course = 0.0f;
       DistanceAndCourse(place[0], place[1], p.lat, p.lon, distance, course);
-      EXPECT_NEAR(RadToDeg(course), FoldDegrees(magnetic + ModelVariationDeg(place[0], place[1])), 0.05) << c.entry;
+      EXPECT_NEAR(geo::kRouteEditAngles.ToDegrees(course),
+                  geo::Wrap0To360OrZero(magnetic + ModelVariationDeg(place[0], place[1])), 0.05)
+          << c.entry;
     }
   }
 }

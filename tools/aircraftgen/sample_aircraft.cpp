@@ -60,12 +60,12 @@ PerformanceModel SampleAirModel() {
   m.engineCount = 2;
 
   m.elevatorArea = 180.0;
-  m.elevatorUpLimit = geo::DegreesToRadians(25.0, geo::kPiTo9Places);
-  m.elevatorDownLimit = geo::DegreesToRadians(15.0, geo::kPiTo9Places);
-  m.aileronUpLimit = geo::DegreesToRadians(20.0, geo::kPiTo9Places);
-  m.aileronDownLimit = geo::DegreesToRadians(15.0, geo::kPiTo9Places);
-  m.flapLimit = geo::DegreesToRadians(30.0, geo::kPiTo9Places);
-  m.spoilerLimit = geo::DegreesToRadians(45.0, geo::kPiTo9Places);
+  m.elevatorUpLimit = geo::kAircraftAngles.ToRadians(25.0);
+  m.elevatorDownLimit = geo::kAircraftAngles.ToRadians(15.0);
+  m.aileronUpLimit = geo::kAircraftAngles.ToRadians(20.0);
+  m.aileronDownLimit = geo::kAircraftAngles.ToRadians(15.0);
+  m.flapLimit = geo::kAircraftAngles.ToRadians(30.0);
+  m.spoilerLimit = geo::kAircraftAngles.ToRadians(45.0);
 
   SetPoints(m.liftMachTable, {{0.0, 1.0}, {0.5, 1.0}, {0.7, 1.02}, {0.78, 1.04}, {0.84, 1.0},
                               {0.9, 0.9}, {1.0, 0.75}, {1.2, 0.7}});
@@ -108,7 +108,7 @@ PerformanceModel SampleAirModel() {
   m.htailArea = 836.0;
   m.htailSpan = 733.0 / 12.0;
   m.htailPosLon = -846.0;
-  m.htailIncidence = geo::DegreesToRadians(1.0, geo::kPiTo9Places);
+  m.htailIncidence = geo::kAircraftAngles.ToRadians(1.0);
 
   m.staticThrust = 60000.0;
   m.inletArea = 47.8;

@@ -11,7 +11,7 @@
 std::vector<uint8_t> MakeModelMagDecFile() {
   constexpr size_t kHeader = 136;
   constexpr double kUnit = 0.0055;
-  constexpr double kRad = geo::RadiansPerDegree(geo::kPiTo14Places);
+  constexpr double kRad = geo::kMagneticModelAngles.RadiansPerDegree();
   std::vector<uint8_t> bytes(kHeader + 2u * 181 * 360, 0);
   // The header's content is not read; it says what the file is.
   const char note[] = "Sample magnetic variation grid, invented for the sample world: IGRF 2000 at 2007-06-30.";

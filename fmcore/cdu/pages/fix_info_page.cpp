@@ -4,6 +4,7 @@
 
 #include "common/fmc/fmc_state_enums.h"
 #include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_writer.h"
 #include "fmcore/nav/geodesy.h"
@@ -19,8 +20,10 @@ namespace {
 // Builds between two recomputes of the crossings while nothing asks for one.
 constexpr int32_t kBuildsPerRecompute = 151;
 
-double Fold360(double degrees) {
-  const double folded = FoldDegrees(degrees);
+// A course as FIX INFO shows it: into [0, 360), 0 for no number, and the
+// full turn a tiny negative angle rounds to shown as 0 as well.
+double CourseBelow360(double degrees) {
+  const double folded = geo::Wrap0To360OrZero(degrees);
   return folded >= 360.0 ? 0.0 : folded;
 }
 
@@ -72,7 +75,8 @@ void PutLine(const FmcModule& m, const PageWriter& w, const FixInfoRecord& r, co
       if (crossing) {
         float unused = 0.0f, courseRad = 0.0f;
         DistanceAndCourse(r.fix.lat, r.fix.lon, e.lat, e.lon, unused, courseRad);
-        const double bearing = Fold360(RadToDeg(courseRad) - ModelVariationDeg(r.fix.lat, r.fix.lon));
+        const double bearing =
+            CourseBelow360(geo::kRouteEditAngles.ToDegrees(courseRad) - ModelVariationDeg(r.fix.lat, r.fix.lon));
         std::snprintf(text, sizeof text, " %03.3d / %d", RoundToNearest(bearing), e.distance);
         font = CDU_FONT_SMALL_FIRST + 4;
       } else {
@@ -96,7 +100,7 @@ void PutAbeam(const FmcModule& m, const PageWriter& w, const FixInfoRecord& r) {
   }
   float distance = 0.0f, courseRad = 0.0f;
   DistanceAndCourse(r.fix.lat, r.fix.lon, a.lat, a.lon, distance, courseRad);
-  const double bearing = Fold360(RadToDeg(courseRad) - m.fmcState.magneticVariation);
+  const double bearing = CourseBelow360(geo::kRouteEditAngles.ToDegrees(courseRad) - m.fmcState.magneticVariation);
   char text[32];
   std::snprintf(text, sizeof text, " %03.3d / %d", RoundToNearest(bearing), RoundToNearest(distance));
   w.Put(text, 0, 10, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
@@ -126,7 +130,8 @@ void LoadFixInfoPage(FmcModule& m) {
   if (!HasPosition(s.fmcLat)) return;
   float distance = 0.0f, courseRad = 0.0f;
   DistanceAndCourse(s.fmcLat, s.fmcLon, r.fix.lat, r.fix.lon, distance, courseRad);
-  r.fix.course = static_cast<float>(Fold360(geo::RadiansToDegrees(courseRad - geo::DegreesToRadians(s.magneticVariation, geo::kPiTo7Places), geo::kPiTo7Places) + 180.0));
+  r.fix.course = static_cast<float>(CourseBelow360(
+      geo::kFixCourseAngles.ToDegrees(courseRad - geo::kFixCourseAngles.ToRadians(s.magneticVariation)) + 180.0));
   r.fix.distance = distance;
   for (FixInfoEntry& e : r.entries) {
     if (!HasCrossing(e) || (e.kind != FIX_ENTRY_RADIAL && e.kind != FIX_ENTRY_DISTANCE)) continue;

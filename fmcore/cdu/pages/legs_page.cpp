@@ -8,6 +8,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
 #include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "fmcore/cdu/entry_results.h"
 #include "fmcore/cdu/page_keys.h"
 #include "fmcore/cdu/page_writer.h"
@@ -38,16 +39,9 @@ bool InterceptOffered(const FmcStateRecord& s, const RouteRecord& route, int32_t
   return ShownModified(s, n) && route.legsChanged != 0;
 }
 
-// One addition or subtraction of 360 brings a course into 0..360.
-double OnceFolded(double degrees) {
-  if (degrees < 0.0) return degrees + 360.0;
-  if (degrees >= 360.0) return degrees - 360.0;
-  return degrees;
-}
-
 std::string CourseText(double degrees) {
   char text[16];
-  std::snprintf(text, sizeof text, "%03.0f\xB0", OnceFolded(degrees));
+  std::snprintf(text, sizeof text, "%03.0f\xB0", geo::FoldOnceBelow360(degrees));
   return text;
 }
 
@@ -72,11 +66,12 @@ void PutCourseAndDistance(const FmcModule& m, const PageWriter& w, const RouteRe
     if (ShownActive(s, n)) {
       float d = 0.0f, c = 0.0f;
       DistanceAndCourse(route.fromLat, route.fromLon, leg.lat, leg.lon, d, c);
-      course = CourseText(route.interceptCourse != COURSE_NONE ? route.interceptCourse
-                                                                : RadToDeg(c) - s.magneticVariation);
+      course =
+          CourseText(route.interceptCourse != COURSE_NONE ? route.interceptCourse
+                                                          : geo::kRouteEditAngles.ToDegrees(c) - s.magneticVariation);
     }
   } else if (prev != nullptr) {
-    course = CourseText(RadToDeg(prev->course) - ModelVariationDeg(prev->lat, prev->lon));
+    course = CourseText(geo::kRouteEditAngles.ToDegrees(prev->course) - ModelVariationDeg(prev->lat, prev->lon));
   }
   if (!course.empty()) w.Put(course.c_str(), 1, row, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
   const bool vectors = leg.procLegType == PROC_VECTORS || (!first && prev != nullptr && prev->procLegType == PROC_VECTORS);

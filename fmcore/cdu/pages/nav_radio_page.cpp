@@ -45,7 +45,7 @@ void PutVorLine(const Receiver& r, const PageWriter& w, bool right) {
 // The radial from the station: its bearing turned round, truncated to degrees.
 void PutRadial(const FmcModule& m, const Receiver& r, const PageWriter& w, bool right) {
   if (r.ident[0] == 0 || r.tuning == TUNE_INHIBITED || m.systems == nullptr) return;
-  const double bearingDeg = geo::RadiansToDegrees(m.systems->nearbyNavaids[r.nearby].bearing, geo::kPiTo9Places);
+  const double bearingDeg = geo::kAircraftAngles.ToDegrees(m.systems->nearbyNavaids[r.nearby].bearing);
   int radial = static_cast<int>(bearingDeg - 180.0);
   if (radial < 0) radial += 360;
   else if (radial >= 360) radial -= 360;

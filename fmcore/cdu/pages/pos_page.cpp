@@ -151,7 +151,7 @@ void BuildIrsPositions(const FmcModule& m, const PageWriter& w) {
     } else {
       float distance = 0.0f, course = 0.0f;
       DistanceAndCourse(s.fmcLat, s.fmcLon, lat, lon, distance, course);
-      std::snprintf(text, sizeof text, "  %03d\xB0/ %4.1fNM", RoundToNearest(geo::RadiansToDegrees(course, geo::kPiTo9Places)),
+      std::snprintf(text, sizeof text, "  %03d\xB0/ %4.1fNM", RoundToNearest(geo::kAircraftAngles.ToDegrees(course)),
                     static_cast<double>(distance));
       w.Put(text, 0, row + 1, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
     }

@@ -264,8 +264,9 @@ void BuildDescent(const FmcModule& m, const PageWriter& w, const PerfRecord& p) 
     w.Put("FPA   V/B   V/S", 4, 7, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
     const double vs = sys->requiredVerticalSpeed;
     const int32_t rounded = std::isfinite(vs) ? static_cast<int32_t>(vs / 10.0 + 0.5) * 10 : 0;
-    std::snprintf(text, sizeof text, "%4.1f  %4.1f  %4d", sys->descentPathAngle * geo::DegreesPerRadian(geo::kPiTo9Places),
-                  sys->verticalBearing * geo::DegreesPerRadian(geo::kPiTo9Places), rounded);
+    std::snprintf(text, sizeof text, "%4.1f  %4.1f  %4d",
+                  sys->descentPathAngle * geo::kAircraftAngles.DegreesPerRadian(),
+                  sys->verticalBearing * geo::kAircraftAngles.DegreesPerRadian(), rounded);
     w.Put(text, 4, 8, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
   }
   if (phase == VNAV_DESCENT && p.descentConstraintAltitude != kNoConstraint)

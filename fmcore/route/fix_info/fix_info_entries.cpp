@@ -7,6 +7,7 @@
 
 #include "common/fmc/fixed_text.h"
 #include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/database_queries.h"
@@ -40,7 +41,8 @@ EntryResult CopyDownPoint(const FixInfoRecord& r, double bearing, double distanc
 EntryResult CopyDownCrossing(const FixInfoRecord& r, double lat, double lon) {
   float distance = 0.0f, courseRad = 0.0f;
   DistanceAndCourse(r.fix.lat, r.fix.lon, lat, lon, distance, courseRad);
-  const double bearing = FoldDegrees(RadToDeg(courseRad) - ModelVariationDeg(r.fix.lat, r.fix.lon));
+  const double bearing =
+      geo::Wrap0To360OrZero(geo::kRouteEditAngles.ToDegrees(courseRad) - ModelVariationDeg(r.fix.lat, r.fix.lon));
   return CopyDownPoint(r, bearing, distance);
 }
 

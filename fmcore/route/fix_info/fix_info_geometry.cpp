@@ -5,6 +5,7 @@
 
 #include "common/fmc/fmc_state_enums.h"
 #include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/leg_entries/model_variation.h"
@@ -67,12 +68,14 @@ bool CrossLine(const Segment& seg, double fixLat, double fixLon, double endLat, 
                double& lon) {
   // The radian routines count longitude west positive.
   double latRad = 0.0, lonRad = 0.0;
-  if (IntersectGreatCircles(DegToRad(seg.lat1), DegToRad(-seg.lon1), DegToRad(seg.lat2), DegToRad(-seg.lon2),
-                            DegToRad(fixLat), DegToRad(-fixLon), DegToRad(endLat), DegToRad(-endLon), latRad,
+  if (IntersectGreatCircles(geo::kRouteEditAngles.ToRadians(seg.lat1), geo::kRouteEditAngles.ToRadians(-seg.lon1),
+                            geo::kRouteEditAngles.ToRadians(seg.lat2), geo::kRouteEditAngles.ToRadians(-seg.lon2),
+                            geo::kRouteEditAngles.ToRadians(fixLat), geo::kRouteEditAngles.ToRadians(-fixLon),
+                            geo::kRouteEditAngles.ToRadians(endLat), geo::kRouteEditAngles.ToRadians(-endLon), latRad,
                             lonRad) != 1)
     return false;
-  lat = RadToDeg(latRad);
-  lon = -RadToDeg(lonRad);
+  lat = geo::kRouteEditAngles.ToDegrees(latRad);
+  lon = -geo::kRouteEditAngles.ToDegrees(lonRad);
   return true;
 }
 
@@ -88,7 +91,7 @@ void Settle(FixInfoEntry& e, const Segment& seg, double lat, double lon) {
 bool Crosses(const FixInfoRecord& r, const FixInfoEntry& e, const Segment& seg, double& lat, double& lon) {
   const double fixLat = r.fix.lat, fixLon = r.fix.lon;
   if (e.kind == FIX_ENTRY_RADIAL) {
-    const double bearing = FoldDegrees(e.radial + ModelVariationDeg(fixLat, fixLon));
+    const double bearing = geo::Wrap0To360OrZero(e.radial + ModelVariationDeg(fixLat, fixLon));
     double endLat = 0.0, endLon = 0.0;
     ProjectRhumbLine(fixLat, fixLon, kRadialLengthNm, bearing, endLat, endLon);
     return CrossLine(seg, fixLat, fixLon, endLat, endLon, lat, lon);
@@ -124,9 +127,9 @@ void ComputeAbeamPoint(const FmcStateRecord& state, const RouteRecord& route, Fi
     float unused = 0.0f, courseRad = 0.0f, toFixRad = 0.0f;
     DistanceAndCourse(seg.lat1, seg.lon1, seg.lat2, seg.lon2, unused, courseRad);
     DistanceAndCourse(seg.lat1, seg.lon1, fixLat, fixLon, unused, toFixRad);
-    const double c = RadToDeg(courseRad);
-    const double side = FoldDegrees(c - RadToDeg(toFixRad));
-    const double perpendicular = FoldDegrees(side < 180.0 ? c + 90.0 : c - 90.0);
+    const double c = geo::kRouteEditAngles.ToDegrees(courseRad);
+    const double side = geo::Wrap0To360OrZero(c - geo::kRouteEditAngles.ToDegrees(toFixRad));
+    const double perpendicular = geo::Wrap0To360OrZero(side < 180.0 ? c + 90.0 : c - 90.0);
     double endLat = 0.0, endLon = 0.0, lat = 0.0, lon = 0.0;
     ProjectRhumbLine(fixLat, fixLon, kAbeamReachNm, perpendicular, endLat, endLon);
     if (!CrossLine(seg, fixLat, fixLon, endLat, endLon, lat, lon)) return false;

@@ -12,6 +12,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
 #include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/nav/numeric_helpers.h"
@@ -32,7 +33,7 @@ namespace {
 
 // The aircraft's heading made magnetic with the simulator's variation.
 double MagneticHeading(const AircraftPosition& aircraft, const FmcStateRecord& s) {
-  return FoldDegrees(aircraft.trueHeadingDeg - s.magneticVariation);
+  return geo::Wrap0To360OrZero(aircraft.trueHeadingDeg - s.magneticVariation);
 }
 
 // The inbound course of a hold at `leg`: the course of the leg before it made
@@ -40,7 +41,8 @@ double MagneticHeading(const AircraftPosition& aircraft, const FmcStateRecord& s
 double InboundCourseAt(const AircraftPosition& aircraft, const FmcStateRecord& s, const RouteLeg* leg) {
   const RouteLeg* before = leg != nullptr ? leg->prev : nullptr;
   if (before == nullptr || before->discontinuity != 0) return MagneticHeading(aircraft, s);
-  return FoldDegrees(before->course * geo::DegreesPerRadian() - ModelVariationDeg(before->lat, before->lon));
+  return geo::Wrap0To360OrZero(before->course * geo::kFullPiAngles.DegreesPerRadian() -
+                               ModelVariationDeg(before->lat, before->lon));
 }
 
 // A new hold: 1.0 minute legs below 14000 ft, 1.5 at or above.

@@ -6,7 +6,7 @@
 #include "fmcore/nav/numeric_helpers.h"
 
 void WindComponents(int& along, int& cross, float heading, float speed, float direction) {
-  const double d = geo::DegreesToRadians(static_cast<double>(direction) - heading, geo::kPiTo9Places);
+  const double d = geo::kAircraftAngles.ToRadians(static_cast<double>(direction) - heading);
   along = RoundToNearest(speed * std::cos(d));
   cross = RoundToNearest(speed * std::sin(d));
 }

@@ -9,6 +9,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
 #include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
@@ -33,8 +34,9 @@ RouteRecord* ShownRoute(RouteSlots& routes, const FmcStateRecord& s) {
 void PlaceInterceptFromPoint(RouteRecord& route, int32_t& offsetPathDirty) {
   const RouteLeg* first = FindLeg(route.legs, 1);
   if (first == nullptr) return;
-  const double trueCourse = FoldDegrees(route.interceptCourse + ModelVariationDeg(first->lat, first->lon));
-  ProjectRhumbLine(first->lat, first->lon, 300.0, FoldDegrees(trueCourse + 180.0), route.fromLat, route.fromLon);
+  const double trueCourse = geo::Wrap0To360OrZero(route.interceptCourse + ModelVariationDeg(first->lat, first->lon));
+  ProjectRhumbLine(first->lat, first->lon, 300.0, geo::Wrap0To360OrZero(trueCourse + 180.0), route.fromLat,
+                   route.fromLon);
   offsetPathDirty = 1;
 }
 
@@ -70,8 +72,8 @@ std::vector<AbeamPoint> AbeamPointsOf(const RouteRecord& backup, const RouteReco
     if (w->discontinuity != 0 && !IsProcedureKind(w->legKind)) continue;
     float d = 0.0f, bearingRad = 0.0f;
     DistanceAndCourse(route.fromLat, route.fromLon, w->lat, w->lon, d, bearingRad);
-    const double h = FoldDegrees(c - bearingRad * 57.29578);
-    const double perpendicular = FoldDegrees(h < 180.0 ? c + 90.0 : c - 90.0);
+    const double h = geo::Wrap0To360OrZero(c - bearingRad * 57.29578);
+    const double perpendicular = geo::Wrap0To360OrZero(h < 180.0 ? c + 90.0 : c - 90.0);
     AbeamPoint p{w, 0.0, 0.0};
     double along = 0.0;
     if (IntersectCourses(route.fromLat, route.fromLon, w->lat, w->lon, c, perpendicular, p.lat, p.lon, along))
@@ -96,7 +98,8 @@ void InsertAbeamPoint(RouteRecord& work, const AbeamPoint& p, int32_t k) {
   std::memcpy(leg->refPlace, place, sizeof place);
   float distance = 0.0f, courseRad = 0.0f;
   DistanceAndCourse(w.lat, w.lon, p.lat, p.lon, distance, courseRad);
-  leg->refBearing = static_cast<float>(FoldDegrees(RadToDeg(courseRad) - ModelVariationDeg(w.lat, w.lon)));
+  leg->refBearing = static_cast<float>(
+      geo::Wrap0To360OrZero(geo::kRouteEditAngles.ToDegrees(courseRad) - ModelVariationDeg(w.lat, w.lon)));
   leg->refDistance = distance;
 }
 

@@ -10,8 +10,3 @@
 double ModelVariationDeg(double latDeg, double lonDeg) {
   return RadToDeg(MagneticVariation(DegToRad(latDeg), DegToRad(lonDeg), 0.0, JulianDay(89, 1, 1), IGRF_1995, nullptr));
 }
-
-double FoldDegrees(double degrees) {
-  if (!std::isfinite(degrees)) return 0.0;
-  return geo::Wrap360(degrees);
-}

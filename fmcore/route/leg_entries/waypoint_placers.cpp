@@ -12,6 +12,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
 #include "common/geo/angle_units.h"
+#include "common/geo/angle_wrap.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/database_queries.h"
@@ -73,7 +74,7 @@ void SetFields(RouteLeg& leg, const Waypoint& w) {
   leg.refDistance = w.refDistance;
 }
 
-int32_t WholeDegrees(float courseRad) { return static_cast<int32_t>(RadToDeg(courseRad)); }
+int32_t WholeDegrees(float courseRad) { return static_cast<int32_t>(geo::kRouteEditAngles.ToDegrees(courseRad)); }
 
 // Steps of a LEGS line or an RTE TO row with a TO leg.
 int32_t PlaceAtLine(const PlacerParts& parts, RouteRecord& route, RouteLeg* lineLeg, const Waypoint& w, Mode mode,
@@ -83,7 +84,8 @@ int32_t PlaceAtLine(const PlacerParts& parts, RouteRecord& route, RouteLeg* line
   if (SameWaypoint(lineLeg->prev, w, true)) return w.sameResult;
   const bool lineIsSame = SameWaypoint(lineLeg, w, true);
   if (lineIsSame) {
-    if (n == 1) route.interceptCourse = static_cast<int32_t>(RadToDeg(parts.state.courseToActive));
+    if (n == 1)
+      route.interceptCourse = static_cast<int32_t>(geo::kRouteEditAngles.ToDegrees(parts.state.courseToActive));
     const bool discoBehind = lineLeg->next != nullptr && lineLeg->next->discontinuity != 0;
     if (!(searchBehindSameLeg && discoBehind)) return w.sameResult;
   }
@@ -270,7 +272,7 @@ int32_t PlacePlaceBearingDistance(const PlacerParts& parts, RouteRecord& route, 
     return HandOverToSelect(parts.state, 1);
   }
   Waypoint w;
-  const double trueBearing = FoldDegrees(pb.bearing + ModelVariationDeg(place.lat, place.lon));
+  const double trueBearing = geo::Wrap0To360OrZero(pb.bearing + ModelVariationDeg(place.lat, place.lon));
   ProjectGreatCircle(place.lat, place.lon, distance, trueBearing, w.lat, w.lon);
   GenerateName(w, route, pb.ident);
   w.kind = LEG_PLACE_BEARING_DISTANCE;
@@ -305,8 +307,8 @@ int32_t PlacePlaceBearingPair(const PlacerParts& parts, RouteRecord& route, Rout
     }
     return HandOverToSelect(parts.state, found1 == 1 ? 3 : found2 == 1 ? 2 : 4);
   }
-  const double c1 = FoldDegrees(first.bearing + ModelVariationDeg(p1.lat, p1.lon));
-  const double c2 = FoldDegrees(second.bearing + ModelVariationDeg(p2.lat, p2.lon));
+  const double c1 = geo::Wrap0To360OrZero(first.bearing + ModelVariationDeg(p1.lat, p1.lon));
+  const double c2 = geo::Wrap0To360OrZero(second.bearing + ModelVariationDeg(p2.lat, p2.lon));
   Waypoint w;
   double distance = 0.0;
   if (!IntersectCourses(p1.lat, p1.lon, p2.lat, p2.lon, c1, c2, w.lat, w.lon, distance)) return PLACE_NO_CROSSING;
@@ -416,13 +418,13 @@ int32_t InsertAlongTrackWaypoint(RouteRecord& route, RouteLeg* lineLeg, const ch
   const std::string ident = Name(*lineLeg);
   double course = 0.0;
   if (distance > 0.0) {
-    course = RadToDeg(lineLeg->course);
+    course = geo::kRouteEditAngles.ToDegrees(lineLeg->course);
   } else if (lineLeg->legNumber == 1) {
     float d = 0.0f, c = 0.0f;
     DistanceAndCourse(lineLeg->lat, lineLeg->lon, route.fromLat, route.fromLon, d, c);
-    course = RadToDeg(c);
+    course = geo::kRouteEditAngles.ToDegrees(c);
   } else {
-    course = FoldDegrees(RadToDeg(lineLeg->prev->course) + 180.0);
+    course = geo::Wrap0To360OrZero(geo::kRouteEditAngles.ToDegrees(lineLeg->prev->course) + 180.0);
   }
   Waypoint w;
   ProjectGreatCircle(lineLeg->lat, lineLeg->lon, std::fabs(distance), course, w.lat, w.lon);

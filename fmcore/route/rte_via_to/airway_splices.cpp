@@ -91,11 +91,14 @@ struct Meeting {
 bool Cross(const RouteLeg& a, const RouteLeg& a2, const RouteLeg& b, const RouteLeg& b2, double& lat, double& lon) {
   // The radian routines count longitude west positive.
   double latRad = 0.0, lonRad = 0.0;
-  if (!IntersectGreatCircles(DegToRad(a.lat), DegToRad(-a.lon), DegToRad(a2.lat), DegToRad(-a2.lon), DegToRad(b.lat),
-                             DegToRad(-b.lon), DegToRad(b2.lat), DegToRad(-b2.lon), latRad, lonRad))
+  if (!IntersectGreatCircles(geo::kRouteEditAngles.ToRadians(a.lat), geo::kRouteEditAngles.ToRadians(-a.lon),
+                             geo::kRouteEditAngles.ToRadians(a2.lat), geo::kRouteEditAngles.ToRadians(-a2.lon),
+                             geo::kRouteEditAngles.ToRadians(b.lat), geo::kRouteEditAngles.ToRadians(-b.lon),
+                             geo::kRouteEditAngles.ToRadians(b2.lat), geo::kRouteEditAngles.ToRadians(-b2.lon), latRad,
+                             lonRad))
     return false;
-  lat = RadToDeg(latRad);
-  lon = -RadToDeg(lonRad);
+  lat = geo::kRouteEditAngles.ToDegrees(latRad);
+  lon = -geo::kRouteEditAngles.ToDegrees(lonRad);
   return true;
 }
 

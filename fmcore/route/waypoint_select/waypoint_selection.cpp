@@ -10,6 +10,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
+#include "common/geo/angle_wrap.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/route/entry_result.h"
@@ -122,7 +123,7 @@ struct Choice {
 };
 
 double TrueBearing(float magnetic, double lat, double lon) {
-  return FoldDegrees(static_cast<double>(magnetic) + ModelVariationDeg(lat, lon));
+  return geo::Wrap0To360OrZero(static_cast<double>(magnetic) + ModelVariationDeg(lat, lon));
 }
 
 EntryResult ChooseWaypoint(const Choice& k) {
