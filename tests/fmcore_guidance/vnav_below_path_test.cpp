@@ -22,6 +22,18 @@ class VnavBelowPath : public VerticalGuidanceTest {
     from.legNumber = 1;
     from.altitude = 10000;
   }
+  // TURN (AT OR ABOVE 6000), `fixAlongNm` north of the base point, just
+  // sequenced by LNAV: the passed leg.
+  RouteLeg SequenceTurnAt(double fixAlongNm) {
+    RouteLeg turn{};
+    std::strcpy(turn.name, "TURN");
+    turn.legNumber = 1;
+    ProjectGreatCircle(kBaseLat, kBaseLon, fixAlongNm, 0.0, turn.lat, turn.lon);
+    ConstrainAltitude(turn, ALT_ABOVE, 6000);
+    m_.guidance.passedLeg = turn;
+    m_.guidance.passedLegConstraintAltitude = 6000;
+    return turn;
+  }
 };
 
 // Fault: below the path the step down lowered the target past DESC (AT 5000)
@@ -125,13 +137,7 @@ TEST_F(VnavBelowPath, TheFixBeingTurnedAtHoldsUntilAbeam) {
   const Case cases[] = {{"TURN ahead", 48.0, 5950}, {"TURN abeam behind", 46.0, 3000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    RouteLeg turn{};
-    std::strcpy(turn.name, "TURN");
-    turn.legNumber = 1;
-    ProjectGreatCircle(kBaseLat, kBaseLon, c.fixAlongNm, 0.0, turn.lat, turn.lon);
-    ConstrainAltitude(turn, ALT_ABOVE, 6000);
-    m_.guidance.passedLeg = turn;
-    m_.guidance.passedLegConstraintAltitude = 6000;
+    SequenceTurnAt(c.fixAlongNm);
     m_.guidance.track = 0.0f;
     StepBeforeDesc(3.0, 5950.0);
     EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
@@ -171,13 +177,7 @@ TEST_F(VnavBelowPath, AFixPassedOnAnOffsetComesAbeamSquareToTheRouteAndStaysBehi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    RouteLeg turn{};
-    std::strcpy(turn.name, "TURN");
-    turn.legNumber = 1;
-    ProjectGreatCircle(kBaseLat, kBaseLon, c.fixAlongNm, 0.0, turn.lat, turn.lon);
-    ConstrainAltitude(turn, ALT_ABOVE, 6000);
-    m_.guidance.passedLeg = turn;
-    m_.guidance.passedLegConstraintAltitude = 6000;
+    const RouteLeg turn = SequenceTurnAt(c.fixAlongNm);
     m_.guidance.turnedFix = RouteLeg{};  // a new fix sequenced
     m_.guidance.offsetSequenced = c.offset ? 1 : 0;
     m_.guidance.offsetSequencedLat = turn.lat;
