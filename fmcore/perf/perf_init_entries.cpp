@@ -8,7 +8,7 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
-#include "fmcore/perf/vnav_entries.h"
+#include "fmcore/perf/perf_modification.h"
 #include "fmcore/route/entry_parsing/altitude_entry.h"
 #include "fmcore/route/entry_parsing/entry_checks.h"
 #include "fmcore/route/entry_parsing/entry_text.h"

@@ -7,6 +7,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
 #include "fmcore/perf/perf_init_entries.h"
+#include "fmcore/perf/perf_modification.h"
 #include "fmcore/route/entry_parsing/altitude_entry.h"
 #include "fmcore/route/entry_parsing/entry_text.h"
 #include "fmcore/route/entry_parsing/speed_entry_checks.h"
@@ -59,15 +60,6 @@ DescentEntryResult WithRecalc(const EntryResult& entry) { return {entry, entry.A
 }  // namespace
 
 const PerfRecord& VnavRecords::Working() const { return fmc.perfModPending ? mod : act; }
-
-PerfRecord& StartPerfModification(FmcStateRecord& fmc, const PerfRecord& act, PerfRecord& mod) {
-  if (!fmc.perfModPending) {
-    fmc.perfModPending = 1;
-    fmc.pendingExec = EXEC_PERF_MOD;
-    mod = act;
-  }
-  return mod;
-}
 
 void MachText(double mach, char* out, int size) {
   char text[32];

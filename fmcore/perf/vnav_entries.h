@@ -20,10 +20,6 @@ struct VnavRecords {
   const PerfRecord& Working() const;
 };
 
-// The one way into a performance modification: on the first change perfAct is
-// copied into perfMod and EXEC waits for it; returns perfMod.
-PerfRecord& StartPerfModification(FmcStateRecord& fmc, const PerfRecord& act, PerfRecord& mod);
-
 // The Mach text of a value: ".800" for 0.8.
 void MachText(double mach, char* out, int size);
 
