@@ -965,3 +965,40 @@ TEST(FlightGenerator, ClimbAndDescentModelMeetsFlightsFlown) {
 
 }  // namespace
 }  // namespace flightgen
+
+namespace flightgen {
+namespace {
+
+// Seed 10517 typed KRATR 250/10000B in the descent: the descent path, built
+// through KRATR once the route was executed, lowered its speed to the 240 kt
+// of the descent's speed transition at 10000 ft, and the scenario's check of
+// the 250 typed failed before the flight. A speed typed faster than the
+// transition at its altitude is checked between the two; any other as typed.
+TEST(FlightGenerator, ASpeedTypedAtTheDescentTransitionAltitudeMayBeLoweredToIt) {
+  struct Case {
+    const char* what;
+    const char* fix;
+    Constraint typed;
+    std::vector<std::string> checks;
+  };
+  const Case cases[] = {
+      {"250 at 10000 ft in the descent", "KRATR", Below(10000, 250),
+       {"expect field RTE1.leg[5].speed >= 240\n", "expect field RTE1.leg[5].speed <= 250\n"}},
+      {"240 at 10000 ft: nothing to lower", "KRATR", Below(10000, 240), {"expect field RTE1.leg[5].speed == 240\n"}},
+      {"250 at 11000 ft", "KRATR", Below(11000, 250), {"expect field RTE1.leg[5].speed == 250\n"}},
+      {"250 at 10000 ft in the climb", "SUMMA", At(10000, 250), {"expect field RTE1.leg[3].speed == 250\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightPlan p = ComposeFlight(10517);
+    const int leg = FindLeg(*p.route, c.fix);
+    ASSERT_GE(leg, 0);
+    p.constraints = {{leg, c.typed, false, false}};
+    const std::string text = WriteScenario(p);
+    for (const std::string& check : c.checks) EXPECT_NE(text.find(check), std::string::npos) << check << text;
+    if (c.checks.size() == 1) EXPECT_EQ(text.find("speed >= 240"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace flightgen

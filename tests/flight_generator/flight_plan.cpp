@@ -13,6 +13,7 @@
 #include "host/sim/aircraft/atmosphere.h"
 #include "host/sim/aircraft/wind_layers.h"
 #include "tests/flight_generator/crew_tolerances.h"
+#include "tests/flight_generator/fmc_defaults.h"
 #include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/flown_pair.h"
 #include "tests/flight_generator/level_reach.h"
@@ -56,8 +57,8 @@ constexpr double kSteepestClimbFtPerNm = 900.0;
 // crew's lower speed only makes the path harder to hold: a pair refused at
 // these speeds is refused at any.
 constexpr double kDescentCasKt = 300.0;
-constexpr double kBelowRestrictionCasKt = 240.0;
-constexpr int kRestrictionAltitudeFt = 10000;
+constexpr double kBelowRestrictionCasKt = kDescentTransitionKt;
+constexpr int kRestrictionAltitudeFt = kDescentTransitionFt;
 // Turns smaller than this have no inside an offset cuts in a way that matters.
 constexpr double kStraightOnDeg = 1.0;
 // Levels with events in the cruise keep room for them.

@@ -9,6 +9,7 @@
 #include "common/systems/systems_record.h"
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/descent_capability.h"
+#include "tests/flight_generator/fmc_defaults.h"
 #include "tests/flight_generator/turn_geometry.h"
 
 namespace flightgen {
@@ -26,6 +27,14 @@ constexpr double kRotationKtAtReference = 145.0, kReferenceWeightLb = 308600.0;
 constexpr int kV2AboveRotationKt = 10;
 // The wind above the cruise level is the cruise level's.
 constexpr int kTopWindLayerFt = 45000;
+
+// A speed typed with an altitude at the descent's speed transition altitude,
+// faster than the transition: the descent path lowers the fix's speed to the
+// transition speed where it ends a segment there.
+bool LoweredToDescentTransition(const SampleLeg& leg, const TypedConstraint& t) {
+  return leg.part != LegPart::kClimb && !t.speedOnly && t.constraint.HasAltitude() &&
+         t.constraint.altitudeFt == kDescentTransitionFt && t.constraint.speedKt > kDescentTransitionKt;
+}
 
 std::string AltitudeKeys(int ft) {
   char text[16];
@@ -368,7 +377,15 @@ std::string WriteScenario(const FlightPlan& p) {
     s.Line("press KEYPAD EXEC");
     s.Line("expect field Scratchpad \"\"");
     if (!t.speedOnly) s.Linef("expect field RTE1.leg[%d].altitude == %d", t.leg + 1, t.constraint.altitudeFt);
-    if (!t.altitudeOnly) s.Linef("expect field RTE1.leg[%d].speed == %d", t.leg + 1, t.constraint.speedKt);
+    if (t.altitudeOnly) continue;
+    if (LoweredToDescentTransition(r.legs[static_cast<size_t>(t.leg)], t)) {
+      // Once the descent path is built through the fix, its speed is the
+      // transition's: before, the speed typed.
+      s.Linef("expect field RTE1.leg[%d].speed >= %d", t.leg + 1, kDescentTransitionKt);
+      s.Linef("expect field RTE1.leg[%d].speed <= %d", t.leg + 1, t.constraint.speedKt);
+    } else {
+      s.Linef("expect field RTE1.leg[%d].speed == %d", t.leg + 1, t.constraint.speedKt);
+    }
   }
 
   s.Line("");
