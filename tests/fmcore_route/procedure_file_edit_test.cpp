@@ -82,7 +82,10 @@ TEST_F(ProcedureFileEditTest, FindsAndCountsElementsAsAnXmlReaderDoes) {
       {"the element never closed", head + "  <Sid Name=\"ONE\">\n", kSid, "ONE", kFailed, ""},
       {"an attribute without quotes", head + "  <Sid Name=ONE>\n  </Sid>\n" + tail, kSid, "ONE", kFailed, ""},
       {"a tag never closed", head + one + "  <Sid Name=\"TWO\"" , kSid, "ONE", kFailed, ""},
-      {"a second root", head + one + tail + "<Airport/>\n", kSid, "ONE", kFailed, ""},
+      // The procedures library reads the first "Airport" and nothing after it.
+      {"a second root, its last one gone", head + one + tail + "<Airport/>\n", kSid, "ONE", kDeleted, ""},
+      {"a second root, one left", head + one + two + tail + "<Airport/>\n", kSid, "ONE", kRemoved,
+       head + "  \n" + two + tail + "<Airport/>\n"},
   };
   for (const auto& c : cases) {
     Put(c.text);

@@ -19,6 +19,19 @@ bool FileExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+std::string EntryName(const ProcedureListNode* entry) {
+  return std::string(entry->name, strnlen(entry->name, sizeof entry->name));
+}
+
+// The list holds the file's procedures in its order: the n-th entry is the
+// element after as many others of its name as the list shows before it.
+int SameNameBefore(ProcedureListNode* list, int32_t n, const std::string& name) {
+  int before = 0;
+  for (int32_t i = 1; i < n; ++i)
+    if (const ProcedureListNode* e = ProcedureListItem(list, i); e != nullptr && EntryName(e) == name) ++before;
+  return before;
+}
+
 void BackToMenu(FmcStateRecord& s, ProcedurePageLists& lists) {
   s.pendingSave = 0;
   FreeProcedureList(lists.approachList);
@@ -56,8 +69,9 @@ EntryResult DeleteProcedureFromFile(FmcModule& m, int32_t code) {
   }
   s.arrRightCount = 0;
   const std::string airport = Airport(s);
-  const std::string name(entry->name, strnlen(entry->name, sizeof entry->name));
-  switch (RemoveProcedureFromFile(airport.c_str(), static_cast<ProcedureKind>(s.pendingSave), name.c_str())) {
+  const std::string name = EntryName(entry);
+  switch (RemoveProcedureFromFile(airport.c_str(), static_cast<ProcedureKind>(s.pendingSave), name.c_str(),
+                                  SameNameBefore(m.pageLists.approachList, n, name))) {
     case ProcedureFileEdit::kNoTemporary:
       return EntryResult::Refused(MSG_PROBLEM_WITH_DB_FILE);  // the list stays to try again
     case ProcedureFileEdit::kFailed:

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "fmcore/nav/navdb/nav_file_path.h"
 #include "fmcore/route/entry_parsing/entry_checks.h"
-#include "fmcore/route/procedures/xml_element_spans.h"
+#include "fmcore/route/procedures/xml_element_bytes.h"
 #include "host/win/windows.h"
 
 namespace {
@@ -47,10 +49,40 @@ WriteResult WriteWhole(const std::string& path, const std::string& text) {
   return written && flushed && closed ? WriteResult::kWritten : WriteResult::kFailed;
 }
 
-bool IsProcedureElement(const XmlElementSpan& element) {
-  for (ProcedureKind kind : {ProcedureKind::kSid, ProcedureKind::kStar, ProcedureKind::kApproach})
-    if (element.name == ProcedureElementName(kind)) return true;
+constexpr ProcedureKind kKinds[] = {ProcedureKind::kSid, ProcedureKind::kStar, ProcedureKind::kApproach};
+
+// Loaded as the procedures library loads a file (its encoding detected), and
+// taken only when it is UTF-8: the positions are then those of the file's bytes.
+bool LoadUtf8(pugi::xml_document& doc, std::string_view text, unsigned options) {
+  const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), options, pugi::encoding_auto);
+  return result && result.encoding == pugi::encoding_utf8;
+}
+
+// The procedure as the library lists it: a child of the root "Airport" of the
+// kind, its decoded Name attribute `name`, the `sameNameBefore`+1-th of that name.
+pugi::xml_node FindProcedure(const pugi::xml_document& doc, ProcedureKind kind, std::string_view name,
+                             int sameNameBefore) {
+  for (pugi::xml_node n : doc.child("Airport").children(ProcedureElementName(kind)))
+    if (name == n.attribute("Name").as_string() && sameNameBefore-- == 0) return n;
+  return {};
+}
+
+bool HoldsProcedures(const pugi::xml_document& doc) {
+  for (ProcedureKind kind : kKinds)
+    if (doc.child("Airport").child(ProcedureElementName(kind))) return true;
   return false;
+}
+
+struct StringWriter : pugi::xml_writer {
+  std::string text;
+  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+// The document as read, without layout: two readings that print alike hold the same.
+std::string Printed(const pugi::xml_node& node) {
+  StringWriter w;
+  node.print(w, "", pugi::format_raw);
+  return w.text;
 }
 
 }  // namespace
@@ -64,24 +96,26 @@ const char* ProcedureElementName(ProcedureKind kind) {
   return "";
 }
 
-std::optional<ProcedureCut> WithoutProcedure(std::string_view text, ProcedureKind kind, std::string_view name) {
-  const auto elements = ReadXmlElementSpans(text);
-  if (!elements) return std::nullopt;
-  const XmlElementSpan* cut = nullptr;
-  for (const XmlElementSpan& e : *elements) {
-    const std::string* n = e.Attribute("Name");
-    if (e.name == ProcedureElementName(kind) && n != nullptr && *n == name) {
-      cut = &e;
-      break;
-    }
-  }
-  if (cut == nullptr) return std::nullopt;
+std::optional<ProcedureCut> WithoutProcedure(std::string_view text, ProcedureKind kind, std::string_view name,
+                                             int sameNameBefore) {
+  pugi::xml_document read;  // what the library reads and lists
+  pugi::xml_document placed;
+  if (!LoadUtf8(read, text, pugi::parse_default) || !LoadUtf8(placed, text, kXmlPositionParse)) return std::nullopt;
+  pugi::xml_node listed = FindProcedure(read, kind, name, sameNameBefore);
+  const std::optional<XmlByteRange> bytes = XmlElementBytes(text, FindProcedure(placed, kind, name, sameNameBefore));
+  if (!listed || !bytes) return std::nullopt;
   ProcedureCut out;
-  out.text.assign(text.substr(0, cut->begin));
-  out.text.append(text.substr(cut->end));
-  // What the cut element held went with it.
-  for (const XmlElementSpan& e : *elements)
-    if ((e.begin < cut->begin || e.begin >= cut->end) && IsProcedureElement(e)) out.holdsProcedures = true;
+  out.text.assign(text.substr(0, bytes->begin));
+  out.text.append(text.substr(bytes->end));
+
+  // Read again as the library will: what is left must be the file it read
+  // without that element, and the bytes cut that element alone.
+  pugi::xml_document left, cut;
+  if (!LoadUtf8(left, out.text, pugi::parse_default)) return std::nullopt;
+  if (!LoadUtf8(cut, text.substr(bytes->begin, bytes->end - bytes->begin), pugi::parse_default)) return std::nullopt;
+  if (Printed(cut) != Printed(listed)) return std::nullopt;
+  if (!listed.parent().remove_child(listed) || Printed(left) != Printed(read)) return std::nullopt;
+  out.holdsProcedures = HoldsProcedures(left);
   return out;
 }
 
@@ -90,14 +124,14 @@ std::string ProcedureFilePath(const char* icao) {
   return NavFolderPath((std::string(icao) + ".xml").c_str());
 }
 
-ProcedureFileEdit RemoveProcedureFromFile(const char* icao, ProcedureKind kind, const char* name) {
+ProcedureFileEdit RemoveProcedureFromFile(const char* icao, ProcedureKind kind, const char* name, int sameNameBefore) {
   if (name == nullptr) return ProcedureFileEdit::kFailed;
   const std::string path = ProcedureFilePath(icao);
   const std::string temporary = NavFolderPath(kTemporaryName);
   if (path.empty() || temporary.empty()) return ProcedureFileEdit::kFailed;
   const std::optional<std::string> text = ReadCapped(path);
   if (!text) return ProcedureFileEdit::kFailed;
-  const std::optional<ProcedureCut> edited = WithoutProcedure(*text, kind, name);
+  const std::optional<ProcedureCut> edited = WithoutProcedure(*text, kind, name, sameNameBefore);
   if (!edited) return ProcedureFileEdit::kFailed;
 
   switch (WriteWhole(temporary, edited->text)) {

@@ -30,18 +30,23 @@ struct ProcedureCut {
   bool holdsProcedures = false;  // a SID, STAR or approach element is left
 };
 
-// The text without the first element of the kind whose Name attribute is
-// `name`, found and counted as an XML reader reads the text (comments, CDATA
-// and instructions do not count; any attribute order, quoting or line breaks;
-// an empty element). nullopt when the text cannot be read or has no such element.
-std::optional<ProcedureCut> WithoutProcedure(std::string_view text, ProcedureKind kind, std::string_view name);
+// The text without the procedure that the procedures library lists: a child
+// element of the kind under the root "Airport" whose decoded Name attribute is
+// `name`, the one after `sameNameBefore` others of that name. The element is
+// found, and what is left read and counted, by the library's own XML parser;
+// only the element's bytes are cut. nullopt when the text cannot be read as
+// UTF-8 XML, has no such element, or the cut would read otherwise than the
+// text without that element.
+std::optional<ProcedureCut> WithoutProcedure(std::string_view text, ProcedureKind kind, std::string_view name,
+                                             int sameNameBefore = 0);
 
-// Cuts the named procedure out of the airport's file through "tempd.xml". A
-// file left without a procedure element is deleted; a file that cannot be read
-// or has no such procedure is left as it was (kFailed); when that
-// delete fails the file stays and the answer is kRemoved. The airport code is
+// Cuts the named procedure (as WithoutProcedure finds it) out of the airport's
+// file through "tempd.xml". A file left without a procedure element is
+// deleted; a file that cannot be read or has no such procedure is left as it
+// was (kFailed); when that delete fails the file stays and the answer is kRemoved. The airport code is
 // checked before every open, move and delete.
-ProcedureFileEdit RemoveProcedureFromFile(const char* icao, ProcedureKind kind, const char* name);
+ProcedureFileEdit RemoveProcedureFromFile(const char* icao, ProcedureKind kind, const char* name,
+                                          int sameNameBefore = 0);
 
 // The full path of "<ICAO>.xml" in the navigation data folder; "" for a code
 // that is not an ICAO code.
