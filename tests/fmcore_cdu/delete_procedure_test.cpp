@@ -281,6 +281,7 @@ TEST_F(DeleteProcedureTest, DeletesTheElementThePageListed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(NavData() / "KOLM.xml", std::ios::binary) << c.before << c.element << c.after;
+    ASSERT_NO_FATAL_FAILURE(ClearScratchpad());  // what a case before left shown
     ASSERT_NO_FATAL_FAILURE(OpenPage());
     cdu.Enter("KOLM", "1L");
     cdu.Press(c.menuKey);
