@@ -101,20 +101,23 @@ std::optional<ProcedureCut> WithoutProcedure(std::string_view text, ProcedureKin
   pugi::xml_document read;  // what the library reads and lists
   pugi::xml_document placed;
   if (!LoadUtf8(read, text, pugi::parse_default) || !LoadUtf8(placed, text, kXmlPositionParse)) return std::nullopt;
-  pugi::xml_node listed = FindProcedure(read, kind, name, sameNameBefore);
-  const std::optional<XmlByteRange> bytes = XmlElementBytes(text, FindProcedure(placed, kind, name, sameNameBefore));
+  const pugi::xml_node listed = FindProcedure(read, kind, name, sameNameBefore);
+  pugi::xml_node element = FindProcedure(placed, kind, name, sameNameBefore);
+  const std::optional<XmlByteRange> bytes = XmlElementBytes(text, element);
   if (!listed || !bytes) return std::nullopt;
   ProcedureCut out;
   out.text.assign(text.substr(0, bytes->begin));
   out.text.append(text.substr(bytes->end));
 
-  // Read again as the library will: what is left must be the file it read
-  // without that element, and the bytes cut that element alone.
-  pugi::xml_document left, cut;
-  if (!LoadUtf8(left, out.text, pugi::parse_default)) return std::nullopt;
-  if (!LoadUtf8(cut, text.substr(bytes->begin, bytes->end - bytes->begin), pugi::parse_default)) return std::nullopt;
-  if (Printed(cut) != Printed(listed)) return std::nullopt;
-  if (!listed.parent().remove_child(listed) || Printed(left) != Printed(read)) return std::nullopt;
+  // Read again: the bytes cut must be the element the library listed, and what
+  // is left the file without it, down to its comments and white space.
+  pugi::xml_document cut, left, leftPlaced;
+  if (!LoadUtf8(cut, text.substr(bytes->begin, bytes->end - bytes->begin), pugi::parse_default) ||
+      Printed(cut) != Printed(listed))
+    return std::nullopt;
+  if (!LoadUtf8(left, out.text, pugi::parse_default) || !LoadUtf8(leftPlaced, out.text, kXmlPositionParse) ||
+      !element.parent().remove_child(element) || Printed(leftPlaced) != Printed(placed))
+    return std::nullopt;
   out.holdsProcedures = HoldsProcedures(left);
   return out;
 }
