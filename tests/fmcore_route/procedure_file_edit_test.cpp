@@ -43,6 +43,12 @@ TEST_F(ProcedureFileEditTest, FindsAndCountsElementsAsAnXmlReaderDoes) {
   constexpr auto kSid = ProcedureKind::kSid, kStar = ProcedureKind::kStar, kApproach = ProcedureKind::kApproach;
   constexpr auto kRemoved = ProcedureFileEdit::kRemoved, kDeleted = ProcedureFileEdit::kFileDeleted,
                  kFailed = ProcedureFileEdit::kFailed;
+  const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
+  const auto Utf16 = [](const std::string& ascii) {
+    std::string text("\xFF\xFE", 2);
+    for (const char c : ascii) text += std::string{c, '\0'};
+    return text;
+  };
   const struct {
     const char* what;
     std::string text;
@@ -82,6 +88,10 @@ TEST_F(ProcedureFileEditTest, FindsAndCountsElementsAsAnXmlReaderDoes) {
       {"the element never closed", head + "  <Sid Name=\"ONE\">\n", kSid, "ONE", kFailed, ""},
       {"an attribute without quotes", head + "  <Sid Name=ONE>\n  </Sid>\n" + tail, kSid, "ONE", kFailed, ""},
       {"a tag never closed", head + one + "  <Sid Name=\"TWO\"" , kSid, "ONE", kFailed, ""},
+      {"declared Latin-1", latin1 + "<Airport>\xC9<Sid Name=\"ONE\">\xE9</Sid>\xE8" + two + tail, kSid, "ONE", kRemoved,
+       latin1 + "<Airport>\xC9\xE8" + two + tail},
+      // Positions in a file widened from UTF-16 are not taken back to its bytes.
+      {"UTF-16", Utf16(head.substr(head.find('<', 1)) + one + two + tail), kSid, "ONE", kFailed, ""},
       // The procedures library reads the first "Airport" and nothing after it.
       {"a second root, its last one gone", head + one + tail + "<Airport/>\n", kSid, "ONE", kDeleted, ""},
       {"a second root, one left", head + one + two + tail + "<Airport/>\n", kSid, "ONE", kRemoved,

@@ -14,17 +14,6 @@
 
 namespace xml_element_bytes_test {
 
-struct StringWriter : pugi::xml_writer {
-  std::string text;
-  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-};
-
-std::string Printed(const pugi::xml_node& node) {
-  StringWriter w;
-  node.print(w, "", pugi::format_raw);
-  return w.text;
-}
-
 bool Load(pugi::xml_document& doc, const std::string& text, unsigned options) {
   return static_cast<bool>(doc.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8));
 }
@@ -54,7 +43,7 @@ void ExpectBytesOfEveryElement(const std::string& text) {
     EXPECT_EQ(cut.back(), '>');
     pugi::xml_document alone;
     ASSERT_TRUE(Load(alone, cut, pugi::parse_default)) << cut;
-    EXPECT_EQ(Printed(alone), Printed(Elements(read)[i])) << "#" << i << " in " << text;
+    EXPECT_EQ(XmlPrinted(alone), XmlPrinted(Elements(read)[i])) << "#" << i << " in " << text;
     if (i == 0) continue;  // the root: nothing would be left to read
     // Read with every comment, instruction and white space, as the text is.
     pugi::xml_document without, left;
@@ -62,7 +51,7 @@ void ExpectBytesOfEveryElement(const std::string& text) {
     const pugi::xml_node gone = Elements(without)[i];
     ASSERT_TRUE(gone.parent().remove_child(gone));
     ASSERT_TRUE(Load(left, text.substr(0, bytes->begin) + text.substr(bytes->end), kXmlPositionParse));
-    EXPECT_EQ(Printed(left), Printed(without)) << "#" << i << " in " << text;
+    EXPECT_EQ(XmlPrinted(left), XmlPrinted(without)) << "#" << i << " in " << text;
   }
 }
 

@@ -35,7 +35,7 @@ struct ProcedureCut {
 // `name`, the one after `sameNameBefore` others of that name. The element is
 // found, and what is left read and counted, by the library's own XML parser;
 // only the element's bytes are cut. nullopt when the text cannot be read as
-// UTF-8 XML, has no such element, or the cut would read otherwise than the
+// XML in UTF-8 or Latin-1, has no such element, or the cut would read otherwise than the
 // text without that element.
 std::optional<ProcedureCut> WithoutProcedure(std::string_view text, ProcedureKind kind, std::string_view name,
                                              int sameNameBefore = 0);

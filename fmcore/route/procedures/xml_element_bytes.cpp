@@ -82,7 +82,18 @@ std::optional<size_t> LeafEnd(std::string_view text, const pugi::xml_node& node)
   }
 }
 
+struct StringWriter : pugi::xml_writer {
+  std::string text;
+  void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
 }  // namespace
+
+std::string XmlPrinted(const pugi::xml_node& node) {
+  StringWriter w;
+  node.print(w, "", pugi::format_raw);
+  return w.text;
+}
 
 std::optional<XmlByteRange> XmlElementBytes(std::string_view text, const pugi::xml_node& element) {
   if (element.type() != pugi::node_element) return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <pugixml.hpp>
@@ -22,3 +23,7 @@ inline constexpr unsigned kXmlPositionParse =
 // The bytes of `element`, of a document loaded from `text` (UTF-8, unconverted)
 // with kXmlPositionParse and not changed since. nullopt when they cannot be told.
 std::optional<XmlByteRange> XmlElementBytes(std::string_view text, const pugi::xml_node& element);
+
+// The node as read, without its layout: two readings that print alike hold the
+// same elements, attributes, texts, comments and instructions.
+std::string XmlPrinted(const pugi::xml_node& node);
