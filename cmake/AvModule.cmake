@@ -38,6 +38,10 @@ function(av_test)
   # Unity batches parse the GoogleTest and project headers once per batch instead
   # of once per file (a precompiled header cost more to make than it saved here).
   set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 10)
+  # The program's own sources (cases, fixtures) unoptimised: the code under test
+  # comes from the libraries, built as the build type says, and a batch of cases
+  # compiles in half the time at -O0.
+  target_compile_options(${T_NAME} PRIVATE ${AV_TEST_PROGRAM_OPTIMIZATION})
   # The programs know the source and module folders (compiled in); the fonts file
   # is the one variable they take from ctest (a single one needs no list separator,
   # which gtest_discover_tests would have to carry through several levels of escaping).

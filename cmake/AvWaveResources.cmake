@@ -24,6 +24,14 @@ function(av_read_wave_texts texts out)
 endfunction()
 
 function(av_module_wave_resources target texts)
+  # Two builds of a module from one texts file (acsys and its hardware CDU
+  # build) share one set of sounds, spoken and compiled once.
+  string(MD5 key "${texts}")
+  get_property(shared GLOBAL PROPERTY AV_WAVE_OBJECTS_${key})
+  if(shared)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${shared}>)
+    return()
+  endif()
   find_program(AV_ESPEAK espeak-ng REQUIRED)
   av_read_wave_texts(${texts} pairs)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${texts})
@@ -50,7 +58,11 @@ function(av_module_wave_resources target texts)
     DEPENDS ${texts} ${waves} ${AV_WAVE_SCRIPT}
     COMMENT "Building the spoken aurals of ${target} into it"
     VERBATIM)
-  target_sources(${target} PRIVATE ${out})
+  add_library(${target}_aurals OBJECT ${out})
+  target_include_directories(${target}_aurals PRIVATE ${CMAKE_SOURCE_DIR})
+  set_target_properties(${target}_aurals PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden)
+  set_property(GLOBAL PROPERTY AV_WAVE_OBJECTS_${key} ${target}_aurals)
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_aurals>)
 endfunction()
 
 if(DEFINED AV_WAVE_OUT)
