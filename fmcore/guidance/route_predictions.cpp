@@ -107,7 +107,10 @@ bool TakeClimbCeiling(FmcModule& m, const Pass& pass) {
   GuidanceState& g = m.guidance;
   const PerfRecord& p = m.perfAct;
   if (m.fmcState.vnavPhase != VNAV_CLIMB || !CruiseLevelUnflyable(p)) return false;
-  if (g.unableCruiseAltFor != p.cruiseAltitude) {
+  // On the ground the route is still being built (a plan without its arrival
+  // is no plan to warn of), and a message would take the crew's next entries:
+  // the crew is told once flying.
+  if (m.fmcState.onGround == 0 && g.unableCruiseAltFor != p.cruiseAltitude) {
     g.unableCruiseAltFor = p.cruiseAltitude;
     PostScratchpadMessage(m, MSG_UNABLE_CRZ_ALT);
   }
