@@ -22,8 +22,16 @@ namespace {
 
 bool Caps(const RouteLeg& leg) { return !AltitudeIsPredicted(leg.constraintFlags) && leg.altitudeKind != ALT_ABOVE; }
 
+// The arrival's constraints are the descent's, whatever the climb does (as
+// the climb constraint search has it): a climb that meets its T/D short of
+// the cruise level starts down there and flies the path to them.
+bool OnArrival(const RouteLeg& leg) {
+  return leg.legKind == LEG_STAR || leg.legKind == LEG_APPROACH || leg.legKind == LEG_RUNWAY ||
+         leg.legKind == LEG_STAR_RUNWAY;
+}
+
 bool CeilingOver(const PerfRecord& p, const RouteLeg& leg, double altitude) {
-  return leg.altitude < p.cruiseAltitude && leg.altitude + kCapStillAheadFt > altitude;
+  return !OnArrival(leg) && leg.altitude < p.cruiseAltitude && leg.altitude + kCapStillAheadFt > altitude;
 }
 
 }  // namespace

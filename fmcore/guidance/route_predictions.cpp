@@ -103,18 +103,25 @@ Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOut
 // Where the climb to the cruise level meets the descent before it gets
 // there, the crew is told once for that level; an AT OR BELOW that caps the
 // descent before it becomes the level the climb goes no higher than.
+void TellUnableCruiseAlt(FmcModule& m) {
+  GuidanceState& g = m.guidance;
+  const PerfRecord& p = m.perfAct;
+  // On the ground the route is still being built (a plan without its arrival
+  // is no plan to warn of), and a message would take the crew's next entries:
+  // the crew is told once flying.
+  if (m.fmcState.onGround != 0 || g.unableCruiseAltFor == p.cruiseAltitude) return;
+  g.unableCruiseAltFor = p.cruiseAltitude;
+  PostScratchpadMessage(m, MSG_UNABLE_CRZ_ALT);
+}
+
 bool TakeClimbCeiling(FmcModule& m, const Pass& pass) {
   GuidanceState& g = m.guidance;
   const PerfRecord& p = m.perfAct;
   if (m.fmcState.vnavPhase != VNAV_CLIMB || !CruiseLevelUnflyable(p)) return false;
-  // On the ground the route is still being built (a plan without its arrival
-  // is no plan to warn of), and a message would take the crew's next entries:
-  // the crew is told once flying.
-  if (m.fmcState.onGround == 0 && g.unableCruiseAltFor != p.cruiseAltitude) {
-    g.unableCruiseAltFor = p.cruiseAltitude;
-    PostScratchpadMessage(m, MSG_UNABLE_CRZ_ALT);
-  }
-  if (pass.leg1 == nullptr) return false;
+  TellUnableCruiseAlt(m);
+  // The plan under a cap is the climb's once flying: on the ground the route
+  // and its constraints are still being entered.
+  if (pass.leg1 == nullptr || m.fmcState.onGround != 0) return false;
   g.climbCeiling = ClimbCeilingAhead(p, *pass.leg1, pass.toLeg1, g.altitude);
   return g.climbCeiling != 0;
 }
@@ -186,6 +193,7 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
   // A ceiling taken holds until its fix is passed; otherwise the first pass
   // plans at the cruise level.
   if (!CeilingStillHeld(m, route)) g.climbCeiling = 0;
+  else TellUnableCruiseAlt(m);
   for (int32_t repetition = 0;; ++repetition) {
     const Pass pass = PredictOnce(m, route, runReset, out, climbs,
                                   g.climbCeiling != 0 ? g.climbCeiling : m.perfAct.cruiseAltitude);
