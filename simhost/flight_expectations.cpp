@@ -267,6 +267,35 @@ FlightVerdict CheckAltitudeConstraints(const FlightRecording& r, double atFt, do
       });
 }
 
+FlightVerdict CheckClimbCaps(const FlightRecording& r, double wrongSideFt, double approachNm) {
+  size_t from = 0;  // the closest approach of the cap before
+  return CheckConstrainedLegs(
+      r, &RecordedLeg::hasAltitude, "climb cap", approachNm,
+      [&](const RecordedLeg& leg, const LegApproach&, size_t frame) -> std::optional<std::string> {
+        if (leg.altitudeKind == 1) return std::nullopt;  // an AT OR ABOVE caps nothing
+        const size_t start = from;
+        from = frame;
+        const double ceiling = leg.altitude + wrongSideFt;
+        // Reached after the cruise level, the cap is the descent's.
+        for (size_t i = 0; i < frame; ++i) {
+          const FlightSample& s = r.samples[i];
+          if (s.cruiseAltitude > 0 && s.altitudeFt >= s.cruiseAltitude - wrongSideFt) return std::nullopt;
+        }
+        bool under = false;
+        for (size_t i = start; i < frame; ++i) {
+          const FlightSample& s = r.samples[i];
+          if (s.altitudeFt <= ceiling) {
+            under = true;
+          } else if (under) {
+            return Format("%s %s: climbed to %.1f ft at %s, before the fix (%s), short of the cruise level",
+                          leg.name.c_str(), ConstraintText(leg).c_str(), s.altitudeFt, At(r, i).c_str(),
+                          At(r, frame).c_str());
+          }
+        }
+        return std::nullopt;
+      });
+}
+
 FlightVerdict CheckCasBelow(const FlightRecording& r, double altitudeFt, double maxKt) {
   std::optional<size_t> worst;
   for (size_t i = 0; i < r.samples.size(); ++i) {

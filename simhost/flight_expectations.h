@@ -41,6 +41,12 @@ FlightVerdict CheckDeviation(const FlightRecording& r, double toleranceFt, doubl
 // approach (which must lie within approachNm): AT within atFt, ABOVE, BELOW and
 // windows no more than wrongSideFt on the wrong side.
 FlightVerdict CheckAltitudeConstraints(const FlightRecording& r, double atFt, double wrongSideFt, double approachNm);
+// Each AT, AT OR BELOW and window constraint up to the last leg passed whose
+// fix is reached short of the cruise level (a cap of the climb, not one the
+// descent comes down to): from the closest approach of the cap before it (or
+// the start), once the aircraft is under it, never more than wrongSideFt above
+// it until its own closest approach (within approachNm).
+FlightVerdict CheckClimbCaps(const FlightRecording& r, double wrongSideFt, double approachNm);
 // The largest CAS while airborne below this altitude is at most maxKt.
 FlightVerdict CheckCasBelow(const FlightRecording& r, double altitudeFt, double maxKt);
 // At each speed-constrained leg up to the last one passed, at its closest

@@ -58,7 +58,8 @@ const char* const kExpectUsage =
     "from NMnm-after-td to FIX (|verticalDeviation| until FIX's closest approach; not in a hold, after DES NOW "
     "until the path is captured, nor 2 nm after a direct-to or offset) | constraints at FT wrong-side FT "
     "[approach NM] (altitude at each constrained leg passed: AT within, others not more on the wrong side; each "
-    "approached within NM, default 2) | cas-below ALT_FT KT (largest CAS airborne below the altitude) | "
+    "approached within NM, default 2) | climb-caps wrong-side FT [approach NM] (each AT, BELOW or window reached "
+    "short of the cruise level: once under it after the cap before, never more than FT above it until its fix) | cas-below ALT_FT KT (largest CAS airborne below the altitude) | "
     "cas-at-speed-constraints KT [approach NM] (CAS at each speed-constrained leg passed <= constraint + KT) | eta "
     "FIX DURATION [approach NM] (reached within DURATION of the time predicted at T/C)";
 
@@ -102,6 +103,11 @@ bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, Fli
   if (sub == "constraints" && a.size() >= 5 && a[1] == "at" && Number(a[2], &x) && x >= 0 && a[3] == "wrong-side" &&
       Number(a[4], &y) && y >= 0 && Approach(a, 5, &approach)) {
     *v = CheckAltitudeConstraints(rec, x, y, approach);
+    return true;
+  }
+  if (sub == "climb-caps" && a.size() >= 3 && a[1] == "wrong-side" && Number(a[2], &x) && x >= 0 &&
+      Approach(a, 3, &approach)) {
+    *v = CheckClimbCaps(rec, x, approach);
     return true;
   }
   if (sub == "cas-below" && a.size() == 3 && Number(a[1], &x) && Number(a[2], &y)) {

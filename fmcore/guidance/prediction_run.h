@@ -23,6 +23,10 @@ struct PredictionRun {
   int32_t reset;
   GuidanceOutputs& out;  // the descent constraint the path is built to
 
+  // The level the pass plans the cruise at: the cruise altitude, or the
+  // climb's ceiling when the cruise level cannot be flown before the descent.
+  int32_t level = 0;
+
   double lat = 0.0, lon = 0.0;  // present position
   double h = 0.0;               // ft, whole feet
   double t = 0.0;               // UTC hours

@@ -142,7 +142,7 @@ void PredictClimb(PredictionRun& r) {
   if (r.m.systems != nullptr)
     r.climbStart =
         ClimbStartSpeedOf(p, r.h, r.m.guidance.mach, r.m.systems->commandedSpeed, &r.route);
-  ClimbDistanceAhead toCruise = ClimbAhead(r, memo, p.grossWeight, p.cruiseAltitude);
+  ClimbDistanceAhead toCruise = ClimbAhead(r, memo, p.grossWeight, r.level);
   const ClimbSearchParts search{r.m.perfAct, r.m.guidance, r.m.systems, ScratchpadLineOf(r.m),
                                 &r.climbMemos->distances};
   RouteLeg* c = FindClimbConstraint(search, r.leg1, &r.route, static_cast<float>(r.segment), static_cast<int32_t>(r.h),
@@ -153,7 +153,7 @@ void PredictClimb(PredictionRun& r) {
     // The cap the climb to c was flown at ends there (the next search sets the
     // next one): the climb on gains its schedule's speed from the cap's.
     if (capped) r.climbStart = ClimbStartSpeed{true, r.h, ClimbTargetSpeed(p, r.h, &r.route.originRunway)};
-    toCruise = ClimbAhead(r, memo, r.W(), p.cruiseAltitude);
+    toCruise = ClimbAhead(r, memo, r.W(), r.level);
     c = r.cur != nullptr ? FindClimbConstraint(search, r.cur, &r.route, static_cast<float>(r.segment),
                                                static_cast<int32_t>(r.h), toCruise, 0)
                          : nullptr;
@@ -170,7 +170,7 @@ void PredictClimb(PredictionRun& r) {
     const RouteLeg stretch = StretchToCur(r);
     IntegrateClimbDistance(r.m.perfAct, r.W(), r.h, r.segment, &end, &t, &f, r.m.systems, &stretch, &r.route,
                            &r.climbMemos->distances, r.climbStart);
-    if (end >= p.cruiseAltitude) break;
+    if (end >= r.level) break;
     const bool capEnds = !SpeedIsPredicted(r.cur->constraintFlags) && p.climbSpeedCapActive != 0;
     const double capped = ClimbTargetSpeed(p, end, &r.route.originRunway);
     if (capEnds) {
@@ -185,7 +185,7 @@ void PredictClimb(PredictionRun& r) {
   r.climbPassedEveryLeg = r.cur == nullptr;
   // T/C.
   double rest = 0.0, t = 0.0, f = 0.0;
-  IntegrateClimb(r.m.perfAct, r.W(), r.h, p.cruiseAltitude, &rest, &t, &f, r.m.systems, nullptr, &r.route, &memo,
+  IntegrateClimb(r.m.perfAct, r.W(), r.h, r.level, &rest, &t, &f, r.m.systems, nullptr, &r.route, &memo,
                  r.climbStart);
   p.tocDistance = static_cast<float>(r.covered + rest);
   p.tocTime = static_cast<float>(r.t + t);
@@ -210,5 +210,5 @@ void PredictClimb(PredictionRun& r) {
   }
   r.t = p.tocTime;
   r.f = p.tocFuel;
-  r.h = p.cruiseAltitude;
+  r.h = r.level;
 }

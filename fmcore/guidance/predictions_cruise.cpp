@@ -78,7 +78,7 @@ RouteLeg* FirstAtBelowCruise(RouteLeg* from, int32_t cruise) {
 double StretchToLeg1GroundSpeed(const PredictionRun& r, double tas, double fromLat, double fromLon) {
   if (r.leg1 == nullptr || r.climbPassedEveryLeg) return std::max(tas, kMinGroundSpeedKt);
   const TrackAngles track = LegTrack(InboundLeg(*r.leg1, fromLat, fromLon));
-  return LegGroundSpeed(*r.leg1, track, tas, r.perf.cruiseAltitude);
+  return LegGroundSpeed(*r.leg1, track, tas, r.level);
 }
 
 // The first leg from the walk's start reached at or past the T/C, measured
@@ -121,8 +121,8 @@ bool PredictCruise(PredictionRun& r) {
   const bool econ = Econ(p);
   const double dev = PredictionIsaDeviation(m.systems);
   double v = p.cruiseSpeed;
-  if (econ) v = EconCruiseMachWithinLimits(static_cast<float>(r.W()), p.costIndex, p.cruiseAltitude, p.cruiseLrc);
-  double tas = TasOf(v, p.cruiseAltitude, dev);
+  if (econ) v = EconCruiseMachWithinLimits(static_cast<float>(r.W()), p.costIndex, r.level, p.cruiseLrc);
+  double tas = TasOf(v, r.level, dev);
 
   // A constraint of the climb (one the climb levels at, or passes under on
   // its way to the T/C) is no descent target: the T/D never comes before the
@@ -130,8 +130,11 @@ bool PredictCruise(PredictionRun& r) {
   r.firstPastToc = FirstLegPastToc(r);
   if (g.descentConstraintLeg != nullptr && IsClimbLeg(r, g.descentConstraintLeg, r.firstPastToc))
     g.descentConstraintLeg = nullptr;
-  r.target = g.descentConstraintLeg != nullptr ? g.descentConstraintLeg
-                                               : FirstAtBelowCruise(r.firstPastToc, p.cruiseAltitude);
+  // A cap the plan levels under (the climb's ceiling) is reached at the
+  // plan's level: no path is built down to it.
+  RouteLeg* marked = g.descentConstraintLeg;
+  if (marked != nullptr && marked->altitude >= r.level) marked = nullptr;
+  r.target = marked != nullptr ? marked : FirstAtBelowCruise(r.firstPastToc, r.level);
   if (r.target != nullptr) {
     std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", r.target->name);
     p.descentConstraintAltitude = r.target->altitude;
@@ -157,7 +160,7 @@ bool PredictCruise(PredictionRun& r) {
     const int32_t altitude =
         r.segment >= kStepSegmentNm
             ? NextStepAltitude(m.perfAct, m.fmcState, static_cast<float>(r.W() * 1000.0), kNoTripDistanceNm)
-            : p.cruiseAltitude;
+            : r.level;
     // The first estimate reads the leg's level before this walk writes it.
     double gs = LegGroundSpeed(leg, track, tas, CruiseLevelAt(leg, altitude));
     SetPredictedAltitude(leg, altitude);
@@ -188,13 +191,13 @@ bool PredictCruise(PredictionRun& r) {
   // The descent path toward the target, or to the destination.
   RouteLeg* end = r.target != nullptr ? r.target : LastLeg(r.route);
   if (end == nullptr) return false;
-  int32_t top = p.cruiseAltitude;
+  int32_t top = r.level;
   if (end->prev != nullptr) top = std::max(top, end->prev->altitude);
   double length = 0.0, t = 0.0, f = 0.0;
   double beyondEnd = 0.0;  // from the end leg on to the point the path ends at
   if (r.target != nullptr) {
     int32_t bottom = r.target->altitude;
-    if (r.target == g.descentConstraintLeg && p.descentConstraintAltitude == r.target->altitudeAbove)
+    if (r.target == marked && p.descentConstraintAltitude == r.target->altitudeAbove)
       bottom = r.target->altitudeAbove;
     BuildDescentPath(m.perfAct, r.W(), top, bottom, &length, &t, &f, m.systems, &p, &r.route, r.target, &cuts);
   } else {
@@ -227,7 +230,7 @@ bool PredictCruise(PredictionRun& r) {
     // The stretch on from that leg is flown at the cruise speed the walk
     // flies after it: a speed constraint of its own (one met in the climb)
     // does not slow the cruise.
-    const int32_t level = CruiseLevelAt(*beyond, p.cruiseAltitude);
+    const int32_t level = CruiseLevelAt(*beyond, r.level);
     double legV = beyond->speed;
     if (!SpeedIsPredicted(beyond->constraintFlags))
       legV = econ ? EconCruiseMachWithinLimits(static_cast<float>(p.zfw + beyond->predictedFuel), p.costIndex,
@@ -253,10 +256,10 @@ bool PredictCruise(PredictionRun& r) {
     const double t0 = p.tocDistance > 0.0f ? p.tocTime : walkStartTime;
     const double f0 = p.tocDistance > 0.0f ? p.tocFuel : walkStartFuel;
     const double fromStart = p.todDistance - (p.tocDistance > 0.0f ? p.tocDistance : 0.0f);
-    const double cruiseTas = TasOf(p.cruiseSpeed, p.cruiseAltitude, dev);
+    const double cruiseTas = TasOf(p.cruiseSpeed, r.level, dev);
     const double gs = StretchToLeg1GroundSpeed(r, cruiseTas, startLat, startLon);
     tdTime = t0 + fromStart / gs;
-    tdFuel = f0 - LevelFuelFlow(r, cruiseTas, p.cruiseAltitude, p.zfw + f0) * fromStart / gs;
+    tdFuel = f0 - LevelFuelFlow(r, cruiseTas, r.level, p.zfw + f0) * fromStart / gs;
   }
   p.todTime = static_cast<float>(tdTime);
   p.tdFuel = static_cast<float>(tdFuel);
@@ -271,7 +274,7 @@ bool PredictCruise(PredictionRun& r) {
   // Without the buffer no path is built, so nothing is known of the descent and
   // the destination values are left alone (as the descent walk leaves them).
   if (m.systems == nullptr || m.systems->descentPath == nullptr) return false;
-  const int32_t pathTop = g.stepAltitudeAtTd != 0 ? g.stepAltitudeAtTd : p.cruiseAltitude;
+  const int32_t pathTop = g.stepAltitudeAtTd != 0 ? g.stepAltitudeAtTd : r.level;
   BuildDescentPath(m.perfAct, p.zfw + p.tdFuel, pathTop, r.route.destElevation, &length, &t, &f, m.systems, &p,
                    &r.route, nullptr, &cuts);
   p.destinationTime = static_cast<float>(p.todTime + t);

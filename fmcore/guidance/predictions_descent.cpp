@@ -74,7 +74,6 @@ void MarkMissedConstraint(GuidanceState& g, PerfRecord& p, RouteLeg& leg, bool m
 // have passed it descending, is missed unless the path is built down to it.
 bool MarkConstraintUnderCruise(PredictionRun& r) {
   if (r.tdLeg == nullptr) return false;
-  const PerfRecord& p = r.perf;
   RouteLeg* missed = nullptr;
   int32_t n = 0;
   // Legs before the T/C are passed climbing: their caps are the climb's.
@@ -83,7 +82,7 @@ bool MarkConstraintUnderCruise(PredictionRun& r) {
     pastToc = pastToc || leg == r.firstPastToc;
     const bool below = leg->altitudeKind == ALT_BELOW || leg->altitudeKind == ALT_WINDOW;
     if (missed == nullptr && pastToc && !AltitudeIsPredicted(leg->constraintFlags) && below &&
-        leg->altitude < p.cruiseAltitude)
+        leg->altitude < r.level)
       missed = leg;
     // Only a leg the walk reaches before the T/D is flown at the cruise level.
     if (leg == r.tdLeg) {

@@ -7,6 +7,7 @@
 #include "common/fmc/hold_path_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/climb_ceiling.h"
 #include "fmcore/guidance/fuel_flow_memo_run.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/leg_stretch.h"
@@ -47,9 +48,14 @@ struct Pass {
   bool ran = false;       // false: no route, no legs or no VNAV phase
   RouteLeg* target = nullptr;  // the descent target leg it used
   bool destinationPredicted = false;
+  const RouteLeg* leg1 = nullptr;  // where the pass started: leg 1, reached after toLeg1 nm
+  double toLeg1 = 0.0;
 };
 
-Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOutputs& out, ClimbRunMemos& climbs) {
+// `level`: the level the pass plans the cruise at (the cruise altitude, or
+// the climb's ceiling).
+Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOutputs& out, ClimbRunMemos& climbs,
+                 int32_t level) {
   PerfRecord& p = m.perfAct;
   GuidanceState& g = m.guidance;
   if (reset == 1) g.descentConstraintLeg = nullptr;
@@ -72,6 +78,7 @@ Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOut
   PredictionRun run{m, route, p, m.systems != nullptr ? m.systems->performanceData : nullptr, reset, out};
   if (run.model == nullptr) return {};
   run.climbMemos = &climbs;
+  run.level = level;
   run.lat = g.lat;
   run.lon = g.lon;
   run.leg1 = FindLeg(route.legs, 1);
@@ -86,11 +93,45 @@ Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOut
   StartAtHoldFix(run);
   if (m.fmcState.vnavPhase == VNAV_DESCENT) {
     PredictDescent(run, false);
-    return {true, run.target, run.destinationPredicted};
+    return {true, run.target, run.destinationPredicted, run.leg1, run.d1};
   }
   if (m.fmcState.vnavPhase == VNAV_CLIMB) PredictClimb(run);
   if (PredictCruise(run)) PredictDescent(run, true);
-  return {true, run.target, run.destinationPredicted};
+  return {true, run.target, run.destinationPredicted, run.leg1, run.d1};
+}
+
+// Where the climb to the cruise level meets the descent before it gets
+// there, the crew is told once for that level; an AT OR BELOW that caps the
+// descent before it becomes the level the climb goes no higher than.
+void TellUnableCruiseAlt(FmcModule& m) {
+  GuidanceState& g = m.guidance;
+  const PerfRecord& p = m.perfAct;
+  // On the ground the route is still being built (a plan without its arrival
+  // is no plan to warn of), and a message would take the crew's next entries:
+  // the crew is told once flying.
+  if (m.fmcState.onGround != 0 || g.unableCruiseAltFor == p.cruiseAltitude) return;
+  g.unableCruiseAltFor = p.cruiseAltitude;
+  PostScratchpadMessage(m, MSG_UNABLE_CRZ_ALT);
+}
+
+bool TakeClimbCeiling(FmcModule& m, const Pass& pass) {
+  GuidanceState& g = m.guidance;
+  const PerfRecord& p = m.perfAct;
+  if (m.fmcState.vnavPhase != VNAV_CLIMB || !CruiseLevelUnflyable(p)) return false;
+  TellUnableCruiseAlt(m);
+  // The plan under a cap is the climb's once flying: on the ground the route
+  // and its constraints are still being entered.
+  if (pass.leg1 == nullptr || m.fmcState.onGround != 0) return false;
+  g.climbCeiling = ClimbCeilingAhead(p, *pass.leg1, pass.toLeg1, g.altitude);
+  return g.climbCeiling != 0;
+}
+
+bool CeilingStillHeld(FmcModule& m, RouteRecord* route) {
+  const GuidanceState& g = m.guidance;
+  if (g.climbCeiling == 0 || m.fmcState.vnavPhase != VNAV_CLIMB || route == nullptr || route->legs == nullptr)
+    return false;
+  const RouteLeg* leg1 = FindLeg(route->legs, 1);
+  return leg1 != nullptr && ClimbCeilingHolds(m.perfAct, *leg1, g.climbCeiling, g.altitude);
 }
 
 int32_t ConstrainedLegCount(const RouteRecord& route) {
@@ -149,9 +190,17 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
   bool destinationPredicted = false;
   ClimbRunMemos& climbs = HeldClimbMemos(g.climbMemos);
   climbs.StartRun();
+  // A ceiling taken holds until its fix is passed; otherwise the first pass
+  // plans at the cruise level.
+  if (!CeilingStillHeld(m, route)) g.climbCeiling = 0;
+  else TellUnableCruiseAlt(m);
   for (int32_t repetition = 0;; ++repetition) {
-    const Pass pass = PredictOnce(m, route, runReset, out, climbs);
+    const Pass pass = PredictOnce(m, route, runReset, out, climbs,
+                                  g.climbCeiling != 0 ? g.climbCeiling : m.perfAct.cruiseAltitude);
     if (!pass.ran) return;
+    // Planned at the cruise level with no cruise left, the climb is planned
+    // again under the cap that brought the descent before it (once a run).
+    if (g.climbCeiling == 0 && TakeClimbCeiling(m, pass)) continue;
     destinationPredicted = pass.destinationPredicted;
     const RouteLeg* left = g.descentConstraintLeg;
     const bool again = (runReset == 1 || g.firstPredictionRun != 0) && left != nullptr &&

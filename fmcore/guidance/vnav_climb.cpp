@@ -188,9 +188,13 @@ void FlyVnavClimb(VnavTick& t) {
     return;
   }
 
-  out.vnavTargetAltitude = p.cruiseAltitude;
+  // With no cruise left at the cruise level, an AT OR BELOW ahead that the
+  // descent would come back down to is the climb's ceiling (the predictions
+  // plan under it).
+  const int32_t top = t.g.climbCeiling != 0 ? std::min(t.g.climbCeiling, p.cruiseAltitude) : p.cruiseAltitude;
+  out.vnavTargetAltitude = top;
   double distance = 0.0, time = 0.0, fuel = 0.0;
-  IntegrateClimb(p, p.grossWeight, altitude, p.cruiseAltitude, &distance, &time, &fuel, &t.systems, &t.leg1, &t.route);
+  IntegrateClimb(p, p.grossWeight, altitude, top, &distance, &time, &fuel, &t.systems, &t.leg1, &t.route);
   FindClimbTarget(t, distance);
 
   if (altitude >= out.vnavTargetAltitude - kLevelBandFt) {

@@ -125,6 +125,11 @@ struct GuidanceState {
   int32_t insufficientFuelShown = 0;
   int32_t stepAltitudeAtTd = 0;  // ft; 0 = none
   char lastUnableNextAltName[6]{};  // waypoint UNABLE NEXT ALT was last posted for
+  int32_t unableCruiseAltFor = 0;  // ft, the cruise level UNABLE CRZ ALT was last posted for; 0 none
+  // ft, the level the climb goes no higher than when the cruise level cannot
+  // be flown before the descent and an AT OR BELOW ahead caps the climb; 0: the
+  // cruise level. Set by every prediction run.
+  int32_t climbCeiling = 0;
   FuelFlowMemo fuelFlows;  // within one run only
   TurnCuts turnCuts;  // of the flown route, from the last run on
   // The climb walks' memo storage, made by the first run and kept from run to

@@ -1,0 +1,56 @@
+#include "fmcore/guidance/climb_ceiling.h"
+
+#include "common/fmc/fmc_constants.h"
+#include "common/fmc/perf_record.h"
+#include "common/fmc/route_enums.h"
+#include "common/fmc/route_record.h"
+
+namespace {
+
+// A cap the aircraft is above by no more than a level-off's overshoot still
+// holds the climb; one farther under it is met on the descent path. The same
+// 500 ft bounds what VNAV counts as on its descent path.
+constexpr double kCapStillAheadFt = 500.0;
+
+}  // namespace
+
+bool CruiseLevelUnflyable(const PerfRecord& p) {
+  return p.tocDistance > 0.0f && p.todDistance != 0.0f && p.todDistance <= p.tocDistance;
+}
+
+namespace {
+
+bool Caps(const RouteLeg& leg) { return !AltitudeIsPredicted(leg.constraintFlags) && leg.altitudeKind != ALT_ABOVE; }
+
+// The arrival's constraints are the descent's, whatever the climb does (as
+// the climb constraint search has it): a climb that meets its T/D short of
+// the cruise level starts down there and flies the path to them.
+bool OnArrival(const RouteLeg& leg) {
+  return leg.legKind == LEG_STAR || leg.legKind == LEG_APPROACH || leg.legKind == LEG_RUNWAY ||
+         leg.legKind == LEG_STAR_RUNWAY;
+}
+
+bool CeilingOver(const PerfRecord& p, const RouteLeg& leg, double altitude) {
+  return !OnArrival(leg) && leg.altitude < p.cruiseAltitude && leg.altitude + kCapStillAheadFt > altitude;
+}
+
+}  // namespace
+
+bool ClimbCeilingHolds(const PerfRecord& p, const RouteLeg& leg1, int32_t ceiling, double altitude) {
+  int32_t n = 0;
+  for (const RouteLeg* leg = &leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
+    if (Caps(*leg)) return leg->altitude == ceiling && CeilingOver(p, *leg, altitude);
+  return false;
+}
+
+int32_t ClimbCeilingAhead(const PerfRecord& p, const RouteLeg& leg1, double toLeg1, double altitude) {
+  double d = toLeg1;
+  int32_t n = 0;
+  for (const RouteLeg* leg = &leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    // The constraints before the T/D are the climb's own, levelled at by its
+    // search; the first one past it is what brought the descent before the T/C.
+    if (Caps(*leg) && d >= static_cast<double>(p.todDistance)) return CeilingOver(p, *leg, altitude) ? leg->altitude : 0;
+    d += leg->distance;
+  }
+  return 0;
+}

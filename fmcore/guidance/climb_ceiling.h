@@ -1,0 +1,24 @@
+// The climb's ceiling: where the cruise level cannot be flown before the
+// descent (the T/D comes before the T/C), an AT OR BELOW ahead that the
+// descent would have to come back down to holds the climb under it instead.
+#pragma once
+
+#include <cstdint>
+
+struct PerfRecord;
+struct RouteLeg;
+
+// Whether the predictions just made leave no cruise at the cruise level: the
+// T/D published at or before the T/C.
+bool CruiseLevelUnflyable(const PerfRecord& p);
+
+// The altitude (ft) of the first AT, AT OR BELOW or window constraint from the
+// T/D on (leg 1 reached after `toLeg1` nm), when it lies below the cruise level
+// and not under the aircraft at `altitude`; 0 when there is none.
+int32_t ClimbCeilingAhead(const PerfRecord& p, const RouteLeg& leg1, double toLeg1, double altitude);
+
+// Whether a ceiling taken before still holds: the first AT, AT OR BELOW or
+// window ahead is still at its altitude, below the cruise level and not under
+// the aircraft. The plan stays under it until its fix is passed, whatever the
+// T/D planned at the cruise level does meanwhile.
+bool ClimbCeilingHolds(const PerfRecord& p, const RouteLeg& leg1, int32_t ceiling, double altitude);

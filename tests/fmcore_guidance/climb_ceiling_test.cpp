@@ -1,0 +1,81 @@
+// A crew's AT OR BELOW (or AT, or window) beyond where the climb to the cruise
+// level would end, so near that the descent built back to it comes before the
+// top of climb: the cruise level cannot be flown. The climb went on past the
+// cap and came back down to it (KSEA-KPDX at FL170 with 13000B at OLM: 16278 ft,
+// 3278 ft above the cap, FL170 never flown, nothing said). The FMC says so
+// (UNABLE CRZ ALT, once for the level), plans the climb under the cap with its
+// T/C before its T/D, and VNAV levels at the cap.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/fmcore_guidance/vertical_guidance_fixture.h"
+
+namespace {
+
+struct CeilingCase {
+  const char* name;
+  int32_t weight;      // thousand lb
+  int32_t cruise;      // ft
+  double altitude;     // ft, the climb at the base point
+  int16_t kind;        // the cap's kind
+  int32_t cap;         // ft
+  int32_t capAbove;    // ft, a window's floor
+  double capAt;        // nm north of the base point
+  bool unflyable;      // the descent to the cap comes before the T/C
+};
+
+// From 12,000 ft the climb to FL170-FL200 ends 7-30 nm ahead; the cap lies
+// past that, and the descent from the cruise level down to it would begin
+// before the climb gets there. Set 120 nm ahead the cruise level is flown
+// first: the cap is the descent's.
+const CeilingCase kCeilingCases[] = {
+    {"Below_Light_Fl170", 250, 17000, 12000.0, ALT_BELOW, 13000, 0, 12.0, true},
+    {"Below_Heavy_Fl200", 380, 20000, 12000.0, ALT_BELOW, 14000, 0, 35.0, true},
+    {"At_Mid_Fl170", 300, 17000, 12000.0, ALT_AT, 13000, 0, 20.0, true},
+    {"Window_Mid_Fl170", 300, 17000, 12000.0, ALT_WINDOW, 13000, 11000, 20.0, true},
+    {"Below_FarAhead_Fl170", 300, 17000, 12000.0, ALT_BELOW, 13000, 0, 120.0, false},
+};
+
+class ClimbCeiling : public VerticalGuidanceTest, public ::testing::WithParamInterface<CeilingCase> {
+ protected:
+  ClimbCeiling() {
+    const CeilingCase& c = GetParam();
+    m_.perfAct.grossWeight = c.weight;
+    m_.perfAct.zfw = c.weight - 60;
+    // North from the base point: CAP, NORB, FIN (AT 4000) and the runway.
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    ConstrainAltitude(b.Leg("CAP", c.capAt, LEG_AIRWAY), c.kind, c.cap, c.capAbove);
+    b.Leg("NORB", 60.0, LEG_AIRWAY);
+    ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
+    FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+    CruiseLevelSet(c.cruise, VNAV_CLIMB);
+  }
+};
+
+TEST_P(ClimbCeiling, TheCapHoldsTheClimbAndTheCrewIsTold) {
+  const CeilingCase& c = GetParam();
+  Step(0.0, c.altitude, 280.0);
+  PredictRoute();
+  EXPECT_EQ(Scratchpad(), c.unflyable ? "UNABLE CRZ ALT" : "")
+      << "T/C " << m_.perfAct.tocDistance << " nm, T/D " << m_.perfAct.todDistance << " nm";
+  ClearScratchpad();
+  // The plan published is one that can be flown: its T/C before its T/D.
+  ASSERT_GT(m_.perfAct.tocDistance, 0.0f);
+  EXPECT_GT(m_.perfAct.todDistance, m_.perfAct.tocDistance);
+  // Climbing on toward the cap, 500 ft higher and at least 5 nm before it:
+  // VNAV climbs to the cap, not to the cruise level.
+  const double on = std::min(c.capAt - 5.0, 15.0);
+  Step(on, c.altitude + 500.0, 280.0);
+  PredictRoute();
+  Step(on, c.altitude + 500.0, 280.0);
+  EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CLIMB);
+  EXPECT_EQ(systems_.vnavTargetAltitude, c.unflyable ? c.cap : c.cruise);
+  // Told once for the level: the runs after say nothing more.
+  EXPECT_EQ(Scratchpad(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClimbCeiling, ::testing::ValuesIn(kCeilingCases),
+                         [](const ::testing::TestParamInfo<CeilingCase>& info) { return info.param.name; });
+
+}  // namespace
