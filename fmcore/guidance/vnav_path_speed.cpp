@@ -130,9 +130,7 @@ PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, 
   // for a few seconds took VNAV off the path at idle. Below 10000 ft the
   // room ends short of the 250-kt limit by what the aircraft may gain before
   // VNAV pitches for the band.
-  const double restriction = RestrictionSpeedAt(p, altitude);
-  if (restriction > 0.0 && altitude <= kLowSpeedLimitAltitudeFt)
-    band.upper = std::min(band.upper, std::max(restriction, kLowSpeedLimitKt - kOverBandGainKt));
+  if (altitude <= kLowSpeedLimitAltitudeFt) band.upper = std::min(band.upper, kLowSpeedLimitKt - kOverBandGainKt);
   band.lower = std::min(band.planned, band.upper) - kBelowPlannedKt;
   return band;
 }
