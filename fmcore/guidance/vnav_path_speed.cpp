@@ -31,13 +31,6 @@ constexpr double kLevelOffAheadFt = 1000.0;
 // the next fix. Well inside the crew's 5 kt at a speed constraint.
 constexpr double kHeldSpeedMarginKt = 2.0;
 
-// No more than 250 kt below 10000 ft (14 CFR 91.117(a)).
-constexpr double kLowSpeedLimitKt = 250.0;
-constexpr double kLowSpeedLimitAltitudeFt = 10000.0;
-// Over the band VNAV pitches for speed only after its overspeed count: the
-// crew's 5-kt speed tolerance is kept for what is gained meanwhile.
-constexpr double kOverBandGainKt = 5.0;
-
 bool IsMach(double speed) { return speed > 0.0 && speed <= 1.0; }
 
 double Cas(const PerfRecord& p, double pathSpeed, double altitudeFt, double delta) {
@@ -125,12 +118,8 @@ PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, 
     margin = kHeldSpeedMarginKt;
   }
   band.upper = std::min(band.planned + margin, vmo);
-  // Under a speed restriction the path is planned at the restriction, and the
-  // band has the same room above it as anywhere: capped there, a knot over
-  // for a few seconds took VNAV off the path at idle. Below 10000 ft the
-  // room ends short of the 250-kt limit by what the aircraft may gain before
-  // VNAV pitches for the band.
-  if (altitude <= kLowSpeedLimitAltitudeFt) band.upper = std::min(band.upper, kLowSpeedLimitKt - kOverBandGainKt);
+  const double restriction = RestrictionSpeedAt(p, altitude);
+  if (restriction > 0.0) band.upper = std::min(band.upper, restriction);
   band.lower = std::min(band.planned, band.upper) - kBelowPlannedKt;
   return band;
 }
