@@ -45,6 +45,7 @@ struct CrewAnswer {
   std::vector<CrewAction> actions;
   std::optional<uint64_t> seenAtMs;   // when the message or condition came
   bool done = false;                  // answered since it came
+  int answered = 0;                   // times acted on since it was given
   std::string Describe() const {
     if (!message.empty()) return message;
     std::string text;
@@ -96,7 +97,8 @@ struct CrewState {
     return true;
   }
 
-  void Act(const CrewAnswer& a, uint64_t now) {
+  void Act(CrewAnswer& a, uint64_t now) {
+    ++a.answered;
     runner->Log() << "crew at " << Format("%.1f s", static_cast<double>(now) / 1000.0) << ": " << a.Describe()
                   << " for " << Format("%.1f s", static_cast<double>(now - *a.seenAtMs) / 1000.0) << ":";
     for (const CrewAction& c : a.actions) {
@@ -228,6 +230,35 @@ void AddCrewCommands(ScenarioRunner& runner, systems::SystemsPeer& peer, const S
         }
         if (!ParseActions(a, at + 3, &answer.actions, e)) return false;
         s->answers.push_back(std::move(answer));
+        return true;
+      });
+  // How often the crew had to answer a message: a message shown again and
+  // again is a nuisance a crew would report.
+  runner.AddCommand(
+      "expect answered",
+      "\"MESSAGE\" OP NUMBER (the times the crew answered the message since its answer was given)",
+      [s](const std::vector<std::string>& a, std::string* e) {
+        double expected = 0.0;
+        bool known = true;
+        if (a.size() != 3 || !ScenarioRunner::ParseNumber(a[2], &expected) ||
+            (ScenarioRunner::Compare(0.0, a[1], 0.0, &known), !known)) {
+          *e = "expected \"MESSAGE\" OP NUMBER";
+          return false;
+        }
+        int count = 0;
+        bool named = false;
+        for (const CrewAnswer& answer : s->answers) {
+          if (answer.message != a[0]) continue;
+          named = true;
+          count += answer.answered;
+        }
+        if (!named) {
+          *e = "no crew answer names " + a[0];
+          return false;
+        }
+        s->runner->Expect(ScenarioRunner::Compare(count, a[1], expected, &known),
+                          Format("crew answered %s %d times, expected %s %g", a[0].c_str(), count, a[1].c_str(),
+                                 expected));
         return true;
       });
 }

@@ -100,6 +100,11 @@ void FlyVnavCruise(VnavTick& t) {
   const RouteLeg* constraint = td.target;
   const double d = td.toTarget;
   if (constraint == nullptr) {
+    // Without a constraint the path runs down to the destination: a T/D the
+    // predictions place behind the aircraft (a new destination nearer than
+    // the descent from the cruise level needs) is passed, and the descent
+    // starts now, as DES NOW starts it.
+    if (TopOfDescentBehind(p)) BeginDescentNow(t.fmcState);
     out.constraintAltitude = kNoDescentConstraint;
     out.todDistance = 0.0;
     target = SlowForSpeedConstraintsAhead(t, target, 0.0, SlowDownFrom::kFasterOfTargetAndFlown);

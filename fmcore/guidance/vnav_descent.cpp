@@ -58,6 +58,9 @@ constexpr double kMinimumSpeedToleranceKt = 5.0;
 // The same 5 kt over the holding speed, flown level in a hold.
 constexpr double kHoldingSpeedToleranceKt = kMinimumSpeedToleranceKt;
 constexpr float kSmoothingDecayNm = 0.05f;
+// Within this of the altitude it levels at the autothrottle holds the speed
+// (SettleAutothrottle): the aircraft is capturing or holding that altitude.
+constexpr int32_t kLevelOffCaptureFt = 900;
 
 int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
@@ -308,15 +311,39 @@ int32_t SlowingVerticalSpeed(const SpeedBand& band, double cas) {
   return std::min(Trunc(band.available - (band.upper - cas) * 50.0), 0);
 }
 
-// Pitch and thrust by the deviation from the path and the speed band.
-void FlyTheBand(const VnavTick& t, const SpeedBand& band, int32_t& target) {
+// The MCP altitude holds the descent up: VNAV would go on down (its level-off
+// lower, the path already under the MCP altitude) but the aircraft is at the
+// MCP altitude or capturing it, with the autothrottle on speed. Drag does
+// nothing for that; only a lower MCP altitude does.
+bool McpAltitudeHoldsDescent(const VnavTick& t, double pathAltitude) {
+  const double mcp = t.autoflight.selectedAltitude;
+  return t.out.vnavTargetAltitude < mcp && pathAltitude < mcp - kCaptureBandFt &&
+         Trunc(t.g.altitude - mcp) < kLevelOffCaptureFt;
+}
+
+// RESET MCP ALT once each time the MCP altitude comes to hold the descent up.
+void RemindMcpAltitudeHolds(const VnavTick& t, bool holds) {
+  GuidanceState& g = t.g;
+  if (!holds) {
+    g.mcpHoldsDescentShown = 0;
+    return;
+  }
+  if (g.mcpHoldsDescentShown != 0 || t.autoflight.pitchMode != PITCH_MODE_VNAV) return;
+  g.mcpHoldsDescentShown = 1;
+  PostScratchpadMessage(t.messages, MSG_RESET_MCP_ALT);
+}
+
+// Pitch and thrust by the deviation from the path and the speed band. Held up
+// by the MCP altitude the aircraft is not told to add drag.
+void FlyTheBand(const VnavTick& t, const SpeedBand& band, bool mcpHolds, int32_t& target) {
   GuidanceOutputs& out = t.out;
   GuidanceState& g = t.g;
   const AirDataRecord* air = t.systems.airData;
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
   const int32_t deviation = out.verticalDeviation;
   if (deviation > kOnPathBandFt) {
-    CountOverspeed(t);
+    if (mcpHolds) EndDragOccasion(g);
+    else CountOverspeed(t);
     out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
     out.vnavVerticalSpeed = SlowingVerticalSpeed(band, cas);
     IdleUnlessHeld(out);
@@ -338,7 +365,9 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, int32_t& target) {
   }
   if (out.constraintAltitude < g.altitude) IdleUnlessHeld(out);
   else out.autothrottleSubmode = AT_SUBMODE_SPD;
-  if (cas > band.upper) {
+  if (cas > band.upper && mcpHolds) {
+    EndDragOccasion(g);
+  } else if (cas > band.upper) {
     CountOverspeed(t);
     if (g.speedBandTicks >= kOverspeedTicks) {
       out.vnavVerticalSpeed = std::min(std::max(out.vnavVerticalSpeed, Trunc(band.available)), 0);
@@ -378,7 +407,7 @@ void SettleAutothrottle(const VnavTick& t) {
       out.autothrottleSubmode = AT_SUBMODE_THR_HLD;
   }
   const double x = t.g.altitude - std::max<double>(out.vnavTargetAltitude, t.autoflight.selectedAltitude);
-  if (Trunc(x) < 900) out.autothrottleSubmode = AT_SUBMODE_SPD;
+  if (Trunc(x) < kLevelOffCaptureFt) out.autothrottleSubmode = AT_SUBMODE_SPD;
 }
 
 // Never slower than the flap setting allows.
@@ -467,6 +496,8 @@ void FlyVnavDescent(VnavTick& t) {
   out.verticalDeviation = Trunc(altitude) - Trunc(pathAltitude);
   g.pathAltitudeRead = static_cast<float>(pathAltitude);
   out.commandedSpeed = target;
+  const bool mcpHolds = McpAltitudeHoldsDescent(t, pathAltitude);
+  RemindMcpAltitudeHolds(t, mcpHolds);
 
   const bool approachArea = InApproachArea(t.leg1, p);
   if (af.mcpSpeedOverride != 0 && !approachArea) {
@@ -515,7 +546,7 @@ void FlyVnavDescent(VnavTick& t) {
     band.belowPathFpm =
         std::max(band.belowPathFpm, std::min(Trunc(pathFpm + pathEaseFpm + kBelowPathClosureFpm), 0));
     out.vnavVerticalSpeed = Trunc(pathFpm + pathEaseFpm) - 2 * out.verticalDeviation;
-    FlyTheBand(t, band, target);
+    FlyTheBand(t, band, mcpHolds, target);
     if (!holding && l->isHold == 0 && out.verticalDeviation < -kCaptureBandFt) {
       // Under the path the aircraft waits for it: never down faster than the
       // path comes down until the next reading, where it may flatten (a

@@ -30,11 +30,16 @@ void DeleteLegConstraint(RouteLeg& leg) {
 bool TakeDescentDeleteRequest(PerfRecord& p, FmcStateRecord& fmcState) {
   if (p.descentConstraintAction == 0) return false;
   p.descentConstraintAction = 0;
-  if (p.todDistance > 0.0f) {
-    fmcState.vnavPhase = VNAV_DESCENT;
-    fmcState.vnavPageShown = VNAV_DESCENT;
-  }
+  // A T/D published ahead or already behind the aircraft; 0 is none.
+  if (p.todDistance != 0.0f) BeginDescentNow(fmcState);
   return true;
+}
+
+bool TopOfDescentBehind(const PerfRecord& p) { return p.todDistance < 0.0f; }
+
+void BeginDescentNow(FmcStateRecord& fmcState) {
+  fmcState.vnavPhase = VNAV_DESCENT;
+  fmcState.vnavPageShown = VNAV_DESCENT;
 }
 
 namespace {

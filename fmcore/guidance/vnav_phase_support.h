@@ -38,9 +38,14 @@ struct VnavTick : VnavParts {
 
 // The constraint fields of a leg cleared as a VNAV delete leaves them.
 void DeleteLegConstraint(RouteLeg& leg);
-// A VNAV DES NOW / CLB DIR request: cleared; with a top of descent ahead it
-// starts the descent. True when it was there (nothing else runs that tick).
+// A VNAV DES NOW / CLB DIR request: cleared; with a top of descent published
+// (ahead, or already behind the aircraft) it starts the descent. True when it
+// was there (nothing else runs that tick).
 bool TakeDescentDeleteRequest(PerfRecord& perf, FmcStateRecord& fmcState);
+// The T/D the predictions published lies behind the aircraft.
+bool TopOfDescentBehind(const PerfRecord& perf);
+// The phase and the VNAV page go to the descent.
+void BeginDescentNow(FmcStateRecord& fmcState);
 // A fly-by fix is sequenced where its turn begins, well before the fix. The
 // aircraft comes closest to the fix halfway through the turn, where the fix
 // lies square to its track: until then the last sequenced fix (a copy kept in

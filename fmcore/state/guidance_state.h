@@ -90,6 +90,9 @@ struct GuidanceState {
   float alongPathOffset = 0.0f;
   int32_t speedBandTicks = 0;
   int32_t resetMcpAltShown = 0;
+  // RESET MCP ALT posted while the MCP altitude holds the descent up; cleared
+  // once it no longer does, so the next time it holds the crew is told again.
+  int32_t mcpHoldsDescentShown = 0;
   int32_t dragRequiredShown = 0;
   int32_t dragRequiredDeviation = 0;  // ft above the path when DRAG REQUIRED was last posted
   int32_t thrustRequiredShown = 0;

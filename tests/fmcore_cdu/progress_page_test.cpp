@@ -141,6 +141,9 @@ TEST_F(ProgressPageTest, NextEventByPhase) {
   const Case cases[] = {
       {VNAV_CLIMB, 150, 1, "TO T/C  ", "1230 z/  80 NM"},
       {VNAV_CRUISE, 150, 1, "TO T/D  ", "1300 z/ 150 NM"},
+      // Behind the aircraft (a destination nearer than the descent needs):
+      // the descent starts now, never "-36 NM".
+      {VNAV_CRUISE, -35.85f, 1, "TO T/D  ", "NOW"},
       {VNAV_CRUISE, 250, 0, "TO STEP CLIMB ", "NONE"},
       {VNAV_DESCENT, 150, 1, "TO E/D  ", ""},  // no leg with the E/D name
       {0, 150, 1, "", ""},

@@ -123,12 +123,21 @@ TEST_F(VnavGuidanceModuleTest, CruiseToTheTopOfDescentWithTheMcpLeftUp) {
   EXPECT_EQ(Systems().vnavTargetAltitude, 8000);
   EXPECT_EQ(cdu.State().vnavPageShown, VNAV_DESCENT);
 
-  // Still at FL150, 3 nm on: far above the path. Ten ticks later DRAG REQUIRED.
+  // Still at FL150, 3 nm on, held there by the MCP altitude left up: far above
+  // the path. The FMC says so again, once, and never asks for drag, which
+  // cannot bring the aircraft down.
   double lat = 0, lon = 0;
   Between(olm->lat, olm->lon, btg->lat, btg->lon, (flownAtDescent + 3.0) / legNm, lat, lon);
   cdu.SetPosition(lat, lon);
   cdu.AdvanceMs(500);
   EXPECT_GT(Systems().verticalDeviation, 500);
+  EXPECT_EQ(cdu.Scratchpad(), "RESET MCP ALT") << cdu.Screen();
+  cdu.Press("CLR");
+  cdu.AdvanceMs(500 * 20);
+  EXPECT_EQ(cdu.Scratchpad(), "") << cdu.Screen();
+  // The MCP set down: VNAV SPD at idle, and ten ticks later DRAG REQUIRED.
+  Autoflight().selectedAltitude = 8000.0;
+  cdu.AdvanceMs(500);
   EXPECT_EQ(Systems().pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
   EXPECT_EQ(cdu.Scratchpad(), "");
   cdu.AdvanceMs(500 * 9);

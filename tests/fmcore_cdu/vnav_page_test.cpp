@@ -316,6 +316,12 @@ TEST_F(VnavPageTest, CruiseWithinTwoHundredMilesOfTopOfDescent) {
   cdu.Tick();
   EXPECT_EQ(cdu.Cell(3, 4), "TO T/D  ");
   EXPECT_EQ(cdu.Cell(4, 4), "");
+  // Behind the aircraft the descent starts now: no distance behind it.
+  cdu.PerfAct().todTime = 16.0f;
+  cdu.PerfAct().todDistance = -35.85f;
+  cdu.Tick();
+  EXPECT_EQ(cdu.Cell(3, 4), "TO T/D  ");
+  EXPECT_EQ(cdu.Cell(4, 4), "NOW") << cdu.Screen();
 }
 
 TEST_F(VnavPageTest, StepWithoutAPerformanceModelShowsNoValue) {

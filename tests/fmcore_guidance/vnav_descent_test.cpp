@@ -161,6 +161,45 @@ TEST_F(VnavDescent, DragRequiredAgainWhileDriftingAbove) {
   }
 }
 
+// The crew cleared RESET MCP ALT and left the MCP at FL150: past the T/D the
+// aircraft stayed level, DRAG REQUIRED came back each time the path had gone
+// another 150 ft down (37 times in 5 minutes) and RESET MCP ALT never came
+// again. While the MCP altitude holds the descent up, the crew is told to
+// reset it, once, and never to add drag; set down, the descent goes on and an
+// aircraft left high and fast is told to add drag; held up again, told again.
+TEST_F(VnavDescent, HeldUpByTheMcpAltitudeTheMessageSaysSo) {
+  autoflight_.pitchMode = 4;
+  struct Case {
+    int32_t mcp;
+    double altitude, sink;  // ft, ft a tick
+    int ticks;
+    int resetMcpAlt, dragRequired;  // times each is posted over the ticks
+  };
+  // The path falls 20 ft a tick under the aircraft (300 kt on the 0.05 slope):
+  // 120 ticks take it 2400 ft further down, 16 of the old 150-ft steps.
+  const Case cases[] = {
+      {15000, 15000.0, 0.0, 120, 1, 0},  // level at the MCP altitude
+      {15000, 15600.0, 0.0, 20, 0, 0},   // the same occasion, capturing it from above
+      {3000, 15000.0, 20.0, 40, 0, 1},   // set down, coming down as the path does: drag helps, told once
+      {14000, 14500.0, 0.0, 30, 1, 0},   // held up again short of the path: a new occasion
+  };
+  double toGo = kToGo;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "MCP " << c.mcp << ", " << c.altitude << " ft");
+    autoflight_.selectedAltitude = c.mcp;
+    int resetMcpAlt = 0, dragRequired = 0;
+    for (int tick = 0; tick < c.ticks; ++tick, toGo -= 300.0 / 3600.0 * 0.5) {
+      StepBeforeDesc(toGo, c.altitude - c.sink * tick, 262.0);
+      ASSERT_GT(systems_.verticalDeviation, 500);
+      if (Scratchpad() == "RESET MCP ALT") ++resetMcpAlt;
+      if (Scratchpad() == "DRAG REQUIRED") ++dragRequired;
+      ClearScratchpad();
+    }
+    EXPECT_EQ(resetMcpAlt, c.resetMcpAlt);
+    EXPECT_EQ(dragRequired, c.dragRequired);
+  }
+}
+
 // Far above the path and much faster than the band (the MCP altitude held
 // the aircraft up while the path went on down and slowed), slowing on pitch
 // levels off at most: 55 kt over the band asked for +1,500 ft/min, and the

@@ -166,6 +166,9 @@ void PutNextEvent(const FmcModule& m, const PageWriter& w, const RouteRecord* ro
   }
   if (p.todDistance <= kTodShownWithinNm) {
     w.Put("TO T/D  ", 4, 7, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+    // Passed (the route now ends nearer than the descent needs): the descent
+    // starts now, never a distance behind the aircraft.
+    if (p.todDistance < 0.0f) return w.Put("NOW", 4, 8, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
     if (EventText(p.todTime, p.todDistance, text, sizeof text)) w.Put(text, 4, 8, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
     return;
   }

@@ -176,6 +176,8 @@ void PutStepBlock(const FmcModule& m, const PageWriter& w, const PerfRecord& r) 
   char text[48];
   if (phase == VNAV_CRUISE && r.todDistance < 200.0f) {
     w.Put("TO T/D  ", 4, 3, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
+    // Passed: the descent starts now, never a distance behind the aircraft.
+    if (act.todDistance < 0.0f) return w.Put("NOW", 4, 4, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
     if (ClockText(act.todTime, text, sizeof text, "%04d z/%4.0f NM", act.todDistance))
       w.Put(text, 4, 4, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
     return;
