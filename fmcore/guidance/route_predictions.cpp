@@ -7,6 +7,7 @@
 #include "common/fmc/hold_path_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/fuel_flow_memo_run.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/leg_stretch.h"
@@ -52,10 +53,10 @@ struct Pass {
 Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOutputs& out, ClimbRunMemos& climbs) {
   PerfRecord& p = m.perfAct;
   GuidanceState& g = m.guidance;
-  if (reset == 1) g.descentConstraintLeg = nullptr;
-  // The remembered leg may have left the route since the last run.
-  if (g.descentConstraintLeg != nullptr && (routePtr == nullptr || !IsLiveLeg(*routePtr, g.descentConstraintLeg)))
-    g.descentConstraintLeg = nullptr;
+  // A reset run chooses the descent's target afresh; else it stays while its
+  // leg is on the route.
+  if (reset == 1) DropDescentTarget(g, p);
+  KeepDescentTargetOnRoute(g, p, routePtr, FlownRecord::kSame);
   p.endOfDescentAltitude = kNoAltitude;
   p.endOfDescentFix[0] = '\0';
   p.tocLat = p.tocLon = 0.0;
@@ -153,7 +154,7 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
     const Pass pass = PredictOnce(m, route, runReset, out, climbs);
     if (!pass.ran) return;
     destinationPredicted = pass.destinationPredicted;
-    const RouteLeg* left = g.descentConstraintLeg;
+    const RouteLeg* left = OwedDescentTarget(g);
     const bool again = (runReset == 1 || g.firstPredictionRun != 0) && left != nullptr &&
                        (pass.target == nullptr || left->legNumber != pass.target->legNumber);
     if (!again || repetition >= cap) break;
