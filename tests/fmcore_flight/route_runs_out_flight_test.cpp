@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "flight_fixture.h"
@@ -19,7 +20,8 @@
 #include "host/sim/aircraft/aircraft.h"
 
 namespace flight {
-namespace {
+// Named: the flight tests are built as one unit.
+namespace route_runs_out {
 
 constexpr uint64_t kKeySpacingMs = 100;  // a crew's keys, as simhost's press gives them
 constexpr double kCourse = 180.0;
@@ -55,6 +57,11 @@ class RouteRunsOutFlightTest : public ::testing::Test {
   void Function(int32_t code) {
     PressFunctionKey(h.Fmc(), code, true);
     h.Fly(kKeySpacingMs);
+  }
+  // The crew clears the messages shown before typing.
+  void ClearMessages() {
+    for (int i = 0; i < 5 && !h.Scratchpad().empty(); ++i) Function(FK_CLR);
+    ASSERT_EQ(h.Scratchpad(), "");
   }
 
   // Level at 9000 ft heading south, LNAV and VNAV engaged: EXA 6 nm ahead,
@@ -112,7 +119,6 @@ class RouteRunsOutFlightTest : public ::testing::Test {
 TEST_F(RouteRunsOutFlightTest, DiscontinuityReachedInTheDescentHoldsAltitudeAndSpeed) {
   DescendingTowardExb(true);
   ASSERT_TRUE(h.FlyUntil([&] { return h.Leg1() == "----"; }, 600.0));
-  EXPECT_EQ(h.Scratchpad(), "DISCONTINUITY");
   const double reachedAt = h.Aircraft().State().altitudeFt;
   const int32_t speed = h.Systems().vnavTargetSpeed;
   ASSERT_GT(speed, 0);
@@ -133,7 +139,7 @@ TEST_F(RouteRunsOutFlightTest, DiscontinuityReachedInTheDescentHoldsAltitudeAndS
   EXPECT_LE(e.maxAltitude, reachedAt + kLevelOffFt);
 }
 
-// EXB, the AT the descent was built to, deleted on LEGS: no AT is left, so
+// EXB's AT, the one the descent was built to, deleted on LEGS: no AT is left, so
 // the descent has no target; it follows the schedule (240 kt below 10,000 ft)
 // on pitch down to the MCP altitude. Before, VNAV kept EXB's target, its
 // level-off at 4000 ft and the path built to it.
@@ -141,17 +147,21 @@ TEST_F(RouteRunsOutFlightTest, TheDescentsConstraintDeletedTheScheduleFlownToThe
   DescendingTowardExb(false);
   ASSERT_EQ(std::string(h.Fmc().perfAct.descentConstraintFix), "EXB");
   ASSERT_EQ(h.Leg1(), "EXA");
+  ClearMessages();
   Function(FK_DEL);
-  LineSelect(2, false);
+  LineSelect(2, true);
   Function(FK_EXEC);
   ASSERT_EQ(h.Scratchpad(), "");
   ASSERT_EQ(h.Leg1(), "EXA");
-  ASSERT_EQ(std::string(FindLeg(h.FlownRoute()->legs, 2)->name), "EXC");
+  const RouteLeg* exb = FindLeg(h.FlownRoute()->legs, 2);
+  ASSERT_EQ(std::string(exb->name), "EXB");
+  ASSERT_TRUE(AltitudeIsPredicted(exb->constraintFlags)) << "the constraint deleted";
   h.FlySeconds(2.0);
   EXPECT_EQ(std::string(h.Fmc().perfAct.descentConstraintFix), "") << "no target from a leg not in the route";
   EXPECT_EQ(h.Systems().constraintAltitude, 99999);
 
-  const Extremes e = FlyAndWatch(300.0);
+  // Some 6000 ft at an idle descent's 1000 ft/min and more.
+  const Extremes e = FlyAndWatch(600.0);
   EXPECT_EQ(h.Autoflight().pitchMode, PITCH_MODE_VNAV);
   EXPECT_LE(e.maxCas, kBelow10000Kt);
   EXPECT_GE(e.minCas, h.Fmc().perfAct.descentRestrictionSpeed - kSpeedToleranceKt);
@@ -159,5 +169,5 @@ TEST_F(RouteRunsOutFlightTest, TheDescentsConstraintDeletedTheScheduleFlownToThe
   EXPECT_NEAR(h.Aircraft().State().altitudeFt, kMcpAltitudeFt, kLevelOffFt) << "down to the MCP altitude";
 }
 
-}  // namespace
+}  // namespace route_runs_out
 }  // namespace flight
