@@ -42,9 +42,13 @@ bool ModificationPending(int32_t routeState) {
 // found again in it (and back in the route when the modification is erased).
 void ForgetStaleDescentTarget(GuidanceState& g, PerfRecord& p, const RouteRecord* route, int32_t routeState) {
   FlownRecord record = FlownRecord::kSame;
+  // After ticks with no route flown the leg is looked for by its identity:
+  // its address may no longer be that of a live leg.
   if (route != g.previousFlownRoute)
-    record = ModificationPending(routeState) != ModificationPending(g.previousFlownState) ? FlownRecord::kCopy
-                                                                                       : FlownRecord::kOther;
+    record = g.previousFlownRoute == nullptr ||
+                     ModificationPending(routeState) != ModificationPending(g.previousFlownState)
+                 ? FlownRecord::kCopy
+                 : FlownRecord::kOther;
   KeepDescentTargetOnRoute(g, p, route, record);
   g.previousFlownRoute = route;
   g.previousFlownState = routeState;
