@@ -16,6 +16,7 @@
 #include <string>
 
 #include "common/acsys/air_data_record.h"
+#include "fmcore/guidance/descent_target_choice.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/route_enums.h"
 #include "fmcore/guidance/route_predictions.h"
@@ -59,7 +60,7 @@ void DumpRun(Dump& d, RouteSetup& s, const GuidanceOutputs& out) {
   d.Put(out.constraintAltitude);
   for (const NearestAirport& a : out.nearestAirports) d.Bytes(&a, sizeof a);
   const GuidanceState& g = s.m.guidance;
-  d.Put(g.descentConstraintLeg != nullptr ? g.descentConstraintLeg->legNumber : static_cast<int16_t>(-1));
+  d.Put(OwedDescentTarget(g) != nullptr ? OwedDescentTarget(g)->legNumber : static_cast<int16_t>(-1));
   d.Put(g.firstPredictionRun);
   d.Put(g.insufficientFuelShown);
   d.Put(g.stepAltitudeAtTd);

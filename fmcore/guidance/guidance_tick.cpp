@@ -5,10 +5,13 @@
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "common/systems/systems_service_record.h"
+#include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_maths.h"
 #include "fmcore/guidance/lnav_parts.h"
 #include "fmcore/guidance/route_predictions.h"
 #include "fmcore/guidance/vnav_phase_support.h"
+#include "fmcore/guidance/vnav_route_out.h"
+#include "fmcore/nav/leg_list.h"
 #include "fmcore/route/modification.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
@@ -79,12 +82,14 @@ RouteRecord* FlownRoute(RouteRecord (&routes)[ROUTE_SLOT_COUNT], int32_t state) 
 }
 
 // A modification of the active route made active since the last tick, taken
-// once whenever its EXEC fell: the violated descent constraint remembered from
-// the route before it goes, and the predictions owe the new route a reset run.
-void TakeRouteActivation(GuidanceState& g, uint32_t activations) {
-  if (activations == g.routeActivationsSeen) return;
-  g.routeActivationsSeen = activations;
-  g.descentConstraintLeg = nullptr;
+// once whenever its EXEC fell: the descent's target chosen on the route before
+// goes (the reset run chooses it again from the route as it now stands), and
+// the predictions owe the new route a reset run.
+void TakeRouteActivation(FmcModule& m) {
+  GuidanceState& g = m.guidance;
+  if (m.routeActivations == g.routeActivationsSeen) return;
+  g.routeActivationsSeen = m.routeActivations;
+  DropDescentTarget(g, m.perfAct);
   g.activationToPredict = 1;
 }
 
@@ -144,7 +149,7 @@ GuidanceOutputs RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in, cons
   UpdateWindAndTrack(m, in.wind);
   if (m.autoflight == nullptr || m.fmcPointers == nullptr) return out;
   WatchLnavArming(m.guidance, *m.autoflight, ScratchpadLineOf(m), out);
-  TakeRouteActivation(m.guidance, m.routeActivations);
+  TakeRouteActivation(m);
   RouteRecord* flown = nullptr;
   const int32_t state = m.fmcState.activeRouteState;
   if (state == ROUTE_STATE_NONE) {
@@ -159,7 +164,13 @@ GuidanceOutputs RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in, cons
     flown = FlownRoute(m.routes, state);
     if (flown == nullptr) return out;
     LnavParts lnav = LnavPartsOf(m);
-    if (!FlyLateralGuidance(lnav, *flown, out)) return out;
+    if (!FlyLateralGuidance(lnav, *flown, out)) {
+      // Where the route runs out ahead VNAV must not leave its last commands
+      // in force: it takes the aircraft over (the other early ends of the
+      // tick keep the outputs of the tick before).
+      if (RouteRunsOutAhead(FindLeg(flown->legs, 1))) FlyVerticalGuidance(VnavPartsOf(m), flown, out);
+      return out;
+    }
   }
   FlyVerticalGuidance(VnavPartsOf(m), flown, out);
   TriggerPredictions(m, flown, out);

@@ -74,6 +74,7 @@ class LateralStep {
     if (leg1->discontinuity != 0) {
       out_.lnavValid = 0;
       g_.previousAlongPath = kAlongPathReset;
+      LeaveLnavAtDiscontinuity();
       return false;
     }
     if (leg1->isHold != 0) return FlyHoldLeg(leg1);
@@ -112,6 +113,14 @@ class LateralStep {
   // The heading that keeps the present track, for the autopilot once the
   // route has run out.
   void HoldPresentTrack() { lnav_.autoflight.lnavCommand = WindCorrectedHeading(g_, g_.track); }
+
+  // LNAV has no leg to steer at a discontinuity: engaged, it hands the
+  // autopilot the heading that keeps the track, as at the end of the route, so
+  // the roll mode the crew reads is the one flown (an armed LNAV stays armed
+  // for the leg the crew gives it next).
+  void LeaveLnavAtDiscontinuity() {
+    if (lnav_.autoflight.rollMode == ROLL_MODE_LNAV) HoldPresentTrack();
+  }
 
   // The roll-out point of the turn from `course` at `start` toward `target`.
   Point RolloutPoint(const Point& from, const Point& turnAt, int32_t turnDirection, double inboundCourse,
@@ -215,7 +224,9 @@ class LateralStep {
     g_.passedLeg.legNumber = 0;
     route_.offset = 0;
     RemovePassedLeg(route_);
-    if (RouteLeg* leg1 = FindLeg(route_.legs, 1)) leg1->activeFlag = 1;
+    RouteLeg* leg1 = FindLeg(route_.legs, 1);
+    if (leg1 != nullptr) leg1->activeFlag = 1;
+    if (leg1 != nullptr && leg1->discontinuity != 0) LeaveLnavAtDiscontinuity();
     return false;
   }
 

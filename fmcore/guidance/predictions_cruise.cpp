@@ -9,6 +9,7 @@
 #include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
+#include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/descent_path.h"
 #include "fmcore/guidance/econ_cruise_mach.h"
 #include "fmcore/guidance/guidance_maths.h"
@@ -128,17 +129,14 @@ bool PredictCruise(PredictionRun& r) {
   // its way to the T/C) is no descent target: the T/D never comes before the
   // T/C for it.
   r.firstPastToc = FirstLegPastToc(r);
-  if (g.descentConstraintLeg != nullptr && IsClimbLeg(r, g.descentConstraintLeg, r.firstPastToc))
-    g.descentConstraintLeg = nullptr;
+  RouteLeg* owed = OwedDescentTarget(g);
+  if (owed != nullptr && IsClimbLeg(r, owed, r.firstPastToc)) owed = nullptr;
   // A cap the plan levels under (the climb's ceiling) is reached at the
   // plan's level: no path is built down to it.
-  RouteLeg* marked = g.descentConstraintLeg;
-  if (marked != nullptr && marked->altitude >= r.level) marked = nullptr;
-  r.target = marked != nullptr ? marked : FirstAtBelowCruise(r.firstPastToc, r.level);
-  if (r.target != nullptr) {
-    std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", r.target->name);
-    p.descentConstraintAltitude = r.target->altitude;
-  }
+  if (owed != nullptr && owed->altitude >= r.level) owed = nullptr;
+  r.target = owed != nullptr ? owed : FirstAtBelowCruise(r.firstPastToc, r.level);
+  if (r.target == nullptr) DropDescentTarget(g, p);
+  else if (r.target != owed) ChooseDescentTarget(g, p, *r.target, r.target->altitude, DescentTargetKind::kLevelOff);
 
   // Where the walk starts: the T/C in the climb, else the present position.
   const double walkStartTime = r.t, walkStartFuel = r.f;
@@ -196,9 +194,7 @@ bool PredictCruise(PredictionRun& r) {
   double length = 0.0, t = 0.0, f = 0.0;
   double beyondEnd = 0.0;  // from the end leg on to the point the path ends at
   if (r.target != nullptr) {
-    int32_t bottom = r.target->altitude;
-    if (r.target == marked && p.descentConstraintAltitude == r.target->altitudeAbove)
-      bottom = r.target->altitudeAbove;
+    const int32_t bottom = g.descentTarget.altitude;
     BuildDescentPath(m.perfAct, r.W(), top, bottom, &length, &t, &f, m.systems, &p, &r.route, r.target, &cuts);
   } else {
     beyondEnd = GreatCircleDistance(end->lat, end->lon, r.route.destLat, r.route.destLon);

@@ -11,6 +11,7 @@
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path.h"
+#include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/path_clock.h"
 #include "fmcore/guidance/prediction_run.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr double kPathFuelPerHour = 5.0;  // thousand lb
+constexpr int32_t kNoConstraintAltitude = 99999;
 constexpr double kLastStretchKt = 200.0;
 constexpr double kLastStretchFuelPerHour = 4.6;
 
@@ -64,9 +66,7 @@ bool Violates(const RouteLeg& leg, double a, bool& missedWindowFromBelow) {
 // Marks the leg whose altitude constraint the predictions found missed: the
 // next run builds the descent path down to it.
 void MarkMissedConstraint(GuidanceState& g, PerfRecord& p, RouteLeg& leg, bool missedWindowFromBelow) {
-  g.descentConstraintLeg = &leg;
-  std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", leg.name);
-  p.descentConstraintAltitude = missedWindowFromBelow ? leg.altitudeAbove : leg.altitude;
+  ChooseDescentTarget(g, p, leg, missedWindowFromBelow ? leg.altitudeAbove : leg.altitude, DescentTargetKind::kMissed);
 }
 
 // The legs the cruise walk reaches before the T/D are flown at the cruise
@@ -107,21 +107,24 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
   // position, or a hold's fix), at its time and fuel.
   double startSegment = r.segment - cuts.InboundCutAt(r.leg1);
   if (!fromCruise) {
-    const bool rebuild = r.reset == 1 || g.firstPredictionRun != 0 || g.descentConstraintLeg != nullptr;
-    RouteLeg* target = g.descentConstraintLeg;
+    RouteLeg* target = OwedDescentTarget(g);
+    const bool rebuild = r.reset == 1 || g.firstPredictionRun != 0 || target != nullptr;
     int32_t bottom = 0;
     if (target != nullptr) {
-      bottom = p.descentConstraintAltitude == target->altitudeAbove ? target->altitudeAbove : target->altitude;
-      g.descentConstraintLeg = nullptr;
+      bottom = g.descentTarget.altitude;
+      g.descentTarget.pathOwed = 0;
     } else if (r.reset == 1 || g.firstPredictionRun != 0) {
+      // Chosen afresh from the route as it now stands; with no AT left the
+      // descent has no target, and none of the route before survives.
       target = FirstAtFrom(cur);
+      if (target != nullptr) ChooseDescentTarget(g, p, *target, target->altitude, DescentTargetKind::kLevelOff);
+      else DropDescentTarget(g, p);
       if (target != nullptr) bottom = target->altitude;
+      else r.out.constraintAltitude = kNoConstraintAltitude;
     }
     r.target = target;
     if (rebuild && target != nullptr) {
       r.out.constraintAltitude = bottom;
-      std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", target->name);
-      p.descentConstraintAltitude = target->altitude;
       double d = 0.0, t = 0.0, f = 0.0;
       // A speed constraint passed in this descent still holds down the path.
       PerfRecord speeds = m.perfAct;

@@ -8,6 +8,7 @@
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/climb_ceiling.h"
+#include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/fuel_flow_memo_run.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/leg_stretch.h"
@@ -58,10 +59,10 @@ Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOut
                  int32_t level) {
   PerfRecord& p = m.perfAct;
   GuidanceState& g = m.guidance;
-  if (reset == 1) g.descentConstraintLeg = nullptr;
-  // The remembered leg may have left the route since the last run.
-  if (g.descentConstraintLeg != nullptr && (routePtr == nullptr || !IsLiveLeg(*routePtr, g.descentConstraintLeg)))
-    g.descentConstraintLeg = nullptr;
+  // A reset run chooses the descent's target afresh; else it stays while its
+  // leg is on the route.
+  if (reset == 1) DropDescentTarget(g, p);
+  KeepDescentTargetOnRoute(g, p, routePtr, FlownRecord::kSame);
   p.endOfDescentAltitude = kNoAltitude;
   p.endOfDescentFix[0] = '\0';
   p.tocLat = p.tocLon = 0.0;
@@ -202,7 +203,7 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
     // again under the cap that brought the descent before it (once a run).
     if (g.climbCeiling == 0 && TakeClimbCeiling(m, pass)) continue;
     destinationPredicted = pass.destinationPredicted;
-    const RouteLeg* left = g.descentConstraintLeg;
+    const RouteLeg* left = OwedDescentTarget(g);
     const bool again = (runReset == 1 || g.firstPredictionRun != 0) && left != nullptr &&
                        (pass.target == nullptr || left->legNumber != pass.target->legNumber);
     if (!again || repetition >= cap) break;

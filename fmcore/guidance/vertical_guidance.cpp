@@ -7,6 +7,7 @@
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/guidance_tick.h"
 #include "fmcore/guidance/prediction_run.h"
@@ -15,6 +16,7 @@
 #include "fmcore/guidance/vnav_descent.h"
 #include "fmcore/guidance/vnav_hold.h"
 #include "fmcore/guidance/vnav_phase_support.h"
+#include "fmcore/guidance/vnav_route_out.h"
 #include "fmcore/guidance/vnav_speed_schedules.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
@@ -29,15 +31,27 @@ bool VnavDataComplete(const PerfRecord& p, const RouteRecord* route) {
          route->destination[0] != '\0';
 }
 
-// The violated descent constraint the predictions remember is a leg of the
-// route they last ran on: it is let go when another route is flown or when the
-// leg has left the route (sequenced or deleted). Only addresses are compared:
-// a leg that left may be freed.
-void ForgetStaleDescentConstraint(GuidanceState& g, const RouteRecord* route) {
-  if (g.descentConstraintLeg != nullptr &&
-      (route == nullptr || route != g.previousFlownRoute || !IsLiveLeg(*route, g.descentConstraintLeg)))
-    g.descentConstraintLeg = nullptr;
+bool ModificationPending(int32_t routeState) {
+  return routeState == RTE1_MODIFIED || routeState == RTE2_MODIFIED;
+}
+
+// The descent's target is a leg of the route flown: it is let go when another
+// route is flown or when the leg has left the route (sequenced or deleted).
+// Only addresses are compared: a leg that left may be freed. While a
+// modification waits for EXEC its copy of the route is flown, the same leg
+// found again in it (and back in the route when the modification is erased).
+void ForgetStaleDescentTarget(GuidanceState& g, PerfRecord& p, const RouteRecord* route, int32_t routeState) {
+  FlownRecord record = FlownRecord::kSame;
+  // After ticks with no route flown the leg is looked for by its identity:
+  // its address may no longer be that of a live leg.
+  if (route != g.previousFlownRoute)
+    record = g.previousFlownRoute == nullptr ||
+                     ModificationPending(routeState) != ModificationPending(g.previousFlownState)
+                 ? FlownRecord::kCopy
+                 : FlownRecord::kOther;
+  KeepDescentTargetOnRoute(g, p, route, record);
   g.previousFlownRoute = route;
+  g.previousFlownState = routeState;
 }
 
 }  // namespace
@@ -46,7 +60,7 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
   GuidanceState& g = parts.g;
   FmcStateRecord& fmcState = parts.fmcState;
   UpdateVnavSpeedSchedules(parts.perf);
-  ForgetStaleDescentConstraint(g, route);
+  ForgetStaleDescentTarget(g, parts.perf, route, fmcState.activeRouteState);
   KeepTurnedFix(g);
 
   if (!VnavDataComplete(parts.perf, route)) {
@@ -71,7 +85,13 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
   }
   out.todDistance = 0.0;
   RouteLeg* leg1 = route != nullptr ? FindLeg(route->legs, 1) : nullptr;
-  if (phase < VNAV_CLIMB || phase > VNAV_DESCENT || leg1 == nullptr) {
+  const bool flying = phase >= VNAV_CLIMB && phase <= VNAV_DESCENT;
+  if (flying && route != nullptr && RouteRunsOutAhead(leg1) && g.simOnGround != 1.0) {
+    HoldWithoutRouteAhead(parts, out);
+    return;
+  }
+  EndHoldWithoutRoute(parts);
+  if (!flying || leg1 == nullptr) {
     out.commandedSpeed = out.vnavTargetSpeed;
     return;
   }

@@ -21,6 +21,7 @@
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
+#include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/speed_constraint_ahead.h"
@@ -61,6 +62,7 @@ constexpr float kSmoothingDecayNm = 0.05f;
 // Within this of the altitude it levels at the autothrottle holds the speed
 // (SettleAutothrottle): the aircraft is capturing or holding that altitude.
 constexpr int32_t kLevelOffCaptureFt = 900;
+constexpr int32_t kNoConstraintAltitude = 99999;
 
 int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
@@ -103,6 +105,13 @@ double DistanceAlongRouteTo(const VnavTick& t, const RouteLeg* target) {
   return -1.0;
 }
 
+// The descent's target when it is ahead on the route (it is a live leg of
+// the route flown: the tick began by letting go of one that left it).
+const RouteLeg* TargetAhead(const VnavTick& t) {
+  const RouteLeg* target = t.g.descentTarget.leg;
+  return target != nullptr && DistanceAlongRouteTo(t, target) >= 0.0 ? target : nullptr;
+}
+
 const RouteLeg* LegNamed(const VnavTick& t, const char* name) {
   if (name[0] == '\0') return nullptr;
   int32_t n = 0;
@@ -120,7 +129,7 @@ void UpdatePathAngles(const VnavTick& t, const RouteLeg& c) {
     out.requiredVerticalSpeed = 0.0f;
     return;
   }
-  const double h = g.altitude - t.perf.descentConstraintAltitude - 50.0;
+  const double h = g.altitude - g.descentTarget.altitude - 50.0;
   const double gsFtPerMin = g.groundSpeed * kFtPerNm / 60.0;
   if (h < 10.0) out.currentPathAngle = kNoPathAngle;
   else if (g.groundSpeed < 1.0) out.currentPathAngle = 0.0f;
@@ -208,7 +217,7 @@ double SmoothAlongPath(VnavTick& t, const RouteLeg& l, const DescentPathBuffer& 
   PerfRecord& p = t.perf;
   if (l.isHold == 0 && g.previousLeg1Name[0] != '\0' && !NameIs(t.leg1, g.previousLeg1Name)) {
     int32_t n = 0;
-    for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
       int32_t found = -1;
       for (int32_t i = 0; i <= e.lastPoint && i < DESCENT_PATH_POINTS; ++i) {
         if (b.altitude[i] == leg->altitude || b.altitude[i] == leg->altitudeAbove) {
@@ -217,8 +226,9 @@ double SmoothAlongPath(VnavTick& t, const RouteLeg& l, const DescentPathBuffer& 
         }
       }
       if (found >= 0 && b.altitude[found] != 0) {
-        std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", leg->name);
-        p.descentConstraintAltitude = b.altitude[found];
+        // A constraint the path is owed to stays the target until it is built.
+        if (g.descentTarget.pathOwed == 0)
+          ChooseDescentTarget(g, p, *leg, b.altitude[found], DescentTargetKind::kOnPath);
         break;
       }
     }
@@ -418,6 +428,68 @@ void RaiseToMinimumSpeed(const VnavTick& t) {
   out.commandedSpeed = std::max(out.commandedSpeed, minimum);
 }
 
+// The descent schedule's speed at an altitude: the DES speeds (the Mach above
+// the crossover), and below a speed transition or restriction, or within
+// kSlowAheadFt above it, its speed: the slow-down is begun above the altitude
+// so that the speed is the restriction's by it (what is left is levelled off
+// for at the altitude, LevelUntilSlowedToRestriction).
+int32_t ScheduleSpeedWord(const PerfRecord& p, double altitude, double delta) {
+  // 2000 ft of an idle descent slowed on pitch (about 1 kt a second at some
+  // 1000 ft/min) gives the 30-60 kt a descent speed is above a restriction's.
+  constexpr double kSlowAheadFt = 2000.0;
+  double cas = p.descentCas > 0 ? p.descentCas : kMaxOperatingCasKt;
+  bool limited = false;
+  auto limit = [&](int32_t limitAltitude, int32_t speed) {
+    if (limitAltitude > 0 && speed > 0 && altitude < limitAltitude + kSlowAheadFt && speed < cas) {
+      cas = speed;
+      limited = true;
+    }
+  };
+  limit(p.descentTransitionAltitude, p.descentTransitionSpeed);
+  limit(p.descentRestrictionAltitude, p.descentRestrictionSpeed);
+  if (!limited && p.descentMach > 0.0f && p.descentMach < 1.0f && MachToCas(p.descentMach, delta) < cas)
+    return Trunc(p.descentMach * 1000.0);
+  return Trunc(cas);
+}
+
+// With no AT constraint left on the route (a new destination or arrival
+// without one, the last one passed) there is no path to fly: whatever the
+// path last built says belongs to a route that is gone. The descent follows
+// the speed schedule on pitch at idle down to the MCP altitude, no lower than
+// an AT OR ABOVE still ahead, levelling at a speed restriction's altitude
+// while too fast for it.
+void FlyScheduleDescent(VnavTick& t) {
+  GuidanceOutputs& out = t.out;
+  const AutoflightRecord& af = t.autoflight;
+  const AirDataRecord* air = t.systems.airData;
+  const double inverse = air != nullptr && air->inversePressureRatio > 0.0 ? air->inversePressureRatio : 1.0;
+  const double delta = 1.0 / inverse;
+  const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
+  int32_t target = LimitToHoldingSpeed(t, ScheduleSpeedWord(t.perf, t.g.altitude, delta), HoldingSpeedLimit(t));
+  if (af.mcpSpeedOverride != 0) target = af.selectedSpeed;
+  const double targetCas = SpeedWordCas(target, delta);
+  const double available = AvailableVerticalSpeed(IsMachSpeedWord(target) ? target / 1000.0 : targetCas, &t.systems);
+  out.vnavPhaseCode = InApproachArea(t.leg1, t.perf) ? VNAV_CODE_APPROACH_PATH : VNAV_CODE_LEVEL_OR_PATH;
+  out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
+  out.vnavVerticalSpeed = std::min(Trunc(available - (targetCas - cas) * 50.0), 0);
+  out.vnavTargetAltitude = Trunc(af.selectedAltitude);
+  out.constraintAltitude = kNoConstraintAltitude;
+  out.verticalDeviation = 0;
+  out.currentPathAngle = kNoPathAngle;
+  out.requiredPathAngle = 0.0f;
+  out.requiredVerticalSpeed = 0.0f;
+  IdleUnlessHeld(out);
+  EndDragOccasion(t.g);
+  t.g.thrustRequiredShown = 0;
+  KeepAboveConstraintsAhead(t);
+  KeepAboveTurnedFix(t);
+  SettleAutothrottle(t);
+  LevelUntilSlowedToRestriction(t);
+  out.commandedSpeed = target;
+  out.vnavTargetSpeed = target;
+  RaiseToMinimumSpeed(t);
+}
+
 }  // namespace
 
 void FlyVnavDescent(VnavTick& t) {
@@ -433,12 +505,11 @@ void FlyVnavDescent(VnavTick& t) {
     return;
   }
 
-  const RouteLeg* c = LegNamed(t, p.descentConstraintFix);
+  const RouteLeg* c = TargetAhead(t);
   if (c != nullptr) UpdatePathAngles(t, *c);
   RouteLeg* l = NextLevelOff(t, altitude);
   if (l == nullptr || t.systems.descentPath == nullptr) {
-    out.currentPathAngle = kNoPathAngle;
-    RaiseToMinimumSpeed(t);
+    FlyScheduleDescent(t);
     return;
   }
   out.vnavTargetAltitude = l->altitude;

@@ -12,6 +12,7 @@
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
+#include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
@@ -24,7 +25,7 @@
 // T/D to the target, so the distance to go is measured to the same leg:
 // measured to a later AT, VNAV would go on past the T/D.
 TopOfDescent FindTopOfDescent(VnavTick& t, int32_t cruiseAltitude) {
-  const RouteLeg* marked = t.g.descentConstraintLeg;
+  const RouteLeg* marked = OwedDescentTarget(t.g);
   TopOfDescent found;
   RouteLeg* markedAhead = nullptr;
   double d = t.toLeg1, toMarked = 0.0, toLevelOff = 0.0;
@@ -57,13 +58,13 @@ TopOfDescent FindTopOfDescent(VnavTick& t, int32_t cruiseAltitude) {
 bool ClimbMeetsTopOfDescent(const VnavTick& t, const TopOfDescent& td) {
   const PerfRecord& p = t.perf;
   if (!td.Reached() || td.levelOffFirst || p.todDistance == 0.0f) return false;
-  return std::strncmp(td.target->name, p.descentConstraintFix, sizeof td.target->name) == 0;
+  return td.target == t.g.descentTarget.leg;
 }
 
 void TakeDescentTarget(VnavTick& t, const TopOfDescent& td) {
-  PerfRecord& p = t.perf;
-  std::snprintf(p.descentConstraintFix, sizeof p.descentConstraintFix, "%.7s", td.target->name);
-  p.descentConstraintAltitude = td.target->altitude;
+  // A constraint the path was built down to stays the target as it was taken.
+  if (td.target != t.g.descentTarget.leg)
+    ChooseDescentTarget(t.g, t.perf, *td.target, td.target->altitude, DescentTargetKind::kLevelOff);
   t.out.constraintAltitude = td.target->altitude;
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/fmc/route_leg.h"
 #include "fmcore/state/climb_memo_storage.h"
+#include "fmcore/state/descent_target.h"
 #include "fmcore/state/fuel_flow_memo.h"
 #include "fmcore/state/turn_cuts.h"
 
@@ -17,6 +18,13 @@ struct SequencingMemory {
 };
 
 struct RouteRecord;
+
+// VNAV's hold where the route runs out ahead (vnav_route_out.h).
+struct RouteOutHold {
+  int32_t held = 0;      // 1 while it is flown
+  int32_t altitude = 0;  // ft, where the aircraft levels
+  int32_t speed = 0;     // the VNAV target it began with (knots, or Mach x 1000)
+};
 
 inline constexpr float kNoFixDistance = 9999.0f;      // previous fix/DME distance: none
 inline constexpr float kAlongPathReset = 9999.0f;     // previous along-path position: reset
@@ -85,6 +93,7 @@ struct GuidanceState {
 
   // ---- vertical -----------------------------------------------------------------------
   const RouteRecord* previousFlownRoute = nullptr;  // compared, never read through
+  int32_t previousFlownState = 0;  // the active route state it was flown in
   char previousLeg1Name[8]{};
   float previousAlongPath = kAlongPathReset;
   float alongPathOffset = 0.0f;
@@ -110,6 +119,7 @@ struct GuidanceState {
   // The lowest speed constraint (kt) of a fix passed in this descent, which
   // holds on down the path: a path rebuilt after it is flown no faster; 0 none.
   float descentSpeedPassed = 0.0f;
+  RouteOutHold routeOut;
 
   // ---- predictions trigger ------------------------------------------------------------
   int32_t predictionTicks = 0;
@@ -121,9 +131,8 @@ struct GuidanceState {
   int32_t firstTick = 1;
 
   // ---- route predictions --------------------------------------------------------------
-  // The leg whose altitude constraint the last descent walk found violated. It
-  // points into a live leg list: removing that leg from its route clears it.
-  RouteLeg* descentConstraintLeg = nullptr;
+  // The descent's target, chosen from the flown route as it stands.
+  DescentTarget descentTarget;
   int32_t firstPredictionRun = 1;
   int32_t insufficientFuelShown = 0;
   int32_t stepAltitudeAtTd = 0;  // ft; 0 = none

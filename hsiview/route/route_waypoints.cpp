@@ -23,13 +23,17 @@ void RoutePicture::DrawActiveWaypointData(int index) {
   const HoldPathRecord* hold = in_.fmcState ? in_.fmcState->holdPath : nullptr;
   if (k.holdFlag[index] && !k.discontinuity[index] && hold != nullptr && hold->state >= 1) D = hold->distanceToFix;
   const double gs = in_.groundSpeed;
+  // A discontinuity as the active leg is no point to fly to: its place is
+  // the fix just passed, behind the aircraft. The placeholders say so.
+  const bool flownTo = !k.discontinuity[index];
   std::string time = "------z";
-  if (in_.tokens.onGround != 1 && gs >= 60)
+  if (flownTo && in_.tokens.onGround != 1 && gs >= 60)
     time = FormatWaypointEta(in_.tokens.utcHour + in_.tokens.utcMinute / 60.0 + in_.tokens.utcSecond / 3600.0 + D / gs);
   c_.ResetClip();
   c_.DrawText(time, {0.99 * W, 0.08 * H}, p_.largeFont, p_.whiteBrush.argb, kFarFar);
   const bool positionShown =
-      in_.effectiveMode != EFIS_MODE_PLAN || (m_.SideState().irsValid == 1 && !IsDisplayedAlignMode(in_.irsMode));
+      flownTo &&
+      (in_.effectiveMode != EFIS_MODE_PLAN || (m_.SideState().irsValid == 1 && !IsDisplayedAlignMode(in_.irsMode)));
   c_.DrawText(positionShown ? FormatWaypointDistance(D) : "---nm", {0.02 * W, 0.08 * H}, p_.largeFont,
               p_.whiteBrush.argb, kNearFar);
   ClipToMap();

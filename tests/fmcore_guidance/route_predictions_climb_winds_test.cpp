@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "fmcore/guidance/descent_target_choice.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/guidance/route_predictions.h"
 #include "fmcore/guidance/segment_predictions.h"
@@ -180,7 +181,7 @@ TEST_F(ClimbWithWinds, ResetRunGivesTheReferencePredictionsExactly) {
   const PerfRecord& p = m_.perfAct;
   if (std::getenv("AV_PRINT_REFERENCE") != nullptr) PrintReference(route_, p);
   // The run repeated for the missed constraints: the last one it was left at.
-  ASSERT_NE(m_.guidance.descentConstraintLeg, nullptr);
+  ASSERT_NE(OwedDescentTarget(m_.guidance), nullptr);
 
   std::vector<const RouteLeg*> legs;
   for (const RouteLeg* l = FirstLeg(route_.legs); l != nullptr; l = l->next) legs.push_back(l);

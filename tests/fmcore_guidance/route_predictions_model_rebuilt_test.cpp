@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fmcore/guidance/descent_target_choice.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/guidance/route_predictions.h"
 #include "fmcore/state/record_defaults.h"
@@ -69,7 +70,7 @@ TEST_F(ModelRebuiltInPlace, PredictsAsAModuleThatNeverFlewTheOldModel) {
   Predict(*other_, otherRoute_);
   const RouteOutputs withOld = OutputsOf(route_, m_.perfAct);
   ASSERT_EQ(withOld, OutputsOf(otherRoute_, other_->perfAct)) << "the two modules fly alike";
-  ASSERT_NE(m_.guidance.descentConstraintLeg, nullptr) << "the run repeated for a missed constraint";
+  ASSERT_NE(OwedDescentTarget(m_.guidance), nullptr) << "the run repeated for a missed constraint";
 
   // acsys rebuilds its model where it was, with a 10 % larger fuel-flow term;
   // the other module's state is made as a module reset leaves it.

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "fmcore/guidance/descent_target_choice.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "fmcore/guidance/descent_path.h"
 #include "fmcore/guidance/guidance_maths.h"
@@ -350,7 +351,7 @@ TEST_F(RoutePredictions, MissedAboveConstraintBecomesTheTargetOfAResetRun) {
   BuildStandardRoute();
   ConstrainAltitude(Leg("STA1"), ALT_ABOVE, 30000);  // far above the idle path there
   Run(1);
-  EXPECT_EQ(m_.guidance.descentConstraintLeg, &Leg("STA1"));
+  EXPECT_EQ(OwedDescentTarget(m_.guidance), &Leg("STA1"));
   EXPECT_STREQ(m_.perfAct.descentConstraintFix, "STA1");
   // The repetition already rebuilt the path down to it.
   EXPECT_TRUE(PathHasPointAt(30000));
@@ -365,7 +366,7 @@ TEST_F(RoutePredictions, ChainOfMissedConstraintsEnds) {
     altitude -= 1000;
   }
   Run(1);  // returns: the repetitions are bounded
-  ASSERT_NE(m_.guidance.descentConstraintLeg, nullptr);
+  ASSERT_NE(OwedDescentTarget(m_.guidance), nullptr);
   ExpectFinitePerf();
 }
 
@@ -446,11 +447,11 @@ TEST_F(RoutePredictions, DeletedConstraintLegIsNeverRead) {
   BuildStandardRoute();
   ConstrainAltitude(Leg("STA1"), ALT_ABOVE, 30000);
   Run(1);
-  ASSERT_EQ(m_.guidance.descentConstraintLeg, &Leg("STA1"));
+  ASSERT_EQ(OwedDescentTarget(m_.guidance), &Leg("STA1"));
   DeleteLeg(route_, Leg("STA1").legNumber);
   m_.fmcState.vnavPhase = VNAV_DESCENT;
   Run(0);
-  const RouteLeg* left = m_.guidance.descentConstraintLeg;
+  const RouteLeg* left = OwedDescentTarget(m_.guidance);
   if (left != nullptr) EXPECT_NE(std::string(left->name), "STA1");  // a live leg, never the freed one
   ExpectFinitePerf();
   EXPECT_STREQ(m_.perfAct.endOfDescentFix, "RW27L");
@@ -494,7 +495,7 @@ TEST_F(RoutePredictions, AtOrBelowUnderTheCruiseLevelBeforeTheTdIsBuiltDownTo) {
     InTheCruiseOnTheAirway();
     const RouteLeg& leg1 = *FirstLeg(route_.legs);
     m_.perfAct.cruiseAltitude = 35000;
-    m_.guidance.descentConstraintLeg = nullptr;
+    m_.guidance.descentTarget = DescentTarget{};
     RouteLeg& awy = Leg("AWY10");
     ConstrainAltitude(awy, c.kind, c.altitude, c.altitudeAbove);
     Run(1);
@@ -502,11 +503,11 @@ TEST_F(RoutePredictions, AtOrBelowUnderTheCruiseLevelBeforeTheTdIsBuiltDownTo) {
     double toAwy = GreatCircleDistance(m_.guidance.lat, m_.guidance.lon, leg1.lat, leg1.lon);
     for (const RouteLeg* l = &leg1; l != &awy; l = l->next) toAwy += l->distance;
     if (c.missed) {
-      EXPECT_EQ(m_.guidance.descentConstraintLeg, &awy);
+      EXPECT_EQ(OwedDescentTarget(m_.guidance), &awy);
       EXPECT_TRUE(PathHasPointAt(33000));
       EXPECT_LT(p.todDistance, toAwy);
     } else {
-      EXPECT_NE(m_.guidance.descentConstraintLeg, &awy);
+      EXPECT_NE(OwedDescentTarget(m_.guidance), &awy);
       EXPECT_GT(p.todDistance, toAwy);
     }
   }
@@ -540,7 +541,7 @@ TEST_F(RoutePredictions, ClimbCapPassedBeforeTheTcIsNoDescentTarget) {
     m_.perfAct.grossWeight = static_cast<float>(c.grossWeight);
     m_.perfAct.zfw = static_cast<float>(c.grossWeight) - m_.perfAct.fuel;
     m_.perfAct.cruiseAltitude = c.cap + 1000;
-    m_.guidance.descentConstraintLeg = nullptr;
+    m_.guidance.descentTarget = DescentTarget{};
     const double fieldFt = m_.guidance.altitude;
     const double standardK = 288.15 - 0.0019812 * fieldFt;
     airData_.altitude = fieldFt;
@@ -568,7 +569,7 @@ TEST_F(RoutePredictions, ClimbCapPassedBeforeTheTcIsNoDescentTarget) {
     };
     const double toSid2 = along(Leg("SID2")), toSta4 = along(Leg("STA4"));
     ASSERT_GT(p.tocDistance, toSid2);  // the climb passes SID2 under its cap
-    EXPECT_NE(m_.guidance.descentConstraintLeg, &Leg("SID2"));
+    EXPECT_NE(OwedDescentTarget(m_.guidance), &Leg("SID2"));
     EXPECT_STREQ(p.descentConstraintFix, "STA4");
     EXPECT_GT(p.todDistance, p.tocDistance);
     EXPECT_LT(p.todDistance, toSta4);

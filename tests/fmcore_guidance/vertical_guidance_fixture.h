@@ -13,6 +13,7 @@
 #include "common/fmc/fmc_state_enums.h"
 #include "common/perf/speed_conversions.h"
 #include "common/systems/fmc_pointer_table.h"
+#include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_tick.h"
 #include "fmcore/guidance/route_predictions.h"
 #include "fmcore/nav/geodesy.h"
@@ -54,6 +55,11 @@ class VerticalGuidanceTest : public GuidanceTest {
     std::strcpy(Route().destination, "KDST");
   }
 
+  RouteLeg* FindNamed(const char* name) {
+    for (RouteLeg* l = FirstLeg(Route().legs); l != nullptr; l = l->next)
+      if (std::strcmp(l->name, name) == 0) return l;
+    return nullptr;
+  }
   RouteLeg& LegNamed(const char* name) {
     for (RouteLeg* l = FirstLeg(Route().legs); l != nullptr; l = l->next)
       if (std::strcmp(l->name, name) == 0) return *l;
@@ -84,8 +90,13 @@ class VerticalGuidanceTest : public GuidanceTest {
     PerfRecord& p = m_.perfAct;
     std::strcpy(p.endOfDescentFix, "DESC");
     p.endOfDescentAltitude = 5000;
-    std::strcpy(p.descentConstraintFix, "DESC");
-    p.descentConstraintAltitude = 5000;
+    // DESC is the descent's target, as the predictions take it.
+    if (RouteLeg* desc = FindNamed("DESC")) {
+      ChooseDescentTarget(m_.guidance, p, *desc, 5000, DescentTargetKind::kLevelOff);
+    } else {
+      std::strcpy(p.descentConstraintFix, "DESC");
+      p.descentConstraintAltitude = 5000;
+    }
     systems_.constraintAltitude = 5000;
   }
   // The path's first segment shallow (a slow-down): 15,000 ft to 14,000 ft at

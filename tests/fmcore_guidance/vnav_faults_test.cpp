@@ -6,10 +6,16 @@
 
 #include <cmath>
 
+#include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/route/leg_editing/leg_creation.h"
 #include "tests/fmcore_guidance/vertical_guidance_fixture.h"
 
 namespace {
+
+// A constraint the predictions found the path would miss: the path is owed to it.
+void OweDescentPath(FmcModule& m, RouteLeg& leg) {
+  ChooseDescentTarget(m.guidance, m.perfAct, leg, leg.altitude, DescentTargetKind::kMissed);
+}
 
 class VnavFaults : public VerticalGuidanceTest {
  protected:
@@ -26,7 +32,7 @@ TEST_F(VnavFaults, RememberedConstraintThatLeftTheRouteIsNeverRead) {
   m_.fmcState.vnavPhase = VNAV_CRUISE;
   systems_.vnavPhaseCode = 2;
   RouteLeg& last = LegNamed("LAST");
-  m_.guidance.descentConstraintLeg = &last;
+  OweDescentPath(m_, last);
   m_.guidance.previousFlownRoute = &Route();
   StepBeforeDesc(80.0, 15000.0);
   EXPECT_STREQ(m_.perfAct.descentConstraintFix, "LAST") << "a live remembered leg names the target";
@@ -34,7 +40,7 @@ TEST_F(VnavFaults, RememberedConstraintThatLeftTheRouteIsNeverRead) {
 
   DeleteLeg(Route(), last.legNumber);  // frees it
   StepBeforeDesc(80.0, 15000.0);
-  EXPECT_EQ(m_.guidance.descentConstraintLeg, nullptr);
+  EXPECT_EQ(OwedDescentTarget(m_.guidance), nullptr);
   EXPECT_STREQ(m_.perfAct.descentConstraintFix, "DESC");
   EXPECT_EQ(m_.perfAct.descentConstraintAltitude, 5000);
 }
@@ -42,10 +48,10 @@ TEST_F(VnavFaults, RememberedConstraintThatLeftTheRouteIsNeverRead) {
 // The remembered leg belongs to the route flown when it was found.
 TEST_F(VnavFaults, RememberedConstraintForgottenWhenAnotherRouteIsFlown) {
   m_.fmcState.vnavPhase = VNAV_CRUISE;
-  m_.guidance.descentConstraintLeg = &LegNamed("LAST");
+  OweDescentPath(m_, LegNamed("LAST"));
   m_.guidance.previousFlownRoute = &m_.Route(ROUTE_RTE2);
   StepBeforeDesc(80.0, 15000.0);
-  EXPECT_EQ(m_.guidance.descentConstraintLeg, nullptr);
+  EXPECT_EQ(OwedDescentTarget(m_.guidance), nullptr);
   EXPECT_STREQ(m_.perfAct.descentConstraintFix, "DESC");
 }
 

@@ -62,13 +62,22 @@ const RouteLeg* WaypointLeg(const RouteRecord& route, int n) {
   return leg != nullptr && !leg->discontinuity ? leg : nullptr;
 }
 
-void PutLegRow(const FmcModule& m, const PageWriter& w, int row, const RouteLeg& leg, double distance) {
+// While leg 1 is a discontinuity the route ahead has no start: the
+// predictions made before it reached there are of a route no longer flown,
+// and none are made until the crew closes it. Distances are measured from
+// the aircraft, times and fuel left out.
+bool PredictionsStale(const RouteRecord& route) {
+  const RouteLeg* leg1 = route.legCount >= 1 ? FindLeg(route.legs, 1) : nullptr;
+  return leg1 != nullptr && leg1->discontinuity != 0;
+}
+
+void PutLegRow(const FmcModule& m, const PageWriter& w, int row, const RouteLeg& leg, double distance, bool stale) {
   char text[48];
   w.PutField(leg.name, 0, row, CDU_ALIGN_LEFT);
   if (leg.procLegType == PROC_VECTORS) return;
   std::snprintf(text, sizeof text, "%d", RoundToNearest(distance));
   w.Put(text, 1, row, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
-  const bool predicted = m.fmcState.vnavPhase >= VNAV_CLIMB;
+  const bool predicted = m.fmcState.vnavPhase >= VNAV_CLIMB && !stale;
   if (predicted && leg.predictedTime != 0.0f && ClockText(leg.predictedTime, text, sizeof text))
     w.Put(text, 3, row, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
   if (predicted && leg.predictedFuel > 0.0f) {
@@ -78,8 +87,9 @@ void PutLegRow(const FmcModule& m, const PageWriter& w, int row, const RouteLeg&
 }
 
 void PutWaypointRows(const FmcModule& m, const PageWriter& w, const RouteRecord& route) {
+  const bool stale = PredictionsStale(route);
   const RouteLeg* first = WaypointLeg(route, 1);
-  if (first != nullptr) PutLegRow(m, w, 2, *first, m.fmcState.distanceToActive);
+  if (first != nullptr) PutLegRow(m, w, 2, *first, m.fmcState.distanceToActive, stale);
   const RouteLeg* second = WaypointLeg(route, 2);
   if (second != nullptr) {
     const RouteLeg* previous = second->prev;
@@ -87,7 +97,7 @@ void PutWaypointRows(const FmcModule& m, const PageWriter& w, const RouteRecord&
         previous != nullptr && previous->discontinuity
             ? GreatCircleDistance(m.fmcState.fmcLat, m.fmcState.fmcLon, second->lat, second->lon)
             : (previous != nullptr ? previous->distance : 0.0) + m.fmcState.distanceToActive;
-    PutLegRow(m, w, 4, *second, distance);
+    PutLegRow(m, w, 4, *second, distance, stale);
   }
   double routeDistance = 0;
   if (!DestinationShown(m, route, &routeDistance)) return;
@@ -95,9 +105,9 @@ void PutWaypointRows(const FmcModule& m, const PageWriter& w, const RouteRecord&
   char text[48];
   w.PutField(route.destination, 0, 6, CDU_ALIGN_LEFT);
   std::snprintf(text, sizeof text, "%d",
-                RoundToNearest(p.destinationDistance > 0.0f ? p.destinationDistance : routeDistance));
+                RoundToNearest(p.destinationDistance > 0.0f && !stale ? p.destinationDistance : routeDistance));
   w.Put(text, 1, 6, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
-  const bool predicted = m.fmcState.vnavPhase >= VNAV_CLIMB;
+  const bool predicted = m.fmcState.vnavPhase >= VNAV_CLIMB && !stale;
   if (predicted && p.destinationTime != 0.0f && ClockText(p.destinationTime, text, sizeof text))
     w.Put(text, 3, 6, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
   if (predicted && p.destinationFuel > 0.0f) {

@@ -1,0 +1,173 @@
+// The descent when the route changes under it, flown with LNAV and VNAV
+// engaged and the crew's keys: a discontinuity reached (the route runs out
+// ahead), and the constraint the descent was built to deleted on LEGS. VNAV
+// never leaves the commands of a route that is gone in force: it holds the
+// altitude and the speed where the route runs out, and with no constraint
+// left it descends on the speed schedule to the MCP altitude.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
+#include "common/systems/autoflight_record.h"
+#include "common/systems/systems_record.h"
+#include "flight_fixture.h"
+#include "fmcore/cdu/function_key_codes.h"
+#include "fmcore/cdu/keypad_keys.h"
+#include "fmcore/nav/leg_list.h"
+#include "host/sim/aircraft/aircraft.h"
+
+namespace flight {
+// Named: the flight tests are built as one unit.
+namespace route_runs_out {
+
+constexpr uint64_t kKeySpacingMs = 100;  // a crew's keys, as simhost's press gives them
+constexpr double kCourse = 180.0;
+constexpr int32_t kMcpAltitudeFt = 2000;
+// The crew flies a speed within 10 kt of its target: VNAV's own band reaches
+// 10 kt under the speed it plans.
+constexpr double kSpeedToleranceKt = 10.0;
+// An autopilot's altitude hold keeps within 100 ft of the altitude it holds
+// (the altitude alert sounds beyond 200 ft); the level-off from some
+// 1000-2000 ft/min takes a few hundred feet more.
+constexpr double kLevelOffFt = 500.0;
+// 14 CFR 91.117(a): no more than 250 kt below 10,000 ft; the sample aircraft's
+// DES restriction is 240/10000, held within the crew's speed tolerance.
+constexpr double kBelow10000Kt = 250.0;
+
+struct Extremes {
+  double minCas = 1e9, maxCas = 0.0, minAltitude = 1e9, maxAltitude = -1e9;
+};
+
+class RouteRunsOutFlightTest : public ::testing::Test {
+ protected:
+  void Key(char c) {
+    PressCharacterKey(h.Fmc(), c);
+    h.Fly(kKeySpacingMs);
+  }
+  void Type(const std::string& text) {
+    for (char c : text) Key(c);
+  }
+  void LineSelect(int row, bool right) {
+    PressLineSelectKey(h.Fmc(), row, right);
+    h.Fly(kKeySpacingMs);
+  }
+  void Function(int32_t code) {
+    PressFunctionKey(h.Fmc(), code, true);
+    h.Fly(kKeySpacingMs);
+  }
+  // The crew clears the messages shown before typing.
+  void ClearMessages() {
+    for (int i = 0; i < 5 && !h.Scratchpad().empty(); ++i) Function(FK_CLR);
+    ASSERT_EQ(h.Scratchpad(), "");
+  }
+
+  // Level at 9000 ft heading south, LNAV and VNAV engaged: EXA 6 nm ahead,
+  // EXB 10 nm on (AT 4000 typed on LEGS), then (with `gap`) a discontinuity
+  // before EXC. The descent toward EXB is under way when this returns.
+  void DescendingTowardExb(bool gap) {
+    AirStart s;
+    s.altitudeFt = 9000.0;
+    s.trueHeadingDeg = kCourse;
+    h.StartInAir(s);
+    ASSERT_TRUE(routes.EnterOrigin("KSEA")) << h.Scratchpad();
+    ASSERT_TRUE(routes.EnterDestination("KPDX")) << h.Scratchpad();
+    ASSERT_NE(routes.AppendWaypointAlong("EXA", s.lat, s.lon, kCourse, 6.0), nullptr);
+    ASSERT_NE(routes.AppendWaypointAlong("EXB", s.lat, s.lon, kCourse, 16.0), nullptr);
+    if (gap) ASSERT_NE(routes.AppendDiscontinuity(), nullptr);
+    ASSERT_NE(routes.AppendWaypointAlong("EXC", s.lat, s.lon, kCourse, 60.0), nullptr);
+    ASSERT_TRUE(routes.ActivateAndExecute());
+    LightLoad(h, 9000);
+    h.Run("mcp altitude " + std::to_string(kMcpAltitudeFt));
+    h.ArmLnav();
+    h.Run("mcp vnav");
+    Function(FK_LEGS);
+    Type("4000");
+    LineSelect(2, true);
+    Function(FK_EXEC);
+    ASSERT_EQ(h.Scratchpad(), "");
+    ASSERT_TRUE(h.FlyUntil([&] { return h.State().vnavPhase == VNAV_DESCENT; }, 180.0));
+    ASSERT_TRUE(h.FlyUntil([&] { return h.Autoflight().pitchMode == PITCH_MODE_VNAV; }, 30.0));
+    ASSERT_EQ(h.Autoflight().rollMode, ROLL_MODE_LNAV);
+  }
+
+  // Flies `seconds`, keeping the extremes of the speed and the altitude.
+  Extremes FlyAndWatch(double seconds) {
+    Extremes e;
+    for (double t = 0.0; t < seconds; t += 0.5) {
+      h.FlySeconds(0.5);
+      const sim::aircraft::AircraftState& a = h.Aircraft().State();
+      e.minCas = std::min(e.minCas, a.calibratedAirspeedKt);
+      e.maxCas = std::max(e.maxCas, a.calibratedAirspeedKt);
+      e.minAltitude = std::min(e.minAltitude, a.altitudeFt);
+      e.maxAltitude = std::max(e.maxAltitude, a.altitudeFt);
+    }
+    return e;
+  }
+
+  FlightHarness h;
+  HarnessRoutes routes{h.Fmc()};
+};
+
+// The discontinuity after EXB reached on the way down: VNAV levels where it is
+// (VNAV ALT) and the autothrottle holds the speed VNAV had (SPD); LNAV gives
+// the autopilot the heading that keeps the track (HDG HLD). Before, the
+// descent's idle thrust and its level-off at EXB's altitude stayed in force
+// with LNAV and VNAV annunciated, and the speed bled away level at idle.
+TEST_F(RouteRunsOutFlightTest, DiscontinuityReachedInTheDescentHoldsAltitudeAndSpeed) {
+  DescendingTowardExb(true);
+  ASSERT_TRUE(h.FlyUntil([&] { return h.Leg1() == "----"; }, 600.0));
+  const double reachedAt = h.Aircraft().State().altitudeFt;
+  const int32_t speed = h.Systems().vnavTargetSpeed;
+  ASSERT_GT(speed, 0);
+  ASSERT_LT(speed, 400) << "a CAS below 10,000 ft";
+
+  const Extremes e = FlyAndWatch(240.0);
+  EXPECT_EQ(h.Leg1(), "----");
+  EXPECT_EQ(h.Autoflight().pitchMode, PITCH_MODE_VNAV);
+  EXPECT_EQ(h.Systems().pitchSubmode, PITCH_SUBMODE_VNAV_ALT);
+  EXPECT_EQ(h.Systems().autothrottleSubmode, AT_SUBMODE_SPD);
+  EXPECT_EQ(h.Systems().vnavVerticalSpeed, 0);
+  EXPECT_EQ(h.Autoflight().rollMode, ROLL_MODE_HDG_HLD);
+  EXPECT_EQ(h.Systems().commandedSpeed, speed);
+  EXPECT_GE(e.minCas, speed - kSpeedToleranceKt);
+  EXPECT_LE(e.maxCas, speed + kSpeedToleranceKt);
+  EXPECT_GE(e.minAltitude, reachedAt - kLevelOffFt);
+  EXPECT_GE(e.minAltitude, kMcpAltitudeFt);
+  EXPECT_LE(e.maxAltitude, reachedAt + kLevelOffFt);
+}
+
+// EXB's AT, the one the descent was built to, deleted on LEGS: no AT is left, so
+// the descent has no target; it follows the schedule (240 kt below 10,000 ft)
+// on pitch down to the MCP altitude. Before, VNAV kept EXB's target, its
+// level-off at 4000 ft and the path built to it.
+TEST_F(RouteRunsOutFlightTest, TheDescentsConstraintDeletedTheScheduleFlownToTheMcp) {
+  DescendingTowardExb(false);
+  ASSERT_EQ(std::string(h.Fmc().perfAct.descentConstraintFix), "EXB");
+  ASSERT_EQ(h.Leg1(), "EXA");
+  ClearMessages();
+  Function(FK_DEL);
+  LineSelect(2, true);
+  Function(FK_EXEC);
+  ASSERT_EQ(h.Scratchpad(), "");
+  ASSERT_EQ(h.Leg1(), "EXA");
+  const RouteLeg* exb = FindLeg(h.FlownRoute()->legs, 2);
+  ASSERT_EQ(std::string(exb->name), "EXB");
+  ASSERT_TRUE(AltitudeIsPredicted(exb->constraintFlags)) << "the constraint deleted";
+  h.FlySeconds(2.0);
+  EXPECT_EQ(std::string(h.Fmc().perfAct.descentConstraintFix), "") << "no target from a leg not in the route";
+  EXPECT_EQ(h.Systems().constraintAltitude, 99999);
+
+  // Some 6000 ft at an idle descent's 1000 ft/min and more.
+  const Extremes e = FlyAndWatch(600.0);
+  EXPECT_EQ(h.Autoflight().pitchMode, PITCH_MODE_VNAV);
+  EXPECT_LE(e.maxCas, kBelow10000Kt);
+  EXPECT_GE(e.minCas, h.Fmc().perfAct.descentRestrictionSpeed - kSpeedToleranceKt);
+  EXPECT_GE(e.minAltitude, kMcpAltitudeFt - kLevelOffFt);
+  EXPECT_NEAR(h.Aircraft().State().altitudeFt, kMcpAltitudeFt, kLevelOffFt) << "down to the MCP altitude";
+}
+
+}  // namespace route_runs_out
+}  // namespace flight
