@@ -67,7 +67,8 @@ int IsSpeedEntry(const char* text) {
 
 int ParseWindSpeed(const char* text, int* speed) {
   std::string_view s = EntryView(text);
-  const int v = DigitsValue(s, 3);
+  // No digits reads as a speed of 0 (refused); anything but one to three digits is left alone.
+  const int v = s.empty() ? 0 : DigitsValue(s, 3);
   if (v < 0) return 0;
   if (speed) *speed = v;
   return v >= 1 && v <= 250 ? 1 : 0;
