@@ -4,6 +4,8 @@ SHELL := /bin/bash
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
+# ON: compiler warnings fail the build (CI sets it).
+WERROR ?= OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ pkg-config make \
   libgtest-dev libgmock-dev libbenchmark-dev \
@@ -20,7 +22,7 @@ deps:
 	else echo "deps: all packages present"; fi
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAV_WERROR=$(WERROR)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -29,7 +31,7 @@ test-only:
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 asan: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAV_SANITIZE=ON -DAV_BUILD_BENCH=OFF -DAV_BUILD_TOOLS=OFF -DAV_TEST_EACH_CASE=OFF -DAV_GENERATED_FLIGHTS=OFF
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAV_SANITIZE=ON -DAV_BUILD_BENCH=OFF -DAV_BUILD_TOOLS=OFF -DAV_TEST_EACH_CASE=OFF -DAV_GENERATED_FLIGHTS=OFF -DAV_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600

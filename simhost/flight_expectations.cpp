@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "simhost/flight_analysis.h"
@@ -210,6 +211,24 @@ FlightVerdict CheckTdWithin(const FlightRecording& r, double nm) {
                           "within %.2f nm",
                           At(r, *m.tdFlown).c_str(), d, TimeText(p.timeMs).c_str(),
                           PositionText(p.tdLat, p.tdLon).c_str(), nm)};
+}
+
+FlightVerdict CheckTdOnTrack(const FlightRecording& r, double nm) {
+  const FlightMarks m = FindMarks(r);
+  if (!m.tdPublished) return Fail("no T/D was published 20 nm ahead");
+  const FlightSample& p = r.samples[*m.tdPublished];
+  // The nearest frame flown from then on: frames lie a fraction of a tenth of
+  // a nm apart, so the nearest lies as near the track between them.
+  double nearest = std::numeric_limits<double>::infinity();
+  size_t at = *m.tdPublished;
+  for (size_t i = *m.tdPublished; i < r.samples.size(); ++i) {
+    const double d = GreatCircleNm(r.samples[i].lat, r.samples[i].lon, p.tdLat, p.tdLon);
+    if (d < nearest) nearest = d, at = i;
+  }
+  return {nearest <= nm, Format("T/D published at %s (%s) is %.2f nm from the track flown (nearest at %s), expected "
+                                "within %.2f nm",
+                                TimeText(p.timeMs).c_str(), PositionText(p.tdLat, p.tdLon).c_str(), nearest,
+                                At(r, at).c_str(), nm)};
 }
 
 FlightVerdict CheckDeviation(const FlightRecording& r, double toleranceFt, double afterTdNm, const std::string& fix) {

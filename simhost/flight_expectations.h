@@ -32,6 +32,10 @@ FlightVerdict CheckCruiseHold(const FlightRecording& r, double toleranceFt, uint
 // The T/D flown lies within this many nm, along the path flown, of the T/D
 // published 20 nm before it.
 FlightVerdict CheckTdWithin(const FlightRecording& r, double nm);
+// The T/D published 20 nm before it lies within this many nm of the track the
+// aircraft went on to fly (on an offset, the offset path; after a direct-to,
+// its leg): where it is drawn is on the way the aircraft flies to it.
+FlightVerdict CheckTdOnTrack(const FlightRecording& r, double nm);
 // |verticalDeviation| <= tolerance from this far along-track after the T/D
 // flown until the closest approach of the fix, but for the frames PathExempt
 // leaves out (a hold, DES NOW until the path is captured, just after a

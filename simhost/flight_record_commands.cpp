@@ -54,7 +54,8 @@ const char* const kExpectUsage =
     "phases N... (the VNAV phases flown, in order, exactly these) | engage lnav|vnav below FT (radio altitude when "
     "LNAV / VNAV first engaged) | cruise-hold FT after DURATION (|altitude - cruise altitude| from DURATION after "
     "T/C, and after reaching a new cruise altitude, to T/D) | td-within NM (T/D flown to T/D published 20 nm "
-    "before, along the path flown) | deviation FT "
+    "before, along the path flown) | td-on-track NM (T/D published 20 nm before within NM of the track flown after) | "
+    "deviation FT "
     "from NMnm-after-td to FIX (|verticalDeviation| until FIX's closest approach; not in a hold, after DES NOW "
     "until the path is captured, nor 2 nm after a direct-to or offset) | constraints at FT wrong-side FT "
     "[approach NM] (altitude at each constrained leg passed: AT within, others not more on the wrong side; each "
@@ -93,6 +94,10 @@ bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, Fli
   }
   if (sub == "td-within" && a.size() == 2 && Number(a[1], &x) && x >= 0) {
     *v = CheckTdWithin(rec, x);
+    return true;
+  }
+  if (sub == "td-on-track" && a.size() == 2 && Number(a[1], &x) && x >= 0) {
+    *v = CheckTdOnTrack(rec, x);
     return true;
   }
   if (sub == "deviation" && a.size() == 6 && Number(a[1], &x) && x >= 0 && a[2] == "from" && AfterTd(a[3], &y) &&

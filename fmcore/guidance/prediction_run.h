@@ -54,7 +54,7 @@ struct PredictionRun {
   ClimbRunMemos* climbMemos = nullptr;  // the run's, kept over its passes
   // A speed below the schedule's the climb gains from where it was flown: the
   // present speed, or a cap's at the fix that ends it.
-  ClimbStartSpeed climbStart;
+  ClimbStartSpeed climbStart{};
 
   double W() const;
 };

@@ -110,7 +110,7 @@ EntryResult EnterPerfCostIndex(const EntryScratchpad& sp, PerfRecord& perf) {
   if (sp.Empty()) return EntryResult::Stay();
   if (sp.IsDelete()) return EntryResult::Accepted();
   if (!IsCostIndexEntry(sp.text) || sp.fmc->vnavPhase == VNAV_DESCENT) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  perf.costIndex = DigitsValue(sp.View());
+  perf.costIndex = DigitsValue(sp.View(), 4);
   return EntryResult::Accepted();
 }
 
@@ -131,7 +131,7 @@ EntryResult EnterStepSize(const EntryScratchpad& sp, PerfRecord& perf, bool take
   }
   const bool icao = sp.View() == "ICAO";
   if ((!icao && !IsStepSizeEntry(sp.text)) || !taken) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  perf.stepSize = icao ? STEP_SIZE_ICAO : DigitsValue(sp.View());
+  perf.stepSize = icao ? STEP_SIZE_ICAO : DigitsValue(sp.View(), 4);
   return EntryResult::Accepted();
 }
 
@@ -142,10 +142,10 @@ EntryResult EnterCruiseAltitude(PerfRecord& perfAct, PerfRecord& perfMod, FmcSta
   const std::string_view s = sp.View();
   int32_t feet = 0;
   switch (ClassifyAltitudeForm(sp.text)) {
-    case AltEntryHundreds: feet = DigitsValue(s) * 100; break;
+    case AltEntryHundreds: feet = DigitsValue(s, 3) * 100; break;
     case AltEntryFeet4:
-    case AltEntryFeet5: feet = DigitsValue(s) / 10 * 10; break;
-    case AltEntryFlightLevel: feet = DigitsValue(s.substr(2)) * 100; break;
+    case AltEntryFeet5: feet = DigitsValue(s, 5) / 10 * 10; break;
+    case AltEntryFlightLevel: feet = DigitsValue(s.substr(2), 3) * 100; break;
     default: return EntryResult::Refused(MSG_INVALID_ENTRY);
   }
   // A level the aircraft cannot reach is a well-formed entry it cannot fly.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fmcore/route/entry_parsing/entry_checks.h"
+#include "fmcore/route/entry_parsing/entry_text.h"
 
 namespace {
 
@@ -14,18 +15,13 @@ std::string_view Text(const char* text) {
   return text ? std::string_view(text, strnlen(text, kScratchpadChars)) : std::string_view{};
 }
 
-bool Digits(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
+// Every number read here is one to four digits: nothing longer is an entry of
+// these pages, and the length is checked before the digits are added up.
+constexpr size_t kMaxDigits = 4;
 
-int Value(std::string_view digits) {
-  int v = 0;
-  for (char c : digits) v = v * 10 + (c - '0');
-  return v;
-}
+bool Digits(std::string_view s) { return !s.empty() && s.size() <= kMaxDigits && AllDigits(s); }
+
+int Value(std::string_view digits) { return DigitsValue(digits, kMaxDigits); }
 
 // d or d.d, as tenths.
 bool SlopeTenths(std::string_view s, int* tenths) {
@@ -90,6 +86,8 @@ int ParseRefOatEntry(const char* text, int* value) {
   if (negative) s.remove_prefix(1);
   const bool fahrenheit = !s.empty() && s.back() == 'F';
   if (fahrenheit) s.remove_suffix(1);
+  // Two digits, or three for a positive Fahrenheit: the length before the value.
+  if (s.size() != 2 && !(fahrenheit && !negative && s.size() == 3)) return 0;
   if (!Digits(s)) return 0;
   int v = Value(s);
   if (negative) v = -v;

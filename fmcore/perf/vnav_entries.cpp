@@ -79,10 +79,10 @@ EntryResult EnterVnavClimbSpeed(const EntryScratchpad& sp, const VnavRecords& r)
   if (!pair && kind == SpeedEntryInvalid) return EntryResult::Refused(MSG_INVALID_ENTRY);
   PerfRecord& p = Start(r);
   if (pair) {
-    p.climbCas = DigitsValue(s.substr(0, 3));
+    p.climbCas = DigitsValue(s.substr(0, 3), 3);
     p.climbMach = static_cast<float>(TextNumber(s.substr(4)));
   } else if (kind == SpeedEntryCas) {
-    p.climbCas = DigitsValue(s);
+    p.climbCas = DigitsValue(s, 3);
   } else {
     p.climbMach = static_cast<float>(TextNumber(s));
   }
@@ -138,9 +138,9 @@ DescentEntryResult EnterVnavDescentSpeed(const EntryScratchpad& sp, const VnavRe
   PerfRecord& p = Start(r);
   if (pair) {
     p.descentMach = static_cast<float>(TextNumber(s.substr(0, s.size() - 4)));
-    p.descentCas = DigitsValue(s.substr(s.size() - 3));
+    p.descentCas = DigitsValue(s.substr(s.size() - 3), 3);
   } else if (kind == SpeedEntryCas) {
-    p.descentCas = DigitsValue(s);
+    p.descentCas = DigitsValue(s, 3);
   } else {
     p.descentMach = static_cast<float>(TextNumber(s));
   }

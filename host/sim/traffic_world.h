@@ -21,7 +21,7 @@ struct TrafficObject {
   double headingDeg = 0;  // true
   double groundSpeedKt = 0;
   double verticalSpeedFpm = 0;
-  std::string atcId;
+  std::string atcId{};
   bool engineRunning = true;
   bool failing = false;  // every value read of it fails
 };

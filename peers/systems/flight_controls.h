@@ -15,9 +15,9 @@ using PitchCommand = ::VerticalPathCommand;
 struct FlightControls {
   // Bank to roll to, degrees, right wing down positive; once a frame while the
   // autopilot follows the aircraft.
-  std::function<void(double bankDeg)> commandBank;
+  std::function<void(double bankDeg)> commandBank{};
   // The vertical path, once a frame while a pitch mode flies it (TO, VNAV, ALT HLD).
-  std::function<void(const PitchCommand&)> commandPitch;
+  std::function<void(const PitchCommand&)> commandPitch{};
 };
 
 }  // namespace systems

@@ -107,8 +107,8 @@ TEST_F(EadiOverStandInTest, HorizonAtTheAircraftsPitchInClimbAndDescent) {
     const double pitch = (path + a.angleOfAttackRad) * 180.0 / M_PI;
     const double y = CY + pitch * R / 22;
     EXPECT_NE(LineBetween(w, "EADI", WHITE, {CX + R, y}, {CX - R, y}, 1e-3), nullptr) << "pitch " << pitch;
-    if (rate > 0) EXPECT_GT(pitch, 4.0);
-    if (rate < 0) EXPECT_LT(pitch, 0.0);
+    if (rate > 0) { EXPECT_GT(pitch, 4.0); }
+    if (rate < 0) { EXPECT_LT(pitch, 0.0); }
   }
 }
 

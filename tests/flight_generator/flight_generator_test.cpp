@@ -996,7 +996,7 @@ TEST(FlightGenerator, ASpeedTypedAtTheDescentTransitionAltitudeMayBeLoweredToIt)
     p.constraints = {{leg, c.typed, false, false}};
     const std::string text = WriteScenario(p);
     for (const std::string& check : c.checks) EXPECT_NE(text.find(check), std::string::npos) << check << text;
-    if (c.checks.size() == 1) EXPECT_EQ(text.find("speed >= 240"), std::string::npos);
+    if (c.checks.size() == 1) { EXPECT_EQ(text.find("speed >= 240"), std::string::npos); }
   }
 }
 

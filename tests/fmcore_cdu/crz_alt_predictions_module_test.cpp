@@ -65,7 +65,7 @@ TEST_P(CrzAltPredictionsModuleTest, TdShownForTheNewLevelAtOnce) {
     const int atOnce = ProgressTdNm();
     // The distance is shown in whole miles: a T/D one mile or more away from
     // the old one has moved.
-    if (c.tdCloser) EXPECT_LT(atOnce, before) << cdu.Screen();
+    if (c.tdCloser) { EXPECT_LT(atOnce, before) << cdu.Screen(); }
     else EXPECT_GT(atOnce, before) << cdu.Screen();
     EXPECT_NE(cdu.PerfAct().tdLat, tdLat) << "the map's T/D stayed at the old level's";
 

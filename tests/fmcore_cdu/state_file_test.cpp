@@ -121,7 +121,7 @@ TEST_F(StateFileTest, TheFlightsFileIsNamedAfterTheLastPathComponent) {
     const fs::path written = Native(c.stateFile);
     ASSERT_TRUE(fs::exists(written));
     EXPECT_EQ(fs::file_size(written), 9038u + 4 * 448u);
-    if (c.notWritten) EXPECT_FALSE(fs::exists(Native(c.notWritten)));
+    if (c.notWritten) { EXPECT_FALSE(fs::exists(Native(c.notWritten))); }
   }
   EXPECT_EQ(cdu.Scratchpad(), "ABC");
 }
@@ -224,10 +224,10 @@ TEST_P(RefusedStateFileTest, TheNextSaveKeepsTheRefusedFile) {
     ASSERT_TRUE(cdu.Peer().RequestFlightLoad("Flights\\B.FLT"));
   }
   cdu.Tick();
-  if (missing) EXPECT_NE(cdu.Scratchpad(), "ERROR LOADING DATA");
+  if (missing) { EXPECT_NE(cdu.Scratchpad(), "ERROR LOADING DATA"); }
   else EXPECT_EQ(cdu.Scratchpad(), "ERROR LOADING DATA");
   EXPECT_EQ(cdu.Block().fmcPointers()->rte1->legCount, 0);
-  if (!missing) EXPECT_TRUE(SameBytes(File(), spoilt));  // the load changes nothing
+  if (!missing) { EXPECT_TRUE(SameBytes(File(), spoilt)); }  // the load changes nothing
 
   size_t mark = host::DebugOutput().size();
   Save();
@@ -246,7 +246,7 @@ TEST_P(RefusedStateFileTest, TheNextSaveKeepsTheRefusedFile) {
   mark = host::DebugOutput().size();
   Save();
   EXPECT_EQ(fs::file_size(File()), 9038u);
-  if (!missing) EXPECT_TRUE(SameBytes(KeptFile(), spoilt));
+  if (!missing) { EXPECT_TRUE(SameBytes(KeptFile(), spoilt)); }
   EXPECT_EQ(DebugLinesSince(mark), std::vector<std::string>{});
 }
 

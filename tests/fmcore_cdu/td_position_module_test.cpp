@@ -7,6 +7,7 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/GeodesicLine.hpp>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -34,13 +35,54 @@ double SphereNm(double lat1, double lon1, double lat2, double lon2) {
   return s;
 }
 
+double Azimuth360(double azimuth) { return azimuth < 0 ? azimuth + 360.0 : azimuth; }
+
+// The distance (nm) from a point to the great-circle stretch from a to b: the
+// nearest of its points a hundredth of a nm apart.
+double NmOffStretch(double lat, double lon, double aLat, double aLon, double bLat, double bLon) {
+  const GeographicLib::GeodesicLine line = TdSphere().InverseLine(aLat, aLon, bLat, bLon);
+  double nearest = SphereNm(lat, lon, aLat, aLon);
+  for (double s = 0.0; s <= line.Distance(); s += 0.01) {
+    double pLat = 0, pLon = 0;
+    line.Position(s, pLat, pLon);
+    nearest = std::min(nearest, SphereNm(lat, lon, pLat, pLon));
+  }
+  return nearest;
+}
+
+// A stretch of the path flown, from its start to where it meets leg 1.
+struct Stretch {
+  double fromLat = 0, fromLon = 0, toLat = 0, toLon = 0;
+};
+
+// The path a left offset of `nm` flies to `leg1` from `from`: its start abeam
+// the FROM point, `nm` to the left of the course to leg 1, and its end on the
+// bisector of the turn at leg 1 toward `leg2`, `nm` / cos(half the turn) out,
+// where the two legs' parallels meet.
+Stretch LeftOffsetStretch(double fromLat, double fromLon, const RouteLeg& leg1, const RouteLeg& leg2, double nm) {
+  double s = 0, c0 = 0, c1 = 0, arrive = 0;
+  TdSphere().Inverse(fromLat, fromLon, leg1.lat, leg1.lon, s, c0, arrive);
+  TdSphere().Inverse(leg1.lat, leg1.lon, leg2.lat, leg2.lon, s, c1, arrive);
+  c0 = Azimuth360(c0);
+  const double turn = Azimuth360(c1) - c0;
+  Stretch o;
+  TdSphere().Direct(fromLat, fromLon, c0 - 90.0, nm, o.fromLat, o.fromLon);
+  TdSphere().Direct(leg1.lat, leg1.lon, c0 + turn / 2 - 90.0, nm / std::cos(turn / 2 * M_PI / 180.0), o.toLat,
+                    o.toLon);
+  return o;
+}
+
 class TdPositionModuleTest : public VnavModuleTest {
  protected:
   // The aircraft `nm` along the great circle from `a` toward `b`, heading
   // along it (no variation, no wind: the track is the heading), held there
   // for one predictions period (10 s).
   void FlyTo(const RouteLeg& a, const RouteLeg& b, double nm, double& lat, double& lon) {
-    const GeographicLib::GeodesicLine line = TdSphere().InverseLine(a.lat, a.lon, b.lat, b.lon);
+    FlyAlong({a.lat, a.lon, b.lat, b.lon}, nm, lat, lon);
+  }
+  void FlyAlong(const Stretch& stretch, double nm, double& lat, double& lon) {
+    const GeographicLib::GeodesicLine line =
+        TdSphere().InverseLine(stretch.fromLat, stretch.fromLon, stretch.toLat, stretch.toLon);
     double course = 0;
     line.Position(nm, lat, lon, course);
     course = course < 0 ? course + 360.0 : course;
@@ -103,6 +145,48 @@ TEST_F(TdPositionModuleTest, TdOnTheRouteAheadAndFixedWhileFlyingTowardIt) {
   }
   EXPECT_GT(passed, 0);
   EXPECT_EQ(cdu.State().vnavPhase, VNAV_DESCENT);
+}
+
+// On an offset the T/D is drawn on the path the aircraft flies to it: the
+// offset path, not the line from the aircraft to the route's fix, which cuts
+// between the offset path and the route.
+TEST_F(TdPositionModuleTest, TdOnTheOffsetPathFlown) {
+  // UBG after BTG: the offset path runs to BTG's offset point on the turn there.
+  cdu.Press("LEGS");
+  cdu.Enter("UBG", "4L");
+  cdu.Press("EXEC");
+  ASSERT_NE(Leg("UBG"), nullptr) << cdu.Screen();
+  CruiseTowardBtg();
+  ASSERT_EQ(cdu.State().vnavPhase, VNAV_CRUISE);
+  const RouteLeg* btgLeg = Leg("BTG");
+  ASSERT_NE(btgLeg, nullptr);
+  ASSERT_NE(btgLeg->next, nullptr);
+  const RouteLeg btg = *btgLeg, afterBtg = *btgLeg->next;
+
+  cdu.Press("RTE");
+  cdu.Enter("L05", "6R");
+  cdu.Press("EXEC");
+  cdu.Tick(2);
+  ASSERT_EQ(Rte1().offset, 5) << cdu.Screen();
+  const Stretch offset = LeftOffsetStretch(olm_.lat, olm_.lon, btg, afterBtg, 5.0);
+  const double offsetNm = SphereNm(offset.fromLat, offset.fromLon, offset.toLat, offset.toLon);
+  // The predictions measure to BTG itself, up to the offset's 5 nm aside:
+  // over the stretch that lengthens the way by at most 5^2 / (2 x its length).
+  const double measureNm = 25.0 / (2.0 * (offsetNm - 15.0));
+  double lat = 0, lon = 0;
+  for (const double flown : {5.0, 15.0}) {
+    SCOPED_TRACE(flown);
+    FlyAlong(offset, flown, lat, lon);
+    const PerfRecord& p = cdu.PerfAct();
+    ASSERT_EQ(cdu.State().vnavPhase, VNAV_CRUISE);
+    ASSERT_EQ(Rte1().offset, 5);
+    ASSERT_GT(p.todDistance, 1.0f);
+    ASSERT_LT(p.todDistance, offsetNm - flown) << "the T/D lies before BTG";
+    // 0.1 nm: the T/D's placement on the route in the test above; the
+    // route's 5 nm aside, the offset path is where it is drawn.
+    EXPECT_LT(NmOffStretch(p.tdLat, p.tdLon, offset.fromLat, offset.fromLon, offset.toLat, offset.toLon), 0.1);
+    EXPECT_NEAR(SphereNm(lat, lon, p.tdLat, p.tdLon), p.todDistance, measureNm + 0.1);
+  }
 }
 
 }  // namespace

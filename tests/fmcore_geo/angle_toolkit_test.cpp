@@ -125,7 +125,7 @@ TEST(AngleToolkitWrap, DegreesLandInOneTurnOnTheOraclesAngle) {
     // The same direction as the oracle's reduction of the angle.
     ASSERT_NEAR(Math::AngDiff(a, w360), 0.0, Ulp(360.0)) << a;
     ASSERT_NEAR(Math::AngDiff(a, w180), 0.0, Ulp(360.0)) << a;
-    if (std::fabs(Math::AngNormalize(a)) < 180.0) ASSERT_NEAR(w180, Math::AngNormalize(a), Ulp(360.0)) << a;
+    if (std::fabs(Math::AngNormalize(a)) < 180.0) { ASSERT_NEAR(w180, Math::AngNormalize(a), Ulp(360.0)) << a; }
   }
 }
 

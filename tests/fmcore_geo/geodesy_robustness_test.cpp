@@ -47,7 +47,7 @@ TEST_P(NearDegenerate, DistancesAndCoursesStayNumbers) {
     double d = 0, c = 0;
     DistanceAndCourseRad(p.lat1 * kRobustToRad, -p.lon1 * kRobustToRad, p.lat2 * kRobustToRad, -p.lon2 * kRobustToRad, d, c);
     ASSERT_TRUE(std::isfinite(d) && std::isfinite(c));
-    if (GetParam()) ASSERT_NEAR(gcd, 3438 * 3.14159265359, 0.01);
+    if (GetParam()) { ASSERT_NEAR(gcd, 3438 * 3.14159265359, 0.01); }
     else ASSERT_LT(gcd, 0.01);
   }
 }

@@ -231,7 +231,7 @@ TEST_F(DescentPathBackward, RunwayTargetEndsOnAnEightMileFinal) {
     Build(35000, 400, &runway);
     const int n = CheckInvariants();
     EXPECT_EQ(runway.speed, c.ownSpeed > 0.0f ? c.ownSpeed : 170.0f);
-    if (c.ownSpeed == 0.0f) EXPECT_EQ(runway.constraintFlags, 0u);
+    if (c.ownSpeed == 0.0f) { EXPECT_EQ(runway.constraintFlags, 0u); }
     EXPECT_EQ(path_.altitude[n], 400);
     double onFinal = 0.0;
     int i = n - 1;
@@ -562,9 +562,10 @@ TEST_F(DescentPathBackward, TheSlowingIntoAStrongHeadwindLosesTheHeightTheAirNee
     EXPECT_GE(height, DecelerationDistance(300, 10000, 300, 240, 0.025, &systems_) * 0.025 * 6080.0 - 1.0);
     // The shear term gives at most the strongest forecast wind: from 160 kt on
     // the ground gradient is one idle cannot slow on.
-    if (windAt15000 >= 160)
+    if (windAt15000 >= 160) {
       EXPECT_FALSE(IdleSlowsOnGradient(300, 10000, 300, 240, path_.gradient[at - 1], &systems_))
           << "the strong winds must make the ground gradient one idle cannot slow on";
+    }
   }
 }
 

@@ -76,7 +76,7 @@ TEST_F(DescentPath, MachSegmentAfterTheTargetSlowsToSpeedsInKnots) {
     int t = 0;
     while (t < n && path_.altitude[t] != 32000) ++t;
     ASSERT_LT(t, n);
-    if (c.startsAtMach) ASSERT_LT(path_.speed[t], 1.0) << "the segment starts at the descent Mach";
+    if (c.startsAtMach) { ASSERT_LT(path_.speed[t], 1.0) << "the segment starts at the descent Mach"; }
     else ASSERT_EQ(path_.speed[t], c.slowSpeed) << "the segment starts at SLOW's speed";
     const double targetAlong = path_.distanceAlongPath[t - 1];
     for (const Limit& limit : c.limits) {
@@ -135,7 +135,7 @@ TEST_F(DescentPath, SegmentToAnAtEndsAtAnAtOrAboveItWouldPassUnder) {
       if (start <= c.midNm && c.midNm <= end)
         atMid = path_.altitude[i] + (path_.altitude[i + 1] - path_.altitude[i]) * (c.midNm - start) / (end - start);
     }
-    if (c.endsAtMid) EXPECT_NEAR(atMid, 3000.0, 1.0);
+    if (c.endsAtMid) { EXPECT_NEAR(atMid, 3000.0, 1.0); }
     else EXPECT_NEAR(atMid, 10000.0 - 8000.0 * 12.0 / 24.0, 1.0);
   }
 }

@@ -36,7 +36,7 @@ TEST_F(DescentPath, WithoutTargetTransitionMachIdleDecelerationAndFinal) {
   // Mach segments of 1000 ft, then the schedule's CAS below the crossover.
   int mach = 0;
   for (int i = k + 1; i < n && path_.speed[i] < 1.0; ++i, ++mach)
-    if (path_.speed[i + 1] < 1.0) EXPECT_EQ(path_.altitude[i] - path_.altitude[i + 1], 1000) << i;
+    if (path_.speed[i + 1] < 1.0) { EXPECT_EQ(path_.altitude[i] - path_.altitude[i + 1], 1000) << i; }
   EXPECT_GE(mach, 2);
   EXPECT_EQ(path_.speed[k + 1 + mach], 300.0);
 

@@ -425,7 +425,7 @@ TEST_F(RoutePredictions, NoDescentPathBufferPostsNoInsufficientFuel) {
       EXPECT_EQ(m_.perfAct.destinationFuel, 0.0f) << "nothing predicted";
       EXPECT_EQ(m_.perfAct.destinationTime, 0.0f) << "nothing predicted";
       EXPECT_EQ(m_.guidance.insufficientFuelShown, 0);
-      if (!targeted) EXPECT_EQ(m_.perfAct.tdLat, 0.0) << "no T/D published without a target";
+      if (!targeted) { EXPECT_EQ(m_.perfAct.tdLat, 0.0) << "no T/D published without a target"; }
     }
   }
   // With the buffer back the same reserves are met by a predicted destination
@@ -452,7 +452,7 @@ TEST_F(RoutePredictions, DeletedConstraintLegIsNeverRead) {
   m_.fmcState.vnavPhase = VNAV_DESCENT;
   Run(0);
   const RouteLeg* left = OwedDescentTarget(m_.guidance);
-  if (left != nullptr) EXPECT_NE(std::string(left->name), "STA1");  // a live leg, never the freed one
+  if (left != nullptr) { EXPECT_NE(std::string(left->name), "STA1"); }  // a live leg, never the freed one
   ExpectFinitePerf();
   EXPECT_STREQ(m_.perfAct.endOfDescentFix, "RW27L");
 }

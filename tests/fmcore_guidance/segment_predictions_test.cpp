@@ -238,7 +238,7 @@ TEST_F(SegmentPredictions, IdleSlowsOnGradientsShallowerThanIdleOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gradient);
     EXPECT_EQ(IdleSlowsOnGradient(300, 10000, 300, 240, c.gradient, &systems_), c.slows);
-    if (!c.slows) EXPECT_EQ(DecelerationDistance(300, 10000, 300, 240, c.gradient, &systems_), 1.0);
+    if (!c.slows) { EXPECT_EQ(DecelerationDistance(300, 10000, 300, 240, c.gradient, &systems_), 1.0); }
   }
   EXPECT_FALSE(IdleSlowsOnGradient(300, 10000, 240, 300, 0.0, &systems_)) << "speeding up is no slowing";
 }
@@ -304,7 +304,7 @@ TEST_F(SegmentPredictions, CruiseFuelFlowIsTheSteppedSearchsFlow) {
     EXPECT_EQ(differing, 0) << "of " << cases;
     // Both ways are taken: probing on the sample aircraft, stepping where the
     // ram drag outgrows the thrust.
-    if (model == &model_) EXPECT_GT(rising, 0);
+    if (model == &model_) { EXPECT_GT(rising, 0); }
     else EXPECT_LT(rising, cases / 4);
   }
 }

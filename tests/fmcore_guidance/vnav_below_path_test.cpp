@@ -252,7 +252,7 @@ TEST_F(VnavBelowPath, FarBelowThePathThePathClosesOnTheAircraft) {
     EXPECT_LE(systems_.vnavVerticalSpeed, 0);
     EXPECT_GE(systems_.vnavVerticalSpeed - pathFpm, 250.0 - 1.0);  // 1 ft/min: the output is truncated
     // Where the path comes down faster than 1500 ft/min the descent is the 1250 ft/min.
-    if (pathFpm < -1500.0) EXPECT_EQ(systems_.vnavVerticalSpeed, -1250);
+    if (pathFpm < -1500.0) { EXPECT_EQ(systems_.vnavVerticalSpeed, -1250); }
   }
 }
 
@@ -294,7 +294,7 @@ TEST_F(VerticalGuidanceTest, NearThePathTheVerticalSpeedFollowsTheSlopeWhereTheA
     EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
     const double pathFpm = -slope * c.groundSpeed * kFtPerNm / 60.0;
     EXPECT_NEAR(systems_.vnavVerticalSpeed, pathFpm - 2.0 * systems_.verticalDeviation, 2.0);
-    if (c.intoPathNm < 0.0) EXPECT_LT(systems_.vnavVerticalSpeed, 0);  // never a climb toward the slope above the T/D
+    if (c.intoPathNm < 0.0) { EXPECT_LT(systems_.vnavVerticalSpeed, 0); }  // never a climb toward the slope above the T/D
   }
 }
 

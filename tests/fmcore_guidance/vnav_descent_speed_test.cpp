@@ -287,7 +287,7 @@ TEST_F(VnavDescentSpeed, AFixThePathReckonsBeforeItsTopIsStillSlowedFor) {
     m_.guidance.track = 0.0f;
     StepBeforeDesc(c.toGo, PathAltitudeAt(c.toGo), 255.0);
     EXPECT_EQ(systems_.commandedSpeed, c.commanded);
-    if (c.commanded == kConstraint) EXPECT_NE(systems_.autothrottleSubmode, AT_SUBMODE_SPD) << "no thrust to speed up";
+    if (c.commanded == kConstraint) { EXPECT_NE(systems_.autothrottleSubmode, AT_SUBMODE_SPD) << "no thrust to speed up"; }
   }
 }
 

@@ -114,7 +114,7 @@ TEST_F(VnavDescent, AboveThePathAsksForDragAfterTenTicks) {
       const double available = AvailableVerticalSpeed(kUpper, &systems_);
       EXPECT_LT(available, 0.0);
       EXPECT_EQ(systems_.vnavVerticalSpeed, static_cast<int32_t>(std::trunc(available - (kUpper - 255.0) * 50.0)));
-      if (tick < 10) EXPECT_EQ(Scratchpad(), "") << tick;
+      if (tick < 10) { EXPECT_EQ(Scratchpad(), "") << tick; }
     }
     EXPECT_EQ(Scratchpad(), pitchMode == 4 ? "DRAG REQUIRED" : "");
     ClearScratchpad();

@@ -242,7 +242,7 @@ TEST_P(ArrivalChoice, TheLegFlownAndTheJoinFixStay) {
   }
   EXPECT_EQ(LegNames(), c.after);
   EXPECT_EQ(S().activeRouteState, RTE1_MODIFIED);
-  if (c.leg1[0] != '\0') EXPECT_EQ(FindLeg(Rte(1).legs, 1)->activeFlag, 1);
+  if (c.leg1[0] != '\0') { EXPECT_EQ(FindLeg(Rte(1).legs, 1)->activeFlag, 1); }
   ExpectEraseGivesBack(before);
 }
 

@@ -77,7 +77,7 @@ TEST_F(LegsDirectTo, AbeamPointsOfThePassedLegsAreFlownAfterExec) {
   EXPECT_EQ(Cell(10, 4), "COMPLETE ");
   EXPECT_EQ(Names(2), "SEA OLM BTG");
   for (const RouteLeg* leg = FirstLeg(Rte(2).legs); leg != nullptr; leg = leg->next)
-    if (AltitudeIsPredicted(leg->constraintFlags)) EXPECT_EQ(leg->altitude, 0);
+    if (AltitudeIsPredicted(leg->constraintFlags)) { EXPECT_EQ(leg->altitude, 0); }
 
   Key(FK_EXEC);
   ASSERT_EQ(Names(), "SEA01 OLM01 BTG");

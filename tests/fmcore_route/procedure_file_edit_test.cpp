@@ -100,7 +100,7 @@ TEST_F(ProcedureFileEditTest, FindsAndCountsElementsAsAnXmlReaderDoes) {
   for (const auto& c : cases) {
     Put(c.text);
     EXPECT_EQ(RemoveProcedureFromFile("KXYZ", c.kind, c.name), c.result) << c.what;
-    if (c.result == kDeleted) EXPECT_FALSE(fs::exists(NavData() / "KXYZ.xml")) << c.what;
+    if (c.result == kDeleted) { EXPECT_FALSE(fs::exists(NavData() / "KXYZ.xml")) << c.what; }
     else EXPECT_EQ(Text(), c.result == kFailed ? c.text : c.left) << c.what;
     EXPECT_FALSE(fs::exists(NavData() / "tempd.xml")) << c.what;
   }

@@ -817,7 +817,7 @@ TEST(FlightTopOfDescent, ARouteChangedBeforeTheDescentBeganIsNotHeldToTheOldTopO
     ASSERT_EQ(sim::FindMarks(r).tdFlown, 470u);
     const sim::FlightVerdict v = sim::CheckTdWithin(r, 2.0);
     EXPECT_EQ(v.ok, c.ok) << v.message;
-    if (!c.ok) EXPECT_NE(v.message.find("is 6.00 nm along the path"), std::string::npos) << v.message;
+    if (!c.ok) { EXPECT_NE(v.message.find("is 6.00 nm along the path"), std::string::npos) << v.message; }
   }
 }
 
@@ -897,9 +897,10 @@ TEST(FlightLegWindows, OnAnOffsetAFixIsReadAbeamAcrossTheRoute) {
     EXPECT_NEAR(approaches[1].distanceNm, c.readNm, 0.1);  // a frame is 0.1 nm
     const sim::FlightVerdict v = sim::CheckSpeedConstraints(r, 5.0, 5.0);
     EXPECT_EQ(v.ok, c.ok) << v.message;
-    if (!c.ok)
+    if (!c.ok) {
       EXPECT_NE(v.message.find(c.offset ? "at abeam on the offset" : "at the closest approach"), std::string::npos)
           << v.message;
+    }
   }
 }
 
@@ -944,7 +945,7 @@ TEST(FlightLegWindows, ALegLeftByADirectToIsNotReadOneFlownAgainAfterAHoldIs) {
     }
     const std::vector<sim::LegApproach> approaches = sim::LegApproaches(r);
     EXPECT_EQ(approaches[1].left, c.left);
-    if (!c.left) EXPECT_NEAR(approaches[1].distanceNm, 0.0, 0.05);  // read as B is passed
+    if (!c.left) { EXPECT_NEAR(approaches[1].distanceNm, 0.0, 0.05); }  // read as B is passed
     const sim::FlightVerdict v = sim::CheckAltitudeConstraints(r, 150.0, 100.0, 2.0);
     EXPECT_EQ(v.ok, c.ok) << v.message;
   }
@@ -1017,7 +1018,7 @@ TEST(FlightTopOfDescent, MeasuredAlongThePathWhenItFallsInATurn) {
     const size_t td = DescendFrom(r, cornerLat, cornerLon, nearestAlong, nearestAlong + c.flownAfterNearestNm);
     const FlightSample& flown = r.samples[td];
     const double chord = sim::GreatCircleNm(cornerLat, cornerLon, flown.lat, flown.lon);
-    if (c.ok) EXPECT_GT(chord, 2.0);  // read across the turn it would fail
+    if (c.ok) { EXPECT_GT(chord, 2.0); }  // read across the turn it would fail
     const sim::FlightVerdict v = sim::CheckTdWithin(r, 2.0);
     EXPECT_EQ(v.ok, c.ok) << v.message;
     EXPECT_NE(v.message.find(sim::Format("is %.2f nm along the path", std::fabs(flown.alongNm - nearestAlong))),

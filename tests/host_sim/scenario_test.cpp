@@ -104,7 +104,7 @@ TEST(ScenarioDurations, UnitsAndLimits) {
   for (const auto& c : cases) {
     uint64_t ms = 0;
     EXPECT_EQ(sim::ScenarioRunner::ParseDuration(c.word, &ms), c.ok) << c.word;
-    if (c.ok) EXPECT_EQ(ms, c.ms) << c.word;
+    if (c.ok) { EXPECT_EQ(ms, c.ms) << c.word; }
   }
 }
 

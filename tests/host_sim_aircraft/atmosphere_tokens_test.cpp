@@ -126,7 +126,7 @@ TEST_F(AircraftTest, MaxOperatingSpeedIsTheLowerOfVmoAndMmo) {
     const double vmo = Token(simtoken::kMaxOperatingSpeed) / 128.0;
     // 0.05 kt: the two atmospheres agree to 1e-4 in pressure ratio.
     EXPECT_NEAR(vmo, std::min(360.0, CasOfMach(0.86, delta)), 0.05);
-    if (c.machLimited) EXPECT_LT(vmo, 359.0);
+    if (c.machLimited) { EXPECT_LT(vmo, 359.0); }
     else EXPECT_EQ(vmo, 360.0);
   }
 }

@@ -141,8 +141,9 @@ TEST_P(IniEdit, KeepsEveryOtherByte) {
   const EditCase& c = GetParam();
   host::IniFile ini;
   ini.LoadText(c.before);
-  if (c.value)
+  if (c.value) {
     EXPECT_TRUE(ini.Set(c.section, c.key, c.value));
+  }
   else
     ini.Remove(c.section, c.key);
   EXPECT_EQ(ini.Text(), c.after);

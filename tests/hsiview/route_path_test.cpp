@@ -149,7 +149,7 @@ TEST_F(RoutePathTest, ForcedFlyOverGoesTheLongWay) {
   const auto ops = Ops();
   ASSERT_EQ(Count(Op::kArc), 1);
   for (const auto& op : ops)
-    if (op.kind == Op::kArc) EXPECT_LT(op.sweep, -180);
+    if (op.kind == Op::kArc) { EXPECT_LT(op.sweep, -180); }
   EXPECT_TRUE(AllFinite());
 }
 

@@ -189,7 +189,7 @@ TEST_F(SystemsPeerTest, FlightRequestsCarryThePathOnlyWhenItFits) {
     EXPECT_EQ(c.save ? systems.flightLoadedFlag : systems.flightSavedFlag, 0);
     if (c.accepted) {
       EXPECT_EQ(std::string(systems.flightFilePath), c.path);
-      if (c.save) EXPECT_TRUE(std::filesystem::is_regular_file(root_ / "FLIGHTS" / "Trip.FLT")) << "in the simulator's folder";
+      if (c.save) { EXPECT_TRUE(std::filesystem::is_regular_file(root_ / "FLIGHTS" / "Trip.FLT")) << "in the simulator's folder"; }
     } else {
       EXPECT_EQ(systems.flightFilePath[0], 'z') << "a refused path leaves the field alone";
     }

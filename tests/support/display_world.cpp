@@ -46,7 +46,7 @@ DisplayWorld::DisplayWorld(const std::string& module, DisplayWorldOptions option
                static_cast<std::streamsize>(options.magDecFile.size()));
   }
   root_.MakeCurrent();
-  if (options.startSystems) EXPECT_TRUE(peer_.Start(options.peer));
+  if (options.startSystems) { EXPECT_TRUE(peer_.Start(options.peer)); }
   std::string error;
   EXPECT_NE(sim_.LoadModule(ModuleDir() / (module + ".so"), &error), nullptr) << error;
   fmcState_->fmcLat = 200.0;

@@ -61,7 +61,7 @@ void PutAltitudeAndSpeed(const FmcModule& m, const PageWriter& w, const AltnReco
   } else {
     const int32_t feet = static_cast<int32_t>(r.altitude);
     if (feet >= m.perfAct.transitionAltitude) std::snprintf(text, sizeof text, "FL%03d", feet / 100);
-    else std::snprintf(text, sizeof text, "%05.4d", feet);
+    else std::snprintf(text, sizeof text, "%5.4d", feet);
     w.Put(text, 4, 2, FontOf(r, ALTN_ENTERED_ALTITUDE), CDU_ALIGN_RIGHT);
   }
   const char* label = r.speedMode == ALTN_SPEED_ECON ? "ECON" : r.speedMode == ALTN_SPEED_LRC ? "LRC" : "SPD";
@@ -90,7 +90,7 @@ void PutWindAndAltOat(const FmcModule& m, const PageWriter& w, const AltnRecord&
     return;
   }
   if (r.altOatAltitude < m.perfAct.transitionAltitude)
-    std::snprintf(text, sizeof text, "%05.4d / %d \xB0" "C", r.altOatAltitude, r.altOatTemperature);
+    std::snprintf(text, sizeof text, "%5.4d / %d \xB0" "C", r.altOatAltitude, r.altOatTemperature);
   else
     std::snprintf(text, sizeof text, "FL%03d / %d \xB0" "C", r.altOatAltitude / 100, r.altOatTemperature);
   w.Put(text, 4, 8, FontOf(r, ALTN_ENTERED_ALT_OAT), CDU_ALIGN_RIGHT);

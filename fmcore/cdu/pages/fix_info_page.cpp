@@ -54,7 +54,7 @@ void PutPrediction(const FmcModule& m, const PageWriter& w, const FixInfoEntry& 
   w.Put(text, 1, row, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
   const int altitude = RoundToNearest(e.altitude);
   if (altitude >= m.perfAct.transitionAltitude) std::snprintf(text, sizeof text, "FL%03d  ", altitude / 100);
-  else std::snprintf(text, sizeof text, "%05.4d  ", altitude);
+  else std::snprintf(text, sizeof text, "%5.4d  ", altitude);
   w.Put(text, 4, row, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
 }
 
@@ -65,10 +65,10 @@ void PutLine(const FmcModule& m, const PageWriter& w, const FixInfoRecord& r, co
   switch (e.kind) {
     case FIX_ENTRY_RADIAL:
       if (crossing) {
-        std::snprintf(text, sizeof text, " %03.3d / %d", e.radial, e.distance);
+        std::snprintf(text, sizeof text, " %3.3d / %d", e.radial, e.distance);
         font = CDU_FONT_LARGE_FIRST + 6;
       } else {
-        std::snprintf(text, sizeof text, " %03.3d / - -", e.radial);
+        std::snprintf(text, sizeof text, " %3.3d / - -", e.radial);
       }
       break;
     case FIX_ENTRY_DISTANCE:
@@ -77,13 +77,13 @@ void PutLine(const FmcModule& m, const PageWriter& w, const FixInfoRecord& r, co
         DistanceAndCourse(r.fix.lat, r.fix.lon, e.lat, e.lon, unused, courseRad);
         const double bearing =
             CourseBelow360(geo::kRouteEditAngles.ToDegrees(courseRad) - ModelVariationDeg(r.fix.lat, r.fix.lon));
-        std::snprintf(text, sizeof text, " %03.3d / %d", RoundToNearest(bearing), e.distance);
+        std::snprintf(text, sizeof text, " %3.3d / %d", RoundToNearest(bearing), e.distance);
         font = CDU_FONT_SMALL_FIRST + 4;
       } else {
         std::snprintf(text, sizeof text, " - - - / %d", e.distance);
       }
       break;
-    case FIX_ENTRY_RADIAL_DISTANCE: std::snprintf(text, sizeof text, " %03.3d / %d", e.radial, e.distance); break;
+    case FIX_ENTRY_RADIAL_DISTANCE: std::snprintf(text, sizeof text, " %3.3d / %d", e.radial, e.distance); break;
     default: std::snprintf(text, sizeof text, " - - - / - -"); break;
   }
   w.Put(text, 0, row, font, CDU_ALIGN_LEFT);
@@ -102,7 +102,7 @@ void PutAbeam(const FmcModule& m, const PageWriter& w, const FixInfoRecord& r) {
   DistanceAndCourse(r.fix.lat, r.fix.lon, a.lat, a.lon, distance, courseRad);
   const double bearing = CourseBelow360(geo::kRouteEditAngles.ToDegrees(courseRad) - m.fmcState.magneticVariation);
   char text[32];
-  std::snprintf(text, sizeof text, " %03.3d / %d", RoundToNearest(bearing), RoundToNearest(distance));
+  std::snprintf(text, sizeof text, " %3.3d / %d", RoundToNearest(bearing), RoundToNearest(distance));
   w.Put(text, 0, 10, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
   PutPrediction(m, w, a, 10);
 }
@@ -151,7 +151,7 @@ void BuildFixInfoPage(const FmcModule& m, const PageWriter& w) {
   }
   w.PutField(r.fix.name, 0, 2, CDU_ALIGN_LEFT);
   char text[24];
-  std::snprintf(text, sizeof text, "%03.3d/%d", RoundToNearest(r.fix.course), RoundToNearest(r.fix.distance));
+  std::snprintf(text, sizeof text, "%3.3d/%d", RoundToNearest(r.fix.course), RoundToNearest(r.fix.distance));
   w.Put(text, 2, 2, CDU_FONT_LARGE, CDU_ALIGN_CENTER);
   for (int k = 0; k < 3; ++k) PutLine(m, w, r, r.entries[k], 4 + 2 * k);
   PutAbeam(m, w, r);

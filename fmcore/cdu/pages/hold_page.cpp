@@ -52,16 +52,16 @@ void PutHold(const FmcModule& m, const PageWriter& w, const RouteLeg& h) {
   FormatLegSpeedAltitude(h, text, sizeof text, m.perfAct);
   w.Put(text, 4, 2, ConstraintFontCode(h, text), CDU_ALIGN_RIGHT);
   if (h.holdQuadrant == QUAD_NONE) std::snprintf(text, sizeof text, "- - / - - -");
-  else std::snprintf(text, sizeof text, "%s/%03.3d\xB0", QuadrantLetters(h.holdQuadrant), h.holdRadial);
+  else std::snprintf(text, sizeof text, "%s/%3.3d\xB0", QuadrantLetters(h.holdQuadrant), h.holdRadial);
   w.Put(text, 0, 4, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
   if (h.predictedTime != 0.0f) {
     std::snprintf(text, sizeof text, "%06.1f", HoursToHhmm(h.predictedTime));
     w.Put(text, 4, 4, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   }
-  std::snprintf(text, sizeof text, "%03.3d\xB0/%s", h.holdInboundCourse, h.holdTurnLeft == 1 ? "L TURN" : "R TURN");
+  std::snprintf(text, sizeof text, "%3.3d\xB0/%s", h.holdInboundCourse, h.holdTurnLeft == 1 ? "L TURN" : "R TURN");
   w.Put(text, 0, 6, CDU_FONT_LARGE, CDU_ALIGN_LEFT);
   if (h.holdEfcTime == -24) std::snprintf(text, sizeof text, "- - - - z");
-  else std::snprintf(text, sizeof text, "%04.4d z", h.holdEfcTime);
+  else std::snprintf(text, sizeof text, "%4.4d z", h.holdEfcTime);
   w.Put(text, 4, 6, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   if (h.holdLegTime != 0.0f) std::snprintf(text, sizeof text, "%4.1f MIN", h.holdLegTime);
   else std::snprintf(text, sizeof text, "  -.-");

@@ -218,7 +218,7 @@ std::string WindText(const FmcModule& m) {
   const int32_t speed = RoundToNearest(m.windTrack.currentWindSpeed);
   if (speed == 0) return "000\xB0/0";
   char text[32];
-  std::snprintf(text, sizeof text, "%03.3d\xB0/%d", RoundToNearest(m.windTrack.currentWindDirTrue), speed);
+  std::snprintf(text, sizeof text, "%3.3d\xB0/%d", RoundToNearest(m.windTrack.currentWindDirTrue), speed);
   return text;
 }
 
@@ -325,7 +325,7 @@ void BuildPosReportPage(const FmcModule& m, const PageWriter& w) {
     if (from.legNumber != 0) {
       w.PutField(from.name, 0, 2, CDU_ALIGN_LEFT);
       if (ClockText(from.predictedTime, text, sizeof text)) w.Put(text, 3, 2, CDU_FONT_LARGE, CDU_ALIGN_QUARTER_CENTER);
-      if (from.altitude < p.transitionAltitude) std::snprintf(text, sizeof text, "%05.4d  ", from.altitude);
+      if (from.altitude < p.transitionAltitude) std::snprintf(text, sizeof text, "%5.4d  ", from.altitude);
       else std::snprintf(text, sizeof text, "FL%03d  ", from.altitude / 100);
       w.Put(text, 4, 2, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
       std::snprintf(text, sizeof text, "%-5.1f ", Shown(m, from.predictedFuel));

@@ -28,7 +28,7 @@ void PutTitle(const FmcModule& m, const PageWriter& w) {
   }
   // The page count follows the route shown on LEGS, as the LEGS page counts it.
   const RouteRecord& shown = m.Route(s.legsRouteShown == 2 ? ROUTE_RTE2 : ROUTE_RTE1);
-  char count[24];
+  char count[32];  // room for any two ints
   std::snprintf(count, sizeof count, "%d/%d    ", s.legsPage < 1 ? 1 : s.legsPage, shown.legCount / 5 + 1);
   w.Put(count, 4, 0, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
   w.Put("ETA", 0, 1, CDU_FONT_SMALL, CDU_ALIGN_QUARTER_CENTER);

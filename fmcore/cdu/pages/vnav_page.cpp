@@ -57,7 +57,7 @@ std::string TargetText(const FmcModule& m) {
 // altitude, a flight level at or above it.
 std::string AltitudeText(int32_t feet, int32_t transitionAltitude) {
   char text[32];
-  if (feet < transitionAltitude) std::snprintf(text, sizeof text, "%05.4d", feet);
+  if (feet < transitionAltitude) std::snprintf(text, sizeof text, "%5.4d", feet);
   else std::snprintf(text, sizeof text, "FL%03d", feet / 100);
   return text;
 }
@@ -136,7 +136,7 @@ void BuildClimb(const FmcModule& m, const PageWriter& w, const PerfRecord& p) {
   PutCruiseAltitude(w, p);
   if (constraint) {
     w.Put(("AT " + FieldText(p.climbConstraintFix)).c_str(), 4, 1, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
-    std::snprintf(text, sizeof text, "%04.4d", p.climbConstraintAltitude);
+    std::snprintf(text, sizeof text, "%4.4d", p.climbConstraintAltitude);
     w.Put(text, 4, 2, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
   }
   w.Put(p.climbEcon ? " ECON SPD" : p.climbEngineOut ? " E/O SPD" : " SEL SPD", 0, 3, CDU_FONT_SMALL,
@@ -249,7 +249,7 @@ void BuildDescent(const FmcModule& m, const PageWriter& w, const PerfRecord& p) 
     w.PutField(p.endOfDescentFix, 0, 2, CDU_ALIGN_LEFT);
     if (p.descentConstraintAltitude != kNoConstraint) {
       w.Put(("AT " + FieldText(p.descentConstraintFix)).c_str(), 4, 1, CDU_FONT_SMALL, CDU_ALIGN_RIGHT);
-      std::snprintf(text, sizeof text, "%04.4d", p.descentConstraintAltitude);
+      std::snprintf(text, sizeof text, "%4.4d", p.descentConstraintAltitude);
       w.Put(text, 4, 2, CDU_FONT_LARGE, CDU_ALIGN_RIGHT);
     }
   }

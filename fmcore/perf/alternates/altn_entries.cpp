@@ -222,7 +222,7 @@ EntryResult EnterAltnAltitude(FmcModule& m) {
       m,
       [](const AltnRecord& shown, std::string& text) {
         if (shown.altitude == ALTN_ALTITUDE_NONE) return false;
-        text = Formatted<16>("%04.4d", static_cast<int>(shown.altitude));
+        text = Formatted<16>("%4.4d", static_cast<int>(shown.altitude));
         return true;
       },
       [](AltnBlock& b, AltnRecord&) {
@@ -311,7 +311,7 @@ EntryResult EnterAltnAltOat(FmcModule& m) {
       [transitionAltitude](const AltnRecord& shown, std::string& text) {
         if (shown.altOatTemperature == ALTN_TEMPERATURE_NONE) return false;
         if (shown.altOatAltitude < transitionAltitude)
-          text = Formatted<32>("%05.4d/%d", shown.altOatAltitude, shown.altOatTemperature);
+          text = Formatted<32>("%5.4d/%d", shown.altOatAltitude, shown.altOatTemperature);
         else
           text = Formatted<32>("%03d/%d", shown.altOatAltitude / 100, shown.altOatTemperature);
         return true;

@@ -48,14 +48,14 @@ bool InHundreds(AltitudeEntryKind kind) {
 AltitudeEntryKind ClassifyAltitudeForm(const char* text) {
   const std::string_view s = EntryView(text);
   const AltitudeEntryKind kind = Kind(s);
-  if (kind == AltEntryInvalid || DigitsValue(NumericPart(s)) < 10) return AltEntryInvalid;
+  if (kind == AltEntryInvalid || DigitsValue(NumericPart(s), 5) < 10) return AltEntryInvalid;
   return kind;
 }
 
 int32_t AltitudeEntryFeet(const char* text) {
   const AltitudeEntryKind kind = ClassifyAltitudeForm(text);
   if (kind == AltEntryInvalid) return 0;
-  const int32_t value = DigitsValue(NumericPart(EntryView(text)));
+  const int32_t value = DigitsValue(NumericPart(EntryView(text)), 5);
   return InHundreds(kind) ? value * 100 : value;
 }
 

@@ -51,8 +51,8 @@ int IsRunwayEntry(const char* text) {
 
 int IsCasEntry(const char* text) {
   std::string_view s = EntryView(text);
-  if (s.size() != 3 || !AllDigits(s)) return 0;
-  int v = DigitsValue(s);
+  if (s.size() != 3) return 0;
+  const int v = DigitsValue(s, 3);
   return v >= 100 && v <= 400 ? 1 : 0;
 }
 
@@ -61,14 +61,15 @@ int IsSpeedEntry(const char* text) {
   std::string_view s = EntryView(text);
   if (s.size() != 4 || s[0] != '.' || !AllDigits(s.substr(1))) return 0;
   // Thousandths compared as integers: .400 and .999 pass, .399 does not.
-  int thousandths = DigitsValue(s.substr(1));
+  const int thousandths = DigitsValue(s.substr(1), 3);
   return thousandths >= 400 && thousandths <= 999 ? 1 : 0;
 }
 
 int ParseWindSpeed(const char* text, int* speed) {
   std::string_view s = EntryView(text);
-  if (s.size() > 3 || !AllDigits(s)) return 0;
-  int v = DigitsValue(s);
+  // No digits reads as a speed of 0 (refused); anything but one to three digits is left alone.
+  const int v = s.empty() ? 0 : DigitsValue(s, 3);
+  if (v < 0) return 0;
   if (speed) *speed = v;
   return v >= 1 && v <= 250 ? 1 : 0;
 }

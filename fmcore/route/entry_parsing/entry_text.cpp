@@ -13,8 +13,10 @@ bool AllDigits(std::string_view s) {
   return true;
 }
 
-int DigitsValue(std::string_view s) {
-  int v = 0;
+int32_t DigitsValue(std::string_view s, size_t maxDigits) {
+  if (maxDigits > kMaxEntryDigits) maxDigits = kMaxEntryDigits;
+  if (s.empty() || s.size() > maxDigits || !AllDigits(s)) return -1;
+  int32_t v = 0;
   for (char c : s) v = v * 10 + (c - '0');
   return v;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 inline constexpr size_t kEntryBound = 64;
@@ -15,5 +16,10 @@ inline bool IsEntryUpper(char c) { return c >= 'A' && c <= 'Z'; }
 inline bool IsEntryAlnum(char c) { return IsEntryDigit(c) || IsEntryUpper(c); }
 
 bool AllDigits(std::string_view s);
-// Value of a run of digits (the caller checks they are digits).
-int DigitsValue(std::string_view s);
+
+// The most digits an entry's number may have: nine always fit an int32.
+inline constexpr size_t kMaxEntryDigits = 9;
+// The value of one to maxDigits digits (maxDigits at most kMaxEntryDigits); -1
+// for any other text. The length is checked before a digit is added up, so no
+// entry, however long, can overflow: every entry check reads its numbers here.
+int32_t DigitsValue(std::string_view s, size_t maxDigits);

@@ -10,9 +10,9 @@ namespace {
 
 // "ddd" or "ddd.d" as a number in tenths; -1 when the text is neither.
 int BearingTenths(std::string_view s) {
-  if (s.size() == 3 && AllDigits(s)) return DigitsValue(s) * 10;
+  if (s.size() == 3 && AllDigits(s)) return DigitsValue(s, 3) * 10;
   if (s.size() == 5 && AllDigits(s.substr(0, 3)) && s[3] == '.' && IsEntryDigit(s[4]))
-    return DigitsValue(s.substr(0, 3)) * 10 + (s[4] - '0');
+    return DigitsValue(s.substr(0, 3), 3) * 10 + (s[4] - '0');
   return -1;
 }
 
@@ -36,9 +36,9 @@ int DistanceTenths(std::string_view s) {
   size_t point = s.find('.');
   std::string_view whole = s.substr(0, point);
   if (whole.empty() || whole.size() > 3 || !AllDigits(whole)) return -1;
-  if (point == std::string_view::npos) return DigitsValue(whole) * 10;
+  if (point == std::string_view::npos) return DigitsValue(whole, 3) * 10;
   if (point + 2 != s.size() || !IsEntryDigit(s.back())) return -1;
-  return DigitsValue(whole) * 10 + (s.back() - '0');
+  return DigitsValue(whole, 3) * 10 + (s.back() - '0');
 }
 
 bool IsHemisphere(char c, char positive, char negative) { return c == positive || c == negative; }
@@ -53,14 +53,14 @@ int IsLatLonEntry(const char* text) {
   if (s.size() == 7) {
     if (!IsHemisphere(s[0], 'N', 'S') || !IsHemisphere(s[3], 'E', 'W')) return 0;
     if (!AllDigits(s.substr(1, 2)) || !AllDigits(s.substr(4, 3))) return 0;
-    return DigitsValue(s.substr(1, 2)) <= 90 && DigitsValue(s.substr(4, 3)) <= 180 ? 1 : 0;
+    return DigitsValue(s.substr(1, 2), 2) <= 90 && DigitsValue(s.substr(4, 3), 3) <= 180 ? 1 : 0;
   }
   if (s.size() != 15) return 0;
   if (!IsHemisphere(s[0], 'N', 'S') || !IsHemisphere(s[7], 'E', 'W')) return 0;
   if (!AllDigits(s.substr(1, 4)) || s[5] != '.' || !IsEntryDigit(s[6])) return 0;
   if (!AllDigits(s.substr(8, 5)) || s[13] != '.' || !IsEntryDigit(s[14])) return 0;
-  int latDeg = DigitsValue(s.substr(1, 2)), latMin = DigitsValue(s.substr(3, 2));
-  int lonDeg = DigitsValue(s.substr(8, 3)), lonMin = DigitsValue(s.substr(11, 2));
+  int latDeg = DigitsValue(s.substr(1, 2), 2), latMin = DigitsValue(s.substr(3, 2), 2);
+  int lonDeg = DigitsValue(s.substr(8, 3), 3), lonMin = DigitsValue(s.substr(11, 2), 2);
   if (latDeg > 90 || latMin > 60 || lonDeg > 180 || lonMin > 60) return 0;
   // Minutes may not carry a position past the pole or the date line (N9030.0).
   if (TenthsOfMinutes(latDeg, latMin, s[6] - '0') > 90 * 600) return 0;

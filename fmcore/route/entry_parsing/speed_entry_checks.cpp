@@ -15,13 +15,13 @@ bool IsMachText(std::string_view s) {
   return s.size() >= 2 && s.size() <= 4 && s[0] == '.' && AllDigits(s.substr(1));
 }
 
-double MachValue(std::string_view s) { return DigitsValue(s.substr(1)) / (s.size() == 2 ? 10.0 : s.size() == 3 ? 100.0 : 1000.0); }
+double MachValue(std::string_view s) { return DigitsValue(s.substr(1), 3) / (s.size() == 2 ? 10.0 : s.size() == 3 ? 100.0 : 1000.0); }
 
 bool IsCasText(std::string_view s) { return s.size() == 3 && AllDigits(s); }
 
 bool PairInRange(std::string_view cas, std::string_view mach, int32_t minCas) {
   if (!IsCasText(cas) || !IsMachText(mach)) return false;
-  const int32_t c = DigitsValue(cas);
+  const int32_t c = DigitsValue(cas, 3);
   const double m = MachValue(mach);
   return c >= minCas && c <= 359 && m >= 0.4 && m < 0.86;
 }
@@ -31,7 +31,7 @@ bool PairInRange(std::string_view cas, std::string_view mach, int32_t minCas) {
 SpeedEntryKind ClassifySpeedEntry(const char* text, const SpeedLimits& limits) {
   const std::string_view s = EntryView(text);
   if (IsCasText(s)) {
-    const int32_t cas = DigitsValue(s);
+    const int32_t cas = DigitsValue(s, 3);
     return cas >= limits.minCas && cas <= limits.maxCas ? SpeedEntryCas : SpeedEntryInvalid;
   }
   if (IsMachText(s)) {
@@ -57,13 +57,13 @@ bool IsDescentSpeedPairEntry(const char* text) {
 bool IsSpeedAltitudeEntry(const char* text) {
   const std::string_view s = EntryView(text);
   if (s.size() < 7 || s.size() > 9 || s[3] != '/' || !IsCasText(s.substr(0, 3))) return false;
-  const int32_t speed = DigitsValue(s.substr(0, 3));
+  const int32_t speed = DigitsValue(s.substr(0, 3), 3);
   if (speed < 100 || speed > 359) return false;
   const std::string altitude(s.substr(4));
   return ClassifyAltitudeEntry(altitude.c_str()) != AltEntryInvalid;
 }
 
-int32_t SpeedAltitudeSpeed(const char* text) { return DigitsValue(EntryView(text).substr(0, 3)); }
+int32_t SpeedAltitudeSpeed(const char* text) { return DigitsValue(EntryView(text).substr(0, 3), 3); }
 
 int32_t SpeedAltitudeFeet(const char* text) {
   const std::string altitude(EntryView(text).substr(4));

@@ -16,7 +16,7 @@ int ParseTemperatureEntry(const char* text, int* value, int altitudeFeet) {
   bool twoDigits = digits.size() == 2;
   bool threeDigits = digits.size() == 3 && !negative;
   if (!twoDigits && !(fahrenheit && threeDigits)) return TempEntryInvalid;
-  int v = DigitsValue(digits) * (negative ? -1 : 1);
+  int v = DigitsValue(digits, 3) * (negative ? -1 : 1);
   int kind = TempEntryInvalid;
   if (fahrenheit) {
     if (v < 200 && v >= -146) kind = TempEntryFahrenheit;

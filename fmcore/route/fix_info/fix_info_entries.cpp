@@ -12,6 +12,7 @@
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/nav/navdb/database_queries.h"
 #include "fmcore/route/entry_parsing/entry_checks.h"
+#include "fmcore/route/entry_parsing/entry_text.h"
 #include "fmcore/route/entry_parsing/radio_entry_checks.h"
 #include "fmcore/route/entry_scratchpad.h"
 #include "fmcore/route/fix_info/fix_info_geometry.h"
@@ -85,13 +86,7 @@ EntryResult SetUpFixInfoFix(FixInfoRecord& r, const RouteLeg& fix) {
 
 bool ParseFixDistance(const char* text, int32_t* distance) {
   if (text == nullptr || text[0] != '/') return false;
-  const size_t digits = strnlen(text + 1, 4);
-  if (digits < 1 || digits > 3) return false;
-  int32_t value = 0;
-  for (size_t i = 1; i <= digits; ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    value = value * 10 + (text[i] - '0');
-  }
+  const int32_t value = DigitsValue(EntryView(text + 1), 3);
   if (value < 1 || value > 511) return false;
   if (distance != nullptr) *distance = value;
   return true;

@@ -253,7 +253,7 @@ EntryResult HoldAtPresentPosition(FmcModule& m) {
   s.holdRouteShown = n;
   StartModificationIfActive(m.fmcState, m.routes, n);
   const double inbound = MagneticHeading(m.aircraftPosition, m.fmcState);
-  char name[16] = {};
+  char name[32] = {};  // room for any two ints: a position always gives seven characters
   std::snprintf(name, sizeof name, "%s%2.2d%s%3.3d", s.fmcLat < 0 ? "S" : "N", std::abs(RoundToNearest(s.fmcLat)),
                 s.fmcLon < 0 ? "W" : "E", std::abs(RoundToNearest(s.fmcLon)));
   RouteLeg* hold = NewLeg(route, s.fmcLat, s.fmcLon, LEG_LATLON, name, 1);

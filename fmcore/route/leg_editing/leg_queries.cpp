@@ -62,11 +62,7 @@ int32_t NextGeneratedNameNumber(const char* ident, const RouteRecord& route) {
 
 void FormatGeneratedName(char (&name)[8], const char* ident, int32_t number) {
   char scratch[32];
-  // The documented format: its "0" flag has no effect beside the precision.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat"
-  std::snprintf(scratch, sizeof scratch, "%1.3s%02.2d", ident != nullptr ? ident : "", number);
-#pragma GCC diagnostic pop
+  std::snprintf(scratch, sizeof scratch, "%1.3s%2.2d", ident != nullptr ? ident : "", number);
   std::snprintf(name, sizeof name, "%.7s", scratch);
 }
 

@@ -27,7 +27,7 @@ void SortLegsByDistance(RouteRecord& route, double lat, double lon);
 // followed by two digits.
 int32_t NextGeneratedNameNumber(const char* ident, const RouteRecord& route);
 // Generated waypoint name: the first three characters of the ident and the number
-// ("%1.3s%02.2d"), cut to the 7 characters of a leg name.
+// ("%1.3s%2.2d"), cut to the 7 characters of a leg name.
 void FormatGeneratedName(char (&name)[8], const char* ident, int32_t number);
 
 // legNumber of the first / last leg of the kind, or -1.

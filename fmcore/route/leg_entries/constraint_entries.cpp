@@ -19,7 +19,7 @@ bool HasSuffix(int32_t kind) {
 int32_t AltitudeFeet(const std::string& text, int32_t kind) {
   std::string digits = text.compare(0, 2, "FL") == 0 ? text.substr(2) : text;
   if (!digits.empty() && (digits.back() == 'A' || digits.back() == 'B')) digits.pop_back();
-  const int32_t value = DigitsValue(digits);
+  const int32_t value = DigitsValue(digits, 5);
   switch (kind) {
     case AltEntryHundreds:
     case AltEntryHundredsAB:
@@ -78,7 +78,7 @@ void ApplyConstraintEntry(RouteLeg& leg, const char* entry) {
   std::string s(EntryView(entry));
   const size_t slash = s.find('/');
   if (slash != std::string::npos) {
-    leg.speed = static_cast<float>(DigitsValue(s.substr(0, slash)));
+    leg.speed = static_cast<float>(DigitsValue(s.substr(0, slash), 3));
     leg.constraintFlags &= 0xFFFFu;
     s = s.substr(slash + 1);
     if (s.empty()) return;

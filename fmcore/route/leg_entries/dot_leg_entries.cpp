@@ -22,10 +22,10 @@ std::string Text(const char* text) { return std::string(EntryView(text)); }
 // The tag must stand alone before the first slash.
 bool HasTag(const std::string& s, const char* tag) { return s.size() > 4 && s.compare(0, 4, tag) == 0 && s[4] == '/'; }
 
-// "%4s/%d/%d/%c/%c" into exactly five fields.
+// "%4s/%3d/%3d/%c/%c" into exactly five fields: a course has at most three digits.
 bool ScanTwoNumbers(const std::string& s, int* a, int* b, char* turn, char* kind) {
   char tag[8] = {};
-  return std::sscanf(s.c_str(), "%4s/%d/%d/%c/%c", tag, a, b, turn, kind) == 5;
+  return std::sscanf(s.c_str(), "%4s/%3d/%3d/%c/%c", tag, a, b, turn, kind) == 5;
 }
 
 void SetTurn(RouteLeg& leg, char turn) {
@@ -62,13 +62,12 @@ int ParseAltitude(const char* text, int32_t* feet) {
   const std::string s = Text(text);
   if (s.compare(0, 2, "FL") == 0) {
     if (s.size() != 5 || !AllDigits(std::string_view(s).substr(2))) return 0;
-    const int level = DigitsValue(std::string_view(s).substr(2));
+    const int level = DigitsValue(std::string_view(s).substr(2), 3);
     if (level < 100 || IsPastCeiling(level * 100)) return 0;
     *feet = level * 100;
     return 1;
   }
-  if (s.size() > 4) return 0;
-  const int value = std::atoi(s.c_str());
+  const int value = DigitsValue(s, 4);
   if (value <= 9) return 0;
   *feet = value;
   return 1;
@@ -81,7 +80,7 @@ int IsDmiEntry(const char* text) {
   float distance = 0;
   int course = 0;
   char turn = 0, kind = 0;
-  if (std::sscanf(s.c_str(), "%4s/%f/%d/%c/%c", tag, &distance, &course, &turn, &kind) != 5) return 0;
+  if (std::sscanf(s.c_str(), "%4s/%f/%3d/%c/%c", tag, &distance, &course, &turn, &kind) != 5) return 0;
   return IsCourse(course) && IsDmeDistanceValid(distance) && IsTurnLetter(turn) && IsCourseKind(kind) ? 1 : 0;
 }
 
@@ -103,7 +102,7 @@ int IsCourseToAltitudeEntry(const char* text) {
   if (!ParseAltitude(s.substr(5, second - 5).c_str(), &feet)) return 0;
   int course = 0;
   char turn = 0, kind = 0;
-  if (std::sscanf(s.c_str() + second + 1, "%d/%c/%c", &course, &turn, &kind) != 3) return 0;
+  if (std::sscanf(s.c_str() + second + 1, "%3d/%c/%c", &course, &turn, &kind) != 3) return 0;
   return IsCourse(course) && IsTurnLetter(turn) && IsCourseKind(kind) ? 1 : 0;
 }
 
@@ -113,7 +112,7 @@ int IsVectorsEntry(const char* text) {
   char tag[8] = {};
   int course = 0;
   char turn = 0, kind = 0;
-  if (std::sscanf(s.c_str(), "%4s/%d/%c/%c", tag, &course, &turn, &kind) != 4) return 0;
+  if (std::sscanf(s.c_str(), "%4s/%3d/%c/%c", tag, &course, &turn, &kind) != 4) return 0;
   return IsCourse(course) && IsTurnLetter(turn) && IsCourseKind(kind) ? 1 : 0;
 }
 
@@ -122,7 +121,7 @@ int IsDarEntry(const char* text) {
   if (s.size() != 12 || !HasTag(s, ".DAR")) return 0;
   char tag[8] = {};
   int a = 0, b = 0;
-  if (std::sscanf(s.c_str(), "%4s/%d/%d", tag, &a, &b) != 3) return 0;
+  if (std::sscanf(s.c_str(), "%4s/%3d/%3d", tag, &a, &b) != 3) return 0;
   return IsCourse(a) && IsCourse(b) ? 1 : 0;
 }
 
@@ -145,7 +144,7 @@ RouteLeg* ApplyDotLegEntry(RouteRecord& route, RouteLeg* leg, const char* text, 
     case DOT_DMI: {
       float distance = 0;
       int course = 0;
-      std::sscanf(s.c_str(), "%4s/%f/%d/%c/%c", tag, &distance, &course, &turn, &kind);
+      std::sscanf(s.c_str(), "%4s/%f/%3d/%c/%c", tag, &distance, &course, &turn, &kind);
       SetName(*leg, "%3s/%02.0f", LegName(*leg).c_str(), static_cast<double>(distance));
       SetFixPosition(*leg);
       leg->procValue = distance;
@@ -172,7 +171,7 @@ RouteLeg* ApplyDotLegEntry(RouteRecord& route, RouteLeg* leg, const char* text, 
       int32_t feet = 0;
       ParseAltitude(s.substr(5, second - 5).c_str(), &feet);
       int course = 0;
-      std::sscanf(s.c_str() + second + 1, "%d/%c/%c", &course, &turn, &kind);
+      std::sscanf(s.c_str() + second + 1, "%3d/%c/%c", &course, &turn, &kind);
       SetName(*leg, "(%d)", feet);
       leg->altitude = feet;
       leg->altitudeKind = ALT_ABOVE;
@@ -185,7 +184,7 @@ RouteLeg* ApplyDotLegEntry(RouteRecord& route, RouteLeg* leg, const char* text, 
     }
     case DOT_VEC: {
       int course = 0;
-      std::sscanf(s.c_str(), "%4s/%d/%c/%c", tag, &course, &turn, &kind);
+      std::sscanf(s.c_str(), "%4s/%3d/%c/%c", tag, &course, &turn, &kind);
       SetName(*leg, "%s", "VECTORS");
       SetCourseFields(*leg, course, turn, kind);
       leg->procLegType = PROC_VECTORS;
@@ -193,7 +192,7 @@ RouteLeg* ApplyDotLegEntry(RouteRecord& route, RouteLeg* leg, const char* text, 
     }
     case DOT_DAR: {
       int first = 0, second = 0;
-      std::sscanf(s.c_str(), "%4s/%d/%d", tag, &first, &second);
+      std::sscanf(s.c_str(), "%4s/%3d/%3d", tag, &first, &second);
       SetName(*leg, "%s", ".DAR");
       SetFixPosition(*leg);
       leg->procCourse = first;

@@ -151,8 +151,9 @@ EntryResult EnterLegsInterceptCourse(const EntryScratchpad& sp, FmcModule& m) {
   }
   if (sp.IsDelete()) return EntryResult::Accepted();
   const std::string_view entry = sp.View();
-  if (entry.size() != 3 || !AllDigits(entry) || DigitsValue(entry) > 359) return EntryResult::Refused(MSG_INVALID_ENTRY);
-  route->interceptCourse = DigitsValue(entry);
+  const int32_t course = entry.size() == 3 ? DigitsValue(entry, 3) : -1;
+  if (course < 0 || course > 359) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  route->interceptCourse = course;
   s.interceptEntered = 1;
   PlaceInterceptFromPoint(*route, m.offsetPathDirty);
   return EntryResult::Accepted();
