@@ -26,10 +26,34 @@ double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
   return FoldByWholeTurns(geo::kNavDegreeAngles.ToDegrees(course));
 }
 
-// Where the path ends: a discontinuity, a STAR leg or a hold behind the leg.
-bool EndsThePath(const RouteLeg& next) { return next.discontinuity != 0 || next.legKind == LEG_STAR || next.isHold != 0; }
+// The arrival: an offset is not flown into a STAR, an approach or onto the runway.
+bool IsArrivalLeg(const RouteLeg& leg) {
+  switch (leg.legKind) {
+    case LEG_STAR:
+    case LEG_STAR_SECOND:
+    case LEG_STAR_RUNWAY:
+    case LEG_APPROACH:
+    case LEG_APPROACH_SECOND:
+    case LEG_RUNWAY:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The offset is flown up to abeam the last fix before a discontinuity or the
+// arrival, and the crew is told there; the turn onto the next leg is then
+// flown back onto the route.
+bool EndsAbeamTheFixBefore(const RouteLeg& next) { return next.discontinuity != 0 || IsArrivalLeg(next); }
 
 }  // namespace
+
+bool OffsetCanBeFlownFrom(const RouteLeg* leg1) {
+  if (leg1 == nullptr || leg1->next == nullptr) return false;
+  // A hold's fix is reached on the route itself, and within the arrival no
+  // offset is flown: the path would have no point to fly to.
+  return leg1->discontinuity == 0 && leg1->isHold == 0 && leg1->next->isHold == 0 && !IsArrivalLeg(*leg1);
+}
 
 void ComputeOffsetPath(RouteRecord& route, const RouteLeg*, double fmcLat, double fmcLon, float) {
   RouteLeg* first = FirstLeg(route.legs);
@@ -46,13 +70,17 @@ void ComputeOffsetPath(RouteRecord& route, const RouteLeg*, double fmcLat, doubl
   ProjectGreatCircle(fromLat, fromLon, d, FoldByWholeTurns(c + side), route.offsetStartLat, route.offsetStartLon);
   for (RouteLeg* q = first; q->next != nullptr; q = q->next) {
     const RouteLeg& n = *q->next;
-    if (EndsThePath(n)) return;
+    if (n.isHold != 0) return;  // the hold's fix itself is flown on the route
+    const auto endAbeamQ = [&] {
+      ProjectGreatCircle(q->lat, q->lon, d, FoldByWholeTurns(c + side), q->offsetLat, q->offsetLon);
+    };
+    if (EndsAbeamTheFixBefore(n)) return endAbeamQ();
     const double c1 = CourseDeg(q->lat, q->lon, n.lat, n.lon);
     // The turn at Q, the short way round (350 to 010 is a turn of 20 degrees).
     double turn = c1 - c;
     if (turn > 180.0) turn -= 360.0;
     else if (turn < -180.0) turn += 360.0;
-    if (std::fabs(turn) > 90.0) return;
+    if (std::fabs(turn) > 90.0) return endAbeamQ();
     const double half = turn / 2.0;
     ProjectGreatCircle(q->lat, q->lon, d / std::cos(geo::kNavDegreeAngles.ToRadians(half)),
                        FoldByWholeTurns(c + half + side), q->offsetLat, q->offsetLon);

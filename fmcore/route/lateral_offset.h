@@ -10,3 +10,7 @@
 // active leg (radians).
 void ComputeOffsetPath(RouteRecord& route, const RouteLeg* exchangeLeg, double fmcLat, double fmcLon,
                        float courseToActive);
+
+// Whether an offset can be flown with this leg 1: the path needs a point at
+// leg 1 (not a hold or its fix, a discontinuity or a leg of the arrival).
+bool OffsetCanBeFlownFrom(const RouteLeg* leg1);

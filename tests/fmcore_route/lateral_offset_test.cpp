@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
 #include "fmcore/cdu/function_key_codes.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
@@ -52,6 +53,37 @@ TEST_F(RteOffset, LeftAndRightOffsetsAreAModificationThatExecKeeps) {
   EXPECT_EQ(Cell(12, 4), "R15 > ");
   Lsk(6, true);  // copy-down
   EXPECT_EQ(Scratchpad(), "R15");
+}
+
+// An offset with nothing ahead to fly it on is refused when it is entered:
+// leg 1 in the arrival, a hold or the fix of the hold behind it. The route
+// stays as it was, without a modification.
+TEST_F(RteOffset, AnOffsetThatCannotBeFlownIsRefusedWhenEntered) {
+  const struct {
+    const char* what;
+    int leg;
+    void (*make)(RouteLeg&);
+  } cases[] = {{"leg 1 a STAR leg", 1, [](RouteLeg& l) { l.legKind = LEG_STAR; }},
+               {"leg 1 an approach leg", 1, [](RouteLeg& l) { l.legKind = LEG_APPROACH; }},
+               {"leg 1 a hold", 1, [](RouteLeg& l) { l.isHold = 1; }},
+               {"a hold at leg 1's fix", 2, [](RouteLeg& l) { l.isHold = 1; }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RouteLeg& leg = *FindLeg(Rte(1).legs, static_cast<int16_t>(c.leg));
+    const RouteLeg saved = leg;
+    c.make(leg);
+    Enter("L08");
+    EXPECT_EQ(Scratchpad(), "INVALID ENTRY");
+    EXPECT_EQ(Rte(1).offset, 0);
+    EXPECT_EQ(S().activeRouteState, RTE1_ACTIVE);
+    Key(FK_CLR_ALL);
+    Key(FK_CLR_ALL);
+    leg.legKind = saved.legKind;
+    leg.isHold = saved.isHold;
+  }
+  Enter("L08");  // the same route as it was: taken
+  EXPECT_EQ(Rte(1).offset, 8);
+  EXPECT_EQ(S().activeRouteState, RTE1_MODIFIED);
 }
 
 TEST_F(RteOffset, WrongFormsAreRefused) {
@@ -102,13 +134,48 @@ TEST_F(OffsetPath, ASixtyDegreeTurnPutsThePointOnTheBisector) {
   EXPECT_FALSE(HasPoint(3));  // the last leg has none
 }
 
-TEST_F(OffsetPath, ATurnOfMoreThanNinetyDegreesEndsThePath) {
+// The path ends abeam the last fix before a turn of more than 90 degrees: the
+// offset is flown up to there, then the route's leg.
+TEST_F(OffsetPath, ATurnOfMoreThanNinetyDegreesEndsThePathAbeamItsFix) {
   Build({90.0, 90.0, 190.0, 190.0});
   ComputeOffsetPath(route_, nullptr, 0.0, 0.0, 0.0f);
   EXPECT_TRUE(HasPoint(1));
   EXPECT_TRUE(HasPoint(2));
-  EXPECT_FALSE(HasPoint(3));
+  ASSERT_TRUE(HasPoint(3));
+  EXPECT_NEAR(GreatCircleDistance(L(3).lat, L(3).lon, L(3).offsetLat, L(3).offsetLon), 5.0, 0.05);
   EXPECT_FALSE(HasPoint(4));
+}
+
+// Where the offset must end, by what follows the last fix of the path (P3 of
+// five legs due east): the arrival and a discontinuity end it abeam P3, at the
+// offset's distance square to the course in (north of it for a left offset);
+// a hold at P4 ends it before P3 too, since the hold's fix is reached on the
+// route.
+TEST_F(OffsetPath, EndsAbeamTheLastFixBeforeTheArrivalOrADiscontinuity) {
+  const struct {
+    const char* what;
+    int32_t kind;
+    bool discontinuity, hold;
+    int lastWithPoint;
+  } cases[] = {{"STAR", LEG_STAR, false, false, 3},          {"STAR transition", LEG_STAR_SECOND, false, false, 3},
+               {"approach", LEG_APPROACH, false, false, 3},  {"approach transition", LEG_APPROACH_SECOND, false, false, 3},
+               {"runway", LEG_RUNWAY, false, false, 3},      {"discontinuity", LEG_WAYPOINT, true, false, 3},
+               {"hold", LEG_WAYPOINT, false, true, 2},       {"en-route fix", LEG_WAYPOINT, false, false, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build({90.0, 90.0, 90.0, 90.0});
+    L(4).legKind = c.kind;
+    L(4).discontinuity = c.discontinuity ? 1 : 0;
+    L(4).isHold = c.hold ? 1 : 0;
+    ComputeOffsetPath(route_, nullptr, 0.0, 0.0, 0.0f);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(HasPoint(i), i <= c.lastWithPoint) << "leg " << i;
+    const RouteLeg& last = L(c.lastWithPoint);
+    float d = 0.0f, course = 0.0f;
+    DistanceAndCourse(last.lat, last.lon, last.offsetLat, last.offsetLon, d, course);
+    EXPECT_NEAR(d, 5.0, 0.05);
+    // Square to the course in (090 true), on the left: 000 true.
+    EXPECT_NEAR(std::remainder(course * 180.0 / M_PI, 360.0), 0.0, 1.0);
+  }
 }
 
 // A turn across north (350 to 010) is a 20 degree turn, not one of 340: the
