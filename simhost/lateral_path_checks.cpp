@@ -14,10 +14,10 @@ FlightVerdict CheckOffsetAbeam(const FlightRecording& r, double toleranceNm) {
   for (size_t i = 0; i < approaches.size() && i < r.legs.size(); ++i) {
     const LegApproach& a = approaches[i];
     if (!a.abeam || !a.frame) continue;
-    // The offset flown on the way to the fix: one that ends at the fix has
-    // already gone when the fix is abeam, the turn after it anticipated.
-    double offsetNm = 0.0;
-    for (size_t f = *a.frame + 1; f-- > 0 && offsetNm == 0.0;) offsetNm = std::abs(r.samples[f].routeOffsetNm);
+    // Judged where the offset is still flown: past the fix that ends it the
+    // aircraft rejoins the route, and may pass the fix itself.
+    const double offsetNm = std::abs(r.samples[*a.frame].routeOffsetNm);
+    if (offsetNm == 0.0) continue;
     ++read;
     if (std::fabs(a.distanceNm - offsetNm) > toleranceNm) {
       char text[200];

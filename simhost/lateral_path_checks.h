@@ -8,9 +8,8 @@
 
 namespace sim {
 
-// Each leg passed on an offset lies, abeam, within the tolerance of the
-// distance of the offset flown to it from the aircraft; fails when no leg was
-// passed on one.
+// Each leg passed abeam while an offset is flown lies within the tolerance of
+// the offset's distance from the aircraft; fails when no leg was passed on one.
 FlightVerdict CheckOffsetAbeam(const FlightRecording& r, double toleranceNm);
 
 // While a hold is leg 1 the heading never turns against the pattern (right

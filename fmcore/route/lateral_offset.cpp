@@ -26,33 +26,28 @@ double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
   return FoldByWholeTurns(geo::kNavDegreeAngles.ToDegrees(course));
 }
 
-// The arrival: an offset is not flown into a STAR, an approach or onto the runway.
-bool IsArrivalLeg(const RouteLeg& leg) {
-  switch (leg.legKind) {
-    case LEG_STAR:
-    case LEG_STAR_SECOND:
-    case LEG_STAR_RUNWAY:
-    case LEG_APPROACH:
-    case LEG_APPROACH_SECOND:
-    case LEG_RUNWAY:
-      return true;
-    default:
-      return false;
-  }
+bool IsStarLeg(const RouteLeg& leg) {
+  return leg.legKind == LEG_STAR || leg.legKind == LEG_STAR_SECOND || leg.legKind == LEG_STAR_RUNWAY;
 }
-
-// The offset is flown up to abeam the last fix before a discontinuity or the
-// arrival, and the crew is told there; the turn onto the next leg is then
-// flown back onto the route.
-bool EndsAbeamTheFixBefore(const RouteLeg& next) { return next.discontinuity != 0 || IsArrivalLeg(next); }
+bool IsApproachLeg(const RouteLeg& leg) {
+  return leg.legKind == LEG_APPROACH || leg.legKind == LEG_APPROACH_SECOND || leg.legKind == LEG_RUNWAY;
+}
 
 }  // namespace
 
-bool OffsetCanBeFlownFrom(const RouteLeg* leg1) {
+// An offset is flown up to where the arrival is joined and the crew is told
+// there. A STAR is joined at its first fix, which the route keeps as a STAR
+// leg: the leg to it is flown before the STAR begins, so the offset ends
+// abeam that fix. An approach (or the runway) is joined on its published
+// track: the offset ends abeam the last fix before it. A discontinuity ends it
+// abeam the fix before, and a hold before its fix, which is flown on the route.
+bool OffsetCanBeFlownFrom(const RouteRecord& route) {
+  const RouteLeg* leg1 = FindLeg(route.legs, 1);
   if (leg1 == nullptr || leg1->next == nullptr) return false;
-  // A hold's fix is reached on the route itself, and within the arrival no
-  // offset is flown: the path would have no point to fly to.
-  return leg1->discontinuity == 0 && leg1->isHold == 0 && leg1->next->isHold == 0 && !IsArrivalLeg(*leg1);
+  if (leg1->discontinuity != 0 || leg1->isHold != 0 || leg1->next->isHold != 0 || IsApproachLeg(*leg1)) return false;
+  // Within the STAR, its first fix passed, there is nothing left to offset.
+  const bool inTheStar = route.fromLeg.legNumber != 0 && IsStarLeg(route.fromLeg);
+  return !(IsStarLeg(*leg1) && inTheStar);
 }
 
 void ComputeOffsetPath(RouteRecord& route, const RouteLeg*, double fmcLat, double fmcLon, float) {
@@ -68,13 +63,15 @@ void ComputeOffsetPath(RouteRecord& route, const RouteLeg*, double fmcLat, doubl
   const double fromLon = hasFrom ? route.fromLon : fmcLon;
   double c = CourseDeg(fromLat, fromLon, first->lat, first->lon);
   ProjectGreatCircle(fromLat, fromLon, d, FoldByWholeTurns(c + side), route.offsetStartLat, route.offsetStartLon);
-  for (RouteLeg* q = first; q->next != nullptr; q = q->next) {
-    const RouteLeg& n = *q->next;
-    if (n.isHold != 0) return;  // the hold's fix itself is flown on the route
+  for (RouteLeg* q = first;; q = q->next) {
     const auto endAbeamQ = [&] {
       ProjectGreatCircle(q->lat, q->lon, d, FoldByWholeTurns(c + side), q->offsetLat, q->offsetLon);
     };
-    if (EndsAbeamTheFixBefore(n)) return endAbeamQ();
+    if (IsStarLeg(*q)) return endAbeamQ();
+    if (q->next == nullptr) return;
+    const RouteLeg& n = *q->next;
+    if (n.isHold != 0) return;  // the hold's fix itself is flown on the route
+    if (n.discontinuity != 0 || IsApproachLeg(n)) return endAbeamQ();
     const double c1 = CourseDeg(q->lat, q->lon, n.lat, n.lon);
     // The turn at Q, the short way round (350 to 010 is a turn of 20 degrees).
     double turn = c1 - c;

@@ -11,6 +11,7 @@
 void ComputeOffsetPath(RouteRecord& route, const RouteLeg* exchangeLeg, double fmcLat, double fmcLon,
                        float courseToActive);
 
-// Whether an offset can be flown with this leg 1: the path needs a point at
-// leg 1 (not a hold or its fix, a discontinuity or a leg of the arrival).
-bool OffsetCanBeFlownFrom(const RouteLeg* leg1);
+// Whether an offset can be flown on the route as it stands: the path needs a
+// point at leg 1 (not a hold or its fix, a discontinuity, an approach leg, or
+// a STAR leg once the STAR's first fix is passed).
+bool OffsetCanBeFlownFrom(const RouteRecord& route);

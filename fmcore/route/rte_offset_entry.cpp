@@ -7,7 +7,6 @@
 
 #include "fmcore/route/entry_scratchpad.h"
 #include "fmcore/route/lateral_offset.h"
-#include "fmcore/nav/leg_list.h"
 #include "fmcore/route/modification.h"
 #include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/scratchpad_messages.h"
@@ -31,7 +30,7 @@ EntryResult EnterRteOffset(FmcModule& m, int n) {
   if (!none && !sideAndDigits) return EntryResult::Refused(MSG_INVALID_ENTRY);
   // An offset with nothing ahead to fly it on is refused, not taken and dropped.
   const bool nonZero = sideAndDigits && (t[1] != '0' || t[2] != '0');
-  if (nonZero && !OffsetCanBeFlownFrom(FindLeg(route.legs, 1))) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  if (nonZero && !OffsetCanBeFlownFrom(route)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   StartRouteModification(route, m.Route(ROUTE_MOD_BACKUP), s);
   if (none) {
     route.offset = 0;

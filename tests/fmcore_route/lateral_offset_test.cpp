@@ -56,34 +56,52 @@ TEST_F(RteOffset, LeftAndRightOffsetsAreAModificationThatExecKeeps) {
 }
 
 // An offset with nothing ahead to fly it on is refused when it is entered:
-// leg 1 in the arrival, a hold or the fix of the hold behind it. The route
-// stays as it was, without a modification.
+// leg 1 an approach leg, a hold or the fix of the hold behind it, or a STAR
+// leg past the STAR's first fix. The route stays as it was, without a
+// modification. Toward the STAR's first fix it is taken.
 TEST_F(RteOffset, AnOffsetThatCannotBeFlownIsRefusedWhenEntered) {
   const struct {
     const char* what;
-    int leg;
-    void (*make)(RouteLeg&);
-  } cases[] = {{"leg 1 a STAR leg", 1, [](RouteLeg& l) { l.legKind = LEG_STAR; }},
-               {"leg 1 an approach leg", 1, [](RouteLeg& l) { l.legKind = LEG_APPROACH; }},
-               {"leg 1 a hold", 1, [](RouteLeg& l) { l.isHold = 1; }},
-               {"a hold at leg 1's fix", 2, [](RouteLeg& l) { l.isHold = 1; }}};
+    void (*make)(RouteRecord&);
+    bool taken;
+  } cases[] = {
+      {"leg 1 an approach leg", [](RouteRecord& r) { FindLeg(r.legs, 1)->legKind = LEG_APPROACH; }, false},
+      {"leg 1 a hold", [](RouteRecord& r) { FindLeg(r.legs, 1)->isHold = 1; }, false},
+      {"a hold at leg 1's fix", [](RouteRecord& r) { FindLeg(r.legs, 2)->isHold = 1; }, false},
+      {"leg 1 a STAR leg after another", [](RouteRecord& r) {
+         FindLeg(r.legs, 1)->legKind = LEG_STAR;
+         r.fromLeg.legNumber = 1;
+         r.fromLeg.legKind = LEG_STAR;
+       }, false},
+      {"leg 1 the STAR's first fix", [](RouteRecord& r) {
+         FindLeg(r.legs, 1)->legKind = LEG_STAR;
+         r.fromLeg.legNumber = 1;
+         r.fromLeg.legKind = LEG_SID;
+       }, true}};
+  RouteLeg& leg1 = *FindLeg(Rte(1).legs, 1);
+  RouteLeg& leg2 = *FindLeg(Rte(1).legs, 2);
+  const RouteLeg saved1 = leg1, saved2 = leg2, savedFrom = Rte(1).fromLeg;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    RouteLeg& leg = *FindLeg(Rte(1).legs, static_cast<int16_t>(c.leg));
-    const RouteLeg saved = leg;
-    c.make(leg);
+    c.make(Rte(1));
     Enter("L08");
-    EXPECT_EQ(Scratchpad(), "INVALID ENTRY");
-    EXPECT_EQ(Rte(1).offset, 0);
-    EXPECT_EQ(S().activeRouteState, RTE1_ACTIVE);
-    Key(FK_CLR_ALL);
-    Key(FK_CLR_ALL);
-    leg.legKind = saved.legKind;
-    leg.isHold = saved.isHold;
+    if (c.taken) {
+      EXPECT_EQ(Scratchpad(), "");
+      EXPECT_EQ(Rte(1).offset, 8);
+      EXPECT_EQ(S().activeRouteState, RTE1_MODIFIED);
+      Key(FK_EXEC);
+    } else {
+      EXPECT_EQ(Scratchpad(), "INVALID ENTRY");
+      EXPECT_EQ(Rte(1).offset, 0);
+      EXPECT_EQ(S().activeRouteState, RTE1_ACTIVE);
+      Key(FK_CLR_ALL);
+      Key(FK_CLR_ALL);
+    }
+    leg1.legKind = saved1.legKind;
+    leg1.isHold = saved1.isHold;
+    leg2.isHold = saved2.isHold;
+    Rte(1).fromLeg = savedFrom;
   }
-  Enter("L08");  // the same route as it was: taken
-  EXPECT_EQ(Rte(1).offset, 8);
-  EXPECT_EQ(S().activeRouteState, RTE1_MODIFIED);
 }
 
 TEST_F(RteOffset, WrongFormsAreRefused) {
@@ -146,18 +164,18 @@ TEST_F(OffsetPath, ATurnOfMoreThanNinetyDegreesEndsThePathAbeamItsFix) {
   EXPECT_FALSE(HasPoint(4));
 }
 
-// Where the offset must end, by what follows the last fix of the path (P3 of
-// five legs due east): the arrival and a discontinuity end it abeam P3, at the
-// offset's distance square to the course in (north of it for a left offset);
-// a hold at P4 ends it before P3 too, since the hold's fix is reached on the
-// route.
-TEST_F(OffsetPath, EndsAbeamTheLastFixBeforeTheArrivalOrADiscontinuity) {
+// Where the offset must end, by what P4 of five legs due east is: a STAR
+// begins at P4, so the path ends abeam P4; an approach, the runway or a
+// discontinuity at P4 end it abeam P3, square to the course in (north of it for
+// a left offset); a hold at P4 ends it before P3 too, since the hold's fix is
+// reached on the route.
+TEST_F(OffsetPath, EndsWhereTheArrivalIsJoinedOrAtADiscontinuity) {
   const struct {
     const char* what;
     int32_t kind;
     bool discontinuity, hold;
     int lastWithPoint;
-  } cases[] = {{"STAR", LEG_STAR, false, false, 3},          {"STAR transition", LEG_STAR_SECOND, false, false, 3},
+  } cases[] = {{"STAR", LEG_STAR, false, false, 4},          {"STAR transition", LEG_STAR_SECOND, false, false, 4},
                {"approach", LEG_APPROACH, false, false, 3},  {"approach transition", LEG_APPROACH_SECOND, false, false, 3},
                {"runway", LEG_RUNWAY, false, false, 3},      {"discontinuity", LEG_WAYPOINT, true, false, 3},
                {"hold", LEG_WAYPOINT, false, true, 2},       {"en-route fix", LEG_WAYPOINT, false, false, 4}};
