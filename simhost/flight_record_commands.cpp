@@ -11,6 +11,7 @@
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/flight_expectations.h"
+#include "simhost/lateral_path_checks.h"
 #include "simhost/flight_picture.h"
 #include "simhost/flight_record_picture.h"
 #include "simhost/flight_recorder.h"
@@ -62,7 +63,9 @@ const char* const kExpectUsage =
     "approached within NM, default 2) | climb-caps wrong-side FT [approach NM] (each AT, BELOW or window reached "
     "short of the cruise level: once under it after the cap before, never more than FT above it until its fix) | cas-below ALT_FT KT (largest CAS airborne below the altitude) | "
     "cas-at-speed-constraints KT [approach NM] (CAS at each speed-constrained leg passed <= constraint + KT) | eta "
-    "FIX DURATION [approach NM] (reached within DURATION of the time predicted at T/C)";
+    "FIX DURATION [approach NM] (reached within DURATION of the time predicted at T/C) | offset-abeam NM (each leg "
+    "passed on an offset, abeam within NM of the offset's distance) | hold-turns right|left wrong-way DEG (in a hold "
+    "the heading never turns more than DEG against the pattern in one go)";
 
 // Parses one "expect flight" line and runs its check; false on a usage error.
 bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, FlightVerdict* v, std::string* e) {
@@ -125,6 +128,15 @@ bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, Fli
   }
   if (sub == "eta" && a.size() >= 3 && ScenarioRunner::ParseDuration(a[2], &ms) && Approach(a, 3, &approach)) {
     *v = CheckEta(rec, a[1], static_cast<double>(ms) / 60000.0, approach);
+    return true;
+  }
+  if (sub == "offset-abeam" && a.size() == 2 && Number(a[1], &x) && x >= 0) {
+    *v = CheckOffsetAbeam(rec, x);
+    return true;
+  }
+  if (sub == "hold-turns" && a.size() == 4 && (a[1] == "right" || a[1] == "left") && a[2] == "wrong-way" &&
+      Number(a[3], &x) && x >= 0) {
+    *v = CheckHoldTurns(rec, a[1] == "right", x);
     return true;
   }
   *e = "unknown or malformed check";

@@ -248,6 +248,18 @@ class HoldStep {
     p_.phase = 4;
   }
 
+  // A straight leg of the racetrack ends at its end point, or abeam it when
+  // the point lies outside the pattern from the aircraft: the racetrack drawn
+  // again for a new ground speed or wind moves its points under the aircraft,
+  // and turning back to a point passed on that side is a turn against the
+  // pattern. (A point passed on the pattern's side is turned to the pattern's
+  // way and reached.)
+  bool PassedWithPointOutside(int point, double courseTrue) const {
+    const LinePlace place = PlaceFromLine(p_.pointLat[point], p_.pointLon[point], courseTrue, g_.lat, g_.lon);
+    if (place.toAbeamNm > 0.0) return false;
+    return HoldTurnsLeft(hold_) ? place.besideNm < 0.0 : place.besideNm > 0.0;
+  }
+
   // The entry path's last leg, P2 to the fix, ends at the fix or, passed wide,
   // abeam it: turning back to a fix left behind would circle it.
   bool EntryEndPassed() const {
@@ -317,7 +329,11 @@ class HoldStep {
         // would come back to 1 and look like a fresh direct entry.
         if (HoldWord(hold_) < kHoldWordMax) SetHoldWord(hold_, HoldWord(hold_) + 1);
         const double toFix = DistanceTo(kHoldP0);
-        if (p_.state == HOLD_STATE_PATTERN && toFix <= kLapStartNm) StartLap();
+        // A lap starts at the fix, or abeam it when the aircraft passes it on
+        // the pattern's side: turning back to it would fly the pattern the
+        // wrong way.
+        const bool lapDue = toFix <= kLapStartNm || PassedWithPointOutside(kHoldP0, InboundTrue());
+        if (p_.state == HOLD_STATE_PATTERN && lapDue) StartLap();
         // Leaving, the fix is passed as a leg's is: at it, or abeam on the
         // inbound course however wide; a fix left behind is never turned
         // back to.
@@ -347,7 +363,8 @@ class HoldStep {
             LayOutHoldTurnBack(p_, InboundTrue(), g_.lat, g_.lon);
             BeginTurnBack();
           }
-        } else if (DistanceTo(kHoldP2) <= kOutboundEndNm) {
+        } else if (DistanceTo(kHoldP2) <= kOutboundEndNm ||
+                   PassedWithPointOutside(kHoldP2, TrueCourse(Outbound(hold_)))) {
           p_.phase = 4;
           g_.holdBank = HoldTurnBank(g_, p_, hold_, 2);
         }

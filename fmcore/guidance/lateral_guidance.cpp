@@ -50,6 +50,8 @@ double CourseDeg(const Point& a, const Point& b) {
   return Deg(c);
 }
 
+bool HasOffsetPoint(const RouteLeg& leg) { return !(leg.offsetLat == kNoPoint && leg.offsetLon == kNoPoint); }
+
 double DistanceNm(const Point& a, const Point& b) { return GreatCircleDistance(a.lat, a.lon, b.lat, b.lon); }
 
 // A copy of a leg that stands on its own: its links would point at legs the
@@ -177,17 +179,23 @@ class LateralStep {
   }
 
   // FROM, TO and NEXT of this tick: the offset path's points while one is
-  // flown and leg 1 has its offset position.
+  // flown and leg 1 has its offset position. Past the path's last point the
+  // offset has been flown to its end: the crew is told, and the aircraft
+  // turns back onto the route's leg.
   void LoadGeometry(const RouteLeg& leg1) {
     const RouteLeg* leg2 = leg1.next;
-    if (route_.offset != 0 && leg1.offsetLat == kNoPoint && leg1.offsetLon == kNoPoint) {
+    if (route_.offset != 0 && !HasOffsetPoint(leg1)) {
       route_.offset = 0;
       route_.fromLeg.legNumber = 0;
+      Post(MSG_END_OF_OFFSET);
     }
     if (route_.offset != 0) {
       from_ = {route_.offsetStartLat, route_.offsetStartLon};
       to_ = {leg1.offsetLat, leg1.offsetLon};
-      if (leg2 != nullptr) next_ = {leg2->offsetLat, leg2->offsetLon};
+      // The leg after the path's end is flown on the route: the turn toward it
+      // is anticipated from the path's last point.
+      if (leg2 != nullptr)
+        next_ = HasOffsetPoint(*leg2) ? Point{leg2->offsetLat, leg2->offsetLon} : Point{leg2->lat, leg2->lon};
     } else {
       from_ = {route_.fromLat, route_.fromLon};
       to_ = {leg1.lat, leg1.lon};

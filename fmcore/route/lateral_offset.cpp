@@ -26,10 +26,29 @@ double CourseDeg(double lat1, double lon1, double lat2, double lon2) {
   return FoldByWholeTurns(geo::kNavDegreeAngles.ToDegrees(course));
 }
 
-// Where the path ends: a discontinuity, a STAR leg or a hold behind the leg.
-bool EndsThePath(const RouteLeg& next) { return next.discontinuity != 0 || next.legKind == LEG_STAR || next.isHold != 0; }
+bool IsStarLeg(const RouteLeg& leg) {
+  return leg.legKind == LEG_STAR || leg.legKind == LEG_STAR_SECOND || leg.legKind == LEG_STAR_RUNWAY;
+}
+bool IsApproachLeg(const RouteLeg& leg) {
+  return leg.legKind == LEG_APPROACH || leg.legKind == LEG_APPROACH_SECOND || leg.legKind == LEG_RUNWAY;
+}
 
 }  // namespace
+
+// An offset is flown up to where the arrival is joined and the crew is told
+// there. A STAR is joined at its first fix, which the route keeps as a STAR
+// leg: the leg to it is flown before the STAR begins, so the offset ends
+// abeam that fix. An approach (or the runway) is joined on its published
+// track: the offset ends abeam the last fix before it. A discontinuity ends it
+// abeam the fix before, and a hold before its fix, which is flown on the route.
+bool OffsetCanBeFlownFrom(const RouteRecord& route) {
+  const RouteLeg* leg1 = FindLeg(route.legs, 1);
+  if (leg1 == nullptr || leg1->next == nullptr) return false;
+  if (leg1->discontinuity != 0 || leg1->isHold != 0 || leg1->next->isHold != 0 || IsApproachLeg(*leg1)) return false;
+  // Within the STAR, its first fix passed, there is nothing left to offset.
+  const bool inTheStar = route.fromLeg.legNumber != 0 && IsStarLeg(route.fromLeg);
+  return !(IsStarLeg(*leg1) && inTheStar);
+}
 
 void ComputeOffsetPath(RouteRecord& route, const RouteLeg*, double fmcLat, double fmcLon, float) {
   RouteLeg* first = FirstLeg(route.legs);
@@ -44,15 +63,21 @@ void ComputeOffsetPath(RouteRecord& route, const RouteLeg*, double fmcLat, doubl
   const double fromLon = hasFrom ? route.fromLon : fmcLon;
   double c = CourseDeg(fromLat, fromLon, first->lat, first->lon);
   ProjectGreatCircle(fromLat, fromLon, d, FoldByWholeTurns(c + side), route.offsetStartLat, route.offsetStartLon);
-  for (RouteLeg* q = first; q->next != nullptr; q = q->next) {
+  for (RouteLeg* q = first;; q = q->next) {
+    const auto endAbeamQ = [&] {
+      ProjectGreatCircle(q->lat, q->lon, d, FoldByWholeTurns(c + side), q->offsetLat, q->offsetLon);
+    };
+    if (IsStarLeg(*q)) return endAbeamQ();
+    if (q->next == nullptr) return;
     const RouteLeg& n = *q->next;
-    if (EndsThePath(n)) return;
+    if (n.isHold != 0) return;  // the hold's fix itself is flown on the route
+    if (n.discontinuity != 0 || IsApproachLeg(n)) return endAbeamQ();
     const double c1 = CourseDeg(q->lat, q->lon, n.lat, n.lon);
     // The turn at Q, the short way round (350 to 010 is a turn of 20 degrees).
     double turn = c1 - c;
     if (turn > 180.0) turn -= 360.0;
     else if (turn < -180.0) turn += 360.0;
-    if (std::fabs(turn) > 90.0) return;
+    if (std::fabs(turn) > 90.0) return endAbeamQ();
     const double half = turn / 2.0;
     ProjectGreatCircle(q->lat, q->lon, d / std::cos(geo::kNavDegreeAngles.ToRadians(half)),
                        FoldByWholeTurns(c + half + side), q->offsetLat, q->offsetLon);

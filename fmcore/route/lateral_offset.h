@@ -10,3 +10,8 @@
 // active leg (radians).
 void ComputeOffsetPath(RouteRecord& route, const RouteLeg* exchangeLeg, double fmcLat, double fmcLon,
                        float courseToActive);
+
+// Whether an offset can be flown on the route as it stands: the path needs a
+// point at leg 1 (not a hold or its fix, a discontinuity, an approach leg, or
+// a STAR leg once the STAR's first fix is passed).
+bool OffsetCanBeFlownFrom(const RouteRecord& route);

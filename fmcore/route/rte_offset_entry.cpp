@@ -28,6 +28,9 @@ EntryResult EnterRteOffset(FmcModule& m, int n) {
                              std::isdigit(static_cast<unsigned char>(t[1])) &&
                              std::isdigit(static_cast<unsigned char>(t[2]));
   if (!none && !sideAndDigits) return EntryResult::Refused(MSG_INVALID_ENTRY);
+  // An offset with nothing ahead to fly it on is refused, not taken and dropped.
+  const bool nonZero = sideAndDigits && (t[1] != '0' || t[2] != '0');
+  if (nonZero && !OffsetCanBeFlownFrom(route)) return EntryResult::Refused(MSG_INVALID_ENTRY);
   StartRouteModification(route, m.Route(ROUTE_MOD_BACKUP), s);
   if (none) {
     route.offset = 0;

@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageCase{4, "DEP REQD. - RTE PAGE", true}, MessageCase{13, "TAKEOFF SPEEDS DELETED", false},
                       MessageCase{15, "IRS POS/ORIGIN DISAGREE", true}, MessageCase{16, "FUEL DISAGREE-PROG 2/2", true},
                       MessageCase{22, "VERIFY POSITION", true}, MessageCase{30, "ARR RWY REQUIRED", true},
+                      MessageCase{31, "END OF OFFSET", true},
                       MessageCase{50, "NO VALID PROCS", true}, MessageCase{53, "ERROR SAVING DATA", true}));
 
 TEST_F(ScratchpadTest, SecondMessageIsDroppedAndUnknownIdsPostNothing) {
@@ -102,7 +103,7 @@ TEST_F(ScratchpadTest, SecondMessageIsDroppedAndUnknownIdsPostNothing) {
   EXPECT_EQ(Text(), "INVALID ENTRY");
   ClearWholeScratchpad(m);
   EXPECT_EQ(Text(), "AB");
-  for (int32_t id : {-1, 31, 49, 54, 1000}) {
+  for (int32_t id : {-1, 32, 49, 54, 1000}) {
     PostScratchpadMessage(Fmc(), id);
     EXPECT_EQ(m.fmcState.messageShown, 0) << id;
   }
@@ -114,8 +115,8 @@ TEST(ScratchpadMessageOf, NamesOnlyTheTablesMessages) {
   const struct {
     int32_t id;
     std::optional<ScratchpadMessage> message;
-  } cases[] = {{0, MSG_INVALID_ENTRY}, {30, MSG_ARR_RWY_REQUIRED}, {50, MSG_NO_VALID_PROCS},
-               {53, MSG_ERROR_SAVING_DATA}, {-1, {}}, {31, {}}, {49, {}}, {54, {}}};
+  } cases[] = {{0, MSG_INVALID_ENTRY}, {31, MSG_END_OF_OFFSET}, {50, MSG_NO_VALID_PROCS},
+               {53, MSG_ERROR_SAVING_DATA}, {-1, {}}, {32, {}}, {49, {}}, {54, {}}};
   for (const auto& c : cases) EXPECT_EQ(ScratchpadMessageOf(c.id), c.message) << c.id;
 }
 

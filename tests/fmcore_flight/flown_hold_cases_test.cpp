@@ -236,9 +236,10 @@ TEST_F(FlownHoldCaseTest, HoldAtTheEndOfTheRouteEndsTheRoute) {
   ASSERT_TRUE(h.FlyUntil([&] { return Path().state == HOLD_STATE_EXIT; }, 2.0));
   // The lap's outbound turn, in the 40 kt blowing along the inbound course,
   // ended past the fix's abeam: the outbound leg runs on until the turn back
-  // rolls out with the fix ahead, then the turn back begins.
+  // rolls out with the fix ahead, then the turn back begins: within the
+  // outbound leg's own length, a minute and a half against this wind.
   ASSERT_EQ(Path().phase, 3);
-  ASSERT_TRUE(h.FlyUntil([&] { return Path().phase == 4; }, 60.0));
+  ASSERT_TRUE(h.FlyUntil([&] { return Path().phase == 4; }, 90.0));
   const auto& a = h.Aircraft().State().position;
   const double outboundTrue = std::fmod(hold.holdInboundCourse + 180.0 + h.State().magneticVariation, 360.0);
   const double fixBearing = OracleCourseDeg(a.latitudeDeg, a.longitudeDeg, hold.lat, hold.lon);
@@ -248,8 +249,10 @@ TEST_F(FlownHoldCaseTest, HoldAtTheEndOfTheRouteEndsTheRoute) {
   EXPECT_EQ(h.State().activeRouteState, 0);
   EXPECT_EQ(h.Scratchpad(), "END OF ROUTE");
   EXPECT_EQ(h.Leg1(), "");
-  h.FlySeconds(5.0);
-  // The autopilot holds the heading of the track it had at the end.
+  // The fix may be reached still turning onto the inbound course: once rolled
+  // out of the pattern's 25 degrees (the roll-out and its overshoot take the
+  // autopilot some 15 s), it holds the heading of the track it had at the end.
+  h.FlySeconds(15.0);
   const double heading = h.Aircraft().State().trueHeadingDeg;
   h.FlySeconds(20.0);
   EXPECT_LT(std::fabs(std::remainder(h.Aircraft().State().trueHeadingDeg - heading, 360.0)), 2.0);

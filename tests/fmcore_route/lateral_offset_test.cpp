@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
 #include "fmcore/cdu/function_key_codes.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
@@ -52,6 +53,55 @@ TEST_F(RteOffset, LeftAndRightOffsetsAreAModificationThatExecKeeps) {
   EXPECT_EQ(Cell(12, 4), "R15 > ");
   Lsk(6, true);  // copy-down
   EXPECT_EQ(Scratchpad(), "R15");
+}
+
+// An offset with nothing ahead to fly it on is refused when it is entered:
+// leg 1 an approach leg, a hold or the fix of the hold behind it, or a STAR
+// leg past the STAR's first fix. The route stays as it was, without a
+// modification. Toward the STAR's first fix it is taken.
+TEST_F(RteOffset, AnOffsetThatCannotBeFlownIsRefusedWhenEntered) {
+  const struct {
+    const char* what;
+    void (*make)(RouteRecord&);
+    bool taken;
+  } cases[] = {
+      {"leg 1 an approach leg", [](RouteRecord& r) { FindLeg(r.legs, 1)->legKind = LEG_APPROACH; }, false},
+      {"leg 1 a hold", [](RouteRecord& r) { FindLeg(r.legs, 1)->isHold = 1; }, false},
+      {"a hold at leg 1's fix", [](RouteRecord& r) { FindLeg(r.legs, 2)->isHold = 1; }, false},
+      {"leg 1 a STAR leg after another", [](RouteRecord& r) {
+         FindLeg(r.legs, 1)->legKind = LEG_STAR;
+         r.fromLeg.legNumber = 1;
+         r.fromLeg.legKind = LEG_STAR;
+       }, false},
+      {"leg 1 the STAR's first fix", [](RouteRecord& r) {
+         FindLeg(r.legs, 1)->legKind = LEG_STAR;
+         r.fromLeg.legNumber = 1;
+         r.fromLeg.legKind = LEG_SID;
+       }, true}};
+  RouteLeg& leg1 = *FindLeg(Rte(1).legs, 1);
+  RouteLeg& leg2 = *FindLeg(Rte(1).legs, 2);
+  const RouteLeg saved1 = leg1, saved2 = leg2, savedFrom = Rte(1).fromLeg;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make(Rte(1));
+    Enter("L08");
+    if (c.taken) {
+      EXPECT_EQ(Scratchpad(), "");
+      EXPECT_EQ(Rte(1).offset, 8);
+      EXPECT_EQ(S().activeRouteState, RTE1_MODIFIED);
+      Key(FK_EXEC);
+    } else {
+      EXPECT_EQ(Scratchpad(), "INVALID ENTRY");
+      EXPECT_EQ(Rte(1).offset, 0);
+      EXPECT_EQ(S().activeRouteState, RTE1_ACTIVE);
+      Key(FK_CLR_ALL);
+      Key(FK_CLR_ALL);
+    }
+    leg1.legKind = saved1.legKind;
+    leg1.isHold = saved1.isHold;
+    leg2.isHold = saved2.isHold;
+    Rte(1).fromLeg = savedFrom;
+  }
 }
 
 TEST_F(RteOffset, WrongFormsAreRefused) {
@@ -102,13 +152,48 @@ TEST_F(OffsetPath, ASixtyDegreeTurnPutsThePointOnTheBisector) {
   EXPECT_FALSE(HasPoint(3));  // the last leg has none
 }
 
-TEST_F(OffsetPath, ATurnOfMoreThanNinetyDegreesEndsThePath) {
+// The path ends abeam the last fix before a turn of more than 90 degrees: the
+// offset is flown up to there, then the route's leg.
+TEST_F(OffsetPath, ATurnOfMoreThanNinetyDegreesEndsThePathAbeamItsFix) {
   Build({90.0, 90.0, 190.0, 190.0});
   ComputeOffsetPath(route_, nullptr, 0.0, 0.0, 0.0f);
   EXPECT_TRUE(HasPoint(1));
   EXPECT_TRUE(HasPoint(2));
-  EXPECT_FALSE(HasPoint(3));
+  ASSERT_TRUE(HasPoint(3));
+  EXPECT_NEAR(GreatCircleDistance(L(3).lat, L(3).lon, L(3).offsetLat, L(3).offsetLon), 5.0, 0.05);
   EXPECT_FALSE(HasPoint(4));
+}
+
+// Where the offset must end, by what P4 of five legs due east is: a STAR
+// begins at P4, so the path ends abeam P4; an approach, the runway or a
+// discontinuity at P4 end it abeam P3, square to the course in (north of it for
+// a left offset); a hold at P4 ends it before P3 too, since the hold's fix is
+// reached on the route.
+TEST_F(OffsetPath, EndsWhereTheArrivalIsJoinedOrAtADiscontinuity) {
+  const struct {
+    const char* what;
+    int32_t kind;
+    bool discontinuity, hold;
+    int lastWithPoint;
+  } cases[] = {{"STAR", LEG_STAR, false, false, 4},          {"STAR transition", LEG_STAR_SECOND, false, false, 4},
+               {"approach", LEG_APPROACH, false, false, 3},  {"approach transition", LEG_APPROACH_SECOND, false, false, 3},
+               {"runway", LEG_RUNWAY, false, false, 3},      {"discontinuity", LEG_WAYPOINT, true, false, 3},
+               {"hold", LEG_WAYPOINT, false, true, 2},       {"en-route fix", LEG_WAYPOINT, false, false, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build({90.0, 90.0, 90.0, 90.0});
+    L(4).legKind = c.kind;
+    L(4).discontinuity = c.discontinuity ? 1 : 0;
+    L(4).isHold = c.hold ? 1 : 0;
+    ComputeOffsetPath(route_, nullptr, 0.0, 0.0, 0.0f);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(HasPoint(i), i <= c.lastWithPoint) << "leg " << i;
+    const RouteLeg& last = L(c.lastWithPoint);
+    float d = 0.0f, course = 0.0f;
+    DistanceAndCourse(last.lat, last.lon, last.offsetLat, last.offsetLon, d, course);
+    EXPECT_NEAR(d, 5.0, 0.05);
+    // Square to the course in (090 true), on the left: 000 true.
+    EXPECT_NEAR(std::remainder(course * 180.0 / M_PI, 360.0), 0.0, 1.0);
+  }
 }
 
 // A turn across north (350 to 010) is a 20 degree turn, not one of 340: the

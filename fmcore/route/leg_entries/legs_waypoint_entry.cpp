@@ -52,6 +52,9 @@ struct LegsEdit {
     if (Active()) {
       if (positionOne) {
         m.fromPointRequest = 1;
+        // Going direct to a fix ends an offset: the aircraft is sent to the
+        // fix itself. ERASE brings the offset back with the route.
+        route.offset = 0;
         if (RouteLeg* first = FindLeg(route.legs, 1)) {
           first->isHold = 0;
           first->activeFlag = 1;
