@@ -813,6 +813,26 @@ TEST(FlightGenerator, OffsetsStayOutsideTheTurnsOfSpeedConstrainedClimbFixesReac
   EXPECT_GT(offsets, moved);
 }
 
+// The FMC refuses an offset with no leg left to fly it on before the arrival
+// (INVALID ENTRY): a crew is not given one there. Seed 61 reaches its cruise,
+// heavy and hot, as OLM (where OLM5 begins) is sequenced; seed 69 goes direct
+// to BTG, the approach's transition, before its offset. Both were drawn an
+// offset the FMC then refused three times.
+TEST(FlightGenerator, OffsetsAreGivenOnlyWithALegToFlyThemOnBeforeTheArrival) {
+  struct Case {
+    uint64_t seed;
+    const char* why;
+  };
+  for (const Case& c : {Case{61, "past where OLM is sequenced"}, Case{69, "the direct-to BTG before it"}}) {
+    const FlightPlan p = ComposeFlight(c.seed);
+    for (const CrewEvent& e : p.events) EXPECT_NE(e.kind, EventKind::kOffset) << c.seed;
+    bool said = false;
+    for (const std::string& rule : p.eventRules)
+      said = said || (rule.find("withheld") != std::string::npos && rule.find(c.why) != std::string::npos);
+    EXPECT_TRUE(said) << c.seed << ": " << PlanSummary(p);
+  }
+}
+
 // Every kind of crew event is flown on at least 20 of 500 accepted plans, in
 // any range of seeds, the offsets moved outside the turns among them.
 TEST(FlightGenerator, EveryCrewEventIsFlownOftenInAnyRangeOfSeeds) {

@@ -422,6 +422,50 @@ double SignedTurnDeg(const SampleRoute& r, size_t leg) {
   return std::fmod(out - in + 540.0, 360.0) - 180.0;
 }
 
+// The way flown in the seconds between the T/C and an offset's entry, at a
+// ground speed above any this aircraft makes in the cruise here (about
+// 480 kt: the highest cruise TAS with the strongest tailwind drawn).
+constexpr double kCruiseNmPerSecond = 480.0 / 3600.0;
+
+bool KeepOffsetsBeforeTheArrival(FlightPlan& p) {
+  const SampleRoute& r = *p.route;
+  if (r.lastOffsetLeg1 < 0) return false;
+  const std::vector<double> along = AlongNm(r);
+  // LNAV sequences the fix where its turn begins, the turn's lead before it:
+  // R tan(A / 2) at the most ground speed the aircraft may have there.
+  const FixTurn turn = RouteTurns(p)[static_cast<size_t>(r.lastOffsetLeg1)];
+  const double leadNm = turn.radiusNm * std::tan(turn.turnDeg / 2.0 * std::numbers::pi / 180.0);
+  const double lastNm = along[static_cast<size_t>(r.lastOffsetLeg1)] - leadNm;
+  const double topNm = ClimbGroundNm(p, p.cruiseFt) + kCruiseModelMarginNm;
+  bool changed = false;
+  int directLeg = -1;  // a direct-to in the cruise flown before the offset
+  for (size_t k = 0; k < p.events.size();) {
+    const CrewEvent& e = p.events[k];
+    if (e.kind == EventKind::kDirectCruise) directLeg = e.leg;
+    if (e.kind != EventKind::kOffset) {
+      ++k;
+      continue;
+    }
+    const double enteredNm = topNm + kCruiseNmPerSecond * e.delaySeconds;
+    char why[200] = "";
+    if (directLeg > r.lastOffsetLeg1)
+      std::snprintf(why, sizeof why, "the direct-to %s before it leaves no leg to offset before the arrival",
+                    r.legs[static_cast<size_t>(directLeg)].name.c_str());
+    else if (enteredNm >= lastNm)
+      std::snprintf(why, sizeof why,
+                    "entered about %.0f nm out (the T/C by the climb model and its margin), past where %s is sequenced (%.0f nm)",
+                    enteredNm, r.legs[static_cast<size_t>(r.lastOffsetLeg1)].name.c_str(), lastNm);
+    if (why[0] == '\0') {
+      ++k;
+      continue;
+    }
+    p.eventRules.push_back("offset " + std::to_string(e.value) + " withheld: " + why);
+    p.events.erase(p.events.begin() + static_cast<std::ptrdiff_t>(k));
+    changed = true;
+  }
+  return changed;
+}
+
 bool KeepOffsetsOutsideClimbSlowDowns(FlightPlan& p) {
   const SampleRoute& r = *p.route;
   const std::vector<double> along = AlongNm(r);
@@ -594,6 +638,7 @@ FlightPlan ComposeFlight(uint64_t seed) {
   // other flight keeps its draw).
   DrawNewCruiseLevel(rnd, p);
   KeepOffsetsOutsideClimbSlowDowns(p);
+  KeepOffsetsBeforeTheArrival(p);
   FitTypedDescentAltitudes(p);
   return p;
 }

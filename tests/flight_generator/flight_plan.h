@@ -109,6 +109,13 @@ FlightPlan ComposeFlight(uint64_t seed);
 // plan changed.
 bool KeepOffsetsOutsideClimbSlowDowns(FlightPlan& plan);
 
+// An offset is withheld where the FMC has no leg left to fly it on when it is
+// entered: the cruise (by the climb model, with its margin) begins past the
+// route's last fix an offset can be entered toward, or a direct-to flown
+// before it names a fix past that one. Said in eventRules; returns whether
+// the plan changed.
+bool KeepOffsetsBeforeTheArrival(FlightPlan& plan);
+
 // The level drawn, lowered 1000 ft at a time while the climb and the descent
 // at the plan's weight, temperature and winds (level_reach.h) leave less than
 // `shortestCruiseNm` of cruise plus the model's margin; no lower than the

@@ -119,6 +119,7 @@ SampleRoute SeattleOlympiaPortland() {
   r.descentAnchorNm = 95.2;
   r.holdLegs = {4, 5};      // KRATR, TROUT
   r.descentDirectLeg = 5;   // TROUT, then direct RIVRS
+  r.lastOffsetLeg1 = 3;     // OLM, where OLM5 begins
   return r;
 }
 
@@ -137,6 +138,7 @@ SampleRoute SeattleYakimaPortland() {
   r.descentAnchorNm = 212.7;
   r.holdLegs = {5};         // BTG
   r.descentDirectLeg = 5;   // BTG, then direct RIVRS
+  r.lastOffsetLeg1 = 4;     // YKM, before the approach's transition at BTG
   return r;
 }
 
@@ -172,6 +174,7 @@ SampleRoute PortlandOlympiaSeattle() {
   r.descentAnchorNm = 93.5;
   r.holdLegs = {3};         // OLM: the STAR's fixes are not in the navigation database
   r.descentDirectLeg = 5;   // PUYAL, then direct MAPLL
+  r.lastOffsetLeg1 = 3;     // OLM, where RAINR1 begins
   return r;
 }
 
@@ -213,6 +216,7 @@ SampleRoute SeattleAirwayPortland() {
   r.descentAnchorNm = 77.8;
   r.holdLegs = {3};  // BTG
   r.descentDirectLeg = -1;  // the turns at BTG and RIVRS: a direct-to cuts miles off the path
+  r.lastOffsetLeg1 = 2;     // N46W122, before the approach's transition at BTG
   return r;
 }
 

@@ -55,6 +55,10 @@ struct SampleRoute {
   // direct-to the next fix in the descent, where the leg after it runs on
   // nearly straight; -1 where no such direct-to is given.
   int descentDirectLeg = -1;
+  // The last fix an offset can be entered toward (leg 1 when it is entered):
+  // the STAR's first fix, where the offset ends, or the fix before the
+  // approach's transition. Past it the FMC has no leg to offset and refuses.
+  int lastOffsetLeg1 = -1;
 };
 
 const std::vector<SampleRoute>& SampleRoutes();
