@@ -76,7 +76,7 @@ class RouteRunsOutFlightTest : public ::testing::Test {
     ASSERT_TRUE(routes.EnterDestination("KPDX")) << h.Scratchpad();
     ASSERT_NE(routes.AppendWaypointAlong("EXA", s.lat, s.lon, kCourse, 6.0), nullptr);
     ASSERT_NE(routes.AppendWaypointAlong("EXB", s.lat, s.lon, kCourse, 16.0), nullptr);
-    if (gap) ASSERT_NE(routes.AppendDiscontinuity(), nullptr);
+    if (gap) { ASSERT_NE(routes.AppendDiscontinuity(), nullptr); }
     ASSERT_NE(routes.AppendWaypointAlong("EXC", s.lat, s.lon, kCourse, 60.0), nullptr);
     ASSERT_TRUE(routes.ActivateAndExecute());
     LightLoad(h, 9000);

@@ -24,7 +24,7 @@ class RteViaToRoom : public ViaToTest, public ::testing::WithParamInterface<Case
   void Build(int legs, bool join) {
     const int fillers = legs - 1 - (join ? 1 : 0);
     for (int i = 1; i <= fillers; ++i) {
-      char name[8];
+      char name[16];
       std::snprintf(name, sizeof name, "P%03d", i);
       AppendLeg(Rte(1), 40.0 + 0.01 * i, -100.0, 0.0f, name);
     }
