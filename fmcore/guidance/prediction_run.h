@@ -78,6 +78,3 @@ void SetPredictedSpeed(RouteLeg& leg, double speed);
 // (StretchTo). Unlinked copies, for ground speeds only.
 RouteLeg InboundLeg(const RouteLeg& leg, double fromLat, double fromLon);
 RouteLeg StretchTo(const RouteLeg& leg);
-
-// Whether a pointer is one of the route's live legs (compared, never read).
-bool IsLiveLeg(const RouteRecord& route, const RouteLeg* leg);

@@ -170,13 +170,6 @@ RouteLeg InboundLeg(const RouteLeg& leg, double fromLat, double fromLon) {
 
 RouteLeg StretchTo(const RouteLeg& leg) { return StretchBetween(leg.prev, leg); }
 
-bool IsLiveLeg(const RouteRecord& route, const RouteLeg* leg) {
-  int32_t seen = 0;
-  for (const RouteLeg* l = FirstLeg(route.legs); l != nullptr && seen <= MAX_ROUTE_LEGS; l = l->next, ++seen)
-    if (l == leg) return true;
-  return false;
-}
-
 void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, GuidanceOutputs& out) {
   GuidanceState& g = m.guidance;
   // A violated descent constraint found by a reset or first run becomes the

@@ -76,6 +76,13 @@ RouteLeg* FirstLeg(RouteLeg* leg) {
   return leg;
 }
 
+bool IsLiveLeg(const RouteRecord& route, const RouteLeg* leg) {
+  int32_t seen = 0;
+  for (const RouteLeg* l = FirstLeg(route.legs); l != nullptr && seen <= MAX_ROUTE_LEGS; l = l->next, ++seen)
+    if (l == leg) return true;
+  return false;
+}
+
 RouteLeg* FindLeg(RouteLeg* leg, int16_t n) {
   leg = FirstLeg(leg);
   if (leg == nullptr || n == 1) return leg;

@@ -51,3 +51,6 @@ int32_t RouteHasLegs(const RouteRecord& route);
 
 // Leg 1 of the list that holds `leg` (null for null).
 RouteLeg* FirstLeg(RouteLeg* leg);
+
+// Whether a pointer is one of the route's live legs (compared, never read).
+bool IsLiveLeg(const RouteRecord& route, const RouteLeg* leg);
