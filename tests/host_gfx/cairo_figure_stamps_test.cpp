@@ -474,7 +474,8 @@ TEST(StampMasks, AFrameMakesStampsAsItsCopiesPayForThem) {
   const Pen pen{kCyan, 1.0f};
   int x = 0, y = 0;
   auto meet = [&](int i) {
-    const Point pts[] = {{10 + i, 10}, {14 + i + i / 256.0, 14}, {6 + i, 14}};
+    const double at = i;
+    const Point pts[] = {{10 + at, 10}, {14 + at + at / 256.0, 14}, {6 + at, 14}};
     return figures.Find(FigureShape::kPolygon, pts, &pen, nullptr, &x, &y) != nullptr;
   };
   struct Frame {

@@ -74,7 +74,7 @@ TEST(CairoGlyphText, PixelsAreCairosOwnText) {
       canvas.Translate(60, 30);
       canvas.Rotate(c.rotate);
       canvas.Translate(-60, -30);
-      canvas.DrawText(c.text, c.at, c.font, kRunGreen, {HAlign::kLeft, VAnchor::kBaseline});
+      canvas.DrawText(c.text, c.at, c.font, kRunGreen, {HAlign::kLeft, VAnchor::kBaseline, std::nullopt});
       const Image got = canvas.ToImage(c.name);
       const std::vector<uint32_t> want = ShowTextReference(c);
       ASSERT_EQ(got.Words().size(), want.size());
