@@ -24,7 +24,7 @@ namespace flight {
 // Named: the flight tests are built as one unit.
 namespace hold_direction {
 
-enum class Made { kPresentPosition, kDirect, kTeardrop, kParallel };
+using Made = HoldMade;
 
 struct DirectionCase {
   const char* name;
@@ -60,14 +60,6 @@ constexpr double kTrackTrue = 210.0;
 
 class FlownHoldDirectionTest : public ::testing::TestWithParam<DirectionCase> {
  protected:
-  double Outbound(Made made) {
-    switch (made) {
-      case Made::kTeardrop: return 30.0;
-      case Made::kParallel: return 300.0;
-      default: return 100.0;
-    }
-  }
-
   // Leg 1 the hold, the wind set relative to its inbound course.
   void Reach(const DirectionCase& c) {
     AirStart s;
@@ -80,27 +72,7 @@ class FlownHoldDirectionTest : public ::testing::TestWithParam<DirectionCase> {
     s.windKt = c.windKt;
     h.Run("isa 26");
     h.StartInAir(s);
-    if (c.made == Made::kPresentPosition) {
-      ASSERT_NE(routes.AppendWaypointAlong("HNEXT", s.lat, s.lon, s.trueHeadingDeg, 40.0), nullptr);
-      ASSERT_TRUE(routes.ActivateAndExecute());
-      h.ArmLnav();
-      h.FlySeconds(30.0);
-      h.State().legsRouteShown = 1;
-      h.Fmc().PageId = PAGE_LEGS;
-      ApplyEntryResult(h.Fmc(), HoldAtPresentPosition(h.Fmc()));
-      if (std::string(c.turn) == "L") {
-        ASSERT_TRUE(routes.EnterHoldInbound("L")) << h.Scratchpad();
-      }
-      ASSERT_TRUE(routes.Execute()) << h.Scratchpad();
-      ASSERT_TRUE(h.FlyUntil([&] { return Leg1IsHold(); }, 5.0));
-    } else {
-      ASSERT_NE(routes.AppendWaypointAlong("HFIX", s.lat, s.lon, s.trueHeadingDeg, 12.0), nullptr);
-      ASSERT_NE(routes.AppendWaypointAlong("HNEXT", s.lat, s.lon, s.trueHeadingDeg, 15.0), nullptr);
-      ASSERT_TRUE(EnterHoldFromTrack(h, routes, s.trueHeadingDeg, Outbound(c.made), c.turn)) << h.Scratchpad();
-      ASSERT_TRUE(routes.ActivateAndExecute());
-      h.ArmLnav();
-      ASSERT_TRUE(h.FlyUntil([&] { return Leg1IsHold(); }, 5 * 60.0));
-    }
+    ASSERT_TRUE(FlyUntilHoldIsLeg1(h, routes, s, c.made, c.turn));
     if (c.slowToKt > 0.0) h.Run("mcp speed " + std::to_string(static_cast<int>(c.slowToKt)));
     if (c.verticalSpeedFpm != 0.0) {
       const double to = c.altitudeFt + (c.verticalSpeedFpm > 0.0 ? 1000.0 : -1000.0);
@@ -109,11 +81,7 @@ class FlownHoldDirectionTest : public ::testing::TestWithParam<DirectionCase> {
     }
   }
 
-  bool Leg1IsHold() {
-    const RouteRecord* route = h.FlownRoute();
-    const RouteLeg* leg = route != nullptr ? FindLeg(route->legs, 1) : nullptr;
-    return leg != nullptr && leg->isHold != 0;
-  }
+  bool Leg1IsHold() { return flight::Leg1IsHold(h); }
   const HoldPathRecord& Path() { return h.Fmc().holdPath; }
 
   // One frame of the watch: the heading's change against the pattern's turn,

@@ -21,11 +21,7 @@
 namespace flight {
 namespace {
 
-// How the hold is reached: at a fix of the route with the outbound course this
-// far clockwise of the track (a direct, teardrop or parallel entry for right
-// turns), or made at the present position (the turn to the outbound course
-// begins at once).
-enum class Made { kDirect, kTeardrop, kParallel, kPresentPosition };
+using Made = HoldMade;
 
 struct ExitCase {
   const char* name;
@@ -55,14 +51,6 @@ constexpr double kMostTurnedDeg = 360.0 + 90.0;
 
 class FlownHoldExitTest : public ::testing::TestWithParam<ExitCase> {
  protected:
-  double Outbound(Made made) {
-    switch (made) {
-      case Made::kTeardrop: return 30.0;
-      case Made::kParallel: return 300.0;
-      default: return 100.0;
-    }
-  }
-
   void Reach(const ExitCase& c) {
     AirStart s;
     s.trueHeadingDeg = 70.0;
@@ -71,35 +59,11 @@ class FlownHoldExitTest : public ::testing::TestWithParam<ExitCase> {
     s.windFromTrueDeg = c.windFromTrueDeg;
     s.windKt = c.windKt;
     h.StartInAir(s);
-    if (c.made == Made::kPresentPosition) {
-      ASSERT_NE(routes.AppendWaypointAlong("HNEXT", s.lat, s.lon, s.trueHeadingDeg, 40.0), nullptr);
-      ASSERT_TRUE(routes.ActivateAndExecute());
-      h.ArmLnav();
-      h.FlySeconds(30.0);
-      h.State().legsRouteShown = 1;
-      h.Fmc().PageId = PAGE_LEGS;
-      ApplyEntryResult(h.Fmc(), HoldAtPresentPosition(h.Fmc()));
-      if (std::string(c.turn) == "L") {
-        ASSERT_TRUE(routes.EnterHoldInbound("L")) << h.Scratchpad();
-      }
-      ASSERT_TRUE(routes.Execute()) << h.Scratchpad();
-      ASSERT_TRUE(h.FlyUntil([&] { return Leg1IsHold(); }, 5.0));
-    } else {
-      ASSERT_NE(routes.AppendWaypointAlong("HFIX", s.lat, s.lon, s.trueHeadingDeg, 12.0), nullptr);
-      ASSERT_NE(routes.AppendWaypointAlong("HNEXT", s.lat, s.lon, s.trueHeadingDeg, 15.0), nullptr);
-      ASSERT_TRUE(EnterHoldFromTrack(h, routes, s.trueHeadingDeg, Outbound(c.made), c.turn)) << h.Scratchpad();
-      ASSERT_TRUE(routes.ActivateAndExecute());
-      h.ArmLnav();
-      ASSERT_TRUE(h.FlyUntil([&] { return Leg1IsHold(); }, 5 * 60.0));
-    }
+    ASSERT_TRUE(FlyUntilHoldIsLeg1(h, routes, s, c.made, c.turn));
     if (c.slowToKt > 0.0) h.Run("mcp speed " + std::to_string(static_cast<int>(c.slowToKt)));
   }
 
-  bool Leg1IsHold() {
-    const RouteRecord* route = h.FlownRoute();
-    const RouteLeg* leg = route != nullptr ? FindLeg(route->legs, 1) : nullptr;
-    return leg != nullptr && leg->isHold != 0;
-  }
+  bool Leg1IsHold() { return flight::Leg1IsHold(h); }
   const HoldPathRecord& Path() { return h.Fmc().holdPath; }
   bool At(int32_t state, int32_t phase) { return Path().state == state && Path().phase == phase; }
 
