@@ -12,12 +12,12 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/cdu/function_key_codes.h"
 #include "fmcore/cdu/keypad_keys.h"
+#include "crew_key_presses.h"
 #include "flight_fixture.h"
 
 namespace flight {
 namespace {
 
-constexpr uint64_t kKeySpacingMs = 100;  // a crew's keys, as simhost's press gives them
 constexpr uint64_t kGuidancePeriodMs = 500;
 constexpr int32_t kFirstAltitudeFt = 4000;
 constexpr int32_t kNewAltitudeFt = 5000;
@@ -29,23 +29,10 @@ struct ExecTiming {
   bool tickSeesModification;
 };
 
-class ExecTimingFlightTest : public ::testing::TestWithParam<ExecTiming> {
+class ExecTimingFlightTest : public ::testing::TestWithParam<ExecTiming>, protected CrewKeyPresses {
  protected:
-  void Key(char c) {
-    PressCharacterKey(h.Fmc(), c);
-    h.Fly(kKeySpacingMs);
-  }
-  void Type(const std::string& text) {
-    for (char c : text) Key(c);
-  }
-  void LineSelect(int row, bool right) {
-    PressLineSelectKey(h.Fmc(), row, right);
-    h.Fly(kKeySpacingMs);
-  }
-  void Function(int32_t code) {
-    PressFunctionKey(h.Fmc(), code, true);
-    h.Fly(kKeySpacingMs);
-  }
+  ExecTimingFlightTest() : CrewKeyPresses(h) {}
+
   // Flies on until a guidance tick has just run (the predictions tick counter
   // moves each tick once VNAV has a phase).
   void FlyToJustAfterTick() {

@@ -13,6 +13,7 @@
 #include "common/fmc/route_enums.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
+#include "crew_key_presses.h"
 #include "flight_fixture.h"
 #include "fmcore/cdu/function_key_codes.h"
 #include "fmcore/cdu/keypad_keys.h"
@@ -23,7 +24,6 @@ namespace flight {
 // Named: the flight tests are built as one unit.
 namespace route_runs_out {
 
-constexpr uint64_t kKeySpacingMs = 100;  // a crew's keys, as simhost's press gives them
 constexpr double kCourse = 180.0;
 constexpr int32_t kMcpAltitudeFt = 2000;
 // The crew flies a speed within 10 kt of its target: VNAV's own band reaches
@@ -41,23 +41,10 @@ struct Extremes {
   double minCas = 1e9, maxCas = 0.0, minAltitude = 1e9, maxAltitude = -1e9;
 };
 
-class RouteRunsOutFlightTest : public ::testing::Test {
+class RouteRunsOutFlightTest : public ::testing::Test, protected CrewKeyPresses {
  protected:
-  void Key(char c) {
-    PressCharacterKey(h.Fmc(), c);
-    h.Fly(kKeySpacingMs);
-  }
-  void Type(const std::string& text) {
-    for (char c : text) Key(c);
-  }
-  void LineSelect(int row, bool right) {
-    PressLineSelectKey(h.Fmc(), row, right);
-    h.Fly(kKeySpacingMs);
-  }
-  void Function(int32_t code) {
-    PressFunctionKey(h.Fmc(), code, true);
-    h.Fly(kKeySpacingMs);
-  }
+  RouteRunsOutFlightTest() : CrewKeyPresses(h) {}
+
   // The crew clears the messages shown before typing.
   void ClearMessages() {
     for (int i = 0; i < 5 && !h.Scratchpad().empty(); ++i) Function(FK_CLR);

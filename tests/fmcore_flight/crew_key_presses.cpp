@@ -1,0 +1,26 @@
+#include "crew_key_presses.h"
+
+#include "fmcore/cdu/keypad_keys.h"
+
+namespace flight {
+
+void CrewKeyPresses::Key(char c) {
+  PressCharacterKey(h_.Fmc(), c);
+  h_.Fly(kKeySpacingMs);
+}
+
+void CrewKeyPresses::Type(const std::string& text) {
+  for (char c : text) Key(c);
+}
+
+void CrewKeyPresses::LineSelect(int row, bool right) {
+  PressLineSelectKey(h_.Fmc(), row, right);
+  h_.Fly(kKeySpacingMs);
+}
+
+void CrewKeyPresses::Function(int32_t code) {
+  PressFunctionKey(h_.Fmc(), code, true);
+  h_.Fly(kKeySpacingMs);
+}
+
+}  // namespace flight
