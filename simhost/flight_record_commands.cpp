@@ -11,6 +11,7 @@
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/flight_expectations.h"
+#include "simhost/flight_lateral.h"
 #include "simhost/flight_picture.h"
 #include "simhost/flight_record_picture.h"
 #include "simhost/flight_recorder.h"
@@ -60,7 +61,8 @@ const char* const kExpectUsage =
     "[approach NM] (altitude at each constrained leg passed: AT within, others not more on the wrong side; each "
     "approached within NM, default 2) | cas-below ALT_FT KT (largest CAS airborne below the altitude) | "
     "cas-at-speed-constraints KT [approach NM] (CAS at each speed-constrained leg passed <= constraint + KT) | eta "
-    "FIX DURATION [approach NM] (reached within DURATION of the time predicted at T/C)";
+    "FIX DURATION [approach NM] (reached within DURATION of the time predicted at T/C) | lateral NM (cross-track "
+    "from the line between the route's fixes, or the offset's, in LNAV, plus the turns' and an offset's join)";
 
 // Parses one "expect flight" line and runs its check; false on a usage error.
 bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, FlightVerdict* v, std::string* e) {
@@ -114,6 +116,10 @@ bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, Fli
   }
   if (sub == "eta" && a.size() >= 3 && ScenarioRunner::ParseDuration(a[2], &ms) && Approach(a, 3, &approach)) {
     *v = CheckEta(rec, a[1], static_cast<double>(ms) / 60000.0, approach);
+    return true;
+  }
+  if (sub == "lateral" && a.size() == 2 && Number(a[1], &x) && x > 0) {
+    *v = CheckLateralPath(rec, x);
     return true;
   }
   *e = "unknown or malformed check";
