@@ -119,6 +119,8 @@ SampleRoute SeattleOlympiaPortland() {
   r.descentAnchorNm = 95.2;
   r.holdLegs = {4, 5};      // KRATR, TROUT
   r.descentDirectLeg = 5;   // TROUT, then direct RIVRS
+  r.climbHoldLeg = 2;       // SUMMA, 25 nm out
+  r.intoStar = true;        // OLM5
   return r;
 }
 
@@ -137,6 +139,7 @@ SampleRoute SeattleYakimaPortland() {
   r.descentAnchorNm = 212.7;
   r.holdLegs = {5};         // BTG
   r.descentDirectLeg = 5;   // BTG, then direct RIVRS
+  r.intoStar = false;       // the approach's transition, no STAR
   return r;
 }
 
@@ -172,6 +175,8 @@ SampleRoute PortlandOlympiaSeattle() {
   r.descentAnchorNm = 93.5;
   r.holdLegs = {3};         // OLM: the STAR's fixes are not in the navigation database
   r.descentDirectLeg = 5;   // PUYAL, then direct MAPLL
+  r.climbHoldLeg = 1;       // BTG, 13 nm flown
+  r.intoStar = true;        // RAINR1
   return r;
 }
 
@@ -212,6 +217,8 @@ SampleRoute SeattleAirwayPortland() {
   r.ceilingFt = 21000;
   r.descentAnchorNm = 77.8;
   r.holdLegs = {3};  // BTG
+  r.climbHoldLeg = 1;  // OLM, 30 nm out
+  r.intoStar = false;
   r.descentDirectLeg = -1;  // the turns at BTG and RIVRS: a direct-to cuts miles off the path
   return r;
 }
