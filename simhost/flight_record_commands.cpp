@@ -11,6 +11,7 @@
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/flight_expectations.h"
+#include "simhost/flight_lateral.h"
 #include "simhost/lateral_path_checks.h"
 #include "simhost/flight_picture.h"
 #include "simhost/flight_record_picture.h"
@@ -65,7 +66,9 @@ const char* const kExpectUsage =
     "cas-at-speed-constraints KT [approach NM] (CAS at each speed-constrained leg passed <= constraint + KT) | eta "
     "FIX DURATION [approach NM] (reached within DURATION of the time predicted at T/C) | offset-abeam NM (each leg "
     "passed on an offset, abeam within NM of the offset's distance) | hold-turns right|left wrong-way DEG (in a hold "
-    "the heading never turns more than DEG against the pattern in one go)";
+    "the heading never turns more than DEG against the pattern in one go) | "
+    "lateral NM (cross-track "
+    "from the line between the route's fixes, or the offset's, in LNAV, plus the turns' and an offset's join)";
 
 // Parses one "expect flight" line and runs its check; false on a usage error.
 bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, FlightVerdict* v, std::string* e) {
@@ -137,6 +140,10 @@ bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, Fli
   if (sub == "hold-turns" && a.size() == 4 && (a[1] == "right" || a[1] == "left") && a[2] == "wrong-way" &&
       Number(a[3], &x) && x >= 0) {
     *v = CheckHoldTurns(rec, a[1] == "right", x);
+    return true;
+  }
+  if (sub == "lateral" && a.size() == 2 && Number(a[1], &x) && x > 0) {
+    *v = CheckLateralPath(rec, x);
     return true;
   }
   *e = "unknown or malformed check";

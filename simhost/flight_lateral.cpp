@@ -1,0 +1,219 @@
+#include "simhost/flight_lateral.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/geo/angle_units.h"
+#include "common/systems/autoflight_record.h"
+#include "simhost/flight_analysis.h"
+#include "simhost/formatted_text.h"
+
+namespace sim {
+namespace {
+
+constexpr double kDegToRad = geo::kFullPiAngles.RadiansPerDegree();
+constexpr double kGravityFtPerSec2 = 32.174;
+constexpr double kFtPerSecPerKt = 1.68781;
+constexpr double kFtPerNm = 6076.12;
+// A turn larger than this is not rolled out of on the leg: the aircraft
+// heads for the next fix from the turn.
+constexpr double kRollsOutWithinDeg = 90.0;
+
+struct Xy {
+  double x = 0.0, y = 0.0;  // nm east and north
+};
+Xy Local(double lat, double lon, double lat0, double lon0) {
+  return {(lon - lon0) * 60.0 * std::cos(lat0 * kDegToRad), (lat - lat0) * 60.0};
+}
+bool Positioned(const Leg1Mark& m) { return !m.conditional && !m.hold && !(m.lat == 0.0 && m.lon == 0.0); }
+
+double TurnRadiusNm(double groundSpeedKt) {
+  const double v = groundSpeedKt * kFtPerSecPerKt;
+  return v * v / (kGravityFtPerSec2 * std::tan(kLateralBankLimitDeg * kDegToRad)) / kFtPerNm;
+}
+
+// Course (radians, from north) of a to b, and the signed distance of p left
+// of the line through them (positive left).
+double CourseRad(Xy a, Xy b) { return std::atan2(b.x - a.x, b.y - a.y); }
+double LeftOf(Xy a, Xy b, Xy p) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len = std::hypot(dx, dy);
+  if (len <= 0.0) return std::hypot(p.x - a.x, p.y - a.y);
+  return (dx * (p.y - a.y) - dy * (p.x - a.x)) / len;
+}
+double AngleBetween(double a, double b) { return std::fabs(std::remainder(a - b, 360.0 * kDegToRad)); }
+
+FlightVerdict Pass(std::string message) { return {true, std::move(message)}; }
+FlightVerdict Fail(std::string message) { return {false, std::move(message)}; }
+
+// Where a turn at the bank limit from the aircraft (at the origin, on its
+// track) toward a fix meets the straight line to it, and the arc flown to
+// there; none where the fix lies inside the turn.
+struct Tangent {
+  Xy point;
+  double arcNm = 0.0;
+};
+std::optional<Tangent> TurnThenStraight(const FlightSample& s, double radius, Xy fix) {
+  const double t = s.trackDeg * kDegToRad;
+  const Xy u{std::sin(t), std::cos(t)};
+  const bool right = u.x * fix.y - u.y * fix.x < 0.0;
+  const Xy c = right ? Xy{radius * std::cos(t), -radius * std::sin(t)} : Xy{-radius * std::cos(t), radius * std::sin(t)};
+  const double d = std::hypot(fix.x - c.x, fix.y - c.y);
+  if (!(radius > 0.0) || d <= radius) return std::nullopt;
+  const double phi = std::atan2(fix.y - c.y, fix.x - c.x);
+  const double alpha = std::acos(radius / d);
+  const double at = right ? phi + alpha : phi - alpha;
+  const double from = std::atan2(-c.y, -c.x);
+  const double full = 360.0 * kDegToRad;
+  const double swept = std::fmod((right ? from - at : at - from) + 2.0 * full, full);
+  return Tangent{{c.x + radius * std::cos(at), c.y + radius * std::sin(at)}, radius * swept};
+}
+
+// Where a line begins, for each run of one leg 1.
+struct Line {
+  bool judged = false;
+  double fromLat = 0.0, fromLon = 0.0;
+  bool fromAircraft = false;  // begun where the aircraft was
+  // The line begins where a turn at the bank limit meets the straight line
+  // to the fix: begun where the aircraft was, or after a turn larger than
+  // the aircraft rolls out on the leg from.
+  bool turnsFirst = false;
+  // Out of a hold: the course from the hold's fix, which the aircraft may
+  // join in place of the straight line from its turn.
+  bool fromHoldFix = false;
+  double holdLat = 0.0, holdLon = 0.0;
+  // The leg before it, for the turn at the fix between (sequenced runs).
+  bool hasBefore = false;
+  double beforeLat = 0.0, beforeLon = 0.0;
+};
+
+std::vector<Line> Lines(const FlightRecording& r, const std::vector<Leg1Run>& runs) {
+  std::vector<Line> lines(runs.size());
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const Leg1Run& run = runs[k];
+    if (run.mark < 0 || static_cast<size_t>(run.mark) >= r.leg1Marks.size()) continue;
+    if (!Positioned(r.leg1Marks[static_cast<size_t>(run.mark)])) continue;
+    Line& l = lines[k];
+    l.judged = true;
+    const Leg1Mark* before = k > 0 && runs[k - 1].mark >= 0 ? &r.leg1Marks[static_cast<size_t>(runs[k - 1].mark)] : nullptr;
+    const bool sequenced = before != nullptr && Positioned(*before) && !LeftByDirectTo(r, run.startFrame);
+    if (sequenced) {
+      l.fromLat = before->lat;
+      l.fromLon = before->lon;
+      // The line before it, for the turn at the fix between.
+      if (lines[k - 1].judged) {
+        l.hasBefore = true;
+        l.beforeLat = lines[k - 1].fromLat;
+        l.beforeLon = lines[k - 1].fromLon;
+        const Leg1Mark& to = r.leg1Marks[static_cast<size_t>(run.mark)];
+        const Xy c = Local(l.beforeLat, l.beforeLon, l.fromLat, l.fromLon);
+        const Xy b = Local(to.lat, to.lon, l.fromLat, l.fromLon);
+        l.turnsFirst = AngleBetween(CourseRad(c, Xy{}), CourseRad(Xy{}, b)) > kRollsOutWithinDeg * kDegToRad;
+      }
+      continue;
+    }
+    if (before != nullptr && before->hold && !(before->lat == 0.0 && before->lon == 0.0)) {
+      l.fromHoldFix = true;
+      l.holdLat = before->lat;
+      l.holdLon = before->lon;
+    }
+    const FlightSample& s = r.samples[run.startFrame];
+    l.fromLat = s.lat;
+    l.fromLon = s.lon;
+    l.fromAircraft = true;
+    l.turnsFirst = true;
+  }
+  return lines;
+}
+
+}  // namespace
+
+FlightVerdict CheckLateralPath(const FlightRecording& r, double toleranceNm) {
+  const std::vector<Leg1Run> runs = Leg1Runs(r);
+  const std::vector<Line> lines = Lines(r, runs);
+  // Along-track where the offset last changed, and by how much.
+  std::optional<double> offsetChangedAt;
+  double offsetChangeNm = 0.0;
+  size_t judged = 0, joining = 0, turning = 0;
+  const auto where = [&](size_t i) {
+    const FlightSample& s = r.samples[i];
+    return Format("frame %zu at %s (%s, along %.2f nm)", i, TimeText(s.timeMs).c_str(),
+                  PositionText(s.lat, s.lon).c_str(), s.alongNm);
+  };
+  for (size_t k = 0; k < runs.size(); ++k) {
+    Line l = lines[k];
+    const Leg1Mark* to = l.judged ? &r.leg1Marks[static_cast<size_t>(runs[k].mark)] : nullptr;
+    // A line begun where the aircraft was, or after a turn too large to
+    // roll out on the leg, starts where a turn at the bank limit from there
+    // meets the straight line to the fix; nothing is judged on the turn.
+    std::optional<double> turnEndsAlongNm;
+    double turnRad = 0.0;
+    bool noTangent = false;
+    for (size_t i = runs[k].startFrame; i < runs[k].endFrame; ++i) {
+      const FlightSample& s = r.samples[i];
+      if (i > 0 && s.routeOffsetNm != r.samples[i - 1].routeOffsetNm) {
+        offsetChangedAt = s.alongNm;
+        offsetChangeNm = std::abs(s.routeOffsetNm - r.samples[i - 1].routeOffsetNm);
+      }
+      if (!l.judged || s.onGround || s.rollMode != ROLL_MODE_LNAV) continue;
+      const Xy p{0.0, 0.0};
+      const Xy b = Local(to->lat, to->lon, s.lat, s.lon);
+      const double radius = TurnRadiusNm(std::max<double>(s.groundSpeedKt, 0.0));
+      if (l.turnsFirst && !turnEndsAlongNm && !noTangent) {
+        const std::optional<Tangent> t = TurnThenStraight(s, radius, b);
+        if (!t) {
+          noTangent = true;
+        } else {
+          turnEndsAlongNm = s.alongNm + t->arcNm;
+          turnRad = radius > 0.0 ? t->arcNm / radius : 0.0;
+          const Xy at = t->point;
+          l.fromLat = s.lat + at.y / 60.0;
+          l.fromLon = s.lon + at.x / (60.0 * std::cos(s.lat * kDegToRad));
+          l.hasBefore = false;
+        }
+      }
+      if (noTangent || (turnEndsAlongNm && s.alongNm < *turnEndsAlongNm)) {
+        ++turning;
+        continue;
+      }
+      if (offsetChangedAt && s.alongNm - *offsetChangedAt <= offsetChangeNm / std::tan(kOffsetInterceptDeg * kDegToRad) +
+                                                                radius * kOffsetJoinTurnsDeg * kDegToRad + toleranceNm) {
+        ++joining;
+        continue;
+      }
+      const Xy a = Local(l.fromLat, l.fromLon, s.lat, s.lon);
+      const double offset = s.routeOffsetNm;
+      double off = std::fabs(LeftOf(a, b, p) - offset);
+      if (l.fromHoldFix) off = std::min(off, std::fabs(LeftOf(Local(l.holdLat, l.holdLon, s.lat, s.lon), b, p) - offset));
+      double allowed = toleranceNm;
+      if (turnEndsAlongNm && s.alongNm <= *turnEndsAlongNm + 2.0 * radius + toleranceNm) {
+        // Just out of that turn: the wind bends it from the still-air circle,
+        // no farther than a turn begun over its start goes.
+        allowed += radius * (1.0 - std::cos(std::min(turnRad, 90.0 * kDegToRad)));
+      } else if (l.hasBefore && std::hypot(a.x, a.y) <= 2.0 * radius + toleranceNm + std::abs(offset)) {
+        // Near the fix the line starts at, the turn there: no farther out
+        // than a turn begun over the fix goes (the fly-by cuts inside it).
+        const Xy c = Local(l.beforeLat, l.beforeLon, s.lat, s.lon);
+        off = std::min(off, std::fabs(LeftOf(c, a, p) - offset));
+        allowed += radius * (1.0 - std::cos(std::min(AngleBetween(CourseRad(c, a), CourseRad(a, b)), 90.0 * kDegToRad)));
+      }
+      ++judged;
+      if (off > allowed) {
+        return Fail(Format("%.2f nm off the line to %s%s at %s, more than the %.2f nm allowed there (%.2f nm and "
+                           "the turn's)",
+                           off, to->name.c_str(),
+                           s.routeOffsetNm != 0 ? Format(" offset %d nm", s.routeOffsetNm).c_str() : "",
+                           where(i).c_str(), allowed, toleranceNm));
+      }
+    }
+  }
+  if (judged == 0) return Fail("no frame flown in LNAV on a leg between two fixes");
+  return Pass(Format("on the line within %.2f nm (and the turns') in %zu frames (%zu joining or leaving an offset, "
+                     "%zu turning onto a fix)",
+                     toleranceNm, judged, joining, turning));
+}
+
+}  // namespace sim
