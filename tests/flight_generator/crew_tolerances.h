@@ -37,6 +37,30 @@ inline constexpr int kEtaMinutes = 2;
 // own engage heights, peers/systems/README.md).
 inline constexpr int kLnavEngageBelowFt = 100;
 inline constexpr int kVnavEngageBelowFt = 500;
+// Within 1 nm of the line between the route's fixes, or of an offset's (the
+// lateral total system error of RNAV 1, FAA AC 90-100A: within 1 nm for 95 %
+// of the flight time, on the terminal procedures these routes fly), beyond
+// what a fly-by turn at the bank limit cuts off its corner and the join of an
+// offset at a 30-degree intercept.
+inline constexpr double kLateralNm = 1.0;
+// One CDU message shown more than 3 times in 5 minutes is a nuisance to a crew
+// (FAA AC 25.1322-1: nuisance alerts are to be minimized; a crew cleared it
+// and it came back unasked twice more): each occasion shows it once.
+inline constexpr int kMessageRepeats = 3;
+inline constexpr int kMessageRepeatMinutes = 5;
+// A hold is left within one circuit of EXIT HOLD (the crew's clearance; the
+// circuit as ICAO Doc 8168 Vol I builds it: 1-minute inbound legs up to
+// 14000 ft and 1.5 minutes above, turns at 25 degrees of bank at no more than
+// the maximum holding speed of the level, 230 kt to 14000 ft, 240 kt to
+// 20000 ft, 265 kt above, and the outbound leg timed against the wind).
+inline constexpr int kHoldLegSecondsLow = 60;
+inline constexpr int kHoldLegSecondsHigh = 90;
+inline constexpr int kHoldLowLevelFt = 14000;
+inline constexpr int kHoldMidLevelFt = 20000;
+inline constexpr int kHoldSpeedLowKt = 230;
+inline constexpr int kHoldSpeedMidKt = 240;
+inline constexpr int kHoldSpeedHighKt = 265;
+inline constexpr double kHoldBankDeg = 25.0;
 // A crew answers a message no sooner than this after it is shown.
 inline constexpr int kCrewAnswerSeconds = 3;
 

@@ -15,8 +15,8 @@
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/fmc_defaults.h"
 #include "tests/flight_generator/descent_capability.h"
-#include "tests/flight_generator/flown_pair.h"
 #include "tests/flight_generator/level_reach.h"
+#include "tests/flight_generator/shortest_way.h"
 #include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
 
@@ -119,18 +119,24 @@ DrawRange DescentDrawRange(const FlightPlan& p, int leg, AltitudeKind kind) {
   return {std::max(3000.0, base + 180.0 * toGo), std::min<double>(top, base + 280.0 * toGo)};
 }
 
+}  // namespace
+
+AltitudeKind DrawnConstraintKind(double roll, bool climb, double alongNm) {
+  if (!climb) return roll < 0.34 ? AltitudeKind::kBelow : roll < 0.67 ? AltitudeKind::kAbove : AltitudeKind::kAt;
+  // A cap far out would hold the aircraft down past where the FMC plans its
+  // T/C: it would take it for a descent constraint.
+  if (alongNm > kFarthestClimbCapNm) return AltitudeKind::kAbove;
+  return roll < 0.40 ? AltitudeKind::kBelow : roll < 0.70 ? AltitudeKind::kAbove : AltitudeKind::kAt;
+}
+
+namespace {
+
 TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, bool climb) {
   const SampleRoute& r = *p.route;
   const std::vector<double> along = AlongNm(r);
   TypedConstraint t;
   t.leg = leg;
-  const double roll = rnd.Uniform();
-  AltitudeKind kind;
-  if (climb) kind = roll < 0.40 ? AltitudeKind::kBelow : roll < 0.70 ? AltitudeKind::kAbove : AltitudeKind::kAt;
-  // A cap far out would hold the aircraft down past where the FMC plans its
-  // T/C: it would take it for a descent constraint.
-  if (climb && along[static_cast<size_t>(leg)] > kFarthestClimbCapNm) kind = AltitudeKind::kAbove;
-  else kind = roll < 0.34 ? AltitudeKind::kBelow : roll < 0.67 ? AltitudeKind::kAbove : AltitudeKind::kAt;
+  AltitudeKind kind = DrawnConstraintKind(rnd.Uniform(), climb, along[static_cast<size_t>(leg)]);
   const int top = p.cruiseFt - 1000;
   if (climb) {
     const double reach = r.elevationFt + kClimbFtPerNm * along[static_cast<size_t>(leg)];
@@ -371,6 +377,9 @@ void AddNewCruiseLevel(uint64_t seed, const SampleRoute& r, std::vector<CrewEven
   events.insert(events.begin(), e);
 }
 
+// The stream a level drawn above those the route holds is drawn again from.
+constexpr uint64_t kLevelStream = 0x1E7E15D2A3ull;
+
 // The wind layer half way up to the cruise level.
 int MidWindLayerFt(int cruiseFt) { return std::max(6000, RoundTo((5000 + cruiseFt) / 2.0, 1000)); }
 
@@ -390,26 +399,13 @@ bool InCruise(EventKind k) {
 
 }  // namespace
 
-void LowerToHeldLevel(FlightPlan& p, int shortestNm) {
-  int lowest = kLowestCruiseFt;
-  for (const TypedConstraint& t : p.constraints)
-    if (!t.speedOnly) lowest = std::max(lowest, t.constraint.altitudeFt + 1000);
-  const int drawn = p.cruiseFt;
-  const double needed = shortestNm + kCruiseModelMarginNm;
-  const double drawnCruise = ModelCruiseNm(p, drawn);
-  double cruise = drawnCruise;
-  while (cruise < needed && p.cruiseFt - 1000 >= lowest) {
-    SetCruiseLevel(p, p.cruiseFt - 1000);
-    cruise = ModelCruiseNm(p, p.cruiseFt);
+int HighestHeldLevelFt(const FlightPlan& p, int ceilingFt, int shortestNm) {
+  for (int level = ceilingFt; level > kLowestCruiseFt; level -= 1000) {
+    FlightPlan trial = p;
+    SetCruiseLevel(trial, level);
+    if (ModelCruiseNm(trial, level) >= shortestNm) return level;
   }
-  if (p.cruiseFt == drawn) return;
-  char text[200];
-  std::snprintf(text, sizeof text,
-                "FL%03d drawn, FL%03d flown: the climb and descent leave %.0f nm of cruise at FL%03d and %.0f nm at "
-                "FL%03d (needed: %d nm, and %.0f nm for the model's error)",
-                drawn / 100, p.cruiseFt / 100, drawnCruise, drawn / 100, cruise, p.cruiseFt / 100, shortestNm,
-                kCruiseModelMarginNm);
-  p.levelRule = text;
+  return kLowestCruiseFt;
 }
 
 double SignedTurnDeg(const SampleRoute& r, size_t leg) {
@@ -602,19 +598,33 @@ FlightPlan ComposeFlight(uint64_t seed) {
   bool cruiseEvents = false;
   for (const CrewEvent& e : events) cruiseEvents = cruiseEvents || InCruise(e.kind);
   const int ceiling = cruiseEvents ? r.ceilingFt - kCruiseEventRoomFt : r.ceilingFt;
-  p.cruiseFt = rnd.Range(kLowestCruiseFt / 1000, ceiling / 1000) * 1000;
+  const int drawnLevelFt = rnd.Range(kLowestCruiseFt / 1000, ceiling / 1000) * 1000;
   p.events = events;
 
   // Winds changing with altitude: near the ground, at 5000 ft, half way up and
-  // at the cruise level; the crew enters the last three.
+  // at the cruise level (the last two placed with the level); the crew enters
+  // the last three.
   const int base = rnd.Range(0, 359);
   auto turn = [&](int from) { return ((from + rnd.Range(-60, 60)) % 360 + 360) % 360; };
-  const int mid = MidWindLayerFt(p.cruiseFt);
   const int surfaceDir = turn(base), lowDir = turn(base), midDir = turn(base), topDir = turn(base);
   p.winds = {{0, surfaceDir, rnd.Range(0, 25)},
              {5000, lowDir, rnd.Range(5, 60)},
-             {mid, midDir, rnd.Range(5, 90)},
-             {p.cruiseFt, topDir, strongWind ? rnd.Range(80, kMaxWindKt) : rnd.Range(5, 79)}};
+             {0, midDir, rnd.Range(5, 90)},
+             {0, topDir, strongWind ? rnd.Range(80, kMaxWindKt) : rnd.Range(5, 79)}};
+
+  // The level is one of those the route leaves a cruise at with this weight,
+  // temperature and wind (a dispatcher files no level the trip cannot reach
+  // and leave again), known before anything is drawn against it and never
+  // lowered after. A level drawn above them is drawn again among them, from a
+  // draw of its own, so that every other flight keeps its draw.
+  const int highest =
+      HighestHeldLevelFt(p, ceiling, cruiseEvents ? kShortestCruiseWithEventsNm : kShortestCruiseNm);
+  SeededRandom levelDraw(seed ^ kLevelStream);
+  SetCruiseLevel(p, drawnLevelFt <= highest ? drawnLevelFt
+                                            : levelDraw.Range(kLowestCruiseFt / 1000, highest / 1000) * 1000);
+  if (drawnLevelFt > highest)
+    p.levelDraw = "FL" + std::to_string(drawnLevelFt / 100) + " drawn first, above FL" + std::to_string(highest / 100) +
+                  ", the highest the route leaves a cruise at";
 
   // Constraints typed on LEGS, in the climb and the descent.
   const double countRoll = rnd.Uniform();
@@ -630,10 +640,6 @@ FlightPlan ComposeFlight(uint64_t seed) {
   }
   std::sort(p.constraints.begin(), p.constraints.end(),
             [](const TypedConstraint& a, const TypedConstraint& b) { return a.leg < b.leg; });
-  // A level the climb and the descent leave too little cruise at is lowered
-  // once the winds and the constraints are known: drawn as before, every draw
-  // keeps its place, and a plan the model leaves alone stays as it was.
-  LowerToHeldLevel(p, cruiseEvents ? kShortestCruiseWithEventsNm : kShortestCruiseNm);
   // Once the constraints are known (drawn after the events, so that every
   // other flight keeps its draw).
   DrawNewCruiseLevel(rnd, p);
@@ -916,15 +922,18 @@ std::string PairProblem(const FlightPlan& p, const std::vector<FixTurn>& turns, 
   const double slowFt =
       fromAboveRestriction ? SlowDownHeightFt(a.Floor(), entryKt, casKt, p.isaDeviationC) : 0.0;
   const bool shortOverLegs = need + slowFt > steepest * nm;
-  // The way LNAV flies is shorter still after a large turn at the upper
-  // fix: it does not roll out on the leg but steers for the next fix, and
-  // passes nearest the fix it turned at well into the turn (each mile at
-  // the gradient the legs' winds give, as above).
+  // The shortest way a turn at the bank limit flies is shorter still after
+  // a large turn (at the upper fix or one between): it does not roll out on
+  // the leg but heads for the next fix, from where it passed nearest the fix
+  // it turned at, well into the turn (each mile at the gradient the legs'
+  // winds give, as above). After a smaller turn it rolls out on the leg.
+  bool largeTurn = false;
+  for (size_t k = i; k < j; ++k) largeTurn = largeTurn || HeadsForNextFix(turns[k]);
   const std::vector<FlownPiece> flownPieces =
-      climbA || wrongWay > 0 ? std::vector<FlownPiece>{} : FlyPair(p, i, j, casKt, a.Floor(), b.Ceiling());
+      climbA || wrongWay > 0 || !largeTurn ? std::vector<FlownPiece>{} : ShortestWay(p, turns, i, j);
   const double flownNm = LengthNm(flownPieces);
   const bool shortAsFlown = flownNm > 0.0 && flownNm < nm && need + slowFt > steepest * flownNm;
-  // The aircraft falls behind the path over the way LNAV flies, where
+  // The aircraft falls behind the path over that shortest way, where
   // there is one: the path from fix to fix is as steep as that way is short.
   const bool lagOverFlown = flownNm > 0.0;
   const PairLag pairLag =
@@ -954,7 +963,7 @@ std::string PairProblem(const FlightPlan& p, const std::vector<FixTurn>& turns, 
     std::snprintf(text, sizeof text, "%s %s and %s %s contradict each other (%.0f ft over %.1f nm%s%s)",
                   r.legs[i].name.c_str(), ConstraintText(a).c_str(), r.legs[j].name.c_str(),
                   ConstraintText(b).c_str(), wrongWay > 0 ? -wrongWay : need, asFlown ? flownNm : nm,
-                  asFlown ? " as LNAV flies it" : "", why);
+                  asFlown ? " as the shortest turn flies it" : "", why);
     return text;
   }
   return {};

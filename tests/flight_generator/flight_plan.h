@@ -31,10 +31,10 @@ inline constexpr int kMaxIsaDeviationC = 30;
 // into the wind), a quarter more covers the weights and winds not flown. A fix
 // farther out than this climb takes to the cruise level may be reached level.
 inline constexpr double kSteepestClimbToCruiseFtPerNm = 1200.0;
-// The FMC's T/D at least this far after its T/C, or the level is too high for
-// the route: a cruise of about a minute and a half, or of about four minutes
-// when the crew has work to do in the cruise (its events come within a minute
-// of the T/C; a hold there lasts minutes).
+// A level is drawn where the climb and the descent leave at least this much
+// cruise: about a minute and a half, or about four minutes when the crew has
+// work to do in the cruise (its events come within a minute of the T/C; a
+// hold there lasts minutes). What the FMC makes of it is the FMC's to fly.
 inline constexpr int kShortestCruiseNm = 10;
 inline constexpr int kShortestCruiseWithEventsNm = 30;
 
@@ -84,8 +84,10 @@ struct FlightPlan {
   std::vector<CrewEvent> events;
   // The rules that moved or withheld an event drawn, each with its reason.
   std::vector<std::string> eventRules;
-  // Why the level drawn was lowered; empty when it was not.
-  std::string levelRule;
+  // A level drawn above those the route holds and drawn again among them
+  // (before anything was drawn against it): what was drawn and why; empty
+  // when the first draw stood.
+  std::string levelDraw;
   // The typed altitudes moved or left out, each with the contradiction drawn.
   std::vector<std::string> constraintRules;
 
@@ -97,6 +99,11 @@ struct FlightPlan {
 };
 
 FlightPlan ComposeFlight(uint64_t seed);
+
+// The kind of a typed altitude constraint from a draw in [0, 1): the climb's
+// mix (caps most often) at a climb fix `alongNm` from the runway, the
+// descent's even mix at a descent fix.
+AltitudeKind DrawnConstraintKind(double roll, bool climb, double alongNm);
 
 // An offset is entered some seconds after the T/C. A parallel offset on the
 // inside of a turn reaches the turn's bisector (where the fix is read, abeam)
@@ -116,12 +123,11 @@ bool KeepOffsetsOutsideClimbSlowDowns(FlightPlan& plan);
 // the plan changed.
 bool KeepOffsetsBeforeTheArrival(FlightPlan& plan);
 
-// The level drawn, lowered 1000 ft at a time while the climb and the descent
-// at the plan's weight, temperature and winds (level_reach.h) leave less than
-// `shortestCruiseNm` of cruise plus the model's margin; no lower than the
-// lowest cruise level, nor than 1000 ft above a typed constraint. The winds'
-// layers half way up and at the level follow it. Says why in levelRule.
-void LowerToHeldLevel(FlightPlan& plan, int shortestCruiseNm);
+// The highest level, from `ceilingFt` down by 1000 ft, at which the climb and
+// the descent at the plan's weight, temperature and winds (level_reach.h)
+// leave at least `shortestCruiseNm` of cruise; the lowest cruise level when
+// none does.
+int HighestHeldLevelFt(const FlightPlan& plan, int ceilingFt, int shortestCruiseNm);
 
 // A typed descent altitude is drawn without regard to the constraints around
 // it, and may contradict one of them (PlanProblems). A crew is not given such

@@ -1,7 +1,9 @@
 // flightgen: composes the flight of a seed and writes it as a simhost scenario.
 //   flightgen --seed N [--out DIR]
 // Prints the plan, the distance its constraints are read within, the coverage
-// cases it holds and, for a plan refused before flight, each reason ("rejected:").
+// cases it holds, each change made to the plan as drawn before flight
+// ("changed:"; such a plan is flown but counted with the refused ones) and,
+// for a plan refused before flight, each reason ("rejected:").
 // Exit status 0 for a plan to fly, 3 for a refused one (its scenario is written
 // all the same, to be read), 2 for a usage error.
 #include <cstdlib>
@@ -44,9 +46,9 @@ int main(int argc, char** argv) {
   const double approach = flightgen::ConstraintApproachNm(plan, &why);
   std::cout << "seed " << seed << ": " << flightgen::PlanSummary(plan) << "\n";
   std::cout << "approach: " << approach << " nm (" << why << ")\n";
-  if (!plan.levelRule.empty()) std::cout << "level: " << plan.levelRule << "\n";
-  for (const std::string& rule : plan.eventRules) std::cout << "rule: " << rule << "\n";
-  for (const std::string& rule : plan.constraintRules) std::cout << "rule: " << rule << "\n";
+  if (!plan.levelDraw.empty()) std::cout << "level: " << plan.levelDraw << "\n";
+  for (const std::string& rule : plan.eventRules) std::cout << "changed: " << rule << "\n";
+  for (const std::string& rule : plan.constraintRules) std::cout << "changed: " << rule << "\n";
   std::cout << "coverage:";
   for (const std::string& c : flightgen::CoverageCases(plan)) std::cout << " [" << c << "]";
   std::cout << "\n";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <sstream>
 
@@ -126,7 +127,34 @@ int HoldAtFixStartsWithinMin(const SampleRoute& r, int leg) {
   return static_cast<int>(std::ceil(nm / kSlowestGroundSpeedKt * 60.0)) + kHoldEntryMarginMin;
 }
 
-void FlyHoldAndExit(Script& s, int minutes, int startsWithinMin) {
+// The highest level the flight is planned to: the cruise level or a new one.
+int HighestLevelFt(const FlightPlan& p) {
+  int level = p.cruiseFt;
+  for (const CrewEvent& e : p.events)
+    if (e.kind == EventKind::kNewCruiseLevel) level = std::max(level, e.value);
+  return level;
+}
+
+// One circuit of a hold flown at up to `levelFt` (seconds): two half turns at
+// the bank limit at the maximum holding speed's TAS there, the inbound leg's
+// time and the outbound leg timed to it against the strongest wind.
+int HoldCircuitSeconds(const FlightPlan& p, int levelFt) {
+  const int legSeconds = levelFt <= kHoldLowLevelFt ? kHoldLegSecondsLow : kHoldLegSecondsHigh;
+  const int casKt = levelFt <= kHoldLowLevelFt ? kHoldSpeedLowKt
+                    : levelFt <= kHoldMidLevelFt ? kHoldSpeedMidKt
+                                                 : kHoldSpeedHighKt;
+  // TAS: about 2 % a thousand feet over CAS, and with the temperature.
+  const double tasKt = casKt * (1.0 + 0.02 * levelFt / 1000.0) * std::sqrt((288.15 + p.isaDeviationC) / 288.15);
+  constexpr double kGravityKtPerSec = 32.174 / 1.68781;
+  const double degPerSec = kGravityKtPerSec * std::tan(kHoldBankDeg * std::numbers::pi / 180.0) / tasKt * 180.0 /
+                           std::numbers::pi;
+  const double halfTurnSec = 180.0 / degPerSec;
+  const double wind = std::min<double>(p.MaxWindKt(), tasKt / 2.0);
+  const double outboundSec = legSeconds * (tasKt + wind) / (tasKt - wind);
+  return static_cast<int>(std::ceil(2.0 * halfTurnSec + legSeconds + outboundSec));
+}
+
+void FlyHoldAndExit(Script& s, int minutes, int startsWithinMin, int circuitSeconds) {
   s.Linef("advance until RTE1.leg[1].isHold == 1 within %dmin", startsWithinMin);
   s.Linef("advance %dmin", minutes);
   WaitForNoMessage(s);
@@ -134,7 +162,8 @@ void FlyHoldAndExit(Script& s, int minutes, int startsWithinMin) {
   s.Line("expect cdu 12 \"EXIT HOLD >\"");
   s.Line("press KEYPAD 6R");
   s.Line("press KEYPAD EXEC");
-  s.Line("advance until RTE1.leg[1].isHold == 0 within 15min");
+  // Left within one circuit of EXIT HOLD.
+  s.Linef("advance until RTE1.leg[1].isHold == 0 within %ds", circuitSeconds);
 }
 
 void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
@@ -152,7 +181,8 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Line("expect field Scratchpad \"HOLD AT " + fix + "\"");
       Enter(s, "HOLD AT " + fix, LegKey(fix, "L"));
       s.Line("press KEYPAD EXEC");
-      FlyHoldAndExit(s, e.holdMinutes, std::max(kHoldStartsWithinMin, HoldAtFixStartsWithinMin(r, e.leg)));
+      FlyHoldAndExit(s, e.holdMinutes, std::max(kHoldStartsWithinMin, HoldAtFixStartsWithinMin(r, e.leg)),
+                     HoldCircuitSeconds(p, HighestLevelFt(p)));
       break;
     }
     case EventKind::kHoldPposCruise:
@@ -163,7 +193,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Line("expect cdu 12 \"PPOS >\"");
       s.Line("press KEYPAD 6R");
       s.Line("press KEYPAD EXEC");
-      FlyHoldAndExit(s, e.holdMinutes, kHoldStartsWithinMin);
+      FlyHoldAndExit(s, e.holdMinutes, kHoldStartsWithinMin, HoldCircuitSeconds(p, HighestLevelFt(p)));
       break;
     case EventKind::kDescentNow:
       // The crew asks when PROGRESS shows the T/D N nm ahead, in the cruise:
@@ -403,14 +433,10 @@ std::string WriteScenario(const FlightPlan& p) {
           p.cruiseFt);
 
   s.Line("");
-  s.Comment("The plan as the FMC predicts it: a level the route is too short for is refused here.");
+  s.Comment("The plan as the FMC predicts it.");
   s.Line("advance 2s");
   bool cruiseEvents = false;
   for (const CrewEvent& e : p.events) cruiseEvents = cruiseEvents || CruiseStageEvent(e.kind);
-  const int shortest = cruiseEvents ? kShortestCruiseWithEventsNm : kShortestCruiseNm;
-  s.Linef("plan reject-if PerfRecord.todDistance < PerfRecord.tocDistance + %d \"cruise level FL%03d: the FMC's T/D "
-          "lies less than %d nm after its T/C%s\"",
-          shortest, p.cruiseFt / 100, shortest, cruiseEvents ? ", too short for the crew's events in the cruise" : "");
   s.Line("press KEYPAD LEGS");
   s.Line("flight-record legs");
 
@@ -477,6 +503,8 @@ std::string WriteScenario(const FlightPlan& p) {
   s.Linef("expect flight constraints at %d wrong-side %d approach %.1f", kAtConstraintFt, kWrongSideFt, approach);
   s.Linef("expect flight cas-below %d %d", kSpeedLimitAltitudeFt, kSpeedLimitKt);
   s.Linef("expect flight cas-at-speed-constraints %d approach %.1f", kSpeedConstraintMarginKt, approach);
+  s.Linef("expect flight lateral %g", kLateralNm);
+  s.Linef("crew expect repeats at-most %d within %dmin", kMessageRepeats, kMessageRepeatMinutes);
   // The time predicted at the T/C holds while nothing changes the plan.
   if (p.events.empty()) s.Linef("expect flight eta %s %dmin", r.finalFix.c_str(), kEtaMinutes);
   return s.Text();
