@@ -397,6 +397,11 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
   bool within = false;
   int32_t deviationAtDescentNow = 0;
   double lateralChangeAlong = -std::numeric_limits<double>::infinity();
+  // The MCP altitude holding the aircraft above the path in the descent, the
+  // most it was above, and where the MCP let it go on.
+  bool mcpHeld = false;
+  double mcpAboveFt = 0.0;
+  double mcpReleasedAlong = std::numeric_limits<double>::quiet_NaN();
   for (size_t i = 0; i < r.samples.size(); ++i) {
     const FlightSample& s = r.samples[i];
     for (; e < events.size() && events[e].frame == i; ++e) {
@@ -443,8 +448,26 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
       belowAfterHold = below;
     }
     if (belowAfterHold && captured) belowAfterHold = false;
+    // Held up by the MCP altitude (the crew has not set the next one yet),
+    // the aircraft is off the path by the crew's choice; let go, it has as
+    // far to meet the path again as the height above it takes at the
+    // closing gradient a crew expects, and no farther.
+    const bool mcpHolds = s.vnavPhase == kDescent && std::isfinite(s.selectedAltitude) &&
+                          s.selectedAltitude >= s.altitudeFt - kMcpHoldsWithinFt && s.verticalDeviation > toleranceFt;
+    if (mcpHolds) {
+      mcpHeld = true;
+      mcpAboveFt = std::max(mcpAboveFt, static_cast<double>(s.verticalDeviation));
+      mcpReleasedAlong = std::numeric_limits<double>::quiet_NaN();
+    } else if (mcpHeld) {
+      if (std::isnan(mcpReleasedAlong)) mcpReleasedAlong = s.alongNm;
+      if (captured || s.alongNm - mcpReleasedAlong > mcpAboveFt / kPathClosingFtPerNm) {
+        mcpHeld = false;
+        mcpAboveFt = 0.0;
+      }
+    }
     wasHold = hold;
-    exempt[i] = hold || descentNow || afterChange || belowAfterChange || belowAfterHold || (judgingHoldExit && below);
+    exempt[i] = hold || descentNow || afterChange || belowAfterChange || belowAfterHold || (judgingHoldExit && below) ||
+                mcpHeld;
   }
   return exempt;
 }

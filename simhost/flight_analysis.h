@@ -125,7 +125,16 @@ bool LeftByDirectTo(const FlightRecording& r, size_t i);
 // than toleranceFt below the path (the hold is flown at its own level), on
 // until the path is captured, judged kPathDeviationSettleMs after the hold is
 // left (two guidance ticks of 500 ms: the first deviation from the path).
+// While the MCP altitude (within kMcpHoldsWithinFt of the aircraft or above
+// it) holds the aircraft more than toleranceFt above the path in the descent,
+// the frames are left out; once it no longer does, until the path is
+// captured, but no farther than the height above it (the most while held)
+// takes to lose at kPathClosingFtPerNm more than the path (idle with the
+// speedbrake holds some 450-500 ft/nm at the descent's speeds against the
+// 3-degree path's 318).
 inline constexpr double kPathExemptAfterLateralChangeNm = 2.0;
+inline constexpr double kMcpHoldsWithinFt = 100.0;
+inline constexpr double kPathClosingFtPerNm = 150.0;
 inline constexpr uint64_t kPathDeviationSettleMs = 1000;
 std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt);
 

@@ -124,7 +124,9 @@ TEST(FlightGenerator, AcceptedPlansHoldConsistentConstraintsWithinTheirLimits) {
     EXPECT_LE(std::abs(p.isaDeviationC), kMaxIsaDeviationC) << seed;
     EXPECT_LE(p.MaxWindKt(), kMaxWindKt) << seed;
     EXPECT_LE(p.constraints.size(), 4u) << seed;
-    EXPECT_LE(p.events.size(), 2u) << seed;
+    // Two of the cruise's and the descent's, and one route change of the
+    // climb or the descent drawn on its own.
+    EXPECT_LE(p.events.size(), 3u) << seed;
     // Climb constraints never ask to go down, descent constraints never up.
     int climbFloor = 0, descentCeiling = 99999;
     std::set<int> legs;
@@ -442,6 +444,11 @@ TEST(FlightGenerator, DescentPairsAreFlownAtASpeedHeldFromAnEarlierDescentFix) {
                         Case{"the speed at a climb fix", 0, 220, nullptr}}) {
     SCOPED_TRACE(c.what);
     FlightPlan p = AsDrawn(4461, "MAPLL", Below(3000, 240));
+    // Flown without the route change its seed now draws as well.
+    std::erase_if(p.events, [](const CrewEvent& e) { return e.kind == EventKind::kOffsetDescent ||
+                                                            e.kind == EventKind::kMcpHighPastTd ||
+                                                            e.kind == EventKind::kHoldPposClimb ||
+                                                            e.kind == EventKind::kHoldAtClimbFix; });
     ASSERT_EQ(p.events.size(), 1u);
     ASSERT_EQ(p.events[0].kind, EventKind::kLegsSpeedCruise);
     ASSERT_EQ(p.route->legs[static_cast<size_t>(p.events[0].leg)].name, "TUMWA");
@@ -1021,8 +1028,9 @@ TEST(FlightGenerator, LevelsAreDrawnAmongThoseTheRouteHolds) {
     FlightPlan p = ComposeFlight(seed);
     bool cruiseEvents = false;
     for (const CrewEvent& e : p.events)
-      cruiseEvents = cruiseEvents || (e.kind != EventKind::kHoldAtFix && e.kind != EventKind::kHoldPposDescent &&
-                                      e.kind != EventKind::kDescentNow && e.kind != EventKind::kDirectDescent);
+      cruiseEvents = cruiseEvents || e.kind == EventKind::kHoldPposCruise || e.kind == EventKind::kDirectCruise ||
+                     e.kind == EventKind::kOffset || e.kind == EventKind::kNewCruiseLevel ||
+                     e.kind == EventKind::kLegsSpeedCruise || e.kind == EventKind::kVnavSpeed;
     p.constraints.clear();
     if (p.cruiseFt > kLowestCruiseFt) {
       EXPECT_GE(ModelCruiseNm(p, p.cruiseFt), cruiseEvents ? kShortestCruiseWithEventsNm : kShortestCruiseNm)

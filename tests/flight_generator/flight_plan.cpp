@@ -172,6 +172,10 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
 // fix ahead, then the descent's; events of one stage in the order drawn.
 int FlownStage(EventKind k) {
   switch (k) {
+    case EventKind::kHoldPposClimb:
+    case EventKind::kHoldAtClimbFix: return -1;
+    case EventKind::kMcpHighPastTd: return 1;
+    case EventKind::kOffsetDescent: return 3;
     case EventKind::kDescentNow: return 1;
     case EventKind::kHoldAtFix: return 2;
     case EventKind::kDirectDescent:
@@ -210,7 +214,8 @@ bool HoldTakesAwayDirectFix(const CrewEvent& a, const CrewEvent& b) {
 // or level in the cruise may bring the T/D to the aircraft first.
 bool ClashesWith(const SampleRoute& r, const std::vector<CrewEvent>& events, EventKind k) {
   auto isHold = [](EventKind x) {
-    return x == EventKind::kHoldAtFix || x == EventKind::kHoldPposCruise || x == EventKind::kHoldPposDescent;
+    return x == EventKind::kHoldAtFix || x == EventKind::kHoldPposCruise || x == EventKind::kHoldPposDescent ||
+           x == EventKind::kHoldPposClimb || x == EventKind::kHoldAtClimbFix;
   };
   auto lateral = [](EventKind x) { return x == EventKind::kDirectCruise || x == EventKind::kOffset; };
   auto early = [&](EventKind x) {
@@ -221,13 +226,23 @@ bool ClashesWith(const SampleRoute& r, const std::vector<CrewEvent>& events, Eve
     return x == EventKind::kDirectCruise || x == EventKind::kOffset || x == EventKind::kHoldPposCruise ||
            x == EventKind::kNewCruiseLevel;
   };
-  auto desNowClash = [&](EventKind a, EventKind b) { return a == EventKind::kDescentNow && movesTd(b); };
+  auto desNowClash = [&](EventKind a, EventKind b) {
+    return a == EventKind::kDescentNow && (movesTd(b) || b == EventKind::kMcpHighPastTd);
+  };
+  // An offset in the descent is ended by the crew before the descent's own
+  // route changes and holds: none with them.
+  auto descentRouteChange = [&](EventKind x) {
+    return descentOnly(x) || x == EventKind::kHoldAtFix || x == EventKind::kDescentNow;
+  };
+  auto offsetClash = [&](EventKind a, EventKind b) {
+    return a == EventKind::kOffsetDescent && (descentRouteChange(b) || b == EventKind::kOffset);
+  };
   bool clash = false;
   for (const CrewEvent& e : events)
     clash = clash || e.kind == k || (isHold(e.kind) && isHold(k)) ||
             (e.kind == EventKind::kHoldAtFix && lateral(k)) || (k == EventKind::kHoldAtFix && lateral(e.kind)) ||
             (early(e.kind) && !descentOnly(k)) || (early(k) && !descentOnly(e.kind)) ||
-            desNowClash(e.kind, k) || desNowClash(k, e.kind);
+            desNowClash(e.kind, k) || desNowClash(k, e.kind) || offsetClash(e.kind, k) || offsetClash(k, e.kind);
   return clash;
 }
 
@@ -284,6 +299,11 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
         e.value = rnd.Range(1, 9) * (rnd.Chance(0.5) ? -1 : 1);
         e.holdMinutes = rnd.Range(1, 3);  // flown offset before the direct-to
         break;
+      // Drawn on their own stream (AddRouteChangeEvent), never picked here.
+      case EventKind::kHoldPposClimb:
+      case EventKind::kHoldAtClimbFix:
+      case EventKind::kOffsetDescent:
+      case EventKind::kMcpHighPastTd:
       case EventKind::kNewCruiseLevel: break;
       case EventKind::kLegsSpeedCruise:
         e.delaySeconds = rnd.Range(10, 40);
@@ -379,6 +399,44 @@ void AddNewCruiseLevel(uint64_t seed, const SampleRoute& r, std::vector<CrewEven
 
 // The stream a level drawn above those the route holds is drawn again from.
 constexpr uint64_t kLevelStream = 0x1E7E15D2A3ull;
+
+// The route changes of the climb and the descent, from a draw of their own
+// so that every flight without one keeps its draw: a hold in the climb (at
+// the present position or at a climb fix), an offset in the descent, the MCP
+// altitude left high past the T/D for a while. One at most, with nothing it
+// clashes with.
+constexpr uint64_t kRouteChangeStream = 0x5EC0DC4A11ull;
+constexpr double kHoldPposClimbShare = 0.07;
+constexpr double kHoldAtClimbFixShare = 0.07;
+constexpr double kOffsetDescentShare = 0.14;
+constexpr double kMcpHighShare = 0.08;
+void AddRouteChangeEvent(uint64_t seed, const SampleRoute& r, std::vector<CrewEvent>& events) {
+  SeededRandom own(seed ^ kRouteChangeStream);
+  const double roll = own.Uniform();
+  CrewEvent e;
+  double edge = kHoldPposClimbShare;
+  if (roll < edge) {
+    e.kind = EventKind::kHoldPposClimb;
+    e.delaySeconds = own.Range(20, 60);  // after the flaps are up
+    e.holdMinutes = own.Range(2, 4);
+  } else if (roll < (edge += kHoldAtClimbFixShare) && r.climbHoldLeg >= 0) {
+    e.kind = EventKind::kHoldAtClimbFix;
+    e.leg = r.climbHoldLeg;
+    e.holdMinutes = own.Range(2, 4);
+  } else if (roll < (edge += kOffsetDescentShare)) {
+    e.kind = EventKind::kOffsetDescent;
+    e.delaySeconds = own.Range(20, 60);  // after the T/D
+    e.value = own.Range(1, 4) * (own.Chance(0.5) ? -1 : 1);
+    e.holdMinutes = own.Range(1, 2);  // flown offset before the crew ends it
+  } else if (roll < (edge += kMcpHighShare)) {
+    e.kind = EventKind::kMcpHighPastTd;
+    e.delaySeconds = own.Range(40, 120);  // RESET MCP ALT left unanswered
+  } else {
+    return;
+  }
+  if (ClashesWith(r, events, e.kind)) return;
+  events.push_back(e);
+}
 
 // The wind layer half way up to the cruise level.
 int MidWindLayerFt(int cruiseFt) { return std::max(6000, RoundTo((5000 + cruiseFt) / 2.0, 1000)); }
@@ -508,6 +566,8 @@ bool KeepOffsetsOutsideClimbSlowDowns(FlightPlan& p) {
   return changed;
 }
 
+bool ClimbStageEvent(EventKind kind) { return FlownStage(kind) < 0; }
+
 const char* EventName(EventKind kind) {
   switch (kind) {
     case EventKind::kHoldAtFix: return "hold at a fix";
@@ -520,6 +580,10 @@ const char* EventName(EventKind kind) {
     case EventKind::kNewCruiseLevel: return "new CRZ ALT";
     case EventKind::kLegsSpeedCruise: return "speed on LEGS in the cruise";
     case EventKind::kVnavSpeed: return "speed on the VNAV page";
+    case EventKind::kHoldPposClimb: return "PPOS hold in the climb";
+    case EventKind::kHoldAtClimbFix: return "hold at a climb fix";
+    case EventKind::kOffsetDescent: return "offset in the descent";
+    case EventKind::kMcpHighPastTd: return "MCP altitude left high past the T/D";
   }
   return "";
 }
@@ -646,6 +710,9 @@ FlightPlan ComposeFlight(uint64_t seed) {
   KeepOffsetsOutsideClimbSlowDowns(p);
   KeepOffsetsBeforeTheArrival(p);
   FitTypedDescentAltitudes(p);
+  AddRouteChangeEvent(seed, r, p.events);
+  std::stable_sort(p.events.begin(), p.events.end(),
+                   [](const CrewEvent& a, const CrewEvent& b) { return FlownStage(a.kind) < FlownStage(b.kind); });
   return p;
 }
 

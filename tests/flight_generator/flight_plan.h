@@ -61,6 +61,10 @@ enum class EventKind {
   kNewCruiseLevel,     // a new CRZ ALT on the VNAV page
   kLegsSpeedCruise,    // a speed typed on LEGS at a descent fix, in the cruise
   kVnavSpeed,          // a speed typed on the VNAV pages (cruise or descent speed)
+  kHoldPposClimb,      // HOLD at the present position in the climb, then EXIT HOLD
+  kHoldAtClimbFix,     // HOLD AT a climb fix ahead, then EXIT HOLD
+  kOffsetDescent,      // a lateral offset in the descent, then ended on RTE
+  kMcpHighPastTd,      // RESET MCP ALT answered only a while after it is shown
 };
 const char* EventName(EventKind kind);
 
@@ -99,6 +103,9 @@ struct FlightPlan {
 };
 
 FlightPlan ComposeFlight(uint64_t seed);
+
+// The events of the climb (written before the cruise is waited for).
+bool ClimbStageEvent(EventKind kind);
 
 // The kind of a typed altitude constraint from a draw in [0, 1): the climb's
 // mix (caps most often) at a climb fix `alongNm` from the runway, the

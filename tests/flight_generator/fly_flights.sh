@@ -112,6 +112,8 @@ for s in $changed_seeds; do
           s/^new CRZ ALT withheld.*/new CRZ ALT withheld/' "$out/$s/changed.txt" | sort -u
 done | sort | uniq -c | sort -rn | sed 's/^ */  /'
 [ "$changed" -eq 0 ] && echo "  none"
+redrawn=$(for s in $(seq "$start" "$end"); do grep -m1 '^level: ' "$out/$s/plan.txt" 2>/dev/null; done | grep -c .)
+echo "Levels drawn again among those the route holds, before anything was drawn against them (not changed): $redrawn"
 awk -v r="$rejected" -v c="$changed" -v n="$seeds" 'BEGIN {
   printf "Not flown as drawn: %d of %d (%.1f %%): rejected %d, changed %d\n", r + c, n, 100 * (r + c) / n, r, c }'
 echo

@@ -172,6 +172,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
   s.Line("");
   s.Comment(std::string("Crew event: ") + EventName(e.kind) + ".");
   switch (e.kind) {
+    case EventKind::kHoldAtClimbFix:
     case EventKind::kHoldAtFix: {
       // From the leg before the fix, the fix on LEGS page 1.
       s.Linef("advance until RTE1.legCount <= %d within 60min", static_cast<int>(r.legs.size()) - (e.leg - 1));
@@ -185,6 +186,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
                      HoldCircuitSeconds(p, HighestLevelFt(p)));
       break;
     }
+    case EventKind::kHoldPposClimb:
     case EventKind::kHoldPposCruise:
     case EventKind::kHoldPposDescent:
       if (e.kind == EventKind::kHoldPposDescent) s.Line("advance until FmcStateRecord.vnavPhase == 3 within 60min");
@@ -234,7 +236,13 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Line("press KEYPAD EXEC");
       break;
     }
+    case EventKind::kMcpHighPastTd:
+      // Flown by the crew's standing answer to RESET MCP ALT, given late.
+      s.Linef("# RESET MCP ALT answered %d s after it is shown.", e.delaySeconds);
+      break;
+    case EventKind::kOffsetDescent:
     case EventKind::kOffset: {
+      if (e.kind == EventKind::kOffsetDescent) s.Line("advance until FmcStateRecord.vnavPhase == 3 within 60min");
       AfterDelayWithNoMessage(s, e);
       s.Line("press KEYPAD RTE");
       char offset[16];
@@ -324,7 +332,9 @@ const std::vector<std::string>& CoverageNames() {
   static const std::vector<std::string> names = {
       "turn over 90 deg at a constrained fix", "AT OR BELOW in the climb", "hold", "direct-to in the descent",
       "speed on LEGS in the cruise",           "winds 80-100 kt",          "ISA-30", "ISA+30",
-      "maximum take-off weight"};
+      "maximum take-off weight",               "PPOS hold in the climb",   "hold at a climb fix",
+      "offset in the descent",                 "offset in the descent on a route into a STAR",
+      "MCP altitude left high past the T/D"};
   return names;
 }
 
@@ -348,6 +358,11 @@ std::vector<std::string> CoverageCases(const FlightPlan& p) {
   if (p.isaDeviationC == -kMaxIsaDeviationC) cases.push_back(n[6]);
   if (p.isaDeviationC == kMaxIsaDeviationC) cases.push_back(n[7]);
   if (p.maxTakeoffWeight) cases.push_back(n[8]);
+  if (p.HasEvent(EventKind::kHoldPposClimb)) cases.push_back(n[9]);
+  if (p.HasEvent(EventKind::kHoldAtClimbFix)) cases.push_back(n[10]);
+  if (p.HasEvent(EventKind::kOffsetDescent)) cases.push_back(n[11]);
+  if (p.HasEvent(EventKind::kOffsetDescent) && p.route->intoStar) cases.push_back(n[12]);
+  if (p.HasEvent(EventKind::kMcpHighPastTd)) cases.push_back(n[13]);
   return cases;
 }
 
@@ -442,7 +457,12 @@ std::string WriteScenario(const FlightPlan& p) {
 
   s.Line("");
   s.Comment("The crew's standing answers, each at least 3 s after what it answers.");
-  s.Linef("crew answer \"RESET MCP ALT\" after %ds do mcp altitude %d then press KEYPAD CLR", kCrewAnswerSeconds,
+  // Left high past the T/D for a while, the MCP altitude is set only that
+  // long after RESET MCP ALT.
+  int resetMcpSeconds = kCrewAnswerSeconds;
+  for (const CrewEvent& e : p.events)
+    if (e.kind == EventKind::kMcpHighPastTd) resetMcpSeconds = e.delaySeconds;
+  s.Linef("crew answer \"RESET MCP ALT\" after %ds do mcp altitude %d then press KEYPAD CLR", resetMcpSeconds,
           r.approachAltitudeFt);
   s.Linef("crew answer \"DRAG REQUIRED\" after %ds do token %s %d then press KEYPAD CLR", kCrewAnswerSeconds,
           kSpeedbrakeToken, kSpeedbrakeFlight);
@@ -473,10 +493,13 @@ std::string WriteScenario(const FlightPlan& p) {
   s.Line("advance until AutoflightRecord.pitchMode == 4 within 1min");
   s.Line("advance until aircraft.altitude >= 3000 within 3min");
   s.Linef("token %s 0", kFlapsToken);
+  for (const CrewEvent& e : p.events)
+    if (ClimbStageEvent(e.kind)) WriteEvent(s, p, e);
   // A climb that meets the T/D short of the cruise level goes straight into
   // the descent.
   s.Line("advance until FmcStateRecord.vnavPhase >= 2 within 30min");
-  for (const CrewEvent& e : p.events) WriteEvent(s, p, e);
+  for (const CrewEvent& e : p.events)
+    if (!ClimbStageEvent(e.kind)) WriteEvent(s, p, e);
 
   s.Line("");
   s.Comment("On to the approach, past the final fix.");
@@ -496,8 +519,9 @@ std::string WriteScenario(const FlightPlan& p) {
   // A new level is held as the first is, from a minute after it is reached.
   s.Linef("expect flight cruise-hold %d after 1min", kCruiseHoldFt);
   // The T/D published 20 nm ahead is the one flown unless the crew changed the
-  // plan in the cruise or asked DES NOW.
-  if (!cruiseEvents && !descentNow) s.Linef("expect flight td-within %g", kTdWithinNm);
+  // plan in the cruise, asked DES NOW or left the MCP altitude above it.
+  if (!cruiseEvents && !descentNow && !p.HasEvent(EventKind::kMcpHighPastTd))
+    s.Linef("expect flight td-within %g", kTdWithinNm);
   s.Linef("expect flight deviation %d from %gnm-after-td to %s", kPathDeviationFt, kPathCheckAfterTdNm,
           r.finalFix.c_str());
   s.Linef("expect flight constraints at %d wrong-side %d approach %.1f", kAtConstraintFt, kWrongSideFt, approach);
