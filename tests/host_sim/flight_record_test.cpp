@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "common/systems/autoflight_record.h"
 #include "simhost/flight_analysis.h"
 #include "simhost/flight_expectations.h"
+#include "simhost/flight_lateral.h"
+#include "simhost/message_repeats.h"
 #include "simhost/flight_record_picture.h"
 #include "simhost/flight_recorder.h"
 #include "simhost/flight_report.h"
@@ -1201,6 +1204,69 @@ TEST(FlightDeviation, ADescentBegunBelowTheCruiseLevelIsOffThePathUntilItMeetsIt
       EXPECT_NE(v.message.find("frame " + std::to_string(c.firstBroken) + " "), std::string::npos) << v.message;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// South from A to B (40 nm) and on to C, in LNAV at 250 kt over the ground;
+// the track as given. The lateral path is judged against the line A-B-C from
+// the fixes' own positions.
+TEST(FlightLateral, CrossTrackFromTheLineBetweenTheFixesOrTheOffset) {
+  struct Case {
+    const char* what;
+    double eastNm;      // the track beside the line from 10 to 30 nm south
+    int16_t offsetNm;   // RouteRecord.offset from 5 to 30 nm south (positive left: east, heading south)
+    bool ok;
+  };
+  const Case cases[] = {
+      {"on the line", 0.0, 0, true},
+      {"0.8 nm beside it", 0.8, 0, true},
+      {"1.5 nm beside it", 1.5, 0, false},
+      {"on a 3 nm right offset (west, heading south)", -3.0, -3, true},
+      {"the offset in force, never flown", 0.0, -3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightRecording r = Along({{0.0, 0.0}, {5.0, 0.0}, {10.0, c.eastNm}, {30.0, c.eastNm}, {35.0, 0.0}, {60.0, 0.0}});
+    r.legs = {LegAt("A", 0.0, 0.0), LegAt("B", 40.0, 0.0), LegAt("C", 80.0, 0.0)};
+    Leg1From(r, {{0, 0}, {1, 1}});
+    for (FlightSample& s : r.samples) {
+      s.rollMode = ROLL_MODE_LNAV;
+      s.groundSpeedKt = 250.0f;
+      s.trackDeg = 180.0f;
+      const double south = (47.0 - s.lat) * 60.0;
+      s.routeOffsetNm = south > 5.0 && south < 30.0 ? c.offsetNm : int16_t{0};
+    }
+    const sim::FlightVerdict v = sim::CheckLateralPath(r, 1.0);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+    if (!c.ok) {
+      EXPECT_NE(v.message.find("off the line to B"), std::string::npos) << v.message;
+    }
+  }
+}
+
+// Messages a crew saw: one shown a fourth time within five minutes is a
+// nuisance; four times over a longer while, or three, are not.
+TEST(MessageRepeats, AMessageShownTooOftenWithinTheWindow) {
+  using sim::MessageShowing;
+  const auto at = [](std::initializer_list<double> seconds, const char* text) {
+    std::vector<MessageShowing> shown;
+    for (double s : seconds) shown.push_back({static_cast<uint64_t>(s * 1000.0), text});
+    return shown;
+  };
+  EXPECT_FALSE(sim::FindNuisance(at({10, 100, 200}, "DRAG REQUIRED"), 3, 300000).has_value());
+  EXPECT_FALSE(sim::FindNuisance(at({10, 200, 400, 600}, "DRAG REQUIRED"), 3, 300000).has_value());
+  const auto n = sim::FindNuisance(at({10, 100, 200, 290}, "DRAG REQUIRED"), 3, 300000);
+  ASSERT_TRUE(n.has_value());
+  EXPECT_EQ(n->text, "DRAG REQUIRED");
+  EXPECT_EQ(n->times, 4u);
+  EXPECT_EQ(n->lastMs, 290000u);
+  // Two messages taking turns are counted each on its own.
+  std::vector<MessageShowing> mixed = at({10, 100}, "DRAG REQUIRED");
+  for (const MessageShowing& m : at({50, 150}, "RESET MCP ALT")) mixed.push_back(m);
+  EXPECT_FALSE(sim::FindNuisance(mixed, 3, 300000).has_value());
 }
 
 }  // namespace
