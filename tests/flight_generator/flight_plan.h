@@ -153,8 +153,9 @@ double SignedTurnDeg(const SampleRoute& route, size_t leg);
 // Why the plan cannot be flown as given (empty: it can), from the plan alone:
 // constraints that contradict each other, a level above the maximum altitude for
 // the weight, a climb constraint the aircraft cannot climb to by its fix
-// (level_reach.h). (A level the route is too short for is judged by the FMC's own
-// predictions, in the scenario, before takeoff.)
+// (level_reach.h). No plan is judged on the FMC's own predictions: a level is
+// drawn among those the route holds (HighestHeldLevelFt), and what the FMC
+// makes of a short cruise is its to fly.
 std::vector<std::string> PlanProblems(const FlightPlan& plan);
 
 // The maximum altitude (ft) for a weight, from the FMC's own table.
