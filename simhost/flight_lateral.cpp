@@ -18,6 +18,11 @@ constexpr double kDegToRad = geo::kFullPiAngles.RadiansPerDegree();
 constexpr double kGravityFtPerSec2 = 32.174;
 constexpr double kFtPerSecPerKt = 1.68781;
 constexpr double kFtPerNm = 6076.12;
+// Where a fly-by turn may begin: the radius x tan(turn / 2) before the fix
+// (for turns up to this; beyond, as for it), and this much more for the
+// guidance's own lead.
+constexpr double kWidestLeadDeg = 150.0;
+constexpr double kSequencingLeadNm = 1.0;
 // A turn larger than this is not rolled out of on the leg: the aircraft
 // heads for the next fix from the turn.
 constexpr double kRollsOutWithinDeg = 90.0;
@@ -81,8 +86,9 @@ struct Line {
   // to the fix: begun where the aircraft was, or after a turn larger than
   // the aircraft rolls out on the leg from.
   bool turnsFirst = false;
-  // Out of a hold: the course from the hold's fix, which the aircraft may
-  // join in place of the straight line from its turn.
+  // Out of a hold: the course from the hold's fix; after a direct-to: the
+  // course from where it was made. The aircraft may join it in place of the
+  // straight line from its turn.
   bool fromHoldFix = false;
   double holdLat = 0.0, holdLon = 0.0;
   // The leg before it, for the turn at the fix between (sequenced runs).
@@ -99,7 +105,22 @@ std::vector<Line> Lines(const FlightRecording& r, const std::vector<Leg1Run>& ru
     Line& l = lines[k];
     l.judged = true;
     const Leg1Mark* before = k > 0 && runs[k - 1].mark >= 0 ? &r.leg1Marks[static_cast<size_t>(runs[k - 1].mark)] : nullptr;
-    const bool sequenced = before != nullptr && Positioned(*before) && !LeftByDirectTo(r, run.startFrame);
+    bool sequenced = before != nullptr && Positioned(*before) && !LeftByDirectTo(r, run.startFrame);
+    if (sequenced) {
+      // Sequenced where a fly-by turn begins at the most: a direct-to the
+      // next fix made farther out is a direct-to.
+      const FlightSample& at = r.samples[run.startFrame];
+      const Leg1Mark& to = r.leg1Marks[static_cast<size_t>(run.mark)];
+      const Xy fix = Local(before->lat, before->lon, at.lat, at.lon);
+      double turn = 90.0 * kDegToRad;
+      if (lines[k - 1].judged) {
+        const Xy c = Local(lines[k - 1].fromLat, lines[k - 1].fromLon, at.lat, at.lon);
+        turn = AngleBetween(CourseRad(c, fix), CourseRad(fix, Local(to.lat, to.lon, at.lat, at.lon)));
+      }
+      const double radius = TurnRadiusNm(std::max<double>(at.groundSpeedKt, 0.0));
+      const double lead = radius * std::tan(std::min(turn, kWidestLeadDeg * kDegToRad) / 2.0);
+      sequenced = std::hypot(fix.x, fix.y) <= lead + kSequencingLeadNm + std::abs(at.routeOffsetNm);
+    }
     if (sequenced) {
       l.fromLat = before->lat;
       l.fromLon = before->lon;
@@ -123,6 +144,13 @@ std::vector<Line> Lines(const FlightRecording& r, const std::vector<Leg1Run>& ru
     const FlightSample& s = r.samples[run.startFrame];
     l.fromLat = s.lat;
     l.fromLon = s.lon;
+    // A direct-to's own course runs from where it was made: the aircraft
+    // may join it in place of the line from its turn.
+    if (!l.fromHoldFix) {
+      l.fromHoldFix = true;
+      l.holdLat = s.lat;
+      l.holdLon = s.lon;
+    }
     l.fromAircraft = true;
     l.turnsFirst = true;
   }

@@ -19,8 +19,8 @@
 // - joining or leaving an offset: the change's width at a 30-degree
 //   intercept, a quarter circle at the bank limit for the turns into and out
 //   of it, plus the tolerance, along the track;
-// - out of a hold, the course from the hold's fix as well as the line from
-//   the turn;
+// - out of a hold, the course from the hold's fix, and after a direct-to the
+//   course from where it was made, as well as the line from the turn;
 // - within 2 R and the tolerance past such a turn, as at a fly-by fix: the
 //   wind bends the turn off the still-air circle.
 // Not judged: holds (a hold's own check), legs without a position (to an
