@@ -256,6 +256,31 @@ bool FlightRecorder::RefreshConstraintsAhead(const SystemsBlock* block, std::str
   return true;
 }
 
+bool FlightRecorder::RecaptureRouteAhead(const SystemsBlock* block, std::string* error) {
+  const RouteRecord* r = started_ ? Route(block) : nullptr;
+  if (r == nullptr) {
+    *error = started_ ? "no route " + record_.route + " published" : "no flight is being recorded";
+    return false;
+  }
+  const RouteLeg* first = FirstLeg(*r);
+  std::vector<bool> flown(record_.leg1Marks.size(), false);
+  for (const FlightSample& s : record_.samples)
+    if (s.leg1 >= 0 && static_cast<size_t>(s.leg1) < flown.size()) flown[static_cast<size_t>(s.leg1)] = true;
+  std::vector<RecordedLeg> kept;
+  for (const RecordedLeg& leg : record_.legs) {
+    const Leg1Mark mark = MarkOf(leg);
+    if (first != nullptr && SameLeg(mark, MarkOfLeg(*first))) break;
+    bool wasLeg1 = false;
+    for (size_t k = 0; k < flown.size(); ++k) wasLeg1 = wasLeg1 || (flown[k] && SameLeg(mark, record_.leg1Marks[k]));
+    if (wasLeg1) kept.push_back(leg);
+  }
+  const size_t capturedAt = record_.legsCapturedAtSample;
+  CaptureLegs(*r);
+  record_.legs.insert(record_.legs.begin(), kept.begin(), kept.end());
+  record_.legsCapturedAtSample = capturedAt;
+  return true;
+}
+
 void FlightRecorder::CaptureDescentPath(const DescentPathBuffer& path) {
   // The last point: the first with no distance after it (the path's own end mark).
   int last = DESCENT_PATH_POINTS - 1;

@@ -138,6 +138,11 @@ class FlightRecorder {
   // captured, the legs passed kept: a constraint the crew changes in flight is
   // checked as it was when its fix was flown.
   bool RefreshConstraintsAhead(const SystemsBlock* block, std::string* error);
+  // The route as it stands now after a change in flight (a new arrival, a
+  // direct-to): the legs flown before it kept, in their order, each as it was
+  // flown, then the route's legs from leg 1 now. Legs the change took away
+  // before they were flown go.
+  bool RecaptureRouteAhead(const SystemsBlock* block, std::string* error);
   void Stop() { recording_ = false; }
   bool Recording() const { return recording_; }
   bool Started() const { return started_; }

@@ -61,6 +61,16 @@ inline constexpr int kHoldSpeedLowKt = 230;
 inline constexpr int kHoldSpeedMidKt = 240;
 inline constexpr int kHoldSpeedHighKt = 265;
 inline constexpr double kHoldBankDeg = 25.0;
+// At a discontinuity flown into, the aircraft is held level and at a safe
+// speed: a minute after reaching it (the level-off from a descent), no more
+// than 100 ft/min up or down (what keeps it within the 100 ft the airline
+// transport pilot certification standards hold an altitude to over the
+// minutes flown there), never slower than the flaps-up manoeuvring speed,
+// VREF 30 + 80 kt (the flap manoeuvre speed schedule crews fly this class of
+// aircraft by).
+inline constexpr int kDiscontinuitySettleSeconds = 60;
+inline constexpr int kLevelHeldFpm = 100;
+inline constexpr int kFlapsUpManoeuvreAboveVrefKt = 80;
 // A crew answers a message no sooner than this after it is shown.
 inline constexpr int kCrewAnswerSeconds = 3;
 

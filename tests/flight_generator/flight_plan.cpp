@@ -16,6 +16,7 @@
 #include "tests/flight_generator/fmc_defaults.h"
 #include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/level_reach.h"
+#include "tests/flight_generator/route_change_events.h"
 #include "tests/flight_generator/shortest_way.h"
 #include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
@@ -179,7 +180,10 @@ int FlownStage(EventKind k) {
     case EventKind::kDescentNow: return 1;
     case EventKind::kHoldAtFix: return 2;
     case EventKind::kDirectDescent:
-    case EventKind::kHoldPposDescent: return 3;
+    case EventKind::kHoldPposDescent:
+    case EventKind::kArrivalChangeDescent:
+    case EventKind::kDirectDescentCut: return 3;
+    case EventKind::kArrivalChangeClimb: return -1;
     default: return 0;
   }
 }
@@ -304,6 +308,10 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
       case EventKind::kHoldAtClimbFix:
       case EventKind::kOffsetDescent:
       case EventKind::kMcpHighPastTd:
+      case EventKind::kArrivalChangeClimb:
+      case EventKind::kArrivalChangeCruise:
+      case EventKind::kArrivalChangeDescent:
+      case EventKind::kDirectDescentCut:
       case EventKind::kNewCruiseLevel: break;
       case EventKind::kLegsSpeedCruise:
         e.delaySeconds = rnd.Range(10, 40);
@@ -584,6 +592,10 @@ const char* EventName(EventKind kind) {
     case EventKind::kHoldAtClimbFix: return "hold at a climb fix";
     case EventKind::kOffsetDescent: return "offset in the descent";
     case EventKind::kMcpHighPastTd: return "MCP altitude left high past the T/D";
+    case EventKind::kArrivalChangeClimb: return "arrival changed in the climb";
+    case EventKind::kArrivalChangeCruise: return "arrival changed in the cruise";
+    case EventKind::kArrivalChangeDescent: return "arrival changed in the descent";
+    case EventKind::kDirectDescentCut: return "direct-to in the descent cutting the arrival";
   }
   return "";
 }
@@ -711,6 +723,7 @@ FlightPlan ComposeFlight(uint64_t seed) {
   KeepOffsetsBeforeTheArrival(p);
   FitTypedDescentAltitudes(p);
   AddRouteChangeEvent(seed, r, p.events);
+  AddRouteChanges(seed, p);
   std::stable_sort(p.events.begin(), p.events.end(),
                    [](const CrewEvent& a, const CrewEvent& b) { return FlownStage(a.kind) < FlownStage(b.kind); });
   return p;

@@ -65,6 +65,13 @@ enum class EventKind {
   kHoldAtClimbFix,     // HOLD AT a climb fix ahead, then EXIT HOLD
   kOffsetDescent,      // a lateral offset in the descent, then ended on RTE
   kMcpHighPastTd,      // RESET MCP ALT answered only a while after it is shown
+  // A new destination, STAR, approach, runway or transition (value: the
+  // route's change, route_change_events.h; holdMinutes: minutes flown at the
+  // discontinuity left open, 0 none), in the climb, the cruise or the descent.
+  kArrivalChangeClimb,
+  kArrivalChangeCruise,
+  kArrivalChangeDescent,
+  kDirectDescentCut,   // a direct-to in the descent past a fix ahead (leg: leg 1 then, value: the fix gone to)
 };
 const char* EventName(EventKind kind);
 

@@ -11,6 +11,7 @@
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/fmc_defaults.h"
+#include "tests/flight_generator/route_change_events.h"
 #include "tests/flight_generator/turn_geometry.h"
 
 namespace flightgen {
@@ -286,6 +287,13 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       // The fix is checked against the speed the crew gave it now.
       s.Line("flight-record constraints");
       break;
+    case EventKind::kArrivalChangeClimb:
+    case EventKind::kArrivalChangeCruise:
+    case EventKind::kArrivalChangeDescent:
+    case EventKind::kDirectDescentCut:
+      if (e.kind == EventKind::kArrivalChangeClimb) s.Linef("advance %ds", e.delaySeconds);
+      for (const std::string& line : RouteChangeEventLines(p, e)) s.Line(line);
+      break;
     case EventKind::kVnavSpeed:
       AfterDelayWithNoMessage(s, e);
       OpenVnavCruise(s);
@@ -335,7 +343,12 @@ const std::vector<std::string>& CoverageNames() {
       "maximum take-off weight",               "PPOS hold in the climb",   "hold at a climb fix",
       "offset in the descent",                 "offset in the descent on a route into a STAR",
       "MCP altitude left high past the T/D"};
-  return names;
+  static const std::vector<std::string> all = [] {
+    std::vector<std::string> n = names;
+    for (const std::string& c : RouteChangeCoverageNames()) n.push_back(c);
+    return n;
+  }();
+  return all;
 }
 
 std::vector<std::string> CoverageCases(const FlightPlan& p) {
@@ -363,6 +376,7 @@ std::vector<std::string> CoverageCases(const FlightPlan& p) {
   if (p.HasEvent(EventKind::kOffsetDescent)) cases.push_back(n[11]);
   if (p.HasEvent(EventKind::kOffsetDescent) && p.route->intoStar) cases.push_back(n[12]);
   if (p.HasEvent(EventKind::kMcpHighPastTd)) cases.push_back(n[13]);
+  for (const std::string& c : RouteChangeCoverage(p)) cases.push_back(c);
   return cases;
 }
 
@@ -463,7 +477,7 @@ std::string WriteScenario(const FlightPlan& p) {
   for (const CrewEvent& e : p.events)
     if (e.kind == EventKind::kMcpHighPastTd) resetMcpSeconds = e.delaySeconds;
   s.Linef("crew answer \"RESET MCP ALT\" after %ds do mcp altitude %d then press KEYPAD CLR", resetMcpSeconds,
-          r.approachAltitudeFt);
+          PlannedApproachAltitudeFt(p));
   s.Linef("crew answer \"DRAG REQUIRED\" after %ds do token %s %d then press KEYPAD CLR", kCrewAnswerSeconds,
           kSpeedbrakeToken, kSpeedbrakeFlight);
   s.Linef("crew answer other after %ds do press KEYPAD CLR", kCrewAnswerSeconds);
@@ -503,7 +517,7 @@ std::string WriteScenario(const FlightPlan& p) {
 
   s.Line("");
   s.Comment("On to the approach, past the final fix.");
-  s.Linef("advance until RTE1.legCount <= %d within 90min", r.endLegCount);
+  s.Linef("advance until RTE1.legCount <= %d within 90min", PlannedEndLegCount(p));
   s.Line("advance 20s");
   s.Line("flight-record stop");
   s.Line("flight-record summary");
@@ -520,14 +534,17 @@ std::string WriteScenario(const FlightPlan& p) {
   s.Linef("expect flight cruise-hold %d after 1min", kCruiseHoldFt);
   // The T/D published 20 nm ahead is the one flown unless the crew changed the
   // plan in the cruise, asked DES NOW or left the MCP altitude above it.
-  if (!cruiseEvents && !descentNow && !p.HasEvent(EventKind::kMcpHighPastTd))
+  bool routeChanged = false;
+  for (const CrewEvent& e : p.events) routeChanged = routeChanged || ArrivalChangeEvent(e.kind);
+  if (!cruiseEvents && !descentNow && !p.HasEvent(EventKind::kMcpHighPastTd) && !routeChanged)
     s.Linef("expect flight td-within %g", kTdWithinNm);
   s.Linef("expect flight deviation %d from %gnm-after-td to %s", kPathDeviationFt, kPathCheckAfterTdNm,
-          r.finalFix.c_str());
+          PlannedFinalFix(p).c_str());
   s.Linef("expect flight constraints at %d wrong-side %d approach %.1f", kAtConstraintFt, kWrongSideFt, approach);
   s.Linef("expect flight cas-below %d %d", kSpeedLimitAltitudeFt, kSpeedLimitKt);
   s.Linef("expect flight cas-at-speed-constraints %d approach %.1f", kSpeedConstraintMarginKt, approach);
   s.Linef("expect flight lateral %g", kLateralNm);
+  for (const std::string& line : RouteChangeCheckLines(p, approach)) s.Line(line);
   s.Linef("crew expect repeats at-most %d within %dmin", kMessageRepeats, kMessageRepeatMinutes);
   // The time predicted at the T/C holds while nothing changes the plan.
   if (p.events.empty()) s.Linef("expect flight eta %s %dmin", r.finalFix.c_str(), kEtaMinutes);
