@@ -344,6 +344,8 @@ const char* PathEventName(PathEventKind kind) {
       return "offset";
     case PathEventKind::kBelowLevel:
       return "T/D below the cruise level";
+    case PathEventKind::kRouteChanged:
+      return "route changed";
   }
   return "";
 }
@@ -378,6 +380,10 @@ std::vector<PathEvent> PathEvents(const FlightRecording& r) {
     if (LeftByDirectTo(r, i)) events.push_back({i, PathEventKind::kDirectTo});
     if (s.routeOffsetNm != p.routeOffsetNm) events.push_back({i, PathEventKind::kOffset});
   }
+  // The crew's changes of the route (a new arrival), marked where they were made.
+  for (const size_t frame : r.routeChangeFrames)
+    if (frame < r.samples.size()) events.push_back({frame, PathEventKind::kRouteChanged});
+  std::stable_sort(events.begin(), events.end(), [](const PathEvent& a, const PathEvent& b) { return a.frame < b.frame; });
   return events;
 }
 

@@ -118,8 +118,8 @@ bool LeftByDirectTo(const FlightRecording& r, size_t i);
 // the path is captured (the deviation within toleranceFt and staying there for
 // kPathDeviationSettleMs: one published deviation at the edge, as the aircraft
 // closes on the path, is not yet a capture); for kPathExemptAfterLateralChangeNm
-// along the track after a direct-to or a lateral offset begun, changed or
-// ended, and, when the aircraft was more than toleranceFt below the path in
+// along the track after a direct-to, a lateral offset begun, changed or
+// ended, or a route changed by the crew (a new arrival), and, when the aircraft was more than toleranceFt below the path in
 // that stretch (the change put the T/D ahead of it), on until the path is
 // captured, as after DES NOW; and after a hold that left the aircraft more
 // than toleranceFt below the path (the hold is flown at its own level), on
@@ -149,7 +149,7 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt);
 // down from that level: off the path as after DES NOW until it meets it.
 inline constexpr double kEarlyDescentNm = 2.0;
 inline constexpr double kLevelReachedFt = 20.0;
-enum class PathEventKind { kDescentNow, kDirectTo, kOffset, kBelowLevel };
+enum class PathEventKind { kDescentNow, kDirectTo, kOffset, kBelowLevel, kRouteChanged };
 // "DES NOW", "direct-to", "offset", "T/D below the cruise level"
 const char* PathEventName(PathEventKind kind);
 struct PathEvent {

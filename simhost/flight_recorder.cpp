@@ -278,6 +278,7 @@ bool FlightRecorder::RecaptureRouteAhead(const SystemsBlock* block, std::string*
   CaptureLegs(*r);
   record_.legs.insert(record_.legs.begin(), kept.begin(), kept.end());
   record_.legsCapturedAtSample = capturedAt;
+  if (!record_.samples.empty()) record_.routeChangeFrames.push_back(record_.samples.size() - 1);
   return true;
 }
 

@@ -106,6 +106,8 @@ struct FlightRecording {
   size_t legsCapturedAtSample = 0;
   std::vector<Leg1Mark> leg1Marks;
   std::vector<FlightSample> samples;
+  // The frames at which the crew changed the route (flight-record route).
+  std::vector<size_t> routeChangeFrames;
   // The descent path as it stood on the frame the T/D was published 20 nm ahead.
   std::vector<DescentPathPoint> descentPath;
   // Frames past kMaxFlightSamples were not kept.

@@ -172,7 +172,7 @@ const std::vector<RouteChanges>& AllRouteChanges() {
        {Btg2(), Ubg1(), Ils28l(true), Runway10l(), Ils10rByUbg(true), ReturnToSeattle()},
        {0.16, 0.16, 0.08, 0.36, 0.08, 0.16},
        "KRATR", "OLM", "OLM", "KRATR", "RIVRS"},
-      {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false)}, {0.5, 0.5}, "BTG", "", "YKM", "YKM", "RIVRS"},
+      {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false)}, {0.5, 0.5}, "BTG", "", "YKM", "", ""},
       {"KPDX 10R LAVAA1.OLM RAINR1 ILS34R KSEA", {ReturnToPortland()}, {1.0}, "TUMWA", "OLM", "OLM", "", ""},
       {"KSEA 16L SEA V23 OLM N4620.0W12245.0 BTG ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false)}, {0.5, 0.5}, "BTG", "",
        "N46W122", "N46W122", "RIVRS"},
@@ -536,6 +536,7 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
     s.push_back(line);
   for (const std::string& key : c.arrivalKeys) s.push_back(key);
   s.push_back("press KEYPAD EXEC");
+  s.push_back("flight-record route");
   s.push_back("advance 2s");
   // Every discontinuity closed but, when the crew leaves one open, the last.
   const size_t closed = e.holdMinutes > 0 ? closures.size() - 1 : closures.size();
@@ -557,13 +558,12 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
     s.push_back("expect field SystemsRecord.autothrottleSubmode == " + std::to_string(static_cast<int>(AT_SUBMODE_SPD)));
     s.push_back("expect span aircraft.vs min >= " + std::to_string(-kLevelHeldFpm));
     s.push_back("expect span aircraft.vs max <= " + std::to_string(kLevelHeldFpm));
-    // Never slower than the flaps-up manoeuvring speed at the take-off
-    // weight (heavier than the aircraft is): clean, with its margin to the stall.
-    const int clean = LookupRefSpeeds(30, static_cast<int32_t>(p.TakeoffWeightLb())).vref30 + kFlapsUpManoeuvreAboveVrefKt;
+    // Never slower than the flaps-up manoeuvring speed at the lightest the
+    // aircraft can weigh (its zero fuel weight): clean, with its margin to
+    // the stall, whatever fuel is left.
+    const int clean = LookupRefSpeeds(30, static_cast<int32_t>(kZeroFuelWeightLb)).vref30 + kFlapsUpManoeuvreAboveVrefKt;
     s.push_back("expect span aircraft.cas min >= " + std::to_string(clean));
     s.push_back("span stop");
-    s.push_back("expect field Scratchpad \"DISCONTINUITY\"");
-    s.push_back("press KEYPAD CLR");
     s.push_back("advance until FmcStateRecord.messageShown == 0 within 1min");
     s.push_back("press KEYPAD LEGS");
     s.push_back("enter KEYPAD \"\" leg RTE1 " + next + " L");

@@ -1068,6 +1068,8 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
     kDirectToBelow,
     kDirectToAbove,
     kOffset,
+    kRouteChanged,
+    kRouteChangedBelow,
     kSequenced
   };
   struct Case {
@@ -1100,6 +1102,12 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       {Event::kDirectToAbove, 472, false},  // 900 ft above until 480: checked from 2 nm after (470)
       {Event::kOffset, 465, true},
       {Event::kOffset, 471, false},
+      // A new arrival keyed in at 450 (leg 1 kept): as a direct-to, 2 nm
+      // after it, and below the new path until it is captured at 480.
+      {Event::kRouteChanged, 460, true},
+      {Event::kRouteChanged, 475, false},
+      {Event::kRouteChangedBelow, 475, true},
+      {Event::kRouteChangedBelow, 485, false},
       {Event::kSequenced, 460, false},  // TROUT sequenced as flown: no reason to leave the path
   };
   for (const Case& c : cases) {
@@ -1127,7 +1135,8 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
           i < 470)
         s.verticalDeviation = -900;
       if (c.event == Event::kDesNowThenHold && (i < 455 || (i >= 470 && i < 480))) s.verticalDeviation = -900;
-      if (c.event == Event::kDirectToBelow && i < 480) s.verticalDeviation = -900;
+      if ((c.event == Event::kDirectToBelow || c.event == Event::kRouteChangedBelow) && i < 480)
+        s.verticalDeviation = -900;
       if (c.event == Event::kHoldLeftBelow && i >= 471 && i < 480) s.verticalDeviation = -900;
       if (c.event == Event::kHoldLeftAbove && i >= 471 && i < 480) s.verticalDeviation = 900;
       if (c.event == Event::kDirectToAbove && i < 480) s.verticalDeviation = 900;
@@ -1140,6 +1149,7 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       r.samples[455].verticalDeviation = -299;
       r.samples[456].verticalDeviation = -301;
     }
+    if (c.event == Event::kRouteChanged || c.event == Event::kRouteChangedBelow) r.routeChangeFrames = {450};
     r.samples[c.spikeAt].verticalDeviation = -900;
     const sim::FlightVerdict v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
     EXPECT_EQ(v.ok, c.ok) << v.message;

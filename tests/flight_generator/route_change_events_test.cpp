@@ -1,0 +1,104 @@
+// The route changes the generator draws: each is drawn, written as the CDU
+// keys a crew presses and checked after it; a change no crew could fly is
+// withheld and said.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/flight_generator/flight_plan.h"
+#include "tests/flight_generator/route_change_events.h"
+#include "tests/flight_generator/scenario_writer.h"
+
+namespace flightgen {
+namespace {
+
+constexpr uint64_t kSearchSeeds = 3000;
+
+bool Holds(const std::vector<std::string>& cases, const std::string& name) {
+  for (const std::string& c : cases)
+    if (c == name) return true;
+  return false;
+}
+
+// The first seed whose plan holds the coverage case, 0 for none.
+uint64_t FirstSeedWith(const std::string& name) {
+  for (uint64_t seed = 1; seed <= kSearchSeeds; ++seed)
+    if (Holds(CoverageCases(ComposeFlight(seed)), name)) return seed;
+  return 0;
+}
+
+// Each route change, drawn, is written as the keys that make it and followed
+// by what judges the flight after it.
+TEST(RouteChangeEvents, EachChangeIsDrawnAndWrittenAsCduKeys) {
+  struct Case {
+    std::string coverage;
+    std::vector<std::string> lines;  // each in the scenario
+  };
+  const std::vector<Case> cases = {
+      {"DEST changed", {"press KEYPAD RTE", "\" 1R", "press KEYPAD 1R\nexpect cdu 0", "flight-record route"}},
+      {"STAR changed", {"ARRIVALS\"\npress KEYPAD 2L", "press KEYPAD EXEC", "leg RTE1 ---- L"}},
+      {"approach changed", {"ARRIVALS\"\npress KEYPAD 2R\npress KEYPAD 2R\npress KEYPAD EXEC"}},
+      {"runway changed", {"ARRIVALS\"\npress KEYPAD 5R\npress KEYPAD EXEC", "enter KEYPAD \"RW10L\" leg RTE1 ---- L",
+                          "expect flight deviation 300 from 3nm-after-td to GORGE"}},
+      {"transition changed", {"ARRIVALS\"\npress KEYPAD 1R\npress KEYPAD 3R\npress KEYPAD EXEC", "UBG"}},
+      {"arrival changed in the descent", {"advance until FmcStateRecord.vnavPhase == 3"}},
+      {"discontinuity left open and reached",
+       {"advance until RTE1.leg[1].discontinuity == 1", "expect field AutoflightRecord.rollMode == 1",
+        "expect field SystemsRecord.pitchSubmode == 3", "expect field SystemsRecord.autothrottleSubmode == 3",
+        "expect span aircraft.vs max <= 100", "expect span aircraft.cas min >= ", "mcp lnav"}},
+      {"direct-to in the descent cutting distance", {"enter KEYPAD \"RIVRS\" 1L", "expect field RTE1.leg[1].name \"RIVRS\""}},
+      {"climb cap beyond 35 nm: AT OR BELOW", {"B\npress-leg KEYPAD RTE1 ", "expect flight climb-caps wrong-side 100"}},
+      {"climb cap beyond 35 nm: AT", {"expect flight climb-caps wrong-side 100"}},
+      {"climb cap beyond 35 nm: AT OR BELOW with a speed", {"expect flight climb-caps wrong-side 100"}},
+  };
+  for (const Case& c : cases) {
+    const uint64_t seed = FirstSeedWith(c.coverage);
+    ASSERT_NE(seed, 0u) << c.coverage << " never drawn in seeds 1-" << kSearchSeeds;
+    const FlightPlan p = ComposeFlight(seed);
+    const std::string scenario = WriteScenario(p);
+    for (const std::string& line : c.lines)
+      EXPECT_NE(scenario.find(line), std::string::npos) << c.coverage << " (seed " << seed << "): no \"" << line << "\"";
+    // Every flight keeps the 250-kt rule and the speed schedule checked after it.
+    EXPECT_NE(scenario.find("expect flight cas-below 10000 250"), std::string::npos) << c.coverage;
+  }
+}
+
+// Every change drawn is flown to the end of the route it makes: the final fix
+// and the legs left there are the new arrival's.
+TEST(RouteChangeEvents, TheFlightEndsOnTheNewArrival) {
+  for (uint64_t seed = 1; seed <= 500; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    const ArrivalChange* c = PlannedArrivalChange(p);
+    if (c == nullptr) continue;
+    const std::string scenario = WriteScenario(p);
+    EXPECT_NE(scenario.find("to " + c->finalFix + "\n"), std::string::npos) << seed;
+    EXPECT_NE(scenario.find("advance until RTE1.legCount <= " + std::to_string(c->endLegCount) + " within 90min"),
+              std::string::npos)
+        << seed;
+  }
+}
+
+// A change whose new altitudes lie steeper than a 3-degree path below the
+// cruise level from where it is given is withheld, and the plan says why;
+// every change kept lies within it.
+TEST(RouteChangeEvents, ChangesSteeperThanAPathAreWithheldAndSaid) {
+  int withheld = 0;
+  for (uint64_t seed = 1; seed <= 500; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    for (const std::string& rule : p.eventRules)
+      if (rule.find("steeper than a 3-degree path") != std::string::npos) ++withheld;
+  }
+  EXPECT_GT(withheld, 0);
+  // The demo route's BTG2 from KRATR at FL210: FOXTR's 2000 ft lies some
+  // 53 nm on, 19000 ft down (360 ft/nm): withheld; at FL110 (170 ft/nm) kept.
+  for (uint64_t seed = 1; seed <= 500; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    const ArrivalChange* c = PlannedArrivalChange(p);
+    if (c == nullptr || c->name != "STAR BTG2" || !p.HasEvent(EventKind::kArrivalChangeDescent)) continue;
+    EXPECT_LE(p.cruiseFt, 2000 + 300 * 53) << seed;
+  }
+}
+
+}  // namespace
+}  // namespace flightgen
