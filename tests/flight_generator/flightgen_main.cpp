@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/flight_generator/flight_plan.h"
+#include "tests/flight_generator/route_change_events.h"
 #include "tests/flight_generator/scenario_writer.h"
 #include "tests/flight_generator/turn_geometry.h"
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
 
   const flightgen::FlightPlan plan = flightgen::ComposeFlight(seed);
   std::string why;
-  const double approach = flightgen::ConstraintApproachNm(plan, &why);
+  const double approach = flightgen::ChangedRouteApproachNm(plan, &why);
   std::cout << "seed " << seed << ": " << flightgen::PlanSummary(plan) << "\n";
   std::cout << "approach: " << approach << " nm (" << why << ")\n";
   if (!plan.levelDraw.empty()) std::cout << "level: " << plan.levelDraw << "\n";

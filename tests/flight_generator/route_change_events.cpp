@@ -9,6 +9,7 @@
 #include "common/systems/systems_record.h"
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/level_reach.h"
+#include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
 
 namespace flightgen {
@@ -175,7 +176,7 @@ const std::vector<RouteChanges>& AllRouteChanges() {
       {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false)}, {0.5, 0.5}, "BTG", "", "YKM", "", ""},
       {"KPDX 10R LAVAA1.OLM RAINR1 ILS34R KSEA", {ReturnToPortland()}, {1.0}, "TUMWA", "OLM", "OLM", "", ""},
       {"KSEA 16L SEA V23 OLM N4620.0W12245.0 BTG ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false)}, {0.5, 0.5}, "BTG", "",
-       "N46W122", "N46W122", "RIVRS"},
+       "N46W122", "", ""},
   };
   return all;
 }
@@ -419,6 +420,36 @@ int PlannedEndLegCount(const FlightPlan& p) {
 int PlannedApproachAltitudeFt(const FlightPlan& p) {
   const ArrivalChange* c = PlannedArrivalChange(p);
   return c != nullptr ? c->approachAltitudeFt : p.route->approachAltitudeFt;
+}
+
+double ChangedRouteApproachNm(const FlightPlan& p, std::string* why) {
+  const ArrivalChange* c = PlannedArrivalChange(p);
+  const RouteChanges* rc = ChangesOf(*p.route);
+  if (c == nullptr || rc == nullptr) return ConstraintApproachNm(p, why);
+  // The route up to the fix the new arrival is joined after, then the arrival
+  // (the fly-by turns at its fixes widen where its constraints are read).
+  int join = -1;
+  for (const CrewEvent& e : p.events)
+    if (IsArrivalChange(e.kind))
+      join = FindLeg(*p.route, ArrivalChangeStage(e.kind) == 2 ? rc->descentLeg1 : rc->climbFrom);
+  SampleRoute changed = *p.route;
+  changed.legs.resize(static_cast<size_t>(join) + 1);
+  for (SampleLeg leg : c->arrival) {
+    leg.part = LegPart::kDescent;
+    changed.legs.push_back(leg);
+  }
+  changed.finalFix = c->finalFix;
+  FlightPlan q = p;
+  q.route = &changed;
+  q.events.clear();
+  q.constraints.erase(std::remove_if(q.constraints.begin(), q.constraints.end(),
+                                     [join](const TypedConstraint& t) { return t.leg > join; }),
+                      q.constraints.end());
+  std::string own, changedWhy;
+  const double before = ConstraintApproachNm(p, &own);
+  const double after = ConstraintApproachNm(q, &changedWhy);
+  *why = after > before ? changedWhy + ", on the changed route" : own;
+  return std::max(before, after);
 }
 
 const std::vector<std::string>& RouteChangeCoverageNames() {

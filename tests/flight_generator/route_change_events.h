@@ -63,6 +63,11 @@ std::string PlannedFinalFix(const FlightPlan& plan);
 int PlannedEndLegCount(const FlightPlan& plan);
 int PlannedApproachAltitudeFt(const FlightPlan& plan);
 
+// The distance constraints are read within on the route an arrival change
+// makes (the turns of the new arrival, kConstraintApproachNm at least); the
+// route's own where there is none. *why names the fix.
+double ChangedRouteApproachNm(const FlightPlan& plan, std::string* why);
+
 // The coverage cases of this file the plan holds.
 std::vector<std::string> RouteChangeCoverage(const FlightPlan& plan);
 const std::vector<std::string>& RouteChangeCoverageNames();

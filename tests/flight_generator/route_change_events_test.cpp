@@ -9,6 +9,7 @@
 #include "tests/flight_generator/flight_plan.h"
 #include "tests/flight_generator/route_change_events.h"
 #include "tests/flight_generator/scenario_writer.h"
+#include "tests/flight_generator/turn_geometry.h"
 
 namespace flightgen {
 namespace {
@@ -98,6 +99,32 @@ TEST(RouteChangeEvents, ChangesSteeperThanAPathAreWithheldAndSaid) {
     if (c == nullptr || c->name != "STAR BTG2" || !p.HasEvent(EventKind::kArrivalChangeDescent)) continue;
     EXPECT_LE(p.cruiseFt, 2000 + 300 * 53) << seed;
   }
+}
+
+}  // namespace
+}  // namespace flightgen
+
+namespace flightgen {
+namespace {
+
+// BTG2 on the demo route turns the arrival at RIVRS by some 140 degrees (BTG
+// RIVRS FOXTR) against the STAR's 94 (TROUT RIVRS FOXTR): its constraints are
+// read within the wider distance the larger turn passes inside its fix.
+TEST(RouteChangeEvents, ConstraintsOfTheNewArrivalAreReadWithinItsOwnTurns) {
+  uint64_t found = 0;
+  for (uint64_t seed = 1; seed <= kSearchSeeds && found == 0; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    const ArrivalChange* c = PlannedArrivalChange(p);
+    if (c == nullptr || c->name != "STAR BTG2") continue;
+    found = seed;
+    std::string own, changed;
+    const double before = ConstraintApproachNm(p, &own);
+    const double after = ChangedRouteApproachNm(p, &changed);
+    EXPECT_GT(after, before) << seed << ": " << changed;
+    EXPECT_NE(changed.find("RIVRS"), std::string::npos) << changed;
+    EXPECT_NE(WriteScenario(p).find("approach " + std::to_string(after).substr(0, 3)), std::string::npos) << seed;
+  }
+  EXPECT_NE(found, 0u);
 }
 
 }  // namespace

@@ -385,7 +385,7 @@ std::string WriteScenario(const FlightPlan& p) {
   Script s;
   s.Comment("A generated flight (seed " + std::to_string(p.seed) + "): " + PlanSummary(p) + ".");
   std::string why;
-  const double approach = ConstraintApproachNm(p, &why);
+  const double approach = ChangedRouteApproachNm(p, &why);
   char line[256];
   std::snprintf(line, sizeof line, "Constraints are read within %.1f nm of their fixes (%s).", approach, why.c_str());
   s.Comment(line);
