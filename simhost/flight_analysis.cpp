@@ -408,6 +408,11 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
   bool mcpHeld = false;
   double mcpAboveFt = 0.0;
   double mcpReleasedAlong = std::numeric_limits<double>::quiet_NaN();
+  // A discontinuity flown into (leg 1), where the aircraft was held level,
+  // the most it was above the path just after it, and where it was left.
+  bool discontinuityHeld = false;
+  double discontinuityAboveFt = 0.0;
+  double discontinuityLeftAlong = std::numeric_limits<double>::quiet_NaN();
   for (size_t i = 0; i < r.samples.size(); ++i) {
     const FlightSample& s = r.samples[i];
     for (; e < events.size() && events[e].frame == i; ++e) {
@@ -471,9 +476,27 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
         mcpAboveFt = 0.0;
       }
     }
+    // At a discontinuity flown into there is no path to fly: the aircraft is
+    // held level. Out of it (the crew's direct-to) it has as far to meet the
+    // path again as its height above it just after (within the lateral
+    // change's own stretch) takes at kPathClosingFtPerNm, and no farther.
+    const bool atDiscontinuity = s.leg1 >= 0 && static_cast<size_t>(s.leg1) < r.leg1Marks.size() &&
+                                 r.leg1Marks[static_cast<size_t>(s.leg1)].name == kDiscontinuityName;
+    if (atDiscontinuity) {
+      discontinuityHeld = true;
+      discontinuityAboveFt = 0.0;
+      discontinuityLeftAlong = std::numeric_limits<double>::quiet_NaN();
+    } else if (discontinuityHeld) {
+      if (std::isnan(discontinuityLeftAlong)) discontinuityLeftAlong = s.alongNm;
+      const double sinceNm = s.alongNm - discontinuityLeftAlong;
+      if (sinceNm <= kPathExemptAfterLateralChangeNm)
+        discontinuityAboveFt = std::max(discontinuityAboveFt, static_cast<double>(s.verticalDeviation));
+      const double boundNm = std::max(kPathExemptAfterLateralChangeNm, discontinuityAboveFt / kPathClosingFtPerNm);
+      if ((captured && sinceNm > kPathExemptAfterLateralChangeNm) || sinceNm > boundNm) discontinuityHeld = false;
+    }
     wasHold = hold;
     exempt[i] = hold || descentNow || afterChange || belowAfterChange || belowAfterHold || (judgingHoldExit && below) ||
-                mcpHeld;
+                mcpHeld || discontinuityHeld;
   }
   return exempt;
 }

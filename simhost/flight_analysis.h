@@ -132,7 +132,13 @@ bool LeftByDirectTo(const FlightRecording& r, size_t i);
 // takes to lose at kPathClosingFtPerNm more than the path (idle with the
 // speedbrake holds some 450-500 ft/nm at the descent's speeds against the
 // 3-degree path's 318).
+// While leg 1 is a discontinuity flown into the aircraft is held level with
+// no path to fly: left out; out of it, until the path is captured (from
+// kPathExemptAfterLateralChangeNm on, the direct-to's own stretch), but no
+// farther than its height above the path just after takes to lose at
+// kPathClosingFtPerNm, as when the MCP altitude lets it go.
 inline constexpr double kPathExemptAfterLateralChangeNm = 2.0;
+inline constexpr const char* kDiscontinuityName = "----";
 inline constexpr double kMcpHoldsWithinFt = 100.0;
 inline constexpr double kPathClosingFtPerNm = 150.0;
 inline constexpr uint64_t kPathDeviationSettleMs = 1000;

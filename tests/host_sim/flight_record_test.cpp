@@ -1070,6 +1070,8 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
     kOffset,
     kRouteChanged,
     kRouteChangedBelow,
+    kDiscontinuity,
+    kDiscontinuityLongAbove,
     kSequenced
   };
   struct Case {
@@ -1108,6 +1110,14 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       {Event::kRouteChanged, 475, false},
       {Event::kRouteChangedBelow, 475, true},
       {Event::kRouteChangedBelow, 485, false},
+      // Leg 1 a discontinuity from 450 to 470, then direct to FOXTR 900 ft above
+      // the path: left out until captured (at 480, judged past the 2 nm of the
+      // direct-to); 900 ft above for good, no
+      // farther than 6 nm (900 ft at 150 ft/nm) after it was left.
+      {Event::kDiscontinuity, 460, true},
+      {Event::kDiscontinuity, 475, true},
+      {Event::kDiscontinuity, 495, false},  // checked again once the direct-to's 2 nm are flown
+      {Event::kDiscontinuityLongAbove, 520, false},  // the spike left out, the 900 ft from 53.1 nm not
       {Event::kSequenced, 460, false},  // TROUT sequenced as flown: no reason to leave the path
   };
   for (const Case& c : cases) {
@@ -1123,6 +1133,11 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
     } else if (c.event == Event::kDirectTo || c.event == Event::kDirectToBelow || c.event == Event::kDirectToAbove) {
       r.legs.erase(r.legs.begin() + 2);
       Leg1From(r, {{0, 0}, {301, 1}, {450, 3}});
+    } else if (c.event == Event::kDiscontinuity || c.event == Event::kDiscontinuityLongAbove) {
+      r.legs[2] = Fix("----", 45.0);
+      r.legs[2].discontinuity = true;
+      r.legs[4] = Fix("FOXTR", 58.0, 0.3);  // beyond the stretch left out
+      Leg1From(r, {{0, 0}, {301, 1}, {450, 2}, {470, 4}});
     } else {
       r.legs.erase(r.legs.begin() + 2);
       Leg1From(r, {{0, 0}, {301, 1}, {450, 2}, {471, 3}});
@@ -1140,6 +1155,8 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       if (c.event == Event::kHoldLeftBelow && i >= 471 && i < 480) s.verticalDeviation = -900;
       if (c.event == Event::kHoldLeftAbove && i >= 471 && i < 480) s.verticalDeviation = 900;
       if (c.event == Event::kDirectToAbove && i < 480) s.verticalDeviation = 900;
+      if ((c.event == Event::kDiscontinuity && i >= 470 && i < 480) || c.event == Event::kDiscontinuityLongAbove)
+        s.verticalDeviation = 900;
     }
     if (c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst || c.event == Event::kDesNowEdgeReading ||
         c.event == Event::kDesNowThenHold)
@@ -1157,6 +1174,7 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       const size_t firstBroken = c.event == Event::kDesNowCapturedFirst ? 457
                                  : c.event == Event::kDirectToAbove     ? 470
                                  : c.event == Event::kHoldLeftAbove     ? 471
+                                 : c.event == Event::kDiscontinuityLongAbove ? 531
                                                                         : c.spikeAt;
       EXPECT_NE(v.message.find("frame " + std::to_string(firstBroken)), std::string::npos)
           << v.message;
