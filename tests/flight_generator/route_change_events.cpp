@@ -93,10 +93,11 @@ ArrivalChange Runway10l() {
   c.kind = ArrivalChangeKind::kRunway;
   c.name = "runway 10L";
   c.arrivalKeys = {"press KEYPAD 5R"};
-  c.closures = c.descentClosures = {"RW10L"};
+  // The runway's own leg is refused on the discontinuity before it (INVALID
+  // ENTRY): the crew leaves it, flies into it and the flight ends there.
   c.arrival = {Fix("KRATR", Below(11000, 250)), Fix("GORGE", At(5000))};
   c.finalFix = "GORGE";
-  c.endLegCount = 1;
+  c.endLegCount = 2;
   c.approachAltitudeFt = 2000;
   return c;
 }
@@ -123,9 +124,9 @@ ArrivalChange ReturnToSeattle() {
   c.name = "DEST KSEA (RAINR1, ILS34R)";
   c.destination = "KSEA";
   c.arrivalKeys = {"press KEYPAD 1L", "press KEYPAD 1R"};
-  c.closures = {"OLM", "MAPLL"};
-  c.descentClosures = {"OLM", "MAPLL"};
-  c.arrival = {Fix("OLM"), Fix("TUMWA", Below(10000, 250)), Fix("PUYAL", At(6000)), Fix("MAPLL", Above(3000)),
+  c.directTo = "TUMWA";
+  c.closures = c.descentClosures = {"MAPLL"};
+  c.arrival = {Fix("TUMWA", Below(10000, 250)), Fix("PUYAL", At(6000)), Fix("MAPLL", Above(3000)),
                Fix("ORCAA", At(2000))};
   c.finalFix = "ORCAA";
   c.endLegCount = 1;
@@ -139,9 +140,9 @@ ArrivalChange ReturnToPortland() {
   c.name = "DEST KPDX (OLM5, ILS10R)";
   c.destination = "KPDX";
   c.arrivalKeys = {"press KEYPAD 1L", "press KEYPAD 1R"};
-  c.closures = {"OLM", "RIVRS"};
-  c.descentClosures = {"OLM", "RIVRS"};
-  c.arrival = {Fix("OLM"), Fix("KRATR", Below(11000, 250)), Fix("TROUT", At(6000)), Fix("RIVRS", Above(3000)),
+  c.directTo = "KRATR";
+  c.closures = c.descentClosures = {"RIVRS"};
+  c.arrival = {Fix("KRATR", Below(11000, 250)), Fix("TROUT", At(6000)), Fix("RIVRS", Above(3000)),
                Fix("FOXTR", At(2000))};
   c.finalFix = "FOXTR";
   c.endLegCount = 3;
@@ -149,10 +150,6 @@ ArrivalChange ReturnToPortland() {
   return c;
 }
 
-// The cruise's arrival change on a route that reaches OLM in the cruise is
-// given with OLM as leg 1 (it joins the new STAR there): the closures lose
-// the first.
-bool CruiseJoinsAtOlm(const ArrivalChange& c) { return c.kind == ArrivalChangeKind::kDestination; }
 
 // The fix that is leg 1 when the change is given in the descent (its
 // trigger), by route.
@@ -161,7 +158,6 @@ struct RouteChanges {
   std::vector<ArrivalChange> changes;
   std::vector<double> weights;  // of each change's draw: the kinds only this route has drawn more often
   std::string descentLeg1;  // leg 1 when a descent change is given
-  std::string cruiseLeg1;   // leg 1 when a destination change is given in the cruise
   std::string climbFrom;    // the fix the new arrival is joined after, from the climb and the cruise
   // A direct-to in the descent that cuts the arrival: once `cutLeg1` is leg 1, to `cutTo`.
   std::string cutLeg1, cutTo;
@@ -172,10 +168,10 @@ const std::vector<RouteChanges>& AllRouteChanges() {
       {"KSEA 16L SUMMA1.OLM OLM5 ILS10R KPDX",
        {Btg2(), Ubg1(), Ils28l(true), Runway10l(), Ils10rByUbg(true), ReturnToSeattle()},
        {0.16, 0.16, 0.08, 0.36, 0.08, 0.16},
-       "KRATR", "OLM", "OLM", "KRATR", "RIVRS"},
-      {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false)}, {0.5, 0.5}, "BTG", "", "YKM", "", ""},
-      {"KPDX 10R LAVAA1.OLM RAINR1 ILS34R KSEA", {ReturnToPortland()}, {1.0}, "TUMWA", "OLM", "OLM", "", ""},
-      {"KSEA 16L SEA V23 OLM N4620.0W12245.0 BTG ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false)}, {0.5, 0.5}, "BTG", "",
+       "KRATR", "OLM", "KRATR", "RIVRS"},
+      {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false)}, {0.5, 0.5}, "BTG", "YKM", "", ""},
+      {"KPDX 10R LAVAA1.OLM RAINR1 ILS34R KSEA", {ReturnToPortland()}, {1.0}, "TUMWA", "OLM", "", ""},
+      {"KSEA 16L SEA V23 OLM N4620.0W12245.0 BTG ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false)}, {0.5, 0.5}, "BTG",
        "N46W122", "", ""},
   };
   return all;
@@ -224,11 +220,14 @@ bool IsArrivalChange(EventKind k) {
 }
 
 // The events an arrival change or a cut is given with: none that changes the
-// route, the level or the descent (a hold, a direct-to, an offset, DES NOW,
-// the MCP left high, a new level, a speed at a fix that may leave the route).
+// route, the level or the descent (a hold but in the climb before it, a
+// direct-to, an offset, DES NOW, the MCP left high, a new level, a speed at a
+// fix that may leave the route).
+// A speed on the VNAV cruise page is asked in the cruise, which a change in
+// the climb or the cruise may take away (the T/D brought to the aircraft).
 bool FlownAlongside(EventKind k, int stage) {
   const bool climbHold = k == EventKind::kHoldPposClimb || k == EventKind::kHoldAtClimbFix;
-  return k == EventKind::kVnavSpeed || (climbHold && stage > 0);
+  return (k == EventKind::kVnavSpeed && stage == 2) || (climbHold && stage > 0);
 }
 
 constexpr uint64_t kArrivalChangeStream = 0xA7C4A96E5Eull;
@@ -277,20 +276,6 @@ void AddArrivalChange(uint64_t seed, FlightPlan& p) {
   // is), down to each of the new arrival's altitudes.
   const SampleLeg from = PlaceOf(*p.route, stage == 2 ? rc->descentLeg1 : rc->climbFrom);
   std::string why = SteeperThanAPath(from, p.cruiseFt, c.arrival);
-  // A destination change in the cruise is given with OLM as leg 1: the climb
-  // model (with its margin) puts the T/C short of where OLM is sequenced.
-  if (why.empty() && stage == 1 && CruiseJoinsAtOlm(c)) {
-    const std::vector<double> along = AlongNmOf(*p.route);
-    const int olm = FindLeg(*p.route, "OLM");
-    const int before = olm - 1;
-    const double topNm = ClimbGroundNm(p, p.cruiseFt) + kCruiseModelMarginNm;
-    if (topNm >= along[static_cast<size_t>(olm)] || topNm <= along[static_cast<size_t>(before)]) {
-      char text[160];
-      std::snprintf(text, sizeof text, "the cruise begins about %.0f nm out (the climb model and its margin), not between %s and OLM",
-                    topNm, p.route->legs[static_cast<size_t>(before)].name.c_str());
-      why = text;
-    }
-  }
   if (!why.empty()) {
     p.eventRules.push_back(std::string(EventName(e.kind)) + " (" + c.name + ") withheld: " + why);
     return;
@@ -502,6 +487,19 @@ int LegCountFrom(const SampleRoute& r, const std::string& name) {
   return static_cast<int>(r.legs.size()) - FindLeg(r, name);
 }
 
+// The crew goes direct to a fix of the route: picked up from its LEGS line,
+// put on leg 1, EXEC.
+void DirectToFix(std::vector<std::string>& s, const std::string& fix) {
+  s.push_back("advance until FmcStateRecord.messageShown == 0 within 1min");
+  s.push_back("press KEYPAD LEGS");
+  s.push_back("enter KEYPAD \"\" leg RTE1 " + fix + " L");
+  s.push_back("expect field Scratchpad \"" + fix + "\"");
+  s.push_back("press KEYPAD LEGS");
+  s.push_back("enter KEYPAD \"" + fix + "\" 1L");
+  s.push_back("press KEYPAD EXEC");
+  s.push_back("expect field RTE1.leg[1].name \"" + fix + "\"");
+}
+
 // The crew closes a discontinuity with the fix after it: picked up from its
 // LEGS line, put on the discontinuity's line, EXEC.
 void Close(std::vector<std::string>& s, const std::string& fix) {
@@ -542,13 +540,8 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
   const ArrivalChange& c = rc->changes[static_cast<size_t>(e.value)];
   const int stage = ArrivalChangeStage(e.kind);
   s.push_back("# " + c.name + ".");
-  std::vector<std::string> closures = stage == 2 ? c.descentClosures : c.closures;
-  if (stage == 1 && CruiseJoinsAtOlm(c)) closures.erase(closures.begin());
+  const std::vector<std::string> closures = stage == 2 ? c.descentClosures : c.closures;
   if (stage == 1) s.push_back("advance until FmcStateRecord.vnavPhase >= 2 within 30min");
-  if (stage == 1 && CruiseJoinsAtOlm(c)) {
-    s.push_back("advance until RTE1.legCount <= " + std::to_string(LegCountFrom(r, rc->cruiseLeg1)) + " within 30min");
-    s.push_back("expect field RTE1.leg[1].name \"" + rc->cruiseLeg1 + "\"");
-  }
   if (stage == 2) {
     s.push_back("advance until FmcStateRecord.vnavPhase == 3 within 60min");
     s.push_back("advance until RTE1.legCount <= " + std::to_string(LegCountFrom(r, rc->descentLeg1)) + " within 60min");
@@ -569,8 +562,11 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
   s.push_back("press KEYPAD EXEC");
   s.push_back("flight-record route");
   s.push_back("advance 2s");
-  // Every discontinuity closed but, when the crew leaves one open, the last.
-  const size_t closed = e.holdMinutes > 0 ? closures.size() - 1 : closures.size();
+  if (!c.directTo.empty()) DirectToFix(s, c.directTo);
+  // Every discontinuity closed but, when the crew leaves one open, the last
+  // (one the crew cannot close is left open).
+  const bool open = e.holdMinutes > 0 || closures.empty();
+  const size_t closed = open && !closures.empty() ? closures.size() - 1 : closures.size();
   for (size_t k = 0; k < closed; ++k) Close(s, closures[k]);
   s.push_back("legs RTE1");
   s.push_back("flight-record route");
@@ -578,7 +574,7 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
     // Flown into: VNAV holds the altitude (VNAV ALT) at its speed (SPD),
     // LNAV hands the track to the heading hold; after a minute to settle,
     // held so for the crew's minutes, then a direct-to the fix after it.
-    const std::string next = closures.back();
+    const std::string next = closures.empty() ? std::string() : closures.back();
     s.push_back("advance until RTE1.leg[1].discontinuity == 1 within 60min");
     s.push_back("advance " + std::to_string(kDiscontinuitySettleSeconds) + "s");
     s.push_back("span start aircraft.vs aircraft.cas");
@@ -595,6 +591,7 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
     const int clean = LookupRefSpeeds(30, static_cast<int32_t>(kZeroFuelWeightLb)).vref30 + kFlapsUpManoeuvreAboveVrefKt;
     s.push_back("expect span aircraft.cas min >= " + std::to_string(clean));
     s.push_back("span stop");
+    if (next.empty()) return s;  // the flight ends there
     s.push_back("advance until FmcStateRecord.messageShown == 0 within 1min");
     s.push_back("press KEYPAD LEGS");
     s.push_back("enter KEYPAD \"\" leg RTE1 " + next + " L");
@@ -602,7 +599,8 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
     s.push_back("press KEYPAD LEGS");
     s.push_back("enter KEYPAD \"" + next + "\" 1L");
     s.push_back("press KEYPAD EXEC");
-    s.push_back("expect field RTE1.leg[1].name \"" + next + "\"");
+    // Out of the discontinuity (the fix may be sequenced at once if near).
+    s.push_back("expect field RTE1.leg[1].discontinuity == 0");
     s.push_back("mcp lnav");
     s.push_back("flight-record route");
   }

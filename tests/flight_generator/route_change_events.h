@@ -30,6 +30,10 @@ struct ArrivalChange {
   // route order, each the fix after its discontinuity. In the descent the
   // active leg is kept ahead of the new arrival: `descentClosures` then.
   std::vector<std::string> closures, descentClosures;
+  // Where the new arrival begins behind the aircraft (a return to the
+  // origin), the crew goes direct to its first fix ahead, as ATC clears it,
+  // rather than turn back over the fix before.
+  std::string directTo;
   // The new arrival's fixes with their published constraints, the first
   // after the point the change is given from, to the final fix.
   std::vector<SampleLeg> arrival;

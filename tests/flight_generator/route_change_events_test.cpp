@@ -37,10 +37,14 @@ TEST(RouteChangeEvents, EachChangeIsDrawnAndWrittenAsCduKeys) {
     std::vector<std::string> lines;  // each in the scenario
   };
   const std::vector<Case> cases = {
-      {"DEST changed", {"press KEYPAD RTE", "\" 1R", "press KEYPAD 1R\nexpect cdu 0", "flight-record route"}},
+      // Back to the origin: the new arrival joined by a direct-to its first fix ahead.
+      {"DEST changed",
+       {"press KEYPAD RTE", "\" 1R", "press KEYPAD 1R\nexpect cdu 0", "flight-record route",
+        "\" 1L\npress KEYPAD EXEC\nexpect field RTE1.leg[1].name"}},
       {"STAR changed", {"ARRIVALS\"\npress KEYPAD 2L", "press KEYPAD EXEC", "leg RTE1 ---- L"}},
       {"approach changed", {"ARRIVALS\"\npress KEYPAD 2R\npress KEYPAD 2R\npress KEYPAD EXEC"}},
-      {"runway changed", {"ARRIVALS\"\npress KEYPAD 5R\npress KEYPAD EXEC", "enter KEYPAD \"RW10L\" leg RTE1 ---- L",
+      // The runway's leg after its discontinuity: flown into, the flight ends there.
+      {"runway changed", {"ARRIVALS\"\npress KEYPAD 5R\npress KEYPAD EXEC", "advance until RTE1.legCount <= 2 within 90min",
                           "expect flight deviation 300 from 3nm-after-td to GORGE"}},
       {"transition changed", {"ARRIVALS\"\npress KEYPAD 1R\npress KEYPAD 3R\npress KEYPAD EXEC", "UBG"}},
       {"arrival changed in the descent", {"advance until FmcStateRecord.vnavPhase == 3"}},
