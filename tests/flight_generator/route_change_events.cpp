@@ -88,15 +88,17 @@ ArrivalChange Ils28l(bool fromStar) {
   c.approachAltitudeFt = 2000;
   return c;
 }
-ArrivalChange Runway10l() {
+// Off ILS10R by BTG the route keeps BTG and the runway's leg follows it past
+// a discontinuity (`fromStar`: OLM5's own runway part, GORGE, comes first).
+ArrivalChange Runway10l(bool fromStar = true) {
   ArrivalChange c;
   c.kind = ArrivalChangeKind::kRunway;
   c.name = "runway 10L";
   c.arrivalKeys = {"press KEYPAD 5R"};
   // The runway's own leg is refused on the discontinuity before it (INVALID
   // ENTRY): the crew leaves it, flies into it and the flight ends there.
-  c.arrival = {Fix("KRATR", Below(11000, 250)), Fix("GORGE", At(5000))};
-  c.finalFix = "GORGE";
+  if (fromStar) c.arrival = {Fix("KRATR", Below(11000, 250)), Fix("GORGE", At(5000))};
+  c.finalFix = fromStar ? "GORGE" : "BTG";
   c.endLegCount = 2;
   c.approachAltitudeFt = 2000;
   return c;
@@ -167,11 +169,11 @@ const std::vector<RouteChanges>& AllRouteChanges() {
   static const std::vector<RouteChanges> all = {
       {"KSEA 16L SUMMA1.OLM OLM5 ILS10R KPDX",
        {Btg2(), Ubg1(), Ils28l(true), Runway10l(), Ils10rByUbg(true), ReturnToSeattle()},
-       {0.16, 0.16, 0.08, 0.36, 0.08, 0.16},
+       {0.2, 0.2, 0.1, 0.3, 0.1, 0.1},
        "KRATR", "OLM", "KRATR", "RIVRS"},
-      {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false)}, {0.5, 0.5}, "BTG", "YKM", "", ""},
+      {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, {0.35, 0.35, 0.3}, "BTG", "YKM", "", ""},
       {"KPDX 10R LAVAA1.OLM RAINR1 ILS34R KSEA", {ReturnToPortland()}, {1.0}, "TUMWA", "OLM", "", ""},
-      {"KSEA 16L SEA V23 OLM N4620.0W12245.0 BTG ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false)}, {0.5, 0.5}, "BTG",
+      {"KSEA 16L SEA V23 OLM N4620.0W12245.0 BTG ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, {0.35, 0.35, 0.3}, "BTG",
        "N46W122", "", ""},
   };
   return all;
@@ -234,7 +236,7 @@ constexpr uint64_t kArrivalChangeStream = 0xA7C4A96E5Eull;
 constexpr double kArrivalChangeShare = 1.0;
 constexpr double kOpenDiscontinuityShare = 0.40;
 constexpr uint64_t kCutStream = 0xC077D14Eull;
-constexpr double kCutShare = 0.30;
+constexpr double kCutShare = 0.60;
 constexpr uint64_t kFarCapStream = 0xFA2CA95ull;
 constexpr double kFarCapShare = 0.22;
 // Caps are typed beyond this (the generator's own climb caps lie within it),
