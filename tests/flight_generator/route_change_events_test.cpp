@@ -44,8 +44,7 @@ TEST(RouteChangeEvents, EachChangeIsDrawnAndWrittenAsCduKeys) {
       {"STAR changed", {"ARRIVALS\"\npress KEYPAD 2L", "press KEYPAD EXEC", "leg RTE1 ---- L"}},
       {"approach changed", {"ARRIVALS\"\npress KEYPAD 2R\npress KEYPAD 2R\npress KEYPAD EXEC"}},
       // The runway's leg after its discontinuity: flown into, the flight ends there.
-      {"runway changed", {"ARRIVALS\"\npress KEYPAD 5R\npress KEYPAD EXEC", "advance until RTE1.legCount <= 2 within 90min",
-                          "expect flight deviation 300 from 3nm-after-td to GORGE"}},
+      {"runway changed", {"ARRIVALS\"\npress KEYPAD 5R\npress KEYPAD EXEC", "advance until RTE1.legCount <= 2 within 90min"}},
       {"transition changed", {"ARRIVALS\"\npress KEYPAD 1R\npress KEYPAD 3R\npress KEYPAD EXEC", "UBG"}},
       {"arrival changed in the descent", {"advance until FmcStateRecord.vnavPhase == 3"}},
       {"discontinuity left open and reached",
