@@ -17,6 +17,7 @@
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/flight_plan.h"
 #include "tests/flight_generator/level_reach.h"
+#include "tests/flight_generator/route_change_events.h"
 #include "tests/flight_generator/scenario_writer.h"
 #include "tests/flight_generator/shortest_way.h"
 #include "tests/flight_generator/turn_geometry.h"
@@ -123,7 +124,9 @@ TEST(FlightGenerator, AcceptedPlansHoldConsistentConstraintsWithinTheirLimits) {
     EXPECT_LE(p.TakeoffWeightLb(), kMaxTakeoffWeightLb + 1.0) << seed;
     EXPECT_LE(std::abs(p.isaDeviationC), kMaxIsaDeviationC) << seed;
     EXPECT_LE(p.MaxWindKt(), kMaxWindKt) << seed;
-    EXPECT_LE(p.constraints.size(), 4u) << seed;
+    // Up to four drawn, and a climb cap beyond 35 nm on a stream of its own.
+    const int farCap = FarClimbCapIndex(p);
+    EXPECT_LE(p.constraints.size(), farCap >= 0 ? 5u : 4u) << seed;
     // Two of the cruise's and the descent's, and one route change of the
     // climb or the descent drawn on its own.
     EXPECT_LE(p.events.size(), 3u) << seed;
@@ -145,9 +148,13 @@ TEST(FlightGenerator, AcceptedPlansHoldConsistentConstraintsWithinTheirLimits) {
     // No speed a crew is given lies below the clean minimum manoeuvring speed
     // at the take-off weight (VREF 30 + 60 kt, the FMC's flaps-up minimum).
     const int clean = LookupRefSpeeds(30, static_cast<int32_t>(p.TakeoffWeightLb())).vref30 + 60;
-    for (const TypedConstraint& t : p.constraints) {
+    for (size_t k = 0; k < p.constraints.size(); ++k) {
+      const TypedConstraint& t = p.constraints[k];
       EXPECT_TRUE(legs.insert(t.leg).second) << seed << ": two constraints typed at one fix";
-      EXPECT_NE(r.legs[static_cast<size_t>(t.leg)].part, LegPart::kNone) << seed;
+      // The far cap may lie on a fix of neither the climb nor the descent.
+      if (static_cast<int>(k) != farCap) {
+        EXPECT_NE(r.legs[static_cast<size_t>(t.leg)].part, LegPart::kNone) << seed;
+      }
       if (t.constraint.speedKt != 0) {
         EXPECT_GE(t.constraint.speedKt, clean) << seed << ": a speed below clean";
       }
@@ -1059,7 +1066,10 @@ TEST(FlightGenerator, ClimbAndDescentModelMeetsFlightsFlown) {
       {167, 11000, 24.3, 92.9},    // held at BTG 5000B after the turn back north
   };
   for (const Flown& f : flights) {
-    const FlightPlan p = ComposeFlight(f.seed);
+    FlightPlan p = ComposeFlight(f.seed);
+    // Flown before climb caps beyond 35 nm were drawn: without one.
+    const int farCap = FarClimbCapIndex(p);
+    if (farCap >= 0) p.constraints.erase(p.constraints.begin() + farCap);
     ASSERT_EQ(p.cruiseFt, f.levelFt) << f.seed;
     EXPECT_NEAR(ClimbGroundNm(p, p.cruiseFt), f.topOfClimbNm, kCruiseModelMarginNm) << f.seed;
     EXPECT_NEAR(TopOfDescentNm(p, p.cruiseFt), f.topOfDescentNm, kCruiseModelMarginNm) << f.seed;

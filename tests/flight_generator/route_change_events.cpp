@@ -244,6 +244,7 @@ constexpr double kFarCapShare = 0.22;
 // jet down on a climb out of these airports.
 constexpr double kFarCapFromNm = 35.0;
 constexpr int kLowestFarCapFt = 8000;
+constexpr int kCleanMarginKt = 60;
 
 std::vector<double> AlongNmOf(const SampleRoute& r) {
   std::vector<double> along(r.legs.size(), r.departureExtraNm);
@@ -334,8 +335,11 @@ void AddFarClimbCap(uint64_t seed, FlightPlan& p) {
   const AltitudeKind kind = kindRoll < 0.4 ? AltitudeKind::kBelow : AltitudeKind::kAt;
   t.constraint = {kind, std::max(kLowestFarCapFt, p.cruiseFt - below), 0};
   if (kindRoll >= 0.7) {
+    // Never below the clean minimum manoeuvring speed at the take-off weight
+    // (VREF 30 + 60 kt, as every speed the generator gives), rounded up.
+    const int clean = LookupRefSpeeds(30, static_cast<int32_t>(p.TakeoffWeightLb())).vref30 + kCleanMarginKt;
     t.constraint.kind = AltitudeKind::kBelow;
-    t.constraint.speedKt = speed;
+    t.constraint.speedKt = std::max(speed, (clean + 9) / 10 * 10);
   } else {
     t.altitudeOnly = true;
   }
@@ -379,6 +383,9 @@ const ArrivalChange* PlannedArrivalChange(const FlightPlan& p) {
 bool AddRouteChanges(uint64_t seed, FlightPlan& p) {
   const size_t rulesBefore = p.eventRules.size();
   AddFarClimbCap(seed, p);
+  // A far cap with a speed is a speed-constrained climb fix an offset keeps
+  // outside the turn of.
+  KeepOffsetsOutsideClimbSlowDowns(p);
   AddDescentCut(seed, p);
   AddArrivalChange(seed, p);
   return p.eventRules.size() != rulesBefore;
