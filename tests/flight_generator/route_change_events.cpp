@@ -343,6 +343,10 @@ void AddFarClimbCap(uint64_t seed, FlightPlan& p) {
   } else {
     t.altitudeOnly = true;
   }
+  // No lower than a climb constraint before it asks the aircraft to be
+  // (SUMMA 10000A, then a cap at OLM under it, would contradict it).
+  for (int i = 0; i < leg; ++i)
+    t.constraint.altitudeFt = std::max(t.constraint.altitudeFt, p.ConstraintAt(static_cast<size_t>(i)).Floor());
   if (t.constraint.altitudeFt >= p.cruiseFt) return;
   p.constraints.push_back(t);
   std::sort(p.constraints.begin(), p.constraints.end(),

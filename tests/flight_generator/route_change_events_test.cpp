@@ -132,3 +132,27 @@ TEST(RouteChangeEvents, ConstraintsOfTheNewArrivalAreReadWithinItsOwnTurns) {
 
 }  // namespace
 }  // namespace flightgen
+
+namespace flightgen {
+namespace {
+
+// A climb cap beyond 35 nm lies under the cruise level and no lower than any
+// climb constraint before it asks the aircraft to be (seed 426 capped OLM at
+// 8000 ft after SUMMA's 10000A).
+TEST(RouteChangeEvents, FarClimbCapsAgreeWithTheClimbBeforeThem) {
+  int caps = 0;
+  for (uint64_t seed = 1; seed <= 500; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    const int k = FarClimbCapIndex(p);
+    if (k < 0) continue;
+    ++caps;
+    const TypedConstraint& t = p.constraints[static_cast<size_t>(k)];
+    EXPECT_LT(t.constraint.altitudeFt, p.cruiseFt) << seed;
+    for (int i = 0; i < t.leg; ++i)
+      EXPECT_GE(t.constraint.altitudeFt, p.ConstraintAt(static_cast<size_t>(i)).Floor()) << seed << " leg " << i;
+  }
+  EXPECT_GT(caps, 0);
+}
+
+}  // namespace
+}  // namespace flightgen
