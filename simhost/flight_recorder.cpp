@@ -1,6 +1,7 @@
 #include "simhost/flight_recorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "common/acsys/descent_path_buffer.h"
@@ -155,6 +156,8 @@ void FlightRecorder::Observe(const SystemsBlock* block, const aircraft::Aircraft
   s.casKt = static_cast<float>(a.calibratedAirspeedKt);
   s.mach = static_cast<float>(a.mach);
   s.groundSpeedKt = static_cast<float>(a.groundSpeedKt);
+  s.trueAirspeedKt = static_cast<float>(a.trueAirspeedKt);
+  s.windKt = static_cast<float>(std::hypot(a.wind.eastKt, a.wind.northKt));
   s.verticalSpeedFpm = static_cast<float>(a.verticalSpeedFpm);
   s.headingDeg = static_cast<float>(a.trueHeadingDeg);
   s.trackDeg = static_cast<float>(a.trackDeg);

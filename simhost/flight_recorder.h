@@ -31,6 +31,9 @@ struct FlightSample {
   float altitudeFt = 0.0f;
   float radioAltitudeFt = NAN;  // AutoflightRecord.radioAltitude, as the autopilot senses it
   float casKt = 0.0f, mach = 0.0f, groundSpeedKt = 0.0f, verticalSpeedFpm = 0.0f;
+  // The aircraft's true airspeed and the wind's speed where it flies: the
+  // highest ground speed a turn there can reach is their sum.
+  float trueAirspeedKt = 0.0f, windKt = 0.0f;
   float headingDeg = 0.0f, trackDeg = 0.0f, bankDeg = 0.0f;  // true
   bool onGround = false;
   int16_t leg1 = -1;  // index into FlightRecording::leg1Marks; -1 no leg

@@ -43,6 +43,20 @@ inline constexpr int kVnavEngageBelowFt = 500;
 // what a fly-by turn at the bank limit cuts off its corner and the join of an
 // offset at a 30-degree intercept.
 inline constexpr double kLateralNm = 1.0;
+// Turns are judged at the bank LNAV turns at, 25 degrees (the autopilot's
+// bank limit at AUTO, the selector's setting in these flights), and the
+// roll rate of the aircraft flown, 5 degrees a second (host/sim/aircraft's
+// README: the bank moves toward the command at that rate). In a steady wind
+// the ground track of a constant-bank turn is a trochoid, the still-air
+// circle carried down the wind; its radius of curvature, Vg^2 / (g tan(bank)
+// cos(drift)), is largest heading down the wind: no part of it curves wider
+// than the circle at the highest ground speed, the true airspeed plus the
+// wind's speed. A fly-by turn is judged to that circle, begun up to
+// R tan(turn / 2) before its fix and no farther out than R (1 - cos(turn)),
+// and the way flown while the bank comes in and goes out again (2 x 5 s) as
+// if flown straight on (simhost/flight_lateral.h).
+inline constexpr double kLateralBankDeg = 25.0;
+inline constexpr double kRollRateDegPerSec = 5.0;
 // One CDU message shown more than 3 times in 5 minutes is a nuisance to a crew
 // (FAA AC 25.1322-1: nuisance alerts are to be minimized; a crew cleared it
 // and it came back unasked twice more): each occasion shows it once.

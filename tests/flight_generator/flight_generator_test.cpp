@@ -914,6 +914,36 @@ TEST(FlightGenerator, OffsetsAreGivenOnlyWithALegToFlyThemOnBeforeTheArrival) {
   }
 }
 
+// An offset in the descent is drawn only where the descent (by the model)
+// begins before the last fix an offset can be entered toward: past it the
+// FMC has no leg to offset and refuses the entry. Where the draw finds no
+// such place, it gives no event and says why (counted apart from the plans
+// changed: nothing drawn was taken away).
+TEST(FlightGenerator, OffsetsInTheDescentAreGivenOnlyWhereTheDescentBeginsBeforeTheArrival) {
+  struct Case {
+    uint64_t seed;
+    const char* why;  // empty: the offset is drawn
+  };
+  for (const Case& c : {Case{101, "past where N46W122 is sequenced"}, Case{183, "the direct-to"}, Case{249, ""}}) {
+    const FlightPlan p = ComposeFlight(c.seed);
+    std::string said;
+    for (const std::string& why : p.notDrawn) said += why;
+    EXPECT_EQ(p.HasEvent(EventKind::kOffsetDescent), c.why[0] == '\0') << c.seed << ": " << PlanSummary(p);
+    if (c.why[0] != '\0') {
+      EXPECT_NE(said.find(std::string("offset in the descent: ")), std::string::npos) << said;
+      EXPECT_NE(said.find(c.why), std::string::npos) << said;
+    }
+  }
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    for (const CrewEvent& e : p.events) {
+      if (e.kind == EventKind::kOffsetDescent) {
+        EXPECT_EQ(DescentOffsetNotFlown(p, e), "") << seed;
+      }
+    }
+  }
+}
+
 // Every kind of crew event is flown on at least 20 of 500 accepted plans, in
 // any range of seeds, the offsets moved outside the turns among them.
 TEST(FlightGenerator, EveryCrewEventIsFlownOftenInAnyRangeOfSeeds) {

@@ -418,7 +418,9 @@ constexpr double kHoldPposClimbShare = 0.07;
 constexpr double kHoldAtClimbFixShare = 0.07;
 constexpr double kOffsetDescentShare = 0.14;
 constexpr double kMcpHighShare = 0.08;
-void AddRouteChangeEvent(uint64_t seed, const SampleRoute& r, std::vector<CrewEvent>& events) {
+void AddRouteChangeEvent(uint64_t seed, FlightPlan& p) {
+  const SampleRoute& r = *p.route;
+  std::vector<CrewEvent>& events = p.events;
   SeededRandom own(seed ^ kRouteChangeStream);
   const double roll = own.Uniform();
   CrewEvent e;
@@ -443,6 +445,16 @@ void AddRouteChangeEvent(uint64_t seed, const SampleRoute& r, std::vector<CrewEv
     return;
   }
   if (ClashesWith(r, events, e.kind)) return;
+  // An offset is given only where there is a leg to fly it on: a descent
+  // that begins past the last fix an offset can be entered toward has no
+  // offset in it to draw.
+  if (e.kind == EventKind::kOffsetDescent) {
+    const std::string why = DescentOffsetNotFlown(p, e);
+    if (!why.empty()) {
+      p.notDrawn.push_back(std::string(EventName(e.kind)) + ": " + why);
+      return;
+    }
+  }
   events.push_back(e);
 }
 
@@ -489,15 +501,48 @@ double SignedTurnDeg(const SampleRoute& r, size_t leg) {
 // 480 kt: the highest cruise TAS with the strongest tailwind drawn).
 constexpr double kCruiseNmPerSecond = 480.0 / 3600.0;
 
+namespace {
+
+// Where the last fix an offset can be entered toward is sequenced (nm along
+// the route from the runway): LNAV sequences the fix where its turn begins,
+// the turn's lead before it, R tan(A / 2) at the most ground speed the
+// aircraft may have there.
+double LastOffsetEntryNm(const FlightPlan& p) {
+  const SampleRoute& r = *p.route;
+  const std::vector<double> along = AlongNm(r);
+  const FixTurn turn = RouteTurns(p)[static_cast<size_t>(r.lastOffsetLeg1)];
+  const double leadNm = turn.radiusNm * std::tan(turn.turnDeg / 2.0 * std::numbers::pi / 180.0);
+  return along[static_cast<size_t>(r.lastOffsetLeg1)] - leadNm;
+}
+
+}  // namespace
+
+std::string DescentOffsetNotFlown(const FlightPlan& p, const CrewEvent& e) {
+  const SampleRoute& r = *p.route;
+  char why[200] = "";
+  if (r.lastOffsetLeg1 < 0) return "no fix on the route to offset toward";
+  int levelFt = p.cruiseFt;
+  for (const CrewEvent& other : p.events) {
+    if (other.kind == EventKind::kNewCruiseLevel) levelFt = std::min(levelFt, other.value);
+    if (other.kind == EventKind::kDirectCruise && other.leg > r.lastOffsetLeg1) {
+      std::snprintf(why, sizeof why, "the direct-to %s before it leaves no leg to offset before the arrival",
+                    r.legs[static_cast<size_t>(other.leg)].name.c_str());
+      return why;
+    }
+  }
+  const double lastNm = LastOffsetEntryNm(p);
+  const double enteredNm = TopOfDescentNm(p, levelFt) + kCruiseModelMarginNm + kCruiseNmPerSecond * e.delaySeconds;
+  if (enteredNm < lastNm) return {};
+  std::snprintf(why, sizeof why,
+                "entered about %.0f nm out (the T/D by the descent model and its margin), past where %s is sequenced (%.0f nm)",
+                enteredNm, r.legs[static_cast<size_t>(r.lastOffsetLeg1)].name.c_str(), lastNm);
+  return why;
+}
+
 bool KeepOffsetsBeforeTheArrival(FlightPlan& p) {
   const SampleRoute& r = *p.route;
   if (r.lastOffsetLeg1 < 0) return false;
-  const std::vector<double> along = AlongNm(r);
-  // LNAV sequences the fix where its turn begins, the turn's lead before it:
-  // R tan(A / 2) at the most ground speed the aircraft may have there.
-  const FixTurn turn = RouteTurns(p)[static_cast<size_t>(r.lastOffsetLeg1)];
-  const double leadNm = turn.radiusNm * std::tan(turn.turnDeg / 2.0 * std::numbers::pi / 180.0);
-  const double lastNm = along[static_cast<size_t>(r.lastOffsetLeg1)] - leadNm;
+  const double lastNm = LastOffsetEntryNm(p);
   const double topNm = ClimbGroundNm(p, p.cruiseFt) + kCruiseModelMarginNm;
   bool changed = false;
   int directLeg = -1;  // a direct-to in the cruise flown before the offset
@@ -722,7 +767,7 @@ FlightPlan ComposeFlight(uint64_t seed) {
   KeepOffsetsOutsideClimbSlowDowns(p);
   KeepOffsetsBeforeTheArrival(p);
   FitTypedDescentAltitudes(p);
-  AddRouteChangeEvent(seed, r, p.events);
+  AddRouteChangeEvent(seed, p);
   AddRouteChanges(seed, p);
   std::stable_sort(p.events.begin(), p.events.end(),
                    [](const CrewEvent& a, const CrewEvent& b) { return FlownStage(a.kind) < FlownStage(b.kind); });

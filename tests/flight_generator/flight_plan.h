@@ -101,6 +101,10 @@ struct FlightPlan {
   std::string levelDraw;
   // The typed altitudes moved or left out, each with the contradiction drawn.
   std::vector<std::string> constraintRules;
+  // A route change of the climb or the descent the plan holds no place for
+  // (an offset in a descent that begins past the last fix an offset can be
+  // entered toward), and why: the draw gives no event there.
+  std::vector<std::string> notDrawn;
 
   double TakeoffWeightLb() const { return kZeroFuelWeightLb + fuelGallons * kFuelLbPerGallon; }
   // The constraint at a leg as flown: the typed one over the published one.
@@ -136,6 +140,15 @@ bool KeepOffsetsOutsideClimbSlowDowns(FlightPlan& plan);
 // before it names a fix past that one. Said in eventRules; returns whether
 // the plan changed.
 bool KeepOffsetsBeforeTheArrival(FlightPlan& plan);
+
+// An offset in the descent is entered some seconds after the T/D: by the
+// descent model (level_reach.h), taken at the lowest level the cruise is
+// flown at (the later T/D) with the model's margin, and at the cruise's
+// highest ground speed, it must come before the last fix an offset can be
+// entered toward is sequenced (past it the FMC has no leg to offset), and no
+// direct-to before it may name a fix past that one. Why it cannot be flown,
+// or empty.
+std::string DescentOffsetNotFlown(const FlightPlan& plan, const CrewEvent& offset);
 
 // The highest level, from `ceilingFt` down by 1000 ft, at which the climb and
 // the descent at the plan's weight, temperature and winds (level_reach.h)

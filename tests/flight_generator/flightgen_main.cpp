@@ -1,6 +1,7 @@
 // flightgen: composes the flight of a seed and writes it as a simhost scenario.
 //   flightgen --seed N [--out DIR]
-// Prints the plan, the distance its constraints are read within, the coverage
+// Prints the plan, the distance its constraints are read within, a level
+// drawn again or a route change the plan holds no place for, the coverage
 // cases it holds, each change made to the plan as drawn before flight
 // ("changed:"; such a plan is flown but counted with the refused ones) and,
 // for a plan refused before flight, each reason ("rejected:").
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   std::cout << "seed " << seed << ": " << flightgen::PlanSummary(plan) << "\n";
   std::cout << "approach: " << approach << " nm (" << why << ")\n";
   if (!plan.levelDraw.empty()) std::cout << "level: " << plan.levelDraw << "\n";
+  for (const std::string& why : plan.notDrawn) std::cout << "not drawn: " << why << "\n";
   for (const std::string& rule : plan.eventRules) std::cout << "changed: " << rule << "\n";
   for (const std::string& rule : plan.constraintRules) std::cout << "changed: " << rule << "\n";
   std::cout << "coverage:";

@@ -114,6 +114,9 @@ done | sort | uniq -c | sort -rn | sed 's/^ */  /'
 [ "$changed" -eq 0 ] && echo "  none"
 redrawn=$(for s in $(seq "$start" "$end"); do grep -m1 '^level: ' "$out/$s/plan.txt" 2>/dev/null; done | grep -c .)
 echo "Levels drawn again among those the route holds, before anything was drawn against them (not changed): $redrawn"
+not_drawn=$(for s in $(seq "$start" "$end"); do grep '^not drawn: ' "$out/$s/plan.txt" 2>/dev/null | sed "s/^not drawn: /  seed $s: /"; done)
+echo "Route changes not drawn where the plan holds no place for them (not changed): $(grep -c . <<< "$not_drawn")"
+[ -n "$not_drawn" ] && echo "$not_drawn"
 awk -v r="$rejected" -v c="$changed" -v n="$seeds" 'BEGIN {
   printf "Not flown as drawn: %d of %d (%.1f %%): rejected %d, changed %d\n", r + c, n, 100 * (r + c) / n, r, c }'
 echo

@@ -341,7 +341,7 @@ const std::vector<std::string>& CoverageNames() {
       "turn over 90 deg at a constrained fix", "AT OR BELOW in the climb", "hold", "direct-to in the descent",
       "speed on LEGS in the cruise",           "winds 80-100 kt",          "ISA-30", "ISA+30",
       "maximum take-off weight",               "PPOS hold in the climb",   "hold at a climb fix",
-      "offset in the descent",                 "offset in the descent on a route into a STAR",
+      "offset in the descent",                 "offset on a route into a STAR",
       "MCP altitude left high past the T/D"};
   static const std::vector<std::string> all = [] {
     std::vector<std::string> n = names;
@@ -374,7 +374,9 @@ std::vector<std::string> CoverageCases(const FlightPlan& p) {
   if (p.HasEvent(EventKind::kHoldPposClimb)) cases.push_back(n[9]);
   if (p.HasEvent(EventKind::kHoldAtClimbFix)) cases.push_back(n[10]);
   if (p.HasEvent(EventKind::kOffsetDescent)) cases.push_back(n[11]);
-  if (p.HasEvent(EventKind::kOffsetDescent) && p.route->intoStar) cases.push_back(n[12]);
+  // The offset's path runs to the STAR's first fix, where it ends.
+  if ((p.HasEvent(EventKind::kOffsetDescent) || p.HasEvent(EventKind::kOffset)) && p.route->intoStar)
+    cases.push_back(n[12]);
   if (p.HasEvent(EventKind::kMcpHighPastTd)) cases.push_back(n[13]);
   for (const std::string& c : RouteChangeCoverage(p)) cases.push_back(c);
   return cases;
@@ -543,7 +545,7 @@ std::string WriteScenario(const FlightPlan& p) {
   s.Linef("expect flight constraints at %d wrong-side %d approach %.1f", kAtConstraintFt, kWrongSideFt, approach);
   s.Linef("expect flight cas-below %d %d", kSpeedLimitAltitudeFt, kSpeedLimitKt);
   s.Linef("expect flight cas-at-speed-constraints %d approach %.1f", kSpeedConstraintMarginKt, approach);
-  s.Linef("expect flight lateral %g", kLateralNm);
+  s.Linef("expect flight lateral %g bank %g roll-rate %g", kLateralNm, kLateralBankDeg, kRollRateDegPerSec);
   for (const std::string& line : RouteChangeCheckLines(p, approach)) s.Line(line);
   s.Linef("crew expect repeats at-most %d within %dmin", kMessageRepeats, kMessageRepeatMinutes);
   // The time predicted at the T/C holds while nothing changes the plan.

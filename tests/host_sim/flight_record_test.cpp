@@ -1267,7 +1267,7 @@ TEST(FlightLateral, CrossTrackFromTheLineBetweenTheFixesOrTheOffset) {
       const double south = (47.0 - s.lat) * 60.0;
       s.routeOffsetNm = south > 5.0 && south < 30.0 ? c.offsetNm : int16_t{0};
     }
-    const sim::FlightVerdict v = sim::CheckLateralPath(r, 1.0);
+    const sim::FlightVerdict v = sim::CheckLateralPath(r, sim::LateralLimits{});
     EXPECT_EQ(v.ok, c.ok) << v.message;
     if (!c.ok) {
       EXPECT_NE(v.message.find("off the line to B"), std::string::npos) << v.message;
