@@ -615,8 +615,11 @@ void FlyVnavDescent(VnavTick& t) {
     // after a route change moved it ahead, a difference carried being given
     // back): the deviation closes, never grows.
     // Near a change of the path's gradient the rate is the one the autopilot
-    // turns from the one slope to the other by (PathGradientFlown).
-    const double flownGradient = holding ? 0.0 : PathGradientFlown(b, extent, pos, closure);
+    // turns from the one slope to the other by (PathGradientFlown). Under the
+    // path the aircraft waits for it: the turn may begin a flattening early,
+    // never carry a steeper slope past its end.
+    const double turning = holding ? 0.0 : PathGradientFlown(b, extent, pos, closure);
+    const double flownGradient = underPath ? std::min(turning, gradient) : turning;
     const double pathFpm = -flownGradient * closure * kFtPerNm / 60.0;
     band.belowPathFpm =
         std::max(band.belowPathFpm, std::min(Trunc(pathFpm + pathEaseFpm + kBelowPathClosureFpm), 0));

@@ -41,7 +41,8 @@ double MeanGradient(const DescentPathBuffer& b, const DescentPathExtent& e, doub
 
 double PathGradientFlown(const DescentPathBuffer& b, const DescentPathExtent& e, double pos, double closureKt) {
   const double own = PathGradientAt(b, LocateOnPath(b, e, pos));
-  if (!(closureKt > 0.0) || e.lastPoint < 1) return own;
+  // A path of no length is a point: nothing to turn between.
+  if (!(closureKt > 0.0) || e.lastPoint < 1 || !(e.length > 0.0)) return own;
   const double fpmPerGradient = closureKt * kFtPerNm / 60.0;
   // Each break within the half of its own change's time: the longest such
   // change sets the window.
