@@ -28,6 +28,7 @@
 #include "fmcore/guidance/vnav_hold.h"
 #include "fmcore/guidance/vnav_path_offset.h"
 #include "fmcore/guidance/vnav_path_speed.h"
+#include "fmcore/guidance/vnav_path_turn.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/nav/geodesy.h"
@@ -613,7 +614,13 @@ void FlyVnavDescent(VnavTick& t) {
     // aircraft is (a slow-down, a level stretch, the slope above the T/D
     // after a route change moved it ahead, a difference carried being given
     // back): the deviation closes, never grows.
-    const double pathFpm = -gradient * closure * kFtPerNm / 60.0;
+    // Near a change of the path's gradient the rate is the one the autopilot
+    // turns from the one slope to the other by (PathGradientFlown). Under the
+    // path the aircraft waits for it: the turn may begin a flattening early,
+    // never carry a steeper slope past its end.
+    const double turning = holding ? 0.0 : PathGradientFlown(b, extent, pos, closure);
+    const double flownGradient = underPath ? std::min(turning, gradient) : turning;
+    const double pathFpm = -flownGradient * closure * kFtPerNm / 60.0;
     band.belowPathFpm =
         std::max(band.belowPathFpm, std::min(Trunc(pathFpm + pathEaseFpm + kBelowPathClosureFpm), 0));
     out.vnavVerticalSpeed = Trunc(pathFpm + pathEaseFpm) - 2 * out.verticalDeviation;
