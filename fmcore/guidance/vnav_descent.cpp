@@ -52,6 +52,9 @@ constexpr double kGuidanceTickSeconds = 0.5;
 // Within 50 ft the aircraft is on the path as a crew reads it (an autopilot
 // keeps a captured altitude within 50 ft): there VNAV flies the path as it is.
 constexpr int32_t kCaptureBandFt = 50;
+// Half the 300 ft crews fly a VNAV path within: drifted that much higher
+// after the crew took the speedbrake away again, the crew is told again.
+constexpr int32_t kDragAgainFt = 150;
 constexpr double kOverrideMinDestinationNm = 25.0;
 // Flown at its minimum speed the aircraft is held within the crew's 5 kt of it.
 constexpr double kMinimumSpeedToleranceKt = 5.0;
@@ -258,14 +261,36 @@ void CheckThrust(const VnavTick& t) {
 void EndDragOccasion(GuidanceState& g) {
   g.speedBandTicks = 0;
   g.dragRequiredShown = 0;
+  g.dragAnsweredWithSpeedbrake = 0;
+}
+
+bool SpeedbrakeOut(const VnavTick& t) {
+  const AirDataRecord* air = t.systems.airData;
+  return air != nullptr && air->spoilerPosition > 0.0;
+}
+
+// Whether the crew answered DRAG REQUIRED with the speedbrake, seen on any
+// tick of the occasion.
+void NoteSpeedbrakeAnswer(const VnavTick& t) {
+  if (t.g.dragRequiredShown != 0 && SpeedbrakeOut(t)) t.g.dragAnsweredWithSpeedbrake = 1;
 }
 
 // DRAG REQUIRED on the tenth tick of an occasion, once: the crew told to add
-// drag is not told again until the occasion has ended and another begun.
+// drag is not told again while the occasion lasts, drag added or not. Only a
+// crew that answered with the speedbrake and has stowed it again while the
+// aircraft still needs drag has taken the drag away: once the aircraft has
+// drifted kDragAgainFt higher than when told, it is told again.
 void CountOverspeed(const VnavTick& t) {
   GuidanceState& g = t.g;
   ++g.speedBandTicks;
-  if (g.speedBandTicks == kOverspeedTicks && t.autoflight.pitchMode == PITCH_MODE_VNAV) {
+  const bool speedbrakeOut = SpeedbrakeOut(t);
+  const int32_t deviation = t.out.verticalDeviation;
+  const bool takenAway = g.dragAnsweredWithSpeedbrake != 0 && !speedbrakeOut &&
+                         g.speedBandTicks > kOverspeedTicks && deviation >= g.dragRequiredDeviation + kDragAgainFt;
+  if (g.speedBandTicks != kOverspeedTicks && !takenAway) return;
+  g.dragRequiredDeviation = deviation;
+  g.dragAnsweredWithSpeedbrake = 0;
+  if (t.autoflight.pitchMode == PITCH_MODE_VNAV) {
     g.dragRequiredShown = 1;
     PostScratchpadMessage(t.messages, MSG_DRAG_REQUIRED);
   }
@@ -362,6 +387,7 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, bool mcpHolds, int32_t
   const AirDataRecord* air = t.systems.airData;
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
   const int32_t deviation = out.verticalDeviation;
+  NoteSpeedbrakeAnswer(t);
   if (deviation > kOnPathBandFt) {
     if (mcpHolds) EndDragOccasion(g);
     else CountOverspeed(t);
