@@ -13,6 +13,7 @@
 #include "fmcore/guidance/descent_path_reader.h"
 #include "common/geo/angle_units.h"
 #include "fmcore/guidance/point_mass.h"
+#include "fmcore/guidance/route_point_ahead.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
@@ -127,7 +128,8 @@ int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double cli
         if (allowed < fromCas) limit = Lower(limit, static_cast<float>(allowed));
       }
     }
-    d += leg->distance;
+    // On an offset the stretches flown are the offset's, not the route's.
+    d += LegDistanceAsFlown(t.route, *leg);
   }
   return limit > 0 && limit < fromCas ? limit : word;
 }

@@ -14,6 +14,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/leg_path_geometry.h"
+#include "fmcore/guidance/route_point_ahead.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/numeric_helpers.h"
 #include "fmcore/state/guidance_state.h"
@@ -35,7 +36,7 @@ RouteLeg* HoldAhead(VnavTick& t, double& distance) {
   int32_t n = 0;
   for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
     if (leg->isHold != 0) return leg;
-    distance += leg->distance;
+    distance += LegDistanceAsFlown(t.route, *leg);
   }
   return nullptr;
 }
