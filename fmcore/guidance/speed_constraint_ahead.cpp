@@ -12,6 +12,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "common/geo/angle_units.h"
+#include "fmcore/guidance/offset_flown_leg1.h"
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/route_point_ahead.h"
 #include "fmcore/guidance/segment_predictions.h"
@@ -110,7 +111,10 @@ int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double cli
   const double cruiseLevel = std::max(static_cast<double>(t.perf.cruiseAltitude), static_cast<double>(t.g.altitude));
   int32_t limit = 0;
   if (PassedFixAheadOfAbeam(t.g) && HasSpeedConstraint(t.g.turnedFix)) limit = Lower(limit, t.g.turnedFix.speed);
-  double d = t.toLeg1;
+  // An offset ended short of leg 1's fix: the fix still comes abeam across
+  // the route's line through it before the aircraft is back on the route.
+  double d = OffsetEndedBeforeLeg1(t.g, t.route, t.leg1) ? ToLeg1AbeamOfRoute(t.route, t.leg1, t.g.lat, t.g.lon)
+                                                          : t.toLeg1;
   int32_t n = 0;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && d < climbLeftNm + kLookAheadNm;
        leg = leg->next, ++n) {

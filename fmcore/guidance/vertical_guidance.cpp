@@ -10,6 +10,7 @@
 #include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/guidance/offset_flown_leg1.h"
 #include "fmcore/guidance/prediction_run.h"
 #include "fmcore/guidance/route_point_ahead.h"
 #include "fmcore/guidance/vnav_climb.h"
@@ -95,6 +96,7 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
     out.commandedSpeed = out.vnavTargetSpeed;
     return;
   }
+  KeepOffsetFlownLeg1(g, *route, leg1);
   // On an offset leg 1 is flown to abeam its fix, and its constraints held to there.
   VnavTick t{parts, *route, *leg1, DistanceToLeg1AsFlown(*route, *leg1, g.lat, g.lon), out};
   if (phase == VNAV_DESCENT) return FlyVnavDescent(t);

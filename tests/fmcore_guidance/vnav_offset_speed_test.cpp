@@ -94,4 +94,37 @@ TEST_F(VnavOffsetSpeed, SpeedConstraintAheadMeasuredToAbeamTheFixOnTheOffset) {
   }
 }
 
+// Fault: the crew ended a 9 nm offset a mile or two short of a 250 kt fix's
+// abeam, the slowing under way: measured to the fix itself, 9 nm off, the
+// slowing stopped and the fix came abeam at 292 kt as the aircraft turned back
+// to the route. With the offset ended short of it, the fix is still passed
+// abeam across the route's line through it (the bisector of its turn): the
+// distance is measured to that line, and past it, the fix still leg 1 while
+// the aircraft turns back to it, the fix's speed holds.
+TEST_F(VnavOffsetSpeed, OffsetEndedShortOfTheFixHoldsItsSpeedToAbeam) {
+  const RouteLeg& fix = OffsetRoute(9);
+  m_.fmcState.vnavPhase = VNAV_CRUISE;
+  systems_.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
+  const double level = DecelerationDistance(m_.perfAct.grossWeight, 15000.0, kFastKt, kFixKt, 0.0, &systems_);
+  StepOnOffset(fix, level + kMarginNm - 0.3, 15000.0);
+  ASSERT_EQ(systems_.vnavTargetSpeed, static_cast<int32_t>(kFixKt)) << "slowing on the offset";
+  Route().offset = 0;
+  const double bisector = kTurnDeg / 2.0;
+  struct Case {
+    const char* where;
+    double along;  // nm along the route's course through FIX from its abeam line, 9 nm off the route
+  };
+  for (const Case& c : {Case{"short of the abeam line", -1.0}, Case{"past it, turning back", 1.0}}) {
+    SCOPED_TRACE(c.where);
+    double lat = 0.0, lon = 0.0;
+    ProjectGreatCircle(fix.offsetLat, fix.offsetLon, std::fabs(c.along), c.along < 0.0 ? bisector + 180.0 : bisector,
+                       lat, lon);
+    ASSERT_GT(GreatCircleDistance(lat, lon, fix.lat, fix.lon), level + kMarginNm + 1.0)
+        << "the fix itself must lie beyond the slow-down";
+    StepAt(lat, lon, 15000.0, kFastKt - 20.0);
+    EXPECT_EQ(systems_.vnavTargetSpeed, static_cast<int32_t>(kFixKt));
+    EXPECT_EQ(systems_.commandedSpeed, static_cast<int32_t>(kFixKt));
+  }
+}
+
 }  // namespace
