@@ -7,6 +7,7 @@
 
 struct GuidanceState;
 struct PerfRecord;
+struct RouteLeg;
 struct VnavTick;
 
 // The lowest target VNAV may give for the flap setting (knots); 0 on the
@@ -22,6 +23,12 @@ int32_t MinimumFlapSpeed(const GuidanceState& g, const PerfRecord& p);
 // the path ends, keeps to the higher of the MCP altitude and its constraint,
 // or without one to where it was entered.
 double HoldAltitude(const VnavTick& t, double pathAtFix);
+
+// The lowest ceiling (AT, AT OR BELOW, a window's top) of the fixes after
+// `hold` within its pattern's reach of the fix (the turn diameter at the
+// pattern's bank, with the drift), along the route: the pattern passes them
+// at the hold's altitude, which is held under them. 0 when there is none.
+int32_t CeilingWithinPatternReach(const VnavTick& t, const RouteLeg& hold);
 
 // The position along the descent path (nm from its top, `length` long) VNAV
 // reads the path at, `toGo` from its end. When the hold becomes leg 1 its fix
