@@ -14,6 +14,9 @@ namespace {
 
 constexpr double kNoPoint = 200.0;  // a FROM point that is none
 constexpr double kMinLegNm = 0.01;  // shorter: no course to take
+// The course in and the line's square lie at most a right angle's half apart
+// where an offset is flown (it ends before a larger turn).
+const double kLeastSlantCosine = std::cos(geo::kNavDegreeAngles.ToRadians(45.0));
 
 bool SameFix(const RouteLeg& a, const RouteLeg& b) {
   return a.lat == b.lat && a.lon == b.lon && std::strncmp(a.name, b.name, sizeof a.name) == 0;
@@ -27,6 +30,12 @@ bool CourseBetween(double lat1, double lon1, double lat2, double lon2, double& c
   if (!(d > kMinLegNm)) return false;
   courseDeg = geo::kNavDegreeAngles.ToDegrees(course);
   return true;
+}
+
+// The course from the FROM point into leg 1 (degrees true); false without one.
+bool CourseIntoLeg1(const RouteRecord& route, const RouteLeg& leg1, double& courseDeg) {
+  return !(route.fromLat == kNoPoint && route.fromLon == kNoPoint) &&
+         CourseBetween(route.fromLat, route.fromLon, leg1.lat, leg1.lon, courseDeg);
 }
 
 }  // namespace
@@ -46,8 +55,7 @@ bool OffsetEndedBeforeLeg1(const GuidanceState& g, const RouteRecord& route, con
 
 double CourseThroughLeg1(const RouteRecord& route, const RouteLeg& leg1) {
   double in = 0.0, out = 0.0;
-  const bool hasIn = !(route.fromLat == kNoPoint && route.fromLon == kNoPoint) &&
-                     CourseBetween(route.fromLat, route.fromLon, leg1.lat, leg1.lon, in);
+  const bool hasIn = CourseIntoLeg1(route, leg1, in);
   const bool hasOut = leg1.next != nullptr && CourseBetween(leg1.lat, leg1.lon, leg1.next->lat, leg1.next->lon, out);
   if (!hasOut) return in;
   if (!hasIn) return out;
@@ -58,6 +66,13 @@ double CourseThroughLeg1(const RouteRecord& route, const RouteLeg& leg1) {
 }
 
 double ToLeg1AbeamOfRoute(const RouteRecord& route, const RouteLeg& leg1, double lat, double lon) {
-  const LinePlace place = PlaceFromLine(leg1.lat, leg1.lon, CourseThroughLeg1(route, leg1), lat, lon);
-  return std::max(place.toAbeamNm, 0.0);
+  const double through = CourseThroughLeg1(route, leg1);
+  const LinePlace place = PlaceFromLine(leg1.lat, leg1.lon, through, lat, lon);
+  // Square to the line the way is shortest; along the course in it is longer
+  // by the half of the turn between them (under 45 degrees: an offset ends
+  // before a turn of more than a right angle).
+  double in = through;
+  if (!CourseIntoLeg1(route, leg1, in)) in = through;
+  const double slant = std::cos(geo::kNavDegreeAngles.ToRadians(in - through));
+  return std::max(place.toAbeamNm, 0.0) / std::max(slant, kLeastSlantCosine);
 }

@@ -20,6 +20,9 @@ bool OffsetEndedBeforeLeg1(const GuidanceState& g, const RouteRecord& route, con
 // route turns back on itself, the one there is where it has only one).
 double CourseThroughLeg1(const RouteRecord& route, const RouteLeg& leg1);
 
-// The distance still to fly until leg 1's fix comes abeam across the route's
-// line through it (0 once past that line).
+// The distance along the course into leg 1 until its fix comes abeam across
+// the route's line through it, the line its offset point lies on (0 once past
+// it). On the route or on the offset it is the way to the fix or to its offset
+// point; joining the offset or turning back from it, the aircraft crosses the
+// line anywhere between the two, and slanting across the course flies no less.
 double ToLeg1AbeamOfRoute(const RouteRecord& route, const RouteLeg& leg1, double lat, double lon);

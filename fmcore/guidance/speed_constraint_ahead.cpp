@@ -111,10 +111,12 @@ int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double cli
   const double cruiseLevel = std::max(static_cast<double>(t.perf.cruiseAltitude), static_cast<double>(t.g.altitude));
   int32_t limit = 0;
   if (PassedFixAheadOfAbeam(t.g) && HasSpeedConstraint(t.g.turnedFix)) limit = Lower(limit, t.g.turnedFix.speed);
-  // An offset ended short of leg 1's fix: the fix still comes abeam across
-  // the route's line through it before the aircraft is back on the route.
-  double d = OffsetEndedBeforeLeg1(t.g, t.route, t.leg1) ? ToLeg1AbeamOfRoute(t.route, t.leg1, t.g.lat, t.g.lon)
-                                                          : t.toLeg1;
+  // On an offset, or one ended short of leg 1's fix, the fix comes abeam
+  // across the route's line through it wherever the aircraft crosses it:
+  // at the offset point once on the offset, sooner while joining it or
+  // turning back from it.
+  const bool offLine = t.route.offset != 0 || OffsetEndedBeforeLeg1(t.g, t.route, t.leg1);
+  double d = offLine ? ToLeg1AbeamOfRoute(t.route, t.leg1, t.g.lat, t.g.lon) : t.toLeg1;
   int32_t n = 0;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && d < climbLeftNm + kLookAheadNm;
        leg = leg->next, ++n) {

@@ -21,7 +21,9 @@ int32_t MinimumFlapSpeed(const GuidanceState& g, const PerfRecord& p);
 // below the MCP altitude and never above the altitude the hold was entered at
 // (VNAV does not climb in the descent). A hold at the end of descent, where
 // the path ends, keeps to the higher of the MCP altitude and its constraint,
-// or without one to where it was entered.
+// or without one to where it was entered. Either way a fix after the hold
+// that its pattern passes keeps it under that fix's ceiling (never below the
+// MCP altitude).
 double HoldAltitude(const VnavTick& t, double pathAtFix);
 
 // The lowest ceiling (AT, AT OR BELOW, a window's top) of the fixes after
