@@ -20,6 +20,7 @@
 #include "fmcore/guidance/hold_guidance.h"
 #include "fmcore/guidance/leg_path_geometry.h"
 #include "fmcore/guidance/lnav_parts.h"
+#include "fmcore/guidance/offset_flown_leg1.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
@@ -321,7 +322,9 @@ class LateralStep {
   // A fix sequenced on an offset: the route's course through it, the mean
   // of the courses in and out (the course in where the route turns back).
   void KeepOffsetSequencing(const RouteLeg& fix, double courseIn, double courseOut) {
-    g_.offsetSequenced = route_.offset != 0 ? 1 : 0;
+    // An offset ended short of the fix leaves the aircraft off the route: the
+    // fix comes abeam across the route's line through it all the same.
+    g_.offsetSequenced = route_.offset != 0 || OffsetEndedBeforeLeg1(g_, route_, fix) ? 1 : 0;
     if (g_.offsetSequenced == 0) return;
     const double in = courseIn * geo::kFullPiAngles.RadiansPerDegree(),
                  out = courseOut * geo::kFullPiAngles.RadiansPerDegree();

@@ -66,6 +66,9 @@ constexpr float kSmoothingDecayNm = 0.05f;
 // (SettleAutothrottle): the aircraft is capturing or holding that altitude.
 constexpr int32_t kLevelOffCaptureFt = 900;
 constexpr int32_t kNoConstraintAltitude = 99999;
+// The crew's rule for a level-off: begin it at a tenth of the vertical speed
+// from the level, so the rate comes off as ten times the feet left per minute.
+constexpr double kLevelOffPerMinute = 10.0;
 
 int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
@@ -621,8 +624,11 @@ void FlyVnavDescent(VnavTick& t) {
   double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
   const bool underPath = Trunc(altitude) - Trunc(pathAltitude) < -kCaptureBandFt;
   const double pathEaseFpm = holding ? 0.0 : EaseCarriedPathOffset(t, easeGradient, underPath);
+  double holdFixGradient = 0.0;
   if (holding) {
-    pathAltitude = HoldAltitude(t, PathAltitudeAt(b, LocateOnPath(b, extent, HoldFixAlongPath(g, extent.length))));
+    const PathPlace fix = LocateOnPath(b, extent, HoldFixAlongPath(g, extent.length));
+    holdFixGradient = PathGradientAt(b, fix);
+    pathAltitude = HoldAltitude(t, PathAltitudeAt(b, fix));
     out.vnavTargetAltitude = Trunc(pathAltitude);
   }
   out.verticalDeviation = Trunc(altitude) - Trunc(pathAltitude);
@@ -684,6 +690,16 @@ void FlyVnavDescent(VnavTick& t) {
     band.belowPathFpm =
         std::max(band.belowPathFpm, std::min(Trunc(pathFpm + pathEaseFpm + kBelowPathClosureFpm), 0));
     out.vnavVerticalSpeed = Trunc(pathFpm + pathEaseFpm) - 2 * out.verticalDeviation;
+    // Above the hold's altitude held under the path by a fix the pattern
+    // passes (maybe in its first turn), the aircraft comes down to it no
+    // slower than the path came down at the hold's fix, levelling off by the
+    // crew's rule.
+    const int32_t ceiling = holding ? CeilingWithinPatternReach(t, t.leg1) : 0;
+    if (ceiling != 0 && altitude > ceiling && out.verticalDeviation > 0) {
+      const double pathAtFixFpm = -holdFixGradient * g.groundSpeed * kFtPerNm / 60.0;
+      const double levelOffFpm = -kLevelOffPerMinute * out.verticalDeviation;
+      out.vnavVerticalSpeed = std::min(out.vnavVerticalSpeed, Trunc(std::max(pathAtFixFpm, levelOffFpm)));
+    }
     FlyTheBand(t, band, mcpHolds, target);
     if (!holding && l->isHold == 0 && out.verticalDeviation < -kCaptureBandFt) {
       // Under the path the aircraft waits for it: never down faster than the

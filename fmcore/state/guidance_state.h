@@ -77,6 +77,11 @@ struct GuidanceState {
   double offsetSequencedLat = 0.0, offsetSequencedLon = 0.0;
   double offsetSequencedThroughCourse = 0.0;
   int32_t offsetSequenced = 0;
+  // Leg 1 toward which an offset was flown (legNumber 0 = none): ended before
+  // its fix came abeam, the aircraft still passes the fix abeam across the
+  // route's line through it, miles off the route, and holds its constraints
+  // to there as on the offset.
+  RouteLeg offsetFlownLeg1{};
   double rolloutLat = 0.0, rolloutLon = 0.0;
   char previousToName[8]{};
   double previousToLat = 0.0, previousToLon = 0.0;
