@@ -77,6 +77,10 @@ struct GuidanceState {
   double offsetSequencedLat = 0.0, offsetSequencedLon = 0.0;
   double offsetSequencedThroughCourse = 0.0;
   int32_t offsetSequenced = 0;
+  // The offset flown at the last tick, and 1 from an offset's end (taken off
+  // or flown to its end) until the route is joined again or leg 1 passed.
+  int32_t offsetBefore = 0;
+  int32_t rejoiningFromOffset = 0;
   double rolloutLat = 0.0, rolloutLon = 0.0;
   char previousToName[8]{};
   double previousToLat = 0.0, previousToLon = 0.0;
