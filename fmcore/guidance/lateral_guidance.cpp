@@ -2,6 +2,7 @@
 // after a route change, the legs that end the route or meet a discontinuity,
 // the termination of the flight-dependent procedure legs, leg sequencing with
 // turn anticipation, and the heading command the autopilot steers.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -37,6 +38,12 @@ constexpr float kSequencingRadioAltitudeFt = 50.0f;
 constexpr float kTouchdownRadioAltitudeFt = 20.0f;
 constexpr float kFlyOverPassNm = 0.3f;
 constexpr float kCaptureLimitNm = 2.5f;
+// Off a leg by more than RNAV 1's 1-nm cross-track: the leg is being joined.
+constexpr double kOffTheLegNm = 1.0;
+// The intercept LNAV flies onto a leg from afar (InterceptHeading's widest).
+constexpr double kLargestInterceptDeg = 45.0;
+// The widest turn a fly-by's lead is figured for.
+constexpr double kWidestLeadTurnDeg = 150.0;
 
 double Deg(float rad) { return geo::kAircraftAngles.ToDegrees(static_cast<double>(rad)); }
 
@@ -70,6 +77,7 @@ class LateralStep {
       : lnav_(lnav), g_(lnav.g), route_(route), out_(out) {}
 
   bool Run() {
+    NoteOffsetEnded();
     if (route_.legsChanged != 0) Restart();
     RouteLeg* leg1 = FindLeg(route_.legs, 1);
     if (leg1 == nullptr || leg1->isHold == 0) g_.holdBank = 0.0f;  // a later hold starts afresh
@@ -105,6 +113,14 @@ class LateralStep {
       }
     }
     return true;
+  }
+
+  // The tick after an offset ends the aircraft is on its way back to the
+  // route: from the offset's side it may not meet leg 1 before its turn.
+  void NoteOffsetEnded() {
+    if (g_.offsetBefore != 0 && route_.offset == 0) g_.rejoiningFromOffset = 1;
+    if (route_.offset != 0) g_.rejoiningFromOffset = 0;
+    g_.offsetBefore = route_.offset;
   }
 
   double RadioAltitude() const { return lnav_.autoflight.radioAltitude; }
@@ -307,9 +323,11 @@ class LateralStep {
 
   // Whether leg 1 is passed this tick, by its termination or the turn
   // anticipation before the next leg.
-  bool LegPassed(const RouteLeg& leg1, const RouteLeg& leg2, bool terminated, float courseChange) {
+  bool LegPassed(const RouteLeg& leg1, const RouteLeg& leg2, bool terminated, double courseIn, double courseOut) {
+    const float courseChange = static_cast<float>(std::fabs(courseIn - courseOut));
     const bool flyOver = LegFlyOver(leg1) != 0;
     if (leg2.isHold != 0) return terminated || (leg1.procLegType == PROC_NONE && distanceToGo_ <= kFlyOverPassNm);
+    if (leg1.procLegType == PROC_NONE && !flyOver && JoinedOnlyPastItsTurn(courseIn, courseOut)) return true;
     const auto anticipate = [&] {
       return SequencingTest(g_.sequencing, g_.turnRadius, courseChange, distanceToGo_,
                             static_cast<float>(g_.groundSpeed), g_.lnavArmedOrEngaged) != 0;
@@ -317,6 +335,33 @@ class LateralStep {
     if (leg1.procLegType == PROC_INTERCEPT) return terminated || (anticipate() && !flyOver);
     if (leg1.procLegType != PROC_NONE) return terminated;
     return flyOver ? distanceToGo_ <= kFlyOverPassNm : anticipate();
+  }
+
+  // Whether leg 1, flown back to from an offset that ended well off it on the
+  // inside of the turn at its fix (taken off near the fix), would only be met
+  // by the intercept past where that turn begins: its line is then never
+  // flown, and steering to it turns the aircraft back toward the fix and
+  // round again onto the next leg. The leg is passed: the next leg, ahead on
+  // the same side, is joined by its intercept. Once back within the leg's
+  // cross-track the return is over and the leg is flown as any other.
+  bool JoinedOnlyPastItsTurn(double courseIn, double courseOut) {
+    if (route_.offset != 0 || g_.rejoiningFromOffset == 0) return false;
+    const double turn = SignedCourseDifference(courseIn, courseOut, 0);
+    // Where the aircraft lies from the line into the fix: the fix to the
+    // right of the line's course seen from the aircraft puts it left.
+    const double seen = geo::kNavDegreeAngles.ToRadians(SignedCourseDifference(courseIn, CourseDeg(Present(), to_), 0));
+    const double across = distanceToGo_ * std::sin(seen);  // positive: left of the line
+    const double along = distanceToGo_ * std::cos(seen);
+    if (std::fabs(across) <= kOffTheLegNm) {
+      g_.rejoiningFromOffset = 0;
+      return false;
+    }
+    const bool inside = (turn < 0.0 && across > 0.0) || (turn > 0.0 && across < 0.0);
+    if (!inside) return false;
+    const double lead =
+        g_.turnRadius * std::tan(geo::kNavDegreeAngles.ToRadians(std::min(std::fabs(turn), kWidestLeadTurnDeg) / 2.0));
+    const double toIntercept = std::fabs(across) / std::tan(geo::kNavDegreeAngles.ToRadians(kLargestInterceptDeg));
+    return along < toIntercept + lead;
   }
 
   // A fix sequenced on an offset: the route's course through it, the mean
@@ -344,7 +389,6 @@ class LateralStep {
     const Point from = from_.Valid() ? from_ : Present();
     const double courseIn = CourseDeg(from, to_);
     const double courseOut = CourseDeg(to_, next_);
-    const float change = static_cast<float>(std::fabs(courseIn - courseOut));
     g_.turnRadius = static_cast<float>(BankLimitTurnRadiusNm(&lnav_.autoflight, TrueAirspeed(), geo::kAircraftAngles));
     if (std::strncmp(leg1->name, g_.previousToName, sizeof(g_.previousToName)) != 0 ||
         leg1->lat != g_.previousToLat || leg1->lon != g_.previousToLon) {
@@ -354,7 +398,7 @@ class LateralStep {
       g_.previousAlongPath = kAlongPathReset;
       g_.sequencing.Reset();  // a new TO leg starts with no distance seen
     }
-    if (!LegPassed(*leg1, *leg2, terminated, change)) return true;
+    if (!LegPassed(*leg1, *leg2, terminated, courseIn, courseOut)) return true;
     if (RadioAltitude() <= kSequencingRadioAltitudeFt) return true;
     if (leg2->isHold != 0 && !SetUpHoldEntry(lnav_, *leg2)) return false;
     if (leg1->procTurn != 0) {
@@ -368,6 +412,7 @@ class LateralStep {
     }
     g_.passedLeg = DetachedCopy(*leg1);
     g_.passedLegConstraintAltitude = leg1->altitude;
+    g_.rejoiningFromOffset = 0;  // the next leg is joined as any leg
     KeepOffsetSequencing(*leg1, courseIn, courseOut);
     if (lnav_.fmcState.vnavPhase == VNAV_DESCENT) KeepDescentSpeedPassed(g_, *leg1);
     g_.leg1AfterHold = 0;

@@ -82,6 +82,10 @@ struct GuidanceState {
   // route's line through it, miles off the route, and holds its constraints
   // to there as on the offset.
   RouteLeg offsetFlownLeg1{};
+  // The offset flown at the last tick, and 1 from an offset's end (taken off
+  // or flown to its end) until the route is joined again or leg 1 passed.
+  int32_t offsetBefore = 0;
+  int32_t rejoiningFromOffset = 0;
   double rolloutLat = 0.0, rolloutLon = 0.0;
   char previousToName[8]{};
   double previousToLat = 0.0, previousToLon = 0.0;
