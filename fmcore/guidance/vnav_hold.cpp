@@ -73,20 +73,26 @@ double HoldAltitude(const VnavTick& t, double pathAtFix) {
 
 double AlongPathAroundHold(VnavTick& t, double length, double toGo) {
   GuidanceState& g = t.g;
+  AlongPathMemory& m = g.alongPath;
   const double pos = length - toGo;
   if (t.leg1.isHold != 0) {
-    if (g.leg1WasHold == 0) {
-      const bool read = g.alongPathRead != kAlongPathReset;
-      g.holdFixToGo = static_cast<float>(read ? length - g.alongPathRead - t.toLeg1 : toGo - t.toLeg1);
+    // A route changed under the hold moves the end of descent: the fix is
+    // measured again once the path and its end stand on the route as it now
+    // stands (the predictions run owed to the change has built them).
+    const bool pathOnRoute = g.activationToPredict == 0;
+    if (g.leg1WasHold == 0 || (m.holdFixToMeasure != 0 && pathOnRoute)) {
+      const bool read = m.alongPathRead != kAlongPathReset;
+      g.holdFixToGo = static_cast<float>(read ? length - m.alongPathRead - t.toLeg1 : toGo - t.toLeg1);
+      m.holdFixToMeasure = pathOnRoute ? 0 : 1;
     }
-    g.carriedPathOffset = 0.0f;
+    m.carriedPathOffset = 0.0f;
     return pos;
   }
   if (g.leg1WasHold != 0) {
     const double jump = HoldFixAlongPath(g, length) - pos;
-    g.carriedPathOffset = std::fabs(jump) <= kHoldExitReachNm ? static_cast<float>(jump) : 0.0f;
+    m.carriedPathOffset = std::fabs(jump) <= kHoldExitReachNm ? static_cast<float>(jump) : 0.0f;
   }
-  return pos + g.carriedPathOffset;
+  return pos + m.carriedPathOffset;
 }
 
 double HoldFixAlongPath(const GuidanceState& g, double length) { return length - g.holdFixToGo; }

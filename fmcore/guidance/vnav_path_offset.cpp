@@ -77,10 +77,11 @@ double ClosureNmPerTick(const VnavTick& t) { return DistanceToGoClosureSpeed(t) 
 
 double CarryAcrossSequencing(VnavTick& t, double pos) {
   GuidanceState& g = t.g;
-  const bool sequenced = g.previousLeg1Name[0] != '\0' &&
-                         !NameIs(t.leg1.name, g.previousLeg1Name, sizeof g.previousLeg1Name) &&
+  AlongPathMemory& m = g.alongPath;
+  const bool sequenced = m.previousLeg1Name[0] != '\0' &&
+                         !NameIs(t.leg1.name, m.previousLeg1Name, sizeof m.previousLeg1Name) &&
                          g.passedLeg.legNumber != 0 && g.passedLeg.isHold == 0 && t.leg1.isHold == 0 &&
-                         g.leg1WasHold == 0 && NameIs(g.passedLeg.name, g.previousLeg1Name, sizeof g.previousLeg1Name);
+                         g.leg1WasHold == 0 && NameIs(g.passedLeg.name, m.previousLeg1Name, sizeof m.previousLeg1Name);
   // The distance to leg 1 measured another way (to where its fix comes abeam,
   // or back along the turn) jumps the same way, the aircraft flying on.
   const int32_t abeam = Leg1PassedAbeam(t) ? 1 : 0;
@@ -88,37 +89,37 @@ double CarryAcrossSequencing(VnavTick& t, double pos) {
   // comes to be read with a length: in a turn of more than a right angle it
   // is read only once the turn left comes down through 90 degrees.
   const RollInStraight rollIn = Leg1RollInStraight(t);
-  const bool rollInAppears = g.leg1RollInReading == static_cast<int32_t>(RollInReading::kNotRead) &&
+  const bool rollInAppears = m.leg1RollInReading == static_cast<int32_t>(RollInReading::kNotRead) &&
                              rollIn.reading == RollInReading::kRead && rollIn.nm > 0.0;
-  const bool remeasured = abeam != g.leg1MeasuredAbeam || rollInAppears;
-  g.leg1MeasuredAbeam = abeam;
-  g.leg1RollInReading = static_cast<int32_t>(rollIn.reading);
-  if (g.alongPathRead == kAlongPathReset) return pos;
-  const double read = pos - g.carriedPathOffset;
-  const double expected = g.alongPathRead + ClosureNmPerTick(t);
+  const bool remeasured = abeam != m.leg1MeasuredAbeam || rollInAppears;
+  m.leg1MeasuredAbeam = abeam;
+  m.leg1RollInReading = static_cast<int32_t>(rollIn.reading);
+  if (m.alongPathRead == kAlongPathReset) return pos;
+  const double read = pos - m.carriedPathOffset;
+  const double expected = m.alongPathRead + ClosureNmPerTick(t);
   if (!(sequenced || remeasured)) {
-    if (!(g.carriedPathOffset > 0.0f) || !TurningOntoLeg1(t)) return pos;
-    g.carriedPathOffset = static_cast<float>(std::clamp(expected - read, 0.0, static_cast<double>(g.carriedPathOffset)));
-    return read + g.carriedPathOffset;
+    if (!(m.carriedPathOffset > 0.0f) || !TurningOntoLeg1(t)) return pos;
+    m.carriedPathOffset = static_cast<float>(std::clamp(expected - read, 0.0, static_cast<double>(m.carriedPathOffset)));
+    return read + m.carriedPathOffset;
   }
   const double jump = expected - read;
-  g.carriedPathOffset = std::fabs(jump) <= kSequencingReachNm ? static_cast<float>(jump) : 0.0f;
-  return read + g.carriedPathOffset;
+  m.carriedPathOffset = std::fabs(jump) <= kSequencingReachNm ? static_cast<float>(jump) : 0.0f;
+  return read + m.carriedPathOffset;
 }
 
 double WaitWhileFlownAway(VnavTick& t, double pos) {
-  GuidanceState& g = t.g;
-  if (t.leg1.isHold != 0 || g.alongPathRead == kAlongPathReset || pos >= g.alongPathRead) return pos;
+  AlongPathMemory& m = t.g.alongPath;
+  if (t.leg1.isHold != 0 || m.alongPathRead == kAlongPathReset || pos >= m.alongPathRead) return pos;
   if (DistanceToGoClosureSpeed(t) > 0.0) return pos;
-  const double back = g.alongPathRead - pos;
+  const double back = m.alongPathRead - pos;
   if (back > kSequencingReachNm) return pos;  // a change of route: read afresh
-  g.carriedPathOffset = static_cast<float>(g.carriedPathOffset + back);
-  return g.alongPathRead;
+  m.carriedPathOffset = static_cast<float>(m.carriedPathOffset + back);
+  return m.alongPathRead;
 }
 
 double EaseCarriedPathOffset(VnavTick& t, double gradient, bool underPath) {
-  GuidanceState& g = t.g;
-  const double offset = g.carriedPathOffset;
+  AlongPathMemory& m = t.g.alongPath;
+  const double offset = m.carriedPathOffset;
   if (offset == 0.0) return 0.0;
   // Turning onto leg 1 the turn's own measure takes a difference ahead up:
   // only what it may leave is spread out to the next constraint's margin.
@@ -139,21 +140,22 @@ double EaseCarriedPathOffset(VnavTick& t, double gradient, bool underPath) {
   if (underPath && offset > 0.0) step = std::min(step, kUnderPathGivenBackShare * perTick);
   step = ticksLeft > 1.0 ? std::max(step, std::fabs(offset) / ticksLeft) : std::fabs(offset);
   step = std::min(step, std::fabs(offset));
-  g.carriedPathOffset = static_cast<float>(std::copysign(std::fabs(offset) - step, offset));
+  m.carriedPathOffset = static_cast<float>(std::copysign(std::fabs(offset) - step, offset));
   // Giving back a position ahead moves the path's point back, where it stands higher.
   return std::copysign(step * ftPerNm * kGuidanceTicksPerMinute, offset);
 }
 
 double RejoinRebuiltPath(VnavTick& t, const DescentPathBuffer& b, const DescentPathExtent& e, double pos) {
   GuidanceState& g = t.g;
+  AlongPathMemory& m = g.alongPath;
   // In a hold the path stands at the hold's level: it is joined once the hold is left.
   if (g.pathRebuiltInDescent == 0 || t.leg1.isHold != 0) return pos;
   g.pathRebuiltInDescent = 0;
-  if (g.previousLeg1Name[0] == '\0') return pos;  // no descent tick read the old path
+  if (m.previousLeg1Name[0] == '\0') return pos;  // no descent tick read the old path
   const double rejoin = AlongPathAtAltitude(b, e, g.pathAltitudeRead);
   // Below the new path the aircraft levels until it meets it, as after any
   // route change that leaves it there.
   if (!(rejoin < pos)) return pos;
-  g.carriedPathOffset = static_cast<float>(g.carriedPathOffset + (rejoin - pos));
+  m.carriedPathOffset = static_cast<float>(m.carriedPathOffset + (rejoin - pos));
   return rejoin;
 }
