@@ -625,7 +625,8 @@ void FlyVnavDescent(VnavTick& t) {
       // Under the path the aircraft waits for it: never down faster than the
       // path comes down until the next reading, where it may flatten (a
       // slow-down after a steeper stretch) or a difference carried move it.
-      const double next = pos + closure / 3600.0 * kGuidanceTickSeconds + (g.alongPath.carriedPathOffset - carriedBeforeEase);
+      const double next =
+          pos + closure / 3600.0 * kGuidanceTickSeconds + (g.alongPath.carriedPathOffset - carriedBeforeEase);
       const double comingFpm =
           (PathAltitudeAt(b, LocateOnPath(b, extent, next)) - pathAltitude) * 60.0 / kGuidanceTickSeconds;
       out.vnavVerticalSpeed = std::max(out.vnavVerticalSpeed, std::min(Trunc(comingFpm), 0));

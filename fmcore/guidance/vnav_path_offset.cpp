@@ -99,7 +99,8 @@ double CarryAcrossSequencing(VnavTick& t, double pos) {
   const double expected = m.alongPathRead + ClosureNmPerTick(t);
   if (!(sequenced || remeasured)) {
     if (!(m.carriedPathOffset > 0.0f) || !TurningOntoLeg1(t)) return pos;
-    m.carriedPathOffset = static_cast<float>(std::clamp(expected - read, 0.0, static_cast<double>(m.carriedPathOffset)));
+    m.carriedPathOffset =
+        static_cast<float>(std::clamp(expected - read, 0.0, static_cast<double>(m.carriedPathOffset)));
     return read + m.carriedPathOffset;
   }
   const double jump = expected - read;
