@@ -77,6 +77,8 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
   // passed in one before.
   if (phase < VNAV_DESCENT) {
     g.alongPath = AlongPathMemory{};
+    g.alongPathRead = kAlongPathReset;
+    g.carriedPathOffset = 0.0f;
     g.belowPathUncaptured = 0;
     g.descentSpeedPassed = 0.0f;
   }

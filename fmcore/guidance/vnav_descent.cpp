@@ -551,9 +551,9 @@ void FlyVnavDescent(VnavTick& t) {
   if (holding) g.alongPath.previousAlongPath = kAlongPathReset;
   else if (g.leg1WasHold != 0) EndDragOccasion(g);
   g.leg1WasHold = holding ? 1 : 0;
-  g.alongPath.alongPathRead = holding ? kAlongPathReset : static_cast<float>(pos);
+  g.alongPathRead = holding ? kAlongPathReset : static_cast<float>(pos);
   const PathPlace at = LocateOnPath(b, extent, pos);
-  const float carriedBeforeEase = g.alongPath.carriedPathOffset;
+  const float carriedBeforeEase = g.carriedPathOffset;
   // What is carried is given back along the slope where the path is read:
   // above its top the slope it is extended by, not the first segment's, or
   // the path would move several times faster than VNAV is told it does.
@@ -625,8 +625,7 @@ void FlyVnavDescent(VnavTick& t) {
       // Under the path the aircraft waits for it: never down faster than the
       // path comes down until the next reading, where it may flatten (a
       // slow-down after a steeper stretch) or a difference carried move it.
-      const double next =
-          pos + closure / 3600.0 * kGuidanceTickSeconds + (g.alongPath.carriedPathOffset - carriedBeforeEase);
+      const double next = pos + closure / 3600.0 * kGuidanceTickSeconds + (g.carriedPathOffset - carriedBeforeEase);
       const double comingFpm =
           (PathAltitudeAt(b, LocateOnPath(b, extent, next)) - pathAltitude) * 60.0 / kGuidanceTickSeconds;
       out.vnavVerticalSpeed = std::max(out.vnavVerticalSpeed, std::min(Trunc(comingFpm), 0));

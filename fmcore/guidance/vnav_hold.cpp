@@ -76,23 +76,29 @@ double AlongPathAroundHold(VnavTick& t, double length, double toGo) {
   AlongPathMemory& m = g.alongPath;
   const double pos = length - toGo;
   if (t.leg1.isHold != 0) {
-    // A route changed under the hold moves the end of descent: the fix is
-    // measured again once the path and its end stand on the route as it now
-    // stands (the predictions run owed to the change has built them).
-    const bool pathOnRoute = g.activationToPredict == 0;
-    if (g.leg1WasHold == 0 || (m.holdFixToMeasure != 0 && pathOnRoute)) {
-      const bool read = m.alongPathRead != kAlongPathReset;
-      g.holdFixToGo = static_cast<float>(read ? length - m.alongPathRead - t.toLeg1 : toGo - t.toLeg1);
-      m.holdFixToMeasure = pathOnRoute ? 0 : 1;
+    const double routeToGo = toGo - t.toLeg1;
+    if (g.leg1WasHold == 0) {
+      const bool read = g.alongPathRead != kAlongPathReset;
+      g.holdFixToGo = static_cast<float>(read ? length - g.alongPathRead - t.toLeg1 : routeToGo);
+      g.holdFixRouteToGo = routeToGo;
+      if (g.activationToPredict == 0) m.holdFixToMeasure = 0;
+    } else if (m.holdFixToMeasure != 0 && g.activationToPredict == 0) {
+      // A route changed under the hold moves the end of descent along the
+      // route from its fix, and the fix as far along the path: measured once
+      // the path and its end stand on the route as it now stands (the
+      // predictions run owed to the change has built them).
+      g.holdFixToGo = static_cast<float>(g.holdFixToGo + (routeToGo - g.holdFixRouteToGo));
+      g.holdFixRouteToGo = routeToGo;
+      m.holdFixToMeasure = 0;
     }
-    m.carriedPathOffset = 0.0f;
+    g.carriedPathOffset = 0.0f;
     return pos;
   }
   if (g.leg1WasHold != 0) {
     const double jump = HoldFixAlongPath(g, length) - pos;
-    m.carriedPathOffset = std::fabs(jump) <= kHoldExitReachNm ? static_cast<float>(jump) : 0.0f;
+    g.carriedPathOffset = std::fabs(jump) <= kHoldExitReachNm ? static_cast<float>(jump) : 0.0f;
   }
-  return pos + m.carriedPathOffset;
+  return pos + g.carriedPathOffset;
 }
 
 double HoldFixAlongPath(const GuidanceState& g, double length) { return length - g.holdFixToGo; }

@@ -94,33 +94,32 @@ double CarryAcrossSequencing(VnavTick& t, double pos) {
   const bool remeasured = abeam != m.leg1MeasuredAbeam || rollInAppears;
   m.leg1MeasuredAbeam = abeam;
   m.leg1RollInReading = static_cast<int32_t>(rollIn.reading);
-  if (m.alongPathRead == kAlongPathReset) return pos;
-  const double read = pos - m.carriedPathOffset;
-  const double expected = m.alongPathRead + ClosureNmPerTick(t);
+  if (g.alongPathRead == kAlongPathReset) return pos;
+  const double read = pos - g.carriedPathOffset;
+  const double expected = g.alongPathRead + ClosureNmPerTick(t);
   if (!(sequenced || remeasured)) {
-    if (!(m.carriedPathOffset > 0.0f) || !TurningOntoLeg1(t)) return pos;
-    m.carriedPathOffset =
-        static_cast<float>(std::clamp(expected - read, 0.0, static_cast<double>(m.carriedPathOffset)));
-    return read + m.carriedPathOffset;
+    if (!(g.carriedPathOffset > 0.0f) || !TurningOntoLeg1(t)) return pos;
+    g.carriedPathOffset = static_cast<float>(std::clamp(expected - read, 0.0, static_cast<double>(g.carriedPathOffset)));
+    return read + g.carriedPathOffset;
   }
   const double jump = expected - read;
-  m.carriedPathOffset = std::fabs(jump) <= kSequencingReachNm ? static_cast<float>(jump) : 0.0f;
-  return read + m.carriedPathOffset;
+  g.carriedPathOffset = std::fabs(jump) <= kSequencingReachNm ? static_cast<float>(jump) : 0.0f;
+  return read + g.carriedPathOffset;
 }
 
 double WaitWhileFlownAway(VnavTick& t, double pos) {
-  AlongPathMemory& m = t.g.alongPath;
-  if (t.leg1.isHold != 0 || m.alongPathRead == kAlongPathReset || pos >= m.alongPathRead) return pos;
+  GuidanceState& g = t.g;
+  if (t.leg1.isHold != 0 || g.alongPathRead == kAlongPathReset || pos >= g.alongPathRead) return pos;
   if (DistanceToGoClosureSpeed(t) > 0.0) return pos;
-  const double back = m.alongPathRead - pos;
+  const double back = g.alongPathRead - pos;
   if (back > kSequencingReachNm) return pos;  // a change of route: read afresh
-  m.carriedPathOffset = static_cast<float>(m.carriedPathOffset + back);
-  return m.alongPathRead;
+  g.carriedPathOffset = static_cast<float>(g.carriedPathOffset + back);
+  return g.alongPathRead;
 }
 
 double EaseCarriedPathOffset(VnavTick& t, double gradient, bool underPath) {
-  AlongPathMemory& m = t.g.alongPath;
-  const double offset = m.carriedPathOffset;
+  GuidanceState& g = t.g;
+  const double offset = g.carriedPathOffset;
   if (offset == 0.0) return 0.0;
   // Turning onto leg 1 the turn's own measure takes a difference ahead up:
   // only what it may leave is spread out to the next constraint's margin.
@@ -141,7 +140,7 @@ double EaseCarriedPathOffset(VnavTick& t, double gradient, bool underPath) {
   if (underPath && offset > 0.0) step = std::min(step, kUnderPathGivenBackShare * perTick);
   step = ticksLeft > 1.0 ? std::max(step, std::fabs(offset) / ticksLeft) : std::fabs(offset);
   step = std::min(step, std::fabs(offset));
-  m.carriedPathOffset = static_cast<float>(std::copysign(std::fabs(offset) - step, offset));
+  g.carriedPathOffset = static_cast<float>(std::copysign(std::fabs(offset) - step, offset));
   // Giving back a position ahead moves the path's point back, where it stands higher.
   return std::copysign(step * ftPerNm * kGuidanceTicksPerMinute, offset);
 }
@@ -157,6 +156,6 @@ double RejoinRebuiltPath(VnavTick& t, const DescentPathBuffer& b, const DescentP
   // Below the new path the aircraft levels until it meets it, as after any
   // route change that leaves it there.
   if (!(rejoin < pos)) return pos;
-  m.carriedPathOffset = static_cast<float>(m.carriedPathOffset + (rejoin - pos));
+  g.carriedPathOffset = static_cast<float>(g.carriedPathOffset + (rejoin - pos));
   return rejoin;
 }

@@ -107,9 +107,13 @@ struct GuidanceState {
   int32_t thrustRequiredShown = 0;
   int32_t belowPathUncaptured = 0;  // 1 from more than 500 ft below the path until it is reached
   int32_t leg1WasHold = 0;  // 1 when leg 1 was a hold on the last descent tick
-  // nm along the path from the fix of the hold flown to the end of descent:
-  // measured as the hold is entered, again after a route change (alongPath).
+  float alongPathRead = kAlongPathReset;  // nm, where the path was read on the last descent tick out of a hold
+  // nm along the path from the fix of the hold flown to the end of descent,
+  // measured as the hold is entered, and moved by as much as a route change
+  // moves the end of descent along the route (alongPath.holdFixToMeasure).
   float holdFixToGo = 0.0f;
+  double holdFixRouteToGo = 0.0;  // nm along the route from the hold's fix to the end of descent, when measured
+  float carriedPathOffset = 0.0f;  // nm added to the along-path position since a hold was left or a fix sequenced
   float pathAltitudeRead = 0.0f;  // ft, the path altitude the last descent tick read
   int32_t pathRebuiltInDescent = 0;  // 1 from a path built for a route made active until a descent tick joins it
   // The lowest speed constraint (kt) of a fix passed in this descent, which

@@ -224,7 +224,7 @@ TEST_F(VnavHold, PathWaitsWhileTheAircraftTurnsBackAfterTheHold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    m_.guidance.alongPath.carriedPathOffset = 0.0f;  // a flight of its own: nothing left from the case before
+    m_.guidance.carriedPathOffset = 0.0f;  // a flight of its own: nothing left from the case before
     m_.guidance.track = 0.0;
     HoldAtMidFrom(level, ALT_AT, 0);
     ResetRoute();
@@ -451,7 +451,7 @@ TEST_F(VnavHold, LeftUnderThePathAboveItsTopThePathComesDownOntoTheAircraft) {
                         {"just past the fix", kFixAt + 0.3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    m_.guidance.alongPath.carriedPathOffset = 0.0f;  // a flight of its own: nothing left from the case before
+    m_.guidance.carriedPathOffset = 0.0f;  // a flight of its own: nothing left from the case before
     m_.guidance.track = 0.0f;
     // Toward the fix at the cruise level, sequenced into the hold, out on the
     // outbound leg, then back onto the route.

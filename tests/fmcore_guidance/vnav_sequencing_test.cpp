@@ -104,7 +104,7 @@ TEST_F(VnavSequencing, TheDifferenceIsGivenBackBeforeTheNextAltitudeConstraint) 
     SequenceMid();
     along += kTickNm + jump;
     for (; along < kDescAt - 1.0; along += kTickNm) Step(along, PathAltitude(kDescAt - along));
-    EXPECT_EQ(m_.guidance.alongPath.carriedPathOffset, 0.0f) << "all given back a mile before DESC";
+    EXPECT_EQ(m_.guidance.carriedPathOffset, 0.0f) << "all given back a mile before DESC";
     for (; along < kDescAt - kTickNm / 2.0; along += kTickNm) Step(along, PathAltitude(kDescAt - along));
     EXPECT_LE(std::abs(systems_.verticalDeviation), 1) << "DESC met on the route's path";
   }
