@@ -83,8 +83,8 @@ RouteRecord* FlownRoute(RouteRecord (&routes)[ROUTE_SLOT_COUNT], int32_t state) 
 // A modification of the active route made active since the last tick, taken
 // once whenever its EXEC fell: the descent's target chosen on the route before
 // goes (the reset run chooses it again from the route as it now stands), so
-// does all VNAV measured along that route, and the predictions owe the new
-// route a reset run.
+// does what VNAV remembers of that route (AlongPathMemory), and the
+// predictions owe the new route a reset run.
 void TakeRouteActivation(FmcModule& m) {
   GuidanceState& g = m.guidance;
   if (m.routeActivations == g.routeActivationsSeen) return;

@@ -94,8 +94,8 @@ struct GuidanceState {
   // ---- vertical -----------------------------------------------------------------------
   const RouteRecord* previousFlownRoute = nullptr;  // compared, never read through
   int32_t previousFlownState = 0;  // the active route state it was flown in
-  // Where VNAV read the descent path along the route flown; forgotten when
-  // the route changes.
+  // What VNAV remembers of the route it reads the descent path along;
+  // forgotten when the route changes.
   AlongPathMemory alongPath;
   int32_t speedBandTicks = 0;
   int32_t resetMcpAltShown = 0;
