@@ -84,7 +84,6 @@ class LateralStep {
     if (leg1 == nullptr) return false;
     if (leg1->discontinuity != 0) {
       out_.lnavValid = 0;
-      g_.previousAlongPath = kAlongPathReset;
       LeaveLnavAtDiscontinuity();
       return false;
     }
@@ -161,7 +160,6 @@ class LateralStep {
   void Restart() {
     route_.legsChanged = 0;
     route_.fromLeg.legNumber = 0;
-    g_.previousAlongPath = kAlongPathReset;
     g_.sequencing.Reset();
     g_.capture.Reset();
     g_.holdTurn.Reset();
@@ -228,7 +226,6 @@ class LateralStep {
     if (leg2 == nullptr || distanceToGo_ >= 1.0f) return true;
     const bool join = leg2->legKind == LEG_AIRWAY_JOIN;
     if (join && leg2->discontinuity == 0) {
-      g_.previousAlongPath = kAlongPathReset;
       if (leg2->next == nullptr) {
         route_.offset = 0;
         Post(MSG_END_OF_ROUTE);
@@ -238,7 +235,6 @@ class LateralStep {
       return SequenceIntoDiscontinuity();
     }
     if ((leg2->discontinuity != 0 || join) && RadioAltitude() > kSequencingRadioAltitudeFt) {
-      g_.previousAlongPath = kAlongPathReset;
       return SequenceIntoDiscontinuity();
     }
     return true;
@@ -288,7 +284,6 @@ class LateralStep {
     const bool ordinaryReached =
         leg1.procLegType == PROC_NONE && leg1.legKind != LEG_RUNWAY && distanceToGo_ < 1.0f;
     if (!(terminated || ordinaryReached) || RadioAltitude() <= kSequencingRadioAltitudeFt) return true;
-    g_.previousAlongPath = kAlongPathReset;
     RemoveLeg(route_, 1);
     route_.offset = 0;
     if (g_.lnavArmedOrEngaged != 0) Post(MSG_END_OF_ROUTE);
@@ -395,7 +390,6 @@ class LateralStep {
       std::memcpy(g_.previousToName, leg1->name, sizeof(g_.previousToName));
       g_.previousToLat = leg1->lat;
       g_.previousToLon = leg1->lon;
-      g_.previousAlongPath = kAlongPathReset;
       g_.sequencing.Reset();  // a new TO leg starts with no distance seen
     }
     if (!LegPassed(*leg1, *leg2, terminated, courseIn, courseOut)) return true;

@@ -74,13 +74,12 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
   }
 
   const int32_t phase = fmcState.vnavPhase;
+  // No descent flown: the next one reads its path afresh and holds no speed
+  // passed in one before.
   if (phase < VNAV_DESCENT) {
-    g.alongPathOffset = 0.0f;
-    g.carriedPathOffset = 0.0f;
-    g.leg1MeasuredAbeam = 0;
-    g.leg1RollInReading = 0;
+    g.alongPath = AlongPathMemory{};
     g.alongPathRead = kAlongPathReset;
-    g.previousLeg1Name[0] = '\0';
+    g.carriedPathOffset = 0.0f;
     g.belowPathUncaptured = 0;
     g.descentSpeedPassed = 0.0f;
   }

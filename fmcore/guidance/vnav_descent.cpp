@@ -220,8 +220,9 @@ void KeepAboveConstraintsAhead(const VnavTick& t) {
 double SmoothAlongPath(VnavTick& t, const RouteLeg& l, const DescentPathBuffer& b, const DescentPathExtent& e,
                        double pos) {
   GuidanceState& g = t.g;
+  AlongPathMemory& m = g.alongPath;
   PerfRecord& p = t.perf;
-  if (l.isHold == 0 && g.previousLeg1Name[0] != '\0' && !NameIs(t.leg1, g.previousLeg1Name)) {
+  if (l.isHold == 0 && m.previousLeg1Name[0] != '\0' && !NameIs(t.leg1, m.previousLeg1Name)) {
     int32_t n = 0;
     for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
       int32_t found = -1;
@@ -238,14 +239,16 @@ double SmoothAlongPath(VnavTick& t, const RouteLeg& l, const DescentPathBuffer& 
         break;
       }
     }
-    g.alongPathOffset = static_cast<float>(pos - g.previousAlongPath);
+    // Without LNAV the legs are not flown: a leg passed is no jump to smooth.
+    const float previous = g.lnavArmedOrEngaged != 0 ? m.previousAlongPath : kAlongPathReset;
+    m.alongPathOffset = static_cast<float>(pos - previous);
   }
-  if (g.alongPathOffset > 0.0f) {
-    pos -= g.alongPathOffset;
-    g.alongPathOffset -= kSmoothingDecayNm;
+  if (m.alongPathOffset > 0.0f) {
+    pos -= m.alongPathOffset;
+    m.alongPathOffset -= kSmoothingDecayNm;
   }
-  g.previousAlongPath = static_cast<float>(pos);
-  std::snprintf(g.previousLeg1Name, sizeof g.previousLeg1Name, "%.7s", t.leg1.name);
+  m.previousAlongPath = static_cast<float>(pos);
+  std::snprintf(m.previousLeg1Name, sizeof m.previousLeg1Name, "%.7s", t.leg1.name);
   return pos;
 }
 
@@ -609,7 +612,7 @@ void FlyVnavDescent(VnavTick& t) {
                                                                   t, AlongPathAroundHold(t, extent.length, toGo)))));
   // Around a pattern the distance to go means nothing: the first tick after
   // the hold reads the path afresh, and a new occasion for drag begins.
-  if (holding) g.previousAlongPath = kAlongPathReset;
+  if (holding) g.alongPath.previousAlongPath = kAlongPathReset;
   else if (g.leg1WasHold != 0) EndDragOccasion(g);
   g.leg1WasHold = holding ? 1 : 0;
   g.alongPathRead = holding ? kAlongPathReset : static_cast<float>(pos);

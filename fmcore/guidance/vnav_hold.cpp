@@ -107,11 +107,23 @@ double HoldAltitude(const VnavTick& t, double pathAtFix) {
 
 double AlongPathAroundHold(VnavTick& t, double length, double toGo) {
   GuidanceState& g = t.g;
+  AlongPathMemory& m = g.alongPath;
   const double pos = length - toGo;
   if (t.leg1.isHold != 0) {
+    const double routeToGo = toGo - t.toLeg1;
     if (g.leg1WasHold == 0) {
       const bool read = g.alongPathRead != kAlongPathReset;
-      g.holdFixToGo = static_cast<float>(read ? length - g.alongPathRead - t.toLeg1 : toGo - t.toLeg1);
+      g.holdFixToGo = static_cast<float>(read ? length - g.alongPathRead - t.toLeg1 : routeToGo);
+      g.holdFixRouteToGo = routeToGo;
+      if (g.activationToPredict == 0) m.holdFixToMeasure = 0;
+    } else if (m.holdFixToMeasure != 0 && g.activationToPredict == 0) {
+      // A route changed under the hold moves the end of descent along the
+      // route from its fix, and the fix as far along the path: measured once
+      // the path and its end stand on the route as it now stands (the
+      // predictions run owed to the change has built them).
+      g.holdFixToGo = static_cast<float>(g.holdFixToGo + (routeToGo - g.holdFixRouteToGo));
+      g.holdFixRouteToGo = routeToGo;
+      m.holdFixToMeasure = 0;
     }
     g.carriedPathOffset = 0.0f;
     return pos;
