@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/descent_path_buffer.h"
@@ -24,6 +25,7 @@
 #include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_ceiling.h"
 #include "fmcore/guidance/speed_constraint_ahead.h"
 #include "fmcore/guidance/vnav_hold.h"
 #include "fmcore/guidance/vnav_path_offset.h"
@@ -51,8 +53,8 @@ constexpr double kGuidanceTickSeconds = 0.5;
 // Within 50 ft the aircraft is on the path as a crew reads it (an autopilot
 // keeps a captured altitude within 50 ft): there VNAV flies the path as it is.
 constexpr int32_t kCaptureBandFt = 50;
-// Half the 300 ft crews fly a VNAV path within: told again by then, the crew
-// can add drag before the limit.
+// Half the 300 ft crews fly a VNAV path within: drifted that much higher
+// after the crew took the speedbrake away again, the crew is told again.
 constexpr int32_t kDragAgainFt = 150;
 constexpr double kOverrideMinDestinationNm = 25.0;
 // Flown at its minimum speed the aircraft is held within the crew's 5 kt of it.
@@ -253,25 +255,43 @@ void CheckThrust(const VnavTick& t) {
   PostScratchpadMessage(t.messages, MSG_THRUST_REQUIRED);
 }
 
-// An occasion for DRAG REQUIRED ends when the speed is back in the band, when
-// the aircraft is below the path (it needs no drag there) and when a hold is
-// left: the next time drag is needed the crew is told again.
+// An occasion for DRAG REQUIRED ends when the speed is back in the band with
+// the aircraft back on the path, when the aircraft is below the path (it needs
+// no drag there) and when a hold is left: the next time drag is needed the
+// crew is told again.
 void EndDragOccasion(GuidanceState& g) {
   g.speedBandTicks = 0;
   g.dragRequiredShown = 0;
+  g.dragAnsweredWithSpeedbrake = 0;
 }
 
-// DRAG REQUIRED on the tenth tick of an occasion, and again each time the
-// aircraft, held back by the speed, has drifted another kDragAgainFt above the
-// path: the drag the crew added was not enough.
+bool SpeedbrakeOut(const VnavTick& t) {
+  const AirDataRecord* air = t.systems.airData;
+  return air != nullptr && air->spoilerPosition > 0.0;
+}
+
+// Whether the crew answered DRAG REQUIRED with the speedbrake, seen on any
+// tick of the occasion.
+void NoteSpeedbrakeAnswer(const VnavTick& t) {
+  if (t.g.dragRequiredShown != 0 && SpeedbrakeOut(t)) t.g.dragAnsweredWithSpeedbrake = 1;
+}
+
+// DRAG REQUIRED on the tenth tick of an occasion, once: the crew told to add
+// drag is not told again while the occasion lasts, drag added or not. Only a
+// crew that answered with the speedbrake and has stowed it again while the
+// aircraft still needs drag has taken the drag away: once the aircraft has
+// drifted kDragAgainFt higher than when told, it is told again.
 void CountOverspeed(const VnavTick& t) {
   GuidanceState& g = t.g;
-  const int32_t deviation = t.out.verticalDeviation;
   ++g.speedBandTicks;
-  const bool first = g.speedBandTicks == kOverspeedTicks;
-  const bool again = g.speedBandTicks > kOverspeedTicks && deviation >= g.dragRequiredDeviation + kDragAgainFt;
-  if (first || again) g.dragRequiredDeviation = deviation;
-  if ((first || again) && t.autoflight.pitchMode == PITCH_MODE_VNAV) {
+  const bool speedbrakeOut = SpeedbrakeOut(t);
+  const int32_t deviation = t.out.verticalDeviation;
+  const bool takenAway = g.dragAnsweredWithSpeedbrake != 0 && !speedbrakeOut &&
+                         g.speedBandTicks > kOverspeedTicks && deviation >= g.dragRequiredDeviation + kDragAgainFt;
+  if (g.speedBandTicks != kOverspeedTicks && !takenAway) return;
+  g.dragRequiredDeviation = deviation;
+  g.dragAnsweredWithSpeedbrake = 0;
+  if (t.autoflight.pitchMode == PITCH_MODE_VNAV) {
     g.dragRequiredShown = 1;
     PostScratchpadMessage(t.messages, MSG_DRAG_REQUIRED);
   }
@@ -284,6 +304,9 @@ struct SpeedBand {
   bool targetIsMach = false;
   double delta = 1.0;  // pressure ratio at the present altitude
   int32_t belowPathFpm = kBelowPathFpm;
+  // The vertical speed that holds the speed at its ceiling on pitch
+  // (CeilingVerticalSpeed); the steepest value where there is none.
+  int32_t ceilingFpm = std::numeric_limits<int32_t>::min();
 };
 
 SpeedBand ComputeSpeedBand(const VnavTick& t, const DescentPathBuffer& b, const DescentPathExtent& e,
@@ -312,6 +335,7 @@ SpeedBand ComputeSpeedBand(const VnavTick& t, const DescentPathBuffer& b, const 
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
   band.belowPathFpm =
       Trunc(BelowPathVerticalSpeed(b, e, t.g.altitude, t.g.groundSpeed, cas > band.targetCas, kBelowPathFpm));
+  if (!band.targetIsMach) band.ceilingFpm = CeilingVerticalSpeed(t.systems, planned.ceiling, t.g.verticalSpeed);
   return band;
 }
 
@@ -344,19 +368,32 @@ void RemindMcpAltitudeHolds(const VnavTick& t, bool holds) {
   PostScratchpadMessage(t.messages, MSG_RESET_MCP_ALT);
 }
 
+// Whether the vertical speed VNAV would fly takes the speed past its ceiling:
+// then the aircraft leaves the path at once and holds the speed on pitch.
+bool HoldsCeiling(const SpeedBand& band, int32_t verticalSpeed) { return band.ceilingFpm > verticalSpeed; }
+
+void FlyCeiling(const VnavTick& t, const SpeedBand& band) {
+  GuidanceOutputs& out = t.out;
+  out.vnavVerticalSpeed = band.ceilingFpm;
+  out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
+  IdleUnlessHeld(out);
+}
+
 // Pitch and thrust by the deviation from the path and the speed band. Held up
-// by the MCP altitude the aircraft is not told to add drag.
+// by the MCP altitude the aircraft is not told to add drag. Whatever the
+// deviation, the speed never passes its ceiling.
 void FlyTheBand(const VnavTick& t, const SpeedBand& band, bool mcpHolds, int32_t& target) {
   GuidanceOutputs& out = t.out;
   GuidanceState& g = t.g;
   const AirDataRecord* air = t.systems.airData;
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
   const int32_t deviation = out.verticalDeviation;
+  NoteSpeedbrakeAnswer(t);
   if (deviation > kOnPathBandFt) {
     if (mcpHolds) EndDragOccasion(g);
     else CountOverspeed(t);
     out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
-    out.vnavVerticalSpeed = SlowingVerticalSpeed(band, cas);
+    out.vnavVerticalSpeed = std::max(SlowingVerticalSpeed(band, cas), band.ceilingFpm);
     IdleUnlessHeld(out);
     return;
   }
@@ -369,6 +406,7 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, bool mcpHolds, int32_t
     // path allows: the autothrottle at idle cannot stop a heavy aircraft
     // gaining speed on the way down to the path, past the restriction too.
     if (cas > band.upper) out.vnavVerticalSpeed = std::max(out.vnavVerticalSpeed, SlowingVerticalSpeed(band, cas));
+    out.vnavVerticalSpeed = std::max(out.vnavVerticalSpeed, band.ceilingFpm);
     out.autothrottleSubmode = AT_SUBMODE_SPD;
     out.commandedSpeed = target;
     CheckThrust(t);
@@ -376,22 +414,29 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, bool mcpHolds, int32_t
   }
   if (out.constraintAltitude < g.altitude) IdleUnlessHeld(out);
   else out.autothrottleSubmode = AT_SUBMODE_SPD;
-  if (cas > band.upper && mcpHolds) {
+  const bool ceiling = HoldsCeiling(band, out.vnavVerticalSpeed);
+  if ((cas > band.upper || ceiling) && mcpHolds) {
     EndDragOccasion(g);
-  } else if (cas > band.upper) {
+    if (ceiling) FlyCeiling(t, band);
+  } else if (cas > band.upper || ceiling) {
+    // Over the band the path is kept for the occasion's first seconds; near
+    // the ceiling it is left at once. Either way the occasion is one.
     CountOverspeed(t);
     if (g.speedBandTicks >= kOverspeedTicks) {
       out.vnavVerticalSpeed = std::min(std::max(out.vnavVerticalSpeed, Trunc(band.available)), 0);
       out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
       IdleUnlessHeld(out);
     }
+    if (HoldsCeiling(band, out.vnavVerticalSpeed)) FlyCeiling(t, band);
   } else if (cas < band.lower) {
     out.commandedSpeed = target;
     target = band.targetIsMach ? Trunc(CasToMach(band.lower, band.delta) * 1000.0) : Trunc(band.lower);
     out.autothrottleSubmode = AT_SUBMODE_SPD;
     CheckThrust(t);
   } else {
-    EndDragOccasion(g);
+    // Held off the path by the speed, the aircraft a knot or two under the
+    // band's top is still in the same occasion: it ends back on the path.
+    if (deviation <= kCaptureBandFt) EndDragOccasion(g);
     g.thrustRequiredShown = 0;
   }
 }
@@ -427,6 +472,17 @@ void RaiseToMinimumSpeed(const VnavTick& t) {
   const int32_t minimum = MinimumFlapSpeed(t.g, t.perf);
   out.vnavTargetSpeed = std::max(out.vnavTargetSpeed, minimum);
   out.commandedSpeed = std::max(out.commandedSpeed, minimum);
+}
+
+// The speed the aircraft is held under where it is (SpeedCeilingAt).
+double CeilingHere(const VnavTick& t) { return SpeedCeilingAt(t.g.altitude, RestrictionSpeedAt(t.perf, t.g.altitude)); }
+
+// VNAV asks for no more than the speed it holds the aircraft under: a 250-kt
+// restriction below 10,000 ft is flown at the ceiling.
+int32_t LimitToCeiling(const VnavTick& t, int32_t target) {
+  const double ceiling = CeilingHere(t);
+  if (ceiling > 0.0 && !IsMachSpeedWord(target) && target > ceiling) return Trunc(ceiling);
+  return target;
 }
 
 // The descent schedule's speed at an altitude: the DES speeds (the Mach above
@@ -467,12 +523,16 @@ void FlyScheduleDescent(VnavTick& t) {
   const double delta = 1.0 / inverse;
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
   int32_t target = LimitToHoldingSpeed(t, ScheduleSpeedWord(t.perf, t.g.altitude, delta), HoldingSpeedLimit(t));
+  target = LimitToCeiling(t, target);
   if (af.mcpSpeedOverride != 0) target = af.selectedSpeed;
   const double targetCas = SpeedWordCas(target, delta);
   const double available = AvailableVerticalSpeed(IsMachSpeedWord(target) ? target / 1000.0 : targetCas, &t.systems);
   out.vnavPhaseCode = InApproachArea(t.leg1, t.perf) ? VNAV_CODE_APPROACH_PATH : VNAV_CODE_LEVEL_OR_PATH;
   out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
   out.vnavVerticalSpeed = std::min(Trunc(available - (targetCas - cas) * 50.0), 0);
+  if (!IsMachSpeedWord(target))
+    out.vnavVerticalSpeed = std::max(out.vnavVerticalSpeed,
+                                     CeilingVerticalSpeed(t.systems, CeilingHere(t), t.g.verticalSpeed));
   out.vnavTargetAltitude = Trunc(af.selectedAltitude);
   out.constraintAltitude = kNoConstraintAltitude;
   out.verticalDeviation = 0;
@@ -527,7 +587,7 @@ void FlyVnavDescent(VnavTick& t) {
   }
   const int32_t holdingSpeed = HoldingSpeedLimit(t);
   int32_t target = DescentTargetWord(p, t.systems, b, extent, k, altitude);
-  target = LimitToHoldingSpeed(t, target, holdingSpeed);
+  target = LimitToCeiling(t, LimitToHoldingSpeed(t, target, holdingSpeed));
   // A speed at a fix is a limit where the aircraft passes it, in the descent
   // as in the climb and the cruise: a fix the path reckons passed before its
   // top (where it meets the cruise, or ahead of a descent begun early) is

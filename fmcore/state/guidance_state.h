@@ -104,6 +104,7 @@ struct GuidanceState {
   int32_t mcpHoldsDescentShown = 0;
   int32_t dragRequiredShown = 0;
   int32_t dragRequiredDeviation = 0;  // ft above the path when DRAG REQUIRED was last posted
+  int32_t dragAnsweredWithSpeedbrake = 0;  // 1 once the speedbrake was out after DRAG REQUIRED was posted
   int32_t thrustRequiredShown = 0;
   int32_t belowPathUncaptured = 0;  // 1 from more than 500 ft below the path until it is reached
   int32_t leg1WasHold = 0;  // 1 when leg 1 was a hold on the last descent tick
