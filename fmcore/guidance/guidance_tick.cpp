@@ -63,7 +63,6 @@ void WatchLnavArming(GuidanceState& g, const AutoflightRecord& af, const Scratch
   g.lnavArmedOrEngaged = af.rollModeArmed == ROLL_MODE_LNAV || af.rollMode == ROLL_MODE_LNAV ? 1 : 0;
   if (g.lnavArmedOrEngaged && !g.lnavArmedOrEngagedBefore) g.lnavJustArmed = 1;
   if (g.lnavArmedOrEngaged) return;
-  g.previousAlongPath = kAlongPathReset;
   out.lnavValid = 0;
   g.interceptMessageShown = 0;
   WithdrawInterceptMessage(messages);
@@ -83,13 +82,15 @@ RouteRecord* FlownRoute(RouteRecord (&routes)[ROUTE_SLOT_COUNT], int32_t state) 
 
 // A modification of the active route made active since the last tick, taken
 // once whenever its EXEC fell: the descent's target chosen on the route before
-// goes (the reset run chooses it again from the route as it now stands), and
-// the predictions owe the new route a reset run.
+// goes (the reset run chooses it again from the route as it now stands), so
+// does what VNAV remembers of that route (AlongPathMemory), and the
+// predictions owe the new route a reset run.
 void TakeRouteActivation(FmcModule& m) {
   GuidanceState& g = m.guidance;
   if (m.routeActivations == g.routeActivationsSeen) return;
   g.routeActivationsSeen = m.routeActivations;
   DropDescentTarget(g, m.perfAct);
+  g.alongPath.ForgetRoute();
   g.activationToPredict = 1;
 }
 
@@ -155,7 +156,6 @@ GuidanceOutputs RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in, cons
   if (state == ROUTE_STATE_NONE) {
     out.lnavStatus = LNAV_STATUS_NO_ROUTE;
     out.lnavValid = 0;
-    m.guidance.previousAlongPath = kAlongPathReset;
     m.guidance.passedLeg.legNumber = 0;
     m.guidance.turnedFix.legNumber = 0;
     m.guidance.holdBank = 0.0f;

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr float kEntryBankDeg = 25.0f;       // entry paths and the pattern radius
+constexpr float kEntryBankDeg = kHoldPatternBankDeg;  // entry paths and the pattern radius
 constexpr double kTrackCapturedDeg = 13.5;   // a turn ends with the track this close to its course
 constexpr double kLapStartNm = 0.25;         // a new lap starts this close to the fix
 constexpr double kPointReachedNm = 0.4;      // entry points, and the fix when the hold is left

@@ -33,7 +33,7 @@ void BuildHoldPattern(const RouteLeg& hold, HoldPathRecord& path, double radiusN
   const double outbound = geo::Wrap0To360(inbound + 180.0);
   const bool left = HoldTurnsLeft(hold);
   const double w = drift + radiusNm;
-  const double diameter = 2.1 * w;
+  const double diameter = kHoldDiameterPerRadius * w;
   path.pointLat[kHoldP0] = hold.lat;
   path.pointLon[kHoldP0] = hold.lon;
   Project(path, kHoldP0, diameter, left ? inbound - 90.0 : inbound + 90.0, kHoldP1);

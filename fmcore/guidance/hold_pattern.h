@@ -19,6 +19,11 @@ inline bool HoldTurnsLeft(const RouteLeg& hold) { return hold.holdTurnLeft != kH
 inline constexpr int32_t kHoldPathTurnRight = 0;
 inline constexpr int32_t kHoldPathTurnLeft = 1;
 
+// The bank of the pattern's radius and of the entry paths (degrees).
+inline constexpr float kHoldPatternBankDeg = 25.0f;
+// The pattern's turn diameter over its radius (with the drift added to it).
+inline constexpr double kHoldDiameterPerRadius = 2.1;
+
 // Pattern points of HoldPathRecord.
 inline constexpr int kHoldP0 = 0, kHoldP1 = 1, kHoldP2 = 2, kHoldP3 = 3;
 

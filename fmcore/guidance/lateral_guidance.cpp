@@ -2,6 +2,7 @@
 // after a route change, the legs that end the route or meet a discontinuity,
 // the termination of the flight-dependent procedure legs, leg sequencing with
 // turn anticipation, and the heading command the autopilot steers.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -20,6 +21,7 @@
 #include "fmcore/guidance/hold_guidance.h"
 #include "fmcore/guidance/leg_path_geometry.h"
 #include "fmcore/guidance/lnav_parts.h"
+#include "fmcore/guidance/offset_flown_leg1.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
@@ -36,6 +38,12 @@ constexpr float kSequencingRadioAltitudeFt = 50.0f;
 constexpr float kTouchdownRadioAltitudeFt = 20.0f;
 constexpr float kFlyOverPassNm = 0.3f;
 constexpr float kCaptureLimitNm = 2.5f;
+// Off a leg by more than RNAV 1's 1-nm cross-track: the leg is being joined.
+constexpr double kOffTheLegNm = 1.0;
+// The intercept LNAV flies onto a leg from afar (InterceptHeading's widest).
+constexpr double kLargestInterceptDeg = 45.0;
+// The widest turn a fly-by's lead is figured for.
+constexpr double kWidestLeadTurnDeg = 150.0;
 
 double Deg(float rad) { return geo::kAircraftAngles.ToDegrees(static_cast<double>(rad)); }
 
@@ -69,13 +77,13 @@ class LateralStep {
       : lnav_(lnav), g_(lnav.g), route_(route), out_(out) {}
 
   bool Run() {
+    NoteOffsetEnded();
     if (route_.legsChanged != 0) Restart();
     RouteLeg* leg1 = FindLeg(route_.legs, 1);
     if (leg1 == nullptr || leg1->isHold == 0) g_.holdBank = 0.0f;  // a later hold starts afresh
     if (leg1 == nullptr) return false;
     if (leg1->discontinuity != 0) {
       out_.lnavValid = 0;
-      g_.previousAlongPath = kAlongPathReset;
       LeaveLnavAtDiscontinuity();
       return false;
     }
@@ -104,6 +112,14 @@ class LateralStep {
       }
     }
     return true;
+  }
+
+  // The tick after an offset ends the aircraft is on its way back to the
+  // route: from the offset's side it may not meet leg 1 before its turn.
+  void NoteOffsetEnded() {
+    if (g_.offsetBefore != 0 && route_.offset == 0) g_.rejoiningFromOffset = 1;
+    if (route_.offset != 0) g_.rejoiningFromOffset = 0;
+    g_.offsetBefore = route_.offset;
   }
 
   double RadioAltitude() const { return lnav_.autoflight.radioAltitude; }
@@ -144,7 +160,6 @@ class LateralStep {
   void Restart() {
     route_.legsChanged = 0;
     route_.fromLeg.legNumber = 0;
-    g_.previousAlongPath = kAlongPathReset;
     g_.sequencing.Reset();
     g_.capture.Reset();
     g_.holdTurn.Reset();
@@ -211,7 +226,6 @@ class LateralStep {
     if (leg2 == nullptr || distanceToGo_ >= 1.0f) return true;
     const bool join = leg2->legKind == LEG_AIRWAY_JOIN;
     if (join && leg2->discontinuity == 0) {
-      g_.previousAlongPath = kAlongPathReset;
       if (leg2->next == nullptr) {
         route_.offset = 0;
         Post(MSG_END_OF_ROUTE);
@@ -221,7 +235,6 @@ class LateralStep {
       return SequenceIntoDiscontinuity();
     }
     if ((leg2->discontinuity != 0 || join) && RadioAltitude() > kSequencingRadioAltitudeFt) {
-      g_.previousAlongPath = kAlongPathReset;
       return SequenceIntoDiscontinuity();
     }
     return true;
@@ -271,7 +284,6 @@ class LateralStep {
     const bool ordinaryReached =
         leg1.procLegType == PROC_NONE && leg1.legKind != LEG_RUNWAY && distanceToGo_ < 1.0f;
     if (!(terminated || ordinaryReached) || RadioAltitude() <= kSequencingRadioAltitudeFt) return true;
-    g_.previousAlongPath = kAlongPathReset;
     RemoveLeg(route_, 1);
     route_.offset = 0;
     if (g_.lnavArmedOrEngaged != 0) Post(MSG_END_OF_ROUTE);
@@ -306,9 +318,11 @@ class LateralStep {
 
   // Whether leg 1 is passed this tick, by its termination or the turn
   // anticipation before the next leg.
-  bool LegPassed(const RouteLeg& leg1, const RouteLeg& leg2, bool terminated, float courseChange) {
+  bool LegPassed(const RouteLeg& leg1, const RouteLeg& leg2, bool terminated, double courseIn, double courseOut) {
+    const float courseChange = static_cast<float>(std::fabs(courseIn - courseOut));
     const bool flyOver = LegFlyOver(leg1) != 0;
     if (leg2.isHold != 0) return terminated || (leg1.procLegType == PROC_NONE && distanceToGo_ <= kFlyOverPassNm);
+    if (leg1.procLegType == PROC_NONE && !flyOver && JoinedOnlyPastItsTurn(courseIn, courseOut)) return true;
     const auto anticipate = [&] {
       return SequencingTest(g_.sequencing, g_.turnRadius, courseChange, distanceToGo_,
                             static_cast<float>(g_.groundSpeed), g_.lnavArmedOrEngaged) != 0;
@@ -318,10 +332,39 @@ class LateralStep {
     return flyOver ? distanceToGo_ <= kFlyOverPassNm : anticipate();
   }
 
+  // Whether leg 1, flown back to from an offset that ended well off it on the
+  // inside of the turn at its fix (taken off near the fix), would only be met
+  // by the intercept past where that turn begins: its line is then never
+  // flown, and steering to it turns the aircraft back toward the fix and
+  // round again onto the next leg. The leg is passed: the next leg, ahead on
+  // the same side, is joined by its intercept. Once back within the leg's
+  // cross-track the return is over and the leg is flown as any other.
+  bool JoinedOnlyPastItsTurn(double courseIn, double courseOut) {
+    if (route_.offset != 0 || g_.rejoiningFromOffset == 0) return false;
+    const double turn = SignedCourseDifference(courseIn, courseOut, 0);
+    // Where the aircraft lies from the line into the fix: the fix to the
+    // right of the line's course seen from the aircraft puts it left.
+    const double seen = geo::kNavDegreeAngles.ToRadians(SignedCourseDifference(courseIn, CourseDeg(Present(), to_), 0));
+    const double across = distanceToGo_ * std::sin(seen);  // positive: left of the line
+    const double along = distanceToGo_ * std::cos(seen);
+    if (std::fabs(across) <= kOffTheLegNm) {
+      g_.rejoiningFromOffset = 0;
+      return false;
+    }
+    const bool inside = (turn < 0.0 && across > 0.0) || (turn > 0.0 && across < 0.0);
+    if (!inside) return false;
+    const double lead =
+        g_.turnRadius * std::tan(geo::kNavDegreeAngles.ToRadians(std::min(std::fabs(turn), kWidestLeadTurnDeg) / 2.0));
+    const double toIntercept = std::fabs(across) / std::tan(geo::kNavDegreeAngles.ToRadians(kLargestInterceptDeg));
+    return along < toIntercept + lead;
+  }
+
   // A fix sequenced on an offset: the route's course through it, the mean
   // of the courses in and out (the course in where the route turns back).
   void KeepOffsetSequencing(const RouteLeg& fix, double courseIn, double courseOut) {
-    g_.offsetSequenced = route_.offset != 0 ? 1 : 0;
+    // An offset ended short of the fix leaves the aircraft off the route: the
+    // fix comes abeam across the route's line through it all the same.
+    g_.offsetSequenced = route_.offset != 0 || OffsetEndedBeforeLeg1(g_, route_, fix) ? 1 : 0;
     if (g_.offsetSequenced == 0) return;
     const double in = courseIn * geo::kFullPiAngles.RadiansPerDegree(),
                  out = courseOut * geo::kFullPiAngles.RadiansPerDegree();
@@ -341,17 +384,15 @@ class LateralStep {
     const Point from = from_.Valid() ? from_ : Present();
     const double courseIn = CourseDeg(from, to_);
     const double courseOut = CourseDeg(to_, next_);
-    const float change = static_cast<float>(std::fabs(courseIn - courseOut));
     g_.turnRadius = static_cast<float>(BankLimitTurnRadiusNm(&lnav_.autoflight, TrueAirspeed(), geo::kAircraftAngles));
     if (std::strncmp(leg1->name, g_.previousToName, sizeof(g_.previousToName)) != 0 ||
         leg1->lat != g_.previousToLat || leg1->lon != g_.previousToLon) {
       std::memcpy(g_.previousToName, leg1->name, sizeof(g_.previousToName));
       g_.previousToLat = leg1->lat;
       g_.previousToLon = leg1->lon;
-      g_.previousAlongPath = kAlongPathReset;
       g_.sequencing.Reset();  // a new TO leg starts with no distance seen
     }
-    if (!LegPassed(*leg1, *leg2, terminated, change)) return true;
+    if (!LegPassed(*leg1, *leg2, terminated, courseIn, courseOut)) return true;
     if (RadioAltitude() <= kSequencingRadioAltitudeFt) return true;
     if (leg2->isHold != 0 && !SetUpHoldEntry(lnav_, *leg2)) return false;
     if (leg1->procTurn != 0) {
@@ -365,6 +406,7 @@ class LateralStep {
     }
     g_.passedLeg = DetachedCopy(*leg1);
     g_.passedLegConstraintAltitude = leg1->altitude;
+    g_.rejoiningFromOffset = 0;  // the next leg is joined as any leg
     KeepOffsetSequencing(*leg1, courseIn, courseOut);
     if (lnav_.fmcState.vnavPhase == VNAV_DESCENT) KeepDescentSpeedPassed(g_, *leg1);
     g_.leg1AfterHold = 0;

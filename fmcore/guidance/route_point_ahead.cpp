@@ -65,6 +65,19 @@ void PointPastLegAsFlown(const RouteRecord& route, const RouteLeg& leg, double a
   PartWay(leg.offsetLat, leg.offsetLon, toLat, toLon, along / leg.distance, lat, lon);
 }
 
+double DistanceToLeg1AsFlown(const RouteRecord& route, const RouteLeg& leg1, double lat, double lon) {
+  double toLat = 0.0, toLon = 0.0;
+  FlownPointOf(route, leg1, toLat, toLon);
+  return GreatCircleDistance(lat, lon, toLat, toLon);
+}
+
+double LegDistanceAsFlown(const RouteRecord& route, const RouteLeg& leg) {
+  if (route.offset == 0 || !HasOffsetPoint(leg) || leg.next == nullptr) return leg.distance;
+  double toLat = 0.0, toLon = 0.0;
+  FlownPointOf(route, *leg.next, toLat, toLon);
+  return GreatCircleDistance(leg.offsetLat, leg.offsetLon, toLat, toLon);
+}
+
 bool PointAheadOnRoute(const PredictionRun& r, double nm, double& lat, double& lon) {
   if (!(nm >= 0.0) || r.leg1 == nullptr) return false;
   if (nm <= r.d1) {

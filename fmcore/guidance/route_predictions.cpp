@@ -14,6 +14,7 @@
 #include "fmcore/guidance/leg_stretch.h"
 #include "fmcore/guidance/hold_guidance.h"
 #include "fmcore/guidance/prediction_run.h"
+#include "fmcore/guidance/route_point_ahead.h"
 #include "fmcore/guidance/route_searches.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/nav/geodesy.h"
@@ -83,8 +84,9 @@ Pass PredictOnce(FmcModule& m, RouteRecord* routePtr, int32_t reset, GuidanceOut
   run.lat = g.lat;
   run.lon = g.lon;
   run.leg1 = FindLeg(route.legs, 1);
-  // Along the turn onto leg 1 still flown, as VNAV measures it.
-  run.d1 = GreatCircleDistance(run.lat, run.lon, run.leg1->lat, run.leg1->lon) +
+  // Along the turn onto leg 1 still flown (on an offset to abeam its fix), as
+  // VNAV measures it.
+  run.d1 = DistanceToLeg1AsFlown(route, *run.leg1, run.lat, run.lon) +
            TurnOntoLeg1Correction(g, route, *run.leg1, m.autoflight);
   run.h = std::trunc(g.altitude);
   run.t = m.fmcState.utcHours;

@@ -12,7 +12,9 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "common/geo/angle_units.h"
+#include "fmcore/guidance/offset_flown_leg1.h"
 #include "fmcore/guidance/point_mass.h"
+#include "fmcore/guidance/route_point_ahead.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
@@ -109,7 +111,12 @@ int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double cli
   const double cruiseLevel = std::max(static_cast<double>(t.perf.cruiseAltitude), static_cast<double>(t.g.altitude));
   int32_t limit = 0;
   if (PassedFixAheadOfAbeam(t.g) && HasSpeedConstraint(t.g.turnedFix)) limit = Lower(limit, t.g.turnedFix.speed);
-  double d = t.toLeg1;
+  // On an offset, or one ended short of leg 1's fix, the fix comes abeam
+  // across the route's line through it wherever the aircraft crosses it:
+  // at the offset point once on the offset, sooner while joining it or
+  // turning back from it.
+  const bool offLine = t.route.offset != 0 || OffsetEndedBeforeLeg1(t.g, t.route, t.leg1);
+  double d = offLine ? ToLeg1AbeamOfRoute(t.route, t.leg1, t.g.lat, t.g.lon) : t.toLeg1;
   int32_t n = 0;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && d < climbLeftNm + kLookAheadNm;
        leg = leg->next, ++n) {
@@ -127,7 +134,8 @@ int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double cli
         if (allowed < fromCas) limit = Lower(limit, static_cast<float>(allowed));
       }
     }
-    d += leg->distance;
+    // On an offset the stretches flown are the offset's, not the route's.
+    d += LegDistanceAsFlown(t.route, *leg);
   }
   return limit > 0 && limit < fromCas ? limit : word;
 }

@@ -10,7 +10,9 @@
 #include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/guidance_tick.h"
+#include "fmcore/guidance/offset_flown_leg1.h"
 #include "fmcore/guidance/prediction_run.h"
+#include "fmcore/guidance/route_point_ahead.h"
 #include "fmcore/guidance/vnav_climb.h"
 #include "fmcore/guidance/vnav_cruise.h"
 #include "fmcore/guidance/vnav_descent.h"
@@ -18,7 +20,6 @@
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_route_out.h"
 #include "fmcore/guidance/vnav_speed_schedules.h"
-#include "fmcore/nav/geodesy.h"
 #include "fmcore/nav/leg_list.h"
 #include "fmcore/state/guidance_state.h"
 
@@ -73,13 +74,12 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
   }
 
   const int32_t phase = fmcState.vnavPhase;
+  // No descent flown: the next one reads its path afresh and holds no speed
+  // passed in one before.
   if (phase < VNAV_DESCENT) {
-    g.alongPathOffset = 0.0f;
-    g.carriedPathOffset = 0.0f;
-    g.leg1MeasuredAbeam = 0;
-    g.leg1RollInReading = 0;
+    g.alongPath = AlongPathMemory{};
     g.alongPathRead = kAlongPathReset;
-    g.previousLeg1Name[0] = '\0';
+    g.carriedPathOffset = 0.0f;
     g.belowPathUncaptured = 0;
     g.descentSpeedPassed = 0.0f;
   }
@@ -95,7 +95,9 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
     out.commandedSpeed = out.vnavTargetSpeed;
     return;
   }
-  VnavTick t{parts, *route, *leg1, GreatCircleDistance(g.lat, g.lon, leg1->lat, leg1->lon), out};
+  KeepOffsetFlownLeg1(g, *route, leg1);
+  // On an offset leg 1 is flown to abeam its fix, and its constraints held to there.
+  VnavTick t{parts, *route, *leg1, DistanceToLeg1AsFlown(*route, *leg1, g.lat, g.lon), out};
   if (phase == VNAV_DESCENT) return FlyVnavDescent(t);
   if (phase == VNAV_CLIMB) FlyVnavClimb(t);
   else FlyVnavCruise(t);

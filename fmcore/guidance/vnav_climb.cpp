@@ -18,6 +18,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/guidance_outputs.h"
+#include "fmcore/guidance/route_point_ahead.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/guidance/speed_constraint_ahead.h"
 #include "fmcore/guidance/vnav_phase_support.h"
@@ -92,7 +93,7 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
   for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && (d < climbDistance || IsSidLeg(*leg)) &&
                                 !PastTopOfDescent(p, d);
        leg = leg->next, ++n) {
-    const double legDistance = leg->distance;
+    const double legDistance = LegDistanceAsFlown(t.route, *leg);
     if (!AltitudeIsPredicted(leg->constraintFlags) && p.climbConstraintAction >= 1 && leg->altitude < mcp) {
       DeleteLegConstraint(*leg);
       if (p.climbConstraintAction == kDeleteOneConstraint) p.climbConstraintAction = 0;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "common/acsys/air_data_record.h"
 #include "common/acsys/descent_path_buffer.h"
@@ -24,10 +25,12 @@
 #include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_ceiling.h"
 #include "fmcore/guidance/speed_constraint_ahead.h"
 #include "fmcore/guidance/vnav_hold.h"
 #include "fmcore/guidance/vnav_path_offset.h"
 #include "fmcore/guidance/vnav_path_speed.h"
+#include "fmcore/guidance/vnav_path_turn.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/nav/geodesy.h"
@@ -50,8 +53,8 @@ constexpr double kGuidanceTickSeconds = 0.5;
 // Within 50 ft the aircraft is on the path as a crew reads it (an autopilot
 // keeps a captured altitude within 50 ft): there VNAV flies the path as it is.
 constexpr int32_t kCaptureBandFt = 50;
-// Half the 300 ft crews fly a VNAV path within: told again by then, the crew
-// can add drag before the limit.
+// Half the 300 ft crews fly a VNAV path within: drifted that much higher
+// after the crew took the speedbrake away again, the crew is told again.
 constexpr int32_t kDragAgainFt = 150;
 constexpr double kOverrideMinDestinationNm = 25.0;
 // Flown at its minimum speed the aircraft is held within the crew's 5 kt of it.
@@ -63,6 +66,9 @@ constexpr float kSmoothingDecayNm = 0.05f;
 // (SettleAutothrottle): the aircraft is capturing or holding that altitude.
 constexpr int32_t kLevelOffCaptureFt = 900;
 constexpr int32_t kNoConstraintAltitude = 99999;
+// The crew's rule for a level-off: begin it at a tenth of the vertical speed
+// from the level, so the rate comes off as ten times the feet left per minute.
+constexpr double kLevelOffPerMinute = 10.0;
 
 int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
@@ -214,8 +220,9 @@ void KeepAboveConstraintsAhead(const VnavTick& t) {
 double SmoothAlongPath(VnavTick& t, const RouteLeg& l, const DescentPathBuffer& b, const DescentPathExtent& e,
                        double pos) {
   GuidanceState& g = t.g;
+  AlongPathMemory& m = g.alongPath;
   PerfRecord& p = t.perf;
-  if (l.isHold == 0 && g.previousLeg1Name[0] != '\0' && !NameIs(t.leg1, g.previousLeg1Name)) {
+  if (l.isHold == 0 && m.previousLeg1Name[0] != '\0' && !NameIs(t.leg1, m.previousLeg1Name)) {
     int32_t n = 0;
     for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
       int32_t found = -1;
@@ -232,14 +239,16 @@ double SmoothAlongPath(VnavTick& t, const RouteLeg& l, const DescentPathBuffer& 
         break;
       }
     }
-    g.alongPathOffset = static_cast<float>(pos - g.previousAlongPath);
+    // Without LNAV the legs are not flown: a leg passed is no jump to smooth.
+    const float previous = g.lnavArmedOrEngaged != 0 ? m.previousAlongPath : kAlongPathReset;
+    m.alongPathOffset = static_cast<float>(pos - previous);
   }
-  if (g.alongPathOffset > 0.0f) {
-    pos -= g.alongPathOffset;
-    g.alongPathOffset -= kSmoothingDecayNm;
+  if (m.alongPathOffset > 0.0f) {
+    pos -= m.alongPathOffset;
+    m.alongPathOffset -= kSmoothingDecayNm;
   }
-  g.previousAlongPath = static_cast<float>(pos);
-  std::snprintf(g.previousLeg1Name, sizeof g.previousLeg1Name, "%.7s", t.leg1.name);
+  m.previousAlongPath = static_cast<float>(pos);
+  std::snprintf(m.previousLeg1Name, sizeof m.previousLeg1Name, "%.7s", t.leg1.name);
   return pos;
 }
 
@@ -252,25 +261,43 @@ void CheckThrust(const VnavTick& t) {
   PostScratchpadMessage(t.messages, MSG_THRUST_REQUIRED);
 }
 
-// An occasion for DRAG REQUIRED ends when the speed is back in the band, when
-// the aircraft is below the path (it needs no drag there) and when a hold is
-// left: the next time drag is needed the crew is told again.
+// An occasion for DRAG REQUIRED ends when the speed is back in the band with
+// the aircraft back on the path, when the aircraft is below the path (it needs
+// no drag there) and when a hold is left: the next time drag is needed the
+// crew is told again.
 void EndDragOccasion(GuidanceState& g) {
   g.speedBandTicks = 0;
   g.dragRequiredShown = 0;
+  g.dragAnsweredWithSpeedbrake = 0;
 }
 
-// DRAG REQUIRED on the tenth tick of an occasion, and again each time the
-// aircraft, held back by the speed, has drifted another kDragAgainFt above the
-// path: the drag the crew added was not enough.
+bool SpeedbrakeOut(const VnavTick& t) {
+  const AirDataRecord* air = t.systems.airData;
+  return air != nullptr && air->spoilerPosition > 0.0;
+}
+
+// Whether the crew answered DRAG REQUIRED with the speedbrake, seen on any
+// tick of the occasion.
+void NoteSpeedbrakeAnswer(const VnavTick& t) {
+  if (t.g.dragRequiredShown != 0 && SpeedbrakeOut(t)) t.g.dragAnsweredWithSpeedbrake = 1;
+}
+
+// DRAG REQUIRED on the tenth tick of an occasion, once: the crew told to add
+// drag is not told again while the occasion lasts, drag added or not. Only a
+// crew that answered with the speedbrake and has stowed it again while the
+// aircraft still needs drag has taken the drag away: once the aircraft has
+// drifted kDragAgainFt higher than when told, it is told again.
 void CountOverspeed(const VnavTick& t) {
   GuidanceState& g = t.g;
-  const int32_t deviation = t.out.verticalDeviation;
   ++g.speedBandTicks;
-  const bool first = g.speedBandTicks == kOverspeedTicks;
-  const bool again = g.speedBandTicks > kOverspeedTicks && deviation >= g.dragRequiredDeviation + kDragAgainFt;
-  if (first || again) g.dragRequiredDeviation = deviation;
-  if ((first || again) && t.autoflight.pitchMode == PITCH_MODE_VNAV) {
+  const bool speedbrakeOut = SpeedbrakeOut(t);
+  const int32_t deviation = t.out.verticalDeviation;
+  const bool takenAway = g.dragAnsweredWithSpeedbrake != 0 && !speedbrakeOut &&
+                         g.speedBandTicks > kOverspeedTicks && deviation >= g.dragRequiredDeviation + kDragAgainFt;
+  if (g.speedBandTicks != kOverspeedTicks && !takenAway) return;
+  g.dragRequiredDeviation = deviation;
+  g.dragAnsweredWithSpeedbrake = 0;
+  if (t.autoflight.pitchMode == PITCH_MODE_VNAV) {
     g.dragRequiredShown = 1;
     PostScratchpadMessage(t.messages, MSG_DRAG_REQUIRED);
   }
@@ -283,6 +310,9 @@ struct SpeedBand {
   bool targetIsMach = false;
   double delta = 1.0;  // pressure ratio at the present altitude
   int32_t belowPathFpm = kBelowPathFpm;
+  // The vertical speed that holds the speed at its ceiling on pitch
+  // (CeilingVerticalSpeed); the steepest value where there is none.
+  int32_t ceilingFpm = std::numeric_limits<int32_t>::min();
 };
 
 SpeedBand ComputeSpeedBand(const VnavTick& t, const DescentPathBuffer& b, const DescentPathExtent& e,
@@ -311,6 +341,7 @@ SpeedBand ComputeSpeedBand(const VnavTick& t, const DescentPathBuffer& b, const 
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
   band.belowPathFpm =
       Trunc(BelowPathVerticalSpeed(b, e, t.g.altitude, t.g.groundSpeed, cas > band.targetCas, kBelowPathFpm));
+  if (!band.targetIsMach) band.ceilingFpm = CeilingVerticalSpeed(t.systems, planned.ceiling, t.g.verticalSpeed);
   return band;
 }
 
@@ -343,19 +374,32 @@ void RemindMcpAltitudeHolds(const VnavTick& t, bool holds) {
   PostScratchpadMessage(t.messages, MSG_RESET_MCP_ALT);
 }
 
+// Whether the vertical speed VNAV would fly takes the speed past its ceiling:
+// then the aircraft leaves the path at once and holds the speed on pitch.
+bool HoldsCeiling(const SpeedBand& band, int32_t verticalSpeed) { return band.ceilingFpm > verticalSpeed; }
+
+void FlyCeiling(const VnavTick& t, const SpeedBand& band) {
+  GuidanceOutputs& out = t.out;
+  out.vnavVerticalSpeed = band.ceilingFpm;
+  out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
+  IdleUnlessHeld(out);
+}
+
 // Pitch and thrust by the deviation from the path and the speed band. Held up
-// by the MCP altitude the aircraft is not told to add drag.
+// by the MCP altitude the aircraft is not told to add drag. Whatever the
+// deviation, the speed never passes its ceiling.
 void FlyTheBand(const VnavTick& t, const SpeedBand& band, bool mcpHolds, int32_t& target) {
   GuidanceOutputs& out = t.out;
   GuidanceState& g = t.g;
   const AirDataRecord* air = t.systems.airData;
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
   const int32_t deviation = out.verticalDeviation;
+  NoteSpeedbrakeAnswer(t);
   if (deviation > kOnPathBandFt) {
     if (mcpHolds) EndDragOccasion(g);
     else CountOverspeed(t);
     out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
-    out.vnavVerticalSpeed = SlowingVerticalSpeed(band, cas);
+    out.vnavVerticalSpeed = std::max(SlowingVerticalSpeed(band, cas), band.ceilingFpm);
     IdleUnlessHeld(out);
     return;
   }
@@ -368,6 +412,7 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, bool mcpHolds, int32_t
     // path allows: the autothrottle at idle cannot stop a heavy aircraft
     // gaining speed on the way down to the path, past the restriction too.
     if (cas > band.upper) out.vnavVerticalSpeed = std::max(out.vnavVerticalSpeed, SlowingVerticalSpeed(band, cas));
+    out.vnavVerticalSpeed = std::max(out.vnavVerticalSpeed, band.ceilingFpm);
     out.autothrottleSubmode = AT_SUBMODE_SPD;
     out.commandedSpeed = target;
     CheckThrust(t);
@@ -375,22 +420,29 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, bool mcpHolds, int32_t
   }
   if (out.constraintAltitude < g.altitude) IdleUnlessHeld(out);
   else out.autothrottleSubmode = AT_SUBMODE_SPD;
-  if (cas > band.upper && mcpHolds) {
+  const bool ceiling = HoldsCeiling(band, out.vnavVerticalSpeed);
+  if ((cas > band.upper || ceiling) && mcpHolds) {
     EndDragOccasion(g);
-  } else if (cas > band.upper) {
+    if (ceiling) FlyCeiling(t, band);
+  } else if (cas > band.upper || ceiling) {
+    // Over the band the path is kept for the occasion's first seconds; near
+    // the ceiling it is left at once. Either way the occasion is one.
     CountOverspeed(t);
     if (g.speedBandTicks >= kOverspeedTicks) {
       out.vnavVerticalSpeed = std::min(std::max(out.vnavVerticalSpeed, Trunc(band.available)), 0);
       out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
       IdleUnlessHeld(out);
     }
+    if (HoldsCeiling(band, out.vnavVerticalSpeed)) FlyCeiling(t, band);
   } else if (cas < band.lower) {
     out.commandedSpeed = target;
     target = band.targetIsMach ? Trunc(CasToMach(band.lower, band.delta) * 1000.0) : Trunc(band.lower);
     out.autothrottleSubmode = AT_SUBMODE_SPD;
     CheckThrust(t);
   } else {
-    EndDragOccasion(g);
+    // Held off the path by the speed, the aircraft a knot or two under the
+    // band's top is still in the same occasion: it ends back on the path.
+    if (deviation <= kCaptureBandFt) EndDragOccasion(g);
     g.thrustRequiredShown = 0;
   }
 }
@@ -426,6 +478,17 @@ void RaiseToMinimumSpeed(const VnavTick& t) {
   const int32_t minimum = MinimumFlapSpeed(t.g, t.perf);
   out.vnavTargetSpeed = std::max(out.vnavTargetSpeed, minimum);
   out.commandedSpeed = std::max(out.commandedSpeed, minimum);
+}
+
+// The speed the aircraft is held under where it is (SpeedCeilingAt).
+double CeilingHere(const VnavTick& t) { return SpeedCeilingAt(t.g.altitude, RestrictionSpeedAt(t.perf, t.g.altitude)); }
+
+// VNAV asks for no more than the speed it holds the aircraft under: a 250-kt
+// restriction below 10,000 ft is flown at the ceiling.
+int32_t LimitToCeiling(const VnavTick& t, int32_t target) {
+  const double ceiling = CeilingHere(t);
+  if (ceiling > 0.0 && !IsMachSpeedWord(target) && target > ceiling) return Trunc(ceiling);
+  return target;
 }
 
 // The descent schedule's speed at an altitude: the DES speeds (the Mach above
@@ -466,12 +529,16 @@ void FlyScheduleDescent(VnavTick& t) {
   const double delta = 1.0 / inverse;
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
   int32_t target = LimitToHoldingSpeed(t, ScheduleSpeedWord(t.perf, t.g.altitude, delta), HoldingSpeedLimit(t));
+  target = LimitToCeiling(t, target);
   if (af.mcpSpeedOverride != 0) target = af.selectedSpeed;
   const double targetCas = SpeedWordCas(target, delta);
   const double available = AvailableVerticalSpeed(IsMachSpeedWord(target) ? target / 1000.0 : targetCas, &t.systems);
   out.vnavPhaseCode = InApproachArea(t.leg1, t.perf) ? VNAV_CODE_APPROACH_PATH : VNAV_CODE_LEVEL_OR_PATH;
   out.pitchSubmode = PITCH_SUBMODE_VNAV_SPD;
   out.vnavVerticalSpeed = std::min(Trunc(available - (targetCas - cas) * 50.0), 0);
+  if (!IsMachSpeedWord(target))
+    out.vnavVerticalSpeed = std::max(out.vnavVerticalSpeed,
+                                     CeilingVerticalSpeed(t.systems, CeilingHere(t), t.g.verticalSpeed));
   out.vnavTargetAltitude = Trunc(af.selectedAltitude);
   out.constraintAltitude = kNoConstraintAltitude;
   out.verticalDeviation = 0;
@@ -526,7 +593,7 @@ void FlyVnavDescent(VnavTick& t) {
   }
   const int32_t holdingSpeed = HoldingSpeedLimit(t);
   int32_t target = DescentTargetWord(p, t.systems, b, extent, k, altitude);
-  target = LimitToHoldingSpeed(t, target, holdingSpeed);
+  target = LimitToCeiling(t, LimitToHoldingSpeed(t, target, holdingSpeed));
   // A speed at a fix is a limit where the aircraft passes it, in the descent
   // as in the climb and the cruise: a fix the path reckons passed before its
   // top (where it meets the cruise, or ahead of a descent begun early) is
@@ -545,7 +612,7 @@ void FlyVnavDescent(VnavTick& t) {
                                                                   t, AlongPathAroundHold(t, extent.length, toGo)))));
   // Around a pattern the distance to go means nothing: the first tick after
   // the hold reads the path afresh, and a new occasion for drag begins.
-  if (holding) g.previousAlongPath = kAlongPathReset;
+  if (holding) g.alongPath.previousAlongPath = kAlongPathReset;
   else if (g.leg1WasHold != 0) EndDragOccasion(g);
   g.leg1WasHold = holding ? 1 : 0;
   g.alongPathRead = holding ? kAlongPathReset : static_cast<float>(pos);
@@ -560,8 +627,11 @@ void FlyVnavDescent(VnavTick& t) {
   double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
   const bool underPath = Trunc(altitude) - Trunc(pathAltitude) < -kCaptureBandFt;
   const double pathEaseFpm = holding ? 0.0 : EaseCarriedPathOffset(t, easeGradient, underPath);
+  double holdFixGradient = 0.0;
   if (holding) {
-    pathAltitude = HoldAltitude(t, PathAltitudeAt(b, LocateOnPath(b, extent, HoldFixAlongPath(g, extent.length))));
+    const PathPlace fix = LocateOnPath(b, extent, HoldFixAlongPath(g, extent.length));
+    holdFixGradient = PathGradientAt(b, fix);
+    pathAltitude = HoldAltitude(t, PathAltitudeAt(b, fix));
     out.vnavTargetAltitude = Trunc(pathAltitude);
   }
   out.verticalDeviation = Trunc(altitude) - Trunc(pathAltitude);
@@ -613,10 +683,26 @@ void FlyVnavDescent(VnavTick& t) {
     // aircraft is (a slow-down, a level stretch, the slope above the T/D
     // after a route change moved it ahead, a difference carried being given
     // back): the deviation closes, never grows.
-    const double pathFpm = -gradient * closure * kFtPerNm / 60.0;
+    // Near a change of the path's gradient the rate is the one the autopilot
+    // turns from the one slope to the other by (PathGradientFlown). Under the
+    // path the aircraft waits for it: the turn may begin a flattening early,
+    // never carry a steeper slope past its end.
+    const double turning = holding ? 0.0 : PathGradientFlown(b, extent, pos, closure);
+    const double flownGradient = underPath ? std::min(turning, gradient) : turning;
+    const double pathFpm = -flownGradient * closure * kFtPerNm / 60.0;
     band.belowPathFpm =
         std::max(band.belowPathFpm, std::min(Trunc(pathFpm + pathEaseFpm + kBelowPathClosureFpm), 0));
     out.vnavVerticalSpeed = Trunc(pathFpm + pathEaseFpm) - 2 * out.verticalDeviation;
+    // Above the hold's altitude held under the path by a fix the pattern
+    // passes (maybe in its first turn), the aircraft comes down to it no
+    // slower than the path came down at the hold's fix, levelling off by the
+    // crew's rule.
+    const int32_t ceiling = holding ? CeilingWithinPatternReach(t, t.leg1) : 0;
+    if (ceiling != 0 && altitude > ceiling && out.verticalDeviation > 0) {
+      const double pathAtFixFpm = -holdFixGradient * g.groundSpeed * kFtPerNm / 60.0;
+      const double levelOffFpm = -kLevelOffPerMinute * out.verticalDeviation;
+      out.vnavVerticalSpeed = std::min(out.vnavVerticalSpeed, Trunc(std::max(pathAtFixFpm, levelOffFpm)));
+    }
     FlyTheBand(t, band, mcpHolds, target);
     if (!holding && l->isHold == 0 && out.verticalDeviation < -kCaptureBandFt) {
       // Under the path the aircraft waits for it: never down faster than the

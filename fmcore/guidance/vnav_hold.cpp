@@ -8,12 +8,16 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
+#include "common/geo/angle_units.h"
 #include "common/perf/ref_speeds.h"
 #include "common/perf/speed_conversions.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
+#include "fmcore/guidance/guidance_maths.h"
+#include "fmcore/guidance/hold_pattern.h"
 #include "fmcore/guidance/leg_path_geometry.h"
+#include "fmcore/guidance/route_point_ahead.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/numeric_helpers.h"
 #include "fmcore/state/guidance_state.h"
@@ -35,23 +39,20 @@ RouteLeg* HoldAhead(VnavTick& t, double& distance) {
   int32_t n = 0;
   for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
     if (leg->isHold != 0) return leg;
-    distance += leg->distance;
+    distance += LegDistanceAsFlown(t.route, *leg);
   }
   return nullptr;
 }
 
-}  // namespace
-
-int32_t MinimumFlapSpeed(const GuidanceState& g, const PerfRecord& p) {
-  if (p.grossWeight == 0.0f || g.simOnGround == 1.0) return 0;
-  const int32_t vref30 = LookupRefSpeeds(30, static_cast<int32_t>(p.grossWeight * 1000.0f)).vref30;
-  if (g.flapHandle == 0.0) return vref30 + 60;
-  if (g.flapHandle <= 1648.0) return vref30 + 40;
-  if (g.flapHandle <= 3958.0) return vref30 + 20;
-  return 0;
+// How far from its fix the pattern's turns reach: its turn diameter at the
+// pattern's bank, with the drift of the whole wind taken as crosswind.
+double PatternReachNm(const GuidanceState& g) {
+  const double radius = TurnRadiusNm(g.trueAirspeed, geo::kNavDegreeAngles.ToRadians(kHoldPatternBankDeg));
+  return kHoldDiameterPerRadius * (radius + std::fabs(g.windSpeed) / 60.0);
 }
 
-double HoldAltitude(const VnavTick& t, double pathAtFix) {
+// Where the hold is flown by its own constraint and the path at its fix.
+double HoldLevel(const VnavTick& t, double pathAtFix) {
   const RouteLeg& hold = t.leg1;
   const double entered = t.g.holdEntryAltitude > 0.0f ? t.g.holdEntryAltitude : t.g.altitude;
   const double mcp = t.autoflight.selectedAltitude;
@@ -71,13 +72,58 @@ double HoldAltitude(const VnavTick& t, double pathAtFix) {
   return std::min(std::max(mcp, level), entered);
 }
 
+}  // namespace
+
+int32_t CeilingWithinPatternReach(const VnavTick& t, const RouteLeg& hold) {
+  const double reach = PatternReachNm(t.g);
+  int32_t ceiling = 0;
+  double along = hold.distance;
+  int32_t n = 0;
+  for (const RouteLeg* leg = hold.next; leg != nullptr && n <= MAX_ROUTE_LEGS && along <= reach;
+       leg = leg->next, ++n) {
+    const bool capped = !AltitudeIsPredicted(leg->constraintFlags) && leg->altitude > 0 &&
+                        leg->altitudeKind != ALT_ABOVE && leg->isHold == 0 && leg->discontinuity == 0;
+    if (capped && (ceiling == 0 || leg->altitude < ceiling)) ceiling = leg->altitude;
+    along += leg->distance;
+  }
+  return ceiling;
+}
+
+int32_t MinimumFlapSpeed(const GuidanceState& g, const PerfRecord& p) {
+  if (p.grossWeight == 0.0f || g.simOnGround == 1.0) return 0;
+  const int32_t vref30 = LookupRefSpeeds(30, static_cast<int32_t>(p.grossWeight * 1000.0f)).vref30;
+  if (g.flapHandle == 0.0) return vref30 + 60;
+  if (g.flapHandle <= 1648.0) return vref30 + 40;
+  if (g.flapHandle <= 3958.0) return vref30 + 20;
+  return 0;
+}
+
+double HoldAltitude(const VnavTick& t, double pathAtFix) {
+  const double level = HoldLevel(t, pathAtFix);
+  const int32_t ceiling = CeilingWithinPatternReach(t, t.leg1);
+  if (ceiling == 0) return level;
+  return std::min(std::max<double>(t.autoflight.selectedAltitude, ceiling), level);
+}
+
 double AlongPathAroundHold(VnavTick& t, double length, double toGo) {
   GuidanceState& g = t.g;
+  AlongPathMemory& m = g.alongPath;
   const double pos = length - toGo;
   if (t.leg1.isHold != 0) {
+    const double routeToGo = toGo - t.toLeg1;
     if (g.leg1WasHold == 0) {
       const bool read = g.alongPathRead != kAlongPathReset;
-      g.holdFixToGo = static_cast<float>(read ? length - g.alongPathRead - t.toLeg1 : toGo - t.toLeg1);
+      g.holdFixToGo = static_cast<float>(read ? length - g.alongPathRead - t.toLeg1 : routeToGo);
+      g.holdFixRouteToGo = routeToGo;
+      if (g.activationToPredict == 0) m.holdFixToMeasure = 0;
+    } else if (m.holdFixToMeasure != 0 && g.activationToPredict == 0) {
+      // A route changed under the hold moves the end of descent along the
+      // route from its fix, and the fix as far along the path: measured once
+      // the path and its end stand on the route as it now stands (the
+      // predictions run owed to the change has built them).
+      g.holdFixToGo = static_cast<float>(g.holdFixToGo + (routeToGo - g.holdFixRouteToGo));
+      g.holdFixRouteToGo = routeToGo;
+      m.holdFixToMeasure = 0;
     }
     g.carriedPathOffset = 0.0f;
     return pos;

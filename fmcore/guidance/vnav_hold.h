@@ -7,6 +7,7 @@
 
 struct GuidanceState;
 struct PerfRecord;
+struct RouteLeg;
 struct VnavTick;
 
 // The lowest target VNAV may give for the flap setting (knots); 0 on the
@@ -20,8 +21,16 @@ int32_t MinimumFlapSpeed(const GuidanceState& g, const PerfRecord& p);
 // below the MCP altitude and never above the altitude the hold was entered at
 // (VNAV does not climb in the descent). A hold at the end of descent, where
 // the path ends, keeps to the higher of the MCP altitude and its constraint,
-// or without one to where it was entered.
+// or without one to where it was entered. Either way a fix after the hold
+// that its pattern passes keeps it under that fix's ceiling (never below the
+// MCP altitude).
 double HoldAltitude(const VnavTick& t, double pathAtFix);
+
+// The lowest ceiling (AT, AT OR BELOW, a window's top) of the fixes after
+// `hold` within its pattern's reach of the fix (the turn diameter at the
+// pattern's bank, with the drift), along the route: the pattern passes them
+// at the hold's altitude, which is held under them. 0 when there is none.
+int32_t CeilingWithinPatternReach(const VnavTick& t, const RouteLeg& hold);
 
 // The position along the descent path (nm from its top, `length` long) VNAV
 // reads the path at, `toGo` from its end. When the hold becomes leg 1 its fix

@@ -77,10 +77,11 @@ double ClosureNmPerTick(const VnavTick& t) { return DistanceToGoClosureSpeed(t) 
 
 double CarryAcrossSequencing(VnavTick& t, double pos) {
   GuidanceState& g = t.g;
-  const bool sequenced = g.previousLeg1Name[0] != '\0' &&
-                         !NameIs(t.leg1.name, g.previousLeg1Name, sizeof g.previousLeg1Name) &&
+  AlongPathMemory& m = g.alongPath;
+  const bool sequenced = m.previousLeg1Name[0] != '\0' &&
+                         !NameIs(t.leg1.name, m.previousLeg1Name, sizeof m.previousLeg1Name) &&
                          g.passedLeg.legNumber != 0 && g.passedLeg.isHold == 0 && t.leg1.isHold == 0 &&
-                         g.leg1WasHold == 0 && NameIs(g.passedLeg.name, g.previousLeg1Name, sizeof g.previousLeg1Name);
+                         g.leg1WasHold == 0 && NameIs(g.passedLeg.name, m.previousLeg1Name, sizeof m.previousLeg1Name);
   // The distance to leg 1 measured another way (to where its fix comes abeam,
   // or back along the turn) jumps the same way, the aircraft flying on.
   const int32_t abeam = Leg1PassedAbeam(t) ? 1 : 0;
@@ -88,11 +89,11 @@ double CarryAcrossSequencing(VnavTick& t, double pos) {
   // comes to be read with a length: in a turn of more than a right angle it
   // is read only once the turn left comes down through 90 degrees.
   const RollInStraight rollIn = Leg1RollInStraight(t);
-  const bool rollInAppears = g.leg1RollInReading == static_cast<int32_t>(RollInReading::kNotRead) &&
+  const bool rollInAppears = m.leg1RollInReading == static_cast<int32_t>(RollInReading::kNotRead) &&
                              rollIn.reading == RollInReading::kRead && rollIn.nm > 0.0;
-  const bool remeasured = abeam != g.leg1MeasuredAbeam || rollInAppears;
-  g.leg1MeasuredAbeam = abeam;
-  g.leg1RollInReading = static_cast<int32_t>(rollIn.reading);
+  const bool remeasured = abeam != m.leg1MeasuredAbeam || rollInAppears;
+  m.leg1MeasuredAbeam = abeam;
+  m.leg1RollInReading = static_cast<int32_t>(rollIn.reading);
   if (g.alongPathRead == kAlongPathReset) return pos;
   const double read = pos - g.carriedPathOffset;
   const double expected = g.alongPathRead + ClosureNmPerTick(t);
@@ -146,10 +147,11 @@ double EaseCarriedPathOffset(VnavTick& t, double gradient, bool underPath) {
 
 double RejoinRebuiltPath(VnavTick& t, const DescentPathBuffer& b, const DescentPathExtent& e, double pos) {
   GuidanceState& g = t.g;
+  AlongPathMemory& m = g.alongPath;
   // In a hold the path stands at the hold's level: it is joined once the hold is left.
   if (g.pathRebuiltInDescent == 0 || t.leg1.isHold != 0) return pos;
   g.pathRebuiltInDescent = 0;
-  if (g.previousLeg1Name[0] == '\0') return pos;  // no descent tick read the old path
+  if (m.previousLeg1Name[0] == '\0') return pos;  // no descent tick read the old path
   const double rejoin = AlongPathAtAltitude(b, e, g.pathAltitudeRead);
   // Below the new path the aircraft levels until it meets it, as after any
   // route change that leaves it there.

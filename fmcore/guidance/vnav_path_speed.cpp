@@ -9,6 +9,7 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_ceiling.h"
 #include "fmcore/guidance/speed_schedules.h"
 
 namespace {
@@ -58,8 +59,13 @@ int32_t SegmentAtAltitude(const DescentPathBuffer& b, const DescentPathExtent& e
   return last;
 }
 
-// The lowest speed restriction whose altitude the aircraft is at or below; 0
-// for none.
+double PressureRatioNow(const SystemsRecord& systems) {
+  const AirDataRecord* air = systems.airData;
+  return air != nullptr && air->inversePressureRatio > 0.0 ? 1.0 / air->inversePressureRatio : 1.0;
+}
+
+}  // namespace
+
 double RestrictionSpeedAt(const PerfRecord& p, double altitudeFt) {
   double lowest = 0.0;
   auto take = [&](int32_t altitude, int32_t speed) {
@@ -69,13 +75,6 @@ double RestrictionSpeedAt(const PerfRecord& p, double altitudeFt) {
   take(p.descentTransitionAltitude, p.descentTransitionSpeed);
   return lowest;
 }
-
-double PressureRatioNow(const SystemsRecord& systems) {
-  const AirDataRecord* air = systems.airData;
-  return air != nullptr && air->inversePressureRatio > 0.0 ? 1.0 / air->inversePressureRatio : 1.0;
-}
-
-}  // namespace
 
 double PathSpeedAtAltitude(const PerfRecord& p, double pathSpeed, double altitudeFt) {
   if (!IsMach(pathSpeed)) return pathSpeed;
@@ -117,9 +116,16 @@ PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, 
   } else if (band.planned < Cas(p, DescentTargetSpeed(p, altitude), altitude, delta) - kSameSpeedKt) {
     margin = kHeldSpeedMarginKt;
   }
-  band.upper = std::min(band.planned + margin, vmo);
+  // Below a speed restriction's altitude the path flies no faster than its
+  // speed, and the band has the same room over it as anywhere: a band topped
+  // at the speed flown took a knot or two over it for an overspeed.
   const double restriction = RestrictionSpeedAt(p, altitude);
-  if (restriction > 0.0) band.upper = std::min(band.upper, restriction);
+  if (restriction > 0.0) band.planned = std::min(band.planned, restriction);
+  band.upper = std::min(band.planned + margin, vmo);
+  // Below 10,000 ft the room ends short of the 250-kt limit, where VNAV holds
+  // the speed on pitch (SpeedCeilingAt).
+  band.ceiling = SpeedCeilingAt(altitude, restriction);
+  if (band.ceiling > 0.0) band.upper = std::min(band.upper, band.ceiling);
   band.lower = std::min(band.planned, band.upper) - kBelowPlannedKt;
   return band;
 }

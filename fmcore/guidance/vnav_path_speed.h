@@ -35,6 +35,7 @@ inline constexpr double kBelowPlannedKt = 10.0;
 struct PlannedSpeedBand {
   double planned = 0.0;  // the path's speed at the place
   double lower = 0.0, upper = 0.0;
+  double ceiling = 0.0;  // the speed held on pitch (SpeedCeilingAt); 0 none
 };
 // Around the planned speed: 10 kt below it, 15 kt above it where the path
 // flies the descent schedule. A deceleration closes the upper margin toward
@@ -42,9 +43,11 @@ struct PlannedSpeedBand {
 // (`systems` gives the performance model; `airPerGround`, ground speed over
 // true airspeed, turns the path's gradient over the ground into the air's).
 // Where the path is held below the schedule (past a speed constraint) the
-// upper edge is a few knots over that speed, within the crew's tolerance;
-// below a speed restriction's altitude it is the restriction's speed. The band
-// is the path's at the place, whatever speed is commanded. altitude: the
+// upper edge is a few knots over that speed, within the crew's tolerance.
+// Below a speed restriction's altitude the planned speed is at most the
+// restriction's, with the same room above it, and below 10,000 ft the upper
+// edge is at most the speed ceiling (speed_ceiling.h). The band is the path's at
+// the place, whatever speed is commanded. altitude: the
 // aircraft's (ft); vmo: the upper limit of the airframe; delta: the present
 // pressure ratio.
 PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, const PathPlace& at, double altitude,
@@ -57,6 +60,11 @@ PlannedSpeedBand PlannedBandAt(const PerfRecord& p, const DescentPathBuffer& b, 
 // altitude where the path reaches it.
 double BelowPathVerticalSpeed(const DescentPathBuffer& b, const DescentPathExtent& e, double altitudeFt,
                               double groundSpeedKt, bool fasterThanTarget, double steepest);
+
+// The lowest speed restriction (kt) whose altitude the aircraft (altitude,
+// ft) is at or below: the descent's restriction or its speed transition; 0
+// for none.
+double RestrictionSpeedAt(const PerfRecord& p, double altitudeFt);
 
 // The altitude (ft) of a speed restriction the aircraft has not yet slowed to:
 // the highest one it is at or just above (within a level band below, within

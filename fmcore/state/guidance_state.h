@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/fmc/route_leg.h"
+#include "fmcore/state/along_path_memory.h"
 #include "fmcore/state/climb_memo_storage.h"
 #include "fmcore/state/descent_target.h"
 #include "fmcore/state/fuel_flow_memo.h"
@@ -27,7 +28,6 @@ struct RouteOutHold {
 };
 
 inline constexpr float kNoFixDistance = 9999.0f;      // previous fix/DME distance: none
-inline constexpr float kAlongPathReset = 9999.0f;     // previous along-path position: reset
 
 struct GuidanceState {
   // ---- the aircraft as the tick last saw it ----------------------------------------
@@ -77,6 +77,15 @@ struct GuidanceState {
   double offsetSequencedLat = 0.0, offsetSequencedLon = 0.0;
   double offsetSequencedThroughCourse = 0.0;
   int32_t offsetSequenced = 0;
+  // Leg 1 toward which an offset was flown (legNumber 0 = none): ended before
+  // its fix came abeam, the aircraft still passes the fix abeam across the
+  // route's line through it, miles off the route, and holds its constraints
+  // to there as on the offset.
+  RouteLeg offsetFlownLeg1{};
+  // The offset flown at the last tick, and 1 from an offset's end (taken off
+  // or flown to its end) until the route is joined again or leg 1 passed.
+  int32_t offsetBefore = 0;
+  int32_t rejoiningFromOffset = 0;
   double rolloutLat = 0.0, rolloutLon = 0.0;
   char previousToName[8]{};
   double previousToLat = 0.0, previousToLon = 0.0;
@@ -94,9 +103,9 @@ struct GuidanceState {
   // ---- vertical -----------------------------------------------------------------------
   const RouteRecord* previousFlownRoute = nullptr;  // compared, never read through
   int32_t previousFlownState = 0;  // the active route state it was flown in
-  char previousLeg1Name[8]{};
-  float previousAlongPath = kAlongPathReset;
-  float alongPathOffset = 0.0f;
+  // What VNAV remembers of the route it reads the descent path along;
+  // forgotten when the route changes.
+  AlongPathMemory alongPath;
   int32_t speedBandTicks = 0;
   int32_t resetMcpAltShown = 0;
   // RESET MCP ALT posted while the MCP altitude holds the descent up; cleared
@@ -104,18 +113,19 @@ struct GuidanceState {
   int32_t mcpHoldsDescentShown = 0;
   int32_t dragRequiredShown = 0;
   int32_t dragRequiredDeviation = 0;  // ft above the path when DRAG REQUIRED was last posted
+  int32_t dragAnsweredWithSpeedbrake = 0;  // 1 once the speedbrake was out after DRAG REQUIRED was posted
   int32_t thrustRequiredShown = 0;
   int32_t belowPathUncaptured = 0;  // 1 from more than 500 ft below the path until it is reached
   int32_t leg1WasHold = 0;  // 1 when leg 1 was a hold on the last descent tick
   float alongPathRead = kAlongPathReset;  // nm, where the path was read on the last descent tick out of a hold
-  float holdFixToGo = 0.0f;  // nm along the path from the fix of the hold flown to the end of descent
+  // nm along the path from the fix of the hold flown to the end of descent,
+  // measured as the hold is entered, and moved by as much as a route change
+  // moves the end of descent along the route (alongPath.holdFixToMeasure).
+  float holdFixToGo = 0.0f;
+  double holdFixRouteToGo = 0.0;  // nm along the route from the hold's fix to the end of descent, when measured
   float carriedPathOffset = 0.0f;  // nm added to the along-path position since a hold was left or a fix sequenced
   float pathAltitudeRead = 0.0f;  // ft, the path altitude the last descent tick read
   int32_t pathRebuiltInDescent = 0;  // 1 from a path built for a route made active until a descent tick joins it
-  int32_t leg1MeasuredAbeam = 0;  // 1 when the last descent tick measured the distance to leg 1 to its abeam point
-  // How the last descent tick read the straight before the roll-in into the
-  // turn onto leg 1 (RollInReading): no turn, a turn without it, a turn with it.
-  int32_t leg1RollInReading = 0;
   // The lowest speed constraint (kt) of a fix passed in this descent, which
   // holds on down the path: a path rebuilt after it is flown no faster; 0 none.
   float descentSpeedPassed = 0.0f;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "fmc_sphere_paths.h"
 #include "vnav_module_fixture.h"
 #include "common/acsys/descent_path_buffer.h"
 #include "common/acsys/performance_model.h"
@@ -24,73 +25,16 @@
 
 namespace {
 
-// The FMC's sphere (nm), solved independently.
-const GeographicLib::Geodesic& TdSphere() {
-  static const GeographicLib::Geodesic sphere(3440.065, 0.0);
-  return sphere;
-}
-double SphereNm(double lat1, double lon1, double lat2, double lon2) {
-  double s = 0;
-  TdSphere().Inverse(lat1, lon1, lat2, lon2, s);
-  return s;
-}
-
-double Azimuth360(double azimuth) { return azimuth < 0 ? azimuth + 360.0 : azimuth; }
-
-// The distance (nm) from a point to the great-circle stretch from a to b: the
-// nearest of its points a hundredth of a nm apart.
-double NmOffStretch(double lat, double lon, double aLat, double aLon, double bLat, double bLon) {
-  const GeographicLib::GeodesicLine line = TdSphere().InverseLine(aLat, aLon, bLat, bLon);
-  double nearest = SphereNm(lat, lon, aLat, aLon);
-  for (double s = 0.0; s <= line.Distance(); s += 0.01) {
-    double pLat = 0, pLon = 0;
-    line.Position(s, pLat, pLon);
-    nearest = std::min(nearest, SphereNm(lat, lon, pLat, pLon));
-  }
-  return nearest;
-}
-
-// A stretch of the path flown, from its start to where it meets leg 1.
-struct Stretch {
-  double fromLat = 0, fromLon = 0, toLat = 0, toLon = 0;
-};
-
-// The path a left offset of `nm` flies to `leg1` from `from`: its start abeam
-// the FROM point, `nm` to the left of the course to leg 1, and its end on the
-// bisector of the turn at leg 1 toward `leg2`, `nm` / cos(half the turn) out,
-// where the two legs' parallels meet.
-Stretch LeftOffsetStretch(double fromLat, double fromLon, const RouteLeg& leg1, const RouteLeg& leg2, double nm) {
-  double s = 0, c0 = 0, c1 = 0, arrive = 0;
-  TdSphere().Inverse(fromLat, fromLon, leg1.lat, leg1.lon, s, c0, arrive);
-  TdSphere().Inverse(leg1.lat, leg1.lon, leg2.lat, leg2.lon, s, c1, arrive);
-  c0 = Azimuth360(c0);
-  const double turn = Azimuth360(c1) - c0;
-  Stretch o;
-  TdSphere().Direct(fromLat, fromLon, c0 - 90.0, nm, o.fromLat, o.fromLon);
-  TdSphere().Direct(leg1.lat, leg1.lon, c0 + turn / 2 - 90.0, nm / std::cos(turn / 2 * M_PI / 180.0), o.toLat,
-                    o.toLon);
-  return o;
-}
+using avtest::NmOffStretch;
+using avtest::SphereNm;
+using avtest::Stretch;
 
 class TdPositionModuleTest : public VnavModuleTest {
  protected:
   // The aircraft `nm` along the great circle from `a` toward `b`, heading
-  // along it (no variation, no wind: the track is the heading), held there
-  // for one predictions period (10 s).
+  // along it, held there for one predictions period.
   void FlyTo(const RouteLeg& a, const RouteLeg& b, double nm, double& lat, double& lon) {
     FlyAlong({a.lat, a.lon, b.lat, b.lon}, nm, lat, lon);
-  }
-  void FlyAlong(const Stretch& stretch, double nm, double& lat, double& lon) {
-    const GeographicLib::GeodesicLine line =
-        TdSphere().InverseLine(stretch.fromLat, stretch.fromLon, stretch.toLat, stretch.toLon);
-    double course = 0;
-    line.Position(nm, lat, lon, course);
-    course = course < 0 ? course + 360.0 : course;
-    cdu.SetToken(simtoken::kMagneticVariation, 0);
-    cdu.SetToken(simtoken::kTrueHeading, course);
-    cdu.SetToken(simtoken::kMagneticHeading, course);
-    cdu.SetPosition(lat, lon);
-    cdu.AdvanceMs(10500);
   }
 };
 
@@ -168,7 +112,7 @@ TEST_F(TdPositionModuleTest, TdOnTheOffsetPathFlown) {
   cdu.Press("EXEC");
   cdu.Tick(2);
   ASSERT_EQ(Rte1().offset, 5) << cdu.Screen();
-  const Stretch offset = LeftOffsetStretch(olm_.lat, olm_.lon, btg, afterBtg, 5.0);
+  const Stretch offset = avtest::LeftOffsetStretch(olm_.lat, olm_.lon, btg, afterBtg, 5.0);
   const double offsetNm = SphereNm(offset.fromLat, offset.fromLon, offset.toLat, offset.toLon);
   // The predictions measure to BTG itself, up to the offset's 5 nm aside:
   // over the stretch that lengthens the way by at most 5^2 / (2 x its length).
@@ -188,5 +132,91 @@ TEST_F(TdPositionModuleTest, TdOnTheOffsetPathFlown) {
     EXPECT_NEAR(SphereNm(lat, lon, p.tdLat, p.tdLon), p.todDistance, measureNm + 0.1);
   }
 }
+
+// After a direct-to the T/D is drawn on the direct track the aircraft flies to
+// the fix, from where the direct-to was made: not on the route the direct-to
+// left, nor on the line from the aircraft to the fix while it is still joining
+// that track. Ways onto a direct track off the route: a fix off the track
+// flown until then (UBG, BTG left out), a fix on the route from far off it
+// (vectored east of it), and the first with the aircraft still 6 nm aside, as
+// after turning back from a heading away from the fix (twice the turn radius
+// at 280 kt and 25 degrees of bank, 3.4 nm).
+struct DirectToCase {
+  const char* name;
+  const char* fix;
+  const char* key;         // the fix's line on LEGS, copied to 1L
+  double alongNm, eastNm;  // where the direct-to is made: along OLM-BTG, then aside
+  double joiningNm;        // how far right of the direct track the aircraft flies
+};
+
+class TdOnTheDirectTrackTest : public TdPositionModuleTest, public ::testing::WithParamInterface<DirectToCase> {};
+
+TEST_P(TdOnTheDirectTrackTest, TdOnTheDirectTrackFlown) {
+  const DirectToCase& c = GetParam();
+  // UBG after BTG, at 8000 ft as BTG is: a level the descent is planned to.
+  cdu.Press("LEGS");
+  cdu.Enter("UBG", "4L");
+  cdu.Enter("240/8000", "4R");
+  cdu.Press("EXEC");
+  ASSERT_NE(Leg("UBG"), nullptr) << cdu.Screen();
+  ASSERT_EQ(Leg("UBG")->altitude, 8000) << cdu.Screen();
+  CruiseTowardBtg();
+  ASSERT_NE(Leg("BTG"), nullptr);
+  const RouteLeg btg = *Leg("BTG"), ubg = *Leg("UBG");
+  const RouteLeg& fix = std::string(c.fix) == "UBG" ? ubg : btg;
+
+  // Where the direct-to is made: on the leg from OLM, or vectored off it.
+  double lat = 0, lon = 0;
+  FlyAlong({olm_.lat, olm_.lon, btg.lat, btg.lon}, c.alongNm, lat, lon);
+  if (c.eastNm > 0) {
+    double s = 0, course = 0, arrive = 0;
+    avtest::FmcSphere().Inverse(lat, lon, btg.lat, btg.lon, s, course, arrive);
+    avtest::FmcSphere().Direct(lat, lon, course + 90.0, c.eastNm, lat, lon);
+    FlyAlong({lat, lon, fix.lat, fix.lon}, 0.0, lat, lon);
+  }
+  const Stretch direct{lat, lon, fix.lat, fix.lon};
+  const double directNm = SphereNm(lat, lon, fix.lat, fix.lon);
+  cdu.Press("LEGS");
+  cdu.Press(c.key);
+  cdu.Press("1L");
+  cdu.Press("EXEC");
+  cdu.Tick(2);
+  ASSERT_EQ(Leg1(), c.fix) << cdu.Screen();
+
+  for (const double flown : {5.0, 15.0}) {
+    SCOPED_TRACE(flown);
+    // Abeam `flown` along the direct track, `joiningNm` right of it, heading
+    // for the fix.
+    double abeamLat = 0, abeamLon = 0, course = 0;
+    avtest::FmcSphere()
+        .InverseLine(direct.fromLat, direct.fromLon, direct.toLat, direct.toLon)
+        .Position(flown, abeamLat, abeamLon, course);
+    avtest::FmcSphere().Direct(abeamLat, abeamLon, course + 90.0, c.joiningNm, lat, lon);
+    FlyAlong({lat, lon, fix.lat, fix.lon}, 0.0, lat, lon);
+    const PerfRecord& p = cdu.PerfAct();
+    ASSERT_EQ(cdu.State().vnavPhase, VNAV_CRUISE);
+    ASSERT_STREQ(p.descentConstraintFix, c.fix);
+    ASSERT_GT(p.todDistance, 1.0f);
+    ASSERT_LT(p.todDistance, directNm - flown) << "the T/D lies before " << c.fix;
+    // Well off the route: a T/D placed on the route fails the check below.
+    ASSERT_GT(std::min(NmOffStretch(p.tdLat, p.tdLon, olm_.lat, olm_.lon, btg.lat, btg.lon),
+                       NmOffStretch(p.tdLat, p.tdLon, btg.lat, btg.lon, ubg.lat, ubg.lon)),
+              2.0);
+    // RNAV 1's lateral limit (ICAO Doc 9613): the way the aircraft is held to.
+    EXPECT_LT(NmOffStretch(p.tdLat, p.tdLon, direct), 1.0);
+    // Ahead of abeam the aircraft at the published distance (0.1 nm as above),
+    // which the predictions measure from the aircraft straight to the fix: up
+    // to joining^2 / (2 x the way left) longer.
+    const double measureNm = c.joiningNm * c.joiningNm / (2.0 * (directNm - flown));
+    EXPECT_NEAR(SphereNm(abeamLat, abeamLon, p.tdLat, p.tdLon), p.todDistance, measureNm + 0.1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DirectTo, TdOnTheDirectTrackTest,
+    ::testing::Values(DirectToCase{"ToUbgOffTheRoute", "UBG", "2L", 5.0, 0.0, 0.0},
+                      DirectToCase{"ToBtgVectored12NmEast", "BTG", "1L", 10.0, 12.0, 0.0},
+                      DirectToCase{"ToUbgStillJoining6NmAside", "UBG", "2L", 5.0, 0.0, 6.0}),
+    [](const ::testing::TestParamInfo<DirectToCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -52,3 +52,17 @@ void VnavModuleTest::CruiseTowardBtg() {
   }
   ASSERT_EQ(Leg1(), "BTG");
 }
+
+double VnavModuleTest::FlyAlong(const avtest::Stretch& stretch, double nm, double& lat, double& lon) {
+  const GeographicLib::GeodesicLine line =
+      avtest::FmcSphere().InverseLine(stretch.fromLat, stretch.fromLon, stretch.toLat, stretch.toLon);
+  double course = 0;
+  line.Position(nm, lat, lon, course);
+  course = avtest::Azimuth360(course);
+  cdu.SetToken(simtoken::kMagneticVariation, 0);
+  cdu.SetToken(simtoken::kTrueHeading, course);
+  cdu.SetToken(simtoken::kMagneticHeading, course);
+  cdu.SetPosition(lat, lon);
+  cdu.AdvanceMs(10500);
+  return course;
+}

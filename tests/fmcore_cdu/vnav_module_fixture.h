@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cdu_harness.h"
+#include "fmc_sphere_paths.h"
 #include "common/acsys/descent_path_buffer.h"
 #include "common/acsys/performance_model.h"
 #include "common/fmc/route_record.h"
@@ -32,6 +33,10 @@ class VnavModuleTest : public ::testing::Test {
   // Airborne at FL150 with LNAV and VNAV engaged and the MCP at FL150, leg 1
   // BTG after passing SEA and OLM.
   void CruiseTowardBtg();
+  // The aircraft `nm` along the stretch, heading along it (no variation, no
+  // wind: the track is the heading), held there for one predictions period
+  // (10 s). Returns the course there (true, degrees).
+  double FlyAlong(const avtest::Stretch& stretch, double nm, double& lat, double& lon);
 
   struct Place {
     double lat = 0, lon = 0;

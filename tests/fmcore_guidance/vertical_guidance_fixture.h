@@ -121,6 +121,7 @@ class VerticalGuidanceTest : public GuidanceTest {
   static double PathAltitude(double toGo) { return 5000.0 + toGo * kFtPerNm * kPathSlope; }
 
   double isaDeviationC_ = 0.0;  // the day's temperature off standard (C)
+  double totalThrust_ = 6000.0;  // lb, both engines
 
   // The air data of a day isaDeviationC_ off standard (the density kept the
   // standard one's) at an altitude, at a calibrated airspeed.
@@ -133,7 +134,7 @@ class VerticalGuidanceTest : public GuidanceTest {
     airData_.density = 0.0023769 * delta / theta;
     airData_.grossWeight = m_.perfAct.grossWeight;
     airData_.calibratedAirspeed = cas;
-    airData_.totalThrust = 6000.0;
+    airData_.totalThrust = totalThrust_;
   }
 
   // One vertical step with the aircraft `along` nm north of the base point.

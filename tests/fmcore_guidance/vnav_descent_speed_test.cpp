@@ -189,17 +189,119 @@ TEST_F(VnavDescentSpeed, ADecelerationSteeperThanIdleAsksForDragFromItsStart) {
   }
 }
 
-// Below a speed restriction's altitude the upper edge is the restriction's
-// speed (240 kt below 10,000 ft): 15 kt over the path speed let 254 kt pass
-// below 10,000 ft.
-TEST_F(VnavDescentSpeed, BelowTheRestrictionAltitudeTheUpperEdgeIsItsSpeed) {
+// Below a speed restriction's altitude the band has the same 15 kt over the
+// restriction's speed as over a planned speed anywhere, and below 10,000 ft
+// no more than up to 245 kt, 5 kt (the crew's speed tolerance) under the
+// 250-kt limit (14 CFR 91.117(a)). Topped at the restriction's speed, which is
+// also the speed flown, a knot or two over it for 5 s took VNAV off the path
+// at idle with DRAG REQUIRED (seven times in one descent).
+TEST_F(VnavDescentSpeed, BelowARestrictionTheBandHasRoomOverItsSpeedShortOf250Kt) {
+  struct Case {
+    int32_t transitionSpeed, restrictionAltitude, restrictionSpeed;  // the DES page's, 0 none
+    double cas;
+    bool overspeed;
+    int32_t commanded;
+  };
+  const Case cases[] = {
+      {240, 0, 0, 238.0, false, 240}, {240, 0, 0, 241.5, false, 240}, {240, 0, 0, 244.5, false, 240},
+      {240, 0, 0, 246.0, true, 240},
+      // The crew's 210 kt from 9,000 ft: room up to 225 kt.
+      {240, 9000, 210, 222.0, false, 210}, {240, 9000, 210, 226.0, true, 210},
+  };
+  PerfRecord& p = m_.perfAct;
+  p.descentTransitionAltitude = 10000;
+  SequenceSlow();
+  const double toGo = kToSlow - 5.0;  // about 8,500 ft
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.restrictionSpeed << "/" << c.restrictionAltitude << " at " << c.cas << " kt");
+    p.descentTransitionSpeed = c.transitionSpeed;
+    p.descentRestrictionAltitude = c.restrictionAltitude;
+    p.descentRestrictionSpeed = c.restrictionSpeed;
+    ClearScratchpad();
+    m_.guidance.dragRequiredShown = 0;
+    EXPECT_EQ(OverspeedOnPath(toGo, c.cas), c.overspeed);
+    EXPECT_EQ(Scratchpad(), c.overspeed ? "DRAG REQUIRED" : "");
+    EXPECT_EQ(systems_.commandedSpeed, c.commanded);
+  }
+}
+
+// Under a 250-kt restriction below 10,000 ft VNAV asks for the speed it holds
+// the aircraft under, 245 kt: asked for 250 the aircraft would be held on
+// pitch below what the autothrottle is told to fly. With no restriction at
+// all (the crew deleted the speed transition: a clearance to fly faster)
+// the path's own speed stands.
+TEST_F(VnavDescentSpeed, A250KtRestrictionIsFlownUnderTheCeiling) {
+  PerfRecord& p = m_.perfAct;
+  SequenceSlow();
+  for (const int32_t transition : {250, 0}) {
+    SCOPED_TRACE(transition);
+    p.descentTransitionAltitude = transition > 0 ? 10000 : 0;
+    p.descentTransitionSpeed = transition;
+    StepBeforeDesc(kToSlow - 5.0, PathAltitudeAt(kToSlow - 5.0), 244.0);
+    EXPECT_EQ(systems_.commandedSpeed, transition > 0 ? 245 : kConstraint);
+  }
+}
+
+// On the path below 10,000 ft under the 240-kt restriction, the speed comes
+// near the ceiling: VNAV leaves the path at once, as late as the turn of the
+// flight path allows for where the speed is going (at the path's 1,820 ft/min,
+// steeper than idle holds the speed on, the aircraft gains about half a knot
+// a second), and holds the speed on pitch: never faster down than the path,
+// never a climb. DRAG REQUIRED comes once, on the occasion's tenth tick. A
+// knot or two over the restriction's speed with the path as steep as the
+// speed holds on is no occasion: the path is kept and nothing is said.
+TEST_F(VnavDescentSpeed, NearTheCeilingThePathIsLeftAtOnceAndDragAskedForOnce) {
   PerfRecord& p = m_.perfAct;
   p.descentTransitionAltitude = 10000;
   p.descentTransitionSpeed = 240;
   SequenceSlow();
-  EXPECT_TRUE(OverspeedOnPath(kToSlow - 5.0, 243.0));
-  EXPECT_FALSE(OverspeedOnPath(kToSlow - 5.0, 238.0));
-  EXPECT_EQ(systems_.commandedSpeed, 240);
+  const double toGo = kToSlow - 5.0;
+  const double altitude = PathAltitudeAt(toGo);
+  auto fly = [&](double cas, double groundSpeed, int ticks) {
+    m_.guidance.speedBandTicks = 0;
+    ClearScratchpad();
+    int dragRequired = 0;
+    for (int tick = 1; tick <= ticks; ++tick) {
+      AirDataAt(altitude, cas);
+      airData_.trueAirspeed = CasToTas(cas, PressureRatio(altitude), 1.0 - 6.8756e-6 * altitude);
+      // Flying the path: its vertical speed at the ground speed.
+      m_.guidance.verticalSpeed = -kPathSlope * groundSpeed * kFtPerNm / 60.0;
+      StepBeforeDesc(toGo, altitude, cas, groundSpeed);
+      EXPECT_LE(systems_.vnavVerticalSpeed, 0) << "never a climb";
+      if (Scratchpad() == "DRAG REQUIRED") {
+        ++dragRequired;
+        EXPECT_EQ(tick, kTicksToOverspeed);
+        ClearScratchpad();
+      }
+    }
+    return dragRequired;
+  };
+  constexpr double kSteep = 360.0;  // kt over the ground in a tailwind: the path 1,820 ft/min down
+  AirDataAt(altitude, 244.0);
+  airData_.trueAirspeed = CasToTas(244.0, PressureRatio(altitude), 1.0 - 6.8756e-6 * altitude);
+  const double holding = AvailableVerticalSpeed(244.0, &systems_);
+  ASSERT_GT(holding, -kPathSlope * kSteep * kFtPerNm / 60.0 + 500.0) << "the path steeper than idle holds the speed on";
+  // Where the path comes down as the speed holds on (the ground speed for it).
+  const double asSteepAsIdle = -holding / (kPathSlope * kFtPerNm / 60.0);
+  struct Case {
+    double cas, groundSpeed;
+    bool leftAtOnce;
+    int dragRequired;  // over 30 ticks
+  };
+  for (const Case& c : {Case{238.0, kSteep, false, 0}, Case{243.5, kSteep, true, 1}, Case{246.0, kSteep, true, 1},
+                        Case{241.5, asSteepAsIdle, false, 0}, Case{242.5, asSteepAsIdle, false, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.cas << " kt at " << c.groundSpeed << " kt over the ground");
+    m_.guidance.speedBandTicks = 0;
+    m_.guidance.verticalSpeed = -kPathSlope * c.groundSpeed * kFtPerNm / 60.0;
+    AirDataAt(altitude, c.cas);
+    airData_.trueAirspeed = CasToTas(c.cas, PressureRatio(altitude), 1.0 - 6.8756e-6 * altitude);
+    StepBeforeDesc(toGo, altitude, c.cas, c.groundSpeed);
+    const int32_t pathFpm = static_cast<int32_t>(std::trunc(-kPathSlope * c.groundSpeed * kFtPerNm / 60.0));
+    EXPECT_EQ(systems_.pitchSubmode, c.leftAtOnce ? PITCH_SUBMODE_VNAV_SPD : PITCH_SUBMODE_VNAV_PTH);
+    if (c.leftAtOnce) { EXPECT_GT(systems_.vnavVerticalSpeed, pathFpm); }
+    EXPECT_EQ(fly(c.cas, c.groundSpeed, 30), c.dragRequired);
+    EXPECT_EQ(systems_.commandedSpeed, 240);
+  }
 }
 
 // A speed restriction is met by its altitude: still more than the crew's 5 kt

@@ -138,24 +138,40 @@ TEST_F(VnavDescent, DragRequiredAgainAfterBelowThePath) {
   EXPECT_EQ(Scratchpad(), "DRAG REQUIRED");
 }
 
-// Held back by the speed on the path, the aircraft drifts above it: told
-// once at the start of the overspeed, the crew heard nothing more while the
-// deviation grew to 500 ft and beyond. DRAG REQUIRED comes again each 150 ft
-// higher (half the 300 ft a crew flies the path within).
-TEST_F(VnavDescent, DragRequiredAgainWhileDriftingAbove) {
+// Held back by the speed on the path, the aircraft drifts above it: told once
+// at the start of the overspeed, the crew is not told again while the
+// deviation grows (DRAG REQUIRED came again each 150 ft higher, and shown
+// again and again it is a nuisance), nor when the speed comes back into the
+// band with the aircraft still held above the path. The occasion ends back on
+// the path in the band; fast again, the crew is told again. A crew that
+// answered with the speedbrake and stowed it again while the aircraft still
+// needs drag has taken the drag away: 150 ft higher (half the 300 ft crews
+// fly a VNAV path within) it is told again.
+TEST_F(VnavDescent, DragRequiredOncePerOccasionWhileDriftingAbove) {
   autoflight_.pitchMode = 4;
   const double onPath = PathAltitude(kToGo);
-  for (int tick = 1; tick <= 10; ++tick) StepBeforeDesc(kToGo, onPath, 270.0);
-  EXPECT_EQ(Scratchpad(), "DRAG REQUIRED");
-  ClearScratchpad();
   struct Case {
-    double above;
-    const char* message;
+    double above, cas;
+    double speedbrake;  // handle, of 16384
+    int ticks;
+    const char* message;  // shown over the ticks
   };
-  for (const Case& c : {Case{100.0, ""}, Case{140.0, ""}, Case{160.0, "DRAG REQUIRED"}, Case{250.0, ""},
-                        Case{320.0, "DRAG REQUIRED"}}) {
-    SCOPED_TRACE(c.above);
-    StepBeforeDesc(kToGo, onPath + c.above, 270.0);
+  const Case cases[] = {
+      {0.0, 270.0, 0.0, 10, "DRAG REQUIRED"},
+      {100.0, 270.0, 0.0, 1, ""},   {160.0, 270.0, 0.0, 1, ""}, {320.0, 270.0, 0.0, 1, ""},
+      {200.0, 262.0, 0.0, 1, ""},   // back in the band, still held above the path
+      {250.0, 270.0, 0.0, 10, ""},  // fast again: the same occasion
+      {0.0, 262.0, 0.0, 1, ""},     // back on the path in the band: the occasion ends
+      {0.0, 270.0, 0.0, 10, "DRAG REQUIRED"},
+      {0.0, 270.0, 8192.0, 1, ""},  // the speedbrake out: drag added
+      {100.0, 270.0, 0.0, 1, ""},   // stowed, not yet 150 ft higher
+      {160.0, 270.0, 0.0, 1, "DRAG REQUIRED"},
+      {320.0, 270.0, 0.0, 1, ""},   // not stowed again since: told once
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.above << " ft above at " << c.cas << " kt, speedbrake " << c.speedbrake);
+    airData_.spoilerPosition = c.speedbrake;
+    for (int tick = 0; tick < c.ticks; ++tick) StepBeforeDesc(kToGo, onPath + c.above, c.cas);
     EXPECT_EQ(Scratchpad(), c.message);
     ClearScratchpad();
   }

@@ -20,6 +20,12 @@ namespace {
 // Holding patterns below 14000 ft are protected for 230 kt at most.
 constexpr int32_t kHoldingSpeedLimitBelow14000 = 230;
 
+// A fix just past a hold's fix with an AT OR BELOW: `nm` past it (0: none).
+struct NearFix {
+  double nm = 0.0;
+  int32_t below = 0;
+};
+
 class VnavHold : public VerticalGuidanceTest {
  protected:
   VnavHold() {
@@ -47,13 +53,16 @@ class VnavHold : public VerticalGuidanceTest {
   }
 
   // HOLD at MID, kMidToDesc before DESC (the end of descent at the path's
-  // foot): the hold is leg 1 when `holding`; left, DESC is.
+  // foot): the hold is leg 1 when `holding`; left, DESC is. With a `near`
+  // fix, NEAR lies that far past MID with its AT OR BELOW.
   static constexpr double kMidAt = 30.0;
   static constexpr double kMidToDesc = kDescAt - kMidAt;
-  RouteLeg* HoldAtMid(bool holding) {
+  RouteLeg* HoldAtMid(bool holding, NearFix near = {}) {
     RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
     RouteLeg* hold = holding ? &AsHold(b.Leg("MID", kMidAt, LEG_STAR)) : nullptr;
-    ConstrainAltitude(b.Leg("DESC", holding ? kMidToDesc : kDescAt, LEG_STAR), ALT_AT, 5000);
+    if (near.nm > 0.0) ConstrainAltitude(b.Leg("NEAR", holding ? near.nm : kMidAt + near.nm, LEG_STAR), ALT_BELOW, near.below);
+    const double toDesc = holding ? kMidToDesc - near.nm : (near.nm > 0.0 ? kMidToDesc - near.nm : kDescAt);
+    ConstrainAltitude(b.Leg("DESC", toDesc, LEG_STAR), ALT_AT, 5000);
     ConstrainAltitude(b.Leg("LAST", 20, LEG_STAR), ALT_AT, 3000);
     b.Finish();
     return hold;
@@ -61,14 +70,14 @@ class VnavHold : public VerticalGuidanceTest {
   // Flown at `altitude` from 10 nm before MID, where the hold (constrained by
   // `kind` and `constraint`, 0 = none) becomes leg 1 a little before the fix,
   // as LNAV sequences it; then on the outbound leg, 3 nm beyond the fix.
-  void HoldAtMidFrom(double altitude, int16_t kind, int32_t constraint) {
+  void HoldAtMidFrom(double altitude, int16_t kind, int32_t constraint, NearFix near = {}) {
     constexpr double kSequencedBeforeFixNm = 0.3;
     ResetRoute();
-    HoldAtMid(false);
+    HoldAtMid(false, near);
     Step(kMidAt - 10.0, altitude, 220.0);
     Step(kMidAt - kSequencedBeforeFixNm, altitude, 220.0);
     ResetRoute();
-    RouteLeg* hold = HoldAtMid(true);
+    RouteLeg* hold = HoldAtMid(true, near);
     if (constraint != 0) ConstrainAltitude(*hold, kind, constraint);
     m_.guidance.holdEntryAltitude = static_cast<float>(altitude);
     Step(kMidAt - kSequencedBeforeFixNm, altitude, 220.0);
@@ -145,6 +154,48 @@ TEST_F(VnavHold, HoldBeforeTheEndOfDescentKeepsToThePathAtItsFix) {
     HoldAtMidFrom(c.entered, c.kind, c.constraint);
     EXPECT_EQ(systems_.vnavTargetAltitude, c.holdAltitude);
     EXPECT_EQ(systems_.verticalDeviation, static_cast<int32_t>(c.entered) - c.holdAltitude);
+  }
+}
+
+// Fault: a hold made at the present position half a mile before TUMWA 10000B
+// stayed at the 10,179 ft it was entered at on the path: its first turn
+// passed 0.15 nm from TUMWA, 179 ft above the constraint. A pattern's turn
+// reaches its diameter from the fix (2.1 times the radius at its 25-degree
+// bank): a fix ahead within that reach is passed in the pattern, and its
+// ceiling (AT, AT OR BELOW, a window's top) holds the hold's altitude, never
+// below the MCP altitude. A fix beyond it is met by the path from the hold's
+// fix, which the hold keeps to. At 250 kt true in still air the reach is
+// 4.1 nm. Above such a ceiling the hold is come down to no slower than the
+// path came down at the fix (its 0.05 at 300 kt over the ground: 1520 ft/min),
+// not at the 2 ft/min per foot VNAV levels by: the pattern may pass the fix
+// within seconds.
+TEST_F(VnavHold, FixPassedInThePatternHoldsItsCeilingInTheHold) {
+  const int32_t pathAtFix = static_cast<int32_t>(PathAltitude(kMidToDesc));
+  m_.guidance.trueAirspeed = 250.0f;
+  m_.guidance.windSpeed = 0.0f;
+  struct Case {
+    const char* what;
+    double nearNm;
+    int32_t mcp;
+    int32_t holdAltitude;
+    bool underCeiling;  // come down to as the path came down
+  };
+  constexpr int32_t kPathAtFixFpm = -1520;
+  const Case cases[] = {
+      {"AT OR BELOW a mile past the fix", 1.0, 2000, 10500, true},
+      {"AT OR BELOW 3.5 nm past the fix", 3.5, 2000, 10500, true},
+      {"AT OR BELOW beyond the pattern: the path's", 8.0, 2000, pathAtFix, false},
+      {"the MCP above the ceiling", 1.0, 10800, 10800, true},
+  };
+  ASSERT_GT(pathAtFix, 10800) << "the path at the fix must stand above the ceiling";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    autoflight_.selectedAltitude = c.mcp;
+    HoldAtMidFrom(pathAtFix, ALT_AT, 0, {c.nearNm, 10500});
+    EXPECT_EQ(systems_.vnavTargetAltitude, c.holdAltitude);
+    EXPECT_EQ(systems_.verticalDeviation, pathAtFix - c.holdAltitude);
+    if (c.underCeiling) EXPECT_LE(systems_.vnavVerticalSpeed, kPathAtFixFpm);
+    else EXPECT_EQ(systems_.vnavVerticalSpeed, 0) << "level at the path's altitude at the fix";
   }
 }
 

@@ -34,7 +34,7 @@ class VnavSequencing : public VerticalGuidanceTest {
   // previous along-path position reset for the new TO leg.
   void SequenceMid() {
     m_.guidance.passedLeg = LegNamed("MID");
-    m_.guidance.previousAlongPath = kAlongPathReset;
+    m_.guidance.alongPath.previousAlongPath = kAlongPathReset;
     RemoveLeg(Route(), 1);
   }
   // The deviation from the path as the route measures it at `along`.

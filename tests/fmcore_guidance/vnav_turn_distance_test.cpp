@@ -94,7 +94,7 @@ class VnavTurnDistance : public VerticalGuidanceTest {
     Route().fromLat = fix.lat;
     Route().fromLon = fix.lon;
     m_.guidance.passedLeg = fix;
-    m_.guidance.previousAlongPath = kAlongPathReset;
+    m_.guidance.alongPath.previousAlongPath = kAlongPathReset;
     RemoveLeg(Route(), 1);
     double lat = 0.0, lon = 0.0, centreLat = 0.0, centreLon = 0.0;
     ProjectGreatCircle(fix.lat, fix.lon, turn.start, 180.0, lat, lon);
