@@ -69,6 +69,10 @@ constexpr int32_t kNoConstraintAltitude = 99999;
 // The crew's rule for a level-off: begin it at a tenth of the vertical speed
 // from the level, so the rate comes off as ten times the feet left per minute.
 constexpr double kLevelOffPerMinute = 10.0;
+// Back up to a floor left above the aircraft VNAV climbs at no more than
+// 1000 ft/min: the rate crews and ATC expect for a change of 1000 ft or less
+// (AIM 4-4-10 asks at least 500 ft/min), the autothrottle holding the speed.
+constexpr double kClimbBackFpm = 1000.0;
 
 int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
@@ -187,10 +191,40 @@ bool IsFloor(const RouteLeg& leg) {
          (leg.altitudeKind == ALT_AT || leg.altitudeKind == ALT_ABOVE);
 }
 
-// VNAV never targets an altitude under a floor it has not passed; one already
-// below it levels where it is.
+// VNAV never targets an altitude under a floor it has not passed. One already
+// below it (a route change left it there) must still be at the floor by the
+// fix: it climbs back to it and holds it there. The target is the floor, never
+// the aircraft's own altitude: a target that followed the aircraft down would
+// let a descent go on through the floor to the ground.
 void KeepAbove(const VnavTick& t, int32_t floor) {
-  t.out.vnavTargetAltitude = std::max(t.out.vnavTargetAltitude, std::min(floor, Trunc(t.g.altitude)));
+  GuidanceOutputs& out = t.out;
+  out.vnavTargetAltitude = std::max(out.vnavTargetAltitude, floor);
+  if (t.g.altitude >= floor) return;
+  const double below = floor - t.g.altitude;
+  out.vnavVerticalSpeed = below > kCaptureBandFt ? Trunc(std::min(kClimbBackFpm, below * kLevelOffPerMinute)) : 0;
+  out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
+  out.autothrottleSubmode = AT_SUBMODE_SPD;
+}
+
+// The MCP altitude is the lowest a VNAV descent goes: the autopilot levels a
+// descent off at the higher of the MCP and the VNAV altitude, so with the MCP
+// altitude above the aircraft (still set for the climb when a route change
+// made the flight a descent) nothing would stop a descent. VNAV holds the
+// altitude it levelled at instead (VNAV ALT), until the crew sets the MCP
+// altitude below it.
+void HoldUnderMcpAltitude(const VnavTick& t) {
+  GuidanceOutputs& out = t.out;
+  GuidanceState& g = t.g;
+  const double mcp = t.autoflight.selectedAltitude;
+  if (out.vnavVerticalSpeed >= 0 || g.altitude >= mcp - kCaptureBandFt) {
+    g.heldUnderMcp = 0;
+    return;
+  }
+  if (g.heldUnderMcp == 0) g.heldUnderMcp = std::max(Trunc(g.altitude), 1);
+  out.vnavVerticalSpeed = 0;
+  out.vnavTargetAltitude = std::max(out.vnavTargetAltitude, std::min(g.heldUnderMcp, Trunc(mcp)));
+  out.pitchSubmode = PITCH_SUBMODE_VNAV_ALT;
+  out.autothrottleSubmode = AT_SUBMODE_SPD;
 }
 
 // The fix being turned at keeps its AT or AT OR ABOVE until it is abeam:
@@ -552,6 +586,7 @@ void FlyScheduleDescent(VnavTick& t) {
   KeepAboveTurnedFix(t);
   SettleAutothrottle(t);
   LevelUntilSlowedToRestriction(t);
+  HoldUnderMcpAltitude(t);
   out.commandedSpeed = target;
   out.vnavTargetSpeed = target;
   RaiseToMinimumSpeed(t);
@@ -728,6 +763,7 @@ void FlyVnavDescent(VnavTick& t) {
   KeepAboveTurnedFix(t);
   SettleAutothrottle(t);
   LevelUntilSlowedToRestriction(t);
+  HoldUnderMcpAltitude(t);
   out.vnavTargetSpeed = target;
   RaiseToMinimumSpeed(t);
 }
