@@ -70,8 +70,8 @@ constexpr int32_t kNoConstraintAltitude = 99999;
 // from the level, so the rate comes off as ten times the feet left per minute.
 constexpr double kLevelOffPerMinute = 10.0;
 // Back up to a floor left above the aircraft VNAV climbs at no more than
-// 1000 ft/min: the rate crews and ATC expect for a change of 1000 ft or less
-// (AIM 4-4-10 asks at least 500 ft/min), the autothrottle holding the speed.
+// 1000 ft/min: within the 500-1500 ft/min the AIM (4-4-10) asks for the last
+// 1000 ft to an assigned altitude, the autothrottle holding the speed.
 constexpr double kClimbBackFpm = 1000.0;
 
 int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
