@@ -38,7 +38,9 @@ class VnavBelowPath : public VerticalGuidanceTest {
 
 // Fault: below the path the step down lowered the target past DESC (AT 5000)
 // to LAST's 3000 ft 5 nm before DESC, and the aircraft went down through DESC's
-// altitude. On the path (within 500 ft) the step down stays.
+// altitude. On the path (within 500 ft) the step down stays. Already under
+// the constraint the target is still the constraint and the aircraft goes no
+// lower: a target at the aircraft's own altitude would follow it down.
 TEST_F(VnavBelowPath, TargetNeverBelowTheNextConstraint) {
   struct Case {
     const char* what;
@@ -50,14 +52,15 @@ TEST_F(VnavBelowPath, TargetNeverBelowTheNextConstraint) {
       {"on the path, a little low", ALT_AT, 3.0, 5800.0, 3000},
       {"720 ft below the path", ALT_AT, 5.0, 5800.0, 5000},
       {"below the path, DESC AT OR ABOVE", ALT_ABOVE, 5.0, 5800.0, 5000},
-      // Already under the constraint: level where it is, never lower.
-      {"under the constraint", ALT_AT, 5.0, 4800.0, 4800},
+      {"under the constraint", ALT_AT, 5.0, 4800.0, 5000},
+      {"under the constraint, DESC AT OR ABOVE", ALT_ABOVE, 5.0, 4800.0, 5000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     LegNamed("DESC").altitudeKind = c.descKind;
     StepBeforeDesc(c.toGo, c.altitude);
     EXPECT_EQ(systems_.vnavTargetAltitude, c.target);
+    if (c.altitude < c.target) { EXPECT_GE(systems_.vnavVerticalSpeed, 0); }
   }
 }
 
@@ -133,8 +136,9 @@ TEST_F(VnavBelowPath, TheFixBeingTurnedAtHoldsUntilAbeam) {
     double fixAlongNm;  // where TURN is, nm north of the base point
     int32_t target;
   };
-  // The aircraft is 3 nm before DESC (47 nm north), on the path at 5950 ft.
-  const Case cases[] = {{"TURN ahead", 48.0, 5950}, {"TURN abeam behind", 46.0, 3000}};
+  // The aircraft is 3 nm before DESC (47 nm north), on the path at 5950 ft,
+  // 50 ft under TURN's 6000: while TURN is ahead its 6000 is the target.
+  const Case cases[] = {{"TURN ahead", 48.0, 6000}, {"TURN abeam behind", 46.0, 3000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SequenceTurnAt(c.fixAlongNm);
@@ -171,8 +175,8 @@ TEST_F(VnavBelowPath, AFixPassedOnAnOffsetComesAbeamSquareToTheRouteAndStaysBehi
   };
   const Case cases[] = {
       {"on the route: behind, then the track swings back toward it", 46.0, false, {{0.0f, 3000}, {170.0f, 3000}}},
-      {"on the route: ahead, then behind", 48.0, false, {{0.0f, 5950}, {120.0f, 3000}, {0.0f, 3000}}},
-      {"on an offset: ahead of the line whatever the slant", 48.0, true, {{120.0f, 5950}, {60.0f, 5950}}},
+      {"on the route: ahead, then behind", 48.0, false, {{0.0f, 6000}, {120.0f, 3000}, {0.0f, 3000}}},
+      {"on an offset: ahead of the line whatever the slant", 48.0, true, {{120.0f, 6000}, {60.0f, 6000}}},
       {"on an offset: past the line though the track points at it", 46.0, true, {{200.0f, 3000}}},
   };
   for (const Case& c : cases) {
