@@ -64,6 +64,63 @@ TEST_F(VnavBelowPath, TargetNeverBelowTheNextConstraint) {
   }
 }
 
+// Fault: a route change in the climb left the aircraft in the descent far
+// below the new path with the MCP altitude still at the level climbed to, above
+// it. The autopilot levels a descent at the higher of the MCP and the VNAV
+// altitude, and VNAV's target followed the aircraft down: nothing levelled it
+// and it descended toward the ground. With the MCP altitude above the aircraft
+// VNAV never descends: it holds the altitude it levelled at (VNAV ALT), the
+// target staying there as the level-off settles, and the crew is told to reset
+// the MCP altitude; set down, the descent goes on.
+TEST_F(VnavBelowPath, TheMcpAltitudeAboveTheAircraftStopsTheDescent) {
+  autoflight_.pitchMode = 4;  // VNAV engaged
+  struct Step {
+    const char* what;
+    int32_t mcp;
+    double toGo, altitude;  // the path at 14120 ft 30 nm before DESC
+    int32_t pitchSubmode, verticalSpeed, target;
+    const char* message;
+  };
+  const Step steps[] = {
+      {"held level", 8000, 30.0, 5900.0, PITCH_SUBMODE_VNAV_ALT, 0, 5900, "RESET MCP ALT"},
+      {"settling 50 ft lower, the target stays", 8000, 29.9, 5850.0, PITCH_SUBMODE_VNAV_ALT, 0, 5900, ""},
+      {"the MCP altitude set down", 2000, 29.8, 5850.0, PITCH_SUBMODE_VNAV_SPD, -1250, 5000, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    autoflight_.selectedAltitude = step.mcp;
+    StepBeforeDesc(step.toGo, step.altitude, 235.0);  // 235 kt: inside the speed band
+    EXPECT_EQ(systems_.pitchSubmode, step.pitchSubmode);
+    EXPECT_EQ(systems_.vnavVerticalSpeed, step.verticalSpeed);
+    EXPECT_EQ(systems_.vnavTargetAltitude, step.target);
+    EXPECT_EQ(Scratchpad(), step.message);
+    ClearScratchpad();
+  }
+}
+
+// Under an AT or AT OR ABOVE ahead (a route change left the aircraft there) the
+// aircraft must still cross at or above it: VNAV climbs back at no more than
+// the 1,000 ft/min of a climb to an assigned altitude, levelling by the crew's
+// rule (a tenth of the rate in feet before), then holds it. The MCP altitude
+// above lets the climb go on: nothing holds a descent up, and the crew is not
+// told to reset it.
+TEST_F(VnavBelowPath, UnderAConstraintAheadVnavClimbsBackToIt) {
+  autoflight_.pitchMode = 4;
+  autoflight_.selectedAltitude = 8000;
+  struct Case {
+    double altitude;
+    int32_t verticalSpeed;
+  };
+  const Case cases[] = {{4000.0, 1000}, {4900.0, 1000}, {4940.0, 600}, {4990.0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.altitude);
+    StepBeforeDesc(5.0, c.altitude);  // the path at 6520 ft
+    EXPECT_EQ(systems_.vnavTargetAltitude, 5000);
+    EXPECT_EQ(systems_.vnavVerticalSpeed, c.verticalSpeed);
+    EXPECT_EQ(Scratchpad(), "");
+  }
+}
+
 // Far below the path (the descent begun early, before the top of descent) the
 // aircraft descends in VNAV SPD and levels at the next constraint.
 TEST_F(VnavBelowPath, EarlyDescentLevelsAtTheConstraint) {
