@@ -34,6 +34,7 @@
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/guidance/vnav_turn_distance.h"
 #include "fmcore/nav/geodesy.h"
+#include "fmcore/state/fmc_module_state.h"
 #include "fmcore/state/guidance_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
@@ -69,6 +70,10 @@ constexpr int32_t kNoConstraintAltitude = 99999;
 // The crew's rule for a level-off: begin it at a tenth of the vertical speed
 // from the level, so the rate comes off as ten times the feet left per minute.
 constexpr double kLevelOffPerMinute = 10.0;
+// Back up to a floor left above the aircraft VNAV climbs at no more than
+// 1000 ft/min: within the 500-1500 ft/min the AIM (4-4-10) asks for the last
+// 1000 ft to an assigned altitude, the autothrottle holding the speed.
+constexpr double kClimbBackFpm = 1000.0;
 
 int32_t Trunc(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
@@ -187,10 +192,46 @@ bool IsFloor(const RouteLeg& leg) {
          (leg.altitudeKind == ALT_AT || leg.altitudeKind == ALT_ABOVE);
 }
 
-// VNAV never targets an altitude under a floor it has not passed; one already
-// below it levels where it is.
+// VNAV never targets an altitude under a floor it has not passed. One already
+// below it (a route change left it there) must still be at the floor by the
+// fix: it climbs back to it and holds it there. The target is the floor, never
+// the aircraft's own altitude: a target that followed the aircraft down would
+// let a descent go on through the floor to the ground.
 void KeepAbove(const VnavTick& t, int32_t floor) {
-  t.out.vnavTargetAltitude = std::max(t.out.vnavTargetAltitude, std::min(floor, Trunc(t.g.altitude)));
+  GuidanceOutputs& out = t.out;
+  out.vnavTargetAltitude = std::max(out.vnavTargetAltitude, floor);
+  if (t.g.altitude >= floor) return;
+  const double below = floor - t.g.altitude;
+  out.vnavVerticalSpeed = below > kCaptureBandFt ? Trunc(std::min(kClimbBackFpm, below * kLevelOffPerMinute)) : 0;
+  out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
+  out.autothrottleSubmode = AT_SUBMODE_SPD;
+}
+
+// Whether the aircraft is under the MCP altitude, past capturing it.
+bool UnderMcpAltitude(const VnavTick& t) { return t.g.altitude < t.autoflight.selectedAltitude - kCaptureBandFt; }
+
+// The MCP altitude is the lowest a VNAV descent goes: the autopilot levels a
+// descent off at the higher of the MCP and the VNAV altitude, so with the MCP
+// altitude above the aircraft (still set for the climb when a route change
+// made the flight a descent) nothing would stop a descent. VNAV holds the
+// altitude it levelled at instead (VNAV ALT), until the crew sets the MCP
+// altitude below it. True when that stops a descent VNAV would fly to a lower
+// altitude: the MCP altitude, not VNAV's own level-off, holds it up.
+bool HoldUnderMcpAltitude(const VnavTick& t) {
+  GuidanceOutputs& out = t.out;
+  GuidanceState& g = t.g;
+  const double mcp = t.autoflight.selectedAltitude;
+  if (out.vnavVerticalSpeed >= 0 || !UnderMcpAltitude(t)) {
+    g.heldUnderMcp = 0;
+    return false;
+  }
+  const bool lowerLevelOff = out.vnavTargetAltitude < g.altitude - kCaptureBandFt;
+  if (g.heldUnderMcp == 0) g.heldUnderMcp = std::max(Trunc(g.altitude), 1);
+  out.vnavVerticalSpeed = 0;
+  out.vnavTargetAltitude = std::max(out.vnavTargetAltitude, std::min(g.heldUnderMcp, Trunc(mcp)));
+  out.pitchSubmode = PITCH_SUBMODE_VNAV_ALT;
+  out.autothrottleSubmode = AT_SUBMODE_SPD;
+  return lowerLevelOff;
 }
 
 // The fix being turned at keeps its AT or AT OR ABOVE until it is abeam:
@@ -363,6 +404,8 @@ bool McpAltitudeHoldsDescent(const VnavTick& t, double pathAltitude) {
 }
 
 // RESET MCP ALT once each time the MCP altitude comes to hold the descent up.
+// Posted while another message shows it would be dropped: it is posted again
+// on the ticks after, until the crew has it.
 void RemindMcpAltitudeHolds(const VnavTick& t, bool holds) {
   GuidanceState& g = t.g;
   if (!holds) {
@@ -370,8 +413,10 @@ void RemindMcpAltitudeHolds(const VnavTick& t, bool holds) {
     return;
   }
   if (g.mcpHoldsDescentShown != 0 || t.autoflight.pitchMode != PITCH_MODE_VNAV) return;
-  g.mcpHoldsDescentShown = 1;
   PostScratchpadMessage(t.messages, MSG_RESET_MCP_ALT);
+  const char* text = ScratchpadMessageText(MSG_RESET_MCP_ALT);
+  const char* shown = t.messages.scratchpad;
+  if (shown != nullptr && std::strncmp(shown, text, SCRATCHPAD_SIZE) == 0) g.mcpHoldsDescentShown = 1;
 }
 
 // Whether the vertical speed VNAV would fly takes the speed past its ceiling:
@@ -552,6 +597,7 @@ void FlyScheduleDescent(VnavTick& t) {
   KeepAboveTurnedFix(t);
   SettleAutothrottle(t);
   LevelUntilSlowedToRestriction(t);
+  RemindMcpAltitudeHolds(t, HoldUnderMcpAltitude(t));
   out.commandedSpeed = target;
   out.vnavTargetSpeed = target;
   RaiseToMinimumSpeed(t);
@@ -638,7 +684,6 @@ void FlyVnavDescent(VnavTick& t) {
   g.pathAltitudeRead = static_cast<float>(pathAltitude);
   out.commandedSpeed = target;
   const bool mcpHolds = McpAltitudeHoldsDescent(t, pathAltitude);
-  RemindMcpAltitudeHolds(t, mcpHolds);
 
   const bool approachArea = InApproachArea(t.leg1, p);
   if (af.mcpSpeedOverride != 0 && !approachArea) {
@@ -728,6 +773,10 @@ void FlyVnavDescent(VnavTick& t) {
   KeepAboveTurnedFix(t);
   SettleAutothrottle(t);
   LevelUntilSlowedToRestriction(t);
+  const bool heldUnderMcp = HoldUnderMcpAltitude(t);
+  // Under the MCP altitude it holds the descent up only where VNAV would go
+  // lower: climbing back to a floor it lets the climb go on.
+  RemindMcpAltitudeHolds(t, heldUnderMcp || (mcpHolds && !UnderMcpAltitude(t)));
   out.vnavTargetSpeed = target;
   RaiseToMinimumSpeed(t);
 }

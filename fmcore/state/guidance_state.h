@@ -116,6 +116,7 @@ struct GuidanceState {
   int32_t dragAnsweredWithSpeedbrake = 0;  // 1 once the speedbrake was out after DRAG REQUIRED was posted
   int32_t thrustRequiredShown = 0;
   int32_t belowPathUncaptured = 0;  // 1 from more than 500 ft below the path until it is reached
+  int32_t heldUnderMcp = 0;  // ft, the altitude a descent held under the MCP altitude levelled at; 0 none
   int32_t leg1WasHold = 0;  // 1 when leg 1 was a hold on the last descent tick
   float alongPathRead = kAlongPathReset;  // nm, where the path was read on the last descent tick out of a hold
   // nm along the path from the fix of the hold flown to the end of descent,

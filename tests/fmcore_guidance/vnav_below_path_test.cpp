@@ -38,7 +38,9 @@ class VnavBelowPath : public VerticalGuidanceTest {
 
 // Fault: below the path the step down lowered the target past DESC (AT 5000)
 // to LAST's 3000 ft 5 nm before DESC, and the aircraft went down through DESC's
-// altitude. On the path (within 500 ft) the step down stays.
+// altitude. On the path (within 500 ft) the step down stays. Already under
+// the constraint the target is still the constraint and the aircraft goes no
+// lower: a target at the aircraft's own altitude would follow it down.
 TEST_F(VnavBelowPath, TargetNeverBelowTheNextConstraint) {
   struct Case {
     const char* what;
@@ -50,14 +52,72 @@ TEST_F(VnavBelowPath, TargetNeverBelowTheNextConstraint) {
       {"on the path, a little low", ALT_AT, 3.0, 5800.0, 3000},
       {"720 ft below the path", ALT_AT, 5.0, 5800.0, 5000},
       {"below the path, DESC AT OR ABOVE", ALT_ABOVE, 5.0, 5800.0, 5000},
-      // Already under the constraint: level where it is, never lower.
-      {"under the constraint", ALT_AT, 5.0, 4800.0, 4800},
+      {"under the constraint", ALT_AT, 5.0, 4800.0, 5000},
+      {"under the constraint, DESC AT OR ABOVE", ALT_ABOVE, 5.0, 4800.0, 5000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     LegNamed("DESC").altitudeKind = c.descKind;
     StepBeforeDesc(c.toGo, c.altitude);
     EXPECT_EQ(systems_.vnavTargetAltitude, c.target);
+    if (c.altitude < c.target) { EXPECT_GE(systems_.vnavVerticalSpeed, 0); }
+  }
+}
+
+// Fault: a route change in the climb left the aircraft in the descent far
+// below the new path with the MCP altitude still at the level climbed to, above
+// it. The autopilot levels a descent at the higher of the MCP and the VNAV
+// altitude, and VNAV's target followed the aircraft down: nothing levelled it
+// and it descended toward the ground. With the MCP altitude above the aircraft
+// VNAV never descends: it holds the altitude it levelled at (VNAV ALT), the
+// target staying there as the level-off settles, and the crew is told to reset
+// the MCP altitude; set down, the descent goes on.
+TEST_F(VnavBelowPath, TheMcpAltitudeAboveTheAircraftStopsTheDescent) {
+  autoflight_.pitchMode = 4;  // VNAV engaged
+  struct Step {
+    const char* what;
+    int32_t mcp;
+    double toGo, altitude;  // the path at 14120 ft 30 nm before DESC
+    int32_t pitchSubmode, verticalSpeed, target;
+    const char* message;
+  };
+  const Step steps[] = {
+      {"held level", 8000, 30.0, 5900.0, PITCH_SUBMODE_VNAV_ALT, 0, 5900, "RESET MCP ALT"},
+      {"settling 50 ft lower, the target stays", 8000, 29.9, 5850.0, PITCH_SUBMODE_VNAV_ALT, 0, 5900, ""},
+      {"the MCP altitude set down", 2000, 29.8, 5850.0, PITCH_SUBMODE_VNAV_SPD, -1250, 5000, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    autoflight_.selectedAltitude = step.mcp;
+    StepBeforeDesc(step.toGo, step.altitude, 235.0);  // 235 kt: inside the speed band
+    EXPECT_EQ(systems_.pitchSubmode, step.pitchSubmode);
+    EXPECT_EQ(systems_.vnavVerticalSpeed, step.verticalSpeed);
+    EXPECT_EQ(systems_.vnavTargetAltitude, step.target);
+    EXPECT_EQ(Scratchpad(), step.message);
+    ClearScratchpad();
+  }
+}
+
+// Under an AT or AT OR ABOVE ahead (a route change left the aircraft there) the
+// aircraft must still cross at or above it: VNAV climbs back at no more than
+// the 1,000 ft/min of a climb to an assigned altitude, levelling by the crew's
+// rule (a tenth of the rate in feet before), then holds it. The MCP altitude
+// above lets the climb go on: nothing holds a descent up, and the crew is not
+// told to reset it.
+TEST_F(VnavBelowPath, UnderAConstraintAheadVnavClimbsBackToIt) {
+  autoflight_.pitchMode = 4;
+  autoflight_.selectedAltitude = 8000;
+  struct Case {
+    double altitude;
+    int32_t verticalSpeed;
+  };
+  const Case cases[] = {{4000.0, 1000}, {4900.0, 1000}, {4940.0, 600}, {4990.0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.altitude);
+    StepBeforeDesc(5.0, c.altitude);  // the path at 6520 ft
+    EXPECT_EQ(systems_.vnavTargetAltitude, 5000);
+    EXPECT_EQ(systems_.vnavVerticalSpeed, c.verticalSpeed);
+    EXPECT_EQ(Scratchpad(), "");
   }
 }
 
@@ -133,8 +193,9 @@ TEST_F(VnavBelowPath, TheFixBeingTurnedAtHoldsUntilAbeam) {
     double fixAlongNm;  // where TURN is, nm north of the base point
     int32_t target;
   };
-  // The aircraft is 3 nm before DESC (47 nm north), on the path at 5950 ft.
-  const Case cases[] = {{"TURN ahead", 48.0, 5950}, {"TURN abeam behind", 46.0, 3000}};
+  // The aircraft is 3 nm before DESC (47 nm north), on the path at 5950 ft,
+  // 50 ft under TURN's 6000: while TURN is ahead its 6000 is the target.
+  const Case cases[] = {{"TURN ahead", 48.0, 6000}, {"TURN abeam behind", 46.0, 3000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SequenceTurnAt(c.fixAlongNm);
@@ -171,8 +232,8 @@ TEST_F(VnavBelowPath, AFixPassedOnAnOffsetComesAbeamSquareToTheRouteAndStaysBehi
   };
   const Case cases[] = {
       {"on the route: behind, then the track swings back toward it", 46.0, false, {{0.0f, 3000}, {170.0f, 3000}}},
-      {"on the route: ahead, then behind", 48.0, false, {{0.0f, 5950}, {120.0f, 3000}, {0.0f, 3000}}},
-      {"on an offset: ahead of the line whatever the slant", 48.0, true, {{120.0f, 5950}, {60.0f, 5950}}},
+      {"on the route: ahead, then behind", 48.0, false, {{0.0f, 6000}, {120.0f, 3000}, {0.0f, 3000}}},
+      {"on an offset: ahead of the line whatever the slant", 48.0, true, {{120.0f, 6000}, {60.0f, 6000}}},
       {"on an offset: past the line though the track points at it", 46.0, true, {{200.0f, 3000}}},
   };
   for (const Case& c : cases) {

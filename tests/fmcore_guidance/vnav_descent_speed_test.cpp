@@ -332,19 +332,23 @@ TEST_F(VnavDescentSpeed, TooFastAboveTheRestrictionAltitudeLevelsThereToSlow) {
 // altitudes, the constraint is commanded (the path position still said 300).
 // While faster than that, the aircraft descends no steeper than the path's
 // deceleration there (0.025 at 300 kt ground speed), which slows it by the
-// altitude where the path has slowed; otherwise at 1,250 ft/min.
+// altitude where the path has slowed; otherwise at 1,250 ft/min. 3,000 ft
+// below, under SLOW's AT OR ABOVE 10,000 ft still ahead, the speed is the
+// constraint's too, and the aircraft goes no lower: it climbs back to SLOW's
+// altitude at the 1,000 ft/min of a climb to an assigned altitude.
 TEST_F(VnavDescentSpeed, BelowThePathTheSpeedIsTakenAtTheAircraftsAltitude) {
   struct Case {
     double below;
-    int32_t commanded, verticalSpeed;
+    int32_t commanded, pitchSubmode, verticalSpeed;
   };
   const double toGo = kToSlow + kDeceleration + 5.0;  // on the idle segment, path at 12,520 ft
   const int32_t deceleration = static_cast<int32_t>(std::trunc(-0.025 * 300.0 * kFtPerNm / 60.0));
-  for (const Case& c : {Case{600.0, 300, -1250}, Case{1900.0, kConstraint, deceleration},
-                        Case{3000.0, kConstraint, -1250}}) {
+  for (const Case& c : {Case{600.0, 300, PITCH_SUBMODE_VNAV_SPD, -1250},
+                        Case{1900.0, kConstraint, PITCH_SUBMODE_VNAV_SPD, deceleration},
+                        Case{3000.0, kConstraint, PITCH_SUBMODE_VNAV_PTH, 1000}}) {
     SCOPED_TRACE(c.below);
     StepBeforeDesc(toGo, PathAltitudeAt(toGo) - c.below, 300.0);
-    EXPECT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_SPD);
+    EXPECT_EQ(systems_.pitchSubmode, c.pitchSubmode);
     EXPECT_EQ(systems_.vnavVerticalSpeed, c.verticalSpeed);
     EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_SPD);
     EXPECT_EQ(systems_.commandedSpeed, c.commanded);

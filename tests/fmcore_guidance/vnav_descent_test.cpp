@@ -10,6 +10,7 @@
 
 #include "common/perf/ref_speeds.h"
 #include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/state/scratchpad_messages.h"
 #include "tests/fmcore_guidance/vertical_guidance_fixture.h"
 
 namespace {
@@ -213,6 +214,33 @@ TEST_F(VnavDescent, HeldUpByTheMcpAltitudeTheMessageSaysSo) {
     }
     EXPECT_EQ(resetMcpAlt, c.resetMcpAlt);
     EXPECT_EQ(dragRequired, c.dragRequired);
+  }
+}
+
+// Fault: the descent began as UNABLE CRZ ALT was showing (a route change in
+// the climb) with the MCP altitude still set for the climb; RESET MCP ALT,
+// posted under it, was dropped and never came again, and the aircraft stayed
+// held up to the runway. A reminder the crew has not seen is posted again as
+// soon as the scratchpad is free, then not again while the occasion lasts.
+TEST_F(VnavDescent, ResetMcpAltPostedUnderAnotherMessageShowsOnceThatOneIsCleared) {
+  autoflight_.pitchMode = 4;
+  autoflight_.selectedAltitude = 15000;
+  double toGo = kToGo;
+  auto tick = [&] {
+    StepBeforeDesc(toGo, 15000.0, 262.0);  // level at the MCP altitude, the path going on down
+    toGo -= 300.0 / 3600.0 * 0.5;
+    ASSERT_GT(systems_.verticalDeviation, 500);
+  };
+  PostScratchpadMessage(m_, MSG_UNABLE_CRZ_ALT);
+  for (int i = 0; i < 10; ++i) tick();
+  EXPECT_EQ(Scratchpad(), "UNABLE CRZ ALT");
+  ClearScratchpad();  // the crew clears it
+  tick();
+  EXPECT_EQ(Scratchpad(), "RESET MCP ALT");
+  ClearScratchpad();
+  for (int i = 0; i < 20; ++i) {
+    tick();
+    EXPECT_EQ(Scratchpad(), "") << i;
   }
 }
 

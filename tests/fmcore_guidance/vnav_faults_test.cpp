@@ -19,6 +19,9 @@ void OweDescentPath(FmcModule& m, RouteLeg& leg) {
 
 class VnavFaults : public VerticalGuidanceTest {
  protected:
+  // In the descent the MCP altitude is set down to LAST's 3,000 ft: one left
+  // above the aircraft stops the descent (VNAV ALT).
+  static constexpr int32_t kDescentMcp = 3000;
   VnavFaults() {
     systems_.vnavPhaseCode = 2;  // a phase under way
     DescentRoute();
@@ -58,7 +61,7 @@ TEST_F(VnavFaults, RememberedConstraintForgottenWhenAnotherRouteIsFlown) {
 // Fault: the path walk ran on past the last point (and the buffer) when the
 // position lay beyond the path; there the last point's altitude holds.
 TEST_F(VnavFaults, PastThePathsEndTheLastPointsAltitude) {
-  m_.fmcState.vnavPhase = VNAV_DESCENT;
+  Descending(kDescentMcp);
   path_.distanceAlongPath[1] += 0.6;  // a length a little beyond its segments
   StepBeforeDesc(0.0, 5200.0);
   EXPECT_EQ(systems_.verticalDeviation, 200);
@@ -69,7 +72,7 @@ TEST_F(VnavFaults, PastThePathsEndTheLastPointsAltitude) {
 // band); its start values are used. A path of one point, flown with no end of
 // descent on the route, is such a segment.
 TEST_F(VnavFaults, SegmentOfNoLengthGivesItsStart) {
-  m_.fmcState.vnavPhase = VNAV_DESCENT;
+  Descending(kDescentMcp);
   path_ = DescentPathBuffer{};
   path_.altitude[0] = 5000;
   path_.speed[0] = 250.0;
