@@ -463,7 +463,12 @@ void FlyTheBand(const VnavTick& t, const SpeedBand& band, bool mcpHolds, int32_t
     CheckThrust(t);
     return;
   }
-  if (out.constraintAltitude < g.altitude) IdleUnlessHeld(out);
+  // Above the altitude VNAV levels at next the path is flown at idle. The
+  // published constraint altitude is no guide: it stays that of the descent's
+  // target, which may be a fix already passed above the aircraft, and read
+  // as the level it gave the path thrust on the way down a steep stretch,
+  // the speed then reaching its ceiling tick after tick.
+  if (out.vnavTargetAltitude < g.altitude) IdleUnlessHeld(out);
   else out.autothrottleSubmode = AT_SUBMODE_SPD;
   const bool ceiling = HoldsCeiling(band, out.vnavVerticalSpeed);
   if ((cas > band.upper || ceiling) && mcpHolds) {

@@ -52,6 +52,27 @@ TEST_F(VnavDescent, OnThePathFollowsItsGradient) {
   EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_THR_HLD);
 }
 
+// On the path above the altitude VNAV levels at next the thrust is idle,
+// whatever constraint altitude was published last: the descent's target may
+// be a fix passed above the aircraft (an AT 7000 behind it on the way down
+// to an AT OR BELOW 3000). Read as a level, it gave the path SPD thrust on a
+// stretch steeper than idle, the speed reached its ceiling every other tick
+// and the aircraft crossed the AT OR BELOW 134 ft high.
+TEST_F(VnavDescent, OnThePathBelowATargetPassedTheThrustIsIdle) {
+  struct Case {
+    int32_t constraintAltitude;  // published before the tick
+  };
+  for (const Case& c : {Case{5000}, Case{14000}, Case{20000}}) {
+    SCOPED_TRACE(c.constraintAltitude);
+    const double onPath = PathAltitude(kToGo);
+    ASSERT_LT(onPath, 14000.0);
+    systems_.constraintAltitude = c.constraintAltitude;
+    StepBeforeDesc(kToGo, onPath);
+    ASSERT_EQ(systems_.pitchSubmode, PITCH_SUBMODE_VNAV_PTH);
+    EXPECT_EQ(systems_.autothrottleSubmode, AT_SUBMODE_IDLE);
+  }
+}
+
 // The path moves under the aircraft as fast as the distance to go shrinks.
 // Turning after a hold exit or a fly-over fix, the track points away from
 // leg 1's fix and the straight distance to it shrinks by the part of the
