@@ -31,6 +31,18 @@ constexpr double kLapStartNm = 0.25;         // a new lap starts this close to t
 constexpr double kPointReachedNm = 0.4;      // entry points, and the fix when the hold is left
 constexpr double kOutboundEndNm = 0.25;
 constexpr int32_t kHoldWordMax = 32767;
+// A heading command turns the shorter way: it is given only while the heading
+// lies less than this far round the pattern's way, clear of the 180 degrees
+// where the shorter way flips with a degree of heading.
+constexpr double kMostPatternWayDeg = 150.0;
+// A heading up to this far against the pattern is a correction onto a leg
+// (an intercept of at most 45 degrees and the roll-out past it); beyond, it
+// lies behind and is reached the pattern's way.
+constexpr double kMostAgainstDeg = 90.0;
+// A racetrack turn begins more than 90 degrees short of its course (the
+// outbound turn after a direct entry only past that, the others 180), so a
+// track this far beyond the course has passed it.
+constexpr double kTurnedPastDeg = 60.0;
 
 // The hold leg's guidance word (the low half of the word at +300): 1 after a
 // direct entry, 2 after a teardrop or parallel one, counted up on the inbound leg.
@@ -313,6 +325,16 @@ class HoldStep {
   bool FirstTurnAfterDirectEntry() const {
     return p_.phase == 2 && p_.state == HOLD_STATE_PATTERN && HoldWord(hold_) == 1;
   }
+  // Whether a heading (magnetic) the pattern steers to is reached the
+  // pattern's way by a heading command, which turns the shorter way: from
+  // the fix, or with the wind's crab, that is often against the pattern. A
+  // heading that is not is turned to by a bank the pattern's way.
+  bool ReachedThePatternsWay(double headingMagnetic) const {
+    const double present = geo::Wrap0To360(g_.trueHeading - g_.simVariation);
+    const double change = HoldTurnsLeft(hold_) ? present - headingMagnetic : headingMagnetic - present;
+    const double patternWay = geo::Wrap0To360(change);
+    return patternWay <= kMostPatternWayDeg || patternWay >= 360.0 - kMostAgainstDeg;
+  }
 
   // The racetrack's phases; true when the aircraft is back at the fix with
   // EXIT HOLD armed and the hold is to be left.
@@ -351,7 +373,7 @@ class HoldStep {
           if (SequencingTest(g_.holdTurn, static_cast<float>(Radius25()), change, d,
                              static_cast<float>(g_.groundSpeed), g_.lnavArmedOrEngaged) != 0)
             p_.phase = 3;
-        } else if (Apart(g_.track, Outbound(hold_)) <= kTrackCapturedDeg) {
+        } else if (TurnedOnto(Outbound(hold_))) {
           p_.phase = 3;
         }
         break;
@@ -370,11 +392,22 @@ class HoldStep {
         }
         break;
       case 4:
-        if (!Lnav() || Apart(g_.track, hold_.holdInboundCourse) <= kTrackCapturedDeg) p_.phase = 1;
+        if (!Lnav() || TurnedOnto(hold_.holdInboundCourse)) p_.phase = 1;
         break;
       default: break;
     }
     return false;
+  }
+
+  // A turn of the racetrack the pattern's way onto `course` (magnetic) is
+  // over once the track comes within kTrackCapturedDeg of it, or has gone
+  // past it: a turn tightened by slowing or the wind, or the pattern drawn
+  // again under the aircraft, carries the track beyond before it is read, and
+  // turning on would fly a full circle.
+  bool TurnedOnto(double course) const {
+    const double ahead = HoldTurnsLeft(hold_) ? g_.track - course : course - g_.track;
+    const double remaining = geo::Wrap0To360(ahead);
+    return remaining <= kTrackCapturedDeg || remaining >= 360.0 - kTurnedPastDeg;
   }
 
   // Back at the fix with EXIT HOLD armed: the hold leg goes and its next leg
@@ -464,15 +497,18 @@ class HoldStep {
       // Leaving, the outbound leg runs on until the turn back has room: held
       // on its course, not steered to a P2 that may lie behind.
       const double course = inbound || p_.state != HOLD_STATE_EXIT ? CourseTo(to) : legCourse;
-      Command(out,
-              geo::Wrap0To360(HoldInterceptHeading(static_cast<float>(WindCorrectedHeading(g_, course)),
-                                                   static_cast<float>(x), static_cast<float>(legCourse))),
-              LNAV_STATUS_STEER);
+      const double heading = geo::Wrap0To360(HoldInterceptHeading(
+          static_cast<float>(WindCorrectedHeading(g_, course)), static_cast<float>(x), static_cast<float>(legCourse)));
+      if (ReachedThePatternsWay(heading)) Command(out, heading, LNAV_STATUS_STEER);
+      else Command(out, kEntryBankDeg, left ? LNAV_STATUS_BANK_LEFT : LNAV_STATUS_BANK_RIGHT);
       return;
     }
     if (FirstTurnAfterDirectEntry()) {
-      Command(out, WindCorrectedHeading(g_, CourseTo(QuarterPoint())), LNAV_STATUS_STEER);
-      return;
+      const double toQuarter = WindCorrectedHeading(g_, CourseTo(QuarterPoint()));
+      if (ReachedThePatternsWay(toQuarter)) {
+        Command(out, toQuarter, LNAV_STATUS_STEER);
+        return;
+      }
     }
     Command(out, g_.holdBank, left ? LNAV_STATUS_BANK_LEFT : LNAV_STATUS_BANK_RIGHT);
   }

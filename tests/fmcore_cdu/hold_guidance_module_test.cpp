@@ -181,4 +181,81 @@ TEST_F(HoldGuidanceModuleTest, HoldAtAFixEnteredFlownAndLeftByExitHold) {
   EXPECT_EQ(Path().state, HOLD_STATE_EXIT);
 }
 
+// The first turn after a direct entry steers for Q by heading, and the
+// autopilot turns the shorter way to a heading: with Q half a circle round
+// the pattern's way (a crab in a strong wind, a fix arrived at off the
+// inbound course) the shorter way is against the pattern, and so it is for
+// the outbound leg when the turn hands over to it with Q behind. Until the
+// heading lies within 150 degrees the pattern's way the turn is a bank the
+// pattern's way; then it is steered for. Right- and left-hand holds.
+struct FirstTurnCase {
+  const char* turn;          // "R" or "L", the hold's turns
+  double qFromHeadingDeg;    // where the heading for Q lies, the pattern's way from the heading
+  int32_t status;            // what the autopilot is given
+};
+
+class HoldFirstTurnTest : public HoldGuidanceModuleTest, public ::testing::WithParamInterface<FirstTurnCase> {};
+
+TEST_P(HoldFirstTurnTest, TurnsThePatternsWayToTheQuarterPoint) {
+  const FirstTurnCase& c = GetParam();
+  const bool left = std::string(c.turn) == "L";
+  cdu.Press("RTE");
+  cdu.Enter("SEAPDX1", "3R");
+  cdu.Press("6R");
+  cdu.Press("EXEC");
+  ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE) << cdu.Screen();
+  cdu.Press("HOLD");
+  cdu.Enter("OLM", "6L");
+  cdu.Press("2L");
+  if (left) {
+    cdu.Press("HOLD");
+    cdu.Enter("L", "3L");
+  }
+  cdu.Press("EXEC");
+  ASSERT_EQ(Names(), "SEA OLM OLM(H) BTG ") << cdu.Screen();
+  const RouteLeg* sea = First();
+  const Fix seaFix{sea->lat, sea->lon}, olm{sea->next->lat, sea->next->lon};
+  ASSERT_EQ(sea->next->next->holdTurnLeft, left ? 1 : 0) << cdu.Screen();
+  const int32_t inbound = sea->next->next->holdInboundCourse;
+  AutoflightRecord& af = *cdu.Block().autoflight();
+  af.rollMode = 3;  // LNAV engaged
+  af.radioAltitude = 3000.0;
+  cdu.AirData().trueAirspeed = 250.0;
+  cdu.SetToken(simtoken::kOnGround, 0);
+  cdu.SetToken(simtoken::kAltitudeFt, 3000);
+  const double track = Course(seaFix, olm);
+  variation_ = std::remainder(track - inbound, 360.0);
+  cdu.SetToken(simtoken::kMagneticVariation, variation_);
+  FlyAt(seaFix, 0.0, 0.0, track);
+  FlyAt(olm, 0.2, track + 180.0, track);
+  ASSERT_EQ(First()->isHold, 1) << Names();
+  ASSERT_EQ(First()->holdGuidanceState, HOLD_ENTRY_DIRECT);
+  ASSERT_EQ(Path().phase, 2);
+
+  Fix q;
+  Sphere().Direct(Point(1).lat, Point(1).lon, Course(Point(1), Point(2)), Distance(Point(1), Point(2)) / 4.0, q.lat,
+                  q.lon);
+  // Just past the fix on the inbound course, heading so that Q lies where the case says.
+  Fix at;
+  Sphere().Direct(olm.lat, olm.lon, track, 0.3, at.lat, at.lon);
+  const double toQ = Course(at, q);
+  const double heading = left ? toQ + c.qFromHeadingDeg : toQ - c.qFromHeadingDeg;
+  FlyAt(at, 0.0, 0.0, heading);
+  EXPECT_EQ(Systems().lnavValid, 1);
+  EXPECT_EQ(Systems().lnavStatus, c.status);
+  if (c.status == LNAV_STATUS_STEER) {
+    EXPECT_EQ(Path().phase, 2);
+    EXPECT_NEAR(Systems().lnavCourse, Wrap(toQ - variation_), 0.3);
+  } else {
+    EXPECT_NEAR(Systems().lnavCourse, 25.0f, 0.01);  // the pattern's bank
+  }
+}
+
+const FirstTurnCase kFirstTurnCases[] = {
+    {"R", 175.0, LNAV_STATUS_BANK_RIGHT}, {"R", 185.0, LNAV_STATUS_BANK_RIGHT}, {"R", 100.0, LNAV_STATUS_STEER},
+    {"L", 175.0, LNAV_STATUS_BANK_LEFT},  {"L", 185.0, LNAV_STATUS_BANK_LEFT},  {"L", 100.0, LNAV_STATUS_STEER},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HoldFirstTurnTest, ::testing::ValuesIn(kFirstTurnCases));
+
 }  // namespace hold_guidance_module_test

@@ -40,6 +40,9 @@ struct DirectionCase {
   // MCP speed, a wind shift; the racetrack is drawn again for the new ground
   // speed under the aircraft.
   const char* outboundEvent;
+  // EXIT HOLD as soon as the first turn has carried the track this far past
+  // the outbound course, or once it has rolled out (0: at armAfterS).
+  double armPastOutboundDeg = 0.0;
 };
 
 void PrintTo(const DirectionCase& c, std::ostream* os) { *os << c.name; }
@@ -113,8 +116,18 @@ TEST_P(FlownHoldDirectionTest, FlownItsWayAndLeftWithinALap) {
   const bool leftHold = std::string(c.turn) == "L";
   lastHeading_ = h.Aircraft().State().trueHeadingDeg;
   bool eventDone = c.outboundEvent[0] == 0;
+  const double outboundTrue = std::fmod(hold.holdInboundCourse + 180.0 + h.State().magneticVariation, 360.0);
+  bool armNow = false;
   ASSERT_FALSE(h.FlyUntil([&] {
     Watch(leftHold);
+    if (c.armPastOutboundDeg > 0.0 && Path().state == HOLD_STATE_PATTERN && !h.Record().Frames().empty()) {
+      const double track = h.Record().Frames().back().trackDeg;
+      const double past = std::remainder(leftHold ? outboundTrue - track : track - outboundTrue, 360.0);
+      if ((past >= c.armPastOutboundDeg && past < 90.0) || Path().phase == 3) {
+        armNow = true;
+        return true;
+      }
+    }
     if (!eventDone && Path().state == HOLD_STATE_PATTERN && Path().phase == 3 &&
         OracleDistanceNm(h.Aircraft().State().position.latitudeDeg, h.Aircraft().State().position.longitudeDeg,
                          Path().pointLat[2], Path().pointLon[2]) < 1.5) {
@@ -122,7 +135,7 @@ TEST_P(FlownHoldDirectionTest, FlownItsWayAndLeftWithinALap) {
       eventDone = true;
     }
     return !Leg1IsHold();
-  }, c.armAfterS)) << "the hold was left before EXIT HOLD";
+  }, c.armAfterS) && !armNow) << "the hold was left before EXIT HOLD";
   EXPECT_LE(mostWrongWay_, kMostWrongWayDeg) << "turned against the pattern before EXIT HOLD";
   ASSERT_TRUE(ArmHoldExitAndExecute(h, routes)) << h.Scratchpad();
 
@@ -158,6 +171,17 @@ const DirectionCase kCases[] = {
   {"PresentPositionWindShiftOutbound",      Made::kPresentPosition, "R", 230.0, 14000,   0.0,    0.0, -50.0, 20.0, 245.0, "wind 14000 110 90"},
   {"DirectWindShiftOutboundLeftHand",       Made::kDirect,          "L", 250.0, 10000,   0.0,    0.0,  60.0, 20.0, 300.0, "wind 10000 330 90"},
   {"ParallelClimbingLeftHand",              Made::kParallel,        "L", 260.0, 12000, 230.0, 1000.0,  45.0, 60.0, 400.0, ""},
+  // From the fix the outbound course lies 180 degrees round either way: the
+  // turn is the pattern's, and the point it steers to is never circled.
+  {"OnInboundStrongWindFromTheLeft",        Made::kOnInbound,       "R", 221.0, 12000,   0.0,    0.0, -61.0, 77.0, 185.0, ""},
+  {"OnInboundLeftHandWindFromTheRight",     Made::kOnInbound,       "L", 221.0, 12000,   0.0,    0.0,  61.0, 77.0, 185.0, ""},
+  // Slowing from the cruise speed to the holding speed: the first turn is
+  // tighter than the pattern drawn at the fix.
+  // EXIT HOLD in that first turn, its track already past the outbound course.
+  {"PresentPositionSlowingFromCruiseSpeed", Made::kPresentPosition, "R", 305.0, 12000, 227.0,    0.0, -140.0, 25.0, 185.0, ""},
+  {"PresentPositionSlowingArmedPastOutbound", Made::kPresentPosition, "R", 305.0, 12000, 227.0,  0.0, -140.0, 25.0, 300.0, "", 15.0},
+  {"PresentPositionSlowingArmedPastOutboundLeftHand", Made::kPresentPosition, "L", 305.0, 12000, 227.0, 0.0, 140.0, 25.0, 300.0, "", 15.0},
+  {"OnInboundArmedPastOutbound",            Made::kOnInbound,       "R", 221.0, 12000,   0.0,    0.0, -61.0, 77.0, 300.0, "", 15.0},
 };
 // clang-format on
 

@@ -34,6 +34,7 @@ double OutboundFromTrack(HoldMade made) {
   switch (made) {
     case HoldMade::kTeardrop: return 30.0;
     case HoldMade::kParallel: return 300.0;
+    case HoldMade::kOnInbound: return 180.0;
     default: return 100.0;
   }
 }

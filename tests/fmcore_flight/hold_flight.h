@@ -19,8 +19,9 @@ bool EnterHoldFromTrack(FlightHarness& h, HarnessRoutes& routes, double trackTru
 // How a hold is reached: at a fix of the route with the outbound course this
 // far clockwise of the track (a direct, teardrop or parallel entry for right
 // turns), or made at the present position (the turn to the outbound course
-// begins at once).
-enum class HoldMade { kDirect, kTeardrop, kParallel, kPresentPosition };
+// begins at once), or at a fix of the route on its own inbound course (a hold
+// at a route fix keeps the course in: a direct entry straight over the fix).
+enum class HoldMade { kDirect, kTeardrop, kParallel, kPresentPosition, kOnInbound };
 
 // Whether leg 1 of the route flown is a hold.
 bool Leg1IsHold(FlightHarness& h);
