@@ -22,16 +22,12 @@ namespace {
 
 bool Caps(const RouteLeg& leg) { return !AltitudeIsPredicted(leg.constraintFlags) && leg.altitudeKind != ALT_ABOVE; }
 
-// The arrival's constraints are the descent's, whatever the climb does (as
-// the climb constraint search has it): a climb that meets its T/D short of
-// the cruise level starts down there and flies the path to them.
-bool OnArrival(const RouteLeg& leg) {
-  return leg.legKind == LEG_STAR || leg.legKind == LEG_APPROACH || leg.legKind == LEG_RUNWAY ||
-         leg.legKind == LEG_STAR_RUNWAY;
-}
-
+// An arrival's cap counts as any other: where the SID joins the STAR at a
+// fix, a climb that starts down short of the cruise level from under that
+// fix's AT would miss it from below, and over its AT OR BELOW would come back
+// down to it.
 bool CeilingOver(const PerfRecord& p, const RouteLeg& leg, double altitude) {
-  return !OnArrival(leg) && leg.altitude < p.cruiseAltitude && leg.altitude + kCapStillAheadFt > altitude;
+  return leg.altitude < p.cruiseAltitude && leg.altitude + kCapStillAheadFt > altitude;
 }
 
 }  // namespace
