@@ -22,12 +22,23 @@ namespace {
 
 bool Caps(const RouteLeg& leg) { return !AltitudeIsPredicted(leg.constraintFlags) && leg.altitudeKind != ALT_ABOVE; }
 
-// An arrival's cap counts as any other: where the SID joins the STAR at a
-// fix, a climb that starts down short of the cruise level from under that
-// fix's AT would miss it from below, and over its AT OR BELOW would come back
-// down to it.
+bool OnArrival(const RouteLeg& leg) {
+  return leg.legKind == LEG_STAR || leg.legKind == LEG_APPROACH || leg.legKind == LEG_RUNWAY ||
+         leg.legKind == LEG_STAR_RUNWAY;
+}
+
+// The arrival's constraints are the descent's, whatever the climb does: a
+// climb that meets its T/D short of the cruise level starts down there and
+// flies the path to them. All but the fix where the route joins the arrival
+// (a SID's last fix that is also its STAR's first): the climb reaches it,
+// and would start down from under its AT and miss it from below, or climb
+// over its AT OR BELOW and come back down to it.
+bool ClimbReaches(const RouteLeg& leg) {
+  return !OnArrival(leg) || leg.prev == nullptr || !OnArrival(*leg.prev);
+}
+
 bool CeilingOver(const PerfRecord& p, const RouteLeg& leg, double altitude) {
-  return leg.altitude < p.cruiseAltitude && leg.altitude + kCapStillAheadFt > altitude;
+  return ClimbReaches(leg) && leg.altitude < p.cruiseAltitude && leg.altitude + kCapStillAheadFt > altitude;
 }
 
 }  // namespace

@@ -123,4 +123,30 @@ TEST_F(ClimbCeilingOnTheGround, ThePlanPublishedIsTheOneFlown) {
   }
 }
 
+// A cap deeper in the arrival (past the fix where the route joins it) is the
+// descent's: the climb meets the descent path and flies it down there, never
+// held under, say, the approach's 2000 ft from lift-off on.
+using ClimbCeilingDeepInArrival = VerticalGuidanceTest;
+
+TEST_F(ClimbCeilingDeepInArrival, IsTheDescents) {
+  m_.perfAct.grossWeight = 300;
+  m_.perfAct.zfw = 240;
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  b.Leg("JOIN", 10.0, LEG_STAR);
+  ConstrainAltitude(b.Leg("CAP", 10.0, LEG_STAR), ALT_BELOW, 13000);
+  b.Leg("NORB", 60.0, LEG_STAR);
+  ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
+  FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+  CruiseLevelSet(17000, VNAV_CLIMB);
+  Step(0.0, 12000.0, 280.0);
+  PredictRoute();
+  // The cruise level cannot be flown before the descent: the crew is told.
+  EXPECT_EQ(Scratchpad(), "UNABLE CRZ ALT");
+  Step(5.0, 12500.0, 280.0);
+  PredictRoute();
+  Step(5.0, 12500.0, 280.0);
+  EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CLIMB);
+  EXPECT_EQ(systems_.vnavTargetAltitude, 17000);
+}
+
 }  // namespace
