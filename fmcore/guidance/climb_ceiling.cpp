@@ -1,5 +1,7 @@
 #include "fmcore/guidance/climb_ceiling.h"
 
+#include <cstring>
+
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
@@ -37,8 +39,15 @@ bool ClimbReaches(const RouteLeg& leg) {
   return !OnArrival(leg) || leg.prev == nullptr || !OnArrival(*leg.prev);
 }
 
+// The end of descent's constraint is where the descent ends, never a level
+// the climb is held under: held there, no descent would be left to fly.
+bool EndOfDescent(const PerfRecord& p, const RouteLeg& leg) {
+  return p.endOfDescentFix[0] != '\0' && std::strncmp(leg.name, p.endOfDescentFix, sizeof p.endOfDescentFix) == 0;
+}
+
 bool CeilingOver(const PerfRecord& p, const RouteLeg& leg, double altitude) {
-  return ClimbReaches(leg) && leg.altitude < p.cruiseAltitude && leg.altitude + kCapStillAheadFt > altitude;
+  return ClimbReaches(leg) && !EndOfDescent(p, leg) && leg.altitude < p.cruiseAltitude &&
+         leg.altitude + kCapStillAheadFt > altitude;
 }
 
 }  // namespace
