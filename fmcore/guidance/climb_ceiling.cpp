@@ -1,5 +1,7 @@
 #include "fmcore/guidance/climb_ceiling.h"
 
+#include <cstring>
+
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
@@ -22,16 +24,30 @@ namespace {
 
 bool Caps(const RouteLeg& leg) { return !AltitudeIsPredicted(leg.constraintFlags) && leg.altitudeKind != ALT_ABOVE; }
 
-// The arrival's constraints are the descent's, whatever the climb does (as
-// the climb constraint search has it): a climb that meets its T/D short of
-// the cruise level starts down there and flies the path to them.
 bool OnArrival(const RouteLeg& leg) {
   return leg.legKind == LEG_STAR || leg.legKind == LEG_APPROACH || leg.legKind == LEG_RUNWAY ||
          leg.legKind == LEG_STAR_RUNWAY;
 }
 
+// The arrival's constraints are the descent's, whatever the climb does: a
+// climb that meets its T/D short of the cruise level starts down there and
+// flies the path to them. All but the fix where the route joins the arrival
+// (a SID's last fix that is also its STAR's first): the climb reaches it,
+// and would start down from under its AT and miss it from below, or climb
+// over its AT OR BELOW and come back down to it.
+bool ClimbReaches(const RouteLeg& leg) {
+  return !OnArrival(leg) || leg.prev == nullptr || !OnArrival(*leg.prev);
+}
+
+// The end of descent's constraint is where the descent ends, never a level
+// the climb is held under: held there, no descent would be left to fly.
+bool EndOfDescent(const PerfRecord& p, const RouteLeg& leg) {
+  return p.endOfDescentFix[0] != '\0' && std::strncmp(leg.name, p.endOfDescentFix, sizeof p.endOfDescentFix) == 0;
+}
+
 bool CeilingOver(const PerfRecord& p, const RouteLeg& leg, double altitude) {
-  return !OnArrival(leg) && leg.altitude < p.cruiseAltitude && leg.altitude + kCapStillAheadFt > altitude;
+  return ClimbReaches(leg) && !EndOfDescent(p, leg) && leg.altitude < p.cruiseAltitude &&
+         leg.altitude + kCapStillAheadFt > altitude;
 }
 
 }  // namespace

@@ -122,9 +122,7 @@ bool TakeClimbCeiling(FmcModule& m, const Pass& pass) {
   const PerfRecord& p = m.perfAct;
   if (m.fmcState.vnavPhase != VNAV_CLIMB || !CruiseLevelUnflyable(p)) return false;
   TellUnableCruiseAlt(m);
-  // The plan under a cap is the climb's once flying: on the ground the route
-  // and its constraints are still being entered.
-  if (pass.leg1 == nullptr || m.fmcState.onGround != 0) return false;
+  if (pass.leg1 == nullptr) return false;
   g.climbCeiling = ClimbCeilingAhead(p, *pass.leg1, pass.toLeg1, g.altitude);
   return g.climbCeiling != 0;
 }
@@ -186,8 +184,9 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
   bool destinationPredicted = false;
   ClimbRunMemos& climbs = HeldClimbMemos(g.climbMemos);
   climbs.StartRun();
-  // A ceiling taken holds until its fix is passed; otherwise the first pass
-  // plans at the cruise level.
+  // A ceiling taken holds until its fix is passed, on the ground as once
+  // flying (the plan published before take-off is the one flown); otherwise
+  // the first pass plans at the cruise level.
   if (!CeilingStillHeld(m, route)) g.climbCeiling = 0;
   else TellUnableCruiseAlt(m);
   for (int32_t repetition = 0;; ++repetition) {

@@ -55,6 +55,16 @@ bool PastTopOfDescent(const PerfRecord& p, double d) {
   return p.todDistance != 0.0f && d >= static_cast<double>(p.todDistance);
 }
 
+// A fix at `d` nm lies within the climb when the climb from here, as this
+// tick measures it, ends past it, or when the plan published does: its T/C
+// lies past every cap it levels at. The two differ where the climb is
+// measured otherwise (leg 1's wind against the plan's; a speed still being
+// gained): a cap the plan levels at is then never climbed through, with no
+// descent planned back down to it.
+bool WithinClimb(const PerfRecord& p, double d, double climbDistance) {
+  return d < climbDistance || d < static_cast<double>(p.tocDistance);
+}
+
 // The fly-by fix being turned at keeps its altitude constraint until abeam, as
 // its speed: sequenced where the turn begins, it is still ahead. The VNAV CLB
 // delete request takes it as it takes the route's.
@@ -90,8 +100,8 @@ void FindClimbTarget(VnavTick& t, double climbDistance) {
   const RouteLeg* target = nullptr;
   double d = t.toLeg1;
   int32_t n = 0;
-  for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && (d < climbDistance || IsSidLeg(*leg)) &&
-                                !PastTopOfDescent(p, d);
+  for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS &&
+                                (WithinClimb(p, d, climbDistance) || IsSidLeg(*leg)) && !PastTopOfDescent(p, d);
        leg = leg->next, ++n) {
     const double legDistance = LegDistanceAsFlown(t.route, *leg);
     if (!AltitudeIsPredicted(leg->constraintFlags) && p.climbConstraintAction >= 1 && leg->altitude < mcp) {

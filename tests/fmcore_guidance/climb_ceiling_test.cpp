@@ -22,6 +22,7 @@ struct CeilingCase {
   int32_t cap;         // ft
   int32_t capAbove;    // ft, a window's floor
   double capAt;        // nm north of the base point
+  int32_t capLeg;      // the kind of the cap's leg (the route's or an arrival's)
   bool unflyable;      // the descent to the cap comes before the T/C
 };
 
@@ -30,11 +31,14 @@ struct CeilingCase {
 // before the climb gets there. Set 120 nm ahead the cruise level is flown
 // first: the cap is the descent's.
 const CeilingCase kCeilingCases[] = {
-    {"Below_Light_Fl170", 250, 17000, 12000.0, ALT_BELOW, 13000, 0, 12.0, true},
-    {"Below_Heavy_Fl200", 380, 20000, 12000.0, ALT_BELOW, 14000, 0, 35.0, true},
-    {"At_Mid_Fl170", 300, 17000, 12000.0, ALT_AT, 13000, 0, 20.0, true},
-    {"Window_Mid_Fl170", 300, 17000, 12000.0, ALT_WINDOW, 13000, 11000, 20.0, true},
-    {"Below_FarAhead_Fl170", 300, 17000, 12000.0, ALT_BELOW, 13000, 0, 120.0, false},
+    {"Below_Light_Fl170", 250, 17000, 12000.0, ALT_BELOW, 13000, 0, 12.0, LEG_AIRWAY, true},
+    {"Below_Heavy_Fl200", 380, 20000, 12000.0, ALT_BELOW, 14000, 0, 35.0, LEG_AIRWAY, true},
+    {"At_Mid_Fl170", 300, 17000, 12000.0, ALT_AT, 13000, 0, 20.0, LEG_AIRWAY, true},
+    {"Window_Mid_Fl170", 300, 17000, 12000.0, ALT_WINDOW, 13000, 11000, 20.0, LEG_AIRWAY, true},
+    {"Below_FarAhead_Fl170", 300, 17000, 12000.0, ALT_BELOW, 13000, 0, 120.0, LEG_AIRWAY, false},
+    {"Below_OnArrival_Light_Fl170", 250, 17000, 12000.0, ALT_BELOW, 13000, 0, 12.0, LEG_STAR, true},
+    {"At_OnArrival_Mid_Fl170", 300, 17000, 12000.0, ALT_AT, 13000, 0, 20.0, LEG_STAR, true},
+    {"Below_OnArrival_FarAhead_Fl170", 300, 17000, 12000.0, ALT_BELOW, 13000, 0, 120.0, LEG_STAR, false},
 };
 
 class ClimbCeiling : public VerticalGuidanceTest, public ::testing::WithParamInterface<CeilingCase> {
@@ -45,8 +49,8 @@ class ClimbCeiling : public VerticalGuidanceTest, public ::testing::WithParamInt
     m_.perfAct.zfw = c.weight - 60;
     // North from the base point: CAP, NORB, FIN (AT 4000) and the runway.
     RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
-    ConstrainAltitude(b.Leg("CAP", c.capAt, LEG_AIRWAY), c.kind, c.cap, c.capAbove);
-    b.Leg("NORB", 60.0, LEG_AIRWAY);
+    ConstrainAltitude(b.Leg("CAP", c.capAt, c.capLeg), c.kind, c.cap, c.capAbove);
+    b.Leg("NORB", 60.0, c.capLeg);
     ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
     FinishAtRunway(b, Route(), "RW36", 8.0, "36");
     CruiseLevelSet(c.cruise, VNAV_CLIMB);
@@ -77,5 +81,72 @@ TEST_P(ClimbCeiling, TheCapHoldsTheClimbAndTheCrewIsTold) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClimbCeiling, ::testing::ValuesIn(kCeilingCases),
                          [](const ::testing::TestParamInfo<CeilingCase>& info) { return info.param.name; });
+
+// On the ground the plan published before take-off is the one flown once
+// airborne: heavy for FL200 with 13000B 50 nm out (the climb there ends about
+// 55 nm out; the descent back to the cap would begin about 25 nm out), on an
+// airway fix and where a SID joins a STAR.
+using ClimbCeilingOnTheGround = VerticalGuidanceTest;
+
+TEST_F(ClimbCeilingOnTheGround, ThePlanPublishedIsTheOneFlown) {
+  for (const int32_t capLeg : {LEG_AIRWAY, LEG_STAR}) {
+    SCOPED_TRACE(capLeg);
+    ResetRoute();
+    m_.perfAct.grossWeight = 380;
+    m_.perfAct.zfw = 320;
+    m_.perfAct.fuel = 60;
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    ConstrainAltitude(b.Leg("CAP", 50.0, capLeg), ALT_BELOW, 13000);
+    b.Leg("NORB", 60.0, capLeg);
+    ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
+    FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+    CruiseLevelSet(20000, VNAV_CLIMB);
+    m_.guidance.unableCruiseAltFor = 0;
+    m_.fmcState.onGround = 1;
+    Step(0.0, 0.0, 0.0, 0.0);
+    PredictRoute();
+    EXPECT_EQ(Scratchpad(), "");
+    ASSERT_GT(m_.perfAct.tocDistance, 0.0f);
+    // A plan that can be flown: its T/C before its T/D, under the cap.
+    EXPECT_GT(m_.perfAct.todDistance, m_.perfAct.tocDistance);
+    EXPECT_LT(m_.perfAct.tocDistance, 50.0f);
+    const float groundToc = m_.perfAct.tocDistance, groundTd = m_.perfAct.todDistance;
+    // Lifted off: the same plan; the crew is told now.
+    m_.fmcState.onGround = 0;
+    Step(0.0, 50.0, 180.0, 180.0);
+    PredictRoute();
+    EXPECT_EQ(Scratchpad(), "UNABLE CRZ ALT");
+    ClearScratchpad();
+    // Within a nautical mile: the climb from 50 ft up rather than from the runway.
+    EXPECT_NEAR(m_.perfAct.tocDistance, groundToc, 1.0f);
+    EXPECT_NEAR(m_.perfAct.todDistance, groundTd, 1.0f);
+  }
+}
+
+// A cap deeper in the arrival (past the fix where the route joins it) is the
+// descent's: the climb meets the descent path and flies it down there, never
+// held under, say, the approach's 2000 ft from lift-off on.
+using ClimbCeilingDeepInArrival = VerticalGuidanceTest;
+
+TEST_F(ClimbCeilingDeepInArrival, IsTheDescents) {
+  m_.perfAct.grossWeight = 300;
+  m_.perfAct.zfw = 240;
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  b.Leg("JOIN", 10.0, LEG_STAR);
+  ConstrainAltitude(b.Leg("CAP", 10.0, LEG_STAR), ALT_BELOW, 13000);
+  b.Leg("NORB", 60.0, LEG_STAR);
+  ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
+  FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+  CruiseLevelSet(17000, VNAV_CLIMB);
+  Step(0.0, 12000.0, 280.0);
+  PredictRoute();
+  // The cruise level cannot be flown before the descent: the crew is told.
+  EXPECT_EQ(Scratchpad(), "UNABLE CRZ ALT");
+  Step(5.0, 12500.0, 280.0);
+  PredictRoute();
+  Step(5.0, 12500.0, 280.0);
+  EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CLIMB);
+  EXPECT_EQ(systems_.vnavTargetAltitude, 17000);
+}
 
 }  // namespace
