@@ -21,6 +21,7 @@
 #include "common/perf/speed_conversions.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_level_off.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_outputs.h"
@@ -115,6 +116,7 @@ double DistanceAlongRouteTo(const VnavTick& t, const RouteLeg* target) {
 // the route flown: the tick began by letting go of one that left it).
 const RouteLeg* TargetAhead(const VnavTick& t) {
   const RouteLeg* target = t.g.descentTarget.leg;
+  if (target != nullptr && BehindDiscontinuity(&t.leg1, target)) return nullptr;
   return target != nullptr && DistanceAlongRouteTo(t, target) >= 0.0 ? target : nullptr;
 }
 
@@ -149,13 +151,7 @@ void UpdatePathAngles(const VnavTick& t, const RouteLeg& c) {
 
 // The first AT constraint below the present altitude + 500 ft: the one VNAV
 // levels at next.
-RouteLeg* NextLevelOff(VnavTick& t, double altitude) {
-  int32_t n = 0;
-  for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
-    if (!AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT && leg->altitude < altitude + 500.0)
-      return leg;
-  return nullptr;
-}
+RouteLeg* NextLevelOff(VnavTick& t, double altitude) { return NextDescentLevelOff(&t.leg1, altitude + 500.0); }
 
 // Along the path flown to the end of descent; 0 when there is none on the route.
 double DistanceToEndOfDescent(const VnavTick& t) {
@@ -207,7 +203,8 @@ void KeepAboveTurnedFix(const VnavTick& t) {
 void KeepAboveConstraintsAhead(const VnavTick& t) {
   int32_t floor = kNoAltitude;
   int32_t n = 0;
-  for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+  for (const RouteLeg* leg = &t.leg1; leg != nullptr && leg->discontinuity == 0 && n <= MAX_ROUTE_LEGS;
+       leg = leg->next, ++n) {
     if (IsFloor(*leg)) floor = std::max(floor, leg->altitude);
     if (NameIs(*leg, t.perf.endOfDescentFix)) break;
   }
@@ -224,7 +221,8 @@ double SmoothAlongPath(VnavTick& t, const RouteLeg& l, const DescentPathBuffer& 
   PerfRecord& p = t.perf;
   if (l.isHold == 0 && m.previousLeg1Name[0] != '\0' && !NameIs(t.leg1, m.previousLeg1Name)) {
     int32_t n = 0;
-    for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    for (RouteLeg* leg = &t.leg1; leg != nullptr && leg->discontinuity == 0 && n <= MAX_ROUTE_LEGS;
+         leg = leg->next, ++n) {
       int32_t found = -1;
       for (int32_t i = 0; i <= e.lastPoint && i < DESCENT_PATH_POINTS; ++i) {
         if (b.altitude[i] == leg->altitude || b.altitude[i] == leg->altitudeAbove) {
