@@ -153,6 +153,15 @@ void UpdatePathAngles(const VnavTick& t, const RouteLeg& c) {
 // levels at next.
 RouteLeg* NextLevelOff(VnavTick& t, double altitude) { return NextDescentLevelOff(&t.leg1, altitude + 500.0); }
 
+// Whether the E/D the path was built to is on the route ahead: just after a
+// route change, until the predictions build the path for the new route, the
+// path in the buffer belongs to the route before.
+bool EndOfDescentAhead(const VnavTick& t) {
+  const PerfRecord& p = t.perf;
+  return p.endOfDescentFix[0] != '\0' && p.endOfDescentAltitude != kNoAltitude &&
+         LegNamed(t, p.endOfDescentFix) != nullptr;
+}
+
 // Along the path flown to the end of descent; 0 when there is none on the route.
 double DistanceToEndOfDescent(const VnavTick& t) {
   const PerfRecord& p = t.perf;
@@ -197,16 +206,28 @@ void KeepAboveTurnedFix(const VnavTick& t) {
   if (IsFloor(g.turnedFix) && PassedFixAheadOfAbeam(g)) KeepAbove(t, g.turnedFixConstraintAltitude);
 }
 
+bool GapAfter(const RouteLeg& from) {
+  int32_t n = 0;
+  for (const RouteLeg* leg = from.next; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
+    if (leg->discontinuity != 0) return true;
+  return false;
+}
+
 // Below the path VNAV levels rather than descend through an AT or AT OR ABOVE
 // constraint ahead (the step down is for an aircraft on the path): the highest
 // of them up to the end of descent, as a later one may stand above the next.
 void KeepAboveConstraintsAhead(const VnavTick& t) {
   int32_t floor = kNoAltitude;
   int32_t n = 0;
-  for (const RouteLeg* leg = &t.leg1; leg != nullptr && leg->discontinuity == 0 && n <= MAX_ROUTE_LEGS;
-       leg = leg->next, ++n) {
+  // A floor behind a discontinuity still holds: the route is joined again
+  // there, and the E/D (planned no further than a discontinuity) does not end
+  // the walk; the runway does.
+  bool gap = false;
+  for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    gap = gap || leg->discontinuity != 0;
+    if (leg->discontinuity != 0) continue;
     if (IsFloor(*leg)) floor = std::max(floor, leg->altitude);
-    if (NameIs(*leg, t.perf.endOfDescentFix)) break;
+    if (gap ? leg->legKind == LEG_RUNWAY : NameIs(*leg, t.perf.endOfDescentFix) && !GapAfter(*leg)) break;
   }
   if (floor != kNoAltitude) KeepAbove(t, floor);
 }
@@ -528,6 +549,9 @@ void FlyScheduleDescent(VnavTick& t) {
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
   int32_t target = LimitToHoldingSpeed(t, ScheduleSpeedWord(t.perf, t.g.altitude, delta), HoldingSpeedLimit(t));
   target = LimitToCeiling(t, target);
+  // A fix's speed constraint is a limit where the aircraft passes it, with a
+  // path or without one.
+  if (!InApproachArea(t.leg1, t.perf)) target = SlowForSpeedConstraintsAhead(t, target);
   if (af.mcpSpeedOverride != 0) target = af.selectedSpeed;
   const double targetCas = SpeedWordCas(target, delta);
   const double available = AvailableVerticalSpeed(IsMachSpeedWord(target) ? target / 1000.0 : targetCas, &t.systems);
@@ -546,6 +570,12 @@ void FlyScheduleDescent(VnavTick& t) {
   IdleUnlessHeld(out);
   EndDragOccasion(t.g);
   t.g.thrustRequiredShown = 0;
+  // The descent begun with the MCP altitude still at the cruise level (a T/D
+  // reached with no constraint to descend to) cannot start: the crew is told
+  // once, as at a T/D with one.
+  const double mcp = af.selectedAltitude;
+  RemindMcpAltitudeHolds(t,
+                         mcp >= t.perf.cruiseAltitude - kCaptureBandFt && Trunc(t.g.altitude - mcp) < kLevelOffCaptureFt);
   KeepAboveConstraintsAhead(t);
   KeepAboveTurnedFix(t);
   SettleAutothrottle(t);
@@ -573,7 +603,7 @@ void FlyVnavDescent(VnavTick& t) {
   const RouteLeg* c = TargetAhead(t);
   if (c != nullptr) UpdatePathAngles(t, *c);
   RouteLeg* l = NextLevelOff(t, altitude);
-  if (l == nullptr || t.systems.descentPath == nullptr) {
+  if (l == nullptr || t.systems.descentPath == nullptr || !EndOfDescentAhead(t)) {
     FlyScheduleDescent(t);
     return;
   }

@@ -28,10 +28,12 @@ constexpr double kLevelFpm = 100.0;
 // Within this of the last fix's altitude the descent to it is over: the
 // autopilot captures and holds it (an altitude hold keeps within 50 ft).
 constexpr double kOnAltitudeFt = 50.0;
-// The steepest descent asked for on the last mile to the fix: what an
-// airliner makes at idle with the speedbrake out at the 250-kt restricted
-// speed, about 2,500 ft/min (an ordinary idle descent there is 1,500-2,000).
-constexpr double kSteepestFpm = -2500.0;
+// The last mile to the fix is flown as a descent path is: no steeper than the
+// standard 3-degree descent path (about 318 ft per nm). An aircraft that far
+// above the fix's altitude was not on a path to it, and a dive for it would
+// gain speed past the restriction.
+constexpr double kPathAngleDeg = 3.0;
+constexpr double kFtPerNm = 6076.0;
 constexpr double kMinutesPerHour = 60.0;
 
 // The highest altitude the fix may be crossed at: an AT, AT OR BELOW or a
@@ -53,26 +55,21 @@ bool FixAhead(const GuidanceState& g, const RouteLeg& fix, double& distanceNm) {
 }
 
 // The route ran out up to a mile before its last fix, and that fix caps the
-// altitude: the descent goes on to the cap as a path to the fix would, at the
-// rate that makes it there, and levels after it. Past the fix, still above
-// (the rate was bounded), it goes on down at the rate it had. Returns the
-// vertical speed, 0 once the fix's altitude is reached or none is owed.
-double DescentToLastFix(const VnavParts& parts, RouteOutHold& hold) {
+// altitude: while the fix is ahead the descent goes on toward the cap as a
+// path to the fix would, at the rate that makes it there (no steeper than a
+// descent path), and the aircraft levels once at the cap or past the fix.
+// Returns the vertical speed, 0 when none is owed.
+double DescentToLastFix(const VnavParts& parts, const RouteOutHold& hold) {
   const GuidanceState& g = parts.g;
   const int32_t ceiling = CeilingAtFix(hold.lastFix);
-  if (ceiling == 0 || parts.fmcState.vnavPhase != VNAV_DESCENT || g.altitude <= ceiling + kOnAltitudeFt) {
-    hold.descentFpm = 0;
-    return 0.0;
-  }
+  if (ceiling == 0 || parts.fmcState.vnavPhase != VNAV_DESCENT || g.altitude <= ceiling + kOnAltitudeFt) return 0.0;
   double distance = 0.0;
-  if (FixAhead(g, hold.lastFix, distance) && g.groundSpeed > 1.0 && distance > 0.0) {
-    const double minutes = distance / g.groundSpeed * kMinutesPerHour;
-    const double needed = -(g.altitude - ceiling) / minutes;
-    hold.descentFpm = static_cast<int32_t>(std::lround(std::max(needed, kSteepestFpm)));
-  } else if (hold.descentFpm == 0) {
-    return 0.0;  // passed before any descent to it began: nothing owed that LNAV knew of
-  }
-  return hold.descentFpm;
+  if (!FixAhead(g, hold.lastFix, distance) || g.groundSpeed <= 1.0 || distance <= 0.0) return 0.0;
+  const double minutes = distance / g.groundSpeed * kMinutesPerHour;
+  const double needed = -(g.altitude - ceiling) / minutes;
+  const double pathFpm =
+      -std::tan(geo::kRouteEditAngles.ToRadians(kPathAngleDeg)) * g.groundSpeed * kFtPerNm / kMinutesPerHour;
+  return std::round(std::max(needed, pathFpm));
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ struct RouteOutHold {
   // The fix LNAV left for the discontinuity or the route's end (legNumber 0 =
   // none): sequenced up to a mile before it, the aircraft still has it ahead.
   RouteLeg lastFix{};
-  int32_t descentFpm = 0;  // ft/min flown down to the last fix's altitude; 0 = not descending to it
 };
 
 inline constexpr float kNoFixDistance = 9999.0f;      // previous fix/DME distance: none
