@@ -6,7 +6,12 @@
 
 namespace {
 
-bool HasAltitude(const RouteLeg& leg) { return !AltitudeIsPredicted(leg.constraintFlags) && leg.isHold == 0; }
+// A fix the aircraft must cross at or below an altitude: an AT, an AT OR BELOW
+// or a window (its top). An AT OR ABOVE asks for no descent.
+bool HasCeiling(const RouteLeg& leg) {
+  return !AltitudeIsPredicted(leg.constraintFlags) && leg.isHold == 0 &&
+         (leg.altitudeKind == ALT_AT || leg.altitudeKind == ALT_BELOW || leg.altitudeKind == ALT_WINDOW);
+}
 
 }  // namespace
 
@@ -17,7 +22,7 @@ RouteLeg* NextDescentLevelOff(RouteLeg* from, double below) {
     if (leg->discontinuity != 0)
       return lastConstrained != nullptr && lastConstrained->altitude < below ? lastConstrained : nullptr;
     if (!AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT && leg->altitude < below) return leg;
-    if (HasAltitude(*leg)) lastConstrained = leg;
+    if (HasCeiling(*leg)) lastConstrained = leg;
   }
   return nullptr;
 }

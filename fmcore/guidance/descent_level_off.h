@@ -6,9 +6,9 @@
 struct RouteLeg;
 
 // From `from` on, the first AT constraint below `below` ft. A discontinuity
-// reached first ends the search: the last fix before it with an altitude
-// constraint (any kind) is where the descent is planned to, when below
-// `below`; null when there is none.
+// reached first ends the search: the last fix before it the aircraft must
+// cross at or below an altitude (AT, AT OR BELOW, a window's top) is where the
+// descent is planned to, when below `below`; null when there is none.
 RouteLeg* NextDescentLevelOff(RouteLeg* from, double below);
 
 // Whether `leg` comes after a discontinuity counted from `from`.
