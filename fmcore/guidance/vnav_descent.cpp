@@ -153,13 +153,13 @@ void UpdatePathAngles(const VnavTick& t, const RouteLeg& c) {
 // levels at next.
 RouteLeg* NextLevelOff(VnavTick& t, double altitude) { return NextDescentLevelOff(&t.leg1, altitude + 500.0); }
 
-// Whether the E/D the path was built to is on the route ahead: just after a
-// route change, until the predictions build the path for the new route, the
-// path in the buffer belongs to the route before.
-bool EndOfDescentAhead(const VnavTick& t) {
+// Whether the E/D the path was built to is named but no longer on the route:
+// just after a route change, until the predictions build the path for the new
+// route, the path in the buffer belongs to the route before.
+bool EndOfDescentGone(const VnavTick& t) {
   const PerfRecord& p = t.perf;
   return p.endOfDescentFix[0] != '\0' && p.endOfDescentAltitude != kNoAltitude &&
-         LegNamed(t, p.endOfDescentFix) != nullptr;
+         LegNamed(t, p.endOfDescentFix) == nullptr;
 }
 
 // Along the path flown to the end of descent; 0 when there is none on the route.
@@ -603,7 +603,7 @@ void FlyVnavDescent(VnavTick& t) {
   const RouteLeg* c = TargetAhead(t);
   if (c != nullptr) UpdatePathAngles(t, *c);
   RouteLeg* l = NextLevelOff(t, altitude);
-  if (l == nullptr || t.systems.descentPath == nullptr || !EndOfDescentAhead(t)) {
+  if (l == nullptr || t.systems.descentPath == nullptr || EndOfDescentGone(t)) {
     FlyScheduleDescent(t);
     return;
   }
