@@ -710,7 +710,8 @@ class PathBuilder {
                        int32_t& legs) const {
     distance = Flown(from);
     RouteLeg* next = from.next;
-    for (; next != nullptr && AltitudeIsPredicted(next->constraintFlags) && legs <= MAX_ROUTE_LEGS;
+    for (; next != nullptr && next->discontinuity == 0 && AltitudeIsPredicted(next->constraintFlags) &&
+           legs <= MAX_ROUTE_LEGS;
          next = next->next, ++legs) {
       if (HasSpeedConstraint(*next) && (walkCap == 0.0 || next->speed < walkCap)) {
         walkCap = next->speed;
@@ -718,7 +719,8 @@ class PathBuilder {
       }
       distance += Flown(*next);
     }
-    return next != nullptr ? Extend(next, distance, records, walkCap) : nullptr;
+    // The path ends at a discontinuity: what follows it is not planned.
+    return next != nullptr && next->discontinuity == 0 ? Extend(next, distance, records, walkCap) : nullptr;
   }
 
   // A constraint other than AT lets the straight segment go on over the next
@@ -738,9 +740,10 @@ class PathBuilder {
       if (e->altitudeKind == ALT_AT || IsRunwayLeg(*e)) return e;
       RouteLeg* y = e->next;
       double yDistance = eDistance + Flown(*e);
-      for (; y != nullptr && AltitudeIsPredicted(y->constraintFlags) && legs <= MAX_ROUTE_LEGS; y = y->next, ++legs)
+      for (; y != nullptr && y->discontinuity == 0 && AltitudeIsPredicted(y->constraintFlags) && legs <= MAX_ROUTE_LEGS;
+           y = y->next, ++legs)
         yDistance += Flown(*y);
-      if (y == nullptr) return e;
+      if (y == nullptr || y->discontinuity != 0) return e;
       const double gE = gradient(e->altitude, eDistance), gEa = gradient(e->altitudeAbove, eDistance);
       const double gY = gradient(y->altitude, yDistance), gYa = gradient(y->altitudeAbove, yDistance);
       const bool yWindow = y->altitudeKind == ALT_WINDOW;
@@ -779,7 +782,8 @@ class PathBuilder {
     double distance = 0.0, toEnd = 0.0;
     const RouteLeg* end = nullptr;
     int32_t legs = 0;
-    for (const RouteLeg* leg = &from; leg->next != nullptr && legs <= MAX_ROUTE_LEGS; leg = leg->next, ++legs) {
+    for (const RouteLeg* leg = &from; leg->next != nullptr && leg->next->discontinuity == 0 && legs <= MAX_ROUTE_LEGS;
+         leg = leg->next, ++legs) {
       distance += Flown(*leg);
       if (!AltitudeIsPredicted(leg->next->constraintFlags)) {
         end = leg->next;

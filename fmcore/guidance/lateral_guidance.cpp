@@ -240,7 +240,12 @@ class LateralStep {
     return true;
   }
 
+  // The fix sequenced as the route runs out is still ahead: VNAV holds its
+  // altitude constraint to it.
+  void NoteRouteOutFix(const RouteLeg& leg1) { g_.routeOut.lastFix = DetachedCopy(leg1); }
+
   bool SequenceIntoDiscontinuity() {
+    if (RouteLeg* leg1 = FindLeg(route_.legs, 1); leg1 != nullptr && leg1->discontinuity == 0) NoteRouteOutFix(*leg1);
     Post(MSG_DISCONTINUITY);
     g_.passedLeg.legNumber = 0;
     route_.offset = 0;
@@ -284,6 +289,7 @@ class LateralStep {
     const bool ordinaryReached =
         leg1.procLegType == PROC_NONE && leg1.legKind != LEG_RUNWAY && distanceToGo_ < 1.0f;
     if (!(terminated || ordinaryReached) || RadioAltitude() <= kSequencingRadioAltitudeFt) return true;
+    if (ordinaryReached) NoteRouteOutFix(leg1);
     RemoveLeg(route_, 1);
     route_.offset = 0;
     if (g_.lnavArmedOrEngaged != 0) Post(MSG_END_OF_ROUTE);

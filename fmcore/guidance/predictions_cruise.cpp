@@ -9,6 +9,7 @@
 #include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
 #include "fmcore/guidance/cruise_altitude_tables.h"
+#include "fmcore/guidance/descent_level_off.h"
 #include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/descent_path.h"
 #include "fmcore/guidance/econ_cruise_mach.h"
@@ -61,15 +62,6 @@ RouteLeg* LastLeg(RouteRecord& route) {
   RouteLeg* leg = FirstLeg(route.legs);
   for (int32_t n = 0; leg != nullptr && leg->next != nullptr && n <= MAX_ROUTE_LEGS; ++n) leg = leg->next;
   return leg;
-}
-
-// The first AT constraint below the cruise altitude from a leg on.
-RouteLeg* FirstAtBelowCruise(RouteLeg* from, int32_t cruise) {
-  int32_t n = 0;
-  for (RouteLeg* leg = from; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
-    if (!AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT && leg->altitude < cruise)
-      return leg;
-  return nullptr;
 }
 
 // The ground speed at the cruise level on the stretch to leg 1, from where the
@@ -134,7 +126,9 @@ bool PredictCruise(PredictionRun& r) {
   // A cap the plan levels under (the climb's ceiling) is reached at the
   // plan's level: no path is built down to it.
   if (owed != nullptr && owed->altitude >= r.level) owed = nullptr;
-  r.target = owed != nullptr ? owed : FirstAtBelowCruise(r.firstPastToc, r.level);
+  // Nor is one behind a discontinuity.
+  if (owed != nullptr && BehindDiscontinuity(r.leg1, owed)) owed = nullptr;
+  r.target = owed != nullptr ? owed : NextDescentLevelOff(r.firstPastToc, r.level);
   if (r.target == nullptr) DropDescentTarget(g, p);
   else if (r.target != owed) ChooseDescentTarget(g, p, *r.target, r.target->altitude, DescentTargetKind::kLevelOff);
 

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_level_off.h"
 #include "fmcore/guidance/descent_path.h"
 #include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_outputs.h"
@@ -33,17 +35,14 @@ bool IsRunwayLeg(const RouteLeg& leg) {
   return leg.name[0] == 'R' && leg.name[1] == 'W' && IsRunwayNumber(leg.name + 2) != 0;
 }
 
-RouteLeg* FirstAtFrom(RouteLeg* from) {
-  int32_t n = 0;
-  for (RouteLeg* leg = from; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
-    if (!AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT) return leg;
-  return nullptr;
-}
-
-// The E/D: the last runway leg, else the last leg with an altitude constraint.
+// The E/D: the last runway leg, else the last leg with an altitude constraint,
+// of the route up to its first discontinuity (what follows one is not planned).
 RouteLeg* EndOfDescentLeg(RouteRecord& route) {
   RouteLeg* last = FirstLeg(route.legs);
-  for (int32_t n = 0; last != nullptr && last->next != nullptr && n <= MAX_ROUTE_LEGS; ++n) last = last->next;
+  for (int32_t n = 0; last != nullptr && last->next != nullptr && last->next->discontinuity == 0 && n <= MAX_ROUTE_LEGS;
+       ++n)
+    last = last->next;
+  if (last != nullptr && last->discontinuity != 0) return nullptr;
   for (RouteLeg* leg = last; leg != nullptr; leg = leg->prev)
     if (IsRunwayLeg(*leg)) return leg;
   for (RouteLeg* leg = last; leg != nullptr; leg = leg->prev)
@@ -108,6 +107,12 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
   double startSegment = r.segment - cuts.InboundCutAt(r.leg1);
   if (!fromCruise) {
     RouteLeg* target = OwedDescentTarget(g);
+    // A constraint owed behind a discontinuity (one left open by a route
+    // change) is not planned to.
+    if (target != nullptr && BehindDiscontinuity(cur, target)) {
+      DropDescentTarget(g, p);
+      target = nullptr;
+    }
     const bool rebuild = r.reset == 1 || g.firstPredictionRun != 0 || target != nullptr;
     int32_t bottom = 0;
     if (target != nullptr) {
@@ -116,7 +121,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
     } else if (r.reset == 1 || g.firstPredictionRun != 0) {
       // Chosen afresh from the route as it now stands; with no AT left the
       // descent has no target, and none of the route before survives.
-      target = FirstAtFrom(cur);
+      target = NextDescentLevelOff(cur, std::numeric_limits<double>::infinity());
       if (target != nullptr) ChooseDescentTarget(g, p, *target, target->altitude, DescentTargetKind::kLevelOff);
       else DropDescentTarget(g, p);
       if (target != nullptr) bottom = target->altitude;

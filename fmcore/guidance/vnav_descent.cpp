@@ -21,6 +21,7 @@
 #include "common/perf/speed_conversions.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_level_off.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_outputs.h"
@@ -120,6 +121,7 @@ double DistanceAlongRouteTo(const VnavTick& t, const RouteLeg* target) {
 // the route flown: the tick began by letting go of one that left it).
 const RouteLeg* TargetAhead(const VnavTick& t) {
   const RouteLeg* target = t.g.descentTarget.leg;
+  if (target != nullptr && BehindDiscontinuity(&t.leg1, target)) return nullptr;
   return target != nullptr && DistanceAlongRouteTo(t, target) >= 0.0 ? target : nullptr;
 }
 
@@ -154,12 +156,15 @@ void UpdatePathAngles(const VnavTick& t, const RouteLeg& c) {
 
 // The first AT constraint below the present altitude + 500 ft: the one VNAV
 // levels at next.
-RouteLeg* NextLevelOff(VnavTick& t, double altitude) {
-  int32_t n = 0;
-  for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
-    if (!AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT && leg->altitude < altitude + 500.0)
-      return leg;
-  return nullptr;
+RouteLeg* NextLevelOff(VnavTick& t, double altitude) { return NextDescentLevelOff(&t.leg1, altitude + 500.0); }
+
+// Whether the E/D the path was built to is named but no longer on the route:
+// just after a route change, until the predictions build the path for the new
+// route, the path in the buffer belongs to the route before.
+bool EndOfDescentGone(const VnavTick& t) {
+  const PerfRecord& p = t.perf;
+  return p.endOfDescentFix[0] != '\0' && p.endOfDescentAltitude != kNoAltitude &&
+         LegNamed(t, p.endOfDescentFix) == nullptr;
 }
 
 // Along the path flown to the end of descent; 0 when there is none on the route.
@@ -242,15 +247,28 @@ void KeepAboveTurnedFix(const VnavTick& t) {
   if (IsFloor(g.turnedFix) && PassedFixAheadOfAbeam(g)) KeepAbove(t, g.turnedFixConstraintAltitude);
 }
 
+bool GapAfter(const RouteLeg& from) {
+  int32_t n = 0;
+  for (const RouteLeg* leg = from.next; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
+    if (leg->discontinuity != 0) return true;
+  return false;
+}
+
 // Below the path VNAV levels rather than descend through an AT or AT OR ABOVE
 // constraint ahead (the step down is for an aircraft on the path): the highest
 // of them up to the end of descent, as a later one may stand above the next.
 void KeepAboveConstraintsAhead(const VnavTick& t) {
   int32_t floor = kNoAltitude;
   int32_t n = 0;
+  // A floor behind a discontinuity still holds: the route is joined again
+  // there, and the E/D (planned no further than a discontinuity) does not end
+  // the walk; the runway does.
+  bool gap = false;
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    gap = gap || leg->discontinuity != 0;
+    if (leg->discontinuity != 0) continue;
     if (IsFloor(*leg)) floor = std::max(floor, leg->altitude);
-    if (NameIs(*leg, t.perf.endOfDescentFix)) break;
+    if (gap ? leg->legKind == LEG_RUNWAY : NameIs(*leg, t.perf.endOfDescentFix) && !GapAfter(*leg)) break;
   }
   if (floor != kNoAltitude) KeepAbove(t, floor);
 }
@@ -265,7 +283,8 @@ double SmoothAlongPath(VnavTick& t, const RouteLeg& l, const DescentPathBuffer& 
   PerfRecord& p = t.perf;
   if (l.isHold == 0 && m.previousLeg1Name[0] != '\0' && !NameIs(t.leg1, m.previousLeg1Name)) {
     int32_t n = 0;
-    for (RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    for (RouteLeg* leg = &t.leg1; leg != nullptr && leg->discontinuity == 0 && n <= MAX_ROUTE_LEGS;
+         leg = leg->next, ++n) {
       int32_t found = -1;
       for (int32_t i = 0; i <= e.lastPoint && i < DESCENT_PATH_POINTS; ++i) {
         if (b.altitude[i] == leg->altitude || b.altitude[i] == leg->altitudeAbove) {
@@ -580,6 +599,9 @@ void FlyScheduleDescent(VnavTick& t) {
   const double cas = air != nullptr ? air->calibratedAirspeed : 0.0;
   int32_t target = LimitToHoldingSpeed(t, ScheduleSpeedWord(t.perf, t.g.altitude, delta), HoldingSpeedLimit(t));
   target = LimitToCeiling(t, target);
+  // A fix's speed constraint is a limit where the aircraft passes it, with a
+  // path or without one.
+  if (!InApproachArea(t.leg1, t.perf)) target = SlowForSpeedConstraintsAhead(t, target);
   if (af.mcpSpeedOverride != 0) target = af.selectedSpeed;
   const double targetCas = SpeedWordCas(target, delta);
   const double available = AvailableVerticalSpeed(IsMachSpeedWord(target) ? target / 1000.0 : targetCas, &t.systems);
@@ -598,6 +620,12 @@ void FlyScheduleDescent(VnavTick& t) {
   IdleUnlessHeld(out);
   EndDragOccasion(t.g);
   t.g.thrustRequiredShown = 0;
+  // The descent begun with the MCP altitude still at the cruise level (a T/D
+  // reached with no constraint to descend to) cannot start: the crew is told
+  // once, as at a T/D with one.
+  const double mcp = af.selectedAltitude;
+  RemindMcpAltitudeHolds(t,
+                         mcp >= t.perf.cruiseAltitude - kCaptureBandFt && Trunc(t.g.altitude - mcp) < kLevelOffCaptureFt);
   KeepAboveConstraintsAhead(t);
   KeepAboveTurnedFix(t);
   SettleAutothrottle(t);
@@ -626,7 +654,7 @@ void FlyVnavDescent(VnavTick& t) {
   const RouteLeg* c = TargetAhead(t);
   if (c != nullptr) UpdatePathAngles(t, *c);
   RouteLeg* l = NextLevelOff(t, altitude);
-  if (l == nullptr || t.systems.descentPath == nullptr) {
+  if (l == nullptr || t.systems.descentPath == nullptr || EndOfDescentGone(t)) {
     FlyScheduleDescent(t);
     return;
   }

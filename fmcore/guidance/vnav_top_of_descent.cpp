@@ -11,6 +11,7 @@
 #include "common/fmc/route_enums.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
+#include "fmcore/guidance/descent_level_off.h"
 #include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_outputs.h"
@@ -26,6 +27,9 @@
 // measured to a later AT, VNAV would go on past the T/D.
 TopOfDescent FindTopOfDescent(VnavTick& t, int32_t cruiseAltitude) {
   const RouteLeg* marked = OwedDescentTarget(t.g);
+  // No constraint behind a discontinuity is planned to.
+  if (marked != nullptr && BehindDiscontinuity(&t.leg1, marked)) marked = nullptr;
+  const RouteLeg* levelOff = NextDescentLevelOff(&t.leg1, cruiseAltitude);
   TopOfDescent found;
   RouteLeg* markedAhead = nullptr;
   double d = t.toLeg1, toMarked = 0.0, toLevelOff = 0.0;
@@ -35,8 +39,7 @@ TopOfDescent FindTopOfDescent(VnavTick& t, int32_t cruiseAltitude) {
       markedAhead = leg;
       toMarked = d;
     }
-    if (found.levelOff == nullptr && !AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT &&
-        leg->altitude < cruiseAltitude) {
+    if (found.levelOff == nullptr && leg == levelOff) {
       found.levelOff = leg;
       toLevelOff = d;
     }

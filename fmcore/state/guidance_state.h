@@ -25,6 +25,9 @@ struct RouteOutHold {
   int32_t held = 0;      // 1 while it is flown
   int32_t altitude = 0;  // ft, where the aircraft levels
   int32_t speed = 0;     // the VNAV target it began with (knots, or Mach x 1000)
+  // The fix LNAV left for the discontinuity or the route's end (legNumber 0 =
+  // none): sequenced up to a mile before it, the aircraft still has it ahead.
+  RouteLeg lastFix{};
 };
 
 inline constexpr float kNoFixDistance = 9999.0f;      // previous fix/DME distance: none

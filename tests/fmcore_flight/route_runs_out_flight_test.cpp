@@ -15,6 +15,7 @@
 #include "common/systems/systems_record.h"
 #include "crew_key_presses.h"
 #include "flight_fixture.h"
+#include "flight_geometry.h"
 #include "fmcore/cdu/function_key_codes.h"
 #include "fmcore/cdu/keypad_keys.h"
 #include "fmcore/nav/leg_list.h"
@@ -25,6 +26,7 @@ namespace flight {
 namespace route_runs_out {
 
 constexpr double kCourse = 180.0;
+constexpr double kExbNm = 16.0;  // from the start
 constexpr int32_t kMcpAltitudeFt = 2000;
 // The crew flies a speed within 10 kt of its target: VNAV's own band reaches
 // 10 kt under the speed it plans.
@@ -52,9 +54,11 @@ class RouteRunsOutFlightTest : public ::testing::Test, protected CrewKeyPresses 
   }
 
   // Level at 9000 ft heading south, LNAV and VNAV engaged: EXA 6 nm ahead,
-  // EXB 10 nm on (AT 4000 typed on LEGS), then (with `gap`) a discontinuity
-  // before EXC. The descent toward EXB is under way when this returns.
-  void DescendingTowardExb(bool gap) {
+  // EXB 10 nm on, then (with `gap`) a discontinuity before EXC `excNm` from
+  // the start. `exbEntry` and `excEntry` (none when empty) are typed on their
+  // LEGS lines and executed.
+  void FlyingTowardExb(bool gap, const std::string& exbEntry, double excNm = 60.0,
+                       const std::string& excEntry = "") {
     AirStart s;
     s.altitudeFt = 9000.0;
     s.trueHeadingDeg = kCourse;
@@ -62,19 +66,36 @@ class RouteRunsOutFlightTest : public ::testing::Test, protected CrewKeyPresses 
     ASSERT_TRUE(routes.EnterOrigin("KSEA")) << h.Scratchpad();
     ASSERT_TRUE(routes.EnterDestination("KPDX")) << h.Scratchpad();
     ASSERT_NE(routes.AppendWaypointAlong("EXA", s.lat, s.lon, kCourse, 6.0), nullptr);
-    ASSERT_NE(routes.AppendWaypointAlong("EXB", s.lat, s.lon, kCourse, 16.0), nullptr);
+    ASSERT_NE(routes.AppendWaypointAlong("EXB", s.lat, s.lon, kCourse, kExbNm), nullptr);
     if (gap) { ASSERT_NE(routes.AppendDiscontinuity(), nullptr); }
-    ASSERT_NE(routes.AppendWaypointAlong("EXC", s.lat, s.lon, kCourse, 60.0), nullptr);
+    ASSERT_NE(routes.AppendWaypointAlong("EXC", s.lat, s.lon, kCourse, excNm), nullptr);
     ASSERT_TRUE(routes.ActivateAndExecute());
     LightLoad(h, 9000);
     h.Run("mcp altitude " + std::to_string(kMcpAltitudeFt));
     h.ArmLnav();
     h.Run("mcp vnav");
     Function(FK_LEGS);
-    Type("4000");
-    LineSelect(2, true);
+    if (!exbEntry.empty()) {
+      Type(exbEntry);
+      LineSelect(2, true);
+    }
+    if (!excEntry.empty()) {
+      Type(excEntry);
+      LineSelect(gap ? 4 : 3, true);
+    }
     Function(FK_EXEC);
     ASSERT_EQ(h.Scratchpad(), "");
+    const RouteLeg* exb = FindLeg(h.FlownRoute()->legs, 2);
+    ASSERT_EQ(std::string(exb->name), "EXB");
+    exbLat = exb->lat;
+    exbLon = exb->lon;
+  }
+
+  // As FlyingTowardExb with EXB's constraint typed (AT 4000 unless given):
+  // the descent toward EXB is under way when this returns.
+  void DescendingTowardExb(bool gap, const std::string& exbEntry = "4000") {
+    FlyingTowardExb(gap, exbEntry);
+    if (HasFailure()) return;
     ASSERT_TRUE(h.FlyUntil([&] { return h.State().vnavPhase == VNAV_DESCENT; }, 180.0));
     ASSERT_TRUE(h.FlyUntil([&] { return h.Autoflight().pitchMode == PITCH_MODE_VNAV; }, 30.0));
     ASSERT_EQ(h.Autoflight().rollMode, ROLL_MODE_LNAV);
@@ -94,8 +115,14 @@ class RouteRunsOutFlightTest : public ::testing::Test, protected CrewKeyPresses 
     return e;
   }
 
+  double DistanceToExbNm() {
+    const auto& at = h.Aircraft().State().position;
+    return OracleDistanceNm(at.latitudeDeg, at.longitudeDeg, exbLat, exbLon);
+  }
+
   FlightHarness h;
   HarnessRoutes routes{h.Fmc()};
+  double exbLat = 0.0, exbLon = 0.0;
 };
 
 // The discontinuity after EXB reached on the way down: VNAV levels where it is
@@ -155,6 +182,102 @@ TEST_F(RouteRunsOutFlightTest, TheDescentsConstraintDeletedTheScheduleFlownToThe
   EXPECT_GE(e.minAltitude, kMcpAltitudeFt - kLevelOffFt);
   EXPECT_NEAR(h.Aircraft().State().altitudeFt, kMcpAltitudeFt, kLevelOffFt) << "down to the MCP altitude";
 }
+
+// The fix before a discontinuity is crossed at its altitude constraint as any
+// other fix is: LNAV gives way to the discontinuity up to a mile before the
+// fix, but the aircraft still passes it, so the descent goes on to the fix's
+// altitude and levels there after it. Before, VNAV levelled where LNAV gave
+// way, 150-300 ft above an AT or AT OR BELOW.
+struct LastFixCase {
+  const char* entry;
+  double lowestFt, highestFt;  // at the closest approach to EXB
+};
+// An AT crossed within 150 ft, an AT OR BELOW or a window's top no more than
+// 100 ft above (the limits crews work to at a crossing restriction; the ATP
+// certification standards hold an altitude within 100 ft).
+constexpr int32_t kAtToleranceFt = 150;
+constexpr int32_t kWrongSideFt = 100;
+const LastFixCase kLastFixCases[] = {
+    {"4000", 4000 - kAtToleranceFt, 4000 + kAtToleranceFt},
+    {"4000B", kMcpAltitudeFt, 4000 + kWrongSideFt},
+    {"210/4000", 4000 - kAtToleranceFt, 4000 + kAtToleranceFt},
+};
+
+class LastFixFlightTest : public RouteRunsOutFlightTest, public ::testing::WithParamInterface<LastFixCase> {};
+
+TEST_P(LastFixFlightTest, TheFixBeforeADiscontinuityIsCrossedAtItsAltitude) {
+  {
+    const LastFixCase& c = GetParam();
+    DescendingTowardExb(true, c.entry);
+    if (HasFailure()) return;
+    double closest = 1e9, altitudeThere = 0.0;
+    for (double t = 0.0; t < 600.0; t += 0.5) {
+      h.FlySeconds(0.5);
+      const double d = DistanceToExbNm();
+      if (d < closest) {
+        closest = d;
+        altitudeThere = h.Aircraft().State().altitudeFt;
+      } else if (h.Leg1() == "----" && d > closest + 1.0) {
+        break;  // a mile past it
+      }
+    }
+    ASSERT_EQ(h.Leg1(), "----");
+    ASSERT_LT(closest, 0.5) << "LNAV flies over EXB";
+    EXPECT_GE(altitudeThere, c.lowestFt);
+    EXPECT_LE(altitudeThere, c.highestFt);
+    // After the fix the aircraft levels: no lower than the fix's altitude
+    // less the level-off.
+    const Extremes e = FlyAndWatch(120.0);
+    EXPECT_GE(e.minAltitude, c.lowestFt - kLevelOffFt);
+    EXPECT_EQ(h.Systems().pitchSubmode, PITCH_SUBMODE_VNAV_ALT);
+    EXPECT_EQ(h.Systems().vnavVerticalSpeed, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EntriesAtTheFix, LastFixFlightTest, ::testing::ValuesIn(kLastFixCases));
+
+// A constraint behind a discontinuity is not planned to: what follows the
+// discontinuity is not the route the aircraft flies until the crew joins it.
+// EXC (AT 1000) 4 nm past the discontinuity after EXB: with nothing before the
+// discontinuity the descent has no target and the aircraft stays level; with
+// AT OR BELOW 5000 at EXB the descent is planned to EXB. Either way the crew is
+// never shown a path to EXC: VNAV's deviation stays within the 300 ft crews
+// fly a path to and DRAG REQUIRED never comes. Before, the path went on through
+// the discontinuity down to EXC, thousands of feet under the aircraft.
+struct GapCase {
+  const char* exbEntry;
+};
+constexpr int32_t kPathDeviationFt = 300;
+constexpr double kExcNm = kExbNm + 4.0;
+constexpr int32_t kExcAltitudeFt = 1000;
+const GapCase kGapCases[] = {{""}, {"5000B"}};
+
+class GapFlightTest : public RouteRunsOutFlightTest, public ::testing::WithParamInterface<GapCase> {};
+
+TEST_P(GapFlightTest, NoDescentPathIsBuiltThroughADiscontinuity) {
+  {
+    const GapCase& c = GetParam();
+    FlyingTowardExb(true, c.exbEntry, kExcNm, std::to_string(kExcAltitudeFt));
+    if (HasFailure()) return;
+    ASSERT_EQ(std::string(FindLeg(h.FlownRoute()->legs, 4)->name), "EXC");
+    int32_t worstDeviation = 0;
+    bool dragRequired = false, excTargeted = false;
+    for (double t = 0.0; t < 600.0 && h.Leg1() != "----"; t += 0.5) {
+      h.FlySeconds(0.5);
+      worstDeviation = std::max(worstDeviation, std::abs(h.Systems().verticalDeviation));
+      dragRequired = dragRequired || h.Scratchpad() == "DRAG REQUIRED";
+      excTargeted = excTargeted || std::string(h.Fmc().perfAct.descentConstraintFix) == "EXC" ||
+                    h.Systems().constraintAltitude == kExcAltitudeFt;
+    }
+    ASSERT_EQ(h.Leg1(), "----");
+    EXPECT_LE(worstDeviation, kPathDeviationFt);
+    EXPECT_FALSE(dragRequired);
+    EXPECT_FALSE(excTargeted);
+    EXPECT_GE(h.Aircraft().State().altitudeFt, std::string(c.exbEntry).empty() ? 9000.0 - kLevelOffFt : kMcpAltitudeFt);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EntriesBeforeTheGap, GapFlightTest, ::testing::ValuesIn(kGapCases));
 
 }  // namespace route_runs_out
 }  // namespace flight

@@ -1,0 +1,15 @@
+// The constraint a descent is planned down to next. The route is planned no
+// further than its first discontinuity: what follows it is not flown until the
+// crew joins it, so no path or level-off is taken from it.
+#pragma once
+
+struct RouteLeg;
+
+// From `from` on, the first AT constraint below `below` ft. A discontinuity
+// reached first ends the search: the last fix before it the aircraft must
+// cross at or below an altitude (AT, AT OR BELOW, a window's top) is where the
+// descent is planned to, when below `below`; null when there is none.
+RouteLeg* NextDescentLevelOff(RouteLeg* from, double below);
+
+// Whether `leg` comes after a discontinuity counted from `from`.
+bool BehindDiscontinuity(const RouteLeg* from, const RouteLeg* leg);
