@@ -380,8 +380,7 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
       // the arc stands.
       // A near reversal is sequenced no farther ahead than the ground speed
       // reaches, short of its arc's tangent: LNAV turns from there past the
-      // leg out and back onto it, and the way flown is that turn, not the arc;
-      // its fix stands at the middle of that cut.
+      // leg out and back onto it, and the way flown is that turn, not the arc.
       const double arc = CornerCut(radius, in, out, legIn, leg->distance);
       const TurnInWindInput flown =
           FlownTurnAt(*leg, before != nullptr ? before : passed, in, out, legIn, tasNow, radius);
