@@ -47,30 +47,6 @@ double TrackDeg(double x, double y) {
   return t < 0.0 ? t + 360.0 : t;
 }
 
-// Where LNAV sequences the fix: its turn anticipation at the true airspeed's
-// radius, no farther than the ground speed on the leg in reaches (gs / 200 x
-// 5.5 nm), on the leg in.
-struct SequencingLead {
-  double anticipation = 0.0;  // the turn's own: its tangent and the roll-in lead
-  double reach = 0.0;         // the ground speed's
-  double start = 0.0;         // where the fix is sequenced, before it
-};
-
-SequencingLead LeadOnLegIn(const TurnInWindInput& in, bool windy) {
-  SequencingLead lead;
-  const double turn = std::fabs(ShortChange(in.courseIn, in.courseOut));
-  lead.anticipation = std::tan(turn / 2.0 * kRad) * in.radiusNm + kTurnRollInLeadNm;
-  const TurnWind w = windy ? in.windAt(-std::min(lead.anticipation, in.legIn)) : TurnWind{};
-  const double heading = WindCorrectedHeading(in.courseIn, in.tasKt, w.fromDeg, w.kt, geo::kFullPiAngles);
-  // The ground speed along the leg in: the air's along the heading and the wind's.
-  const double groundIn = std::max(in.tasKt * std::cos((heading - in.courseIn) * kRad) -
-                                       w.kt * std::cos((w.fromDeg - in.courseIn) * kRad),
-                                   1.0);
-  lead.reach = groundIn / 200.0 * 5.5;
-  lead.start = std::min({lead.anticipation, lead.reach, in.legIn});
-  return lead;
-}
-
 // The ground length flown from where LNAV sequences the fix to where the
 // aircraft is back on the leg out (or abeam the next fix), less the legs'
 // length between the same two places: what the turn cuts off them.
@@ -89,10 +65,15 @@ double FlownCut(const TurnInWindInput& in, bool windy) {
     return Xy{tas * std::sin(headingDeg * kRad) + wind.x, tas * std::cos(headingDeg * kRad) + wind.y};
   };
 
-  const SequencingLead lead = LeadOnLegIn(in, windy);
-  const double start = lead.start;
-  windAt(-std::min(lead.anticipation, in.legIn));
+  // Where LNAV sequences the fix: its turn anticipation at the true
+  // airspeed's radius, no farther than the ground speed allows, on the leg in.
+  const double turn = std::fabs(ShortChange(in.courseIn, in.courseOut));
+  const double early = std::tan(turn / 2.0 * kRad) * in.radiusNm + kTurnRollInLeadNm;
+  windAt(-std::min(early, in.legIn));
   double heading = WindCorrectedHeading(in.courseIn, tas, w.fromDeg, w.kt, geo::kFullPiAngles);
+  const Xy g0 = ground(heading);
+  const double groundIn = std::max(g0.x * inward.x + g0.y * inward.y, 1.0);
+  const double start = std::min({early, groundIn / 200.0 * 5.5, in.legIn});
   Xy at{-inward.x * start, -inward.y * start};
 
   const double limitDeg = std::atan(tas * tas * kFtPerSecPerKt * kFtPerSecPerKt /
@@ -151,17 +132,6 @@ bool Flyable(const TurnInWindInput& in) {
 double TurnCutWindShare(const TurnInWindInput& in) {
   if (!in.windAt || !Flyable(in)) return 0.0;
   return FlownCut(in, true) - FlownCut(in, false);
-}
-
-bool LeadPastGroundSpeedReach(const TurnInWindInput& in) {
-  if (!Flyable(in)) return false;
-  const SequencingLead lead = LeadOnLegIn(in, static_cast<bool>(in.windAt));
-  return lead.reach < std::min(lead.anticipation, in.legIn);
-}
-
-double SequencedBeforeFixNm(const TurnInWindInput& in) {
-  if (!Flyable(in)) return 0.0;
-  return LeadOnLegIn(in, static_cast<bool>(in.windAt)).start;
 }
 
 double TurnCutAsFlown(const TurnInWindInput& in) {

@@ -33,16 +33,6 @@ struct TurnInWindInput {
 // if it is not by then. 0 without a wind or a turn.
 double TurnCutWindShare(const TurnInWindInput& in);
 
-// Whether LNAV sequences the fix short of the turn's own anticipation: no
-// farther ahead than the ground speed on the leg in reaches (gs / 200 x 5.5
-// nm), which a near reversal's tangent, growing without bound toward 180
-// degrees, passes. The arc is then not flown: the aircraft turns from there at
-// the bank limit, past the leg out and back onto it.
-bool LeadPastGroundSpeedReach(const TurnInWindInput& in);
-
-// How far before the fix LNAV sequences it (nm, on the leg in); 0 for no turn.
-double SequencedBeforeFixNm(const TurnInWindInput& in);
-
 // What the turn as flown cuts off its legs, in the wind (still air without
 // one): where the still-air arc does not fit its legs LNAV does not fly it,
 // but steers for the next fix and meets the leg out only there.

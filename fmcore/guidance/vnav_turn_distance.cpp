@@ -87,14 +87,11 @@ double TasIntoTurn(double tasNow, const RouteLeg& leg, const RouteLeg* before) {
 // ahead of the tangent and turns from there, so the radius toward the fix
 // comes round atan(lead point / radius) into the arc, sooner than half the
 // turn. 0 where the fix comes abeam only after the turn, and for no turn.
-// A near reversal is sequenced no farther ahead than the ground speed reaches
-// (`sequenced`, nm before the fix; 0 where that does not bind).
-double PassedEarly(double radius, double in, double out, double legIn, double half, double sequenced) {
+double PassedEarly(double radius, double in, double out, double legIn, double half) {
   const double turn =
       std::min(std::fabs(SignedCourseDifference(in, out, 0)), kLargestTurnDeg) / geo::kFullPiAngles.DegreesPerRadian();
   if (!(radius > 0.0) || turn < kStraightDeg / geo::kFullPiAngles.DegreesPerRadian()) return 0.0;
-  double start = std::min(radius * std::tan(turn / 2.0) + kTurnRollInLeadNm, legIn);
-  if (sequenced > 0.0) start = std::min(start, sequenced);
+  const double start = std::min(radius * std::tan(turn / 2.0) + kTurnRollInLeadNm, legIn);
   const double toAbeam = std::atan(start / radius);
   if (toAbeam >= turn) return 0.0;
   return std::max(start - radius * toAbeam - half, 0.0);
@@ -378,23 +375,17 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
       // the next fix, and the cut is that way. A turn not rolled into on the
       // leg in (a fix just after the one before) is not flown from that leg:
       // the arc stands.
-      // A near reversal is sequenced no farther ahead than the ground speed
-      // reaches, short of its arc's tangent: LNAV turns from there past the
-      // leg out and back onto it, and the way flown is that turn, not the arc.
       const double arc = CornerCut(radius, in, out, legIn, leg->distance);
       const TurnInWindInput flown =
           FlownTurnAt(*leg, before != nullptr ? before : passed, in, out, legIn, tasNow, radius);
-      const bool reversal = LeadPastGroundSpeedReach(flown);
-      const bool arcFlown = !reversal && ArcFits(radius, in, out, legIn, leg->distance);
-      if (arcFlown) cut = arc + TurnCutWindShare(flown);
-      else if (reversal || RollsInOnLegIn(radius, in, out, legIn)) cut = TurnCutAsFlown(flown);
+      if (ArcFits(radius, in, out, legIn, leg->distance)) cut = arc + TurnCutWindShare(flown);
+      else if (RollsInOnLegIn(radius, in, out, legIn)) cut = TurnCutAsFlown(flown);
       else cut = arc;
-      const double sequenced = reversal ? SequencedBeforeFixNm(flown) : 0.0;
-      const double middle = reversal ? cut / 2.0 : arc / 2.0;
-      early = PassedEarly(TurnRadius(autoflight, TasIntoTurn(tasNow, *leg, before)), in, out, legIn, middle, sequenced);
+      early = PassedEarly(TurnRadius(autoflight, TasIntoTurn(tasNow, *leg, before)), in, out, legIn, arc / 2.0);
       // The place is measured at the radius the corner is, the fix's own
       // speed: the faster speed before it only makes the slowing end sooner.
-      if (arcFlown) placed = std::min(PassedEarly(radius, in, out, legIn, arc / 2.0, 0.0), early);
+      if (ArcFits(radius, in, out, legIn, leg->distance))
+        placed = std::min(PassedEarly(radius, in, out, legIn, arc / 2.0), early);
     }
     cuts.leg[cuts.count] = leg;
     cuts.half[cuts.count] = static_cast<float>(cut / 2.0);

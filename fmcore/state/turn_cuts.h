@@ -6,9 +6,7 @@
 // the middle of the arc. Each half of the corner is taken off the leg on its
 // side, and the way the early turn saves besides off the leg into the fix
 // where the arc fits its legs; where a leg is shorter than the arc's tangent
-// the fix stays at the arc's middle, and only a speed there is met early. A
-// near reversal, sequenced no farther ahead than the ground speed reaches, is
-// measured as the turn flown from there, its fix at the middle of that cut.
+// the fix stays at the arc's middle, and only a speed there is met early.
 #pragma once
 
 #include <cstdint>
