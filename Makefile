@@ -12,7 +12,7 @@ PACKAGES := cmake ninja-build g++ pkg-config make \
   libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-liberation libpugixml-dev \
   qt6-base-dev xvfb xauth fonts-wine libgeographiclib-dev espeak-ng
 
-.PHONY: deps build test test-only asan demo flights clean
+.PHONY: deps build test-build test test-only asan demo flights clean
 
 deps:
 	@if dpkg-query -W -f='$${Status}\n' $(PACKAGES) 2>/dev/null | grep -vq 'install ok installed' \
@@ -21,10 +21,20 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $(PACKAGES); \
 	else echo "deps: all packages present"; fi
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAV_WERROR=$(WERROR)
-
-build: deps $(BUILD)/build.ninja
+# `make build` builds everything; the build `make test` makes leaves out the
+# benchmarks and the data-making programs, which no test runs (EXTRAS). BUILD is
+# configured when new (warnings as WERROR says), and again only when EXTRAS
+# changes.
+build: EXTRAS := ON
+test-build: EXTRAS := OFF
+build test-build: deps
+	@if [ ! -f $(BUILD)/build.ninja ]; then \
+	  set -x; cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAV_WERROR=$(WERROR) \
+	    -DAV_BUILD_BENCH=$(EXTRAS) -DAV_BUILD_TOOLS=$(EXTRAS); \
+	elif ! grep -qx 'AV_BUILD_BENCH:BOOL=$(EXTRAS)' $(BUILD)/CMakeCache.txt \
+	  || ! grep -qx 'AV_BUILD_TOOLS:BOOL=$(EXTRAS)' $(BUILD)/CMakeCache.txt; then \
+	  set -x; cmake -S . -B $(BUILD) -DAV_BUILD_BENCH=$(EXTRAS) -DAV_BUILD_TOOLS=$(EXTRAS); \
+	fi
 	cmake --build $(BUILD) -j $(JOBS)
 
 test-only:
@@ -36,7 +46,7 @@ asan: deps
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
 
-test: build
+test: test-build
 	$(MAKE) test-only
 	$(MAKE) asan
 

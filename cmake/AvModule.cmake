@@ -21,11 +21,15 @@ endfunction()
 set(AV_TEST_WORKING_DIR ${CMAKE_BINARY_DIR}/test-cwd)
 file(MAKE_DIRECTORY ${AV_TEST_WORKING_DIR})
 
-# av_test(NAME <name> SOURCES ... LIBS ...): a GoogleTest binary registered with ctest.
-# Tests are listed when ctest runs, not at build time, so a build never waits on
-# running its test programs.
+# av_test(NAME <name> SOURCES ... LIBS ... [COST s] [CASE_COST s]): a GoogleTest
+# binary registered with ctest. Tests are listed when ctest runs, not at build
+# time, so a build never waits on running its test programs.
+# COST (the program run whole) and CASE_COST (each case on its own) are about how
+# many seconds it runs: ctest -j starts the longest first, so no long program is
+# left running alone at the end while the other jobs wait (a clean build has no
+# times of its own from an earlier run).
 function(av_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;COST;CASE_COST" "SOURCES;LIBS" ${ARGN})
   if(NOT AV_BUILD_TESTS)
     return()
   endif()
@@ -51,11 +55,18 @@ function(av_test)
     # the cases themselves under the sanitizers.
     add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${AV_TEST_WORKING_DIR})
     set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${test_env}")
+    if(T_COST)
+      set_tests_properties(${T_NAME} PROPERTIES COST ${T_COST})
+    endif()
     return()
+  endif()
+  set(case_cost "")
+  if(T_CASE_COST)
+    set(case_cost COST ${T_CASE_COST})
   endif()
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${AV_TEST_WORKING_DIR}
-    PROPERTIES ENVIRONMENT "${test_env}"
+    PROPERTIES ENVIRONMENT "${test_env}" ${case_cost}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -19,7 +19,7 @@ namespace sim {
 namespace {
 
 // Keys pressed by an answer come one after another, as typed keys do.
-constexpr uint64_t kKeyIntervalMs = 100;
+constexpr uint64_t kAnswerKeyIntervalMs = 100;
 // A message answer may name this instead of a text: any message no other
 // answer names.
 constexpr const char* kOtherMessage = "other";
@@ -125,7 +125,7 @@ struct CrewState {
       const PendingKey k = keys.front();
       keys.pop_front();
       if (auto point = CduKeypadPoint(k.key)) sim->Click(k.keypad, point->first, point->second);
-      nextKeyMs = now + kKeyIntervalMs;
+      nextKeyMs = now + kAnswerKeyIntervalMs;
     }
     const std::optional<std::string> shown = ShownMessage();
     for (CrewAnswer& a : answers) {

@@ -6,13 +6,12 @@
 #include <limits>
 #include <optional>
 
+#include "common/fmc/fmc_state_enums.h"
 #include "simhost/flight_analysis.h"
 #include "simhost/formatted_text.h"
 
 namespace sim {
 namespace {
-
-constexpr int kCruisePhase = 2;  // VNAV phase of the cruise
 
 std::string At(const FlightRecording& r, size_t frame) {
   const FlightSample& s = r.samples[frame];
@@ -83,7 +82,7 @@ FlightVerdict CheckPhases(const FlightRecording& r, const std::vector<int>& expe
   // there: the cruise expected is not flown.
   if (const std::optional<size_t> met = ClimbEndedAtTd(r)) {
     std::vector<int> withoutCruise = expected;
-    withoutCruise.erase(std::remove(withoutCruise.begin(), withoutCruise.end(), kCruisePhase), withoutCruise.end());
+    withoutCruise.erase(std::remove(withoutCruise.begin(), withoutCruise.end(), VNAV_CRUISE), withoutCruise.end());
     if (flown == withoutCruise)
       return Pass("VNAV phases " + Phases(flown) + ": the climb met the T/D short of the cruise level at " +
                   At(r, *met));

@@ -5,6 +5,7 @@
 
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/fixed_text.h"
+#include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
@@ -16,14 +17,13 @@
 namespace sim {
 namespace {
 
-constexpr int kMaxLegsWalked = 1000;
-constexpr int kCruisePhase = 2, kDescentPhase = 3, kClimbPhase = 1;
+constexpr int kMaxRecordedLegs = 1000;
 // PerfRecord.descentConstraintAction of a DES NOW (or DES DIR) request.
 constexpr int32_t kDescentNowAction = 1;
 
 const RouteLeg* FirstLeg(const RouteRecord& r) {
   const RouteLeg* leg = r.legs;
-  for (int guard = 0; leg != nullptr && leg->prev != nullptr && guard < kMaxLegsWalked; ++guard) leg = leg->prev;
+  for (int guard = 0; leg != nullptr && leg->prev != nullptr && guard < kMaxRecordedLegs; ++guard) leg = leg->prev;
   return leg;
 }
 
@@ -125,7 +125,7 @@ void FlightRecorder::CaptureLegs(const RouteRecord& route) {
   record_.legsCapturedAtSample = record_.samples.size();
   record_.legs.clear();
   int n = 0;
-  for (const RouteLeg* leg = FirstLeg(route); leg != nullptr && n < kMaxLegsWalked; leg = leg->next, ++n)
+  for (const RouteLeg* leg = FirstLeg(route); leg != nullptr && n < kMaxRecordedLegs; leg = leg->next, ++n)
     record_.legs.push_back(Capture(*leg));
 }
 
@@ -205,10 +205,10 @@ void FlightRecorder::Observe(const SystemsBlock* block, const aircraft::Aircraft
   if (perf != nullptr) s.descentNowAsked = perf->descentConstraintAction == kDescentNowAction;
 
   // What only this frame shows, by the rules the analysis reads the samples with.
-  if (s.vnavPhase == kClimbPhase) climbed_ = true;
+  if (s.vnavPhase == VNAV_CLIMB) climbed_ = true;
   // The times predicted at the T/C; a climb that meets the T/D short of the
   // cruise level ends there.
-  if (climbed_ && !tcSeen_ && (s.vnavPhase == kCruisePhase || s.vnavPhase == kDescentPhase)) {
+  if (climbed_ && !tcSeen_ && (s.vnavPhase == VNAV_CRUISE || s.vnavPhase == VNAV_DESCENT)) {
     tcSeen_ = true;
     if (route != nullptr) CapturePredictedTimes(*route);
   }
@@ -221,7 +221,7 @@ template <typename Take>
 void FlightRecorder::MatchLegsAhead(const RouteRecord& route, Take take) {
   size_t next = 0;
   int n = 0;
-  for (const RouteLeg* leg = FirstLeg(route); leg != nullptr && n < kMaxLegsWalked; leg = leg->next, ++n) {
+  for (const RouteLeg* leg = FirstLeg(route); leg != nullptr && n < kMaxRecordedLegs; leg = leg->next, ++n) {
     const Leg1Mark mark = MarkOfLeg(*leg);
     for (size_t k = next; k < record_.legs.size(); ++k) {
       RecordedLeg& captured = record_.legs[k];

@@ -19,7 +19,7 @@
 namespace sim {
 namespace {
 
-constexpr int kMaxLegsWalked = 1000;
+constexpr int kMaxFlownLegs = 1000;
 
 struct FlownLegSession {
   systems::SystemsPeer* peer = nullptr;
@@ -35,7 +35,7 @@ struct FlownLegSession {
 
   static const RouteLeg* FirstLeg(const RouteRecord& r) {
     const RouteLeg* leg = r.legs;
-    for (int guard = 0; leg != nullptr && leg->prev != nullptr && guard < kMaxLegsWalked; ++guard) leg = leg->prev;
+    for (int guard = 0; leg != nullptr && leg->prev != nullptr && guard < kMaxFlownLegs; ++guard) leg = leg->prev;
     return leg;
   }
 
@@ -50,7 +50,7 @@ struct FlownLegSession {
     const RouteRecord* r = Route();
     if (r == nullptr) return legs;
     int n = 0;
-    for (const RouteLeg* leg = FirstLeg(*r); leg != nullptr && n < kMaxLegsWalked; leg = leg->next, ++n)
+    for (const RouteLeg* leg = FirstLeg(*r); leg != nullptr && n < kMaxFlownLegs; leg = leg->next, ++n)
       legs.push_back(Mark(*leg));
     return legs;
   }

@@ -19,7 +19,7 @@ namespace sim {
 namespace {
 
 // One key a tick, as `press` types.
-constexpr uint64_t kKeyIntervalMs = 100;
+constexpr uint64_t kEntryKeyIntervalMs = 100;
 // The crew's standing answers clear a message seconds after it comes; one still
 // shown this long after has no answer, and the entry fails.
 constexpr uint64_t kMessageAnsweredWithinMs = 60 * 1000;
@@ -123,7 +123,7 @@ class ScratchpadEntry {
       *why = "no key " + key + " on " + keypad_;
       return false;
     }
-    sim_->Advance(kKeyIntervalMs);
+    sim_->Advance(kEntryKeyIntervalMs);
     return true;
   }
 

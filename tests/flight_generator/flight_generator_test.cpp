@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -49,6 +50,27 @@ FlightPlan AsDrawn(uint64_t seed, const std::string& fix, const Constraint& draw
   return p;
 }
 
+// The seed sweeps below read the same seeds again and again: each seed's plan,
+// and what PlanProblems finds in it, is composed once for the whole program
+// (SameSeedSameScenarioBytes shows that a seed composes to the same plan each
+// time). A test that changes a plan composes its own.
+struct SweptSeed {
+  FlightPlan plan;
+  std::optional<std::vector<std::string>> problems;
+};
+SweptSeed& Swept(uint64_t seed) {
+  static std::map<uint64_t, SweptSeed> seeds;
+  auto found = seeds.find(seed);
+  if (found == seeds.end()) found = seeds.emplace(seed, SweptSeed{ComposeFlight(seed), std::nullopt}).first;
+  return found->second;
+}
+const FlightPlan& SweptPlan(uint64_t seed) { return Swept(seed).plan; }
+const std::vector<std::string>& SweptProblems(uint64_t seed) {
+  SweptSeed& s = Swept(seed);
+  if (!s.problems) s.problems = PlanProblems(s.plan);
+  return *s.problems;
+}
+
 TEST(FlightGenerator, SameSeedSameScenarioBytes) {
   for (uint64_t seed : {1ull, 2ull, 77ull, 123456789ull}) {
     EXPECT_EQ(WriteScenario(ComposeFlight(seed)), WriteScenario(ComposeFlight(seed))) << "seed " << seed;
@@ -58,8 +80,8 @@ TEST(FlightGenerator, SameSeedSameScenarioBytes) {
 
 TEST(FlightGenerator, AcceptedPlansHoldConsistentConstraintsWithinTheirLimits) {
   for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    const FlightPlan p = ComposeFlight(seed);
-    if (!PlanProblems(p).empty()) continue;
+    const FlightPlan& p = SweptPlan(seed);
+    if (!SweptProblems(seed).empty()) continue;
     const SampleRoute& r = *p.route;
     EXPECT_GE(p.cruiseFt, kLowestCruiseFt) << seed;
     EXPECT_LE(p.cruiseFt, MaxAltitudeFt(p.TakeoffWeightLb())) << seed;
@@ -110,7 +132,7 @@ TEST(FlightGenerator, EventsAfterADirectToActOnFixesStillAhead) {
   };
   int directsFollowed = 0;
   for (uint64_t seed = 1; seed <= 800; ++seed) {
-    const FlightPlan p = ComposeFlight(seed);
+    const FlightPlan& p = SweptPlan(seed);
     for (size_t i = 0; i < p.events.size(); ++i) {
       if (p.events[i].kind != EventKind::kDirectCruise) continue;
       for (size_t j = i + 1; j < p.events.size(); ++j) {
@@ -131,7 +153,7 @@ TEST(FlightGenerator, EventsAfterADirectToActOnFixesStillAhead) {
 TEST(FlightGenerator, NoHoldAtOrPastTheFixADescentDirectToStartsFrom) {
   int bothDrawn = 0, holdsAtTheFix = 0;
   for (uint64_t seed = 1; seed <= 1100; ++seed) {
-    const FlightPlan p = ComposeFlight(seed);
+    const FlightPlan& p = SweptPlan(seed);
     const CrewEvent* hold = nullptr;
     const CrewEvent* direct = nullptr;
     for (const CrewEvent& e : p.events) {
@@ -493,9 +515,9 @@ TEST(FlightGenerator, TypedDescentAltitudesAreDrawnWithinWhatTheWayFlownAllows) 
   // descent altitude.
   int fitted = 0;
   for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    const FlightPlan p = ComposeFlight(seed);
+    const FlightPlan& p = SweptPlan(seed);
     fitted += static_cast<int>(p.constraintRules.size());
-    for (const std::string& problem : PlanProblems(p))
+    for (const std::string& problem : SweptProblems(seed))
       for (const TypedConstraint& t : p.constraints) {
         const SampleLeg& fix = p.route->legs[static_cast<size_t>(t.leg)];
         if (t.speedOnly || fix.part != LegPart::kDescent) continue;
@@ -792,7 +814,7 @@ TEST(FlightGenerator, OffsetsStayOutsideTheTurnsOfSpeedConstrainedClimbFixesReac
   // offsets are flown as drawn (moved, not withheld, where the turns agree).
   int offsets = 0, moved = 0;
   for (uint64_t seed = 1; seed <= 1400; ++seed) {
-    const FlightPlan p = ComposeFlight(seed);
+    const FlightPlan& p = SweptPlan(seed);
     const SampleRoute& r = *p.route;
     double along = 0.0;
     for (size_t i = 0; i < r.legs.size(); ++i) {
@@ -843,8 +865,8 @@ TEST(FlightGenerator, EveryCrewEventIsFlownOftenInAnyRangeOfSeeds) {
   for (const uint64_t start : {1ull, 1101ull}) {
     std::map<EventKind, int> count;
     for (uint64_t seed = start; seed < start + 500; ++seed) {
-      const FlightPlan p = ComposeFlight(seed);
-      if (!PlanProblems(p).empty()) continue;
+      const FlightPlan& p = SweptPlan(seed);
+      if (!SweptProblems(seed).empty()) continue;
       for (const CrewEvent& e : p.events) ++count[e.kind];
     }
     for (const EventKind k : kinds) EXPECT_GE(count[k], 20) << EventName(k) << " from seed " << start;
@@ -858,7 +880,7 @@ TEST(FlightGenerator, EveryCrewEventIsFlownOftenInAnyRangeOfSeeds) {
 TEST(FlightGenerator, NewCruiseLevelsAreStepClimbsAndStepDescents) {
   int climbs = 0, descents = 0;
   for (uint64_t seed = 1; seed <= 1100; ++seed) {
-    const FlightPlan p = ComposeFlight(seed);
+    const FlightPlan& p = SweptPlan(seed);
     const SampleRoute& r = *p.route;
     for (const CrewEvent& e : p.events) {
       if (e.kind != EventKind::kNewCruiseLevel) continue;
