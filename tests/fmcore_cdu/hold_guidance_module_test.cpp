@@ -72,20 +72,26 @@ class HoldGuidanceModuleTest : public ::testing::Test {
     return s;
   }
 
+  // SEAPDX1 activated and executed, then a hold at OLM placed on LEGS
+  // (HOLD page, OLM typed as the hold fix, put at leg 2): left modified.
+  void HoldAtOlmOnSeaPdx1() {
+    cdu.Press("RTE");
+    cdu.Enter("SEAPDX1", "3R");
+    cdu.Press("6R");
+    cdu.Press("EXEC");
+    ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE) << cdu.Screen();
+    cdu.Press("HOLD");
+    cdu.Enter("OLM", "6L");
+    ASSERT_EQ(cdu.Scratchpad(), "HOLD AT OLM") << cdu.Screen();
+    cdu.Press("2L");
+  }
+
   CduHarness cdu;
   double variation_ = 0.0;  // east positive: true = magnetic + variation
 };
 
 TEST_F(HoldGuidanceModuleTest, HoldAtAFixEnteredFlownAndLeftByExitHold) {
-  cdu.Press("RTE");
-  cdu.Enter("SEAPDX1", "3R");
-  cdu.Press("6R");
-  cdu.Press("EXEC");
-  ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE) << cdu.Screen();
-  cdu.Press("HOLD");
-  cdu.Enter("OLM", "6L");
-  ASSERT_EQ(cdu.Scratchpad(), "HOLD AT OLM") << cdu.Screen();
-  cdu.Press("2L");
+  ASSERT_NO_FATAL_FAILURE(HoldAtOlmOnSeaPdx1());
   cdu.Press("EXEC");
   ASSERT_EQ(Names(), "SEA OLM OLM(H) BTG ");
   const RouteLeg* sea = First();
@@ -199,14 +205,7 @@ class HoldFirstTurnTest : public HoldGuidanceModuleTest, public ::testing::WithP
 TEST_P(HoldFirstTurnTest, TurnsThePatternsWayToTheQuarterPoint) {
   const FirstTurnCase& c = GetParam();
   const bool left = std::string(c.turn) == "L";
-  cdu.Press("RTE");
-  cdu.Enter("SEAPDX1", "3R");
-  cdu.Press("6R");
-  cdu.Press("EXEC");
-  ASSERT_EQ(cdu.State().activeRouteState, RTE1_ACTIVE) << cdu.Screen();
-  cdu.Press("HOLD");
-  cdu.Enter("OLM", "6L");
-  cdu.Press("2L");
+  ASSERT_NO_FATAL_FAILURE(HoldAtOlmOnSeaPdx1());
   if (left) {
     cdu.Press("HOLD");
     cdu.Enter("L", "3L");
