@@ -172,12 +172,7 @@ GuidanceOutputs RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in, cons
       return out;
     }
   }
-  // A route made active since the last tick has its path built before VNAV
-  // reads it: the path of the route before, read along the new one, is no
-  // path at all (its end of descent may be gone from the route).
-  const bool activated = m.guidance.activationToPredict != 0;
-  if (activated) TriggerPredictions(m, flown, out);
   FlyVerticalGuidance(VnavPartsOf(m), flown, out);
-  if (!activated) TriggerPredictions(m, flown, out);
+  TriggerPredictions(m, flown, out);
   return out;
 }
