@@ -12,6 +12,7 @@
 #include "common/fmc/perf_record.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_record.h"
+#include "common/fmc/turn_back_rule.h"
 #include "common/geo/angle_units.h"
 #include "common/geo/angle_wrap.h"
 #include "common/systems/autoflight_record.h"
@@ -38,12 +39,14 @@ constexpr float kSequencingRadioAltitudeFt = 50.0f;
 constexpr float kTouchdownRadioAltitudeFt = 20.0f;
 constexpr float kFlyOverPassNm = 0.3f;
 constexpr float kCaptureLimitNm = 2.5f;
+// A fix flown over counts as passed abeam within RNAV 1's 1-nm cross-track.
+constexpr float kFixPassedAbeamWithinNm = 1.0f;
 // Off a leg by more than RNAV 1's 1-nm cross-track: the leg is being joined.
 constexpr double kOffTheLegNm = 1.0;
 // The intercept LNAV flies onto a leg from afar (InterceptHeading's widest).
 constexpr double kLargestInterceptDeg = 45.0;
 // The widest turn a fly-by's lead is figured for.
-constexpr double kWidestLeadTurnDeg = 150.0;
+constexpr double kWidestLeadTurnDeg = turn_back::kWidestFlyByTurnDeg;
 
 double Deg(float rad) { return geo::kAircraftAngles.ToDegrees(static_cast<double>(rad)); }
 
@@ -326,7 +329,7 @@ class LateralStep {
   // anticipation before the next leg.
   bool LegPassed(const RouteLeg& leg1, const RouteLeg& leg2, bool terminated, double courseIn, double courseOut) {
     const float courseChange = static_cast<float>(std::fabs(courseIn - courseOut));
-    const bool flyOver = LegFlyOver(leg1) != 0;
+    const bool flyOver = FlownOver(leg1, courseIn, courseOut);
     if (leg2.isHold != 0) return terminated || (leg1.procLegType == PROC_NONE && distanceToGo_ <= kFlyOverPassNm);
     if (leg1.procLegType == PROC_NONE && !flyOver && JoinedOnlyPastItsTurn(courseIn, courseOut)) return true;
     const auto anticipate = [&] {
@@ -335,7 +338,22 @@ class LateralStep {
     };
     if (leg1.procLegType == PROC_INTERCEPT) return terminated || (anticipate() && !flyOver);
     if (leg1.procLegType != PROC_NONE) return terminated;
+    if (flyOver && LegFlyOver(leg1) == 0) return distanceToGo_ <= kFlyOverPassNm || FixPassedAbeam(courseIn);
     return flyOver ? distanceToGo_ <= kFlyOverPassNm : anticipate();
+  }
+
+  // The fix behind the aircraft across its leg's line, close by: a fix flown
+  // over and missed by the wind is not turned back to.
+  bool FixPassedAbeam(double courseIn) const {
+    const double seen = SignedCourseDifference(courseIn, CourseDeg(Present(), to_), 0);
+    return distanceToGo_ <= kFixPassedAbeamWithinNm && std::fabs(seen) > 90.0;
+  }
+
+  // A fly-over fix, or a route fix (off an offset) where the route turns
+  // back by more than a fly-by turn takes.
+  bool FlownOver(const RouteLeg& leg1, double courseIn, double courseOut) const {
+    if (LegFlyOver(leg1) != 0) return true;
+    return leg1.procLegType == PROC_NONE && route_.offset == 0 && TurnsBackAtTheFix(courseIn, courseOut);
   }
 
   // Whether leg 1, flown back to from an offset that ended well off it on the
@@ -401,8 +419,10 @@ class LateralStep {
     if (!LegPassed(*leg1, *leg2, terminated, courseIn, courseOut)) return true;
     if (RadioAltitude() <= kSequencingRadioAltitudeFt) return true;
     if (leg2->isHold != 0 && !SetUpHoldEntry(lnav_, *leg2)) return false;
-    if (leg1->procTurn != 0) {
-      double difference = SignedCourseDifference(courseIn, courseOut, 0);
+    // (Into a hold the hold's entry is flown.)
+    const bool turnsBack = leg2->isHold == 0 && LegFlyOver(*leg1) == 0 && FlownOver(*leg1, courseIn, courseOut);
+    double difference = SignedCourseDifference(courseIn, courseOut, 0);
+    if (leg1->procTurn != 0 || turnsBack) {
       const int32_t direction = LegTurnDirection(*leg2);
       if (direction == kLegTurnLeft) difference = -std::fabs(difference);
       if (direction == kLegTurnRight) difference = std::fabs(difference);
@@ -411,6 +431,9 @@ class LateralStep {
       g_.rolloutLon = rollout.lon;
     }
     g_.passedLeg = DetachedCopy(*leg1);
+    // Flown over: the next leg is steered from where the turn rolls out.
+    if (turnsBack) g_.passedLeg.procTurn |= kFlyOverBit;
+    g_.passedLegTurnedBack = !turnsBack ? kNoTurnBack : difference >= 0.0 ? kTurnedBackRight : kTurnedBackLeft;
     g_.passedLegConstraintAltitude = leg1->altitude;
     g_.rejoiningFromOffset = 0;  // the next leg is joined as any leg
     KeepOffsetSequencing(*leg1, courseIn, courseOut);

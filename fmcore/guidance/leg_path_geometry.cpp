@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/fmc/turn_back_rule.h"
 #include "common/geo/angle_units.h"
 #include "common/geo/angle_wrap.h"
 #include "common/systems/autoflight_record.h"
@@ -130,4 +131,8 @@ int32_t InterceptTest(double fromLat, double fromLon, double toLat, double toLon
                                -endLon * r, xLat, xLon) == 1
              ? 1
              : 0;
+}
+
+bool TurnsBackAtTheFix(double courseIn, double courseOut) {
+  return turn_back::FlownOver(SignedCourseDifference(courseIn, courseOut, 0));
 }

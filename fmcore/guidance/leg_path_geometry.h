@@ -19,12 +19,17 @@ inline constexpr int32_t kLegTurnRight = 2;
 inline constexpr double kTurnRollInLeadNm = 0.6;
 
 // The fly-over bit and the forced turn direction packed in RouteLeg.procTurn.
+inline constexpr uint32_t kFlyOverBit = 1u;
 inline int32_t LegFlyOver(const RouteLeg& leg) { return static_cast<int32_t>(leg.procTurn & 0xFFFFu); }
 inline int32_t LegTurnDirection(const RouteLeg& leg) { return static_cast<int32_t>(leg.procTurn >> 16); }
 
 // b - a folded into [-180, 180]; a forced right turn (2) makes a positive
 // difference negative (d - 360), a forced left turn (1) a negative one positive.
 double SignedCourseDifference(double a, double b, int32_t turnDirection);
+
+// Whether the route turns back at a fix (courses in and out, degrees) by more
+// than a fly-by turn takes (turn_back::FlownOver): the fix is flown over.
+bool TurnsBackAtTheFix(double courseIn, double courseOut);
 
 // 1 when c lies on the clockwise arc from a to b (bounds inside).
 int32_t InArc(double a, double b, double c);

@@ -192,7 +192,7 @@ void PredictClimb(PredictionRun& r) {
   p.tocFuel = static_cast<float>(r.f - f);
   if (r.lastPassed != nullptr) {
     // `rest` runs from where the turn at the last leg passed passes its fix.
-    ProjectGreatCircle(r.lastPassed->lat, r.lastPassed->lon, rest + cuts.HalfAt(r.lastPassed),
+    ProjectGreatCircle(r.lastPassed->lat, r.lastPassed->lon, std::max(rest + cuts.OutboundCutAt(r.lastPassed), 0.0),
                        geo::kAircraftAngles.ToDegrees(r.lastPassed->course), p.tocLat, p.tocLon);
   } else if (r.leg1->isHold == 0 && PointAlongTurnOntoLeg1(r.m.guidance, r.route, *r.leg1, r.m.autoflight, rest,
                                                           p.tocLat, p.tocLon)) {

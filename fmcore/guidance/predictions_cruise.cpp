@@ -215,7 +215,7 @@ bool PredictCruise(PredictionRun& r) {
   if (beyond != nullptr && !r.climbPassedEveryLeg) {
     // `rest` runs from where the turn at `beyond` passes its fix.
     const double rest = toEnd - length;
-    PointPastLegAsFlown(r.route, *beyond, rest + cuts.HalfAt(beyond), p.tdLat, p.tdLon);
+    PointPastLegAsFlown(r.route, *beyond, std::max(rest + cuts.OutboundCutAt(beyond), 0.0), p.tdLat, p.tdLon);
     // The stretch on from that leg is flown at the cruise speed the walk
     // flies after it: a speed constraint of its own (one met in the climb)
     // does not slow the cruise.

@@ -26,6 +26,10 @@ constexpr double kOnCourseDeg = 1.0;
 constexpr double kWingsLevelDeg = 1.0;
 // LNAV takes a fix within this as passed once its distance grows again.
 constexpr double kPassedNextNm = 1.5;
+// A turn back reads the heading error the other way round past this.
+constexpr double kOtherWayRoundDeg = 90.0;
+// Where LNAV passes a fix it flies over, before it.
+constexpr double kFlyOverPassNm = 0.3;
 // A turn is followed no longer than this: the way ends there.
 constexpr double kLongestSec = 600.0;
 // A turn of less than a degree is none; a reversal has no turn anticipation.
@@ -128,6 +132,64 @@ bool Flyable(const TurnInWindInput& in) {
 }
 
 }  // namespace
+
+double FlownToNextFix(const TurnToNextFix& t) {
+  if (!(t.radiusNm > 0.0) || !(t.tasKt > 0.0)) return std::hypot(t.east, t.north);
+  const double tas = t.tasKt;
+  TurnWind w;
+  Xy wind;
+  const auto windAt = [&](double flown) {
+    w = t.windAt ? t.windAt(flown) : TurnWind{};
+    wind = {-w.kt * std::sin(w.fromDeg * kRad), -w.kt * std::cos(w.fromDeg * kRad)};
+  };
+  const auto ground = [&](double headingDeg) {
+    return Xy{tas * std::sin(headingDeg * kRad) + wind.x, tas * std::cos(headingDeg * kRad) + wind.y};
+  };
+  const double limitDeg = std::atan(tas * tas * kFtPerSecPerKt * kFtPerSecPerKt /
+                                    (kGravityFtPerSec2 * t.radiusNm * 6076.12)) / kRad;
+  const double tasFps = tas * kFtPerSecPerKt;
+  Xy at{-t.east, -t.north};  // the next fix at the origin
+  double heading = t.headingDeg, bank = t.bankDeg, command = heading, flown = 0.0;
+  double nearest = std::hypot(at.x, at.y);
+  bool turning = t.side != 0.0;
+  for (int step = 0; step * kStepSec < kLongestSec; ++step) {
+    const double toNext = std::hypot(at.x, at.y);
+    if (!turning && toNext > nearest) break;
+    nearest = std::min(nearest, toNext);
+    if (step % kStepsPerTick == 0) {
+      windAt(flown);
+      command = WindCorrectedHeading(TrackDeg(-at.x, -at.y), tas, w.fromDeg, w.kt, geo::kFullPiAngles);
+    }
+    double error = ShortChange(heading, command);
+    // Still turning the route's way: a wide error the other way round is
+    // more turn (a small one is the heading come round past the fix's bearing).
+    if (turning && error * t.side < 0.0 && std::fabs(error) > kOtherWayRoundDeg) error += t.side * 360.0;
+    if (std::fabs(error) < kStraightDeg) turning = false;
+    const double bankCommand = std::clamp(kBankPerDegreeOfError * error, -limitDeg, limitDeg);
+    const double roll = kRollRateDegPerSec * kStepSec;
+    bank += std::clamp(bankCommand - bank, -roll, roll);
+    heading += kGravityFtPerSec2 * std::tan(bank * kRad) / tasFps / kRad * kStepSec;
+    const Xy g = ground(heading);
+    at = {at.x + g.x * kStepSec / 3600.0, at.y + g.y * kStepSec / 3600.0};
+    flown += std::hypot(g.x, g.y) * kStepSec / 3600.0;
+  }
+  return flown;
+}
+
+double FlownOverExtra(const TurnInWindInput& in) {
+  if (!(in.legOut > 0.0)) return 0.0;
+  // LNAV passes a fix it flies over 0.3 nm before it and turns from there.
+  TurnToNextFix t;
+  t.east = std::sin(in.courseOut * kRad) * in.legOut + std::sin(in.courseIn * kRad) * kFlyOverPassNm;
+  t.north = std::cos(in.courseOut * kRad) * in.legOut + std::cos(in.courseIn * kRad) * kFlyOverPassNm;
+  t.tasKt = in.tasKt;
+  t.radiusNm = in.radiusNm;
+  t.side = ShortChange(in.courseIn, in.courseOut) >= 0.0 ? 1.0 : -1.0;
+  if (in.windAt) t.windAt = [&in](double flown) { return in.windAt(flown); };
+  const TurnWind w = in.windAt ? in.windAt(0.0) : TurnWind{};
+  t.headingDeg = WindCorrectedHeading(in.courseIn, in.tasKt, w.fromDeg, w.kt, geo::kFullPiAngles);
+  return std::max(FlownToNextFix(t) - kFlyOverPassNm - in.legOut, 0.0);
+}
 
 double TurnCutWindShare(const TurnInWindInput& in) {
   if (!in.windAt || !Flyable(in)) return 0.0;

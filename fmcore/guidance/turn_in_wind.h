@@ -37,3 +37,27 @@ double TurnCutWindShare(const TurnInWindInput& in);
 // one): where the still-air arc does not fit its legs LNAV does not fly it,
 // but steers for the next fix and meets the leg out only there.
 double TurnCutAsFlown(const TurnInWindInput& in);
+
+// How much longer than the leg out the way is when the fix is flown over (a
+// turn back wider than a fly-by takes): from the fix, the turn at the bank
+// limit and the straight for the next fix, to where it passes nearest that
+// fix, in the wind (still air without one).
+double FlownOverExtra(const TurnInWindInput& in);
+
+// An aircraft turning back for a fix: where the fix lies from it (nm east and
+// north), its heading and bank, the air it flies in, and the way it turns
+// (1 right, -1 left; 0 none left to make).
+struct TurnToNextFix {
+  double east = 0.0, north = 0.0;
+  double headingDeg = 0.0, bankDeg = 0.0;
+  double tasKt = 0.0, radiusNm = 0.0;
+  double side = 0.0;
+  // The wind by the distance flown from here.
+  std::function<TurnWind(double)> windAt;
+};
+
+// The ground length flown to where the aircraft passes nearest the fix: the
+// turn at the bank limit the way it turns until the heading points at the fix
+// (wind corrected), then straight for it, the autopilot's roll as the
+// predictions take it.
+double FlownToNextFix(const TurnToNextFix& t);

@@ -29,6 +29,10 @@ constexpr double kStraightDeg = 1.0;
 constexpr double kNearFixNm = 0.5;
 // Beyond this the turn is a reversal the corner formula does not describe.
 constexpr double kLargestTurnDeg = 170.0;
+// A turn back over a fix whose track has gone past the bearing to the next
+// fix (by less than this turned the other way round): it is joining the line
+// to it on LNAV's intercept, the turn is done.
+constexpr double kTurnedPastDeg = 270.0;
 // A turn back onto a leg of less than this is an intercept of its line.
 constexpr double kInterceptLimitDeg = 90.0;
 
@@ -185,7 +189,10 @@ std::optional<TurnStart> TurnOntoLeg1(const GuidanceState& g, const RouteRecord&
     return TurnStart{g.holdExitLat, g.holdExitLon, course * geo::kFullPiAngles.DegreesPerRadian()};
   }
   // Around a hold the distance to leg 1 is the straight one.
-  if (g.passedLeg.legNumber == 0 || LegFlyOver(g.passedLeg) != 0 || g.passedLeg.isHold != 0) return std::nullopt;
+  // A fix flown over as such has no turn measured onto the leg after it; one
+  // flown over where the route turned back has.
+  const bool flownOver = LegFlyOver(g.passedLeg) != 0 && g.passedLegTurnedBack == kNoTurnBack;
+  if (g.passedLeg.legNumber == 0 || flownOver || g.passedLeg.isHold != 0) return std::nullopt;
   float passedToLeg1 = 0.0f, passedCourse = 0.0f;
   DistanceAndCourse(g.passedLeg.lat, g.passedLeg.lon, leg1.lat, leg1.lon, passedToLeg1, passedCourse);
   if (std::fabs(SignedCourseDifference(passedCourse * geo::kFullPiAngles.DegreesPerRadian(),
@@ -203,14 +210,29 @@ TurnRest MeasureTurnInProgress(const GuidanceState& g, const RouteRecord& route,
   if (!start) return {};
   const double course = start->course;
   const double track = g.track + g.simVariation;
-  const double turn = SignedCourseDifference(track, course, 0);
+  double turn = SignedCourseDifference(track, course, 0);
+  // Out of a hold the turn is the hold fix's, whatever the fix passed before.
+  const bool turnedBack = g.passedLegTurnedBack != kNoTurnBack && g.leg1AfterHold == 0;
+  if (turnedBack) {
+    // Turning back over the fix passed, the turn the route's way round until
+    // the track points at leg 1's fix (over it a little, on the intercept of
+    // the line to it, the turn is done).
+    float toLeg1 = 0.0f, bearing = 0.0f;
+    DistanceAndCourse(g.lat, g.lon, leg1.lat, leg1.lon, toLeg1, bearing);
+    const double side = g.passedLegTurnedBack == kTurnedBackRight ? 1.0 : -1.0;
+    const double left = std::fmod(side * (bearing * geo::kFullPiAngles.DegreesPerRadian() - track) + 720.0, 360.0);
+    if (left < kStraightDeg || left > kTurnedPastDeg) return {};
+    turn = side * left;
+  }
   if (std::fabs(turn) < kStraightDeg) return {};
   TurnRest rest;
   rest.turning = true;
   const double radius = rest.radius = TurnRadius(autoflight, g.trueAirspeed);
   const double side = rest.side = turn > 0.0 ? 1.0 : -1.0;
+  // A turn back over the fix passed ends pointing at leg 1's fix, not on an
+  // intercept of a leg's line: it is measured to the fix throughout.
   const double a = rest.startTrack = track / geo::kFullPiAngles.DegreesPerRadian(),
-               b = course / geo::kFullPiAngles.DegreesPerRadian();
+               b = (turnedBack ? track + turn : course) / geo::kFullPiAngles.DegreesPerRadian();
   const double cosLat = rest.cosLat = std::cos(g.lat / geo::kFullPiAngles.DegreesPerRadian());
   double east = (leg1.lon - g.lon) * 60.0 * cosLat;
   double north = (leg1.lat - g.lat) * 60.0;
@@ -227,7 +249,7 @@ TurnRest MeasureTurnInProgress(const GuidanceState& g, const RouteRecord& route,
   const double crossing = outE * trackN - outN * trackE;
   const double abeamLeg1 = trackE * east + trackN * north;  // along the track to abeam leg 1's fix
   const double tangent = radius * std::tan(std::fabs(turn) / 2.0 / geo::kFullPiAngles.DegreesPerRadian());
-  const bool intercept = std::fabs(turn) < kInterceptLimitDeg;
+  const bool intercept = !turnedBack && std::fabs(turn) < kInterceptLimitDeg;
   double straight = 0.0;
   if (std::fabs(crossing) > 0.0) {
     const double toLine = (outE * fixN - outN * fixE) / crossing;
@@ -248,9 +270,12 @@ TurnRest MeasureTurnInProgress(const GuidanceState& g, const RouteRecord& route,
       rest.lineN = abeamLeg1 * trackN;
       return rest;
     }
-    rest.rollInRead = toLine > 0.0 && toLine < abeamLeg1;
+    rest.rollInRead = !turnedBack && toLine > 0.0 && toLine < abeamLeg1;
     if (rest.rollInRead) straight = std::clamp(toLine - tangent, 0.0, kTurnRollInLeadNm);
   }
+  // Turning back over the fix passed: the turn began there, and the way to
+  // leg 1 is the rest of the turn and the straight for its fix, in the wind.
+  if (turnedBack) straight = 0.0;
   rest.straight = straight;
   east -= straight * trackE;
   north -= straight * trackN;
@@ -273,6 +298,20 @@ TurnRest MeasureTurnInProgress(const GuidanceState& g, const RouteRecord& route,
   rest.lineE = east + straight * trackE;
   rest.lineN = north + straight * trackN;
   rest.length = straight + radius * turnRad + std::hypot(east - endE, north - endN);
+  if (turnedBack) {
+    TurnToNextFix back;
+    back.east = east;
+    back.north = north;
+    // The heading that holds the present track in the wind where it is (its
+    // direction made true, as the track).
+    const TurnWind wind{g.windDirection + g.simVariation, g.windSpeed};
+    back.headingDeg = WindCorrectedHeading(track, g.trueAirspeed, wind.fromDeg, wind.kt, geo::kFullPiAngles);
+    back.tasKt = g.trueAirspeed;
+    back.radiusNm = radius;
+    back.side = side;
+    back.windAt = [wind](double) { return wind; };
+    rest.length = FlownToNextFix(back);
+  }
   return rest;
 }
 
@@ -364,10 +403,15 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
   const RouteLeg* passed = route.fromLeg.legNumber != 0 ? &route.fromLeg : nullptr;
   const RouteLeg* before = nullptr;
   for (const RouteLeg* leg = first; leg != nullptr && cuts.count < TurnCuts::kMax; before = leg, leg = leg->next) {
-    double cut = 0.0, early = 0.0, placed = 0.0;
-    if (FlownByTurn(*leg)) {
-      const double in = courseIn * geo::kFullPiAngles.DegreesPerRadian(),
-                   out = leg->course * geo::kFullPiAngles.DegreesPerRadian();
+    double cut = 0.0, early = 0.0, placed = 0.0, overflown = 0.0;
+    const double in = courseIn * geo::kFullPiAngles.DegreesPerRadian(),
+                 out = leg->course * geo::kFullPiAngles.DegreesPerRadian();
+    if (FlownByTurn(*leg) && TurnsBackAtTheFix(in, out)) {
+      // A turn back beyond a fly-by's is flown over the fix, as LNAV flies
+      // it: the fix stays where it is, the way out of it is longer.
+      const double radius = TurnRadius(autoflight, PredictedTas(tasNow, *leg));
+      overflown = FlownOverExtra(FlownTurnAt(*leg, before != nullptr ? before : passed, in, out, legIn, tasNow, radius));
+    } else if (FlownByTurn(*leg)) {
       const double radius = TurnRadius(autoflight, PredictedTas(tasNow, *leg));
       // Where the turn passes the fix is the still-air arc's business; the
       // wind moves the rest of the way flown. An arc too wide for the leg
@@ -391,6 +435,7 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
     cuts.half[cuts.count] = static_cast<float>(cut / 2.0);
     cuts.passedEarly[cuts.count] = static_cast<float>(early);
     cuts.placedEarly[cuts.count] = static_cast<float>(placed);
+    cuts.overflownExtra[cuts.count] = static_cast<float>(overflown);
     ++cuts.count;
     legIn = leg->distance;
     courseIn = leg->course;
@@ -405,6 +450,6 @@ double TurnPathCorrection(const VnavTick& t, const RouteLeg* end) {
   const RouteLeg* leg = &t.leg1;
   correction -= cuts.InboundCutAt(leg);
   for (; leg != nullptr && leg != end && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
-    correction -= cuts.HalfAt(leg) + cuts.InboundCutAt(leg->next);
+    correction -= cuts.OutboundCutAt(leg) + cuts.InboundCutAt(leg->next);
   return correction;
 }

@@ -32,6 +32,11 @@ struct RouteOutHold {
 
 inline constexpr float kNoFixDistance = 9999.0f;      // previous fix/DME distance: none
 
+// GuidanceState.passedLegTurnedBack: no turn back, or one to the left or right.
+inline constexpr int32_t kNoTurnBack = 0;
+inline constexpr int32_t kTurnedBackLeft = -1;
+inline constexpr int32_t kTurnedBackRight = 1;
+
 struct GuidanceState {
   // ---- the aircraft as the tick last saw it ----------------------------------------
   double lat = 0.0, lon = 0.0;  // present position, degrees
@@ -55,6 +60,9 @@ struct GuidanceState {
   int32_t lnavJustArmed = 0;
   int32_t interceptMessageShown = 0;
   RouteLeg passedLeg{};  // copy of the last sequenced leg; legNumber 0 = none since the route changed
+  // The way the route turned back at passedLeg, where it turned by more than
+  // a fly-by turn takes and its fix was flown over (kTurnedBack...).
+  int32_t passedLegTurnedBack = kNoTurnBack;
   // 1 from leaving a hold until the next leg is sequenced: leg 1 follows the
   // hold, not a turn at the passed leg (which stays the one before the hold).
   int32_t leg1AfterHold = 0;

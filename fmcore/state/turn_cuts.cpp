@@ -7,6 +7,11 @@ double TurnCuts::HalfAt(const RouteLeg* l) const {
   return i >= 0 ? half[i] : 0.0;
 }
 
+double TurnCuts::OutboundCutAt(const RouteLeg* l) const {
+  const int32_t i = Find(l);
+  return i >= 0 ? half[i] - overflownExtra[i] : 0.0;
+}
+
 double TurnCuts::PassedEarlyAt(const RouteLeg* l) const {
   const int32_t i = Find(l);
   return i >= 0 ? passedEarly[i] : 0.0;
@@ -41,4 +46,4 @@ int32_t TurnCuts::Find(const RouteLeg* l) const {
   return -1;
 }
 
-double TurnCuts::Flown(const RouteLeg& l) const { return l.distance - HalfAt(&l) - InboundCutAt(l.next); }
+double TurnCuts::Flown(const RouteLeg& l) const { return l.distance - OutboundCutAt(&l) - InboundCutAt(l.next); }

@@ -27,11 +27,18 @@ struct TurnCuts {
   // early turn cuts at the fix's own speed where the arc fits its legs, none
   // where one is shorter than its tangent.
   float placedEarly[kMax]{};
+  // nm the way out of a fix flown over where the route turns back adds to
+  // the leg out: the turn beyond the fix and the way back to the next fix.
+  float overflownExtra[kMax]{};
   int32_t count = 0;
   mutable int32_t cursor = 0;  // where the last look-up found its leg
 
   // Half the corner cut at a leg's fix; 0 for a leg the table does not hold.
   double HalfAt(const RouteLeg* leg) const;
+  // What the way flown out of a leg's fix is shorter than the leg out at its
+  // start: half the corner of a fly-by, less what a turn back flown over the
+  // fix adds (negative then).
+  double OutboundCutAt(const RouteLeg* leg) const;
   // How far before the middle of its arc the turn passes a leg's fix; 0 for
   // a leg the table does not hold.
   double PassedEarlyAt(const RouteLeg* leg) const;
@@ -42,8 +49,8 @@ struct TurnCuts {
   // How far before its place on the route the turn passes a leg's fix (where
   // a speed there is met): what of passedEarly the place does not take.
   double PassedBeforePlaceAt(const RouteLeg* leg) const;
-  // A leg's distance to the next leg as flown: less half of its own corner and
-  // the cut into the next fix.
+  // A leg's distance to the next leg as flown: less half of its own corner (or
+  // more by the turn back flown over its fix) and the cut into the next fix.
   double Flown(const RouteLeg& leg) const;
 
  private:

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "common/fmc/route_enums.h"
+#include "common/fmc/turn_back_rule.h"
 #include "common/geo/angle_units.h"
 #include "hsiview/route/route_path.h"
 #include "hsiview/route/route_path_geometry.h"
@@ -36,6 +37,14 @@ void Ray(PathBuilder& path, gfx::Point from, double courseDeg, const RoutePathIn
 }
 
 double Distance(gfx::Point a, gfx::Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// A route fix where the route turns back by more than a fly-by turn takes:
+// LNAV flies over it (off an offset), and the map draws it so.
+bool TurnsBack(const RouteLegCache& cache, int i, double inbound, double outbound, bool offset) {
+  if (offset || i == 0 || cache.procLegType[i] != 0 || cache.procLegType[i + 1] != 0) return false;
+  const double turn = std::remainder(outbound - inbound, 2.0 * geo::kPi);
+  return turn_back::FlownOver(geo::kFullPiAngles.ToDegrees(turn));
+}
 
 }  // namespace
 
@@ -83,12 +92,12 @@ void DrawRoutePath(gfx::Canvas& canvas, const RouteLegCache& cache, RoutePathPas
     const double tas = cache.tas[i == 0 ? 1 : i];
     const double r = TurnRadiusNm(tas);
     const double rpx = r * in.rx / in.range, rpy = r * in.ry / in.range;
-    const bool flyOver = cache.flyOver[i] != 0;
+    double outbound = ScreenDirection(W, N);
+    const bool flyOver = cache.flyOver[i] != 0 || TurnsBack(cache, i, inbound, outbound, offset);
 
     TurnArc turn;
     gfx::Point corner = W;
     bool forced = false, rollOut = true;
-    double outbound = ScreenDirection(W, N);
     if (flyOver) {
       const double target =
           cache.procLegType[i + 1] != 0 ? geo::kAircraftAngles.ToRadians(cache.course[i + 1]) - in.q : outbound;

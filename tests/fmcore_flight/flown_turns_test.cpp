@@ -98,6 +98,45 @@ TEST_F(FlownTurnsTest, FlyByTurnsAndAFlyOverFixFlownOnTheirLegs) {
   EXPECT_LE(maxRate, kRollRateDegPerSec + 1e-6);
 }
 
+// Turns of more than 150 degrees, wider than a fly-by's lead is figured for,
+// flown over their fixes: a fly-by's lead before a near-reversal is many
+// miles, and cut short it passes the fix miles away, where no crossing
+// constraint at it is met. Each such fix is left overhead (within the 0.3 nm
+// of a fly-over fix above), the next fix reached in order after the turn
+// back, both ways round; a 140-degree turn is still flown by.
+TEST_F(FlownTurnsTest, NearReversalsFlownOverTheirFixes) {
+  ASSERT_TRUE(routes.EnterOrigin("KSEA"));
+  ASSERT_TRUE(routes.EnterDestination("KPDX"));
+  struct Leg {
+    const char* name;
+    double course, nm;
+    bool reversal;  // the route turns back by more than 150 degrees at this fix
+  };
+  // Turns of 165 degrees right, 170 left and 140 right, then 30 left.
+  const Leg legs[] = {{"TR00", 160, 0, false}, {"TR01", 160, 10, true}, {"TR02", 325, 14, true},
+                      {"TR03", 155, 14, false}, {"TR04", 295, 14, false}, {"TR05", 265, 10, false}};
+  for (const Leg& l : legs) ASSERT_NE(routes.AppendWaypointAlong(l.name, kStartLat, kStartLon, l.course, l.nm), nullptr);
+  const std::vector<RoutePoint> route = Activate();
+  StartOnTheFirstLeg();
+  h.ArmLnav();
+  ASSERT_TRUE(FlyToTheEnd(40 * 60.0)) << Passed();
+  EXPECT_EQ(Passed(), FlightRecord::Join(Labels(route)));
+
+  const std::vector<FlightFrame>& frames = h.Record().Frames();
+  for (size_t i = 0; i < std::size(legs); ++i) {
+    if (!legs[i].reversal) continue;
+    SCOPED_TRACE(legs[i].name);
+    double closest = 1e9;
+    for (const FlightFrame& f : frames)
+      closest = std::min(closest, OracleDistanceNm(f.lat, f.lon, route[i].lat, route[i].lon));
+    EXPECT_LT(closest, 0.3);
+    for (const LegChange& c : h.Record().Changes()) {
+      if (c.from != legs[i].name) continue;
+      EXPECT_LT(OracleDistanceNm(frames[c.frame].lat, frames[c.frame].lon, route[i].lat, route[i].lon), 0.3);
+    }
+  }
+}
+
 // The same kind of route stretched to the most legs a route holds: fly-by
 // turns of 30 to 120 degrees both ways, every one of the 200 legs passed in
 // order, none skipped.

@@ -1,5 +1,6 @@
 // The way a fly-by turn is flown over the ground in the forecast wind, as the
-// path measures it. Fault: the corner a turn cuts was the still-air arc's, so
+// path measures it (and a turn back wider than a fly-by takes, flown over its
+// fix, the way out round the turn and on to the next fix). Fault: the corner a turn cuts was the still-air arc's, so
 // a large turn on a short leg, flown with the wind across the leg out, was
 // measured a mile shorter than the aircraft flew it (generated flight 8224:
 // BTG 8000 to FOXTR 2000 over the 139-degree turn at RIVRS, 15.04 nm on the
@@ -104,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Turns, TurnInWind,
                          ::testing::Values(TurnCase{-139.0, 6.4, 124, 50},  // the turn at RIVRS
                                            TurnCase{-139.0, 6.4, 304, 50},  // the wind the other way
                                            TurnCase{139.0, 6.4, 0, 0},     // still air
-                                           TurnCase{160.0, 5.0, 90, 40},  // arcs too wide for the leg out
+                                           TurnCase{160.0, 5.0, 90, 40},  // a turn back, flown over the fix
+                                           TurnCase{-165.0, 12.0, 270, 50},  // the same across the wind
+                                           TurnCase{170.0, 20.0, 180, 30},   // and along it
                                            TurnCase{150.0, 4.0, 0, 0},
                                            TurnCase{100.0, 8.0, 270, 60},
                                            TurnCase{120.0, 10.0, 0, 80},

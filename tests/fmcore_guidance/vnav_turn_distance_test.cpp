@@ -217,6 +217,44 @@ class VnavRightAngleTurn : public VnavTurnDistance {
   VnavRightAngleTurn() : VnavTurnDistance(100.0, 15.0) {}
 };
 
+class VnavTurnBack : public VnavTurnDistance {
+ protected:
+  VnavTurnBack() : VnavTurnDistance(165.0, 18.0) {}
+};
+
+// A route that turns back at a fix by more than the widest fly-by turn (165
+// degrees here) is flown over the fix, as LNAV flies it: VNAV takes no corner
+// off the way there, and measures the way out as flown, round the turn begun
+// at the fix and along its tangent to the next fix. Fault: a fly-by's corner
+// of miles was taken off, the path to the constraint after the turn came out
+// that much shorter and lower, and a flight crossed TROUT AT 6000 at 5286 ft
+// after a direct-to KRATR turning back 163 degrees.
+TEST_F(VnavTurnBack, NoCornerIsCutWhereTheRouteTurnsBackAndTheTurnIsMeasured) {
+  const RouteLeg& turn = LegNamed("TURN");
+  EXPECT_EQ(m_.guidance.turnCuts.HalfAt(&turn), 0.0);
+  EXPECT_EQ(m_.guidance.turnCuts.InboundCutAt(&turn), 0.0);
+  // The way out in still air: the fix at the origin, inbound north, the turn
+  // right about (R, 0), FINAL 18 nm on at 165 degrees; the arc from the fix
+  // to where its tangent runs to FINAL, and that tangent.
+  const double tas = IsaCasToTas(250.0, 6000.0) * 1.6878;
+  const double r = tas * tas / (std::tan(geo::kFullPiAngles.ToRadians(25.0)) * 32.2) / 6080.0;
+  const double out = geo::kFullPiAngles.ToRadians(165.0);
+  const double fx = 18.0 * std::sin(out) - r, fy = 18.0 * std::cos(out);  // from the centre
+  const double d = std::hypot(fx, fy);
+  const double line = std::sqrt(d * d - r * r);
+  // Clockwise from the radius at the fix (pointing west) to the tangent point.
+  const double toFinal = std::atan2(fx, fy);  // bearing from the centre
+  const double tangentPoint = toFinal - std::acos(r / d);
+  double sweep = tangentPoint - (-geo::kPi / 2.0);
+  while (sweep < 0.0) sweep += 2.0 * geo::kPi;
+  while (sweep >= 2.0 * geo::kPi) sweep -= 2.0 * geo::kPi;
+  const double flown = r * sweep + line;
+  ASSERT_GT(flown, 18.0 + r);  // a turn back adds miles
+  // Within 150 ft at the 450 ft/nm of the steepest idle path with the
+  // speedbrake: the crew's limit at an AT constraint.
+  EXPECT_NEAR(m_.guidance.turnCuts.Flown(turn), flown, 150.0 / 450.0);
+}
+
 // In a turn of more than a right angle the straight LNAV flies before it rolls
 // in is not measured (the crossing of the track with the leg reads beyond
 // FINAL along the track); it is once the turn left comes down through 90

@@ -167,6 +167,39 @@ TEST_F(RoutePathTest, FlyOverWithTheNextPointInsideItsCircle) {
   EXPECT_EQ(canvas.DroppedCalls(), 0);
 }
 
+// A fix where the route turns back by more than a fly-by turn takes (150
+// degrees) is drawn flown over, as LNAV flies it: the line runs to the fix and
+// the turn begins there; a turn of 140 degrees is still drawn flown by, begun
+// before the fix.
+struct TurnBackCase {
+  double turnDeg;   // at point 1, right positive
+  bool flownOver;
+};
+class RoutePathTurnBack : public RoutePathTest, public ::testing::WithParamInterface<TurnBackCase> {};
+
+TEST_P(RoutePathTurnBack, FlownOverPastTheWidestFlyBy) {
+  const TurnBackCase& c = GetParam();
+  // Up the screen to point 1, then 150 px on the course turned to.
+  const double out = c.turnDeg * geo::kPi / 180.0;
+  Put(0, 138, 300);
+  Put(1, 138, 100);
+  Put(2, 138 + 150 * std::sin(out), 100 - 150 * std::cos(out));
+  Draw(10);
+  const auto ops = Ops();
+  ASSERT_EQ(Count(Op::kArc), 1);
+  ASSERT_EQ(ops[0].kind, Op::kLine);
+  if (c.flownOver) {
+    EXPECT_NEAR(ops[0].b.y, 100, 1e-3) << "the turn begins at the fix";
+  } else {
+    EXPECT_GT(ops[0].b.y, 100 + 1.0) << "the turn begins before the fix";
+  }
+  EXPECT_TRUE(AllFinite());
+}
+
+INSTANTIATE_TEST_SUITE_P(TurnsBack, RoutePathTurnBack,
+                         ::testing::Values(TurnBackCase{165.0, true}, TurnBackCase{-160.0, true},
+                                           TurnBackCase{140.0, false}, TurnBackCase{-140.0, false}));
+
 TEST_F(RoutePathTest, OffsetPathStopsAtTheFirstPointWithoutOne) {
   for (int i = 0; i <= 4; ++i) {
     Put(i, 100 + 30 * i, 300 - 60 * i);
