@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <string>
@@ -1039,6 +1040,59 @@ TEST(FlightGenerator, ASpeedTypedAtTheDescentTransitionAltitudeMayBeLoweredToIt)
     const std::string text = WriteScenario(p);
     for (const std::string& check : c.checks) EXPECT_NE(text.find(check), std::string::npos) << check << text;
     if (c.checks.size() == 1) { EXPECT_EQ(text.find("speed >= 240"), std::string::npos); }
+  }
+}
+
+
+// A leg `nm` on from (lat, lon) on a true course (flat over a few miles).
+SampleLeg LegAlong(const char* name, double lat, double lon, double courseDeg, double nm) {
+  const double c = courseDeg * std::numbers::pi / 180.0;
+  return SampleLeg{name, lat + nm * std::cos(c) / 60.0,
+                   lon + nm * std::sin(c) / (60.0 * std::cos(lat * std::numbers::pi / 180.0)), {}, LegPart::kDescent};
+}
+
+// A turn back wider than a fly-by takes (150 degrees; PANS-OPS designs fly-by
+// turns of at most 120) is flown over its fix: passed overhead, nothing cut off
+// the way in, and the way out longer than the leg by the turn from the fix and
+// the line from it to the next fix. The two models of the generator agree: the
+// way out as flown step by step (LNAV's steering over the fix and on from the
+// roll-out) against the still-air arc and tangent, within 150 ft of an AT at
+// the 450 ft/nm of the steepest idle path. A 140-degree turn stays a fly-by.
+TEST(FlightGenerator, ATurnBackIsFlownOverItsFix) {
+  struct Case {
+    double turnDeg;
+    double legOutNm;
+    bool flownOver;
+  };
+  for (const Case& c : {Case{165.0, 12.0, true}, Case{-170.0, 20.0, true}, Case{155.0, 8.0, true},
+                        Case{140.0, 12.0, false}}) {
+    SCOPED_TRACE(c.turnDeg);
+    SampleRoute r;
+    r.legs.push_back({"PREV", 45.0, -122.0, {}, LegPart::kDescent});
+    r.legs.push_back(LegAlong("INTO", 45.0, -122.0, 0.0, 10.0));
+    r.legs.push_back(LegAlong("TURN", r.legs[1].lat, r.legs[1].lon, 0.0, 15.0));
+    const double out = std::fmod(c.turnDeg + 360.0, 360.0);
+    r.legs.push_back(LegAlong("NEXT", r.legs[2].lat, r.legs[2].lon, out, c.legOutNm));
+    r.legs.push_back(LegAlong("FINAL", r.legs[3].lat, r.legs[3].lon, out, 10.0));
+    r.finalFix = "FINAL";
+    FlightPlan p;
+    p.route = &r;
+    p.cruiseFt = 2000;  // low: the TAS models of the two agree within a knot or two
+    p.winds = {{0, 0, 0}, {45000, 0, 0}};
+    const FixTurn t = RouteTurns(p)[2];
+    EXPECT_EQ(t.flownOver, c.flownOver);
+    if (!c.flownOver) {
+      EXPECT_GT(t.halfCornerNm, 0.0);
+      continue;
+    }
+    EXPECT_EQ(t.halfCornerNm, 0.0);
+    EXPECT_EQ(t.readCutNm, 0.0);
+    EXPECT_EQ(t.insideNm, kFlyOverPassNm);
+    double flown = 0.0;
+    for (const FlownPiece& piece : FlyPair(p, 2, 3, 250.0, 2000, 2000)) flown += piece.nm;
+    const double legOut = DistanceNm(r.legs[2].lat, r.legs[2].lon, r.legs[3].lat, r.legs[3].lon);
+    EXPECT_GT(t.extraAfterNm, 2.0 * t.radiusNm - 1.0) << "a turn back adds about its diameter";
+    EXPECT_NEAR(flown, legOut + t.extraAfterNm, 150.0 / 450.0);
   }
 }
 

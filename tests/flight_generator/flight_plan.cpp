@@ -671,7 +671,9 @@ std::vector<FlownPiece> PairPieces(const FlightPlan& p, const std::vector<FixTur
     const double course = CourseDeg(from.lat, from.lon, to.lat, to.lon);
     const FixTurn& onto = turns[k - 1];
     const FixTurn& atEnd = turns[k];
-    const double cutFrom = k - 1 == upper ? 2.0 * onto.halfCornerNm - onto.readCutNm : onto.halfCornerNm;
+    // A turn back flown over the fix before lengthens the leg out of it.
+    const double cutFrom =
+        (k - 1 == upper ? 2.0 * onto.halfCornerNm - onto.readCutNm : onto.halfCornerNm) - onto.extraAfterNm;
     const double cutTo = k == lower ? atEnd.readCutNm : atEnd.halfCornerNm;
     const double flown = std::max(DistanceNm(from.lat, from.lon, to.lat, to.lon) - cutFrom - cutTo, 0.0);
     double rest = 0.0;
@@ -996,7 +998,7 @@ std::vector<std::string> PlanProblems(const FlightPlan& p) {
         problems.push_back(text);
       }
     }
-    cutNm += 2.0 * turns[i].halfCornerNm;
+    cutNm += 2.0 * turns[i].halfCornerNm - turns[i].extraAfterNm;
   }
   // Each pair of altitude constraints in the same part of the flight.
   for (size_t i = 0; i < r.legs.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "host/sim/aircraft/aircraft.h"
 #include "host/sim/aircraft/atmosphere.h"
 #include "peers/systems/roll_autopilot.h"
+#include "tests/flight_generator/turn_geometry.h"
 
 namespace flightgen {
 namespace {
@@ -52,9 +53,36 @@ double TasKt(double altitudeFt, double casKt, double isaDeviationC) {
   return sim::aircraft::MachFromCas(casKt, air.delta) * air.speedOfSoundKt;
 }
 
-// The aircraft and LNAV's leg: flying from fix `from` to fix `to`.
+// Where a turn back flown over `fix` rolls out for `next`: the circle of
+// `radius` the turn begins at the fix on (to the right for a right turn),
+// left where its tangent runs to the next fix. The fix itself when the next
+// lies inside the circle.
+Xy RollOutPoint(Xy before, Xy fix, Xy next, double radius, bool right) {
+  const Xy in = Minus(fix, before);
+  const double inNm = Length(in);
+  if (!(inNm > 0.0)) return fix;
+  const Xy u{in.x / inNm, in.y / inNm};
+  const Xy c = right ? Xy{fix.x + radius * u.y, fix.y - radius * u.x} : Xy{fix.x - radius * u.y, fix.y + radius * u.x};
+  const Xy toNext = Minus(next, c);
+  const double d = Length(toNext);
+  if (!(d > radius)) return fix;
+  const double phi = std::atan2(toNext.y, toNext.x), a = std::acos(radius / d);
+  for (const double alpha : {phi + a, phi - a}) {
+    const Xy r{std::cos(alpha), std::sin(alpha)};
+    const Xy along = right ? Xy{r.y, -r.x} : Xy{-r.y, r.x};  // the way round the circle there
+    const Xy t{c.x + radius * r.x, c.y + radius * r.y};
+    const Xy onward = Minus(next, t);
+    if (onward.x * along.x + onward.y * along.y > 0.0) return t;
+  }
+  return fix;
+}
+
+// The aircraft and LNAV's leg: flying from fix `from` to fix `to`, on the
+// line from `lineStart` (the FROM fix, or the roll-out of a turn back flown
+// over it).
 struct Flight {
   Xy at;
+  Xy lineStart;
   double headingDeg = 0, bankDeg = 0;
   size_t from = 0, to = 0;
   SequencingMemory sequencing;
@@ -94,9 +122,11 @@ std::vector<FlownPiece> FlyPair(const FlightPlan& plan, size_t upper, size_t low
   const double radius = TurnRadiusNm(startTas, systems::kAutoBankLimitDeg * kRad);
   const double turn =
       hasNext(upper) ? std::fabs(ShortChange(TrackDeg(inbound), TrackDeg(Minus(fix[upper + 1], fix[upper])))) : 0.0;
-  const double lead = std::tan(turn / 2.0 * kRad) * radius + kTurnRollInLeadNm;
+  // A turn back flown over its fix begins at the fix.
+  const double lead = FlownOverTurn(turn) ? 0.0 : std::tan(turn / 2.0 * kRad) * radius + kTurnRollInLeadNm;
   const double start = std::min(inboundNm, lead + kStartBeforeTurnNm);
   f.at = {fix[upper].x - inbound.x / inboundNm * start, fix[upper].y - inbound.y / inboundNm * start};
+  f.lineStart = fix[f.from];
   const double totalNm = toGoNm(f);
 
   std::vector<Xy> track{f.at};
@@ -129,15 +159,30 @@ std::vector<FlownPiece> FlyPair(const FlightPlan& plan, size_t upper, size_t low
         const double courseOut = TrackDeg(Minus(fix[f.to + 1], fix[f.to]));
         const float change = static_cast<float>(std::fabs(courseIn - courseOut));
         const float turnRadius = static_cast<float>(TurnRadiusNm(tas, systems::kAutoBankLimitDeg * kRad));
-        if (SequencingTest(f.sequencing, turnRadius, change, static_cast<float>(Length(Minus(fix[f.to], f.at))),
-                           static_cast<float>(Length(groundKt())), 1) != 0) {
+        const double signedTurn = ShortChange(courseIn, courseOut);
+        const double toFix = Length(Minus(fix[f.to], f.at));
+        bool passed = false;
+        if (FlownOverTurn(signedTurn)) {
+          // Flown over: passed overhead, or abeam close by when the wind
+          // carries the aircraft past it.
+          const Xy in = Minus(fix[f.to], fix[f.from]);
+          const bool behind = Minus(fix[f.to], f.at).x * in.x + Minus(fix[f.to], f.at).y * in.y < 0.0;
+          passed = toFix <= kFlyOverPassNm || (behind && toFix <= kFlyOverAbeamNm);
+        } else {
+          passed = SequencingTest(f.sequencing, turnRadius, change, static_cast<float>(toFix),
+                                  static_cast<float>(Length(groundKt())), 1) != 0;
+        }
+        if (passed) {
+          f.lineStart = FlownOverTurn(signedTurn) ? RollOutPoint(fix[f.from], fix[f.to], fix[f.to + 1], turnRadius,
+                                                                 signedTurn > 0.0)
+                                                  : fix[f.to];
           f.from = f.to;
           ++f.to;
           f.sequencing.Reset();
         }
       }
-      const Xy line = Minus(fix[f.to], fix[f.from]);
-      const Xy off = Minus(f.at, fix[f.from]);
+      const Xy line = Minus(fix[f.to], f.lineStart);
+      const Xy off = Minus(f.at, f.lineStart);
       const double lineNm = Length(line);
       const double crossTrack = lineNm > 0.0 ? (off.x * line.y - off.y * line.x) / lineNm : 0.0;  // right positive
       const double corrected = WindCorrectedHeading(g, TrackDeg(Minus(fix[f.to], f.at)));

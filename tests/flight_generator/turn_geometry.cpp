@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kBankLimitDeg = 25.0;   // the autopilot's bank limit in LNAV
+constexpr double kRollRateDegPerSec = 5.0;  // the stand-in aircraft's roll rate (host/sim/aircraft)
 constexpr double kGravityFtPerS2 = 32.174;
 constexpr double kFtPerSecondPerKt = 1.68781;
 constexpr double kFtPerNm = 6076.12;
@@ -111,9 +112,39 @@ FixTurn TurnAt(const FlightPlan& plan, size_t i) {
                      std::sqrt((kStandardSeaLevelK + plan.isaDeviationC) / kStandardSeaLevelK);
   const double wind = WindAt(plan, altitude).speedKt;
   t.groundSpeedKt = tas + wind;
+  t.radiusNm = RadiusNm(tas);
+  if (FlownOverTurn(t.turnDeg) && i + 1 < r.legs.size()) {
+    // Flown over: passed overhead, nothing cut; the way out runs round the
+    // circle begun at the fix and along its tangent to the next fix.
+    t.flownOver = true;
+    t.insideNm = kFlyOverPassNm;
+    const double legOut = DistanceNm(r.legs[i].lat, r.legs[i].lon, r.legs[i + 1].lat, r.legs[i + 1].lon);
+    const double turn = t.turnDeg * kPi / 180.0;
+    // LNAV passes the fix 0.3 nm before it and the turn begins there, once
+    // the aircraft has rolled to its bank (half the roll's time flown
+    // straight): `early` before the fix.
+    const double rollInNm = tas * kBankLimitDeg / kRollRateDegPerSec / 2.0 / 3600.0;
+    const double early = std::max(kFlyOverPassNm - rollInNm, 0.0);
+    const double r = t.radiusNm;
+    // The fix at the origin, inbound along +x, turning left (+y) about
+    // (-early, R); the next fix on the leg out at the turn's angle back.
+    const double nx = legOut * std::cos(turn) + early, ny = legOut * std::sin(turn);
+    const double d = std::hypot(nx, ny - r);
+    if (d > r) {
+      const double line = std::sqrt(d * d - r * r);
+      // The tangent point, where the radius makes a right angle with the line.
+      const double toNext = std::atan2(ny - r, nx);
+      const double pointAt = toNext - std::acos(r / d);
+      double sweep = pointAt + kPi / 2.0;  // from the radius where the turn begins (pointing -y)
+      while (sweep < 0.0) sweep += 2.0 * kPi;
+      // Read from where the turn passes nearest the fix, a little way round.
+      const double toNearest = r * std::atan2(early, r);
+      t.extraAfterNm = std::max(r * sweep - toNearest + line - legOut, 0.0);
+    }
+    return t;
+  }
   t.insideNm = PassNearest(t.turnDeg, tas, wind).insideNm;
   const double half = t.turnDeg * kPi / 360.0;
-  t.radiusNm = RadiusNm(tas);
   t.halfCornerNm = t.radiusNm * (std::tan(half) - half);
   // Read where the turn passes nearest the fix: begun a lead early, the turn
   // gets there sooner than its middle. Taken in still air, the least it cuts:

@@ -6,6 +6,7 @@
 // within grows with the turn.
 #pragma once
 
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -13,6 +14,19 @@
 #include "tests/flight_generator/flight_plan.h"
 
 namespace flightgen {
+
+// Procedure design keeps a fly-by turn within 120 degrees (ICAO Doc 8168
+// PANS-OPS Vol II, fly-by waypoints); a wider turn back is flown over its fix.
+// The sample database codes turns of up to 139 degrees fly-by (RIVRS onto
+// FOXTR), and the aircraft's turn anticipation reaches 5.5 nm per 200 kt of
+// ground speed: at the 210 kt such turns are flown at, the lead of a
+// 150-degree turn at the 25-degree bank (5.7 nm). Wider turns are flown over.
+inline constexpr double kWidestFlyByTurnDeg = 150.0;
+// A fix flown over is passed within 0.3 nm (the fly-over passage), or abeam
+// within RNAV 1's 1 nm when the wind carries the aircraft past it.
+inline constexpr double kFlyOverPassNm = 0.3;
+inline constexpr double kFlyOverAbeamNm = 1.0;
+inline bool FlownOverTurn(double turnDeg) { return std::fabs(turnDeg) > kWidestFlyByTurnDeg; }
 
 struct FixTurn {
   int leg = 0;
@@ -33,6 +47,11 @@ struct FixTurn {
   double radiusNm = 0;
   double signedTurnDeg = 0;
   double arcToReadNm = 0;
+  // A turn back flown over the fix: how much longer the way out of the fix is
+  // than the leg out (the arc from the fix and the tangent line from it to the
+  // next fix, in still air); 0 for a fly-by.
+  double extraAfterNm = 0;
+  bool flownOver = false;
   double ArcNm() const { return radiusNm * turnDeg * std::numbers::pi / 180.0; }
 };
 
