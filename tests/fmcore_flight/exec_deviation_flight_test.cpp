@@ -5,7 +5,9 @@
 // for it. Fault: that tick read the new route against the path of the route
 // before (whose end of descent may be gone from the route) and published a
 // deviation belonging to neither for one tick, the next tick the new path's
-// (generated flights 22 and 168: +15244 ft, then -5512 ft).
+// (generated flights 22 and 168: +15244 ft, then -5512 ft). So did the first
+// tick flying the backup of the route while the modification waited for EXEC,
+// its turns not yet measured (generated flight 137: -1771 ft).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -104,6 +106,17 @@ TEST_P(ExecDeviationFlightTest, TheDeviationAfterExecIsTheNewPathsFromTheFirstTi
   if (std::string(c.typedAtDirectTo) != "") {
     Type(c.typedAtDirectTo);
     LineSelect(1, true);
+  }
+  // While the modification waits for EXEC the route before is flown, from
+  // its backup: the path under the aircraft has not moved.
+  if (!c.atTopOfDescent) {
+    int32_t last = before;
+    for (int i = 0; i < 2; ++i) {
+      h.Fly(kGuidancePeriodMs);
+      const int32_t now = h.Systems().verticalDeviation;
+      EXPECT_LE(std::abs(now - last), kTickToTickFt) << "modification waiting: " << last << " then " << now;
+      last = now;
+    }
   }
   Function(FK_EXEC);
   ASSERT_EQ(h.Scratchpad(), "");
