@@ -91,6 +91,11 @@ void TakeRouteActivation(FmcModule& m) {
   g.routeActivationsSeen = m.routeActivations;
   DropDescentTarget(g, m.perfAct);
   g.alongPath.ForgetRoute();
+  // Where the path of the route before was read along, and the difference
+  // carried on it, measure nothing on the path built for the new route: that
+  // path is joined from the altitude the aircraft stood at on the old one.
+  g.alongPathRead = kAlongPathReset;
+  g.carriedPathOffset = 0.0f;
   g.activationToPredict = 1;
 }
 
@@ -172,7 +177,18 @@ GuidanceOutputs RunGuidanceTick(FmcModule& m, const GuidanceTickInputs& in, cons
       return out;
     }
   }
+  // A route the predictions have not yet measured is measured before VNAV
+  // reads it. Made active since the last tick, it has its path built: read
+  // along the new route, the path of the route before is no path at all (its
+  // end of descent may be gone from the route). Flown from another record (a
+  // modification begun or erased: meanwhile the backup is flown), it has its
+  // turns measured: no table yet holds its legs, and a distance to go with no
+  // turn cut off is the path read miles back. Either way VNAV would publish a
+  // deviation and targets belonging to no path.
+  const bool unmeasured = m.fmcState.vnavPhase != 0 && (m.guidance.activationToPredict != 0 ||
+                                                        m.fmcState.activeRouteState != m.guidance.lastRouteState);
+  if (unmeasured) TriggerPredictions(m, flown, out);
   FlyVerticalGuidance(VnavPartsOf(m), flown, out);
-  TriggerPredictions(m, flown, out);
+  if (!unmeasured) TriggerPredictions(m, flown, out);
   return out;
 }

@@ -147,11 +147,10 @@ double EaseCarriedPathOffset(VnavTick& t, double gradient, bool underPath) {
 
 double RejoinRebuiltPath(VnavTick& t, const DescentPathBuffer& b, const DescentPathExtent& e, double pos) {
   GuidanceState& g = t.g;
-  AlongPathMemory& m = g.alongPath;
   // In a hold the path stands at the hold's level: it is joined once the hold is left.
   if (g.pathRebuiltInDescent == 0 || t.leg1.isHold != 0) return pos;
   g.pathRebuiltInDescent = 0;
-  if (m.previousLeg1Name[0] == '\0') return pos;  // no descent tick read the old path
+  if (g.pathAltitudeRead == kNoPathAltitudeRead) return pos;  // the aircraft stood on no path
   const double rejoin = AlongPathAtAltitude(b, e, g.pathAltitudeRead);
   // Below the new path the aircraft levels until it meets it, as after any
   // route change that leaves it there.

@@ -74,6 +74,9 @@ void TakeDescentTarget(VnavTick& t, const TopOfDescent& td) {
 void BeginDescentAtTopOfDescent(VnavTick& t, const TopOfDescent& td) {
   t.fmcState.vnavPhase = VNAV_DESCENT;
   t.fmcState.vnavPageShown = VNAV_DESCENT;
+  // At the T/D the aircraft stands on the path's top: a route changed before
+  // the first descent tick reads it has its new path joined from there.
+  t.g.pathAltitudeRead = t.g.altitude;
   // Levelling first at the first AT, as the descent does.
   t.out.vnavTargetAltitude = td.levelOff != nullptr ? td.levelOff->altitude : td.target->altitude;
 }

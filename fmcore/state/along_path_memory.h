@@ -5,15 +5,18 @@
 // is still to be measured on the route as it stands. All of it belongs to the
 // route as it stood. A route change executed (a new destination, arrival or
 // approach, legs added or deleted, a direct-to, a hold or an offset) leaves
-// none of it true: it is forgotten at once (ForgetRoute), in one place. What
-// carries the aircraft across the change stays in the guidance state: where
-// the last tick read the path, the difference carried there, and the altitude
-// read, at which the path rebuilt for the new route is joined.
+// none of it true: it is forgotten at once (ForgetRoute), in one place, with
+// where the last tick read the path and the difference carried there. What
+// carries the aircraft across the change stays in the guidance state: the
+// path altitude it last stood at, from which the path rebuilt for the new
+// route is joined.
 #pragma once
 
 #include <cstdint>
 
 inline constexpr float kAlongPathReset = 9999.0f;  // previous along-path position: reset
+// No path altitude read in this descent: nothing a rebuilt path is joined from.
+inline constexpr float kNoPathAltitudeRead = -99999.0f;
 
 struct AlongPathMemory {
   char previousLeg1Name[8]{};  // leg 1 on the last descent tick: a new one is a leg sequenced

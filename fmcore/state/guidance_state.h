@@ -136,7 +136,11 @@ struct GuidanceState {
   float holdFixToGo = 0.0f;
   double holdFixRouteToGo = 0.0;  // nm along the route from the hold's fix to the end of descent, when measured
   float carriedPathOffset = 0.0f;  // nm added to the along-path position since a hold was left or a fix sequenced
-  float pathAltitudeRead = 0.0f;  // ft, the path altitude the last descent tick read
+  // ft, the path altitude the aircraft last stood at in this descent (the last
+  // descent tick's reading; the level flown into the T/D when the descent began
+  // there): an altitude, which holds across a route change as no along-path
+  // position does. kNoPathAltitudeRead: none.
+  float pathAltitudeRead = kNoPathAltitudeRead;
   int32_t pathRebuiltInDescent = 0;  // 1 from a path built for a route made active until a descent tick joins it
   // The lowest speed constraint (kt) of a fix passed in this descent, which
   // holds on down the path: a path rebuilt after it is flown no faster; 0 none.
