@@ -247,6 +247,43 @@ void KeepAboveTurnedFix(const VnavTick& t) {
   if (IsFloor(g.turnedFix) && PassedFixAheadOfAbeam(g)) KeepAbove(t, g.turnedFixConstraintAltitude);
 }
 
+// Whether a leg's constraint holds the aircraft at or under its altitude at
+// the fix: AT, AT OR BELOW and a window's top.
+bool IsCap(const RouteLeg& leg) {
+  return !AltitudeIsPredicted(leg.constraintFlags) && leg.isHold == 0 && leg.altitudeKind != ALT_ABOVE;
+}
+
+// The fix being turned at keeps its AT, AT OR BELOW or window top until it is
+// abeam: sequenced where its turn begins (or left by a direct-to in the turn),
+// it is no longer on the path the descent reads, yet the aircraft passes it
+// still. Above the cap the aircraft comes down no slower than reaches it by
+// the abeam line at the present ground speed; at or under it, it goes no
+// higher. The level-off stays the path's when that is lower.
+void KeepUnderTurnedFix(const VnavTick& t) {
+  const GuidanceState& g = t.g;
+  GuidanceOutputs& out = t.out;
+  if (!IsCap(g.turnedFix) || !PassedFixAheadOfAbeam(g)) return;
+  const int32_t cap = g.turnedFixConstraintAltitude;
+  const double above = g.altitude - cap;
+  if (above <= kCaptureBandFt) {
+    out.vnavVerticalSpeed = std::min(out.vnavVerticalSpeed, std::max(Trunc(-above * kLevelOffPerMinute), 0));
+    out.vnavTargetAltitude = std::min(out.vnavTargetAltitude, cap);
+    return;
+  }
+  // The autopilot rounds the descent into the level over about a tenth of a
+  // minute (the crew's level-off rule): the cap is aimed at that much earlier,
+  // and within that of the abeam line the descent is the level-off's own
+  // (ten times the feet left a minute), never steeper.
+  const double levelOffMinutes = 1.0 / kLevelOffPerMinute;
+  const double minutes = TurnedFixAbeamAheadNm(g) / std::max(g.groundSpeed, 1.0) * 60.0 - levelOffMinutes;
+  const int32_t needed = Trunc(-above / std::max(minutes, levelOffMinutes));
+  out.vnavTargetAltitude = std::min(out.vnavTargetAltitude, cap);
+  if (needed >= out.vnavVerticalSpeed) return;
+  out.vnavVerticalSpeed = needed;
+  out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
+  if (Trunc(above) >= kLevelOffCaptureFt) IdleUnlessHeld(out);
+}
+
 bool GapAfter(const RouteLeg& from) {
   int32_t n = 0;
   for (const RouteLeg* leg = from.next; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
@@ -630,6 +667,7 @@ void FlyScheduleDescent(VnavTick& t) {
   KeepAboveTurnedFix(t);
   SettleAutothrottle(t);
   LevelUntilSlowedToRestriction(t);
+  KeepUnderTurnedFix(t);
   RemindMcpAltitudeHolds(t, HoldUnderMcpAltitude(t));
   out.commandedSpeed = target;
   out.vnavTargetSpeed = target;
@@ -806,6 +844,7 @@ void FlyVnavDescent(VnavTick& t) {
   KeepAboveTurnedFix(t);
   SettleAutothrottle(t);
   LevelUntilSlowedToRestriction(t);
+  KeepUnderTurnedFix(t);
   const bool heldUnderMcp = HoldUnderMcpAltitude(t);
   // Under the MCP altitude it holds the descent up only where VNAV would go
   // lower: climbing back to a floor it lets the climb go on.

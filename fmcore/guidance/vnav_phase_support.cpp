@@ -1,5 +1,6 @@
 #include "fmcore/guidance/vnav_phase_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_leg.h"
 #include "fmcore/guidance/descent_path_schedule.h"
+#include "fmcore/guidance/guidance_maths.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/guidance_state.h"
 
@@ -88,3 +90,20 @@ void KeepDescentSpeedPassed(GuidanceState& g, const RouteLeg& passed) {
 }
 
 bool PassedFixAheadOfAbeam(const GuidanceState& g) { return g.turnedFixAbeam == 0 && AheadOfAbeamNow(g); }
+
+double TurnedFixAbeamAheadNm(const GuidanceState& g) {
+  if (!PassedFixAheadOfAbeam(g)) return 0.0;
+  float distance = 0.0f, bearing = 0.0f;
+  DistanceAndCourse(g.lat, g.lon, g.turnedFix.lat, g.turnedFix.lon, distance, bearing);
+  const double relative = bearing - AbeamLineCourse(g);
+  const double along = distance * std::cos(relative);
+  const double aside = std::fabs(distance * std::sin(relative));
+  // Turning toward the fix at the bank limit the aircraft comes abeam where
+  // the fix lies on the radius through it: the arc to there is never longer
+  // than the straight reach. Over the ground the turn is the tighter the
+  // slower the aircraft goes: a headwind tightens it below the air's radius.
+  const double speed = std::min<double>(g.trueAirspeed, g.groundSpeed);
+  const double radius = TurnRadiusNm(speed, geo::kFullPiAngles.ToRadians(kAutoBankLimitDeg));
+  if (!(radius > 0.0)) return along;
+  return std::min(along, radius * std::atan2(along, radius - aside));
+}

@@ -53,6 +53,11 @@ void BeginDescentNow(FmcStateRecord& fmcState);
 // an offset the fix comes abeam across the line square to the route through
 // it. Once abeam, the fix stays behind.
 bool PassedFixAheadOfAbeam(const GuidanceState& g);
+// How far (nm) the aircraft flies to the turned fix's abeam line: the arc
+// turned toward the fix at the bank limit, at most the straight reach along
+// the track; 0 once abeam or with no fix being turned at. A wider turn (less
+// bank) only takes longer: a rate worked out on it is never too gentle.
+double TurnedFixAbeamAheadNm(const GuidanceState& g);
 
 // Keeps `turnedFix` once per tick: the passed leg while there is one; after a
 // route change cleared it, the copy from before until the fix is abeam.
