@@ -365,7 +365,11 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
   const RouteLeg* before = nullptr;
   for (const RouteLeg* leg = first; leg != nullptr && cuts.count < TurnCuts::kMax; before = leg, leg = leg->next) {
     double cut = 0.0, early = 0.0, placed = 0.0;
+    bool guessed = false;
     if (FlownByTurn(*leg)) {
+      // A leg not yet predicted has no speed or altitude of its own to turn
+      // at, and the leg after it none to read the wind through the turn at.
+      guessed = leg->speed <= 0.0f || leg->altitude <= 0 || (HasForecastWind(*leg) && leg->next->altitude <= 0);
       const double in = courseIn * geo::kFullPiAngles.DegreesPerRadian(),
                    out = leg->course * geo::kFullPiAngles.DegreesPerRadian();
       const double radius = TurnRadius(autoflight, PredictedTas(tasNow, *leg));
@@ -391,6 +395,7 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
     cuts.half[cuts.count] = static_cast<float>(cut / 2.0);
     cuts.passedEarly[cuts.count] = static_cast<float>(early);
     cuts.placedEarly[cuts.count] = static_cast<float>(placed);
+    cuts.guessed[cuts.count] = guessed ? 1 : 0;
     ++cuts.count;
     legIn = leg->distance;
     courseIn = leg->course;
