@@ -3,6 +3,9 @@
 #include "common/fmc/fmc_constants.h"
 #include "common/fmc/route_enums.h"
 #include "common/fmc/route_leg.h"
+#include "common/fmc/route_record.h"
+#include "fmcore/guidance/descent_path_schedule.h"
+#include "fmcore/nav/leg_list.h"
 
 namespace {
 
@@ -24,6 +27,19 @@ RouteLeg* NextDescentLevelOff(RouteLeg* from, double below) {
     if (!AltitudeIsPredicted(leg->constraintFlags) && leg->altitudeKind == ALT_AT && leg->altitude < below) return leg;
     if (HasCeiling(*leg)) lastConstrained = leg;
   }
+  return nullptr;
+}
+
+RouteLeg* EndOfDescentLeg(RouteRecord& route) {
+  RouteLeg* last = FirstLeg(route.legs);
+  for (int32_t n = 0; last != nullptr && last->next != nullptr && last->next->discontinuity == 0 && n <= MAX_ROUTE_LEGS;
+       ++n)
+    last = last->next;
+  if (last != nullptr && last->discontinuity != 0) return nullptr;
+  for (RouteLeg* leg = last; leg != nullptr; leg = leg->prev)
+    if (descent_path::IsRunwayLeg(*leg)) return leg;
+  for (RouteLeg* leg = last; leg != nullptr; leg = leg->prev)
+    if (!AltitudeIsPredicted(leg->constraintFlags)) return leg;
   return nullptr;
 }
 

@@ -194,6 +194,7 @@ bool PredictCruise(PredictionRun& r) {
     beyondEnd = GreatCircleDistance(end->lat, end->lon, r.route.destLat, r.route.destLon);
     BuildDescentPath(m.perfAct, r.W(), top, r.route.destElevation, &length, &t, &f, m.systems, &p, &r.route, nullptr, &cuts);
   }
+  g.pathOnGuessedTurns = cuts.GuessedUpTo(EndOfDescentLeg(r.route)) ? 1 : 0;
 
   // Distance from each leg to the end, to place the T/D, along the turns as
   // VNAV measures it.
@@ -266,6 +267,7 @@ bool PredictCruise(PredictionRun& r) {
   const int32_t pathTop = g.stepAltitudeAtTd != 0 ? g.stepAltitudeAtTd : r.level;
   BuildDescentPath(m.perfAct, p.zfw + p.tdFuel, pathTop, r.route.destElevation, &length, &t, &f, m.systems, &p,
                    &r.route, nullptr, &cuts);
+  g.pathOnGuessedTurns = cuts.GuessedUpTo(EndOfDescentLeg(r.route)) ? 1 : 0;
   p.destinationTime = static_cast<float>(p.todTime + t);
   p.destinationFuel = static_cast<float>(p.tdFuel + f);
   p.destinationDistance = static_cast<float>(p.todDistance + length);

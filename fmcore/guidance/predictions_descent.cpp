@@ -31,25 +31,6 @@ constexpr int32_t kNoConstraintAltitude = 99999;
 constexpr double kLastStretchKt = 200.0;
 constexpr double kLastStretchFuelPerHour = 4.6;
 
-bool IsRunwayLeg(const RouteLeg& leg) {
-  return leg.name[0] == 'R' && leg.name[1] == 'W' && IsRunwayNumber(leg.name + 2) != 0;
-}
-
-// The E/D: the last runway leg, else the last leg with an altitude constraint,
-// of the route up to its first discontinuity (what follows one is not planned).
-RouteLeg* EndOfDescentLeg(RouteRecord& route) {
-  RouteLeg* last = FirstLeg(route.legs);
-  for (int32_t n = 0; last != nullptr && last->next != nullptr && last->next->discontinuity == 0 && n <= MAX_ROUTE_LEGS;
-       ++n)
-    last = last->next;
-  if (last != nullptr && last->discontinuity != 0) return nullptr;
-  for (RouteLeg* leg = last; leg != nullptr; leg = leg->prev)
-    if (IsRunwayLeg(*leg)) return leg;
-  for (RouteLeg* leg = last; leg != nullptr; leg = leg->prev)
-    if (!AltitudeIsPredicted(leg->constraintFlags)) return leg;
-  return nullptr;
-}
-
 bool Violates(const RouteLeg& leg, double a, bool& missedWindowFromBelow) {
   missedWindowFromBelow = false;
   switch (leg.altitudeKind) {
@@ -113,12 +94,16 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
       DropDescentTarget(g, p);
       target = nullptr;
     }
-    const bool rebuild = r.reset == 1 || g.firstPredictionRun != 0 || target != nullptr;
+    // A path measured on turns guessed at the present speed (legs a route
+    // change brought, not yet predicted) would stand where VNAV, measuring the
+    // turns as predicted, no longer looks for it: built again once they are.
+    const bool turnsPredicted = g.pathOnGuessedTurns != 0 && !cuts.GuessedUpTo(EndOfDescentLeg(r.route));
+    const bool rebuild = r.reset == 1 || g.firstPredictionRun != 0 || target != nullptr || turnsPredicted;
     int32_t bottom = 0;
     if (target != nullptr) {
       bottom = g.descentTarget.altitude;
       g.descentTarget.pathOwed = 0;
-    } else if (r.reset == 1 || g.firstPredictionRun != 0) {
+    } else if (r.reset == 1 || g.firstPredictionRun != 0 || turnsPredicted) {
       // Chosen afresh from the route as it now stands; with no AT left the
       // descent has no target, and none of the route before survives.
       target = NextDescentLevelOff(cur, std::numeric_limits<double>::infinity());
@@ -137,6 +122,7 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
         speeds.descentCas = static_cast<decltype(speeds.descentCas)>(g.descentSpeedPassed);
       BuildDescentPath(speeds, p.zfw + r.f, p.cruiseAltitude, bottom, &d, &t, &f, m.systems, &speeds, &r.route, target,
                        &cuts);
+      g.pathOnGuessedTurns = cuts.GuessedUpTo(EndOfDescentLeg(r.route)) ? 1 : 0;
       // A route made active moves the path under the aircraft: the next descent
       // tick takes it up.
       if (r.reset == 1 && g.activationToPredict != 0) g.pathRebuiltInDescent = 1;

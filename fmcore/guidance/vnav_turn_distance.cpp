@@ -404,8 +404,13 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
   const RouteLeg* before = nullptr;
   for (const RouteLeg* leg = first; leg != nullptr && cuts.count < TurnCuts::kMax; before = leg, leg = leg->next) {
     double cut = 0.0, early = 0.0, placed = 0.0, overflown = 0.0;
+    bool guessed = false;
     const double in = courseIn * geo::kFullPiAngles.DegreesPerRadian(),
                  out = leg->course * geo::kFullPiAngles.DegreesPerRadian();
+    // A leg not yet predicted has no speed or altitude of its own to turn
+    // at, and the leg after it none to read the wind through the turn at.
+    if (FlownByTurn(*leg))
+      guessed = leg->speed <= 0.0f || leg->altitude <= 0 || (HasForecastWind(*leg) && leg->next->altitude <= 0);
     if (FlownByTurn(*leg) && TurnsBackAtTheFix(in, out)) {
       // A turn back beyond a fly-by's is flown over the fix, as LNAV flies
       // it: the fix stays where it is, the way out of it is longer.
@@ -436,6 +441,7 @@ void RefreshTurnCuts(TurnCuts& cuts, const RouteRecord& route, const AutoflightR
     cuts.passedEarly[cuts.count] = static_cast<float>(early);
     cuts.placedEarly[cuts.count] = static_cast<float>(placed);
     cuts.overflownExtra[cuts.count] = static_cast<float>(overflown);
+    cuts.guessed[cuts.count] = guessed ? 1 : 0;
     ++cuts.count;
     legIn = leg->distance;
     courseIn = leg->course;

@@ -160,6 +160,9 @@ struct GuidanceState {
   // The descent's target, chosen from the flown route as it stands.
   DescentTarget descentTarget;
   int32_t firstPredictionRun = 1;
+  // 1 when the descent path was last built on turns measured without their
+  // legs' predictions (TurnCuts::guessed): built again once they are predicted.
+  int32_t pathOnGuessedTurns = 0;
   int32_t insufficientFuelShown = 0;
   int32_t stepAltitudeAtTd = 0;  // ft; 0 = none
   char lastUnableNextAltName[6]{};  // waypoint UNABLE NEXT ALT was last posted for

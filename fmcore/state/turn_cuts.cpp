@@ -46,4 +46,13 @@ int32_t TurnCuts::Find(const RouteLeg* l) const {
   return -1;
 }
 
+bool TurnCuts::GuessedUpTo(const RouteLeg* end) const {
+  if (end == nullptr) return false;
+  for (int32_t i = 0; i < count; ++i) {
+    if (guessed[i] != 0) return true;
+    if (leg[i] == end) return false;
+  }
+  return false;
+}
+
 double TurnCuts::Flown(const RouteLeg& l) const { return l.distance - OutboundCutAt(&l) - InboundCutAt(l.next); }

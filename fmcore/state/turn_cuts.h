@@ -30,6 +30,11 @@ struct TurnCuts {
   // nm the way out of a fix flown over where the route turns back adds to
   // the leg out: the turn beyond the fix and the way back to the next fix.
   float overflownExtra[kMax]{};
+  // 1 where the turn was measured without the leg's predictions (legs a
+  // route change has just brought, not yet walked by the predictions): at the
+  // present speed for want of the leg's own, or without the wind through it
+  // for want of the next leg's altitude.
+  uint8_t guessed[kMax]{};
   int32_t count = 0;
   mutable int32_t cursor = 0;  // where the last look-up found its leg
 
@@ -52,6 +57,10 @@ struct TurnCuts {
   // A leg's distance to the next leg as flown: less half of its own corner (or
   // more by the turn back flown over its fix) and the cut into the next fix.
   double Flown(const RouteLeg& leg) const;
+  // Whether a turn up to and including `end`'s (the legs a path to it is
+  // measured along) was measured without its leg's predictions; false
+  // without an end.
+  bool GuessedUpTo(const RouteLeg* end) const;
 
  private:
   // The index of a leg's entry; -1 for none.
