@@ -9,7 +9,7 @@ WERROR ?= OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ pkg-config make \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-liberation libpugixml-dev \
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-liberation libpugixml-dev mold \
   qt6-base-dev xvfb xauth fonts-wine libgeographiclib-dev espeak-ng
 
 .PHONY: deps build test-build test test-only asan demo flights clean
