@@ -9,7 +9,7 @@ WERROR ?= OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ pkg-config make \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-liberation libpugixml-dev \
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core fonts-liberation libpugixml-dev mold \
   qt6-base-dev xvfb xauth fonts-wine libgeographiclib-dev espeak-ng
 
 .PHONY: deps build test-build test test-only asan demo flights clean
@@ -27,10 +27,15 @@ deps:
 # changes.
 build: EXTRAS := ON
 test-build: EXTRAS := OFF
+# A build made new by `make test` keeps line tables only for the product's code
+# too (what a failing test's backtrace reads); one made by `make build` keeps
+# full debug information for stepping through in a debugger.
+build: LINES := OFF
+test-build: LINES := ON
 build test-build: deps
 	@if [ ! -f $(BUILD)/build.ninja ]; then \
 	  set -x; cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAV_WERROR=$(WERROR) \
-	    -DAV_BUILD_BENCH=$(EXTRAS) -DAV_BUILD_TOOLS=$(EXTRAS); \
+	    -DAV_BUILD_BENCH=$(EXTRAS) -DAV_BUILD_TOOLS=$(EXTRAS) -DAV_PRODUCT_LINE_TABLES_ONLY=$(LINES); \
 	elif ! grep -qx 'AV_BUILD_BENCH:BOOL=$(EXTRAS)' $(BUILD)/CMakeCache.txt \
 	  || ! grep -qx 'AV_BUILD_TOOLS:BOOL=$(EXTRAS)' $(BUILD)/CMakeCache.txt; then \
 	  set -x; cmake -S . -B $(BUILD) -DAV_BUILD_BENCH=$(EXTRAS) -DAV_BUILD_TOOLS=$(EXTRAS); \

@@ -100,3 +100,14 @@ function(av_scenario_tests pattern)
     av_scenario_test(SCENARIO ${scenario})
   endforeach()
 endfunction()
+
+# av_unity_batches(<target>): the target's sources compiled in unity batches of
+# eight. Its files are short and read the same headers, which were most of each
+# file's compile. Names in a file's anonymous namespace are then shared with the
+# other files of its batch: each is kept distinct within the target. Only for a
+# library whose users link all of it or whose files need nothing from outside it:
+# a test program that takes a few of its files links the whole of their batch,
+# and with it whatever the batch's other files need (the gauge module's imports).
+function(av_unity_batches target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+endfunction()

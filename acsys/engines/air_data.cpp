@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kPressureUnit = 16384.0;
 constexpr double kMachUnit = 20480.0;
-constexpr double kHandleRange = 16384.0;
+constexpr double kAirDataHandleRange = 16384.0;
 constexpr double kFuelPoundsPerGallon = 6.7;
 constexpr double kIdleN1 = 32.0;
 constexpr double kLeverCounts = 163.84;
@@ -54,9 +54,9 @@ double Drag(const AirDataRecord& air, double tasFps, const PerformanceModel& m) 
   double inducedDrag = 0;
   LiftCoefficient(&inducedDrag, air.angleOfAttack, air.mach, air.spoilerPosition,
                   air.flapPosition, &m);
-  const double flaps = m.cdFlaps * m.flapLimit * air.flapPosition / kHandleRange;
-  const double gear = m.cdGear * air.gearPosition / kHandleRange;
-  const double spoilers = m.cdSpoilers * m.spoilerLimit * air.spoilerPosition / kHandleRange;
+  const double flaps = m.cdFlaps * m.flapLimit * air.flapPosition / kAirDataHandleRange;
+  const double gear = m.cdGear * air.gearPosition / kAirDataHandleRange;
+  const double spoilers = m.cdSpoilers * m.spoilerLimit * air.spoilerPosition / kAirDataHandleRange;
   const double coefficient = flaps + DragCoefficient(air.mach, &m) + inducedDrag + gear + spoilers;
   return Finite(air.density * 0.5 * tasFps * tasFps * m.wingArea * coefficient);
 }

@@ -17,7 +17,7 @@
 namespace acsys {
 namespace {
 
-int32_t TickValue(double v) {
+int32_t ServicesTickValue(double v) {
   if (!(v >= -2147483648.0 && v <= 2147483647.0)) return 0;
   return static_cast<int32_t>(v);
 }
@@ -35,7 +35,7 @@ void RunEngines(const ServicesContext& c, const SimReadings& r, bool ready, Syst
   conditions.onGround = r.onGround != 0.0;
   conditions.inletTemperature = air.inletTemperature;
   conditions.calibratedAirspeed = air.calibratedAirspeed;
-  conditions.tickNow = TickValue(r.tickCount);
+  conditions.tickNow = ServicesTickValue(r.tickCount);
   for (int i = 0; i < kEngineCount; ++i) StepEngineModel(i, sw[i], s.sim[i], conditions, &s.engines[i + 1]);
   if (const ApuRecord* apu = c.block->apu()) StepApu(*apu, air.inletTemperature, &s, systems);
   for (int i = 0; i < kEngineCount; ++i) ApplyOilLossLimit(sw[i].failure, &s.engines[i + 1]);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kHandleRange = 16384.0;
+constexpr double kAeroHandleRange = 16384.0;
 
 // Induced drag coefficient of a lift coefficient; 0 while the model has no wing.
 double InducedDrag(double lift, const PerformanceModel& m) {
@@ -20,11 +20,11 @@ double InducedDrag(double lift, const PerformanceModel& m) {
 }
 
 double FlapLift(double flapHandle, const PerformanceModel& m) {
-  return m.clFlaps * m.flapLimit * flapHandle / kHandleRange;
+  return m.clFlaps * m.flapLimit * flapHandle / kAeroHandleRange;
 }
 
 double SpoilerLift(double spoilerHandle, const PerformanceModel& m) {
-  return m.clSpoilers * m.spoilerLimit * spoilerHandle / kHandleRange;
+  return m.clSpoilers * m.spoilerLimit * spoilerHandle / kAeroHandleRange;
 }
 
 // Lift factor of the Mach table: 1 at or below its first Mach (and without a table).
@@ -106,7 +106,7 @@ double MomentCoefficient(double alpha, double mach, double spoilerHandle, double
   const PerformanceModel& m = *model;
   return SecondMachCoefficient(mach, model) +
          (m.cmSpoilers * spoilerHandle + m.cmFlaps * flapHandle + m.cmGear * gearHandle) /
-             kHandleRange +
+             kAeroHandleRange +
          PointListValue(m.momentAlphaTable, alpha, 0.0);
 }
 

@@ -22,7 +22,7 @@ namespace {
 constexpr int32_t kScanEveryTicks = 6;  // 3 s
 constexpr int32_t kPowered = 2;
 
-int32_t TickValue(double v) {
+int32_t SurveillanceTickValue(double v) {
   if (!(v >= -2147483648.0 && v <= 2147483647.0)) return 0;
   return static_cast<int32_t>(v);
 }
@@ -96,7 +96,7 @@ void SurveillanceTick() {
   const double token71 = ReadSimToken(simtoken::kLatitude);
   const double token72 = ReadSimToken(simtoken::kLongitude);
   const bool onGround = ReadSimToken(simtoken::kOnGround) == 1.0;
-  const int32_t now = TickValue(ReadSimToken(simtoken::kTickCount));
+  const int32_t now = SurveillanceTickValue(ReadSimToken(simtoken::kTickCount));
   if (const SystemsServiceRecord* services = m.block.services(); services != nullptr && services->notReady != 0) {
     return;
   }

@@ -14,7 +14,7 @@
 namespace acsys {
 namespace {
 
-constexpr double kHandleRange = 16384.0;
+constexpr double kGoAroundHandleRange = 16384.0;
 constexpr double kKnotsToFps = 1.6878056;
 constexpr double kGravityFps2 = 32.2;
 constexpr double kClimbFeetPerMinute = 2000.0;
@@ -61,9 +61,9 @@ double GoAroundClimbN1(const ThrustContext& c, bool* found) {
   const double alpha = ReadSimToken(simtoken::kAngleOfAttack);
   double induced = 0;
   LiftCoefficient(&induced, alpha, mach, spoiler, flap, &m);
-  const double cd = DragCoefficient(mach, &m) + induced + m.cdGear * gear / kHandleRange +
-                    m.cdFlaps * m.flapLimit * flap / kHandleRange +
-                    m.cdSpoilers * m.spoilerLimit * spoiler / kHandleRange;
+  const double cd = DragCoefficient(mach, &m) + induced + m.cdGear * gear / kGoAroundHandleRange +
+                    m.cdFlaps * m.flapLimit * flap / kGoAroundHandleRange +
+                    m.cdSpoilers * m.spoilerLimit * spoiler / kGoAroundHandleRange;
   const double drag = tasFps * tasFps * cd * density * 0.5 * m.wingArea;
   // Share of the thrust that goes into the climb at constant calibrated airspeed.
   const double energyShare = 1.0 + (std::pow(ram, 3.5) - 1.0) / std::pow(ram, 2.5) - 0.1331841 * mach * mach;

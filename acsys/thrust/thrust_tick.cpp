@@ -26,7 +26,7 @@ constexpr uint32_t kReverseLeverEvent = 0x10210;
 constexpr uint32_t kGroundSpoilerEvent = 0x10211;
 constexpr int32_t kBusPowered = 2;
 
-int32_t TickValue(double v) {
+int32_t ThrustTickValue(double v) {
   if (!(v >= -2147483648.0 && v <= 2147483647.0)) return 0;
   return static_cast<int32_t>(v);
 }
@@ -47,7 +47,7 @@ bool ReadInputs(const AirDataRecord& air, ThrustInputs* in) {
   in->flap = ReadSimToken(simtoken::kFlapHandle);
   in->spoiler = ReadSimToken(simtoken::kSpoilerHandle);
   in->ambientPressure = ReadSimToken(simtoken::kAmbientPressure);
-  in->tickNow = TickValue(ReadSimToken(simtoken::kTickCount));
+  in->tickNow = ThrustTickValue(ReadSimToken(simtoken::kTickCount));
   in->verticalSpeedFpm = ReadSimToken(simtoken::kVerticalSpeed) * simtoken::kVerticalSpeedFpmPerRaw;
   if (onGround == 0.0 && in->machRaw == 0.0) return false;
   in->onGround = onGround != 0.0;

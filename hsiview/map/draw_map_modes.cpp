@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr gfx::TextOptions kCentred{gfx::HAlign::kCenter, gfx::VAnchor::kCenter, std::nullopt};
+constexpr gfx::TextOptions kMapCentred{gfx::HAlign::kCenter, gfx::VAnchor::kCenter, std::nullopt};
 constexpr gfx::TextOptions kFarFar{gfx::HAlign::kRight, gfx::VAnchor::kBottom, std::nullopt};
 constexpr gfx::TextOptions kNearFar{gfx::HAlign::kLeft, gfx::VAnchor::kBottom, std::nullopt};
 constexpr gfx::TextOptions kFarCentre{gfx::HAlign::kRight, gfx::VAnchor::kCenter, std::nullopt};
@@ -117,7 +117,7 @@ void MapFrame::HeadingBox(bool headingAvailable, bool alignMode) {
   const gfx::Rect truBox{cx_ + 24 * s_, top - 29 * s_, 36 * s_, 16 * s_};
   const bool trueReference = m_.SideState().trueReference != 0;
   if (!headingAvailable && alignMode) {
-    c_.DrawText("---", {cx_, top - 18 * s_}, p_.extraLargeFont, p_.whiteBrush.argb, kCentred);
+    c_.DrawText("---", {cx_, top - 18 * s_}, p_.extraLargeFont, p_.whiteBrush.argb, kMapCentred);
     c_.DrawText(label, {cx_ - 20 * s_, top - 12 * s_}, p_.largeFont, p_.greenBrush.argb, kFarFar);
     c_.DrawRectangle(p_.amberPen, truBox);
     c_.DrawTextInRect("TRU", truBox, p_.largeFont, p_.greenBrush.argb);
@@ -128,7 +128,7 @@ void MapFrame::HeadingBox(bool headingAvailable, bool alignMode) {
   } else {
     c_.DrawText(label, {cx_ - 20 * s_, top - 12 * s_}, p_.largeFont, p_.greenBrush.argb, kFarFar);
     c_.DrawText(FormatHeadingBox(trueReference ? trueHeading_ : heading_), {cx_, top - 18 * s_}, p_.extraLargeFont,
-                p_.whiteBrush.argb, kCentred);
+                p_.whiteBrush.argb, kMapCentred);
     if (trueReference) {
       c_.DrawRectangle(p_.whitePen, truBox);
       c_.DrawTextInRect("TRU", truBox, p_.largeFont, p_.greenBrush.argb);
@@ -160,7 +160,7 @@ void MapFrame::Compass(double reference, bool alignMode) {
     c_.Save();
     c_.Translate(cx_ + 0.88 * R_ * std::cos(t), cy_ + 0.88 * R_ * std::sin(t));
     c_.Rotate(angle);
-    c_.DrawText(text, {0, 0}, p_.annunciationFont, p_.whiteBrush.argb, kCentred);
+    c_.DrawText(text, {0, 0}, p_.annunciationFont, p_.whiteBrush.argb, kMapCentred);
     c_.Restore();
   }
   c_.DrawPath(p_.whitePen, path);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr gfx::TextOptions kCentred{gfx::HAlign::kCenter, gfx::VAnchor::kCenter, std::nullopt};
+constexpr gfx::TextOptions kRoseCentred{gfx::HAlign::kCenter, gfx::VAnchor::kCenter, std::nullopt};
 
 struct Rose {
   EhsiModule& m;
@@ -173,7 +173,7 @@ void DrawRoseModes(EhsiModule& m, gfx::Canvas& canvas) {
         canvas.DrawText("HDG", {cx - 20 * s, T - 18 * s}, p.largeFont, p.greenBrush.argb, rightBottom);
         const std::string number =
             headingAvailable ? FormatHeadingBox(side.trueReference ? in.trueHeading : in.magneticHeading) : "---";
-        canvas.DrawText(number, {cx, T - 24 * s}, p.extraLargeFont, p.whiteBrush.argb, kCentred);
+        canvas.DrawText(number, {cx, T - 24 * s}, p.extraLargeFont, p.whiteBrush.argb, kRoseCentred);
         if (side.trueReference || !headingAvailable) {
           canvas.DrawRectangle(headingAvailable ? p.whitePen : p.amberPen, truBox);
           canvas.DrawTextInRect("TRU", truBox, p.largeFont, p.greenBrush.argb);
@@ -209,7 +209,7 @@ void DrawRoseModes(EhsiModule& m, gfx::Canvas& canvas) {
     canvas.Save();
     canvas.Translate(cx + 0.72 * R * std::cos(a), cy + 0.72 * R * std::sin(a));
     canvas.Rotate(rotation);
-    canvas.DrawText(text, {0, 0}, p.annunciationFont, p.whiteBrush.argb, kCentred);
+    canvas.DrawText(text, {0, 0}, p.annunciationFont, p.whiteBrush.argb, kRoseCentred);
     canvas.Restore();
   }
   canvas.DrawPath(p.whitePen, ticks);

@@ -55,7 +55,7 @@ void DrawNavaidSymbol(EhsiModule& m, gfx::Canvas& canvas, gfx::Point p, int kind
 
 namespace {
 
-constexpr gfx::TextOptions kTopLeft{gfx::HAlign::kLeft, gfx::VAnchor::kTop, std::nullopt};
+constexpr gfx::TextOptions kSymbolTopLeft{gfx::HAlign::kLeft, gfx::VAnchor::kTop, std::nullopt};
 // How far each symbol's outline reaches from its place, in design units.
 constexpr double kNavaidHalf = 9, kCircleHalf = 4, kWaypointHalf = 4;
 
@@ -98,14 +98,14 @@ class SymbolDrawer {
   }
   gfx::Point LabelAt(gfx::Point p) const { return {p.x + 6 * m_.layout.s, p.y + 4 * m_.layout.s}; }
   void Label(gfx::Point p, const std::string& ident, const gfx::Brush& brush) {
-    c_.DrawText(ident, LabelAt(p), m_.paint.smallFont, brush.argb, kTopLeft);
+    c_.DrawText(ident, LabelAt(p), m_.paint.smallFont, brush.argb, kSymbolTopLeft);
   }
   // The symbol (within half design units of p every way) or its label of at
   // most identChars may show: the rest (those beyond the map) are not made.
   bool MayShow(gfx::Point p, double half, const gfx::Pen& pen, int identChars) {
     const double h = half * m_.layout.s;
     return c_.MayShow({p.x - h, p.y - h, 2 * h, 2 * h}, &pen) ||
-           c_.MayShowText(LabelAt(p), m_.paint.smallFont, kTopLeft, 1, identChars);
+           c_.MayShowText(LabelAt(p), m_.paint.smallFont, kSymbolTopLeft, 1, identChars);
   }
   template <size_t N>
   void Outline(gfx::Point p, const gfx::Pen& pen, const gfx::Point (&design)[N], bool closed) {

@@ -20,7 +20,7 @@ std::string FormatRelativeAltitude(int32_t feet) {
 
 namespace {
 
-constexpr gfx::TextOptions kTopLeft{gfx::HAlign::kLeft, gfx::VAnchor::kTop, std::nullopt};
+constexpr gfx::TextOptions kTrafficTopLeft{gfx::HAlign::kLeft, gfx::VAnchor::kTop, std::nullopt};
 constexpr gfx::TextOptions kBottomLeft{gfx::HAlign::kLeft, gfx::VAnchor::kBottom, std::nullopt};
 constexpr gfx::TextOptions kRightBottom{gfx::HAlign::kRight, gfx::VAnchor::kBottom, std::nullopt};
 constexpr int kTestTargets = 4;
@@ -75,7 +75,7 @@ void DrawTarget(EhsiModule& m, gfx::Canvas& c, const TrafficEntry& e, gfx::Point
   }
   const std::string tag = FormatRelativeAltitude(e.relativeAltitude);
   const int n = e.relativeAltitude / 100;
-  if (n < 0) c.DrawText(tag, {x - rx / 40, y + ry / 40}, p.smallFont, colour, kTopLeft);
+  if (n < 0) c.DrawText(tag, {x - rx / 40, y + ry / 40}, p.smallFont, colour, kTrafficTopLeft);
   else c.DrawText(tag, {x - rx / 40, y - ry / 40}, p.smallFont, colour, kBottomLeft);
   if (e.verticalSense == 0) return;
   const double ax = x + rx / 20;
@@ -109,22 +109,22 @@ void DrawTraffic(EhsiModule& m, gfx::Canvas& c, double upAngle, double cx, doubl
   const bool powered = m.electrical != nullptr && m.electrical->leftBusPower == ELECTRICAL_POWERED;
 
   if (sys.tcasFail != 0 || !irsValid || !powered) {
-    c.DrawText("TCAS FAIL", A, p.smallFont, p.amberBrush.argb, kTopLeft);
+    c.DrawText("TCAS FAIL", A, p.smallFont, p.amberBrush.argb, kTrafficTopLeft);
     return;
   }
   const int32_t mode = sys.tcasMode;
   if (test) {
-    c.DrawText("TCAS TEST", A, p.smallFont, p.whiteBrush.argb, kTopLeft);
+    c.DrawText("TCAS TEST", A, p.smallFont, p.whiteBrush.argb, kTrafficTopLeft);
     WriteTestPattern(m);
   } else {
     if (m.in.tfcSwitch != 0) {
       const double radioAltitude = m.in.tokens.radioAltitudeM / 0.3048;
       if (mode == TCAS_MODE_OFF) {
-        c.DrawText("TCAS OFF", A, p.smallFont, p.whiteBrush.argb, kTopLeft);
+        c.DrawText("TCAS OFF", A, p.smallFont, p.whiteBrush.argb, kTrafficTopLeft);
       } else if (mode == TCAS_MODE_TA_ONLY || mode == TCAS_MODE_TA_RA) {
-        c.DrawText("TFC", A, p.smallFont, p.greenBrush.argb, kTopLeft);
+        c.DrawText("TFC", A, p.smallFont, p.greenBrush.argb, kTrafficTopLeft);
         if (mode == TCAS_MODE_TA_ONLY || radioAltitude < 1000)
-          c.DrawText("TA ONLY", B, p.smallFont, p.greenBrush.argb, kTopLeft);
+          c.DrawText("TA ONLY", B, p.smallFont, p.greenBrush.argb, kTrafficTopLeft);
       }
     }
     int highest = TCAS_THREAT_OTHER;
