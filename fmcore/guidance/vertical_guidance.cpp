@@ -81,7 +81,7 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
     g.alongPathRead = kAlongPathReset;
     g.carriedPathOffset = 0.0f;
     g.belowPathUncaptured = 0;
-    g.descentBegunEarly = 0;
+    g.levelBeforePathTop = 0;
     g.heldUnderMcp = 0;
     g.descentSpeedPassed = 0.0f;
   }

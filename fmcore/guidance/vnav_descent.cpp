@@ -637,16 +637,16 @@ void FlyScheduleDescent(VnavTick& t) {
 }
 
 // The slope the path is read on before its top (the T/D still ahead). A
-// descent the crew began early (DES NOW) reads the slope extended above the
-// top and comes down at its below-path rate to meet the path, until it is
-// past the top. Any other descent that finds the top ahead of it (a route
-// change in the descent put the T/D farther along) reads the path as the
-// route now stands: level at the top's altitude, where the cruise ends. A
-// path extended above the cruise level would stand thousands of feet over
-// the aircraft and take it down early, far below the new route's path.
+// descent begun early (DES NOW) reads the slope extended above the top and
+// comes down at its below-path rate to meet the path. A route made active in
+// the descent that puts the new path's top ahead of the aircraft (a longer
+// way to the constraint) leaves the path as the route now stands: level at
+// the top's altitude, where the new route's cruise ends, until the aircraft
+// is past it. Extended above the cruise level it would stand thousands of
+// feet over the aircraft and take it down at once, far under the new path.
 double SlopeAbovePathTop(GuidanceState& g, double pos) {
-  const double slope = g.descentBegunEarly != 0 ? kSlopeAbovePathTop : 0.0;
-  if (pos >= 0.0) g.descentBegunEarly = 0;
+  const double slope = g.levelBeforePathTop != 0 ? 0.0 : kSlopeAbovePathTop;
+  if (pos >= 0.0) g.levelBeforePathTop = 0;
   return slope;
 }
 

@@ -151,6 +151,9 @@ double RejoinRebuiltPath(VnavTick& t, const DescentPathBuffer& b, const DescentP
   // In a hold the path stands at the hold's level: it is joined once the hold is left.
   if (g.pathRebuiltInDescent == 0 || t.leg1.isHold != 0) return pos;
   g.pathRebuiltInDescent = 0;
+  // Before the new path's top the new route's cruise has not ended: the path
+  // stands level there (SlopeAbovePathTop).
+  g.levelBeforePathTop = 1;
   if (m.previousLeg1Name[0] == '\0') return pos;  // no descent tick read the old path
   const double rejoin = AlongPathAtAltitude(b, e, g.pathAltitudeRead);
   // Below the new path the aircraft levels until it meets it, as after any

@@ -33,7 +33,7 @@ bool TakeDescentDeleteRequest(PerfRecord& p, FmcStateRecord& fmcState, GuidanceS
   // A T/D published ahead or already behind the aircraft; 0 is none.
   if (p.todDistance != 0.0f) {
     BeginDescentNow(fmcState);
-    g.descentBegunEarly = 1;
+    g.levelBeforePathTop = 0;
   }
   return true;
 }
