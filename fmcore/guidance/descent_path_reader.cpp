@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int32_t kLastIndex = DESCENT_PATH_POINTS - 1;
-constexpr double kSlopeAboveTop = kSlopeAbovePathTop;
 constexpr double kFtPerNm = 6080.0;
 
 }  // namespace
@@ -24,9 +23,10 @@ DescentPathExtent ReadDescentPathExtent(const DescentPathBuffer& b) {
   return {n, b.distanceAlongPath[n - 1]};
 }
 
-PathPlace LocateOnPath(const DescentPathBuffer& b, const DescentPathExtent& e, double pos) {
+PathPlace LocateOnPath(const DescentPathBuffer& b, const DescentPathExtent& e, double pos, double slopeAboveTop) {
   PathPlace at;
   at.into = pos;
+  at.slopeAboveTop = slopeAboveTop;
   const int32_t lastSegment = e.lastPoint > 0 ? e.lastPoint - 1 : 0;
   while (at.segment < lastSegment && at.into > b.segmentLength[at.segment]) {
     at.into -= b.segmentLength[at.segment];
@@ -38,13 +38,13 @@ PathPlace LocateOnPath(const DescentPathBuffer& b, const DescentPathExtent& e, d
 
 double PathAltitudeAt(const DescentPathBuffer& b, const PathPlace& at) {
   const int32_t i = at.segment;
-  if (at.into < 0.0) return b.altitude[0] - at.into * kFtPerNm * kSlopeAboveTop;
+  if (at.into < 0.0) return b.altitude[0] - at.into * kFtPerNm * at.slopeAboveTop;
   if (at.past) return b.altitude[i + 1];
   return b.altitude[i] + (b.altitude[i + 1] - b.altitude[i]) * SegmentFraction(b, at);
 }
 
 double PathGradientAt(const DescentPathBuffer& b, const PathPlace& at) {
-  if (at.into < 0.0) return kSlopeAboveTop;
+  if (at.into < 0.0) return at.slopeAboveTop;
   if (at.past) return 0.0;
   return b.gradient[at.segment];
 }

@@ -16,22 +16,26 @@ DescentPathExtent ReadDescentPathExtent(const DescentPathBuffer& b);
 
 // An along-path position (nm from point 0) as a segment and the distance into
 // it. The walk stops at the last segment: past the path's end `past` is set.
+// Above point 0 the path is read on this slope (ft per ft) extended upward.
+inline constexpr double kSlopeAbovePathTop = 0.05;
+
 struct PathPlace {
   int32_t segment = 0;
   double into = 0.0;  // negative before point 0
   bool past = false;
+  double slopeAboveTop = kSlopeAbovePathTop;  // ft per ft, the path read before point 0
 };
-PathPlace LocateOnPath(const DescentPathBuffer& b, const DescentPathExtent& e, double pos);
+// `slopeAboveTop`: the slope the path is read on before point 0 (0: level
+// there, at point 0's altitude).
+PathPlace LocateOnPath(const DescentPathBuffer& b, const DescentPathExtent& e, double pos,
+                       double slopeAboveTop = kSlopeAbovePathTop);
 
-// Above point 0 the path is read on this slope (ft per ft) extended upward.
-inline constexpr double kSlopeAbovePathTop = 0.05;
-
-// Path altitude at a place: above point 0 the 0.05 slope extended upward; past
+// Path altitude at a place: above point 0 the place's slope above the top; past
 // the end the last point's altitude; on a segment of no length its start.
 double PathAltitudeAt(const DescentPathBuffer& b, const PathPlace& at);
 
-// Gradient of the path at a place (ft per ft): above point 0 the slope
-// extended upward; past the end 0, the path level there.
+// Gradient of the path at a place (ft per ft): above point 0 the place's
+// slope above the top; past the end 0, the path level there.
 double PathGradientAt(const DescentPathBuffer& b, const PathPlace& at);
 
 // Fraction of the way along the place's segment (0 on a segment of no length,

@@ -82,6 +82,7 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
     g.carriedPathOffset = 0.0f;
     g.pathAltitudeRead = kNoPathAltitudeRead;
     g.belowPathUncaptured = 0;
+    g.levelBeforePathTop = 0;
     g.heldUnderMcp = 0;
     g.descentSpeedPassed = 0.0f;
   }

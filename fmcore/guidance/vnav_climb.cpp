@@ -168,7 +168,7 @@ void FlyVnavClimb(VnavTick& t) {
   PerfRecord& p = t.perf;
   GuidanceOutputs& out = t.out;
   const double altitude = t.g.altitude;
-  if (TakeDescentDeleteRequest(p, t.fmcState)) return;
+  if (TakeDescentDeleteRequest(p, t.fmcState, t.g)) return;
 
   if (p.cruiseAltitude <= altitude + kLevelBandFt) {
     t.fmcState.vnavPhase = VNAV_CRUISE;

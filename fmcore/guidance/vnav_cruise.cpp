@@ -77,7 +77,7 @@ void FlyVnavCruise(VnavTick& t) {
   GuidanceState& g = t.g;
   const AutoflightRecord& af = t.autoflight;
   const double altitude = g.altitude;
-  if (TakeDescentDeleteRequest(p, t.fmcState)) return;
+  if (TakeDescentDeleteRequest(p, t.fmcState, t.g)) return;
 
   out.vnavVerticalSpeed = 0;
   int32_t target = CruiseTargetSpeed(p, altitude);

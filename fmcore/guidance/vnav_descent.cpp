@@ -674,6 +674,31 @@ void FlyScheduleDescent(VnavTick& t) {
   RaiseToMinimumSpeed(t);
 }
 
+// The slope the path is read on before its top (the T/D still ahead). A
+// descent begun early (DES NOW) reads the slope extended above the top and
+// comes down at its below-path rate to meet the path. A route made active in
+// the descent that puts the new path's top ahead of the aircraft (a longer
+// way to the constraint) leaves the path as the route now stands: level at
+// the top's altitude, where the new route's cruise ends, until the aircraft
+// is past it. Extended above the cruise level it would stand thousands of
+// feet over the aircraft and take it down at once, far under the new path.
+double SlopeAbovePathTop(GuidanceState& g, double pos) {
+  const double slope = g.levelBeforePathTop != 0 ? 0.0 : kSlopeAbovePathTop;
+  if (pos >= 0.0) g.levelBeforePathTop = 0;
+  return slope;
+}
+
+// Under the path before its top the aircraft waits for the path, level: it
+// neither climbs back to the cruise level in a descent nor goes down before
+// the path does. The autothrottle holds the speed meanwhile.
+void WaitLevelForPathTop(const VnavTick& t) {
+  GuidanceOutputs& out = t.out;
+  if (out.vnavVerticalSpeed <= 0) return;
+  out.vnavVerticalSpeed = 0;
+  out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
+  out.autothrottleSubmode = AT_SUBMODE_SPD;
+}
+
 }  // namespace
 
 void FlyVnavDescent(VnavTick& t) {
@@ -733,12 +758,13 @@ void FlyVnavDescent(VnavTick& t) {
   else if (g.leg1WasHold != 0) EndDragOccasion(g);
   g.leg1WasHold = holding ? 1 : 0;
   g.alongPathRead = holding ? kAlongPathReset : static_cast<float>(pos);
-  const PathPlace at = LocateOnPath(b, extent, pos);
+  const double aboveTop = SlopeAbovePathTop(g, pos);
+  const PathPlace at = LocateOnPath(b, extent, pos, aboveTop);
   const float carriedBeforeEase = g.carriedPathOffset;
   // What is carried is given back along the slope where the path is read:
-  // above its top the slope it is extended by, not the first segment's, or
+  // above its top the slope it is read on there, not the first segment's, or
   // the path would move several times faster than VNAV is told it does.
-  const double easeGradient = at.into < 0.0 ? kSlopeAbovePathTop : b.gradient[at.segment];
+  const double easeGradient = at.into < 0.0 ? aboveTop : b.gradient[at.segment];
   // In a hold the path does not move with the pattern: it stands at the
   // hold's altitude, which VNAV levels at.
   double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
@@ -746,7 +772,7 @@ void FlyVnavDescent(VnavTick& t) {
   const double pathEaseFpm = holding ? 0.0 : EaseCarriedPathOffset(t, easeGradient, underPath);
   double holdFixGradient = 0.0;
   if (holding) {
-    const PathPlace fix = LocateOnPath(b, extent, HoldFixAlongPath(g, extent.length));
+    const PathPlace fix = LocateOnPath(b, extent, HoldFixAlongPath(g, extent.length), aboveTop);
     holdFixGradient = PathGradientAt(b, fix);
     pathAltitude = HoldAltitude(t, PathAltitudeAt(b, fix));
     out.vnavTargetAltitude = Trunc(pathAltitude);
@@ -803,7 +829,7 @@ void FlyVnavDescent(VnavTick& t) {
     // turns from the one slope to the other by (PathGradientFlown). Under the
     // path the aircraft waits for it: the turn may begin a flattening early,
     // never carry a steeper slope past its end.
-    const double turning = holding ? 0.0 : PathGradientFlown(b, extent, pos, closure);
+    const double turning = holding ? 0.0 : PathGradientFlown(b, extent, pos, closure, aboveTop);
     const double flownGradient = underPath ? std::min(turning, gradient) : turning;
     const double pathFpm = -flownGradient * closure * kFtPerNm / 60.0;
     band.belowPathFpm =
@@ -826,8 +852,9 @@ void FlyVnavDescent(VnavTick& t) {
       // slow-down after a steeper stretch) or a difference carried move it.
       const double next = pos + closure / 3600.0 * kGuidanceTickSeconds + (g.carriedPathOffset - carriedBeforeEase);
       const double comingFpm =
-          (PathAltitudeAt(b, LocateOnPath(b, extent, next)) - pathAltitude) * 60.0 / kGuidanceTickSeconds;
+          (PathAltitudeAt(b, LocateOnPath(b, extent, next, aboveTop)) - pathAltitude) * 60.0 / kGuidanceTickSeconds;
       out.vnavVerticalSpeed = std::max(out.vnavVerticalSpeed, std::min(Trunc(comingFpm), 0));
+      if (at.into < 0.0) WaitLevelForPathTop(t);
     }
     if (af.mcpSpeedOverride != 0) {
       out.autothrottleSubmode = AT_SUBMODE_SPD;

@@ -150,6 +150,9 @@ double RejoinRebuiltPath(VnavTick& t, const DescentPathBuffer& b, const DescentP
   // In a hold the path stands at the hold's level: it is joined once the hold is left.
   if (g.pathRebuiltInDescent == 0 || t.leg1.isHold != 0) return pos;
   g.pathRebuiltInDescent = 0;
+  // Before the new path's top the new route's cruise has not ended: the path
+  // stands level there (SlopeAbovePathTop).
+  g.levelBeforePathTop = 1;
   if (g.pathAltitudeRead == kNoPathAltitudeRead) return pos;  // the aircraft stood on no path
   const double rejoin = AlongPathAtAltitude(b, e, g.pathAltitudeRead);
   // Below the new path the aircraft levels until it meets it, as after any

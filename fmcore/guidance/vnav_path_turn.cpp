@@ -13,8 +13,8 @@ constexpr double kSecondsPerHour = 3600.0;
 
 // The path's stretches: -1 the slope above the top, 0..last-1 the segments,
 // `last` level past the end.
-double StretchGradient(const DescentPathBuffer& b, const DescentPathExtent& e, int k) {
-  if (k < 0) return kSlopeAbovePathTop;
+double StretchGradient(const DescentPathBuffer& b, const DescentPathExtent& e, int k, double slopeAboveTop) {
+  if (k < 0) return slopeAboveTop;
   if (k >= e.lastPoint) return 0.0;
   return b.gradient[k];
 }
@@ -25,22 +25,24 @@ double StretchStart(const DescentPathBuffer& b, int k) { return k <= 0 ? 0.0 : b
 
 // The mean gradient over [from, to] (nm along the path): each stretch's
 // gradient over its share of it.
-double MeanGradient(const DescentPathBuffer& b, const DescentPathExtent& e, double from, double to) {
+double MeanGradient(const DescentPathBuffer& b, const DescentPathExtent& e, double from, double to,
+                    double slopeAboveTop) {
   if (!(to > from)) return 0.0;
   double sum = 0.0;
   for (int k = -1; k <= e.lastPoint; ++k) {
     const double start = k < 0 ? -INFINITY : StretchStart(b, k);
     const double end = k < 0 ? 0.0 : k >= e.lastPoint ? INFINITY : b.distanceAlongPath[k];
     const double overlap = std::min(end, to) - std::max(start, from);
-    if (overlap > 0.0) sum += StretchGradient(b, e, k) * overlap;
+    if (overlap > 0.0) sum += StretchGradient(b, e, k, slopeAboveTop) * overlap;
   }
   return sum / (to - from);
 }
 
 }  // namespace
 
-double PathGradientFlown(const DescentPathBuffer& b, const DescentPathExtent& e, double pos, double closureKt) {
-  const double own = PathGradientAt(b, LocateOnPath(b, e, pos));
+double PathGradientFlown(const DescentPathBuffer& b, const DescentPathExtent& e, double pos, double closureKt,
+                         double slopeAboveTop) {
+  const double own = PathGradientAt(b, LocateOnPath(b, e, pos, slopeAboveTop));
   // A path of no length is a point: nothing to turn between.
   if (!(closureKt > 0.0) || e.lastPoint < 1 || !(e.length > 0.0)) return own;
   const double fpmPerGradient = closureKt * kFtPerNm / 60.0;
@@ -49,12 +51,12 @@ double PathGradientFlown(const DescentPathBuffer& b, const DescentPathExtent& e,
   double window = 0.0;  // seconds
   for (int k = 0; k <= e.lastPoint; ++k) {
     const double at = StretchStart(b, k);
-    const double change = std::fabs(StretchGradient(b, e, k) - StretchGradient(b, e, k - 1)) * fpmPerGradient;
+    const double change = std::fabs(StretchGradient(b, e, k, slopeAboveTop) - StretchGradient(b, e, k - 1, slopeAboveTop)) * fpmPerGradient;
     const double seconds = change / kPathTurnFpmPerSec;
     const double awaySeconds = std::fabs(at - pos) / closureKt * kSecondsPerHour;
     if (awaySeconds < seconds / 2.0) window = std::max(window, seconds);
   }
   if (!(window > 0.0)) return own;
   const double half = closureKt * window / kSecondsPerHour / 2.0;
-  return MeanGradient(b, e, pos - half, pos + half);
+  return MeanGradient(b, e, pos - half, pos + half, slopeAboveTop);
 }

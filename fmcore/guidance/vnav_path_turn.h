@@ -20,5 +20,7 @@ inline constexpr double kPathTurnFpmPerSec = 0.1 * 32.174 * 60.0;
 // path, the path coming toward the aircraft at `closureKt`: the path's own
 // gradient there, or near a change of gradient its mean over the window in
 // which the autopilot changes the rate from one slope's to the other's.
-// Above the path's top the slope it is extended by; past its end level.
-double PathGradientFlown(const DescentPathBuffer& b, const DescentPathExtent& e, double pos, double closureKt);
+// Above the path's top `slopeAboveTop` (the slope it is read on there); past
+// its end level.
+double PathGradientFlown(const DescentPathBuffer& b, const DescentPathExtent& e, double pos, double closureKt,
+                         double slopeAboveTop);

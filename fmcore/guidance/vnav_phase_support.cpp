@@ -29,11 +29,14 @@ void DeleteLegConstraint(RouteLeg& leg) {
   leg.constraintFlags = NO_CONSTRAINT;
 }
 
-bool TakeDescentDeleteRequest(PerfRecord& p, FmcStateRecord& fmcState) {
+bool TakeDescentDeleteRequest(PerfRecord& p, FmcStateRecord& fmcState, GuidanceState& g) {
   if (p.descentConstraintAction == 0) return false;
   p.descentConstraintAction = 0;
   // A T/D published ahead or already behind the aircraft; 0 is none.
-  if (p.todDistance != 0.0f) BeginDescentNow(fmcState);
+  if (p.todDistance != 0.0f) {
+    BeginDescentNow(fmcState);
+    g.levelBeforePathTop = 0;
+  }
   return true;
 }
 

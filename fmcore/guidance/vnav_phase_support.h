@@ -39,9 +39,10 @@ struct VnavTick : VnavParts {
 // The constraint fields of a leg cleared as a VNAV delete leaves them.
 void DeleteLegConstraint(RouteLeg& leg);
 // A VNAV DES NOW / CLB DIR request: cleared; with a top of descent published
-// (ahead, or already behind the aircraft) it starts the descent. True when it
-// was there (nothing else runs that tick).
-bool TakeDescentDeleteRequest(PerfRecord& perf, FmcStateRecord& fmcState);
+// (ahead, or already behind the aircraft) it starts the descent: the crew
+// asks to come down now, so the path is read on the slope extended above its
+// top (`g`). True when it was there (nothing else runs that tick).
+bool TakeDescentDeleteRequest(PerfRecord& perf, FmcStateRecord& fmcState, GuidanceState& g);
 // The T/D the predictions published lies behind the aircraft.
 bool TopOfDescentBehind(const PerfRecord& perf);
 // The phase and the VNAV page go to the descent.

@@ -127,6 +127,10 @@ struct GuidanceState {
   int32_t dragAnsweredWithSpeedbrake = 0;  // 1 once the speedbrake was out after DRAG REQUIRED was posted
   int32_t thrustRequiredShown = 0;
   int32_t belowPathUncaptured = 0;  // 1 from more than 500 ft below the path until it is reached
+  // 1 from a route made active in the descent until the aircraft comes to
+  // the new path's top: until then the path is read level at the top (where
+  // the new route's cruise ends), not on the slope extended above it.
+  int32_t levelBeforePathTop = 0;
   int32_t heldUnderMcp = 0;  // ft, the altitude a descent held under the MCP altitude levelled at; 0 none
   int32_t leg1WasHold = 0;  // 1 when leg 1 was a hold on the last descent tick
   float alongPathRead = kAlongPathReset;  // nm, where the path was read on the last descent tick out of a hold
