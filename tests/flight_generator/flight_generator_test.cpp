@@ -895,22 +895,23 @@ TEST(FlightGenerator, OffsetsStayOutsideTheTurnsOfSpeedConstrainedClimbFixesReac
 }
 
 // The FMC refuses an offset with no leg left to fly it on before the arrival
-// (INVALID ENTRY): a crew is not given one there. Seed 61 reaches its cruise,
-// heavy and hot, as OLM (where OLM5 begins) is sequenced; seed 69 goes direct
-// to BTG, the approach's transition, before its offset. Both were drawn an
-// offset the FMC then refused three times.
+// (INVALID ENTRY): a crew is not given one there. A flight that reaches its
+// cruise, heavy and hot, as OLM (where OLM5 begins) is sequenced, or that
+// goes direct to BTG, the approach's transition, before its offset, was
+// drawn an offset the FMC then refused three times. The first plan of each
+// kind is found among the seeds, as draws move when the generator grows.
 TEST(FlightGenerator, OffsetsAreGivenOnlyWithALegToFlyThemOnBeforeTheArrival) {
-  struct Case {
-    uint64_t seed;
-    const char* why;
-  };
-  for (const Case& c : {Case{61, "past where OLM is sequenced"}, Case{69, "the direct-to BTG before it"}}) {
-    const FlightPlan p = ComposeFlight(c.seed);
-    for (const CrewEvent& e : p.events) EXPECT_NE(e.kind, EventKind::kOffset) << c.seed;
-    bool said = false;
-    for (const std::string& rule : p.eventRules)
-      said = said || (rule.find("withheld") != std::string::npos && rule.find(c.why) != std::string::npos);
-    EXPECT_TRUE(said) << c.seed << ": " << PlanSummary(p);
+  for (const char* why : {"past where OLM is sequenced", "the direct-to BTG before it"}) {
+    uint64_t found = 0;
+    for (uint64_t seed = 1; seed <= 3000 && found == 0; ++seed) {
+      const FlightPlan p = ComposeFlight(seed);
+      for (const std::string& rule : p.eventRules)
+        if (rule.rfind("offset", 0) == 0 && rule.find("withheld") != std::string::npos && rule.find(why) != std::string::npos)
+          found = seed;
+      if (found == 0) continue;
+      for (const CrewEvent& e : p.events) EXPECT_NE(e.kind, EventKind::kOffset) << seed << ": " << PlanSummary(p);
+    }
+    EXPECT_NE(found, 0u) << why;
   }
 }
 

@@ -161,20 +161,29 @@ struct RouteChanges {
   std::vector<double> weights;  // of each change's draw: the kinds only this route has drawn more often
   std::string descentLeg1;  // leg 1 when a descent change is given
   std::string climbFrom;    // the fix the new arrival is joined after, from the climb and the cruise
-  // A direct-to in the descent that cuts the arrival: once `cutLeg1` is leg 1, to `cutTo`.
-  std::string cutLeg1, cutTo;
+  // Direct-tos in the descent that cut the arrival: once `leg1` is leg 1, to
+  // `to`; the first a 3-degree path can fly is drawn.
+  struct Cut {
+    std::string leg1, to;
+  };
+  std::vector<Cut> cuts;
+  // The share of the plans free for a route change given an arrival change;
+  // the rest are given a cut where the route has one.
+  double changeShare = 1.0;
 };
 
 const std::vector<RouteChanges>& AllRouteChanges() {
+  // The demo route alone has STARs to change to (BTG2, UBG1): they carry most
+  // of its weight; its free plans are shared with the cuts.
   static const std::vector<RouteChanges> all = {
       {"KSEA 16L SUMMA1.OLM OLM5 ILS10R KPDX",
        {Btg2(), Ubg1(), Ils28l(true), Runway10l(), Ils10rByUbg(true), ReturnToSeattle()},
-       {0.2, 0.2, 0.1, 0.3, 0.1, 0.1},
-       "KRATR", "OLM", "KRATR", "RIVRS"},
-      {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, {0.35, 0.35, 0.3}, "BTG", "YKM", "", ""},
-      {"KPDX 10R LAVAA1.OLM RAINR1 ILS34R KSEA", {ReturnToPortland()}, {1.0}, "TUMWA", "OLM", "", ""},
-      {"KSEA 16L SEA V23 OLM N4620.0W12245.0 BTG ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, {0.35, 0.35, 0.3}, "BTG",
-       "N46W122", "", ""},
+       {0.4, 0.4, 0.05, 0.05, 0.05, 0.05},
+       "KRATR", "OLM", {{"KRATR", "RIVRS"}, {"RIVRS", "FOXTR"}}, 0.55},
+      {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, {0.32, 0.33, 0.35}, "BTG", "YKM", {}, 1.0},
+      {"KPDX 10R LAVAA1.OLM RAINR1 ILS34R KSEA", {ReturnToPortland()}, {1.0}, "TUMWA", "OLM", {}, 1.0},
+      {"KSEA 16L SEA V23 OLM N4620.0W12245.0 BTG ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, {0.32, 0.33, 0.35}, "BTG",
+       "N46W122", {}, 1.0},
   };
   return all;
 }
@@ -236,7 +245,7 @@ constexpr uint64_t kArrivalChangeStream = 0xA7C4A96E5Eull;
 constexpr double kArrivalChangeShare = 1.0;
 constexpr double kOpenDiscontinuityShare = 0.40;
 constexpr uint64_t kCutStream = 0xC077D14Eull;
-constexpr double kCutShare = 0.60;
+constexpr double kCutShare = 1.0;
 constexpr uint64_t kFarCapStream = 0xFA2CA95ull;
 constexpr double kFarCapShare = 0.22;
 // Caps are typed beyond this (the generator's own climb caps lie within it),
@@ -261,13 +270,37 @@ void AddArrivalChange(uint64_t seed, FlightPlan& p) {
   int index = 0;
   for (double edge = rc->weights[0]; pick >= edge && index + 1 < static_cast<int>(rc->changes.size());)
     edge += rc->weights[static_cast<size_t>(++index)];
-  const int stage = own.Range(0, 2);
+  const double stageRoll = own.Uniform();
   const bool open = own.Chance(kOpenDiscontinuityShare);
   const int minutes = own.Range(1, 3);
   const int delay = own.Range(10, 40);
+  const bool given = own.Uniform() < rc->changeShare;
   for (const CrewEvent& e : p.events)
-    if (!FlownAlongside(e.kind, stage)) return;
+    if (!FlownAlongside(e.kind, 0) && !FlownAlongside(e.kind, 1) && !FlownAlongside(e.kind, 2)) return;
+  if (!given) return;
   const ArrivalChange& c = rc->changes[static_cast<size_t>(index)];
+  // The stage is drawn among those a crew could be given the change in: the
+  // events beside it allow it, the new altitudes lie within a 3-degree path
+  // below the cruise level from where it is given (the highest the aircraft
+  // is), and a return to the origin (a direct-to the new arrival's first fix)
+  // not in the climb, where that fix still lies ahead of a departure flown
+  // away from it and the arrival would turn back on itself there.
+  std::vector<int> stages;
+  std::string why;
+  for (int stage = 0; stage <= 2; ++stage) {
+    bool alongside = true;
+    for (const CrewEvent& e : p.events) alongside = alongside && FlownAlongside(e.kind, stage);
+    if (!alongside || (stage == 0 && !c.directTo.empty())) continue;
+    const SampleLeg from = PlaceOf(*p.route, stage == 2 ? rc->descentLeg1 : rc->climbFrom);
+    const std::string steep = SteeperThanAPath(from, p.cruiseFt, c.arrival);
+    if (steep.empty()) stages.push_back(stage);
+    else if (why.empty()) why = steep;
+  }
+  if (stages.empty()) {
+    if (!why.empty()) p.notDrawn.push_back("route change (" + c.name + "): " + why + " from every stage it can be given in");
+    return;
+  }
+  const int stage = stages[std::min(stages.size() - 1, static_cast<size_t>(stageRoll * static_cast<double>(stages.size())))];
   CrewEvent e;
   e.kind = stage == 0 ? EventKind::kArrivalChangeClimb
            : stage == 1 ? EventKind::kArrivalChangeCruise
@@ -275,41 +308,57 @@ void AddArrivalChange(uint64_t seed, FlightPlan& p) {
   e.value = index;
   e.delaySeconds = delay;
   e.holdMinutes = open ? minutes : 0;
-  // From where it is given, at the cruise level (the highest the aircraft
-  // is), down to each of the new arrival's altitudes.
-  const SampleLeg from = PlaceOf(*p.route, stage == 2 ? rc->descentLeg1 : rc->climbFrom);
-  std::string why = SteeperThanAPath(from, p.cruiseFt, c.arrival);
-  if (!why.empty()) {
-    p.eventRules.push_back(std::string(EventName(e.kind)) + " (" + c.name + ") withheld: " + why);
-    return;
-  }
   p.events.push_back(e);
+}
+
+// The first cut of the route a 3-degree path can fly, judged from where it is
+// given: the fix before leg 1 where that fix caps the altitude under the
+// cruise level (the descent has begun by then: the cut is given as leg 1
+// becomes the active leg), else leg 1's fix itself (the nearest the
+// aircraft may be, still at the cruise level); -1 for none, *why the last
+// refusal.
+int FlyableCut(const FlightPlan& p, const RouteChanges& rc, std::string* why) {
+  const SampleRoute& r = *p.route;
+  for (size_t k = 0; k < rc.cuts.size(); ++k) {
+    const int leg1 = FindLeg(r, rc.cuts[k].leg1), to = FindLeg(r, rc.cuts[k].to);
+    if (leg1 < 1 || to < 0) continue;
+    const size_t before = static_cast<size_t>(leg1 - 1);
+    const int capBefore = r.legs[before].part == LegPart::kDescent ? std::min(p.cruiseFt, p.ConstraintAt(before).Ceiling())
+                                                                   : p.cruiseFt;
+    const SampleLeg& from = capBefore < p.cruiseFt ? r.legs[static_cast<size_t>(leg1 - 1)] : r.legs[static_cast<size_t>(leg1)];
+    std::vector<SampleLeg> rest;
+    for (size_t i = static_cast<size_t>(to); i < r.legs.size() && r.legs[i].name != r.finalFix; ++i) {
+      rest.push_back(r.legs[i]);
+      rest.back().published = p.ConstraintAt(i);
+    }
+    const int final = FindLeg(r, r.finalFix);
+    rest.push_back(r.legs[static_cast<size_t>(final)]);
+    rest.back().published = p.ConstraintAt(static_cast<size_t>(final));
+    *why = SteeperThanAPath(from, capBefore, rest);
+    if (why->empty()) return static_cast<int>(k);
+  }
+  return -1;
 }
 
 void AddDescentCut(uint64_t seed, FlightPlan& p) {
   const RouteChanges* rc = ChangesOf(*p.route);
   SeededRandom own(seed ^ kCutStream);
-  if (rc == nullptr || rc->cutLeg1.empty() || !own.Chance(kCutShare)) return;
+  if (rc == nullptr || rc->cuts.empty() || !own.Chance(kCutShare)) return;
   const int delay = own.Range(0, 10);
   for (const CrewEvent& e : p.events)
     if (!FlownAlongside(e.kind, 2)) return;
+  std::string why;
+  const int k = FlyableCut(p, *rc, &why);
+  if (k < 0) {
+    p.notDrawn.push_back(std::string(EventName(EventKind::kDirectDescentCut)) + ": " + why);
+    return;
+  }
   const SampleRoute& r = *p.route;
   CrewEvent e;
   e.kind = EventKind::kDirectDescentCut;
-  e.leg = FindLeg(r, rc->cutLeg1);
-  e.value = FindLeg(r, rc->cutTo);
+  e.leg = FindLeg(r, rc->cuts[static_cast<size_t>(k)].leg1);
+  e.value = FindLeg(r, rc->cuts[static_cast<size_t>(k)].to);
   e.delaySeconds = delay;
-  // From leg 1's fix (nearest the aircraft may be) at the cruise level,
-  // straight to the fix gone to, then on along the route.
-  std::vector<SampleLeg> rest;
-  for (size_t i = static_cast<size_t>(e.value); i < r.legs.size() && r.legs[i].name != r.finalFix; ++i)
-    rest.push_back(r.legs[i]);
-  rest.push_back(r.legs[static_cast<size_t>(FindLeg(r, r.finalFix))]);
-  const std::string why = SteeperThanAPath(r.legs[static_cast<size_t>(e.leg)], p.cruiseFt, rest);
-  if (!why.empty()) {
-    p.eventRules.push_back(std::string(EventName(e.kind)) + " to " + rc->cutTo + " withheld: " + why);
-    return;
-  }
   p.events.push_back(e);
 }
 
@@ -390,8 +439,9 @@ bool AddRouteChanges(uint64_t seed, FlightPlan& p) {
   // A far cap with a speed is a speed-constrained climb fix an offset keeps
   // outside the turn of.
   KeepOffsetsOutsideClimbSlowDowns(p);
-  AddDescentCut(seed, p);
+  // An arrival change first, a cut in the plans left free of one.
   AddArrivalChange(seed, p);
+  AddDescentCut(seed, p);
   return p.eventRules.size() != rulesBefore;
 }
 

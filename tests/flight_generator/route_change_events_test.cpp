@@ -41,7 +41,8 @@ TEST(RouteChangeEvents, EachChangeIsDrawnAndWrittenAsCduKeys) {
       {"DEST changed",
        {"press KEYPAD RTE", "\" 1R", "press KEYPAD 1R\nexpect cdu 0", "flight-record route",
         "\" 1L\npress KEYPAD EXEC\nexpect field RTE1.leg[1].name"}},
-      {"STAR changed", {"ARRIVALS\"\npress KEYPAD 2L", "press KEYPAD EXEC", "leg RTE1 ---- L"}},
+      // BTG2 (2L) or UBG1 (3L), its discontinuity closed on LEGS.
+      {"STAR changed", {"KPDX ARRIVALS\"\npress KEYPAD ", "L\npress KEYPAD EXEC", "leg RTE1 ---- L"}},
       {"approach changed", {"ARRIVALS\"\npress KEYPAD 2R\npress KEYPAD 2R\npress KEYPAD EXEC"}},
       // The runway's leg after its discontinuity: flown into, the flight ends there.
       {"runway changed", {"ARRIVALS\"\npress KEYPAD 5R\npress KEYPAD EXEC", "advance until RTE1.legCount <= 2 within 90min"}},
@@ -51,7 +52,8 @@ TEST(RouteChangeEvents, EachChangeIsDrawnAndWrittenAsCduKeys) {
        {"advance until RTE1.leg[1].discontinuity == 1", "expect field AutoflightRecord.rollMode == 1",
         "expect field SystemsRecord.pitchSubmode == 3", "expect field SystemsRecord.autothrottleSubmode == 3",
         "expect span aircraft.vs max <= 100", "expect span aircraft.cas min >= ", "mcp lnav"}},
-      {"direct-to in the descent cutting distance", {"enter KEYPAD \"RIVRS\" 1L", "expect field RTE1.leg[1].name \"RIVRS\""}},
+      {"direct-to in the descent cutting distance",
+       {"advance until FmcStateRecord.vnavPhase == 3", "\" 1L\npress KEYPAD EXEC\nexpect field RTE1.leg[1].name"}},
       {"climb cap beyond 35 nm: AT OR BELOW", {"B\npress-leg KEYPAD RTE1 ", "expect flight climb-caps wrong-side 100"}},
       {"climb cap beyond 35 nm: AT", {"expect flight climb-caps wrong-side 100"}},
       {"climb cap beyond 35 nm: AT OR BELOW with a speed", {"expect flight climb-caps wrong-side 100"}},
@@ -83,25 +85,40 @@ TEST(RouteChangeEvents, TheFlightEndsOnTheNewArrival) {
   }
 }
 
-// A change whose new altitudes lie steeper than a 3-degree path below the
-// cruise level from where it is given is withheld, and the plan says why;
-// every change kept lies within it.
-TEST(RouteChangeEvents, ChangesSteeperThanAPathAreWithheldAndSaid) {
-  int withheld = 0;
+// A change is drawn only where its new altitudes lie within a 3-degree path
+// below the cruise level from where it is given: the stage, or the cut, is
+// drawn among those that do, none is drawn where none does (said in the
+// plan's notDrawn), and none is drawn and then withheld.
+TEST(RouteChangeEvents, ChangesAreDrawnOnlyWhereAPathCanFlyThem) {
+  int notDrawn = 0, cuts = 0, laterCuts = 0;
   for (uint64_t seed = 1; seed <= 500; ++seed) {
     const FlightPlan p = ComposeFlight(seed);
     for (const std::string& rule : p.eventRules)
-      if (rule.find("steeper than a 3-degree path") != std::string::npos) ++withheld;
-  }
-  EXPECT_GT(withheld, 0);
-  // The demo route's BTG2 from KRATR at FL210: FOXTR's 2000 ft lies some
-  // 53 nm on, 19000 ft down (360 ft/nm): withheld; at FL110 (170 ft/nm) kept.
-  for (uint64_t seed = 1; seed <= 500; ++seed) {
-    const FlightPlan p = ComposeFlight(seed);
+      EXPECT_EQ(rule.find("steeper than a 3-degree path"), std::string::npos) << seed << ": " << rule;
+    for (const std::string& why : p.notDrawn)
+      if (why.find("steeper than a 3-degree path") != std::string::npos) ++notDrawn;
     const ArrivalChange* c = PlannedArrivalChange(p);
-    if (c == nullptr || c->name != "STAR BTG2" || !p.HasEvent(EventKind::kArrivalChangeDescent)) continue;
-    EXPECT_LE(p.cruiseFt, 2000 + 300 * 53) << seed;
+    // The demo route's BTG2 from KRATR at FL210: FOXTR's 2000 ft lies some
+    // 53 nm on, 19000 ft down (360 ft/nm): not in the descent; at FL110
+    // (170 ft/nm) it may be.
+    if (c != nullptr && c->name == "STAR BTG2" && p.HasEvent(EventKind::kArrivalChangeDescent)) {
+      EXPECT_LE(p.cruiseFt, 2000 + 300 * 53) << seed;
+    }
+    for (const CrewEvent& e : p.events) {
+      if (e.kind != EventKind::kDirectDescentCut) continue;
+      ++cuts;
+      // KRATR to RIVRS: FOXTR's 2000 ft 41.8 nm from KRATR, at most 14540 ft
+      // there; past it the cut is RIVRS to FOXTR, from TROUT's 6000 ft.
+      if (p.route->legs[static_cast<size_t>(e.leg)].name == "KRATR") {
+        EXPECT_LE(p.cruiseFt, 2000 + 300 * 41.8) << seed;
+      } else {
+        ++laterCuts;
+      }
+    }
   }
+  EXPECT_GT(notDrawn, 0);
+  EXPECT_GT(laterCuts, 0);
+  EXPECT_GT(cuts, laterCuts);
 }
 
 }  // namespace
