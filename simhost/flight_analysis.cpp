@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "common/fmc/route_enums.h"
 #include "common/geo/angle_units.h"
 
 namespace sim {
@@ -393,6 +394,31 @@ std::optional<size_t> ClimbEndedAtTd(const FlightRecording& r) {
   return std::nullopt;
 }
 
+double HeightAboveThreeDegreePathFt(const FlightRecording& r, size_t i) {
+  const FlightSample& s = r.samples[i];
+  if (s.leg1 < 0 || static_cast<size_t>(s.leg1) >= r.leg1Marks.size()) return 0.0;
+  const Leg1Mark& mark = r.leg1Marks[static_cast<size_t>(s.leg1)];
+  size_t k = 0;
+  while (k < r.legs.size() && !SameLeg(MarkOf(r.legs[k]), mark)) ++k;
+  double lat = s.lat, lon = s.lon, alongNm = 0.0, above = 0.0;
+  for (; k < r.legs.size() && !r.legs[k].discontinuity; ++k) {
+    const RecordedLeg& leg = r.legs[k];
+    alongNm += GreatCircleNm(lat, lon, leg.lat, leg.lon);
+    lat = leg.lat;
+    lon = leg.lon;
+    const bool caps = leg.hasAltitude && leg.altitudeKind != static_cast<int>(ALT_ABOVE);
+    if (!caps) continue;
+    // The speed to lose on the way: to the fix's speed, and to 250 kt for a
+    // fix below 10000 ft (14 CFR 91.117(a)).
+    double speedKt = s.casKt;
+    if (leg.hasSpeed && leg.speed >= 100.0) speedKt = std::min(speedKt, leg.speed);
+    if (leg.altitude < kSpeedLimitBelowFt) speedKt = std::min(speedKt, kSpeedLimitKt);
+    const double slowingNm = (s.casKt - speedKt) / kSlowingKtPerNm;
+    above = std::max(above, s.altitudeFt - leg.altitude - kThreeDegreeFtPerNm * std::max(alongNm - slowingNm, 0.0));
+  }
+  return above;
+}
+
 std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
   std::vector<bool> exempt(r.samples.size(), false);
   const std::vector<PathEvent> events = PathEvents(r);
@@ -403,6 +429,10 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
   bool within = false;
   int32_t deviationAtDescentNow = 0;
   double lateralChangeAlong = -std::numeric_limits<double>::infinity();
+  // A change that left the aircraft above a 3-degree path, and how far along
+  // it may take to come down to the path.
+  bool aboveAfterChange = false;
+  double aboveUntilAlong = 0.0;
   // The MCP altitude holding the aircraft above the path in the descent, the
   // most it was above, and where the MCP let it go on.
   bool mcpHeld = false;
@@ -422,6 +452,13 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
         deviationAtDescentNow = s.verticalDeviation;
       } else {
         lateralChangeAlong = s.alongNm;
+        if (events[e].kind == PathEventKind::kDirectTo || events[e].kind == PathEventKind::kRouteChanged) {
+          const double above = HeightAboveThreeDegreePathFt(r, i);
+          if (above > toleranceFt) {
+            aboveAfterChange = true;
+            aboveUntilAlong = s.alongNm + std::max(kPathExemptAfterLateralChangeNm, above / kPathClosingFtPerNm);
+          }
+        }
       }
     }
     const bool hold = s.leg1 >= 0 && static_cast<size_t>(s.leg1) < r.leg1Marks.size() &&
@@ -444,6 +481,7 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
     const bool afterChange = s.alongNm - lateralChangeAlong < kPathExemptAfterLateralChangeNm;
     if (afterChange && s.verticalDeviation < -toleranceFt) belowAfterChange = true;
     if (belowAfterChange && !afterChange && captured) belowAfterChange = false;
+    if (aboveAfterChange && ((!afterChange && captured) || s.alongNm > aboveUntilAlong)) aboveAfterChange = false;
     // The hold is flown at its own level, not the path's: an aircraft left
     // below the path by it descends again only once it meets the path (VNAV
     // holds its level until then). Above the path it is checked at once.
@@ -496,7 +534,7 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
     }
     wasHold = hold;
     exempt[i] = hold || descentNow || afterChange || belowAfterChange || belowAfterHold || (judgingHoldExit && below) ||
-                mcpHeld || discontinuityHeld;
+                mcpHeld || discontinuityHeld || (aboveAfterChange && s.verticalDeviation > 0);
   }
   return exempt;
 }

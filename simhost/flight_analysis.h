@@ -137,12 +137,31 @@ bool LeftByDirectTo(const FlightRecording& r, size_t i);
 // kPathExemptAfterLateralChangeNm on, the direct-to's own stretch), but no
 // farther than its height above the path just after takes to lose at
 // kPathClosingFtPerNm, as when the MCP altitude lets it go.
+// A crew change of the route (a new arrival, a direct-to) that leaves the
+// aircraft above a 3-degree path down to the altitudes the route ahead caps
+// (HeightAboveThreeDegreePathFt, by the legs' positions, not the guidance's
+// path) has put its T/D behind it: above the path, it is left out until the
+// path is captured (judged past the change's own stretch), but no farther
+// than that height takes to lose at kPathClosingFtPerNm, as when the MCP
+// altitude lets the aircraft go.
 inline constexpr double kPathExemptAfterLateralChangeNm = 2.0;
 inline constexpr const char* kDiscontinuityName = "----";
 inline constexpr double kMcpHoldsWithinFt = 100.0;
 inline constexpr double kPathClosingFtPerNm = 150.0;
 inline constexpr uint64_t kPathDeviationSettleMs = 1000;
 std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt);
+
+// How far the aircraft at frame i lies above a 3-degree path (kThreeDegreeFtPerNm,
+// tan 3 deg of a nautical mile) down to each altitude the route ahead caps (an
+// AT, an AT OR BELOW, a window's upper), measured along the legs from leg 1 to
+// the next discontinuity, less the way the speed to lose before the fix takes
+// (a crew's descent planning: 1 nm for each 10 kt, flown level); 0 where it
+// lies on or under every one, or leg 1 is not among the legs captured.
+inline constexpr double kThreeDegreeFtPerNm = 318.4;
+inline constexpr double kSlowingKtPerNm = 10.0;
+inline constexpr double kSpeedLimitBelowFt = 10000.0;
+inline constexpr double kSpeedLimitKt = 250.0;
+double HeightAboveThreeDegreePathFt(const FlightRecording& r, size_t i);
 
 // What takes the aircraft off its path, in order: DES NOW (asked, or the
 // descent begun with the T/D published more than kEarlyDescentNm ahead: the

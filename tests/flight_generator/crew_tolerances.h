@@ -85,6 +85,14 @@ inline constexpr double kHoldBankDeg = 25.0;
 inline constexpr int kDiscontinuitySettleSeconds = 60;
 inline constexpr int kLevelHeldFpm = 100;
 inline constexpr int kFlapsUpManoeuvreAboveVrefKt = 80;
+// A direct-to a fix behind the aircraft is given no nearer to it than the
+// diameter of the turn back, 2 V^2 / (g tan 25 deg) (the bank limit above) at
+// 540 kt over the ground (some 440 kt of true airspeed at 320 kt at FL190, the
+// highest cruise of the routes that return, and the 100-kt wind, the
+// strongest the generator draws): about 18.2 nm. Nearer, the aircraft cannot
+// come round over the fix and passes beside it, where its constraint cannot
+// be read.
+inline constexpr double kTurnBackNm = 18.2;
 // A crew answers a message no sooner than this after it is shown.
 inline constexpr int kCrewAnswerSeconds = 3;
 

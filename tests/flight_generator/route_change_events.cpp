@@ -127,6 +127,9 @@ ArrivalChange ReturnToSeattle() {
   c.destination = "KSEA";
   c.arrivalKeys = {"press KEYPAD 1L", "press KEYPAD 1R"};
   c.directTo = "TUMWA";
+  // The climb and the cruise fly west past TUMWA toward OLM, never a turn's
+  // diameter from it; past OLM, flown south, it is behind and far enough.
+  c.descentOnly = true;
   c.closures = c.descentClosures = {"MAPLL"};
   c.arrival = {Fix("TUMWA", Below(10000, 250)), Fix("PUYAL", At(6000)), Fix("MAPLL", Above(3000)),
                Fix("ORCAA", At(2000))};
@@ -143,6 +146,9 @@ ArrivalChange ReturnToPortland() {
   c.destination = "KPDX";
   c.arrivalKeys = {"press KEYPAD 1L", "press KEYPAD 1R"};
   c.directTo = "KRATR";
+  // LAVAA1 flies north past KRATR's latitude (46.20 N): the crew turns back
+  // once the aircraft is a turn's diameter north of it.
+  c.turnBackNorthOf = 46.20 + kTurnBackNm / 60.0;
   c.closures = c.descentClosures = {"RIVRS"};
   c.arrival = {Fix("KRATR", Below(11000, 250)), Fix("TROUT", At(6000)), Fix("RIVRS", Above(3000)),
                Fix("FOXTR", At(2000))};
@@ -290,7 +296,7 @@ void AddArrivalChange(uint64_t seed, FlightPlan& p) {
   for (int stage = 0; stage <= 2; ++stage) {
     bool alongside = true;
     for (const CrewEvent& e : p.events) alongside = alongside && FlownAlongside(e.kind, stage);
-    if (!alongside || (stage == 0 && !c.directTo.empty())) continue;
+    if (!alongside || (stage == 0 && !c.directTo.empty()) || (stage < 2 && c.descentOnly)) continue;
     const SampleLeg from = PlaceOf(*p.route, stage == 2 ? rc->descentLeg1 : rc->climbFrom);
     const std::string steep = SteeperThanAPath(from, p.cruiseFt, c.arrival);
     if (steep.empty()) stages.push_back(stage);
@@ -605,6 +611,11 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
   s.push_back("# " + c.name + ".");
   const std::vector<std::string> closures = stage == 2 ? c.descentClosures : c.closures;
   if (stage == 1) s.push_back("advance until FmcStateRecord.vnavPhase >= 2 within 30min");
+  if (stage < 2 && c.turnBackNorthOf > 0.0) {
+    char line[96];
+    std::snprintf(line, sizeof line, "advance until aircraft.latitude >= %.3f within 30min", c.turnBackNorthOf);
+    s.push_back(line);
+  }
   if (stage == 2) {
     s.push_back("advance until FmcStateRecord.vnavPhase == 3 within 60min");
     s.push_back("advance until RTE1.legCount <= " + std::to_string(LegCountFrom(r, rc->descentLeg1)) + " within 60min");

@@ -34,6 +34,13 @@ struct ArrivalChange {
   // origin), the crew goes direct to its first fix ahead, as ATC clears it,
   // rather than turn back over the fix before.
   std::string directTo;
+  // A direct-to a fix behind is given only once the aircraft can turn back
+  // to it and fly over it: no nearer than a turn's diameter (kTurnBackNm).
+  // Flown north away from it, the crew waits until the aircraft is that far
+  // past the fix's latitude (`turnBackNorthOf`, 0: no wait); `descentOnly`
+  // where the route flies past the fix on no line that leaves room.
+  double turnBackNorthOf = 0.0;
+  bool descentOnly = false;
   // The new arrival's fixes with their published constraints, the first
   // after the point the change is given from, to the final fix.
   std::vector<SampleLeg> arrival;

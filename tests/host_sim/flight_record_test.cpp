@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
 #include "common/systems/autoflight_record.h"
 #include "simhost/flight_analysis.h"
 #include "simhost/flight_expectations.h"
@@ -1198,6 +1199,49 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
   v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
   EXPECT_FALSE(v.ok);
   EXPECT_NE(v.message.find("frame 460 "), std::string::npos) << v.message;
+}
+
+// A new arrival keyed in at 45 nm, 14000 ft, puts FOXTR 13 nm on. Capped at
+// 9000 ft there, the aircraft is 861 ft above a 3-degree path to it (14000 -
+// 9000 - 13 x 318.4): the T/D is behind it and it is left out while above
+// the path until it captures it, no farther than 5.7 nm (861 ft at 150 ft/nm
+// more than the path), to 50.7 nm. At 10000 ft (or an AT OR ABOVE) it lies
+// under a 3-degree path: above the guidance's path it is checked once the
+// change's 2 nm are flown (all at 250 kt). At 300 kt with 250 kt to fly at FOXTR, the 5 nm
+// a crew allows for slowing (1 nm a 10 kt) leave it 1453 ft above.
+TEST(FlightDeviation, AboveAThreeDegreePathAfterARouteChangeNoFartherThanItsHeightTakesToLose) {
+  struct Case {
+    int kind;          // of FOXTR's altitude
+    int32_t capFt;
+    double speedKt;     // at FOXTR, 0 none; the aircraft flies 250 kt, 300 kt where there is one
+    size_t aboveUntil;  // 900 ft above the path from 450 to here, on it after
+    size_t firstBroken;  // 0: passes
+  };
+  const Case cases[] = {
+      {ALT_AT, 9000, 0, 480, 0},      // captured at 480
+      {ALT_BELOW, 9000, 0, 480, 0},   // an AT OR BELOW caps it as well
+      {ALT_AT, 9000, 0, 600, 508},    // never captured: 50.8 nm is past the 5.7 nm
+      {ALT_AT, 10000, 0, 480, 470},   // not above a 3-degree path
+      {ALT_ABOVE, 9000, 0, 480, 470},  // an AT OR ABOVE caps nothing
+      {ALT_AT, 10000, 250, 480, 0},   // above it once the slowing is allowed for
+      {ALT_AT, 10000, 250, 600, 547},  // 9.7 nm, to 54.7 nm
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.capFt + c.kind + static_cast<int>(c.speedKt + c.aboveUntil));
+    FlightRecording r = Profile(600, 100, 400, 420);
+    r.legs = {Fix("KRATR", 30.0), Fix("TROUT", 45.0), At(Fix("FOXTR", 58.0), c.kind, c.capFt)};
+    r.legs[2].hasSpeed = c.speedKt > 0;
+    r.legs[2].speed = c.speedKt;
+    Leg1From(r, {{0, 0}, {301, 1}, {450, 2}});
+    for (FlightSample& s : r.samples) s.casKt = c.speedKt > 0 ? 300.0f : 250.0f;
+    r.routeChangeFrames = {450};
+    for (size_t i = 450; i < c.aboveUntil; ++i) r.samples[i].verticalDeviation = 900;
+    const sim::FlightVerdict v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
+    EXPECT_EQ(v.ok, c.firstBroken == 0) << v.message;
+    if (c.firstBroken != 0) {
+      EXPECT_NE(v.message.find("frame " + std::to_string(c.firstBroken) + " "), std::string::npos) << v.message;
+    }
+  }
 }
 
 // The descent begun at the T/D (43 nm) with the aircraft short of the cruise
