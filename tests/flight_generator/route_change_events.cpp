@@ -247,13 +247,19 @@ bool FlownAlongside(EventKind k, int stage) {
   return (k == EventKind::kVnavSpeed && stage == 2) || (climbHold && stage > 0);
 }
 
+bool GivenInTheCruise(EventKind k) {
+  return k == EventKind::kHoldPposCruise || k == EventKind::kDirectCruise || k == EventKind::kOffset ||
+         k == EventKind::kNewCruiseLevel || k == EventKind::kLegsSpeedCruise || k == EventKind::kVnavSpeed ||
+         k == EventKind::kDescentNow;
+}
+
 constexpr uint64_t kArrivalChangeStream = 0xA7C4A96E5Eull;
 constexpr double kArrivalChangeShare = 1.0;
 constexpr double kOpenDiscontinuityShare = 0.40;
 constexpr uint64_t kCutStream = 0xC077D14Eull;
 constexpr double kCutShare = 1.0;
 constexpr uint64_t kFarCapStream = 0xFA2CA95ull;
-constexpr double kFarCapShare = 0.22;
+constexpr double kFarCapShare = 0.38;
 // Caps are typed beyond this (the generator's own climb caps lie within it),
 // 2000-5000 ft under the cruise level, no lower than a controller holds a
 // jet down on a climb out of these airports.
@@ -384,6 +390,11 @@ void AddFarClimbCap(uint64_t seed, FlightPlan& p) {
   if (leg < 0) return;
   for (const TypedConstraint& t : p.constraints)
     if (t.leg == leg) return;
+  // The climb held under a cap beyond 35 nm, then resumed, may meet the
+  // descent with no cruise between: a plan with an event given in the cruise
+  // gets no cap (the event would wait for a cruise that never comes).
+  for (const CrewEvent& e : p.events)
+    if (GivenInTheCruise(e.kind)) return;
   TypedConstraint t;
   t.leg = leg;
   // AT OR BELOW, AT, or AT OR BELOW with a speed: each a cap on the climb.
