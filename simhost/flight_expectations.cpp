@@ -196,7 +196,8 @@ FlightVerdict CheckTdWithin(const FlightRecording& r, double nm) {
   // aircraft, which holds its level until it meets it (as after DES NOW), so
   // the T/D published no longer says where the descent begins.
   for (const PathEvent& e : PathEvents(r)) {
-    const bool lateral = e.kind == PathEventKind::kDirectTo || e.kind == PathEventKind::kOffset;
+    const bool lateral = e.kind == PathEventKind::kDirectTo || e.kind == PathEventKind::kOffset ||
+                         e.kind == PathEventKind::kRouteChanged;
     if (lateral && m.descentBegins && e.frame >= *m.descentBegins && e.frame < *m.tdFlown)
       return Pass(Format("the route changed (%s at %s) at the T/D, before the descent began at %s: the T/D "
                          "published is not the new route's",
