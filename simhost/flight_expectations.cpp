@@ -25,8 +25,6 @@ std::string Phases(const std::vector<int>& phases) {
   return text.empty() ? "(none)" : text;
 }
 
-FlightVerdict Pass(std::string message) { return {true, std::move(message)}; }
-FlightVerdict Fail(std::string message) { return {false, std::move(message)}; }
 
 // The closest approach of a leg, or why there is none within approachNm.
 std::optional<size_t> Reached(const FlightRecording& r, const std::vector<LegApproach>& approaches, size_t k,

@@ -14,7 +14,8 @@
 namespace sim {
 namespace {
 
-constexpr double kDegToRad = geo::kFullPiAngles.RadiansPerDegree();
+constexpr double kLateralDegToRad = geo::kFullPiAngles.RadiansPerDegree();
+
 constexpr double kGravityFtPerSec2 = 32.174;
 constexpr double kFtPerSecPerKt = 1.68781;
 constexpr double kFtPerNm = 6076.12;
@@ -31,13 +32,13 @@ struct Xy {
   double x = 0.0, y = 0.0;  // nm east and north
 };
 Xy Local(double lat, double lon, double lat0, double lon0) {
-  return {(lon - lon0) * 60.0 * std::cos(lat0 * kDegToRad), (lat - lat0) * 60.0};
+  return {(lon - lon0) * 60.0 * std::cos(lat0 * kLateralDegToRad), (lat - lat0) * 60.0};
 }
 bool Positioned(const Leg1Mark& m) { return !m.conditional && !m.hold && !(m.lat == 0.0 && m.lon == 0.0); }
 
 double RadiusAtNm(double groundSpeedKt, double bankDeg) {
   const double v = groundSpeedKt * kFtPerSecPerKt;
-  return v * v / (kGravityFtPerSec2 * std::tan(bankDeg * kDegToRad)) / kFtPerNm;
+  return v * v / (kGravityFtPerSec2 * std::tan(bankDeg * kLateralDegToRad)) / kFtPerNm;
 }
 
 // The turns at the bank limit a frame's speed and wind allow: the ground
@@ -73,10 +74,8 @@ double LeftOf(Xy a, Xy b, Xy p) {
   if (len <= 0.0) return std::hypot(p.x - a.x, p.y - a.y);
   return (dx * (p.y - a.y) - dy * (p.x - a.x)) / len;
 }
-double AngleBetween(double a, double b) { return std::fabs(std::remainder(a - b, 360.0 * kDegToRad)); }
+double AngleBetween(double a, double b) { return std::fabs(std::remainder(a - b, 360.0 * kLateralDegToRad)); }
 
-FlightVerdict Pass(std::string message) { return {true, std::move(message)}; }
-FlightVerdict Fail(std::string message) { return {false, std::move(message)}; }
 
 // Where a turn at the bank limit from the aircraft (at the origin, on its
 // track) toward a fix meets the straight line to it, and the arc flown to
@@ -98,7 +97,7 @@ std::optional<Tangent> TurnThenStraight(Xy start, double trackRad, bool right, d
   const double alpha = std::acos(radius / d);
   const double at = right ? phi + alpha : phi - alpha;
   const double from = std::atan2(start.y - c.y, start.x - c.x);
-  const double full = 360.0 * kDegToRad;
+  const double full = 360.0 * kLateralDegToRad;
   const double swept = std::fmod((right ? from - at : at - from) + 2.0 * full, full);
   return Tangent{{c.x + radius * std::cos(at), c.y + radius * std::sin(at)}, radius * swept};
 }
@@ -114,7 +113,7 @@ struct TurnBand {
 };
 std::optional<TurnBand> TurnTowards(const FlightSample& s, Xy fix, const LateralLimits& limits) {
   const TurnRadii radii = RadiiAt(s, limits);
-  const double t = s.trackDeg * kDegToRad;
+  const double t = s.trackDeg * kLateralDegToRad;
   const bool right = RightOf(t, fix);
   const double rollSec = RollSeconds(s.bankDeg, right ? limits.bankLimitDeg : -limits.bankLimitDeg, limits) +
                          RollSeconds(0.0, limits.bankLimitDeg, limits);
@@ -129,7 +128,7 @@ std::optional<TurnBand> TurnTowards(const FlightSample& s, Xy fix, const Lateral
 }
 
 // Where a line begins, for each run of one leg 1.
-struct Line {
+struct LegLine {
   bool judged = false;
   double fromLat = 0.0, fromLon = 0.0;
   bool fromAircraft = false;  // begun where the aircraft was
@@ -151,13 +150,13 @@ struct Line {
   double beforeLat = 0.0, beforeLon = 0.0;
 };
 
-std::vector<Line> Lines(const FlightRecording& r, const std::vector<Leg1Run>& runs, const LateralLimits& limits) {
-  std::vector<Line> lines(runs.size());
+std::vector<LegLine> Lines(const FlightRecording& r, const std::vector<Leg1Run>& runs, const LateralLimits& limits) {
+  std::vector<LegLine> lines(runs.size());
   for (size_t k = 0; k < runs.size(); ++k) {
     const Leg1Run& run = runs[k];
     if (run.mark < 0 || static_cast<size_t>(run.mark) >= r.leg1Marks.size()) continue;
     if (!Positioned(r.leg1Marks[static_cast<size_t>(run.mark)])) continue;
-    Line& l = lines[k];
+    LegLine& l = lines[k];
     l.judged = true;
     const Leg1Mark* before = k > 0 && runs[k - 1].mark >= 0 ? &r.leg1Marks[static_cast<size_t>(runs[k - 1].mark)] : nullptr;
     bool sequenced = before != nullptr && Positioned(*before) && !LeftByDirectTo(r, run.startFrame);
@@ -167,13 +166,13 @@ std::vector<Line> Lines(const FlightRecording& r, const std::vector<Leg1Run>& ru
       const FlightSample& at = r.samples[run.startFrame];
       const Leg1Mark& to = r.leg1Marks[static_cast<size_t>(run.mark)];
       const Xy fix = Local(before->lat, before->lon, at.lat, at.lon);
-      double turn = 90.0 * kDegToRad;
+      double turn = 90.0 * kLateralDegToRad;
       if (lines[k - 1].judged) {
         const Xy c = Local(lines[k - 1].fromLat, lines[k - 1].fromLon, at.lat, at.lon);
         turn = AngleBetween(CourseRad(c, fix), CourseRad(fix, Local(to.lat, to.lon, at.lat, at.lon)));
       }
       const TurnRadii radii = RadiiAt(at, limits);
-      const double lead = radii.widestNm * std::tan(std::min(turn, kWidestLeadDeg * kDegToRad) / 2.0) +
+      const double lead = radii.widestNm * std::tan(std::min(turn, kWidestLeadDeg * kLateralDegToRad) / 2.0) +
                           radii.fastestKt * RollSeconds(0.0, limits.bankLimitDeg, limits) / 3600.0;
       sequenced = std::hypot(fix.x, fix.y) <= lead + kSequencingLeadNm + std::abs(at.routeOffsetNm);
     }
@@ -188,7 +187,7 @@ std::vector<Line> Lines(const FlightRecording& r, const std::vector<Leg1Run>& ru
         const Leg1Mark& to = r.leg1Marks[static_cast<size_t>(run.mark)];
         const Xy c = Local(l.beforeLat, l.beforeLon, l.fromLat, l.fromLon);
         const Xy b = Local(to.lat, to.lon, l.fromLat, l.fromLon);
-        l.turnsFirst = AngleBetween(CourseRad(c, Xy{}), CourseRad(Xy{}, b)) > kRollsOutWithinDeg * kDegToRad;
+        l.turnsFirst = AngleBetween(CourseRad(c, Xy{}), CourseRad(Xy{}, b)) > kRollsOutWithinDeg * kLateralDegToRad;
       }
       continue;
     }
@@ -218,7 +217,7 @@ std::vector<Line> Lines(const FlightRecording& r, const std::vector<Leg1Run>& ru
 FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& limits) {
   const double toleranceNm = limits.toleranceNm;
   const std::vector<Leg1Run> runs = Leg1Runs(r);
-  const std::vector<Line> lines = Lines(r, runs, limits);
+  const std::vector<LegLine> lines = Lines(r, runs, limits);
   // Along-track where the offset last changed, and by how much.
   std::optional<double> offsetChangedAt;
   double offsetChangeNm = 0.0;
@@ -229,7 +228,7 @@ FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& li
                   PositionText(s.lat, s.lon).c_str(), s.alongNm);
   };
   for (size_t k = 0; k < runs.size(); ++k) {
-    Line l = lines[k];
+    LegLine l = lines[k];
     const Leg1Mark* to = l.judged ? &r.leg1Marks[static_cast<size_t>(runs[k].mark)] : nullptr;
     // A line begun where the aircraft was, or after a turn too large to
     // roll out on the leg, starts where a turn at the bank limit from there
@@ -256,10 +255,10 @@ FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& li
           turnEndsAlongNm = s.alongNm + t->alongNm;
           turnRad = t->turnRad;
           l.fromLat = s.lat + t->inner.y / 60.0;
-          l.fromLon = s.lon + t->inner.x / (60.0 * std::cos(s.lat * kDegToRad));
+          l.fromLon = s.lon + t->inner.x / (60.0 * std::cos(s.lat * kLateralDegToRad));
           l.band = true;
           l.outerLat = s.lat + t->outer.y / 60.0;
-          l.outerLon = s.lon + t->outer.x / (60.0 * std::cos(s.lat * kDegToRad));
+          l.outerLon = s.lon + t->outer.x / (60.0 * std::cos(s.lat * kLateralDegToRad));
           l.hasBefore = false;
         }
       }
@@ -267,8 +266,8 @@ FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& li
         ++turning;
         continue;
       }
-      if (offsetChangedAt && s.alongNm - *offsetChangedAt <= offsetChangeNm / std::tan(kOffsetInterceptDeg * kDegToRad) +
-                                                                radius * kOffsetJoinTurnsDeg * kDegToRad + toleranceNm) {
+      if (offsetChangedAt && s.alongNm - *offsetChangedAt <= offsetChangeNm / std::tan(kOffsetInterceptDeg * kLateralDegToRad) +
+                                                                radius * kOffsetJoinTurnsDeg * kLateralDegToRad + toleranceNm) {
         ++joining;
         continue;
       }
@@ -285,7 +284,7 @@ FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& li
       if (turnEndsAlongNm && s.alongNm <= *turnEndsAlongNm + 2.0 * radius + toleranceNm) {
         // Just out of that turn: the roll-out, no farther than the widest
         // turn begun over its start goes.
-        allowed += radius * (1.0 - std::cos(std::min(turnRad, 90.0 * kDegToRad)));
+        allowed += radius * (1.0 - std::cos(std::min(turnRad, 90.0 * kLateralDegToRad)));
       } else if (l.hasBefore && std::hypot(a.x, a.y) <= 2.0 * radius + toleranceNm + std::abs(offset)) {
         // Near the fix the line starts at, the turn there: no farther out
         // than the widest turn begun over the fix goes (the fly-by cuts
@@ -293,7 +292,7 @@ FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& li
         // flown straight on across the leg.
         const Xy c = Local(l.beforeLat, l.beforeLon, s.lat, s.lon);
         off = std::min(off, std::fabs(LeftOf(c, a, p) - offset));
-        const double turn = std::min(AngleBetween(CourseRad(c, a), CourseRad(a, b)), 90.0 * kDegToRad);
+        const double turn = std::min(AngleBetween(CourseRad(c, a), CourseRad(a, b)), 90.0 * kLateralDegToRad);
         allowed += radius * (1.0 - std::cos(turn)) + RollInAndOutNm(radii, limits) * std::sin(turn);
       }
       ++judged;
