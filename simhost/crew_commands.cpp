@@ -14,6 +14,7 @@
 #include "simhost/scenario.h"
 #include "simhost/scenario_values.h"
 #include "simhost/formatted_text.h"
+#include "simhost/message_repeats.h"
 
 namespace sim {
 namespace {
@@ -67,6 +68,9 @@ struct CrewState {
   };
   std::deque<PendingKey> keys;
   uint64_t nextKeyMs = 0;
+  // Every message shown, once each time it came.
+  std::vector<MessageShowing> shownMessages;
+  std::optional<std::string> lastShown;
 
   std::optional<std::string> ShownMessage() const {
     const std::optional<double> shown = ReadScenarioValue(values, "FmcStateRecord.messageShown");
@@ -128,6 +132,8 @@ struct CrewState {
       nextKeyMs = now + kAnswerKeyIntervalMs;
     }
     const std::optional<std::string> shown = ShownMessage();
+    if (shown && shown != lastShown) shownMessages.push_back({now, *shown});
+    lastShown = shown;
     for (CrewAnswer& a : answers) {
       if (!Holds(a, shown)) {
         a.seenAtMs.reset();
@@ -191,10 +197,28 @@ void AddCrewCommands(ScenarioRunner& runner, systems::SystemsPeer& peer, const S
       "DURATION after it; other: any message no answer names) | when VALUE OP NUMBER after DURATION do ACTION [then "
       "ACTION]... (also VALUE OP NUMBER and VALUE OP NUMBER...: once each time the conditions come true and "
       "still hold DURATION later; a VALUE in place of a NUMBER compares two values) | forget (every answer); "
-      "ACTION: token ID VALUE | mcp altitude FT | press KEYPAD KEY... (keys 100 ms apart)",
+      "ACTION: token ID VALUE | mcp altitude FT | press KEYPAD KEY... (keys 100 ms apart) | expect repeats at-most "
+      "N within DURATION (no CDU message shown more than N times within DURATION so far)",
       [s](const std::vector<std::string>& a, std::string* e) {
         if (a.size() == 1 && a[0] == "forget") {
           s->answers.clear();
+          return true;
+        }
+        double most = 0;
+        uint64_t windowMs = 0;
+        if (a.size() == 6 && a[0] == "expect" && a[1] == "repeats" && a[2] == "at-most" &&
+            ScenarioRunner::ParseNumber(a[3], &most) && most >= 1 && a[4] == "within" &&
+            ScenarioRunner::ParseDuration(a[5], &windowMs, e)) {
+          const std::optional<MessageNuisance> n =
+              FindNuisance(s->shownMessages, static_cast<size_t>(most), windowMs);
+          s->runner->Expect(!n, n ? Format("crew repeats: \"%s\" shown %zu times from %.1f s to %.1f s, more than "
+                                           "%g within %.0f s",
+                                           n->text.c_str(), n->times, static_cast<double>(n->firstMs) / 1000.0,
+                                           static_cast<double>(n->lastMs) / 1000.0, most,
+                                           static_cast<double>(windowMs) / 1000.0)
+                                    : Format("crew repeats: no message shown more than %g times within %.0f s (%zu "
+                                             "shown)",
+                                             most, static_cast<double>(windowMs) / 1000.0, s->shownMessages.size()));
           return true;
         }
         CrewAnswer answer;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "common/fmc/route_enums.h"
 #include "common/geo/angle_units.h"
 
 namespace sim {
@@ -344,6 +345,8 @@ const char* PathEventName(PathEventKind kind) {
       return "offset";
     case PathEventKind::kBelowLevel:
       return "T/D below the cruise level";
+    case PathEventKind::kRouteChanged:
+      return "route changed";
   }
   return "";
 }
@@ -378,6 +381,10 @@ std::vector<PathEvent> PathEvents(const FlightRecording& r) {
     if (LeftByDirectTo(r, i)) events.push_back({i, PathEventKind::kDirectTo});
     if (s.routeOffsetNm != p.routeOffsetNm) events.push_back({i, PathEventKind::kOffset});
   }
+  // The crew's changes of the route (a new arrival), marked where they were made.
+  for (const size_t frame : r.routeChangeFrames)
+    if (frame < r.samples.size()) events.push_back({frame, PathEventKind::kRouteChanged});
+  std::stable_sort(events.begin(), events.end(), [](const PathEvent& a, const PathEvent& b) { return a.frame < b.frame; });
   return events;
 }
 
@@ -385,6 +392,31 @@ std::optional<size_t> ClimbEndedAtTd(const FlightRecording& r) {
   for (const PathEvent& e : PathEvents(r))
     if (e.kind == PathEventKind::kBelowLevel && e.frame > 0 && r.samples[e.frame - 1].vnavPhase == kClimb) return e.frame;
   return std::nullopt;
+}
+
+double HeightAboveThreeDegreePathFt(const FlightRecording& r, size_t i) {
+  const FlightSample& s = r.samples[i];
+  if (s.leg1 < 0 || static_cast<size_t>(s.leg1) >= r.leg1Marks.size()) return 0.0;
+  const Leg1Mark& mark = r.leg1Marks[static_cast<size_t>(s.leg1)];
+  size_t k = 0;
+  while (k < r.legs.size() && !SameLeg(MarkOf(r.legs[k]), mark)) ++k;
+  double lat = s.lat, lon = s.lon, alongNm = 0.0, above = 0.0;
+  for (; k < r.legs.size() && !r.legs[k].discontinuity; ++k) {
+    const RecordedLeg& leg = r.legs[k];
+    alongNm += GreatCircleNm(lat, lon, leg.lat, leg.lon);
+    lat = leg.lat;
+    lon = leg.lon;
+    const bool caps = leg.hasAltitude && leg.altitudeKind != static_cast<int>(ALT_ABOVE);
+    if (!caps) continue;
+    // The speed to lose on the way: to the fix's speed, and to 250 kt for a
+    // fix below 10000 ft (14 CFR 91.117(a)).
+    double speedKt = s.casKt;
+    if (leg.hasSpeed && leg.speed >= 100.0) speedKt = std::min(speedKt, leg.speed);
+    if (leg.altitude < kSpeedLimitBelowFt) speedKt = std::min(speedKt, kSpeedLimitKt);
+    const double slowingNm = (s.casKt - speedKt) / kSlowingKtPerNm;
+    above = std::max(above, s.altitudeFt - leg.altitude - kThreeDegreeFtPerNm * std::max(alongNm - slowingNm, 0.0));
+  }
+  return above;
 }
 
 std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
@@ -397,6 +429,20 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
   bool within = false;
   int32_t deviationAtDescentNow = 0;
   double lateralChangeAlong = -std::numeric_limits<double>::infinity();
+  // A change that left the aircraft above a 3-degree path, and how far along
+  // it may take to come down to the path.
+  bool aboveAfterChange = false;
+  double aboveUntilAlong = 0.0;
+  // The MCP altitude holding the aircraft above the path in the descent, the
+  // most it was above, and where the MCP let it go on.
+  bool mcpHeld = false;
+  double mcpAboveFt = 0.0;
+  double mcpReleasedAlong = std::numeric_limits<double>::quiet_NaN();
+  // A discontinuity flown into (leg 1), where the aircraft was held level,
+  // the most it was above the path just after it, and where it was left.
+  bool discontinuityHeld = false;
+  double discontinuityAboveFt = 0.0;
+  double discontinuityLeftAlong = std::numeric_limits<double>::quiet_NaN();
   for (size_t i = 0; i < r.samples.size(); ++i) {
     const FlightSample& s = r.samples[i];
     for (; e < events.size() && events[e].frame == i; ++e) {
@@ -406,6 +452,13 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
         deviationAtDescentNow = s.verticalDeviation;
       } else {
         lateralChangeAlong = s.alongNm;
+        if (events[e].kind == PathEventKind::kDirectTo || events[e].kind == PathEventKind::kRouteChanged) {
+          const double above = HeightAboveThreeDegreePathFt(r, i);
+          if (above > toleranceFt) {
+            aboveAfterChange = true;
+            aboveUntilAlong = s.alongNm + std::max(kPathExemptAfterLateralChangeNm, above / kPathClosingFtPerNm);
+          }
+        }
       }
     }
     const bool hold = s.leg1 >= 0 && static_cast<size_t>(s.leg1) < r.leg1Marks.size() &&
@@ -428,6 +481,7 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
     const bool afterChange = s.alongNm - lateralChangeAlong < kPathExemptAfterLateralChangeNm;
     if (afterChange && s.verticalDeviation < -toleranceFt) belowAfterChange = true;
     if (belowAfterChange && !afterChange && captured) belowAfterChange = false;
+    if (aboveAfterChange && ((!afterChange && captured) || s.alongNm > aboveUntilAlong)) aboveAfterChange = false;
     // The hold is flown at its own level, not the path's: an aircraft left
     // below the path by it descends again only once it meets the path (VNAV
     // holds its level until then). Above the path it is checked at once.
@@ -443,8 +497,44 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
       belowAfterHold = below;
     }
     if (belowAfterHold && captured) belowAfterHold = false;
+    // Held up by the MCP altitude (the crew has not set the next one yet),
+    // the aircraft is off the path by the crew's choice; let go, it has as
+    // far to meet the path again as the height above it takes at the
+    // closing gradient a crew expects, and no farther.
+    const bool mcpHolds = s.vnavPhase == kDescent && std::isfinite(s.selectedAltitude) &&
+                          s.selectedAltitude >= s.altitudeFt - kMcpHoldsWithinFt && s.verticalDeviation > toleranceFt;
+    if (mcpHolds) {
+      mcpHeld = true;
+      mcpAboveFt = std::max(mcpAboveFt, static_cast<double>(s.verticalDeviation));
+      mcpReleasedAlong = std::numeric_limits<double>::quiet_NaN();
+    } else if (mcpHeld) {
+      if (std::isnan(mcpReleasedAlong)) mcpReleasedAlong = s.alongNm;
+      if (captured || s.alongNm - mcpReleasedAlong > mcpAboveFt / kPathClosingFtPerNm) {
+        mcpHeld = false;
+        mcpAboveFt = 0.0;
+      }
+    }
+    // At a discontinuity flown into there is no path to fly: the aircraft is
+    // held level. Out of it (the crew's direct-to) it has as far to meet the
+    // path again as its height above it just after (within the lateral
+    // change's own stretch) takes at kPathClosingFtPerNm, and no farther.
+    const bool atDiscontinuity = s.leg1 >= 0 && static_cast<size_t>(s.leg1) < r.leg1Marks.size() &&
+                                 r.leg1Marks[static_cast<size_t>(s.leg1)].name == kDiscontinuityName;
+    if (atDiscontinuity) {
+      discontinuityHeld = true;
+      discontinuityAboveFt = 0.0;
+      discontinuityLeftAlong = std::numeric_limits<double>::quiet_NaN();
+    } else if (discontinuityHeld) {
+      if (std::isnan(discontinuityLeftAlong)) discontinuityLeftAlong = s.alongNm;
+      const double sinceNm = s.alongNm - discontinuityLeftAlong;
+      if (sinceNm <= kPathExemptAfterLateralChangeNm)
+        discontinuityAboveFt = std::max(discontinuityAboveFt, static_cast<double>(s.verticalDeviation));
+      const double boundNm = std::max(kPathExemptAfterLateralChangeNm, discontinuityAboveFt / kPathClosingFtPerNm);
+      if ((captured && sinceNm > kPathExemptAfterLateralChangeNm) || sinceNm > boundNm) discontinuityHeld = false;
+    }
     wasHold = hold;
-    exempt[i] = hold || descentNow || afterChange || belowAfterChange || belowAfterHold || (judgingHoldExit && below);
+    exempt[i] = hold || descentNow || afterChange || belowAfterChange || belowAfterHold || (judgingHoldExit && below) ||
+                mcpHeld || discontinuityHeld || (aboveAfterChange && s.verticalDeviation > 0);
   }
   return exempt;
 }

@@ -118,16 +118,50 @@ bool LeftByDirectTo(const FlightRecording& r, size_t i);
 // the path is captured (the deviation within toleranceFt and staying there for
 // kPathDeviationSettleMs: one published deviation at the edge, as the aircraft
 // closes on the path, is not yet a capture); for kPathExemptAfterLateralChangeNm
-// along the track after a direct-to or a lateral offset begun, changed or
-// ended, and, when the aircraft was more than toleranceFt below the path in
+// along the track after a direct-to, a lateral offset begun, changed or
+// ended, or a route changed by the crew (a new arrival), and, when the aircraft was more than toleranceFt below the path in
 // that stretch (the change put the T/D ahead of it), on until the path is
 // captured, as after DES NOW; and after a hold that left the aircraft more
 // than toleranceFt below the path (the hold is flown at its own level), on
 // until the path is captured, judged kPathDeviationSettleMs after the hold is
 // left (two guidance ticks of 500 ms: the first deviation from the path).
+// While the MCP altitude (within kMcpHoldsWithinFt of the aircraft or above
+// it) holds the aircraft more than toleranceFt above the path in the descent,
+// the frames are left out; once it no longer does, until the path is
+// captured, but no farther than the height above it (the most while held)
+// takes to lose at kPathClosingFtPerNm more than the path (idle with the
+// speedbrake holds some 450-500 ft/nm at the descent's speeds against the
+// 3-degree path's 318).
+// While leg 1 is a discontinuity flown into the aircraft is held level with
+// no path to fly: left out; out of it, until the path is captured (from
+// kPathExemptAfterLateralChangeNm on, the direct-to's own stretch), but no
+// farther than its height above the path just after takes to lose at
+// kPathClosingFtPerNm, as when the MCP altitude lets it go.
+// A crew change of the route (a new arrival, a direct-to) that leaves the
+// aircraft above a 3-degree path down to the altitudes the route ahead caps
+// (HeightAboveThreeDegreePathFt, by the legs' positions, not the guidance's
+// path) has put its T/D behind it: above the path, it is left out until the
+// path is captured (judged past the change's own stretch), but no farther
+// than that height takes to lose at kPathClosingFtPerNm, as when the MCP
+// altitude lets the aircraft go.
 inline constexpr double kPathExemptAfterLateralChangeNm = 2.0;
+inline constexpr const char* kDiscontinuityName = "----";
+inline constexpr double kMcpHoldsWithinFt = 100.0;
+inline constexpr double kPathClosingFtPerNm = 150.0;
 inline constexpr uint64_t kPathDeviationSettleMs = 1000;
 std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt);
+
+// How far the aircraft at frame i lies above a 3-degree path (kThreeDegreeFtPerNm,
+// tan 3 deg of a nautical mile) down to each altitude the route ahead caps (an
+// AT, an AT OR BELOW, a window's upper), measured along the legs from leg 1 to
+// the next discontinuity, less the way the speed to lose before the fix takes
+// (a crew's descent planning: 1 nm for each 10 kt, flown level); 0 where it
+// lies on or under every one, or leg 1 is not among the legs captured.
+inline constexpr double kThreeDegreeFtPerNm = 318.4;
+inline constexpr double kSlowingKtPerNm = 10.0;
+inline constexpr double kSpeedLimitBelowFt = 10000.0;
+inline constexpr double kSpeedLimitKt = 250.0;
+double HeightAboveThreeDegreePathFt(const FlightRecording& r, size_t i);
 
 // What takes the aircraft off its path, in order: DES NOW (asked, or the
 // descent begun with the T/D published more than kEarlyDescentNm ahead: the
@@ -140,7 +174,7 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt);
 // down from that level: off the path as after DES NOW until it meets it.
 inline constexpr double kEarlyDescentNm = 2.0;
 inline constexpr double kLevelReachedFt = 20.0;
-enum class PathEventKind { kDescentNow, kDirectTo, kOffset, kBelowLevel };
+enum class PathEventKind { kDescentNow, kDirectTo, kOffset, kBelowLevel, kRouteChanged };
 // "DES NOW", "direct-to", "offset", "T/D below the cruise level"
 const char* PathEventName(PathEventKind kind);
 struct PathEvent {

@@ -25,8 +25,6 @@ std::string Phases(const std::vector<int>& phases) {
   return text.empty() ? "(none)" : text;
 }
 
-FlightVerdict Pass(std::string message) { return {true, std::move(message)}; }
-FlightVerdict Fail(std::string message) { return {false, std::move(message)}; }
 
 // The closest approach of a leg, or why there is none within approachNm.
 std::optional<size_t> Reached(const FlightRecording& r, const std::vector<LegApproach>& approaches, size_t k,
@@ -196,7 +194,8 @@ FlightVerdict CheckTdWithin(const FlightRecording& r, double nm) {
   // aircraft, which holds its level until it meets it (as after DES NOW), so
   // the T/D published no longer says where the descent begins.
   for (const PathEvent& e : PathEvents(r)) {
-    const bool lateral = e.kind == PathEventKind::kDirectTo || e.kind == PathEventKind::kOffset;
+    const bool lateral = e.kind == PathEventKind::kDirectTo || e.kind == PathEventKind::kOffset ||
+                         e.kind == PathEventKind::kRouteChanged;
     if (lateral && m.descentBegins && e.frame >= *m.descentBegins && e.frame < *m.tdFlown)
       return Pass(Format("the route changed (%s at %s) at the T/D, before the descent began at %s: the T/D "
                          "published is not the new route's",

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "simhost/flight_recorder.h"
@@ -16,6 +17,8 @@ struct FlightVerdict {
   bool ok = false;
   std::string message;
 };
+inline FlightVerdict Pass(std::string message) { return {true, std::move(message)}; }
+inline FlightVerdict Fail(std::string message) { return {false, std::move(message)}; }
 
 // The VNAV phases in the order flown (each run of frames once) are exactly these.
 FlightVerdict CheckPhases(const FlightRecording& r, const std::vector<int>& expected);

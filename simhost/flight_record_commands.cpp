@@ -11,6 +11,7 @@
 #include "host/win/host.h"
 #include "peers/systems/systems_peer.h"
 #include "simhost/flight_expectations.h"
+#include "simhost/flight_lateral.h"
 #include "simhost/lateral_path_checks.h"
 #include "simhost/flight_picture.h"
 #include "simhost/flight_record_picture.h"
@@ -65,7 +66,10 @@ const char* const kExpectUsage =
     "cas-at-speed-constraints KT [approach NM] (CAS at each speed-constrained leg passed <= constraint + KT) | eta "
     "FIX DURATION [approach NM] (reached within DURATION of the time predicted at T/C) | offset-abeam NM (each leg "
     "passed on an offset, abeam within NM of the offset's distance) | hold-turns right|left wrong-way DEG (in a hold "
-    "the heading never turns more than DEG against the pattern in one go)";
+    "the heading never turns more than DEG against the pattern in one go) | "
+    "lateral NM [bank DEG roll-rate DEG] (cross-track from the line between the route's fixes, or the offset's, in "
+    "LNAV, plus the turns' at the bank limit in the wind with the roll in and out, and an offset's join; by "
+    "default 25 deg and 5 deg/s)";
 
 // Parses one "expect flight" line and runs its check; false on a usage error.
 bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, FlightVerdict* v, std::string* e) {
@@ -139,6 +143,18 @@ bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, Fli
     *v = CheckHoldTurns(rec, a[1] == "right", x);
     return true;
   }
+  if (sub == "lateral" && (a.size() == 2 || a.size() == 6) && Number(a[1], &x) && x > 0) {
+    LateralLimits limits;
+    limits.toleranceNm = x;
+    if (a.size() == 6 && !(a[2] == "bank" && Number(a[3], &limits.bankLimitDeg) && limits.bankLimitDeg > 0 &&
+                           limits.bankLimitDeg < 90 && a[4] == "roll-rate" &&
+                           Number(a[5], &limits.rollRateDegPerSec) && limits.rollRateDegPerSec > 0)) {
+      *e = "lateral NM [bank DEG roll-rate DEG]";
+      return false;
+    }
+    *v = CheckLateralPath(rec, limits);
+    return true;
+  }
   *e = "unknown or malformed check";
   return false;
 }
@@ -157,7 +173,8 @@ void AddFlightRecordCommands(ScenarioRunner& runner, systems::SystemsPeer& peer,
       "flight-record",
       "start RTE1|RTE2 (captures the route's legs and samples every frame from now) | legs (captures the route's "
       "legs again, keeping the samples) | constraints (the constraints of the legs ahead as they stand now, as the "
-      "crew changed them, the legs passed kept) | stop | log FILE (CSV, one "
+      "crew changed them, the legs passed kept) | route (the route as it stands after a change in flight: the legs "
+      "flown kept, then the legs from leg 1 now) | stop | log FILE (CSV, one "
       "row a second, in the output folder) | summary (VNAV phases, T/C and T/D predicted and flown, constrained "
       "legs, totals) | picture FILE.png (the track over the route and the profile with the constraints, the predicted "
       "descent path, T/C and T/D, in the output folder)",
@@ -169,6 +186,7 @@ void AddFlightRecordCommands(ScenarioRunner& runner, systems::SystemsPeer& peer,
         }
         if (a.size() == 1 && a[0] == "legs") return s->recorder.RecaptureLegs(s->peer->Block(), e);
         if (a.size() == 1 && a[0] == "constraints") return s->recorder.RefreshConstraintsAhead(s->peer->Block(), e);
+        if (a.size() == 1 && a[0] == "route") return s->recorder.RecaptureRouteAhead(s->peer->Block(), e);
         if (!s->recorder.Started() && !a.empty() && (a[0] == "log" || a[0] == "summary" || a[0] == "picture")) {
           *e = "no flight was recorded (flight-record start first)";
           return false;

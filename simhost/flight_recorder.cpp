@@ -1,6 +1,7 @@
 #include "simhost/flight_recorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "common/acsys/descent_path_buffer.h"
@@ -155,6 +156,8 @@ void FlightRecorder::Observe(const SystemsBlock* block, const aircraft::Aircraft
   s.casKt = static_cast<float>(a.calibratedAirspeedKt);
   s.mach = static_cast<float>(a.mach);
   s.groundSpeedKt = static_cast<float>(a.groundSpeedKt);
+  s.trueAirspeedKt = static_cast<float>(a.trueAirspeedKt);
+  s.windKt = static_cast<float>(std::hypot(a.wind.eastKt, a.wind.northKt));
   s.verticalSpeedFpm = static_cast<float>(a.verticalSpeedFpm);
   s.headingDeg = static_cast<float>(a.trueHeadingDeg);
   s.trackDeg = static_cast<float>(a.trackDeg);
@@ -253,6 +256,32 @@ bool FlightRecorder::RefreshConstraintsAhead(const SystemsBlock* block, std::str
     captured.hasSpeed = now.hasSpeed;
     captured.speed = now.speed;
   });
+  return true;
+}
+
+bool FlightRecorder::RecaptureRouteAhead(const SystemsBlock* block, std::string* error) {
+  const RouteRecord* r = started_ ? Route(block) : nullptr;
+  if (r == nullptr) {
+    *error = started_ ? "no route " + record_.route + " published" : "no flight is being recorded";
+    return false;
+  }
+  const RouteLeg* first = FirstLeg(*r);
+  std::vector<bool> flown(record_.leg1Marks.size(), false);
+  for (const FlightSample& s : record_.samples)
+    if (s.leg1 >= 0 && static_cast<size_t>(s.leg1) < flown.size()) flown[static_cast<size_t>(s.leg1)] = true;
+  std::vector<RecordedLeg> kept;
+  for (const RecordedLeg& leg : record_.legs) {
+    const Leg1Mark mark = MarkOf(leg);
+    if (first != nullptr && SameLeg(mark, MarkOfLeg(*first))) break;
+    bool wasLeg1 = false;
+    for (size_t k = 0; k < flown.size(); ++k) wasLeg1 = wasLeg1 || (flown[k] && SameLeg(mark, record_.leg1Marks[k]));
+    if (wasLeg1) kept.push_back(leg);
+  }
+  const size_t capturedAt = record_.legsCapturedAtSample;
+  CaptureLegs(*r);
+  record_.legs.insert(record_.legs.begin(), kept.begin(), kept.end());
+  record_.legsCapturedAtSample = capturedAt;
+  if (!record_.samples.empty()) record_.routeChangeFrames.push_back(record_.samples.size() - 1);
   return true;
 }
 

@@ -31,6 +31,9 @@ struct FlightSample {
   float altitudeFt = 0.0f;
   float radioAltitudeFt = NAN;  // AutoflightRecord.radioAltitude, as the autopilot senses it
   float casKt = 0.0f, mach = 0.0f, groundSpeedKt = 0.0f, verticalSpeedFpm = 0.0f;
+  // The aircraft's true airspeed and the wind's speed where it flies: the
+  // highest ground speed a turn there can reach is their sum.
+  float trueAirspeedKt = 0.0f, windKt = 0.0f;
   float headingDeg = 0.0f, trackDeg = 0.0f, bankDeg = 0.0f;  // true
   bool onGround = false;
   int16_t leg1 = -1;  // index into FlightRecording::leg1Marks; -1 no leg
@@ -106,6 +109,8 @@ struct FlightRecording {
   size_t legsCapturedAtSample = 0;
   std::vector<Leg1Mark> leg1Marks;
   std::vector<FlightSample> samples;
+  // The frames at which the crew changed the route (flight-record route).
+  std::vector<size_t> routeChangeFrames;
   // The descent path as it stood on the frame the T/D was published 20 nm ahead.
   std::vector<DescentPathPoint> descentPath;
   // Frames past kMaxFlightSamples were not kept.
@@ -138,6 +143,11 @@ class FlightRecorder {
   // captured, the legs passed kept: a constraint the crew changes in flight is
   // checked as it was when its fix was flown.
   bool RefreshConstraintsAhead(const SystemsBlock* block, std::string* error);
+  // The route as it stands now after a change in flight (a new arrival, a
+  // direct-to): the legs flown before it kept, in their order, each as it was
+  // flown, then the route's legs from leg 1 now. Legs the change took away
+  // before they were flown go.
+  bool RecaptureRouteAhead(const SystemsBlock* block, std::string* error);
   void Stop() { recording_ = false; }
   bool Recording() const { return recording_; }
   bool Started() const { return started_; }

@@ -37,6 +37,62 @@ inline constexpr int kEtaMinutes = 2;
 // own engage heights, peers/systems/README.md).
 inline constexpr int kLnavEngageBelowFt = 100;
 inline constexpr int kVnavEngageBelowFt = 500;
+// Within 1 nm of the line between the route's fixes, or of an offset's (the
+// lateral total system error of RNAV 1, FAA AC 90-100A: within 1 nm for 95 %
+// of the flight time, on the terminal procedures these routes fly), beyond
+// what a fly-by turn at the bank limit cuts off its corner and the join of an
+// offset at a 30-degree intercept.
+inline constexpr double kLateralNm = 1.0;
+// Turns are judged at the bank LNAV turns at, 25 degrees (the autopilot's
+// bank limit at AUTO, the selector's setting in these flights), and the
+// roll rate of the aircraft flown, 5 degrees a second (host/sim/aircraft's
+// README: the bank moves toward the command at that rate). In a steady wind
+// the ground track of a constant-bank turn is a trochoid, the still-air
+// circle carried down the wind; its radius of curvature, Vg^2 / (g tan(bank)
+// cos(drift)), is largest heading down the wind: no part of it curves wider
+// than the circle at the highest ground speed, the true airspeed plus the
+// wind's speed. A fly-by turn is judged to that circle, begun up to
+// R tan(turn / 2) before its fix and no farther out than R (1 - cos(turn)),
+// and the way flown while the bank comes in and goes out again (2 x 5 s) as
+// if flown straight on (simhost/flight_lateral.h).
+inline constexpr double kLateralBankDeg = 25.0;
+inline constexpr double kRollRateDegPerSec = 5.0;
+// One CDU message shown more than 3 times in 5 minutes is a nuisance to a crew
+// (FAA AC 25.1322-1: nuisance alerts are to be minimized; a crew cleared it
+// and it came back unasked twice more): each occasion shows it once.
+inline constexpr int kMessageRepeats = 3;
+inline constexpr int kMessageRepeatMinutes = 5;
+// A hold is left within one circuit of EXIT HOLD (the crew's clearance; the
+// circuit as ICAO Doc 8168 Vol I builds it: 1-minute inbound legs up to
+// 14000 ft and 1.5 minutes above, turns at 25 degrees of bank at no more than
+// the maximum holding speed of the level, 230 kt to 14000 ft, 240 kt to
+// 20000 ft, 265 kt above, and the outbound leg timed against the wind).
+inline constexpr int kHoldLegSecondsLow = 60;
+inline constexpr int kHoldLegSecondsHigh = 90;
+inline constexpr int kHoldLowLevelFt = 14000;
+inline constexpr int kHoldMidLevelFt = 20000;
+inline constexpr int kHoldSpeedLowKt = 230;
+inline constexpr int kHoldSpeedMidKt = 240;
+inline constexpr int kHoldSpeedHighKt = 265;
+inline constexpr double kHoldBankDeg = 25.0;
+// At a discontinuity flown into, the aircraft is held level and at a safe
+// speed: a minute after reaching it (the level-off from a descent), no more
+// than 100 ft/min up or down (what keeps it within the 100 ft the airline
+// transport pilot certification standards hold an altitude to over the
+// minutes flown there), never slower than the flaps-up manoeuvring speed,
+// VREF 30 + 80 kt (the flap manoeuvre speed schedule crews fly this class of
+// aircraft by).
+inline constexpr int kDiscontinuitySettleSeconds = 60;
+inline constexpr int kLevelHeldFpm = 100;
+inline constexpr int kFlapsUpManoeuvreAboveVrefKt = 80;
+// A direct-to a fix behind the aircraft is given no nearer to it than the
+// diameter of the turn back, 2 V^2 / (g tan 25 deg) (the bank limit above) at
+// 540 kt over the ground (some 440 kt of true airspeed at 320 kt at FL190, the
+// highest cruise of the routes that return, and the 100-kt wind, the
+// strongest the generator draws): about 18.2 nm. Nearer, the aircraft cannot
+// come round over the fix and passes beside it, where its constraint cannot
+// be read.
+inline constexpr double kTurnBackNm = 18.2;
 // A crew answers a message no sooner than this after it is shown.
 inline constexpr int kCrewAnswerSeconds = 3;
 

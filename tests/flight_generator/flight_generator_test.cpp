@@ -18,9 +18,10 @@
 #include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/flight_plan.h"
-#include "tests/flight_generator/flown_pair.h"
 #include "tests/flight_generator/level_reach.h"
+#include "tests/flight_generator/route_change_events.h"
 #include "tests/flight_generator/scenario_writer.h"
+#include "tests/flight_generator/shortest_way.h"
 #include "tests/flight_generator/turn_geometry.h"
 
 namespace flightgen {
@@ -30,6 +31,14 @@ constexpr uint64_t kSeeds = 300;
 
 constexpr Constraint At(int ft, int kt = 0) { return {AltitudeKind::kAt, ft, kt}; }
 constexpr Constraint Below(int ft, int kt = 0) { return {AltitudeKind::kBelow, ft, kt}; }
+
+// Whether the seed's plan says `drawn` was drawn at `fix` and moved.
+bool AsDrawnRule(const FlightPlan& p, const std::string& fix, const Constraint& drawn) {
+  const std::string said = fix + " " + ConstraintEntry(drawn, false, drawn.speedKt == 0) + " drawn, ";
+  for (const std::string& rule : p.constraintRules)
+    if (rule.rfind(said, 0) == 0) return true;
+  return false;
+}
 
 // A seed's plan with the constraint typed at `fix` as it was drawn, before
 // FitTypedDescentAltitudes moved it: the flights that showed each refusal
@@ -72,11 +81,60 @@ const std::vector<std::string>& SweptProblems(uint64_t seed) {
   return *s.problems;
 }
 
+// A seed's plan (its weight, temperature and winds) with `typed` at `fix` in
+// place of what was drawn there: for a flight flown with a constraint its
+// seed no longer draws (its level is now drawn among those the route holds).
+FlightPlan Typed(uint64_t seed, const std::string& fix, const Constraint& typed) {
+  FlightPlan p = ComposeFlight(seed);
+  const int leg = FindLeg(*p.route, fix);
+  EXPECT_GE(leg, 0) << fix;
+  const bool altitudeOnly = typed.speedKt == 0;
+  if (!AsDrawnRule(p, fix, typed)) {
+    std::erase_if(p.constraints, [leg](const TypedConstraint& t) { return t.leg == leg; });
+    p.constraints.push_back({leg, typed, false, altitudeOnly});
+    std::sort(p.constraints.begin(), p.constraints.end(),
+              [](const TypedConstraint& a, const TypedConstraint& b) { return a.leg < b.leg; });
+    p.constraintRules.clear();
+    return p;
+  }
+  return AsDrawn(seed, fix, typed);
+}
+
+// Seed 5291 was flown at FL120 (its FL130 lowered before flight by a rule
+// since given up: the level is now drawn among those the route holds), its
+// winds' layers at 9000 ft and the level; the other seeds as composed.
+FlightPlan FlownLevel(FlightPlan p) {
+  if (p.seed != 5291) return p;
+  p.cruiseFt = 12000;
+  p.winds[2].altitudeFt = 9000;
+  p.winds[3].altitudeFt = 12000;
+  return p;
+}
+
 TEST(FlightGenerator, SameSeedSameScenarioBytes) {
   for (uint64_t seed : {1ull, 2ull, 77ull, 123456789ull}) {
     EXPECT_EQ(WriteScenario(ComposeFlight(seed)), WriteScenario(ComposeFlight(seed))) << "seed " << seed;
   }
   EXPECT_NE(WriteScenario(ComposeFlight(1)), WriteScenario(ComposeFlight(2)));
+}
+
+// A climb fix's constraint is drawn from the climb's mix (AT OR BELOW 40 %,
+// AT OR ABOVE 30 %, AT 30 %), a descent fix's from the descent's even thirds;
+// a climb fix beyond the farthest cap takes an AT OR ABOVE.
+TEST(FlightGenerator, ClimbConstraintsAreDrawnFromTheClimbsMix) {
+  struct Case {
+    double roll;
+    bool climb;
+    double alongNm;
+    AltitudeKind kind;
+  };
+  for (const Case& c : {Case{0.37, true, 20.0, AltitudeKind::kBelow}, Case{0.68, true, 20.0, AltitudeKind::kAbove},
+                        Case{0.72, true, 20.0, AltitudeKind::kAt}, Case{0.10, true, 20.0, AltitudeKind::kBelow},
+                        Case{0.10, true, 40.0, AltitudeKind::kAbove}, Case{0.37, false, 80.0, AltitudeKind::kAbove},
+                        Case{0.68, false, 80.0, AltitudeKind::kAt}, Case{0.20, false, 80.0, AltitudeKind::kBelow}}) {
+    EXPECT_EQ(DrawnConstraintKind(c.roll, c.climb, c.alongNm), c.kind)
+        << "roll " << c.roll << (c.climb ? " climb " : " descent ") << c.alongNm << " nm";
+  }
 }
 
 TEST(FlightGenerator, AcceptedPlansHoldConsistentConstraintsWithinTheirLimits) {
@@ -89,8 +147,12 @@ TEST(FlightGenerator, AcceptedPlansHoldConsistentConstraintsWithinTheirLimits) {
     EXPECT_LE(p.TakeoffWeightLb(), kMaxTakeoffWeightLb + 1.0) << seed;
     EXPECT_LE(std::abs(p.isaDeviationC), kMaxIsaDeviationC) << seed;
     EXPECT_LE(p.MaxWindKt(), kMaxWindKt) << seed;
-    EXPECT_LE(p.constraints.size(), 4u) << seed;
-    EXPECT_LE(p.events.size(), 2u) << seed;
+    // Up to four drawn, and a climb cap beyond 35 nm on a stream of its own.
+    const int farCap = FarClimbCapIndex(p);
+    EXPECT_LE(p.constraints.size(), farCap >= 0 ? 5u : 4u) << seed;
+    // Two of the cruise's and the descent's, and one route change of the
+    // climb or the descent drawn on its own.
+    EXPECT_LE(p.events.size(), 3u) << seed;
     // Climb constraints never ask to go down, descent constraints never up.
     int climbFloor = 0, descentCeiling = 99999;
     std::set<int> legs;
@@ -109,9 +171,13 @@ TEST(FlightGenerator, AcceptedPlansHoldConsistentConstraintsWithinTheirLimits) {
     // No speed a crew is given lies below the clean minimum manoeuvring speed
     // at the take-off weight (VREF 30 + 60 kt, the FMC's flaps-up minimum).
     const int clean = LookupRefSpeeds(30, static_cast<int32_t>(p.TakeoffWeightLb())).vref30 + 60;
-    for (const TypedConstraint& t : p.constraints) {
+    for (size_t k = 0; k < p.constraints.size(); ++k) {
+      const TypedConstraint& t = p.constraints[k];
       EXPECT_TRUE(legs.insert(t.leg).second) << seed << ": two constraints typed at one fix";
-      EXPECT_NE(r.legs[static_cast<size_t>(t.leg)].part, LegPart::kNone) << seed;
+      // The far cap may lie on a fix of neither the climb nor the descent.
+      if (static_cast<int>(k) != farCap) {
+        EXPECT_NE(r.legs[static_cast<size_t>(t.leg)].part, LegPart::kNone) << seed;
+      }
       if (t.constraint.speedKt != 0) {
         EXPECT_GE(t.constraint.speedKt, clean) << seed << ": a speed below clean";
       }
@@ -239,10 +305,9 @@ TEST(FlightGenerator, RefusedPlansCarryTheirReasons) {
   p.cruiseFt = kLowestCruiseFt + 4000;
   p.constraints.clear();
   EXPECT_EQ(PlanProblems(p), std::vector<std::string>{});
-  // The FMC's own predictions judge a level the route is too short for: the
-  // scenario refuses it before takeoff.
-  EXPECT_NE(WriteScenario(p).find("plan reject-if PerfRecord.todDistance < PerfRecord.tocDistance"),
-            std::string::npos);
+  // No plan is refused on the FMC's own predictions: what it makes of a
+  // short cruise is its to fly, and the flight's checks judge it.
+  EXPECT_EQ(WriteScenario(p).find("plan reject-if"), std::string::npos);
 }
 
 TEST(FlightGenerator, LargeTurnsWidenTheDistanceConstraintsAreReadWithin) {
@@ -409,6 +474,11 @@ TEST(FlightGenerator, DescentPairsAreFlownAtASpeedHeldFromAnEarlierDescentFix) {
                         Case{"the speed at a climb fix", 0, 220, nullptr}}) {
     SCOPED_TRACE(c.what);
     FlightPlan p = AsDrawn(4461, "MAPLL", Below(3000, 240));
+    // Flown without the route change its seed now draws as well.
+    std::erase_if(p.events, [](const CrewEvent& e) { return e.kind == EventKind::kOffsetDescent ||
+                                                            e.kind == EventKind::kMcpHighPastTd ||
+                                                            e.kind == EventKind::kHoldPposClimb ||
+                                                            e.kind == EventKind::kHoldAtClimbFix; });
     ASSERT_EQ(p.events.size(), 1u);
     ASSERT_EQ(p.events[0].kind, EventKind::kLegsSpeedCruise);
     ASSERT_EQ(p.route->legs[static_cast<size_t>(p.events[0].leg)].name, "TUMWA");
@@ -427,7 +497,9 @@ TEST(FlightGenerator, DescentPairsAreFlownAtASpeedHeldFromAnEarlierDescentFix) {
     }
     const std::vector<std::string> problems = PlanProblems(p);
     if (c.why == nullptr) {
-      EXPECT_EQ(problems, std::vector<std::string>{});
+      // Not refused for the slower speed held (over the legs less their
+      // corners it may come to MAPLL above its 100 ft at 240 kt).
+      for (const std::string& problem : problems) EXPECT_EQ(problem.find("at 220 kt"), std::string::npos) << problem;
       continue;
     }
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
@@ -483,7 +555,9 @@ TEST(FlightGenerator, TypedDescentAltitudesAreDrawnWithinWhatTheWayFlownAllows) 
       // Under a typed BTG AT 8000, over FOXTR: 4000 is too steep for one,
       // 3000 for the other.
       {492, "RIVRS", At(4000, 250), "250/", {3000}},
-      {7201, "RIVRS", At(4000), nullptr, {3000}},
+      // Under BTG AT 8000 moved to 7000 (its own pair with FOXTR over the
+      // way the turn at RIVRS is flown): lowered.
+      {7201, "RIVRS", At(4000), "3000", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed);
@@ -495,8 +569,11 @@ TEST(FlightGenerator, TypedDescentAltitudesAreDrawnWithinWhatTheWayFlownAllows) 
     for (const TypedConstraint& t : p.constraints)
       if (t.leg == leg) typed = ConstraintEntry(t.constraint, t.speedOnly, t.altitudeOnly);
     EXPECT_EQ(typed, c.typed ? c.typed : "");
-    ASSERT_EQ(p.constraintRules.size(), 1u) << ::testing::PrintToString(p.constraintRules);
-    EXPECT_NE(p.constraintRules[0].find("contradict each other"), std::string::npos) << p.constraintRules[0];
+    const std::string said = std::string(c.fix) + " " + ConstraintEntry(c.drawn, false, c.drawn.speedKt == 0) + " drawn, ";
+    const auto rule = std::find_if(p.constraintRules.begin(), p.constraintRules.end(),
+                                   [&](const std::string& r) { return r.rfind(said, 0) == 0; });
+    ASSERT_NE(rule, p.constraintRules.end()) << ::testing::PrintToString(p.constraintRules);
+    EXPECT_NE(rule->find("contradict each other"), std::string::npos) << *rule;
 
     // As drawn, and at each altitude nearer it, the plan is refused for a pair at the fix.
     std::vector<Constraint> refused = {c.drawn};
@@ -541,7 +618,7 @@ TEST(FlightGenerator, TypedDescentAltitudesAreDrawnWithinWhatTheWayFlownAllows) 
 // The same pair in winds of equal headwind along the leg holds over the legs
 // when the turn is flown into the wind and is refused when it is flown across
 // and down it; into the wind the turn is tighter still over the ground, and
-// the way LNAV flies (3.2 nm) refuses it.
+// the shortest way a turn flies (3.1 nm) refuses it.
 TEST(FlightGenerator, DescentPairsCountTheWindOnTheTracksOfTheTurnAtTheUpperFix) {
   const FlightPlan seeded = AsDrawn(1985, "RIVRS", At(4000));
   const SampleRoute& r = *seeded.route;
@@ -562,7 +639,7 @@ TEST(FlightGenerator, DescentPairsCountTheWindOnTheTracksOfTheTurnAtTheUpperFix)
     const char* way;  // the way the refusal is judged over
   };
   for (const Case& c : {Case{"the plan's", 0.0, "4.1 nm, "},
-                        Case{"into the turn", leg + kAcrossDeg, "3.2 nm as LNAV flies it, "},
+                        Case{"into the turn", leg + kAcrossDeg, "3.1 nm as the shortest turn flies it, "},
                         Case{"across and down the turn", leg - kAcrossDeg, "4.1 nm, "}}) {
     SCOPED_TRACE(c.wind);
     FlightPlan p = seeded;
@@ -577,42 +654,43 @@ TEST(FlightGenerator, DescentPairsCountTheWindOnTheTracksOfTheTurnAtTheUpperFix)
   }
 }
 
-// After RIVRS's 139-degree left turn LNAV does not roll out on the leg to
-// FOXTR: it steers for FOXTR, biased toward the line, with the bank easing off
-// from the middle of the turn, and meets the line only at FOXTR. Seeds 3940
+// After RIVRS's 139-degree left turn the aircraft does not roll out on the
+// leg to FOXTR: it heads for FOXTR and meets the line only there. Seeds 3940
 // (RIVRS 240/4000, ISA-30) and 4560 (RIVRS 230/4000, ISA-2) were flown that
 // way, both with FOXTR's 2000 AT: from where the turn passed nearest RIVRS to
 // FOXTR the flight records measure 3.41 and 3.42 nm, against the 4.2 nm of the
 // legs less a circle's corners. Over the way flown idle with the speedbrake
 // loses about 1700 ft of the 2000: the path deviation passed 300 ft with the
-// speedbrake out and FOXTR was crossed at 2502 and 2385 ft.
-TEST(FlightGenerator, DescentPairsAreMeasuredOverTheWayLnavFliesThroughALargeTurn) {
+// speedbrake out and FOXTR was crossed at 2502 and 2385 ft. The shortest way
+// a turn at the bank limit flies on from there is no longer than the way
+// flown, and not much shorter: the pair is refused over it.
+TEST(FlightGenerator, DescentPairsAreMeasuredOverTheShortestWayThroughALargeTurn) {
   struct Case {
     uint64_t seed;
     int rivrsKt;     // typed with RIVRS 4000
     double flownNm;  // along the flight record, nearest RIVRS to nearest FOXTR
     const char* refusal;
   };
-  // Within 0.1 nm: some 50 ft of idle's height, a third of the 150 ft an AT
-  // constraint is crossed within.
-  constexpr double kWayNm = 0.1;
+  // No more than 0.5 nm under the way flown: some 250 ft of idle's height, as
+  // much as the path check allows.
+  constexpr double kShorterByNm = 0.5;
   for (const Case& c :
        {Case{3940, 240, 3.41,
-             "RIVRS 4000 240 KT and FOXTR 2000 contradict each other (2000 ft over 3.4 nm as LNAV flies it, "},
+             "RIVRS 4000 240 KT and FOXTR 2000 contradict each other (2000 ft over 3."},
         Case{4560, 230, 3.42,
-             "RIVRS 4000 230 KT and FOXTR 2000 contradict each other (2000 ft over 3.4 nm as LNAV flies it, "}}) {
+             "RIVRS 4000 230 KT and FOXTR 2000 contradict each other (2000 ft over 3."}}) {
     SCOPED_TRACE(c.seed);
     const FlightPlan p = AsDrawn(c.seed, "RIVRS", At(4000, c.rivrsKt));
     const int rivrs = FindLeg(*p.route, "RIVRS");
     const int foxtr = FindLeg(*p.route, "FOXTR");
     ASSERT_GE(rivrs, 0);
     ASSERT_EQ(foxtr, rivrs + 1);
-    const Constraint at = p.ConstraintAt(static_cast<size_t>(rivrs));
     double way = 0.0;
     for (const FlownPiece& piece :
-         FlyPair(p, static_cast<size_t>(rivrs), static_cast<size_t>(foxtr), at.speedKt, 4000, 2000))
+         ShortestWay(p, RouteTurns(p), static_cast<size_t>(rivrs), static_cast<size_t>(foxtr)))
       way += piece.nm;
-    EXPECT_NEAR(way, c.flownNm, kWayNm);
+    EXPECT_LE(way, c.flownNm);
+    EXPECT_GE(way, c.flownNm - kShorterByNm);
     const std::vector<std::string> problems = PlanProblems(p);
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find(c.refusal), std::string::npos) << problems[0];
@@ -644,16 +722,16 @@ TEST(FlightGenerator, DescentPairsFlownToTheLimitOfIdleWithTheSpeedbrakeAreRefus
   };
   constexpr const char* kSteeper = "steeper than the ";
   constexpr const char* kHigh = "comes to FOXTR ";
+  constexpr const char* kFalls = "kt falls ";
   for (const Case& c :
        {Case{6273, 4.03, "RIVRS", At(4000, 230), 2000,
-             "RIVRS 4000 230 KT and FOXTR 2000 contradict each other (2000 ft over 3.8 nm as LNAV flies it, "},
+             "RIVRS 4000 230 KT and FOXTR 2000 contradict each other (2000 ft over 3.3 nm as the shortest turn flies it, "},
         Case{5054, 3.65, "RIVRS", At(4000, 220), 2000,
-             "RIVRS 4000 220 KT and FOXTR 2000 contradict each other (2000 ft over 3.7 nm as LNAV flies it, "},
+             "RIVRS 4000 220 KT and FOXTR 2000 contradict each other (2000 ft over 3.3 nm as the shortest turn flies it, "},
         Case{5291, 14.32, "BTG", At(8000, 240), 6000,
-             "BTG 8000 240 KT and FOXTR 2000 contradict each other (6000 ft over 14.4 nm as LNAV flies it, idle "
-             "with the speedbrake at 240 kt comes to FOXTR "}}) {
+             "BTG 8000 240 KT and FOXTR 2000 contradict each other (6000 ft over 14."}}) {
     SCOPED_TRACE(c.seed);
-    const FlightPlan p = AsDrawn(c.seed, c.upper, c.drawn);
+    const FlightPlan p = FlownLevel(Typed(c.seed, c.upper, c.drawn));
     const std::vector<std::string> problems = PlanProblems(p);
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
     const std::string& why = problems[0];
@@ -663,13 +741,16 @@ TEST(FlightGenerator, DescentPairsFlownToTheLimitOfIdleWithTheSpeedbrakeAreRefus
       // gradient the refusal gives.
       const double steepest = std::atof(why.c_str() + why.find(kSteeper) + std::strlen(kSteeper));
       EXPECT_LT(steepest * c.recordNm, c.needFt) << why;
+    } else if (why.find(kFalls) != std::string::npos) {
+      // Past the path's own limit on the way.
+      EXPECT_GT(std::atof(why.c_str() + why.find(kFalls) + std::strlen(kFalls)), kPathDeviationFt) << why;
     } else {
       // Past the 150 ft an AT constraint is crossed within.
       ASSERT_NE(why.find(kHigh), std::string::npos) << why;
       EXPECT_GT(std::atof(why.c_str() + why.find(kHigh) + std::strlen(kHigh)), 150.0) << why;
     }
   }
-  const FlightPlan seeded = AsDrawn(5291, "BTG", At(8000, 240));
+  const FlightPlan seeded = FlownLevel(Typed(5291, "BTG", At(8000, 240)));
   for (const int turnDeg : {-1, 180}) {
     SCOPED_TRACE(turnDeg);
     FlightPlan p = seeded;
@@ -696,7 +777,7 @@ TEST(FlightGenerator, DescentPairsCountThePitchOverAndTheSpeedBandAtAPathBreak) 
   ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
   const std::string& why = problems[0];
   const std::string refusal =
-      "PUYAL 6000 and MAPLL 3000B contradict each other (3000 ft over 6.5 nm as LNAV flies it, idle with the "
+      "PUYAL 6000 and MAPLL 3000B contradict each other (3000 ft over 6.4 nm, idle with the "
       "speedbrake at 240 kt comes to MAPLL ";
   ASSERT_EQ(why.rfind(refusal, 0), 0u) << why;
   // Past the 100 ft an AT OR BELOW may be crossed on the wrong side by.
@@ -837,22 +918,53 @@ TEST(FlightGenerator, OffsetsStayOutsideTheTurnsOfSpeedConstrainedClimbFixesReac
 }
 
 // The FMC refuses an offset with no leg left to fly it on before the arrival
-// (INVALID ENTRY): a crew is not given one there. Seed 61 reaches its cruise,
-// heavy and hot, as OLM (where OLM5 begins) is sequenced; seed 69 goes direct
-// to BTG, the approach's transition, before its offset. Both were drawn an
-// offset the FMC then refused three times.
+// (INVALID ENTRY): a crew is not given one there. A flight that reaches its
+// cruise, heavy and hot, as OLM (where OLM5 begins) is sequenced, or that
+// goes direct to BTG, the approach's transition, before its offset, was
+// drawn an offset the FMC then refused three times. The first plan of each
+// kind is found among the seeds, as draws move when the generator grows.
 TEST(FlightGenerator, OffsetsAreGivenOnlyWithALegToFlyThemOnBeforeTheArrival) {
+  for (const char* why : {"past where OLM is sequenced", "the direct-to BTG before it"}) {
+    uint64_t found = 0;
+    for (uint64_t seed = 1; seed <= 3000 && found == 0; ++seed) {
+      const FlightPlan p = ComposeFlight(seed);
+      for (const std::string& rule : p.eventRules)
+        if (rule.rfind("offset", 0) == 0 && rule.find("withheld") != std::string::npos && rule.find(why) != std::string::npos)
+          found = seed;
+      if (found == 0) continue;
+      for (const CrewEvent& e : p.events) EXPECT_NE(e.kind, EventKind::kOffset) << seed << ": " << PlanSummary(p);
+    }
+    EXPECT_NE(found, 0u) << why;
+  }
+}
+
+// An offset in the descent is drawn only where the descent (by the model)
+// begins before the last fix an offset can be entered toward: past it the
+// FMC has no leg to offset and refuses the entry. Where the draw finds no
+// such place, it gives no event and says why (counted apart from the plans
+// changed: nothing drawn was taken away).
+TEST(FlightGenerator, OffsetsInTheDescentAreGivenOnlyWhereTheDescentBeginsBeforeTheArrival) {
   struct Case {
     uint64_t seed;
-    const char* why;
+    const char* why;  // empty: the offset is drawn
   };
-  for (const Case& c : {Case{61, "past where OLM is sequenced"}, Case{69, "the direct-to BTG before it"}}) {
+  for (const Case& c : {Case{101, "past where N46W122 is sequenced"}, Case{183, "the direct-to"}, Case{249, ""}}) {
     const FlightPlan p = ComposeFlight(c.seed);
-    for (const CrewEvent& e : p.events) EXPECT_NE(e.kind, EventKind::kOffset) << c.seed;
-    bool said = false;
-    for (const std::string& rule : p.eventRules)
-      said = said || (rule.find("withheld") != std::string::npos && rule.find(c.why) != std::string::npos);
-    EXPECT_TRUE(said) << c.seed << ": " << PlanSummary(p);
+    std::string said;
+    for (const std::string& why : p.notDrawn) said += why;
+    EXPECT_EQ(p.HasEvent(EventKind::kOffsetDescent), c.why[0] == '\0') << c.seed << ": " << PlanSummary(p);
+    if (c.why[0] != '\0') {
+      EXPECT_NE(said.find(std::string("offset in the descent: ")), std::string::npos) << said;
+      EXPECT_NE(said.find(c.why), std::string::npos) << said;
+    }
+  }
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    for (const CrewEvent& e : p.events) {
+      if (e.kind == EventKind::kOffsetDescent) {
+        EXPECT_EQ(DescentOffsetNotFlown(p, e), "") << seed;
+      }
+    }
   }
 }
 
@@ -928,25 +1040,24 @@ TEST(FlightGenerator, TheSpeedbrakeStaysOutUntilTheCommandedSpeedIsReached) {
   EXPECT_NE(line.find("do token 326 0"), std::string::npos) << line;
 }
 
-// A level the climb and the descent leave too little cruise at is lowered
-// before flight: FL210, the ceiling of the route to Portland by Olympia, holds
-// for a light aircraft on a cold day, but the maximum take-off weight on a
-// hot day with a jet behind it down the arrival climbs and descends over
-// most of the route. The winds' layers follow the level; their draws do not.
-TEST(FlightGenerator, LevelsTheRouteCannotHoldAreLowered) {
+// A level is drawn among those the climb and the descent leave a cruise at:
+// FL210, the ceiling of the route to Portland by Olympia, holds for a light
+// aircraft on a cold day, but the maximum take-off weight on a hot day with a
+// jet behind it down the arrival climbs and descends over most of the route.
+// Composed, no plan's level is lowered after the draw.
+TEST(FlightGenerator, LevelsAreDrawnAmongThoseTheRouteHolds) {
   struct Case {
     const char* name;
     bool heavy;
     int isaDeviationC;
     int windFromDeg, windKt;  // at the level, from the north: behind on the way south
-    bool lowered;
+    bool below;
   };
   const Case cases[] = {
       {"heavy, hot, 100 kt behind", true, kMaxIsaDeviationC, 0, kMaxWindKt, true},
       {"light, cold, 100 kt ahead", false, -kMaxIsaDeviationC, 180, kMaxWindKt, false},
       {"light, cold, calm", false, -kMaxIsaDeviationC, 0, 5, false},
   };
-  const double needed = kShortestCruiseNm + kCruiseModelMarginNm;
   auto plan = [](const Case& c, int levelFt) {
     FlightPlan p = ComposeFlight(1);
     p.route = &SampleRoutes()[0];
@@ -964,27 +1075,37 @@ TEST(FlightGenerator, LevelsTheRouteCannotHoldAreLowered) {
   ASSERT_EQ(SampleRoutes()[0].ceilingFt, 21000);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FlightPlan p = plan(c, 21000);
-    LowerToHeldLevel(p, kShortestCruiseNm);
-    EXPECT_EQ(p.cruiseFt < 21000, c.lowered) << p.levelRule;
-    EXPECT_EQ(p.levelRule.empty(), !c.lowered) << p.levelRule;
-    EXPECT_EQ(p.winds[3].altitudeFt, p.cruiseFt);
-    EXPECT_EQ(p.winds[3].speedKt, c.windKt);
-    // The level kept leaves the cruise; drawn 1000 ft higher, it comes down to it.
-    EXPECT_GE(ModelCruiseNm(p, p.cruiseFt), needed) << p.levelRule;
-    if (!c.lowered) continue;
-    EXPECT_NE(p.levelRule.find("FL210 drawn, FL" + std::to_string(p.cruiseFt / 100) + " flown"), std::string::npos)
-        << p.levelRule;
-    FlightPlan above = plan(c, p.cruiseFt + 1000);
-    LowerToHeldLevel(above, kShortestCruiseNm);
-    EXPECT_EQ(above.cruiseFt, p.cruiseFt) << above.levelRule;
+    const FlightPlan p = plan(c, 21000);
+    const int highest = HighestHeldLevelFt(p, 21000, kShortestCruiseNm);
+    EXPECT_EQ(highest < 21000, c.below) << highest;
+    EXPECT_EQ(HighestHeldLevelFt(p, highest, kShortestCruiseNm), highest);
+    // A longer cruise needed holds at no higher level.
+    EXPECT_LE(HighestHeldLevelFt(p, 21000, kShortestCruiseWithEventsNm), highest);
   }
+  // Composed plans keep the cruise they were drawn for (their typed caps
+  // aside), with no rule that lowered a level.
+  int below = 0;
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    FlightPlan p = ComposeFlight(seed);
+    bool cruiseEvents = false;
+    for (const CrewEvent& e : p.events)
+      cruiseEvents = cruiseEvents || e.kind == EventKind::kHoldPposCruise || e.kind == EventKind::kDirectCruise ||
+                     e.kind == EventKind::kOffset || e.kind == EventKind::kNewCruiseLevel ||
+                     e.kind == EventKind::kLegsSpeedCruise || e.kind == EventKind::kVnavSpeed;
+    p.constraints.clear();
+    if (p.cruiseFt > kLowestCruiseFt) {
+      EXPECT_GE(ModelCruiseNm(p, p.cruiseFt), cruiseEvents ? kShortestCruiseWithEventsNm : kShortestCruiseNm)
+          << "seed " << seed;
+    }
+    below += p.cruiseFt < p.route->ceilingFt ? 1 : 0;
+  }
+  EXPECT_GT(below, 0);
 }
 
 // The model against flights flown, the plans as composed: where the aircraft
 // levelled (T/C) and the FMC's T/D before takeoff (PerfRecord.todDistance),
-// nm from the runway, read from their records. Each within the margin the
-// level is lowered with.
+// nm from the runway, read from their records. Each within the model's
+// margin.
 TEST(FlightGenerator, ClimbAndDescentModelMeetsFlightsFlown) {
   struct Flown {
     uint64_t seed;
@@ -999,7 +1120,10 @@ TEST(FlightGenerator, ClimbAndDescentModelMeetsFlightsFlown) {
       {167, 11000, 24.3, 92.9},    // held at BTG 5000B after the turn back north
   };
   for (const Flown& f : flights) {
-    const FlightPlan p = ComposeFlight(f.seed);
+    FlightPlan p = ComposeFlight(f.seed);
+    // Flown before climb caps beyond 35 nm were drawn: without one.
+    const int farCap = FarClimbCapIndex(p);
+    if (farCap >= 0) p.constraints.erase(p.constraints.begin() + farCap);
     ASSERT_EQ(p.cruiseFt, f.levelFt) << f.seed;
     EXPECT_NEAR(ClimbGroundNm(p, p.cruiseFt), f.topOfClimbNm, kCruiseModelMarginNm) << f.seed;
     EXPECT_NEAR(TopOfDescentNm(p, p.cruiseFt), f.topOfDescentNm, kCruiseModelMarginNm) << f.seed;
@@ -1039,7 +1163,9 @@ TEST(FlightGenerator, ASpeedTypedAtTheDescentTransitionAltitudeMayBeLoweredToIt)
     p.constraints = {{leg, c.typed, false, false}};
     const std::string text = WriteScenario(p);
     for (const std::string& check : c.checks) EXPECT_NE(text.find(check), std::string::npos) << check << text;
-    if (c.checks.size() == 1) { EXPECT_EQ(text.find("speed >= 240"), std::string::npos); }
+    if (c.checks.size() == 1) {
+      EXPECT_EQ(text.find("speed >= 240"), std::string::npos);
+    }
   }
 }
 

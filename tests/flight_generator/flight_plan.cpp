@@ -15,8 +15,9 @@
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/fmc_defaults.h"
 #include "tests/flight_generator/descent_capability.h"
-#include "tests/flight_generator/flown_pair.h"
 #include "tests/flight_generator/level_reach.h"
+#include "tests/flight_generator/route_change_events.h"
+#include "tests/flight_generator/shortest_way.h"
 #include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
 
@@ -119,18 +120,24 @@ DrawRange DescentDrawRange(const FlightPlan& p, int leg, AltitudeKind kind) {
   return {std::max(3000.0, base + 180.0 * toGo), std::min<double>(top, base + 280.0 * toGo)};
 }
 
+}  // namespace
+
+AltitudeKind DrawnConstraintKind(double roll, bool climb, double alongNm) {
+  if (!climb) return roll < 0.34 ? AltitudeKind::kBelow : roll < 0.67 ? AltitudeKind::kAbove : AltitudeKind::kAt;
+  // A cap far out would hold the aircraft down past where the FMC plans its
+  // T/C: it would take it for a descent constraint.
+  if (alongNm > kFarthestClimbCapNm) return AltitudeKind::kAbove;
+  return roll < 0.40 ? AltitudeKind::kBelow : roll < 0.70 ? AltitudeKind::kAbove : AltitudeKind::kAt;
+}
+
+namespace {
+
 TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, bool climb) {
   const SampleRoute& r = *p.route;
   const std::vector<double> along = AlongNm(r);
   TypedConstraint t;
   t.leg = leg;
-  const double roll = rnd.Uniform();
-  AltitudeKind kind;
-  if (climb) kind = roll < 0.40 ? AltitudeKind::kBelow : roll < 0.70 ? AltitudeKind::kAbove : AltitudeKind::kAt;
-  // A cap far out would hold the aircraft down past where the FMC plans its
-  // T/C: it would take it for a descent constraint.
-  if (climb && along[static_cast<size_t>(leg)] > kFarthestClimbCapNm) kind = AltitudeKind::kAbove;
-  else kind = roll < 0.34 ? AltitudeKind::kBelow : roll < 0.67 ? AltitudeKind::kAbove : AltitudeKind::kAt;
+  AltitudeKind kind = DrawnConstraintKind(rnd.Uniform(), climb, along[static_cast<size_t>(leg)]);
   const int top = p.cruiseFt - 1000;
   if (climb) {
     const double reach = r.elevationFt + kClimbFtPerNm * along[static_cast<size_t>(leg)];
@@ -166,10 +173,17 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
 // fix ahead, then the descent's; events of one stage in the order drawn.
 int FlownStage(EventKind k) {
   switch (k) {
+    case EventKind::kHoldPposClimb:
+    case EventKind::kHoldAtClimbFix: return -1;
+    case EventKind::kMcpHighPastTd: return 1;
+    case EventKind::kOffsetDescent: return 3;
     case EventKind::kDescentNow: return 1;
     case EventKind::kHoldAtFix: return 2;
     case EventKind::kDirectDescent:
-    case EventKind::kHoldPposDescent: return 3;
+    case EventKind::kHoldPposDescent:
+    case EventKind::kArrivalChangeDescent:
+    case EventKind::kDirectDescentCut: return 3;
+    case EventKind::kArrivalChangeClimb: return -1;
     default: return 0;
   }
 }
@@ -204,7 +218,8 @@ bool HoldTakesAwayDirectFix(const CrewEvent& a, const CrewEvent& b) {
 // or level in the cruise may bring the T/D to the aircraft first.
 bool ClashesWith(const SampleRoute& r, const std::vector<CrewEvent>& events, EventKind k) {
   auto isHold = [](EventKind x) {
-    return x == EventKind::kHoldAtFix || x == EventKind::kHoldPposCruise || x == EventKind::kHoldPposDescent;
+    return x == EventKind::kHoldAtFix || x == EventKind::kHoldPposCruise || x == EventKind::kHoldPposDescent ||
+           x == EventKind::kHoldPposClimb || x == EventKind::kHoldAtClimbFix;
   };
   auto lateral = [](EventKind x) { return x == EventKind::kDirectCruise || x == EventKind::kOffset; };
   auto early = [&](EventKind x) {
@@ -215,13 +230,23 @@ bool ClashesWith(const SampleRoute& r, const std::vector<CrewEvent>& events, Eve
     return x == EventKind::kDirectCruise || x == EventKind::kOffset || x == EventKind::kHoldPposCruise ||
            x == EventKind::kNewCruiseLevel;
   };
-  auto desNowClash = [&](EventKind a, EventKind b) { return a == EventKind::kDescentNow && movesTd(b); };
+  auto desNowClash = [&](EventKind a, EventKind b) {
+    return a == EventKind::kDescentNow && (movesTd(b) || b == EventKind::kMcpHighPastTd);
+  };
+  // An offset in the descent is ended by the crew before the descent's own
+  // route changes and holds: none with them.
+  auto descentRouteChange = [&](EventKind x) {
+    return descentOnly(x) || x == EventKind::kHoldAtFix || x == EventKind::kDescentNow;
+  };
+  auto offsetClash = [&](EventKind a, EventKind b) {
+    return a == EventKind::kOffsetDescent && (descentRouteChange(b) || b == EventKind::kOffset);
+  };
   bool clash = false;
   for (const CrewEvent& e : events)
     clash = clash || e.kind == k || (isHold(e.kind) && isHold(k)) ||
             (e.kind == EventKind::kHoldAtFix && lateral(k)) || (k == EventKind::kHoldAtFix && lateral(e.kind)) ||
             (early(e.kind) && !descentOnly(k)) || (early(k) && !descentOnly(e.kind)) ||
-            desNowClash(e.kind, k) || desNowClash(k, e.kind);
+            desNowClash(e.kind, k) || desNowClash(k, e.kind) || offsetClash(e.kind, k) || offsetClash(k, e.kind);
   return clash;
 }
 
@@ -278,6 +303,15 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
         e.value = rnd.Range(1, 9) * (rnd.Chance(0.5) ? -1 : 1);
         e.holdMinutes = rnd.Range(1, 3);  // flown offset before the direct-to
         break;
+      // Drawn on their own stream (AddRouteChangeEvent), never picked here.
+      case EventKind::kHoldPposClimb:
+      case EventKind::kHoldAtClimbFix:
+      case EventKind::kOffsetDescent:
+      case EventKind::kMcpHighPastTd:
+      case EventKind::kArrivalChangeClimb:
+      case EventKind::kArrivalChangeCruise:
+      case EventKind::kArrivalChangeDescent:
+      case EventKind::kDirectDescentCut:
       case EventKind::kNewCruiseLevel: break;
       case EventKind::kLegsSpeedCruise:
         e.delaySeconds = rnd.Range(10, 40);
@@ -371,6 +405,59 @@ void AddNewCruiseLevel(uint64_t seed, const SampleRoute& r, std::vector<CrewEven
   events.insert(events.begin(), e);
 }
 
+// The stream a level drawn above those the route holds is drawn again from.
+constexpr uint64_t kLevelStream = 0x1E7E15D2A3ull;
+
+// The route changes of the climb and the descent, from a draw of their own
+// so that every flight without one keeps its draw: a hold in the climb (at
+// the present position or at a climb fix), an offset in the descent, the MCP
+// altitude left high past the T/D for a while. One at most, with nothing it
+// clashes with.
+constexpr uint64_t kRouteChangeStream = 0x5EC0DC4A11ull;
+constexpr double kHoldPposClimbShare = 0.07;
+constexpr double kHoldAtClimbFixShare = 0.07;
+constexpr double kOffsetDescentShare = 0.14;
+constexpr double kMcpHighShare = 0.08;
+void AddRouteChangeEvent(uint64_t seed, FlightPlan& p) {
+  const SampleRoute& r = *p.route;
+  std::vector<CrewEvent>& events = p.events;
+  SeededRandom own(seed ^ kRouteChangeStream);
+  const double roll = own.Uniform();
+  CrewEvent e;
+  double edge = kHoldPposClimbShare;
+  if (roll < edge) {
+    e.kind = EventKind::kHoldPposClimb;
+    e.delaySeconds = own.Range(20, 60);  // after the flaps are up
+    e.holdMinutes = own.Range(2, 4);
+  } else if (roll < (edge += kHoldAtClimbFixShare) && r.climbHoldLeg >= 0) {
+    e.kind = EventKind::kHoldAtClimbFix;
+    e.leg = r.climbHoldLeg;
+    e.holdMinutes = own.Range(2, 4);
+  } else if (roll < (edge += kOffsetDescentShare)) {
+    e.kind = EventKind::kOffsetDescent;
+    e.delaySeconds = own.Range(20, 60);  // after the T/D
+    e.value = own.Range(1, 4) * (own.Chance(0.5) ? -1 : 1);
+    e.holdMinutes = own.Range(1, 2);  // flown offset before the crew ends it
+  } else if (roll < (edge += kMcpHighShare)) {
+    e.kind = EventKind::kMcpHighPastTd;
+    e.delaySeconds = own.Range(40, 120);  // RESET MCP ALT left unanswered
+  } else {
+    return;
+  }
+  if (ClashesWith(r, events, e.kind)) return;
+  // An offset is given only where there is a leg to fly it on: a descent
+  // that begins past the last fix an offset can be entered toward has no
+  // offset in it to draw.
+  if (e.kind == EventKind::kOffsetDescent) {
+    const std::string why = DescentOffsetNotFlown(p, e);
+    if (!why.empty()) {
+      p.notDrawn.push_back(std::string(EventName(e.kind)) + ": " + why);
+      return;
+    }
+  }
+  events.push_back(e);
+}
+
 // The wind layer half way up to the cruise level.
 int MidWindLayerFt(int cruiseFt) { return std::max(6000, RoundTo((5000 + cruiseFt) / 2.0, 1000)); }
 
@@ -390,26 +477,13 @@ bool InCruise(EventKind k) {
 
 }  // namespace
 
-void LowerToHeldLevel(FlightPlan& p, int shortestNm) {
-  int lowest = kLowestCruiseFt;
-  for (const TypedConstraint& t : p.constraints)
-    if (!t.speedOnly) lowest = std::max(lowest, t.constraint.altitudeFt + 1000);
-  const int drawn = p.cruiseFt;
-  const double needed = shortestNm + kCruiseModelMarginNm;
-  const double drawnCruise = ModelCruiseNm(p, drawn);
-  double cruise = drawnCruise;
-  while (cruise < needed && p.cruiseFt - 1000 >= lowest) {
-    SetCruiseLevel(p, p.cruiseFt - 1000);
-    cruise = ModelCruiseNm(p, p.cruiseFt);
+int HighestHeldLevelFt(const FlightPlan& p, int ceilingFt, int shortestNm) {
+  for (int level = ceilingFt; level > kLowestCruiseFt; level -= 1000) {
+    FlightPlan trial = p;
+    SetCruiseLevel(trial, level);
+    if (ModelCruiseNm(trial, level) >= shortestNm) return level;
   }
-  if (p.cruiseFt == drawn) return;
-  char text[200];
-  std::snprintf(text, sizeof text,
-                "FL%03d drawn, FL%03d flown: the climb and descent leave %.0f nm of cruise at FL%03d and %.0f nm at "
-                "FL%03d (needed: %d nm, and %.0f nm for the model's error)",
-                drawn / 100, p.cruiseFt / 100, drawnCruise, drawn / 100, cruise, p.cruiseFt / 100, shortestNm,
-                kCruiseModelMarginNm);
-  p.levelRule = text;
+  return kLowestCruiseFt;
 }
 
 double SignedTurnDeg(const SampleRoute& r, size_t leg) {
@@ -427,15 +501,48 @@ double SignedTurnDeg(const SampleRoute& r, size_t leg) {
 // 480 kt: the highest cruise TAS with the strongest tailwind drawn).
 constexpr double kCruiseNmPerSecond = 480.0 / 3600.0;
 
+namespace {
+
+// Where the last fix an offset can be entered toward is sequenced (nm along
+// the route from the runway): LNAV sequences the fix where its turn begins,
+// the turn's lead before it, R tan(A / 2) at the most ground speed the
+// aircraft may have there.
+double LastOffsetEntryNm(const FlightPlan& p) {
+  const SampleRoute& r = *p.route;
+  const std::vector<double> along = AlongNm(r);
+  const FixTurn turn = RouteTurns(p)[static_cast<size_t>(r.lastOffsetLeg1)];
+  const double leadNm = turn.radiusNm * std::tan(turn.turnDeg / 2.0 * std::numbers::pi / 180.0);
+  return along[static_cast<size_t>(r.lastOffsetLeg1)] - leadNm;
+}
+
+}  // namespace
+
+std::string DescentOffsetNotFlown(const FlightPlan& p, const CrewEvent& e) {
+  const SampleRoute& r = *p.route;
+  char why[200] = "";
+  if (r.lastOffsetLeg1 < 0) return "no fix on the route to offset toward";
+  int levelFt = p.cruiseFt;
+  for (const CrewEvent& other : p.events) {
+    if (other.kind == EventKind::kNewCruiseLevel) levelFt = std::min(levelFt, other.value);
+    if (other.kind == EventKind::kDirectCruise && other.leg > r.lastOffsetLeg1) {
+      std::snprintf(why, sizeof why, "the direct-to %s before it leaves no leg to offset before the arrival",
+                    r.legs[static_cast<size_t>(other.leg)].name.c_str());
+      return why;
+    }
+  }
+  const double lastNm = LastOffsetEntryNm(p);
+  const double enteredNm = TopOfDescentNm(p, levelFt) + kCruiseModelMarginNm + kCruiseNmPerSecond * e.delaySeconds;
+  if (enteredNm < lastNm) return {};
+  std::snprintf(why, sizeof why,
+                "entered about %.0f nm out (the T/D by the descent model and its margin), past where %s is sequenced (%.0f nm)",
+                enteredNm, r.legs[static_cast<size_t>(r.lastOffsetLeg1)].name.c_str(), lastNm);
+  return why;
+}
+
 bool KeepOffsetsBeforeTheArrival(FlightPlan& p) {
   const SampleRoute& r = *p.route;
   if (r.lastOffsetLeg1 < 0) return false;
-  const std::vector<double> along = AlongNm(r);
-  // LNAV sequences the fix where its turn begins, the turn's lead before it:
-  // R tan(A / 2) at the most ground speed the aircraft may have there.
-  const FixTurn turn = RouteTurns(p)[static_cast<size_t>(r.lastOffsetLeg1)];
-  const double leadNm = turn.radiusNm * std::tan(turn.turnDeg / 2.0 * std::numbers::pi / 180.0);
-  const double lastNm = along[static_cast<size_t>(r.lastOffsetLeg1)] - leadNm;
+  const double lastNm = LastOffsetEntryNm(p);
   const double topNm = ClimbGroundNm(p, p.cruiseFt) + kCruiseModelMarginNm;
   bool changed = false;
   int directLeg = -1;  // a direct-to in the cruise flown before the offset
@@ -512,6 +619,8 @@ bool KeepOffsetsOutsideClimbSlowDowns(FlightPlan& p) {
   return changed;
 }
 
+bool ClimbStageEvent(EventKind kind) { return FlownStage(kind) < 0; }
+
 const char* EventName(EventKind kind) {
   switch (kind) {
     case EventKind::kHoldAtFix: return "hold at a fix";
@@ -524,6 +633,14 @@ const char* EventName(EventKind kind) {
     case EventKind::kNewCruiseLevel: return "new CRZ ALT";
     case EventKind::kLegsSpeedCruise: return "speed on LEGS in the cruise";
     case EventKind::kVnavSpeed: return "speed on the VNAV page";
+    case EventKind::kHoldPposClimb: return "PPOS hold in the climb";
+    case EventKind::kHoldAtClimbFix: return "hold at a climb fix";
+    case EventKind::kOffsetDescent: return "offset in the descent";
+    case EventKind::kMcpHighPastTd: return "MCP altitude left high past the T/D";
+    case EventKind::kArrivalChangeClimb: return "arrival changed in the climb";
+    case EventKind::kArrivalChangeCruise: return "arrival changed in the cruise";
+    case EventKind::kArrivalChangeDescent: return "arrival changed in the descent";
+    case EventKind::kDirectDescentCut: return "direct-to in the descent cutting the arrival";
   }
   return "";
 }
@@ -602,19 +719,33 @@ FlightPlan ComposeFlight(uint64_t seed) {
   bool cruiseEvents = false;
   for (const CrewEvent& e : events) cruiseEvents = cruiseEvents || InCruise(e.kind);
   const int ceiling = cruiseEvents ? r.ceilingFt - kCruiseEventRoomFt : r.ceilingFt;
-  p.cruiseFt = rnd.Range(kLowestCruiseFt / 1000, ceiling / 1000) * 1000;
+  const int drawnLevelFt = rnd.Range(kLowestCruiseFt / 1000, ceiling / 1000) * 1000;
   p.events = events;
 
   // Winds changing with altitude: near the ground, at 5000 ft, half way up and
-  // at the cruise level; the crew enters the last three.
+  // at the cruise level (the last two placed with the level); the crew enters
+  // the last three.
   const int base = rnd.Range(0, 359);
   auto turn = [&](int from) { return ((from + rnd.Range(-60, 60)) % 360 + 360) % 360; };
-  const int mid = MidWindLayerFt(p.cruiseFt);
   const int surfaceDir = turn(base), lowDir = turn(base), midDir = turn(base), topDir = turn(base);
   p.winds = {{0, surfaceDir, rnd.Range(0, 25)},
              {5000, lowDir, rnd.Range(5, 60)},
-             {mid, midDir, rnd.Range(5, 90)},
-             {p.cruiseFt, topDir, strongWind ? rnd.Range(80, kMaxWindKt) : rnd.Range(5, 79)}};
+             {0, midDir, rnd.Range(5, 90)},
+             {0, topDir, strongWind ? rnd.Range(80, kMaxWindKt) : rnd.Range(5, 79)}};
+
+  // The level is one of those the route leaves a cruise at with this weight,
+  // temperature and wind (a dispatcher files no level the trip cannot reach
+  // and leave again), known before anything is drawn against it and never
+  // lowered after. A level drawn above them is drawn again among them, from a
+  // draw of its own, so that every other flight keeps its draw.
+  const int highest =
+      HighestHeldLevelFt(p, ceiling, cruiseEvents ? kShortestCruiseWithEventsNm : kShortestCruiseNm);
+  SeededRandom levelDraw(seed ^ kLevelStream);
+  SetCruiseLevel(p, drawnLevelFt <= highest ? drawnLevelFt
+                                            : levelDraw.Range(kLowestCruiseFt / 1000, highest / 1000) * 1000);
+  if (drawnLevelFt > highest)
+    p.levelDraw = "FL" + std::to_string(drawnLevelFt / 100) + " drawn first, above FL" + std::to_string(highest / 100) +
+                  ", the highest the route leaves a cruise at";
 
   // Constraints typed on LEGS, in the climb and the descent.
   const double countRoll = rnd.Uniform();
@@ -630,16 +761,16 @@ FlightPlan ComposeFlight(uint64_t seed) {
   }
   std::sort(p.constraints.begin(), p.constraints.end(),
             [](const TypedConstraint& a, const TypedConstraint& b) { return a.leg < b.leg; });
-  // A level the climb and the descent leave too little cruise at is lowered
-  // once the winds and the constraints are known: drawn as before, every draw
-  // keeps its place, and a plan the model leaves alone stays as it was.
-  LowerToHeldLevel(p, cruiseEvents ? kShortestCruiseWithEventsNm : kShortestCruiseNm);
   // Once the constraints are known (drawn after the events, so that every
   // other flight keeps its draw).
   DrawNewCruiseLevel(rnd, p);
   KeepOffsetsOutsideClimbSlowDowns(p);
   KeepOffsetsBeforeTheArrival(p);
   FitTypedDescentAltitudes(p);
+  AddRouteChangeEvent(seed, p);
+  AddRouteChanges(seed, p);
+  std::stable_sort(p.events.begin(), p.events.end(),
+                   [](const CrewEvent& a, const CrewEvent& b) { return FlownStage(a.kind) < FlownStage(b.kind); });
   return p;
 }
 
@@ -918,15 +1049,18 @@ std::string PairProblem(const FlightPlan& p, const std::vector<FixTurn>& turns, 
   const double slowFt =
       fromAboveRestriction ? SlowDownHeightFt(a.Floor(), entryKt, casKt, p.isaDeviationC) : 0.0;
   const bool shortOverLegs = need + slowFt > steepest * nm;
-  // The way LNAV flies is shorter still after a large turn at the upper
-  // fix: it does not roll out on the leg but steers for the next fix, and
-  // passes nearest the fix it turned at well into the turn (each mile at
-  // the gradient the legs' winds give, as above).
+  // The shortest way a turn at the bank limit flies is shorter still after
+  // a large turn (at the upper fix or one between): it does not roll out on
+  // the leg but heads for the next fix, from where it passed nearest the fix
+  // it turned at, well into the turn (each mile at the gradient the legs'
+  // winds give, as above). After a smaller turn it rolls out on the leg.
+  bool largeTurn = false;
+  for (size_t k = i; k < j; ++k) largeTurn = largeTurn || HeadsForNextFix(turns[k]);
   const std::vector<FlownPiece> flownPieces =
-      climbA || wrongWay > 0 ? std::vector<FlownPiece>{} : FlyPair(p, i, j, casKt, a.Floor(), b.Ceiling());
+      climbA || wrongWay > 0 || !largeTurn ? std::vector<FlownPiece>{} : ShortestWay(p, turns, i, j);
   const double flownNm = LengthNm(flownPieces);
   const bool shortAsFlown = flownNm > 0.0 && flownNm < nm && need + slowFt > steepest * flownNm;
-  // The aircraft falls behind the path over the way LNAV flies, where
+  // The aircraft falls behind the path over that shortest way, where
   // there is one: the path from fix to fix is as steep as that way is short.
   const bool lagOverFlown = flownNm > 0.0;
   const PairLag pairLag =
@@ -956,7 +1090,7 @@ std::string PairProblem(const FlightPlan& p, const std::vector<FixTurn>& turns, 
     std::snprintf(text, sizeof text, "%s %s and %s %s contradict each other (%.0f ft over %.1f nm%s%s)",
                   r.legs[i].name.c_str(), ConstraintText(a).c_str(), r.legs[j].name.c_str(),
                   ConstraintText(b).c_str(), wrongWay > 0 ? -wrongWay : need, asFlown ? flownNm : nm,
-                  asFlown ? " as LNAV flies it" : "", why);
+                  asFlown ? " as the shortest turn flies it" : "", why);
     return text;
   }
   return {};

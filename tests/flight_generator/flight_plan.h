@@ -31,10 +31,10 @@ inline constexpr int kMaxIsaDeviationC = 30;
 // into the wind), a quarter more covers the weights and winds not flown. A fix
 // farther out than this climb takes to the cruise level may be reached level.
 inline constexpr double kSteepestClimbToCruiseFtPerNm = 1200.0;
-// The FMC's T/D at least this far after its T/C, or the level is too high for
-// the route: a cruise of about a minute and a half, or of about four minutes
-// when the crew has work to do in the cruise (its events come within a minute
-// of the T/C; a hold there lasts minutes).
+// A level is drawn where the climb and the descent leave at least this much
+// cruise: about a minute and a half, or about four minutes when the crew has
+// work to do in the cruise (its events come within a minute of the T/C; a
+// hold there lasts minutes). What the FMC makes of it is the FMC's to fly.
 inline constexpr int kShortestCruiseNm = 10;
 inline constexpr int kShortestCruiseWithEventsNm = 30;
 
@@ -61,6 +61,17 @@ enum class EventKind {
   kNewCruiseLevel,     // a new CRZ ALT on the VNAV page
   kLegsSpeedCruise,    // a speed typed on LEGS at a descent fix, in the cruise
   kVnavSpeed,          // a speed typed on the VNAV pages (cruise or descent speed)
+  kHoldPposClimb,      // HOLD at the present position in the climb, then EXIT HOLD
+  kHoldAtClimbFix,     // HOLD AT a climb fix ahead, then EXIT HOLD
+  kOffsetDescent,      // a lateral offset in the descent, then ended on RTE
+  kMcpHighPastTd,      // RESET MCP ALT answered only a while after it is shown
+  // A new destination, STAR, approach, runway or transition (value: the
+  // route's change, route_change_events.h; holdMinutes: minutes flown at the
+  // discontinuity left open, 0 none), in the climb, the cruise or the descent.
+  kArrivalChangeClimb,
+  kArrivalChangeCruise,
+  kArrivalChangeDescent,
+  kDirectDescentCut,   // a direct-to in the descent past a fix ahead (leg: leg 1 then, value: the fix gone to)
 };
 const char* EventName(EventKind kind);
 
@@ -84,10 +95,16 @@ struct FlightPlan {
   std::vector<CrewEvent> events;
   // The rules that moved or withheld an event drawn, each with its reason.
   std::vector<std::string> eventRules;
-  // Why the level drawn was lowered; empty when it was not.
-  std::string levelRule;
+  // A level drawn above those the route holds and drawn again among them
+  // (before anything was drawn against it): what was drawn and why; empty
+  // when the first draw stood.
+  std::string levelDraw;
   // The typed altitudes moved or left out, each with the contradiction drawn.
   std::vector<std::string> constraintRules;
+  // A route change of the climb or the descent the plan holds no place for
+  // (an offset in a descent that begins past the last fix an offset can be
+  // entered toward), and why: the draw gives no event there.
+  std::vector<std::string> notDrawn;
 
   double TakeoffWeightLb() const { return kZeroFuelWeightLb + fuelGallons * kFuelLbPerGallon; }
   // The constraint at a leg as flown: the typed one over the published one.
@@ -97,6 +114,14 @@ struct FlightPlan {
 };
 
 FlightPlan ComposeFlight(uint64_t seed);
+
+// The events of the climb (written before the cruise is waited for).
+bool ClimbStageEvent(EventKind kind);
+
+// The kind of a typed altitude constraint from a draw in [0, 1): the climb's
+// mix (caps most often) at a climb fix `alongNm` from the runway, the
+// descent's even mix at a descent fix.
+AltitudeKind DrawnConstraintKind(double roll, bool climb, double alongNm);
 
 // An offset is entered some seconds after the T/C. A parallel offset on the
 // inside of a turn reaches the turn's bisector (where the fix is read, abeam)
@@ -116,12 +141,20 @@ bool KeepOffsetsOutsideClimbSlowDowns(FlightPlan& plan);
 // the plan changed.
 bool KeepOffsetsBeforeTheArrival(FlightPlan& plan);
 
-// The level drawn, lowered 1000 ft at a time while the climb and the descent
-// at the plan's weight, temperature and winds (level_reach.h) leave less than
-// `shortestCruiseNm` of cruise plus the model's margin; no lower than the
-// lowest cruise level, nor than 1000 ft above a typed constraint. The winds'
-// layers half way up and at the level follow it. Says why in levelRule.
-void LowerToHeldLevel(FlightPlan& plan, int shortestCruiseNm);
+// An offset in the descent is entered some seconds after the T/D: by the
+// descent model (level_reach.h), taken at the lowest level the cruise is
+// flown at (the later T/D) with the model's margin, and at the cruise's
+// highest ground speed, it must come before the last fix an offset can be
+// entered toward is sequenced (past it the FMC has no leg to offset), and no
+// direct-to before it may name a fix past that one. Why it cannot be flown,
+// or empty.
+std::string DescentOffsetNotFlown(const FlightPlan& plan, const CrewEvent& offset);
+
+// The highest level, from `ceilingFt` down by 1000 ft, at which the climb and
+// the descent at the plan's weight, temperature and winds (level_reach.h)
+// leave at least `shortestCruiseNm` of cruise; the lowest cruise level when
+// none does.
+int HighestHeldLevelFt(const FlightPlan& plan, int ceilingFt, int shortestCruiseNm);
 
 // A typed descent altitude is drawn without regard to the constraints around
 // it, and may contradict one of them (PlanProblems). A crew is not given such
@@ -140,8 +173,9 @@ double SignedTurnDeg(const SampleRoute& route, size_t leg);
 // Why the plan cannot be flown as given (empty: it can), from the plan alone:
 // constraints that contradict each other, a level above the maximum altitude for
 // the weight, a climb constraint the aircraft cannot climb to by its fix
-// (level_reach.h). (A level the route is too short for is judged by the FMC's own
-// predictions, in the scenario, before takeoff.)
+// (level_reach.h). No plan is judged on the FMC's own predictions: a level is
+// drawn among those the route holds (HighestHeldLevelFt), and what the FMC
+// makes of a short cruise is its to fly.
 std::vector<std::string> PlanProblems(const FlightPlan& plan);
 
 // The maximum altitude (ft) for a weight, from the FMC's own table.

@@ -1,7 +1,10 @@
 // flightgen: composes the flight of a seed and writes it as a simhost scenario.
 //   flightgen --seed N [--out DIR]
-// Prints the plan, the distance its constraints are read within, the coverage
-// cases it holds and, for a plan refused before flight, each reason ("rejected:").
+// Prints the plan, the distance its constraints are read within, a level
+// drawn again or a route change the plan holds no place for, the coverage
+// cases it holds, each change made to the plan as drawn before flight
+// ("changed:"; such a plan is flown but counted with the refused ones) and,
+// for a plan refused before flight, each reason ("rejected:").
 // Exit status 0 for a plan to fly, 3 for a refused one (its scenario is written
 // all the same, to be read), 2 for a usage error.
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "tests/flight_generator/flight_plan.h"
+#include "tests/flight_generator/route_change_events.h"
 #include "tests/flight_generator/scenario_writer.h"
 #include "tests/flight_generator/turn_geometry.h"
 
@@ -41,12 +45,13 @@ int main(int argc, char** argv) {
 
   const flightgen::FlightPlan plan = flightgen::ComposeFlight(seed);
   std::string why;
-  const double approach = flightgen::ConstraintApproachNm(plan, &why);
+  const double approach = flightgen::ChangedRouteApproachNm(plan, &why);
   std::cout << "seed " << seed << ": " << flightgen::PlanSummary(plan) << "\n";
   std::cout << "approach: " << approach << " nm (" << why << ")\n";
-  if (!plan.levelRule.empty()) std::cout << "level: " << plan.levelRule << "\n";
-  for (const std::string& rule : plan.eventRules) std::cout << "rule: " << rule << "\n";
-  for (const std::string& rule : plan.constraintRules) std::cout << "rule: " << rule << "\n";
+  if (!plan.levelDraw.empty()) std::cout << "level: " << plan.levelDraw << "\n";
+  for (const std::string& why : plan.notDrawn) std::cout << "not drawn: " << why << "\n";
+  for (const std::string& rule : plan.eventRules) std::cout << "changed: " << rule << "\n";
+  for (const std::string& rule : plan.constraintRules) std::cout << "changed: " << rule << "\n";
   std::cout << "coverage:";
   for (const std::string& c : flightgen::CoverageCases(plan)) std::cout << " [" << c << "]";
   std::cout << "\n";

@@ -13,14 +13,9 @@
 #include <vector>
 
 #include "tests/flight_generator/flight_plan.h"
+#include "tests/flight_generator/shortest_way.h"
 
 namespace flightgen {
-
-// One stretch of the way flown, with the track its wind is taken on.
-struct FlownPiece {
-  double courseDeg = 0;
-  double nm = 0;
-};
 
 // The way flown from where the path passes nearest the fix of descent leg
 // `upper` to where it passes nearest the fix of leg `lower`, at `casKt`,

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Composes, flies and checks generated flights in parallel, then prints the table:
-# the pass rate, the plans refused before flight with their reasons, the coverage
+# the pass rate, the plans refused before flight and those changed from their
+# draw before flight (flown, but counted with the refused), each with its
+# reasons, the coverage
 # of the accepted flights, and each failure with its first broken rule, its
 # figure and the command that flies it again (its log and picture in its folder).
 #   fly_flights.sh [--seeds N] [--start S] [--jobs J] [--out DIR] [--strict]
@@ -43,6 +45,7 @@ fly_one() {
   local scenario=$dir/flight-gen-$seed.scn log=$dir/flight-gen-$seed.log
   "$flightgen" --seed "$seed" --out "$dir" > "$dir/plan.txt"
   local rc=$?
+  grep '^changed: ' "$dir/plan.txt" | cut -c10- > "$dir/changed.txt"
   if [ $rc -eq 3 ]; then
     printf '%s\trejected\tplan\t%s\n' "$seed" "$(grep -m1 '^rejected: ' "$dir/plan.txt" | cut -c11-)" > "$dir/result.tsv"
     return
@@ -88,6 +91,34 @@ echo
 echo "Rejected before flight (a rejected flight never counts as passed):"
 awk -F'\t' '$2 == "rejected" { printf "  seed %s (%s): %s\n", $1, $3, $4 }' <<< "$results"
 [ "$rejected" -eq 0 ] && echo "  none"
+echo
+# A plan changed from its draw before flight is flown, but counted with the
+# refused ones: together they are the plans not flown as drawn.
+changed_seeds=$(for s in $(seq "$start" "$end"); do
+  [ -s "$out/$s/changed.txt" ] && awk -F'\t' -v s="$s" '$1 == s && $2 != "rejected" { print s }' <<< "$results"
+done)
+changed=$(grep -c . <<< "$changed_seeds")
+echo "Changed before flight (flown, counted with the rejected):"
+for s in $changed_seeds; do
+  sed "s/^/  seed $s: /" "$out/$s/changed.txt"
+done
+[ "$changed" -eq 0 ] && echo "  none"
+echo "Changes by kind (reason up to its first colon; number of plans):"
+for s in $changed_seeds; do
+  sed -E 's/^[A-Z0-9]+ [^ ]+ drawn, typed [^:]*:.*/typed descent altitude moved/;
+          s/^[A-Z0-9]+ [^ ]+ drawn, not typed.*/typed descent constraint left out/;
+          s/^offset drawn .*/offset moved outside a climb turn/;
+          s/^offset .* withheld.*/offset withheld/;
+          s/^new CRZ ALT withheld.*/new CRZ ALT withheld/' "$out/$s/changed.txt" | sort -u
+done | sort | uniq -c | sort -rn | sed 's/^ */  /'
+[ "$changed" -eq 0 ] && echo "  none"
+redrawn=$(for s in $(seq "$start" "$end"); do grep -m1 '^level: ' "$out/$s/plan.txt" 2>/dev/null; done | grep -c .)
+echo "Levels drawn again among those the route holds, before anything was drawn against them (not changed): $redrawn"
+not_drawn=$(for s in $(seq "$start" "$end"); do grep '^not drawn: ' "$out/$s/plan.txt" 2>/dev/null | sed "s/^not drawn: /  seed $s: /"; done)
+echo "Route changes not drawn where the plan holds no place for them (not changed): $(grep -c . <<< "$not_drawn")"
+[ -n "$not_drawn" ] && echo "$not_drawn"
+awk -v r="$rejected" -v c="$changed" -v n="$seeds" 'BEGIN {
+  printf "Not flown as drawn: %d of %d (%.1f %%): rejected %d, changed %d\n", r + c, n, 100 * (r + c) / n, r, c }'
 echo
 echo "Coverage among the accepted flights (flights holding each case):"
 for s in $(awk -F'\t' '$2 != "rejected" { print $1 }' <<< "$results"); do

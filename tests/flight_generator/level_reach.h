@@ -1,9 +1,8 @@
 // How far over the ground the climb to a cruise level and the descent from it
 // take, worked out from the stand-in aircraft's own model (the climb thrust of
 // its engines, its drag polar, its idle) at the plan's weight, temperature and
-// winds; and the highest level a route leaves a cruise at. The generator lowers
-// a drawn level the route cannot hold; the FMC's own T/C and T/D, checked in
-// the scenario before takeoff, stay the judge.
+// winds; and the highest level a route leaves a cruise at. The generator draws
+// a level among those this model says the route holds.
 #pragma once
 
 #include <cstddef>
@@ -38,7 +37,7 @@ double ModelCruiseNm(const FlightPlan& plan, int levelFt);
 // their cruise (the FMC's T/D less the T/C as flown) was 0.4 nm shorter than
 // the model's on average, and more than 8 nm shorter in 2 % of them (spread
 // over the levels, weights, temperatures and the crew's caps in the climb).
-// A level the model leaves less than the shortest cruise plus this is lowered.
+// (A short cruise the model gets wrong is the FMC's to fly.)
 inline constexpr double kCruiseModelMarginNm = 8.0;
 
 }  // namespace flightgen

@@ -120,6 +120,8 @@ SampleRoute SeattleOlympiaPortland() {
   r.holdLegs = {4, 5};      // KRATR, TROUT
   r.descentDirectLeg = 5;   // TROUT, then direct RIVRS
   r.lastOffsetLeg1 = 3;     // OLM, where OLM5 begins
+  r.climbHoldLeg = 2;       // SUMMA, 25 nm out
+  r.intoStar = true;        // OLM5
   return r;
 }
 
@@ -139,6 +141,7 @@ SampleRoute SeattleYakimaPortland() {
   r.holdLegs = {5};         // BTG
   r.descentDirectLeg = 5;   // BTG, then direct RIVRS
   r.lastOffsetLeg1 = 4;     // YKM, before the approach's transition at BTG
+  r.intoStar = false;       // the approach's transition, no STAR
   return r;
 }
 
@@ -175,6 +178,8 @@ SampleRoute PortlandOlympiaSeattle() {
   r.holdLegs = {3};         // OLM: the STAR's fixes are not in the navigation database
   r.descentDirectLeg = 5;   // PUYAL, then direct MAPLL
   r.lastOffsetLeg1 = 3;     // OLM, where RAINR1 begins
+  r.climbHoldLeg = 1;       // BTG, 13 nm flown
+  r.intoStar = true;        // RAINR1
   return r;
 }
 
@@ -215,6 +220,8 @@ SampleRoute SeattleAirwayPortland() {
   r.ceilingFt = 21000;
   r.descentAnchorNm = 77.8;
   r.holdLegs = {3};  // BTG
+  r.climbHoldLeg = 1;  // OLM, 30 nm out
+  r.intoStar = false;
   r.descentDirectLeg = -1;  // the turns at BTG and RIVRS: a direct-to cuts miles off the path
   r.lastOffsetLeg1 = 2;     // N46W122, before the approach's transition at BTG
   return r;

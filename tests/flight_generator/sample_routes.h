@@ -51,6 +51,8 @@ struct SampleRoute {
   int descentAnchorFt = 10000;
   int windLegRow = 0;                   // the RTE DATA row of the leg whose wind page is filled
   std::vector<int> holdLegs;            // fixes of the navigation database a crew may be told to hold at
+  int climbHoldLeg = -1;                // a climb fix of the navigation database to hold at, -1 none
+  bool intoStar = false;                // the route flies a STAR (an offset there ends with it)
   // The leg whose becoming leg 1 (its fix still far off) is the moment of a
   // direct-to the next fix in the descent, where the leg after it runs on
   // nearly straight; -1 where no such direct-to is given.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/fmc_defaults.h"
+#include "tests/flight_generator/route_change_events.h"
 #include "tests/flight_generator/turn_geometry.h"
 
 namespace flightgen {
@@ -126,7 +128,34 @@ int HoldAtFixStartsWithinMin(const SampleRoute& r, int leg) {
   return static_cast<int>(std::ceil(nm / kSlowestGroundSpeedKt * 60.0)) + kHoldEntryMarginMin;
 }
 
-void FlyHoldAndExit(Script& s, int minutes, int startsWithinMin) {
+// The highest level the flight is planned to: the cruise level or a new one.
+int HighestLevelFt(const FlightPlan& p) {
+  int level = p.cruiseFt;
+  for (const CrewEvent& e : p.events)
+    if (e.kind == EventKind::kNewCruiseLevel) level = std::max(level, e.value);
+  return level;
+}
+
+// One circuit of a hold flown at up to `levelFt` (seconds): two half turns at
+// the bank limit at the maximum holding speed's TAS there, the inbound leg's
+// time and the outbound leg timed to it against the strongest wind.
+int HoldCircuitSeconds(const FlightPlan& p, int levelFt) {
+  const int legSeconds = levelFt <= kHoldLowLevelFt ? kHoldLegSecondsLow : kHoldLegSecondsHigh;
+  const int casKt = levelFt <= kHoldLowLevelFt ? kHoldSpeedLowKt
+                    : levelFt <= kHoldMidLevelFt ? kHoldSpeedMidKt
+                                                 : kHoldSpeedHighKt;
+  // TAS: about 2 % a thousand feet over CAS, and with the temperature.
+  const double tasKt = casKt * (1.0 + 0.02 * levelFt / 1000.0) * std::sqrt((288.15 + p.isaDeviationC) / 288.15);
+  constexpr double kGravityKtPerSec = 32.174 / 1.68781;
+  const double degPerSec = kGravityKtPerSec * std::tan(kHoldBankDeg * std::numbers::pi / 180.0) / tasKt * 180.0 /
+                           std::numbers::pi;
+  const double halfTurnSec = 180.0 / degPerSec;
+  const double wind = std::min<double>(p.MaxWindKt(), tasKt / 2.0);
+  const double outboundSec = legSeconds * (tasKt + wind) / (tasKt - wind);
+  return static_cast<int>(std::ceil(2.0 * halfTurnSec + legSeconds + outboundSec));
+}
+
+void FlyHoldAndExit(Script& s, int minutes, int startsWithinMin, int circuitSeconds) {
   s.Linef("advance until RTE1.leg[1].isHold == 1 within %dmin", startsWithinMin);
   s.Linef("advance %dmin", minutes);
   WaitForNoMessage(s);
@@ -134,7 +163,8 @@ void FlyHoldAndExit(Script& s, int minutes, int startsWithinMin) {
   s.Line("expect cdu 12 \"EXIT HOLD >\"");
   s.Line("press KEYPAD 6R");
   s.Line("press KEYPAD EXEC");
-  s.Line("advance until RTE1.leg[1].isHold == 0 within 15min");
+  // Left within one circuit of EXIT HOLD.
+  s.Linef("advance until RTE1.leg[1].isHold == 0 within %ds", circuitSeconds);
 }
 
 void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
@@ -143,6 +173,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
   s.Line("");
   s.Comment(std::string("Crew event: ") + EventName(e.kind) + ".");
   switch (e.kind) {
+    case EventKind::kHoldAtClimbFix:
     case EventKind::kHoldAtFix: {
       // From the leg before the fix, the fix on LEGS page 1.
       s.Linef("advance until RTE1.legCount <= %d within 60min", static_cast<int>(r.legs.size()) - (e.leg - 1));
@@ -152,9 +183,11 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Line("expect field Scratchpad \"HOLD AT " + fix + "\"");
       Enter(s, "HOLD AT " + fix, LegKey(fix, "L"));
       s.Line("press KEYPAD EXEC");
-      FlyHoldAndExit(s, e.holdMinutes, std::max(kHoldStartsWithinMin, HoldAtFixStartsWithinMin(r, e.leg)));
+      FlyHoldAndExit(s, e.holdMinutes, std::max(kHoldStartsWithinMin, HoldAtFixStartsWithinMin(r, e.leg)),
+                     HoldCircuitSeconds(p, HighestLevelFt(p)));
       break;
     }
+    case EventKind::kHoldPposClimb:
     case EventKind::kHoldPposCruise:
     case EventKind::kHoldPposDescent:
       if (e.kind == EventKind::kHoldPposDescent) s.Line("advance until FmcStateRecord.vnavPhase == 3 within 60min");
@@ -163,7 +196,7 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Line("expect cdu 12 \"PPOS >\"");
       s.Line("press KEYPAD 6R");
       s.Line("press KEYPAD EXEC");
-      FlyHoldAndExit(s, e.holdMinutes, kHoldStartsWithinMin);
+      FlyHoldAndExit(s, e.holdMinutes, kHoldStartsWithinMin, HoldCircuitSeconds(p, HighestLevelFt(p)));
       break;
     case EventKind::kDescentNow:
       // The crew asks when PROGRESS shows the T/D N nm ahead, in the cruise:
@@ -204,7 +237,13 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Line("press KEYPAD EXEC");
       break;
     }
+    case EventKind::kMcpHighPastTd:
+      // Flown by the crew's standing answer to RESET MCP ALT, given late.
+      s.Linef("# RESET MCP ALT answered %d s after it is shown.", e.delaySeconds);
+      break;
+    case EventKind::kOffsetDescent:
     case EventKind::kOffset: {
+      if (e.kind == EventKind::kOffsetDescent) s.Line("advance until FmcStateRecord.vnavPhase == 3 within 60min");
       AfterDelayWithNoMessage(s, e);
       s.Line("press KEYPAD RTE");
       char offset[16];
@@ -247,6 +286,13 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
       s.Line("press KEYPAD EXEC");
       // The fix is checked against the speed the crew gave it now.
       s.Line("flight-record constraints");
+      break;
+    case EventKind::kArrivalChangeClimb:
+    case EventKind::kArrivalChangeCruise:
+    case EventKind::kArrivalChangeDescent:
+    case EventKind::kDirectDescentCut:
+      if (e.kind == EventKind::kArrivalChangeClimb) s.Linef("advance %ds", e.delaySeconds);
+      for (const std::string& line : RouteChangeEventLines(p, e)) s.Line(line);
       break;
     case EventKind::kVnavSpeed:
       AfterDelayWithNoMessage(s, e);
@@ -294,8 +340,15 @@ const std::vector<std::string>& CoverageNames() {
   static const std::vector<std::string> names = {
       "turn over 90 deg at a constrained fix", "AT OR BELOW in the climb", "hold", "direct-to in the descent",
       "speed on LEGS in the cruise",           "winds 80-100 kt",          "ISA-30", "ISA+30",
-      "maximum take-off weight"};
-  return names;
+      "maximum take-off weight",               "PPOS hold in the climb",   "hold at a climb fix",
+      "offset in the descent",                 "offset on a route into a STAR",
+      "MCP altitude left high past the T/D"};
+  static const std::vector<std::string> all = [] {
+    std::vector<std::string> n = names;
+    for (const std::string& c : RouteChangeCoverageNames()) n.push_back(c);
+    return n;
+  }();
+  return all;
 }
 
 std::vector<std::string> CoverageCases(const FlightPlan& p) {
@@ -318,6 +371,14 @@ std::vector<std::string> CoverageCases(const FlightPlan& p) {
   if (p.isaDeviationC == -kMaxIsaDeviationC) cases.push_back(n[6]);
   if (p.isaDeviationC == kMaxIsaDeviationC) cases.push_back(n[7]);
   if (p.maxTakeoffWeight) cases.push_back(n[8]);
+  if (p.HasEvent(EventKind::kHoldPposClimb)) cases.push_back(n[9]);
+  if (p.HasEvent(EventKind::kHoldAtClimbFix)) cases.push_back(n[10]);
+  if (p.HasEvent(EventKind::kOffsetDescent)) cases.push_back(n[11]);
+  // The offset's path runs to the STAR's first fix, where it ends.
+  if ((p.HasEvent(EventKind::kOffsetDescent) || p.HasEvent(EventKind::kOffset)) && p.route->intoStar)
+    cases.push_back(n[12]);
+  if (p.HasEvent(EventKind::kMcpHighPastTd)) cases.push_back(n[13]);
+  for (const std::string& c : RouteChangeCoverage(p)) cases.push_back(c);
   return cases;
 }
 
@@ -326,7 +387,7 @@ std::string WriteScenario(const FlightPlan& p) {
   Script s;
   s.Comment("A generated flight (seed " + std::to_string(p.seed) + "): " + PlanSummary(p) + ".");
   std::string why;
-  const double approach = ConstraintApproachNm(p, &why);
+  const double approach = ChangedRouteApproachNm(p, &why);
   char line[256];
   std::snprintf(line, sizeof line, "Constraints are read within %.1f nm of their fixes (%s).", approach, why.c_str());
   s.Comment(line);
@@ -403,21 +464,22 @@ std::string WriteScenario(const FlightPlan& p) {
           p.cruiseFt);
 
   s.Line("");
-  s.Comment("The plan as the FMC predicts it: a level the route is too short for is refused here.");
+  s.Comment("The plan as the FMC predicts it.");
   s.Line("advance 2s");
   bool cruiseEvents = false;
   for (const CrewEvent& e : p.events) cruiseEvents = cruiseEvents || CruiseStageEvent(e.kind);
-  const int shortest = cruiseEvents ? kShortestCruiseWithEventsNm : kShortestCruiseNm;
-  s.Linef("plan reject-if PerfRecord.todDistance < PerfRecord.tocDistance + %d \"cruise level FL%03d: the FMC's T/D "
-          "lies less than %d nm after its T/C%s\"",
-          shortest, p.cruiseFt / 100, shortest, cruiseEvents ? ", too short for the crew's events in the cruise" : "");
   s.Line("press KEYPAD LEGS");
   s.Line("flight-record legs");
 
   s.Line("");
   s.Comment("The crew's standing answers, each at least 3 s after what it answers.");
-  s.Linef("crew answer \"RESET MCP ALT\" after %ds do mcp altitude %d then press KEYPAD CLR", kCrewAnswerSeconds,
-          r.approachAltitudeFt);
+  // Left high past the T/D for a while, the MCP altitude is set only that
+  // long after RESET MCP ALT.
+  int resetMcpSeconds = kCrewAnswerSeconds;
+  for (const CrewEvent& e : p.events)
+    if (e.kind == EventKind::kMcpHighPastTd) resetMcpSeconds = e.delaySeconds;
+  s.Linef("crew answer \"RESET MCP ALT\" after %ds do mcp altitude %d then press KEYPAD CLR", resetMcpSeconds,
+          PlannedApproachAltitudeFt(p));
   s.Linef("crew answer \"DRAG REQUIRED\" after %ds do token %s %d then press KEYPAD CLR", kCrewAnswerSeconds,
           kSpeedbrakeToken, kSpeedbrakeFlight);
   s.Linef("crew answer other after %ds do press KEYPAD CLR", kCrewAnswerSeconds);
@@ -447,14 +509,17 @@ std::string WriteScenario(const FlightPlan& p) {
   s.Line("advance until AutoflightRecord.pitchMode == 4 within 1min");
   s.Line("advance until aircraft.altitude >= 3000 within 3min");
   s.Linef("token %s 0", kFlapsToken);
+  for (const CrewEvent& e : p.events)
+    if (ClimbStageEvent(e.kind)) WriteEvent(s, p, e);
   // A climb that meets the T/D short of the cruise level goes straight into
   // the descent.
   s.Line("advance until FmcStateRecord.vnavPhase >= 2 within 30min");
-  for (const CrewEvent& e : p.events) WriteEvent(s, p, e);
+  for (const CrewEvent& e : p.events)
+    if (!ClimbStageEvent(e.kind)) WriteEvent(s, p, e);
 
   s.Line("");
   s.Comment("On to the approach, past the final fix.");
-  s.Linef("advance until RTE1.legCount <= %d within 90min", r.endLegCount);
+  s.Linef("advance until RTE1.legCount <= %d within 90min", PlannedEndLegCount(p));
   s.Line("advance 20s");
   s.Line("flight-record stop");
   s.Line("flight-record summary");
@@ -470,13 +535,19 @@ std::string WriteScenario(const FlightPlan& p) {
   // A new level is held as the first is, from a minute after it is reached.
   s.Linef("expect flight cruise-hold %d after 1min", kCruiseHoldFt);
   // The T/D published 20 nm ahead is the one flown unless the crew changed the
-  // plan in the cruise or asked DES NOW.
-  if (!cruiseEvents && !descentNow) s.Linef("expect flight td-within %g", kTdWithinNm);
+  // plan in the cruise, asked DES NOW or left the MCP altitude above it.
+  bool routeChanged = false;
+  for (const CrewEvent& e : p.events) routeChanged = routeChanged || ArrivalChangeEvent(e.kind);
+  if (!cruiseEvents && !descentNow && !p.HasEvent(EventKind::kMcpHighPastTd) && !routeChanged)
+    s.Linef("expect flight td-within %g", kTdWithinNm);
   s.Linef("expect flight deviation %d from %gnm-after-td to %s", kPathDeviationFt, kPathCheckAfterTdNm,
-          r.finalFix.c_str());
+          PlannedFinalFix(p).c_str());
   s.Linef("expect flight constraints at %d wrong-side %d approach %.1f", kAtConstraintFt, kWrongSideFt, approach);
   s.Linef("expect flight cas-below %d %d", kSpeedLimitAltitudeFt, kSpeedLimitKt);
   s.Linef("expect flight cas-at-speed-constraints %d approach %.1f", kSpeedConstraintMarginKt, approach);
+  s.Linef("expect flight lateral %g bank %g roll-rate %g", kLateralNm, kLateralBankDeg, kRollRateDegPerSec);
+  for (const std::string& line : RouteChangeCheckLines(p, approach)) s.Line(line);
+  s.Linef("crew expect repeats at-most %d within %dmin", kMessageRepeats, kMessageRepeatMinutes);
   // The time predicted at the T/C holds while nothing changes the plan.
   if (p.events.empty()) s.Linef("expect flight eta %s %dmin", r.finalFix.c_str(), kEtaMinutes);
   return s.Text();

@@ -192,7 +192,9 @@ double ConstraintApproachNm(const FlightPlan& plan, std::string* why) {
   }
   // Fixes passed while an offset is flown are passed abeam at the offset.
   for (const CrewEvent& e : plan.events) {
-    if (e.kind != EventKind::kOffset || std::abs(e.value) + kConstraintApproachNm <= approach) continue;
+    if ((e.kind != EventKind::kOffset && e.kind != EventKind::kOffsetDescent) ||
+        std::abs(e.value) + kConstraintApproachNm <= approach)
+      continue;
     approach = std::abs(e.value) + kConstraintApproachNm;
     *why = "an offset of " + std::to_string(std::abs(e.value)) + " nm may be flown past a constrained fix";
   }

@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/route_enums.h"
+#include "common/systems/autoflight_record.h"
 #include "simhost/flight_analysis.h"
 #include "simhost/flight_expectations.h"
+#include "simhost/flight_lateral.h"
+#include "simhost/message_repeats.h"
 #include "simhost/flight_record_picture.h"
 #include "simhost/flight_recorder.h"
 #include "simhost/flight_report.h"
@@ -1065,6 +1069,10 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
     kDirectToBelow,
     kDirectToAbove,
     kOffset,
+    kRouteChanged,
+    kRouteChangedBelow,
+    kDiscontinuity,
+    kDiscontinuityLongAbove,
     kSequenced
   };
   struct Case {
@@ -1097,6 +1105,20 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       {Event::kDirectToAbove, 472, false},  // 900 ft above until 480: checked from 2 nm after (470)
       {Event::kOffset, 465, true},
       {Event::kOffset, 471, false},
+      // A new arrival keyed in at 450 (leg 1 kept): as a direct-to, 2 nm
+      // after it, and below the new path until it is captured at 480.
+      {Event::kRouteChanged, 460, true},
+      {Event::kRouteChanged, 475, false},
+      {Event::kRouteChangedBelow, 475, true},
+      {Event::kRouteChangedBelow, 485, false},
+      // Leg 1 a discontinuity from 450 to 470, then direct to FOXTR 900 ft above
+      // the path: left out until captured (at 480, judged past the 2 nm of the
+      // direct-to); 900 ft above for good, no
+      // farther than 6 nm (900 ft at 150 ft/nm) after it was left.
+      {Event::kDiscontinuity, 460, true},
+      {Event::kDiscontinuity, 475, true},
+      {Event::kDiscontinuity, 495, false},  // checked again once the direct-to's 2 nm are flown
+      {Event::kDiscontinuityLongAbove, 520, false},  // the spike left out, the 900 ft from 53.1 nm not
       {Event::kSequenced, 460, false},  // TROUT sequenced as flown: no reason to leave the path
   };
   for (const Case& c : cases) {
@@ -1112,6 +1134,11 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
     } else if (c.event == Event::kDirectTo || c.event == Event::kDirectToBelow || c.event == Event::kDirectToAbove) {
       r.legs.erase(r.legs.begin() + 2);
       Leg1From(r, {{0, 0}, {301, 1}, {450, 3}});
+    } else if (c.event == Event::kDiscontinuity || c.event == Event::kDiscontinuityLongAbove) {
+      r.legs[2] = Fix("----", 45.0);
+      r.legs[2].discontinuity = true;
+      r.legs[4] = Fix("FOXTR", 58.0, 0.3);  // beyond the stretch left out
+      Leg1From(r, {{0, 0}, {301, 1}, {450, 2}, {470, 4}});
     } else {
       r.legs.erase(r.legs.begin() + 2);
       Leg1From(r, {{0, 0}, {301, 1}, {450, 2}, {471, 3}});
@@ -1124,10 +1151,13 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
           i < 470)
         s.verticalDeviation = -900;
       if (c.event == Event::kDesNowThenHold && (i < 455 || (i >= 470 && i < 480))) s.verticalDeviation = -900;
-      if (c.event == Event::kDirectToBelow && i < 480) s.verticalDeviation = -900;
+      if ((c.event == Event::kDirectToBelow || c.event == Event::kRouteChangedBelow) && i < 480)
+        s.verticalDeviation = -900;
       if (c.event == Event::kHoldLeftBelow && i >= 471 && i < 480) s.verticalDeviation = -900;
       if (c.event == Event::kHoldLeftAbove && i >= 471 && i < 480) s.verticalDeviation = 900;
       if (c.event == Event::kDirectToAbove && i < 480) s.verticalDeviation = 900;
+      if ((c.event == Event::kDiscontinuity && i >= 470 && i < 480) || c.event == Event::kDiscontinuityLongAbove)
+        s.verticalDeviation = 900;
     }
     if (c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst || c.event == Event::kDesNowEdgeReading ||
         c.event == Event::kDesNowThenHold)
@@ -1137,6 +1167,7 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       r.samples[455].verticalDeviation = -299;
       r.samples[456].verticalDeviation = -301;
     }
+    if (c.event == Event::kRouteChanged || c.event == Event::kRouteChangedBelow) r.routeChangeFrames = {450};
     r.samples[c.spikeAt].verticalDeviation = -900;
     const sim::FlightVerdict v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
     EXPECT_EQ(v.ok, c.ok) << v.message;
@@ -1144,6 +1175,7 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       const size_t firstBroken = c.event == Event::kDesNowCapturedFirst ? 457
                                  : c.event == Event::kDirectToAbove     ? 470
                                  : c.event == Event::kHoldLeftAbove     ? 471
+                                 : c.event == Event::kDiscontinuityLongAbove ? 531
                                                                         : c.spikeAt;
       EXPECT_NE(v.message.find("frame " + std::to_string(firstBroken)), std::string::npos)
           << v.message;
@@ -1167,6 +1199,49 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
   v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
   EXPECT_FALSE(v.ok);
   EXPECT_NE(v.message.find("frame 460 "), std::string::npos) << v.message;
+}
+
+// A new arrival keyed in at 45 nm, 14000 ft, puts FOXTR 13 nm on. Capped at
+// 9000 ft there, the aircraft is 861 ft above a 3-degree path to it (14000 -
+// 9000 - 13 x 318.4): the T/D is behind it and it is left out while above
+// the path until it captures it, no farther than 5.7 nm (861 ft at 150 ft/nm
+// more than the path), to 50.7 nm. At 10000 ft (or an AT OR ABOVE) it lies
+// under a 3-degree path: above the guidance's path it is checked once the
+// change's 2 nm are flown (all at 250 kt). At 300 kt with 250 kt to fly at FOXTR, the 5 nm
+// a crew allows for slowing (1 nm a 10 kt) leave it 1453 ft above.
+TEST(FlightDeviation, AboveAThreeDegreePathAfterARouteChangeNoFartherThanItsHeightTakesToLose) {
+  struct Case {
+    int kind;          // of FOXTR's altitude
+    int32_t capFt;
+    double speedKt;     // at FOXTR, 0 none; the aircraft flies 250 kt, 300 kt where there is one
+    size_t aboveUntil;  // 900 ft above the path from 450 to here, on it after
+    size_t firstBroken;  // 0: passes
+  };
+  const Case cases[] = {
+      {ALT_AT, 9000, 0, 480, 0},      // captured at 480
+      {ALT_BELOW, 9000, 0, 480, 0},   // an AT OR BELOW caps it as well
+      {ALT_AT, 9000, 0, 600, 508},    // never captured: 50.8 nm is past the 5.7 nm
+      {ALT_AT, 10000, 0, 480, 470},   // not above a 3-degree path
+      {ALT_ABOVE, 9000, 0, 480, 470},  // an AT OR ABOVE caps nothing
+      {ALT_AT, 10000, 250, 480, 0},   // above it once the slowing is allowed for
+      {ALT_AT, 10000, 250, 600, 547},  // 9.7 nm, to 54.7 nm
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.capFt + c.kind + static_cast<int>(c.speedKt + c.aboveUntil));
+    FlightRecording r = Profile(600, 100, 400, 420);
+    r.legs = {Fix("KRATR", 30.0), Fix("TROUT", 45.0), At(Fix("FOXTR", 58.0), c.kind, c.capFt)};
+    r.legs[2].hasSpeed = c.speedKt > 0;
+    r.legs[2].speed = c.speedKt;
+    Leg1From(r, {{0, 0}, {301, 1}, {450, 2}});
+    for (FlightSample& s : r.samples) s.casKt = c.speedKt > 0 ? 300.0f : 250.0f;
+    r.routeChangeFrames = {450};
+    for (size_t i = 450; i < c.aboveUntil; ++i) r.samples[i].verticalDeviation = 900;
+    const sim::FlightVerdict v = sim::CheckDeviation(r, 300.0, 3.0, "FOXTR");
+    EXPECT_EQ(v.ok, c.firstBroken == 0) << v.message;
+    if (c.firstBroken != 0) {
+      EXPECT_NE(v.message.find("frame " + std::to_string(c.firstBroken) + " "), std::string::npos) << v.message;
+    }
+  }
 }
 
 // The descent begun at the T/D (43 nm) with the aircraft short of the cruise
@@ -1201,6 +1276,69 @@ TEST(FlightDeviation, ADescentBegunBelowTheCruiseLevelIsOffThePathUntilItMeetsIt
       EXPECT_NE(v.message.find("frame " + std::to_string(c.firstBroken) + " "), std::string::npos) << v.message;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// South from A to B (40 nm) and on to C, in LNAV at 250 kt over the ground;
+// the track as given. The lateral path is judged against the line A-B-C from
+// the fixes' own positions.
+TEST(FlightLateral, CrossTrackFromTheLineBetweenTheFixesOrTheOffset) {
+  struct Case {
+    const char* what;
+    double eastNm;      // the track beside the line from 10 to 30 nm south
+    int16_t offsetNm;   // RouteRecord.offset from 5 to 30 nm south (positive left: east, heading south)
+    bool ok;
+  };
+  const Case cases[] = {
+      {"on the line", 0.0, 0, true},
+      {"0.8 nm beside it", 0.8, 0, true},
+      {"1.5 nm beside it", 1.5, 0, false},
+      {"on a 3 nm right offset (west, heading south)", -3.0, -3, true},
+      {"the offset in force, never flown", 0.0, -3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightRecording r = Along({{0.0, 0.0}, {5.0, 0.0}, {10.0, c.eastNm}, {30.0, c.eastNm}, {35.0, 0.0}, {60.0, 0.0}});
+    r.legs = {LegAt("A", 0.0, 0.0), LegAt("B", 40.0, 0.0), LegAt("C", 80.0, 0.0)};
+    Leg1From(r, {{0, 0}, {1, 1}});
+    for (FlightSample& s : r.samples) {
+      s.rollMode = ROLL_MODE_LNAV;
+      s.groundSpeedKt = 250.0f;
+      s.trackDeg = 180.0f;
+      const double south = (47.0 - s.lat) * 60.0;
+      s.routeOffsetNm = south > 5.0 && south < 30.0 ? c.offsetNm : int16_t{0};
+    }
+    const sim::FlightVerdict v = sim::CheckLateralPath(r, sim::LateralLimits{});
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+    if (!c.ok) {
+      EXPECT_NE(v.message.find("off the line to B"), std::string::npos) << v.message;
+    }
+  }
+}
+
+// Messages a crew saw: one shown a fourth time within five minutes is a
+// nuisance; four times over a longer while, or three, are not.
+TEST(MessageRepeats, AMessageShownTooOftenWithinTheWindow) {
+  using sim::MessageShowing;
+  const auto at = [](std::initializer_list<double> seconds, const char* text) {
+    std::vector<MessageShowing> shown;
+    for (double s : seconds) shown.push_back({static_cast<uint64_t>(s * 1000.0), text});
+    return shown;
+  };
+  EXPECT_FALSE(sim::FindNuisance(at({10, 100, 200}, "DRAG REQUIRED"), 3, 300000).has_value());
+  EXPECT_FALSE(sim::FindNuisance(at({10, 200, 400, 600}, "DRAG REQUIRED"), 3, 300000).has_value());
+  const auto n = sim::FindNuisance(at({10, 100, 200, 290}, "DRAG REQUIRED"), 3, 300000);
+  ASSERT_TRUE(n.has_value());
+  EXPECT_EQ(n->text, "DRAG REQUIRED");
+  EXPECT_EQ(n->times, 4u);
+  EXPECT_EQ(n->lastMs, 290000u);
+  // Two messages taking turns are counted each on its own.
+  std::vector<MessageShowing> mixed = at({10, 100}, "DRAG REQUIRED");
+  for (const MessageShowing& m : at({50, 150}, "RESET MCP ALT")) mixed.push_back(m);
+  EXPECT_FALSE(sim::FindNuisance(mixed, 3, 300000).has_value());
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+// The lateral path check on flights flown in a steady wind: an aircraft of
+// the test's own, its bank coming in at the roll rate and its heading turning
+// at g tan(bank) / TAS, steered by a plain track law (a line's course and an
+// intercept, or straight at the fix after a direct-to) and beginning a fly-by
+// turn R tan(turn / 2) before its fix, R at the true airspeed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "common/systems/autoflight_record.h"
+#include "simhost/flight_lateral.h"
+#include "simhost/flight_recorder.h"
+
+namespace {
+
+constexpr double kRad = std::numbers::pi / 180.0;
+constexpr double kLat0 = 47.0, kLon0 = -122.0;
+constexpr double kGravityFtPerSec2 = 32.174, kFtPerSecPerKt = 1.68781, kFtPerNm = 6076.12;
+
+struct Point {
+  double eastNm = 0.0, northNm = 0.0;
+};
+double LatOf(Point p) { return kLat0 + p.northNm / 60.0; }
+double LonOf(Point p) { return kLon0 + p.eastNm / (60.0 * std::cos(kLat0 * kRad)); }
+double CourseDeg(Point a, Point b) { return std::atan2(b.eastNm - a.eastNm, b.northNm - a.northNm) / kRad; }
+double Wrap(double deg) { return std::remainder(deg, 360.0); }
+
+sim::RecordedLeg Fix(const std::string& name, Point p) {
+  sim::RecordedLeg leg;
+  leg.name = name;
+  leg.lat = LatOf(p);
+  leg.lon = LonOf(p);
+  return leg;
+}
+
+struct Air {
+  double tasKt = 0.0;
+  double windFromDeg = 0.0, windKt = 0.0;
+  double bankDeg = 25.0;  // the bank the aircraft turns at
+};
+
+struct FixAt {
+  Point p;
+  bool direct = false;  // reached by a direct-to (flown straight at) rather than sequenced onto
+  size_t directAtFrame = 0;
+};
+
+// Flies from `start` on `headingDeg` to each fix in turn, a frame a second,
+// for `frames` frames or until 2 nm short of the last fix.
+// The first fix is leg 1 from the start, and the line to it runs from the
+// first fix before it, `from`.
+sim::FlightRecording Fly(Point from, Point start, double headingDeg, const std::vector<FixAt>& fixes, const Air& air,
+                         size_t frames) {
+  sim::FlightRecording r;
+  r.route = "RTE1";
+  r.legs.push_back(Fix("FROM", from));
+  for (size_t k = 0; k < fixes.size(); ++k) r.legs.push_back(Fix("FIX" + std::to_string(k + 1), fixes[k].p));
+  const double windTo = (air.windFromDeg + 180.0) * kRad;
+  const double windEast = air.windKt * std::sin(windTo), windNorth = air.windKt * std::cos(windTo);
+  Point at = start;
+  double heading = headingDeg, bank = 0.0, along = 0.0;
+  size_t leg = 0;  // index into fixes
+  Point lineFrom = from;
+  for (size_t i = 0; i < frames; ++i) {
+    // A direct-to: the fix becomes leg 1 where the aircraft is.
+    if (leg + 1 < fixes.size() && fixes[leg + 1].direct && i == fixes[leg + 1].directAtFrame) {
+      ++leg;
+      lineFrom = at;
+    }
+    const Point to = fixes[leg].p;
+    // The flight ends short of its last fix.
+    if (leg + 1 == fixes.size() && std::hypot(to.eastNm - at.eastNm, to.northNm - at.northNm) < 2.0) break;
+    const double eastKt = air.tasKt * std::sin(heading * kRad) + windEast;
+    const double northKt = air.tasKt * std::cos(heading * kRad) + windNorth;
+    const double track = std::atan2(eastKt, northKt) / kRad;
+    double wanted = CourseDeg(at, to);
+    if (!fixes[leg].direct) {
+      const double course = CourseDeg(lineFrom, to);
+      const double dx = to.eastNm - lineFrom.eastNm, dy = to.northNm - lineFrom.northNm;
+      const double left = (dx * (at.northNm - lineFrom.northNm) - dy * (at.eastNm - lineFrom.eastNm)) / std::hypot(dx, dy);
+      wanted = course + std::clamp(30.0 * left, -45.0, 45.0);
+      // A fly-by turn onto the next leg begins R tan(turn / 2) before the fix.
+      if (leg + 1 < fixes.size() && !fixes[leg + 1].direct) {
+        const double turn = std::fabs(Wrap(CourseDeg(to, fixes[leg + 1].p) - course));
+        const double v = air.tasKt * kFtPerSecPerKt;
+        const double radius = v * v / (kGravityFtPerSec2 * std::tan(air.bankDeg * kRad)) / kFtPerNm;
+        const double toGo = (dx * (to.eastNm - at.eastNm) + dy * (to.northNm - at.northNm)) / std::hypot(dx, dy);
+        if (toGo <= radius * std::tan(turn / 2.0 * kRad)) {
+          lineFrom = to;
+          ++leg;
+        }
+      }
+    }
+    sim::FlightSample s;
+    s.timeMs = i * 1000;
+    s.lat = LatOf(at);
+    s.lon = LonOf(at);
+    s.alongNm = along;
+    s.altitudeFt = 29000.0f;
+    s.groundSpeedKt = static_cast<float>(std::hypot(eastKt, northKt));
+    s.trueAirspeedKt = static_cast<float>(air.tasKt);
+    s.windKt = static_cast<float>(air.windKt);
+    s.headingDeg = static_cast<float>(heading);
+    s.trackDeg = static_cast<float>(track < 0.0 ? track + 360.0 : track);
+    s.bankDeg = static_cast<float>(bank);
+    s.rollMode = ROLL_MODE_LNAV;
+    s.leg1 = sim::Leg1Index(r, sim::MarkOf(r.legs[leg + 1]));
+    s.leg2 = leg + 2 < r.legs.size() ? sim::Leg1Index(r, sim::MarkOf(r.legs[leg + 2])) : int16_t{-1};
+    r.samples.push_back(s);
+    // The bank toward the track law's command at 5 deg/s, then the turn.
+    const double command = std::clamp(2.0 * Wrap(wanted - track), -air.bankDeg, air.bankDeg);
+    bank += std::clamp(command - bank, -5.0, 5.0);
+    heading += kGravityFtPerSec2 * std::tan(bank * kRad) / (air.tasKt * kFtPerSecPerKt) / kRad;
+    at.eastNm += eastKt / 3600.0;
+    at.northNm += northKt / 3600.0;
+    along += std::hypot(eastKt, northKt) / 3600.0;
+  }
+  return r;
+}
+
+// At FL290 (480 kt true) a fly-by turn of 90 degrees begins 7 nm before its
+// fix; into a 100-kt headwind the ground speed there gives a radius of 4.5 nm
+// (judged by it, the turn looks begun far too early, and rolls out 1.2 nm
+// beyond the line a turn at that radius meets). A direct-to turning 130
+// degrees in that wind drifts miles down the wind before it rolls out (1.3
+// nm beyond the line). Both are what a turn at the bank limit does; a turn
+// flown at 12 degrees of bank goes wider than any at 25.
+TEST(FlightLateral, TurnsAreJudgedAtTheBankLimitInTheWind) {
+  struct Case {
+    const char* what;
+    bool direct;
+    double bankDeg;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"a fly-by turn begun at its lead at the true airspeed, into the wind", false, 25.0, true},
+      {"a direct-to turning 130 degrees, drifting down the wind", true, 25.0, true},
+      {"a direct-to turned at 12 degrees of bank", true, 12.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Air air;
+    air.tasKt = 480.0;
+    air.windFromDeg = 90.0;  // on the nose eastbound
+    air.windKt = 100.0;
+    air.bankDeg = c.bankDeg;
+    // East from FROM to FIX1 (60 nm), then south to FIX2 (60 nm); the
+    // direct-to goes to FIX2 moved 50 nm south-west of where it is made.
+    std::vector<FixAt> fixes = {{Point{60.0, 0.0}}, {Point{60.0, -60.0}}};
+    if (c.direct) fixes = {{Point{60.0, 0.0}}, {Point{-5.0, -38.0}, true, 200}};
+    const sim::FlightRecording r = Fly(Point{0.0, 0.0}, Point{5.0, 0.0}, 90.0, fixes, air, 700);
+    const sim::FlightVerdict v = sim::CheckLateralPath(r, sim::LateralLimits{});
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+  }
+}
+
+}  // namespace
