@@ -127,6 +127,32 @@ std::optional<TurnBand> TurnTowards(const FlightSample& s, Xy fix, const Lateral
                   outer->arcNm / radii.widestNm};
 }
 
+// How far along the track an offset's change of `widthNm` is flown: across
+// at the intercept a crew expects, the turns into and out of it at the bank
+// limit, and the tolerance.
+double OffsetJoinNm(double widthNm, double radiusNm, const LateralLimits& limits) {
+  return widthNm / std::tan(kOffsetInterceptDeg * kLateralDegToRad) +
+         radiusNm * kOffsetJoinTurnsDeg * kLateralDegToRad + limits.toleranceNm;
+}
+
+// How far from the route the aircraft may be at frame i by an offset: the
+// offset in force, or the width of the last change still being flown (an
+// offset ended a few miles before a fix leaves the aircraft its width out as
+// it passes the fix abeam).
+double OffsetWidthAt(const FlightRecording& r, size_t i, const LateralLimits& limits) {
+  const FlightSample& at = r.samples[i];
+  double width = std::abs(at.routeOffsetNm);
+  for (size_t j = i; j > 0; --j) {
+    const int from = r.samples[j - 1].routeOffsetNm, to = r.samples[j].routeOffsetNm;
+    if (from == to) continue;
+    const double change = std::abs(to - from);
+    if (at.alongNm - r.samples[j].alongNm <= OffsetJoinNm(change, RadiiAt(at, limits).widestNm, limits))
+      width = std::max(width, static_cast<double>(std::max(std::abs(from), std::abs(to))));
+    break;
+  }
+  return width;
+}
+
 // Where a line begins, for each run of one leg 1.
 struct LegLine {
   bool judged = false;
@@ -159,10 +185,14 @@ std::vector<LegLine> Lines(const FlightRecording& r, const std::vector<Leg1Run>&
     LegLine& l = lines[k];
     l.judged = true;
     const Leg1Mark* before = k > 0 && runs[k - 1].mark >= 0 ? &r.leg1Marks[static_cast<size_t>(runs[k - 1].mark)] : nullptr;
-    bool sequenced = before != nullptr && Positioned(*before) && !LeftByDirectTo(r, run.startFrame);
+    // Sequenced: the FMC's next leg became leg 1 (a leg other than it came
+    // by the crew's direct-to or another change of the route).
+    bool sequenced = before != nullptr && Positioned(*before) && run.startFrame > 0 &&
+                     r.samples[run.startFrame].leg1 == r.samples[run.startFrame - 1].leg2;
     if (sequenced) {
-      // Sequenced where a fly-by turn begins at the most: a direct-to the
-      // next fix made farther out is a direct-to.
+      // Sequenced where a fly-by turn begins at the most, and as far out as
+      // an offset being flown or still being left puts the aircraft: a
+      // direct-to the next fix made farther out is a direct-to.
       const FlightSample& at = r.samples[run.startFrame];
       const Leg1Mark& to = r.leg1Marks[static_cast<size_t>(run.mark)];
       const Xy fix = Local(before->lat, before->lon, at.lat, at.lon);
@@ -174,7 +204,7 @@ std::vector<LegLine> Lines(const FlightRecording& r, const std::vector<Leg1Run>&
       const TurnRadii radii = RadiiAt(at, limits);
       const double lead = radii.widestNm * std::tan(std::min(turn, kWidestLeadDeg * kLateralDegToRad) / 2.0) +
                           radii.fastestKt * RollSeconds(0.0, limits.bankLimitDeg, limits) / 3600.0;
-      sequenced = std::hypot(fix.x, fix.y) <= lead + kSequencingLeadNm + std::abs(at.routeOffsetNm);
+      sequenced = std::hypot(fix.x, fix.y) <= lead + kSequencingLeadNm + OffsetWidthAt(r, run.startFrame, limits);
     }
     if (sequenced) {
       l.fromLat = before->lat;
@@ -266,8 +296,7 @@ FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& li
         ++turning;
         continue;
       }
-      if (offsetChangedAt && s.alongNm - *offsetChangedAt <= offsetChangeNm / std::tan(kOffsetInterceptDeg * kLateralDegToRad) +
-                                                                radius * kOffsetJoinTurnsDeg * kLateralDegToRad + toleranceNm) {
+      if (offsetChangedAt && s.alongNm - *offsetChangedAt <= OffsetJoinNm(offsetChangeNm, radius, limits)) {
         ++joining;
         continue;
       }
