@@ -44,6 +44,8 @@ constexpr double kOffTheLegNm = 1.0;
 constexpr double kLargestInterceptDeg = 45.0;
 // The widest turn a fly-by's lead is figured for.
 constexpr double kWidestLeadTurnDeg = 150.0;
+// Closer to its end than this, a path's course is taken where it ends.
+constexpr double kLeastCourseNm = 0.05;
 
 double Deg(float rad) { return geo::kAircraftAngles.ToDegrees(static_cast<double>(rad)); }
 
@@ -322,6 +324,35 @@ class LateralStep {
     return false;
   }
 
+  // The offset path from FROM to TO seen from the aircraft: the distance to
+  // go along it (from the point abeam the aircraft; negative past TO) and its
+  // course there (degrees true).
+  struct PathPlace {
+    double alongToGoNm = 0.0;
+    double courseHereDeg = 0.0;
+  };
+  PathPlace OffsetPathPlace() const {
+    const Point present = Present();
+    float fromDistance = 0.0f, fromCourse = 0.0f, lineDistance = 0.0f, lineCourse = 0.0f;
+    DistanceAndCourse(from_.lat, from_.lon, present.lat, present.lon, fromDistance, fromCourse);
+    DistanceAndCourse(from_.lat, from_.lon, to_.lat, to_.lon, lineDistance, lineCourse);
+    const double along = fromDistance * std::cos(static_cast<double>(fromCourse) - static_cast<double>(lineCourse));
+    PathPlace place;
+    place.alongToGoNm = lineDistance - along;
+    if (place.alongToGoNm > kLeastCourseNm) {
+      Point abeam;
+      ProjectGreatCircle(from_.lat, from_.lon, std::max(along, 0.0), Deg(lineCourse), abeam.lat, abeam.lon);
+      place.courseHereDeg = CourseDeg(abeam, to_);
+    } else {
+      place.courseHereDeg = geo::Wrap0To360(CourseDeg(to_, from_) + 180.0);  // the course the path ends on
+    }
+    return place;
+  }
+  float OffsetAlongToGo() const {
+    if (!from_.Valid()) return distanceToGo_;
+    return static_cast<float>(std::max(OffsetPathPlace().alongToGoNm, 0.0));
+  }
+
   // Whether leg 1 is passed this tick, by its termination or the turn
   // anticipation before the next leg.
   bool LegPassed(const RouteLeg& leg1, const RouteLeg& leg2, bool terminated, double courseIn, double courseOut) {
@@ -329,9 +360,14 @@ class LateralStep {
     const bool flyOver = LegFlyOver(leg1) != 0;
     if (leg2.isHold != 0) return terminated || (leg1.procLegType == PROC_NONE && distanceToGo_ <= kFlyOverPassNm);
     if (leg1.procLegType == PROC_NONE && !flyOver && JoinedOnlyPastItsTurn(courseIn, courseOut)) return true;
+    // On an offset the point is passed abeam, not reached: the aircraft may
+    // still be on its way onto the path (an offset entered a few miles before
+    // a fix), and the distance to the point itself then never comes down to
+    // the turn's lead.
+    const float toGo = route_.offset != 0 ? OffsetAlongToGo() : distanceToGo_;
     const auto anticipate = [&] {
-      return SequencingTest(g_.sequencing, g_.turnRadius, courseChange, distanceToGo_,
-                            static_cast<float>(g_.groundSpeed), g_.lnavArmedOrEngaged) != 0;
+      return SequencingTest(g_.sequencing, g_.turnRadius, courseChange, toGo, static_cast<float>(g_.groundSpeed),
+                            g_.lnavArmedOrEngaged) != 0;
     };
     if (leg1.procLegType == PROC_INTERCEPT) return terminated || (anticipate() && !flyOver);
     if (leg1.procLegType != PROC_NONE) return terminated;
@@ -465,7 +501,13 @@ class LateralStep {
       DistanceAndCourse(from.lat, from.lon, to_.lat, to_.lon, lineDistance, lineCourse);
       crossTrack = static_cast<float>(CrossTrackDistance(fromCourse, lineCourse, fromDistance));
     }
-    const double trueCourseToTo = CourseDeg(present, to_);
+    // On an offset the aircraft is steered by the path's course abeam it and
+    // its distance off the path, not at the path's point: an offset joined
+    // close before a fix cannot reach the point on the path, and steering at
+    // it swings the heading ever further round as the point comes abeam, on
+    // to a turn back toward it or a loop round it.
+    const bool onOffsetPath = route_.offset != 0 && from.Valid();
+    const double trueCourseToTo = onOffsetPath ? OffsetPathPlace().courseHereDeg : CourseDeg(present, to_);
     const double courseToTo = geo::Wrap0To360(trueCourseToTo - lnav_.fmcState.magneticVariation);
     const int32_t direction = LegTurnDirection(leg1);
     const bool airborne = RadioAltitude() > kSequencingRadioAltitudeFt;
