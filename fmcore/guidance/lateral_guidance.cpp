@@ -324,14 +324,14 @@ class LateralStep {
     return false;
   }
 
-  // The offset path from FROM to TO seen from the aircraft: the distance to
-  // go along it (from the point abeam the aircraft; negative past TO) and its
-  // course there (degrees true).
+  // The line from FROM to TO seen from the aircraft: the distance to go along
+  // it (from the point abeam the aircraft; negative past TO) and its course
+  // there (degrees true).
   struct PathPlace {
     double alongToGoNm = 0.0;
     double courseHereDeg = 0.0;
   };
-  PathPlace OffsetPathPlace() const {
+  PathPlace LinePlace() const {
     const Point present = Present();
     float fromDistance = 0.0f, fromCourse = 0.0f, lineDistance = 0.0f, lineCourse = 0.0f;
     DistanceAndCourse(from_.lat, from_.lon, present.lat, present.lon, fromDistance, fromCourse);
@@ -348,9 +348,13 @@ class LateralStep {
     }
     return place;
   }
-  float OffsetAlongToGo() const {
-    if (!from_.Valid()) return distanceToGo_;
-    return static_cast<float>(std::max(OffsetPathPlace().alongToGoNm, 0.0));
+  float AlongToGo() const { return static_cast<float>(std::max(LinePlace().alongToGoNm, 0.0)); }
+
+  // Leg 1 flown along its line rather than at its point: on an offset, and on
+  // the way back from one ended before leg 1's fix, where the aircraft may be
+  // miles off the line as the fix comes abeam.
+  bool FlownAlongTheLine() const {
+    return from_.Valid() && (route_.offset != 0 || g_.rejoiningFromOffset != 0);
   }
 
   // Whether leg 1 is passed this tick, by its termination or the turn
@@ -360,11 +364,11 @@ class LateralStep {
     const bool flyOver = LegFlyOver(leg1) != 0;
     if (leg2.isHold != 0) return terminated || (leg1.procLegType == PROC_NONE && distanceToGo_ <= kFlyOverPassNm);
     if (leg1.procLegType == PROC_NONE && !flyOver && JoinedOnlyPastItsTurn(courseIn, courseOut)) return true;
-    // On an offset the point is passed abeam, not reached: the aircraft may
-    // still be on its way onto the path (an offset entered a few miles before
-    // a fix), and the distance to the point itself then never comes down to
-    // the turn's lead.
-    const float toGo = route_.offset != 0 ? OffsetAlongToGo() : distanceToGo_;
+    // Along the line the point is passed abeam, not reached: the aircraft may
+    // still be on its way onto the offset's path (an offset entered a few
+    // miles before a fix) or back to the route, and the distance to the point
+    // itself then never comes down to the turn's lead.
+    const float toGo = FlownAlongTheLine() ? AlongToGo() : distanceToGo_;
     const auto anticipate = [&] {
       return SequencingTest(g_.sequencing, g_.turnRadius, courseChange, toGo, static_cast<float>(g_.groundSpeed),
                             g_.lnavArmedOrEngaged) != 0;
@@ -501,13 +505,14 @@ class LateralStep {
       DistanceAndCourse(from.lat, from.lon, to_.lat, to_.lon, lineDistance, lineCourse);
       crossTrack = static_cast<float>(CrossTrackDistance(fromCourse, lineCourse, fromDistance));
     }
-    // On an offset the aircraft is steered by the path's course abeam it and
-    // its distance off the path, not at the path's point: an offset joined
-    // close before a fix cannot reach the point on the path, and steering at
-    // it swings the heading ever further round as the point comes abeam, on
-    // to a turn back toward it or a loop round it.
-    const bool onOffsetPath = route_.offset != 0 && from.Valid();
-    const double trueCourseToTo = onOffsetPath ? OffsetPathPlace().courseHereDeg : CourseDeg(present, to_);
+    // Along the line (an offset, and the way back from one) the aircraft is
+    // steered by the line's course abeam it and its distance off the line,
+    // not at the line's point: an offset joined or left close before a fix
+    // cannot reach the point on the line, and steering at it swings the
+    // heading ever further round as the point comes abeam, on to a turn back
+    // toward it or a loop round it.
+    const bool alongTheLine = FlownAlongTheLine() && from.Valid();
+    const double trueCourseToTo = alongTheLine ? LinePlace().courseHereDeg : CourseDeg(present, to_);
     const double courseToTo = geo::Wrap0To360(trueCourseToTo - lnav_.fmcState.magneticVariation);
     const int32_t direction = LegTurnDirection(leg1);
     const bool airborne = RadioAltitude() > kSequencingRadioAltitudeFt;
