@@ -111,17 +111,19 @@ struct TurnBand {
   double alongNm = 0.0;
   double turnRad = 0.0;  // the widest turn's angle
 };
-std::optional<TurnBand> TurnTowards(const FlightSample& s, Xy fix, const LateralLimits& limits) {
+// `right`: the side the turn is made to; `keepSide`: the widest turn as well
+// (else to the side the fix lies on from where it begins).
+std::optional<TurnBand> TurnTowards(const FlightSample& s, Xy fix, bool right, bool keepSide,
+                                    const LateralLimits& limits) {
   const TurnRadii radii = RadiiAt(s, limits);
   const double t = s.trackDeg * kLateralDegToRad;
-  const bool right = RightOf(t, fix);
   const double rollSec = RollSeconds(s.bankDeg, right ? limits.bankLimitDeg : -limits.bankLimitDeg, limits) +
                          RollSeconds(0.0, limits.bankLimitDeg, limits);
   const double straightNm = radii.fastestKt * rollSec / 3600.0;
   const Xy late{straightNm * std::sin(t), straightNm * std::cos(t)};
   const std::optional<Tangent> inner = TurnThenStraight(Xy{}, t, right, radii.tightestNm, fix);
-  const std::optional<Tangent> outer = TurnThenStraight(late, t, RightOf(t, Xy{fix.x - late.x, fix.y - late.y}),
-                                                        radii.widestNm, fix);
+  const bool outerRight = keepSide ? right : RightOf(t, Xy{fix.x - late.x, fix.y - late.y});
+  const std::optional<Tangent> outer = TurnThenStraight(late, t, outerRight, radii.widestNm, fix);
   if (!inner || !outer) return std::nullopt;
   return TurnBand{inner->point, outer->point, std::max(inner->arcNm, straightNm + outer->arcNm),
                   outer->arcNm / radii.widestNm};
@@ -153,6 +155,17 @@ double OffsetWidthAt(const FlightRecording& r, size_t i, const LateralLimits& li
   return width;
 }
 
+// The sides a turn toward the fix may be made to: the side the fix lies on
+// from the track, and from the heading where that is the other side (a fix
+// astern between the two, in a crosswind: the guidance reckons its turn from
+// the heading, and either way round is a turn toward the fix).
+std::vector<bool> TurnSides(const FlightSample& s, Xy fix) {
+  const bool byTrack = RightOf(s.trackDeg * kLateralDegToRad, fix);
+  const bool byHeading = RightOf(s.headingDeg * kLateralDegToRad, fix);
+  if (byTrack == byHeading) return {byTrack};
+  return {byTrack, byHeading};
+}
+
 // Where a line begins, for each run of one leg 1.
 struct LegLine {
   bool judged = false;
@@ -163,9 +176,12 @@ struct LegLine {
   // the aircraft rolls out on the leg from.
   bool turnsFirst = false;
   // Begun with a turn: the line from the widest turn's end as well, and
-  // anywhere between the two lines.
+  // anywhere between the two lines; where the turn may be made either way,
+  // the other way's two lines as well.
   bool band = false;
   double outerLat = 0.0, outerLon = 0.0;
+  bool otherBand = false;
+  double otherInnerLat = 0.0, otherInnerLon = 0.0, otherOuterLat = 0.0, otherOuterLon = 0.0;
   // Out of a hold: the course from the hold's fix; after a direct-to: the
   // course from where it was made. The aircraft may join it in place of the
   // straight line from its turn.
@@ -278,18 +294,34 @@ FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& li
       const TurnRadii radii = RadiiAt(s, limits);
       const double radius = radii.widestNm;
       if (l.turnsFirst && !turnEndsAlongNm && !noTangent) {
-        const std::optional<TurnBand> t = TurnTowards(s, b, limits);
-        if (!t) {
+        const std::vector<bool> sides = TurnSides(s, b);
+        std::vector<TurnBand> bands;
+        for (size_t side = 0; side < sides.size(); ++side)
+          if (const std::optional<TurnBand> t = TurnTowards(s, b, sides[side], side > 0, limits)) bands.push_back(*t);
+        if (bands.empty()) {
           noTangent = true;
         } else {
-          turnEndsAlongNm = s.alongNm + t->alongNm;
-          turnRad = t->turnRad;
-          l.fromLat = s.lat + t->inner.y / 60.0;
-          l.fromLon = s.lon + t->inner.x / (60.0 * std::cos(s.lat * kLateralDegToRad));
+          const auto lat = [&](Xy p) { return s.lat + p.y / 60.0; };
+          const auto lon = [&](Xy p) { return s.lon + p.x / (60.0 * std::cos(s.lat * kLateralDegToRad)); };
+          const TurnBand& t = bands.front();
+          turnEndsAlongNm = s.alongNm + t.alongNm;
+          turnRad = t.turnRad;
+          l.fromLat = lat(t.inner);
+          l.fromLon = lon(t.inner);
           l.band = true;
-          l.outerLat = s.lat + t->outer.y / 60.0;
-          l.outerLon = s.lon + t->outer.x / (60.0 * std::cos(s.lat * kLateralDegToRad));
+          l.outerLat = lat(t.outer);
+          l.outerLon = lon(t.outer);
           l.hasBefore = false;
+          if (bands.size() > 1) {
+            const TurnBand& o = bands.back();
+            turnEndsAlongNm = std::max(*turnEndsAlongNm, s.alongNm + o.alongNm);
+            turnRad = std::max(turnRad, o.turnRad);
+            l.otherBand = true;
+            l.otherInnerLat = lat(o.inner);
+            l.otherInnerLon = lon(o.inner);
+            l.otherOuterLat = lat(o.outer);
+            l.otherOuterLon = lon(o.outer);
+          }
         }
       }
       if (noTangent || (turnEndsAlongNm && s.alongNm < *turnEndsAlongNm)) {
@@ -303,11 +335,16 @@ FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& li
       const Xy a = Local(l.fromLat, l.fromLon, s.lat, s.lon);
       const double offset = s.routeOffsetNm;
       double off = std::fabs(LeftOf(a, b, p) - offset);
-      if (l.band) {
-        const double inner = LeftOf(a, b, p) - offset;
-        const double outer = LeftOf(Local(l.outerLat, l.outerLon, s.lat, s.lon), b, p) - offset;
-        off = inner * outer <= 0.0 ? 0.0 : std::min(std::fabs(inner), std::fabs(outer));
-      }
+      // Off a band between two lines to the fix: none between them.
+      const auto offBand = [&](Xy innerFrom, Xy outerFrom) {
+        const double inner = LeftOf(innerFrom, b, p) - offset;
+        const double outer = LeftOf(outerFrom, b, p) - offset;
+        return inner * outer <= 0.0 ? 0.0 : std::min(std::fabs(inner), std::fabs(outer));
+      };
+      if (l.band) off = offBand(a, Local(l.outerLat, l.outerLon, s.lat, s.lon));
+      if (l.otherBand)
+        off = std::min(off, offBand(Local(l.otherInnerLat, l.otherInnerLon, s.lat, s.lon),
+                                    Local(l.otherOuterLat, l.otherOuterLon, s.lat, s.lon)));
       if (l.fromHoldFix) off = std::min(off, std::fabs(LeftOf(Local(l.holdLat, l.holdLon, s.lat, s.lon), b, p) - offset));
       double allowed = toleranceNm;
       if (turnEndsAlongNm && s.alongNm <= *turnEndsAlongNm + 2.0 * radius + toleranceNm) {

@@ -27,7 +27,10 @@
 //   highest ground speed), the roll-in and the guidance's lead before that;
 // - where the line begins with a turn, it lies between the line from the
 //   tightest turn begun at once and the line from the widest begun after
-//   the roll in and out (flown straight on meanwhile);
+//   the roll in and out (flown straight on meanwhile); the turn is made to
+//   the side the fix lies on from the track, or from the heading where that
+//   is the other side (a fix astern in a crosswind may be turned to either
+//   way);
 // - near the fix between the leg before and leg 1 (within 2 R and the
 //   tolerance), the turn there: the nearer of the two lines, and no farther
 //   out than the widest turn begun over the fix goes, R (1 - cos(turn)) (at

@@ -41,6 +41,9 @@ struct Air {
   double tasKt = 0.0;
   double windFromDeg = 0.0, windKt = 0.0;
   double bankDeg = 25.0;  // the bank the aircraft turns at
+  // The way the turn onto a direct-to is made: -1 left, +1 right, 0 the
+  // shorter way by the track.
+  int directTurn = 0;
 };
 
 struct FixAt {
@@ -74,6 +77,7 @@ sim::FlightRecording Fly(Point from, Point start, double headingDeg, const std::
   size_t leg = 0;  // index into fixes
   Point lineFrom = from;
   OffsetAt offset;
+  int turnWay = 0;  // the direct-to's turn, until it comes within a right angle of the fix
   for (size_t i = 0; i < frames; ++i) {
     for (const OffsetAt& o : offsets)
       if (o.frame == i) offset = o;
@@ -81,6 +85,7 @@ sim::FlightRecording Fly(Point from, Point start, double headingDeg, const std::
     if (leg + 1 < fixes.size() && fixes[leg + 1].direct && i == fixes[leg + 1].directAtFrame) {
       ++leg;
       lineFrom = at;
+      turnWay = air.directTurn;
     }
     const Point to = fixes[leg].p;
     // The flight ends short of its last fix.
@@ -124,7 +129,10 @@ sim::FlightRecording Fly(Point from, Point start, double headingDeg, const std::
     s.leg2 = leg + 2 < r.legs.size() ? sim::Leg1Index(r, sim::MarkOf(r.legs[leg + 2])) : int16_t{-1};
     r.samples.push_back(s);
     // The bank toward the track law's command at 5 deg/s, then the turn.
-    const double command = std::clamp(2.0 * Wrap(wanted - track), -air.bankDeg, air.bankDeg);
+    double error = Wrap(wanted - track);
+    if (std::fabs(error) < 90.0) turnWay = 0;
+    if (turnWay != 0 && error * turnWay < 0.0) error += 360.0 * turnWay;
+    const double command = std::clamp(2.0 * error, -air.bankDeg, air.bankDeg);
     bank += std::clamp(command - bank, -5.0, 5.0);
     heading += kGravityFtPerSec2 * std::tan(bank * kRad) / (air.tasKt * kFtPerSecPerKt) / kRad;
     at.eastNm += eastKt / 3600.0;
@@ -199,6 +207,42 @@ TEST(FlightLateral, AnOffsetEndedBeforeAFixIsJudgedOnTheRouteFromTheFix) {
     const std::vector<FixAt> fixes = {{Point{60.0, 0.0}}, {Point{60.0, -120.0}}};
     const std::vector<OffsetAt> offsets = {{1, 9, 9.0}, {470, 0, c.flownAfterNm}};
     const sim::FlightRecording r = Fly(Point{0.0, 0.0}, Point{5.0, 0.0}, 90.0, fixes, air, 1200, offsets);
+    const sim::FlightVerdict v = sim::CheckLateralPath(r, sim::LateralLimits{});
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+  }
+}
+
+// A direct-to a fix astern in a strong crosswind: the aircraft crabs, its
+// heading some 18 degrees off its track, and a fix between the two lines
+// astern lies on one side from the track and on the other from the heading.
+// The guidance may turn either way toward it; a fix off to one side of both
+// is turned toward that side.
+TEST(FlightLateral, AFixAsternBetweenTrackAndHeadingMayBeTurnedToEitherWay) {
+  struct Case {
+    const char* what;
+    double bearingDeg;  // of the fix from the aircraft, degrees true
+    int turn;           // -1 left, +1 right
+    bool ok;
+  };
+  const Case cases[] = {
+      {"astern, turned to the heading's side", 170.0, -1, true},
+      {"astern, turned to the track's side", 170.0, 1, true},
+      {"off to the right of both, turned left the long way", 100.0, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Air air;
+    air.tasKt = 300.0;
+    air.windFromDeg = 270.0;  // across the northbound line, some 18 degrees of crab
+    air.windKt = 100.0;
+    air.directTurn = c.turn;
+    // North on the line from FROM to FIX1; at frame 100 (some 8 nm up the
+    // line) a direct-to a fix 40 nm away on the bearing.
+    const Point at100{0.0, 7.9};
+    const Point fix{at100.eastNm + 40.0 * std::sin(c.bearingDeg * kRad),
+                    at100.northNm + 40.0 * std::cos(c.bearingDeg * kRad)};
+    const std::vector<FixAt> fixes = {{Point{0.0, 60.0}}, {fix, true, 100}};
+    const sim::FlightRecording r = Fly(Point{0.0, -60.0}, Point{0.0, 0.0}, 0.0, fixes, air, 900);
     const sim::FlightVerdict v = sim::CheckLateralPath(r, sim::LateralLimits{});
     EXPECT_EQ(v.ok, c.ok) << v.message;
   }
