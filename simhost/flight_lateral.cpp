@@ -111,20 +111,59 @@ struct TurnBand {
   double alongNm = 0.0;
   double turnRad = 0.0;  // the widest turn's angle
 };
-std::optional<TurnBand> TurnTowards(const FlightSample& s, Xy fix, const LateralLimits& limits) {
+// `right`: the side the turn is made to; `keepSide`: the widest turn as well
+// (else to the side the fix lies on from where it begins).
+std::optional<TurnBand> TurnTowards(const FlightSample& s, Xy fix, bool right, bool keepSide,
+                                    const LateralLimits& limits) {
   const TurnRadii radii = RadiiAt(s, limits);
   const double t = s.trackDeg * kLateralDegToRad;
-  const bool right = RightOf(t, fix);
   const double rollSec = RollSeconds(s.bankDeg, right ? limits.bankLimitDeg : -limits.bankLimitDeg, limits) +
                          RollSeconds(0.0, limits.bankLimitDeg, limits);
   const double straightNm = radii.fastestKt * rollSec / 3600.0;
   const Xy late{straightNm * std::sin(t), straightNm * std::cos(t)};
   const std::optional<Tangent> inner = TurnThenStraight(Xy{}, t, right, radii.tightestNm, fix);
-  const std::optional<Tangent> outer = TurnThenStraight(late, t, RightOf(t, Xy{fix.x - late.x, fix.y - late.y}),
-                                                        radii.widestNm, fix);
+  const bool outerRight = keepSide ? right : RightOf(t, Xy{fix.x - late.x, fix.y - late.y});
+  const std::optional<Tangent> outer = TurnThenStraight(late, t, outerRight, radii.widestNm, fix);
   if (!inner || !outer) return std::nullopt;
   return TurnBand{inner->point, outer->point, std::max(inner->arcNm, straightNm + outer->arcNm),
                   outer->arcNm / radii.widestNm};
+}
+
+// How far along the track an offset's change of `widthNm` is flown: across
+// at the intercept a crew expects, the turns into and out of it at the bank
+// limit, and the tolerance.
+double OffsetJoinNm(double widthNm, double radiusNm, const LateralLimits& limits) {
+  return widthNm / std::tan(kOffsetInterceptDeg * kLateralDegToRad) +
+         radiusNm * kOffsetJoinTurnsDeg * kLateralDegToRad + limits.toleranceNm;
+}
+
+// How far from the route the aircraft may be at frame i by an offset: the
+// offset in force, or the width of the last change still being flown (an
+// offset ended a few miles before a fix leaves the aircraft its width out as
+// it passes the fix abeam).
+double OffsetWidthAt(const FlightRecording& r, size_t i, const LateralLimits& limits) {
+  const FlightSample& at = r.samples[i];
+  double width = std::abs(at.routeOffsetNm);
+  for (size_t j = i; j > 0; --j) {
+    const int from = r.samples[j - 1].routeOffsetNm, to = r.samples[j].routeOffsetNm;
+    if (from == to) continue;
+    const double change = std::abs(to - from);
+    if (at.alongNm - r.samples[j].alongNm <= OffsetJoinNm(change, RadiiAt(at, limits).widestNm, limits))
+      width = std::max(width, static_cast<double>(std::max(std::abs(from), std::abs(to))));
+    break;
+  }
+  return width;
+}
+
+// The sides a turn toward the fix may be made to: the side the fix lies on
+// from the track, and from the heading where that is the other side (a fix
+// astern between the two, in a crosswind: the guidance reckons its turn from
+// the heading, and either way round is a turn toward the fix).
+std::vector<bool> TurnSides(const FlightSample& s, Xy fix) {
+  const bool byTrack = RightOf(s.trackDeg * kLateralDegToRad, fix);
+  const bool byHeading = RightOf(s.headingDeg * kLateralDegToRad, fix);
+  if (byTrack == byHeading) return {byTrack};
+  return {byTrack, byHeading};
 }
 
 // Where a line begins, for each run of one leg 1.
@@ -137,9 +176,12 @@ struct LegLine {
   // the aircraft rolls out on the leg from.
   bool turnsFirst = false;
   // Begun with a turn: the line from the widest turn's end as well, and
-  // anywhere between the two lines.
+  // anywhere between the two lines; where the turn may be made either way,
+  // the other way's two lines as well.
   bool band = false;
   double outerLat = 0.0, outerLon = 0.0;
+  bool otherBand = false;
+  double otherInnerLat = 0.0, otherInnerLon = 0.0, otherOuterLat = 0.0, otherOuterLon = 0.0;
   // Out of a hold: the course from the hold's fix; after a direct-to: the
   // course from where it was made. The aircraft may join it in place of the
   // straight line from its turn.
@@ -159,10 +201,14 @@ std::vector<LegLine> Lines(const FlightRecording& r, const std::vector<Leg1Run>&
     LegLine& l = lines[k];
     l.judged = true;
     const Leg1Mark* before = k > 0 && runs[k - 1].mark >= 0 ? &r.leg1Marks[static_cast<size_t>(runs[k - 1].mark)] : nullptr;
-    bool sequenced = before != nullptr && Positioned(*before) && !LeftByDirectTo(r, run.startFrame);
+    // Sequenced: the FMC's next leg became leg 1 (a leg other than it came
+    // by the crew's direct-to or another change of the route).
+    bool sequenced = before != nullptr && Positioned(*before) && run.startFrame > 0 &&
+                     r.samples[run.startFrame].leg1 == r.samples[run.startFrame - 1].leg2;
     if (sequenced) {
-      // Sequenced where a fly-by turn begins at the most: a direct-to the
-      // next fix made farther out is a direct-to.
+      // Sequenced where a fly-by turn begins at the most, and as far out as
+      // an offset being flown or still being left puts the aircraft: a
+      // direct-to the next fix made farther out is a direct-to.
       const FlightSample& at = r.samples[run.startFrame];
       const Leg1Mark& to = r.leg1Marks[static_cast<size_t>(run.mark)];
       const Xy fix = Local(before->lat, before->lon, at.lat, at.lon);
@@ -174,7 +220,7 @@ std::vector<LegLine> Lines(const FlightRecording& r, const std::vector<Leg1Run>&
       const TurnRadii radii = RadiiAt(at, limits);
       const double lead = radii.widestNm * std::tan(std::min(turn, kWidestLeadDeg * kLateralDegToRad) / 2.0) +
                           radii.fastestKt * RollSeconds(0.0, limits.bankLimitDeg, limits) / 3600.0;
-      sequenced = std::hypot(fix.x, fix.y) <= lead + kSequencingLeadNm + std::abs(at.routeOffsetNm);
+      sequenced = std::hypot(fix.x, fix.y) <= lead + kSequencingLeadNm + OffsetWidthAt(r, run.startFrame, limits);
     }
     if (sequenced) {
       l.fromLat = before->lat;
@@ -248,37 +294,57 @@ FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& li
       const TurnRadii radii = RadiiAt(s, limits);
       const double radius = radii.widestNm;
       if (l.turnsFirst && !turnEndsAlongNm && !noTangent) {
-        const std::optional<TurnBand> t = TurnTowards(s, b, limits);
-        if (!t) {
+        const std::vector<bool> sides = TurnSides(s, b);
+        std::vector<TurnBand> bands;
+        for (size_t side = 0; side < sides.size(); ++side)
+          if (const std::optional<TurnBand> t = TurnTowards(s, b, sides[side], side > 0, limits)) bands.push_back(*t);
+        if (bands.empty()) {
           noTangent = true;
         } else {
-          turnEndsAlongNm = s.alongNm + t->alongNm;
-          turnRad = t->turnRad;
-          l.fromLat = s.lat + t->inner.y / 60.0;
-          l.fromLon = s.lon + t->inner.x / (60.0 * std::cos(s.lat * kLateralDegToRad));
+          const auto lat = [&](Xy p) { return s.lat + p.y / 60.0; };
+          const auto lon = [&](Xy p) { return s.lon + p.x / (60.0 * std::cos(s.lat * kLateralDegToRad)); };
+          const TurnBand& t = bands.front();
+          turnEndsAlongNm = s.alongNm + t.alongNm;
+          turnRad = t.turnRad;
+          l.fromLat = lat(t.inner);
+          l.fromLon = lon(t.inner);
           l.band = true;
-          l.outerLat = s.lat + t->outer.y / 60.0;
-          l.outerLon = s.lon + t->outer.x / (60.0 * std::cos(s.lat * kLateralDegToRad));
+          l.outerLat = lat(t.outer);
+          l.outerLon = lon(t.outer);
           l.hasBefore = false;
+          if (bands.size() > 1) {
+            const TurnBand& o = bands.back();
+            turnEndsAlongNm = std::max(*turnEndsAlongNm, s.alongNm + o.alongNm);
+            turnRad = std::max(turnRad, o.turnRad);
+            l.otherBand = true;
+            l.otherInnerLat = lat(o.inner);
+            l.otherInnerLon = lon(o.inner);
+            l.otherOuterLat = lat(o.outer);
+            l.otherOuterLon = lon(o.outer);
+          }
         }
       }
       if (noTangent || (turnEndsAlongNm && s.alongNm < *turnEndsAlongNm)) {
         ++turning;
         continue;
       }
-      if (offsetChangedAt && s.alongNm - *offsetChangedAt <= offsetChangeNm / std::tan(kOffsetInterceptDeg * kLateralDegToRad) +
-                                                                radius * kOffsetJoinTurnsDeg * kLateralDegToRad + toleranceNm) {
+      if (offsetChangedAt && s.alongNm - *offsetChangedAt <= OffsetJoinNm(offsetChangeNm, radius, limits)) {
         ++joining;
         continue;
       }
       const Xy a = Local(l.fromLat, l.fromLon, s.lat, s.lon);
       const double offset = s.routeOffsetNm;
       double off = std::fabs(LeftOf(a, b, p) - offset);
-      if (l.band) {
-        const double inner = LeftOf(a, b, p) - offset;
-        const double outer = LeftOf(Local(l.outerLat, l.outerLon, s.lat, s.lon), b, p) - offset;
-        off = inner * outer <= 0.0 ? 0.0 : std::min(std::fabs(inner), std::fabs(outer));
-      }
+      // Off a band between two lines to the fix: none between them.
+      const auto offBand = [&](Xy innerFrom, Xy outerFrom) {
+        const double inner = LeftOf(innerFrom, b, p) - offset;
+        const double outer = LeftOf(outerFrom, b, p) - offset;
+        return inner * outer <= 0.0 ? 0.0 : std::min(std::fabs(inner), std::fabs(outer));
+      };
+      if (l.band) off = offBand(a, Local(l.outerLat, l.outerLon, s.lat, s.lon));
+      if (l.otherBand)
+        off = std::min(off, offBand(Local(l.otherInnerLat, l.otherInnerLon, s.lat, s.lon),
+                                    Local(l.otherOuterLat, l.otherOuterLon, s.lat, s.lon)));
       if (l.fromHoldFix) off = std::min(off, std::fabs(LeftOf(Local(l.holdLat, l.holdLon, s.lat, s.lon), b, p) - offset));
       double allowed = toleranceNm;
       if (turnEndsAlongNm && s.alongNm <= *turnEndsAlongNm + 2.0 * radius + toleranceNm) {

@@ -3,9 +3,14 @@
 // flown in LNAV, the cross-track distance from the line the crew expects the
 // aircraft on.
 //
-// The line: from the fix before leg 1 to leg 1's fix; where leg 1 did not come
-// by sequencing (a direct-to, the first leg after a leg that ends where the
-// aircraft is, the way out of a hold), or after a turn over 90 degrees (not
+// The line: from the fix before leg 1 to leg 1's fix. Leg 1 came by
+// sequencing where it was the FMC's next leg and the aircraft was no farther
+// from the fix before than a fly-by turn's lead and the width of an offset
+// flown or still being left (an offset ended a few miles before a fix leaves
+// the aircraft that far out as it passes the fix abeam, and the FMC
+// sequences it there). Where leg 1 did not come by sequencing (a direct-to,
+// the first leg after a leg that ends where the aircraft is, the way out of
+// a hold), or after a turn over 90 degrees (not
 // rolled out of on the leg), the line runs from where a turn at the bank limit
 // from the aircraft's track meets the straight line to the fix; nothing is
 // judged on that turn, which is as long as its angle gives. With a lateral offset
@@ -22,7 +27,10 @@
 //   highest ground speed), the roll-in and the guidance's lead before that;
 // - where the line begins with a turn, it lies between the line from the
 //   tightest turn begun at once and the line from the widest begun after
-//   the roll in and out (flown straight on meanwhile);
+//   the roll in and out (flown straight on meanwhile); the turn is made to
+//   the side the fix lies on from the track, or from the heading where that
+//   is the other side (a fix astern in a crosswind may be turned to either
+//   way);
 // - near the fix between the leg before and leg 1 (within 2 R and the
 //   tolerance), the turn there: the nearer of the two lines, and no farther
 //   out than the widest turn begun over the fix goes, R (1 - cos(turn)) (at

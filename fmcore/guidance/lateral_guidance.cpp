@@ -47,6 +47,8 @@ constexpr double kOffTheLegNm = 1.0;
 constexpr double kLargestInterceptDeg = 45.0;
 // The widest turn a fly-by's lead is figured for.
 constexpr double kWidestLeadTurnDeg = turn_back::kWidestFlyByTurnDeg;
+// Closer to its end than this, a path's course is taken where it ends.
+constexpr double kLeastCourseNm = 0.05;
 
 double Deg(float rad) { return geo::kAircraftAngles.ToDegrees(static_cast<double>(rad)); }
 
@@ -325,6 +327,39 @@ class LateralStep {
     return false;
   }
 
+  // The line from FROM to TO seen from the aircraft: the distance to go along
+  // it (from the point abeam the aircraft; negative past TO) and its course
+  // there (degrees true).
+  struct PathPlace {
+    double alongToGoNm = 0.0;
+    double courseHereDeg = 0.0;
+  };
+  PathPlace LinePlace() const {
+    const Point present = Present();
+    float fromDistance = 0.0f, fromCourse = 0.0f, lineDistance = 0.0f, lineCourse = 0.0f;
+    DistanceAndCourse(from_.lat, from_.lon, present.lat, present.lon, fromDistance, fromCourse);
+    DistanceAndCourse(from_.lat, from_.lon, to_.lat, to_.lon, lineDistance, lineCourse);
+    const double along = fromDistance * std::cos(static_cast<double>(fromCourse) - static_cast<double>(lineCourse));
+    PathPlace place;
+    place.alongToGoNm = lineDistance - along;
+    if (place.alongToGoNm > kLeastCourseNm) {
+      Point abeam;
+      ProjectGreatCircle(from_.lat, from_.lon, std::max(along, 0.0), Deg(lineCourse), abeam.lat, abeam.lon);
+      place.courseHereDeg = CourseDeg(abeam, to_);
+    } else {
+      place.courseHereDeg = geo::Wrap0To360(CourseDeg(to_, from_) + 180.0);  // the course the path ends on
+    }
+    return place;
+  }
+  float AlongToGo() const { return static_cast<float>(std::max(LinePlace().alongToGoNm, 0.0)); }
+
+  // Leg 1 flown along its line rather than at its point: on an offset, and on
+  // the way back from one ended before leg 1's fix, where the aircraft may be
+  // miles off the line as the fix comes abeam.
+  bool FlownAlongTheLine() const {
+    return from_.Valid() && (route_.offset != 0 || g_.rejoiningFromOffset != 0);
+  }
+
   // Whether leg 1 is passed this tick, by its termination or the turn
   // anticipation before the next leg.
   bool LegPassed(const RouteLeg& leg1, const RouteLeg& leg2, bool terminated, double courseIn, double courseOut) {
@@ -332,9 +367,14 @@ class LateralStep {
     const bool flyOver = FlownOver(leg1, courseIn, courseOut);
     if (leg2.isHold != 0) return terminated || (leg1.procLegType == PROC_NONE && distanceToGo_ <= kFlyOverPassNm);
     if (leg1.procLegType == PROC_NONE && !flyOver && JoinedOnlyPastItsTurn(courseIn, courseOut)) return true;
+    // Along the line the point is passed abeam, not reached: the aircraft may
+    // still be on its way onto the offset's path (an offset entered a few
+    // miles before a fix) or back to the route, and the distance to the point
+    // itself then never comes down to the turn's lead.
+    const float toGo = FlownAlongTheLine() ? AlongToGo() : distanceToGo_;
     const auto anticipate = [&] {
-      return SequencingTest(g_.sequencing, g_.turnRadius, courseChange, distanceToGo_,
-                            static_cast<float>(g_.groundSpeed), g_.lnavArmedOrEngaged) != 0;
+      return SequencingTest(g_.sequencing, g_.turnRadius, courseChange, toGo, static_cast<float>(g_.groundSpeed),
+                            g_.lnavArmedOrEngaged) != 0;
     };
     if (leg1.procLegType == PROC_INTERCEPT) return terminated || (anticipate() && !flyOver);
     if (leg1.procLegType != PROC_NONE) return terminated;
@@ -488,7 +528,14 @@ class LateralStep {
       DistanceAndCourse(from.lat, from.lon, to_.lat, to_.lon, lineDistance, lineCourse);
       crossTrack = static_cast<float>(CrossTrackDistance(fromCourse, lineCourse, fromDistance));
     }
-    const double trueCourseToTo = CourseDeg(present, to_);
+    // Along the line (an offset, and the way back from one) the aircraft is
+    // steered by the line's course abeam it and its distance off the line,
+    // not at the line's point: an offset joined or left close before a fix
+    // cannot reach the point on the line, and steering at it swings the
+    // heading ever further round as the point comes abeam, on to a turn back
+    // toward it or a loop round it.
+    const bool alongTheLine = FlownAlongTheLine() && from.Valid();
+    const double trueCourseToTo = alongTheLine ? LinePlace().courseHereDeg : CourseDeg(present, to_);
     const double courseToTo = geo::Wrap0To360(trueCourseToTo - lnav_.fmcState.magneticVariation);
     const int32_t direction = LegTurnDirection(leg1);
     const bool airborne = RadioAltitude() > kSequencingRadioAltitudeFt;

@@ -948,7 +948,10 @@ TEST(FlightGenerator, OffsetsInTheDescentAreGivenOnlyWhereTheDescentBeginsBefore
     uint64_t seed;
     const char* why;  // empty: the offset is drawn
   };
-  for (const Case& c : {Case{101, "past where N46W122 is sequenced"}, Case{183, "the direct-to"}, Case{249, ""}}) {
+  // Seed 451: the T/D flown 15 nm past the model's, the entry came after
+  // N46W122 was sequenced.
+  for (const Case& c : {Case{101, "past where N46W122 is sequenced"}, Case{183, "the direct-to"},
+                        Case{451, "past where N46W122 is sequenced"}, Case{249, ""}}) {
     const FlightPlan p = ComposeFlight(c.seed);
     std::string said;
     for (const std::string& why : p.notDrawn) said += why;

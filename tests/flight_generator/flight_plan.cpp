@@ -517,6 +517,13 @@ double LastOffsetEntryNm(const FlightPlan& p) {
 
 }  // namespace
 
+// An offset in the descent is entered after the T/D the FMC flies, not the
+// model's: the model's T/D lay up to 15.3 nm before the one flown on flights
+// with no route change before it (seeds 169, 211, 215, 249, 315 and 451 of
+// 1-500, by SEA V23, where the T/D comes close to the last fix an offset can
+// be entered toward). Past that fix the FMC refuses the offset.
+constexpr double kDescentOffsetEntryMarginNm = 16.0;
+
 std::string DescentOffsetNotFlown(const FlightPlan& p, const CrewEvent& e) {
   const SampleRoute& r = *p.route;
   char why[200] = "";
@@ -531,10 +538,12 @@ std::string DescentOffsetNotFlown(const FlightPlan& p, const CrewEvent& e) {
     }
   }
   const double lastNm = LastOffsetEntryNm(p);
-  const double enteredNm = TopOfDescentNm(p, levelFt) + kCruiseModelMarginNm + kCruiseNmPerSecond * e.delaySeconds;
+  const double enteredNm =
+      TopOfDescentNm(p, levelFt) + kDescentOffsetEntryMarginNm + kCruiseNmPerSecond * e.delaySeconds;
   if (enteredNm < lastNm) return {};
   std::snprintf(why, sizeof why,
-                "entered about %.0f nm out (the T/D by the descent model and its margin), past where %s is sequenced (%.0f nm)",
+                "entered about %.0f nm out (the T/D by the descent model and the margin of the T/D flown), past where %s "
+                "is sequenced (%.0f nm)",
                 enteredNm, r.legs[static_cast<size_t>(r.lastOffsetLeg1)].name.c_str(), lastNm);
   return why;
 }

@@ -26,13 +26,17 @@ struct ReturnCase {
   double turnDeg;         // the route's turn at EXA, right positive
   double cancelBeforeNm;  // the offset taken off this far (straight line) from EXA
   double windFromTrueDeg, windKt;
+  // Where it is flown: the start's 5000 ft and 250 kt unless given.
+  double altitudeFt = 5000.0, casKt = 250.0;
+  double enteredBeforeNm = 13.5;  // EXA this far (straight line) from the start (the seed's 13.5 nm)
+  // Leg 1 flown from a fix of the route (EXS, 1.5 nm on, passed before the
+  // offset is entered), not from where the route was made active.
+  bool fromAFix = false;
 };
 
 void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr double kCourseInTrue = 220.0;
-// The offset entered this far before EXA (the seed's 13.5 nm).
-constexpr double kEnteredBeforeNm = 13.5;
 // The largest intercept a crew flies onto a course.
 constexpr double kInterceptDeg = 45.0;
 // A few degrees of roll-out and wind correction at each of the turns a return
@@ -66,14 +70,22 @@ TEST_P(OffsetReturnFlightTest, BackOnTheRouteAheadWithoutTurningBack) {
   s.trueHeadingDeg = kCourseInTrue;
   s.windFromTrueDeg = c.windFromTrueDeg;
   s.windKt = c.windKt;
+  s.altitudeFt = c.altitudeFt;
+  s.casKt = c.casKt;
   h.StartInAir(s);
   const double courseOut = std::fmod(kCourseInTrue + c.turnDeg + 360.0, 360.0);
-  ASSERT_NE(routes.AppendWaypointAlong("EXA", s.lat, s.lon, kCourseInTrue, kEnteredBeforeNm + 0.5), nullptr);
+  if (c.fromAFix) {
+    ASSERT_NE(routes.AppendWaypointAlong("EXS", s.lat, s.lon, kCourseInTrue, 1.5), nullptr);
+  }
+  ASSERT_NE(routes.AppendWaypointAlong("EXA", s.lat, s.lon, kCourseInTrue, c.enteredBeforeNm + 0.5), nullptr);
   ASSERT_NE(routes.AppendWaypointAlong("EXB", s.lat, s.lon, courseOut, 40.0), nullptr);
   ASSERT_NE(routes.AppendWaypointAlong("EXC", s.lat, s.lon, courseOut, 20.0), nullptr);
   ASSERT_TRUE(routes.ActivateAndExecute());
   h.ArmLnav();
   ASSERT_TRUE(h.FlyUntil([&] { return h.Autoflight().rollMode == ROLL_MODE_LNAV; }, 10.0));
+  if (c.fromAFix) {
+    ASSERT_TRUE(h.FlyUntil([&] { return h.Leg1() == "EXA"; }, 60.0));
+  }
   const RouteLeg exa = *FindLeg(h.FlownRoute()->legs, 1);
   const RouteLeg exb = *exa.next;
   const auto& aircraft = h.Aircraft().State();
@@ -123,6 +135,10 @@ const ReturnCase kCases[] = {
   {"InsideTheTurnStillAhead",             "l06",  -50.0, 11.0,     0.0,  0.0},
   {"OutsideTheTurnAbreastOfTheFix",       "r06",  -50.0,  7.0,   270.0, 40.0},
   {"InsideARightTurnAbreastOfTheFix",     "r05",   60.0,  7.0,    90.0, 30.0},
+  // Taken off while still joining it, miles out, the fix a few miles ahead
+  // with hardly a turn, at FL120 and 320 kt (a turn of some 4.5 nm): back to
+  // the route at an intercept, not round toward the fix as it comes abeam.
+  {"StillJoiningBeforeAStraightFix",      "l09",    3.0,  9.5,   349.0, 25.0, 12000.0, 320.0, 18.0, true},
 };
 // clang-format on
 

@@ -41,6 +41,9 @@ struct Air {
   double tasKt = 0.0;
   double windFromDeg = 0.0, windKt = 0.0;
   double bankDeg = 25.0;  // the bank the aircraft turns at
+  // The way the turn onto a direct-to is made: -1 left, +1 right, 0 the
+  // shorter way by the track.
+  int directTurn = 0;
 };
 
 struct FixAt {
@@ -49,12 +52,20 @@ struct FixAt {
   size_t directAtFrame = 0;
 };
 
+// A lateral offset from a frame on: the one recorded (RouteRecord.offset) and
+// the one the track law flies (positive left).
+struct OffsetAt {
+  size_t frame = 0;
+  int recordedNm = 0;
+  double flownNm = 0.0;
+};
+
 // Flies from `start` on `headingDeg` to each fix in turn, a frame a second,
 // for `frames` frames or until 2 nm short of the last fix.
 // The first fix is leg 1 from the start, and the line to it runs from the
 // first fix before it, `from`.
 sim::FlightRecording Fly(Point from, Point start, double headingDeg, const std::vector<FixAt>& fixes, const Air& air,
-                         size_t frames) {
+                         size_t frames, const std::vector<OffsetAt>& offsets = {}) {
   sim::FlightRecording r;
   r.route = "RTE1";
   r.legs.push_back(Fix("FROM", from));
@@ -65,11 +76,16 @@ sim::FlightRecording Fly(Point from, Point start, double headingDeg, const std::
   double heading = headingDeg, bank = 0.0, along = 0.0;
   size_t leg = 0;  // index into fixes
   Point lineFrom = from;
+  OffsetAt offset;
+  int turnWay = 0;  // the direct-to's turn, until it comes within a right angle of the fix
   for (size_t i = 0; i < frames; ++i) {
+    for (const OffsetAt& o : offsets)
+      if (o.frame == i) offset = o;
     // A direct-to: the fix becomes leg 1 where the aircraft is.
     if (leg + 1 < fixes.size() && fixes[leg + 1].direct && i == fixes[leg + 1].directAtFrame) {
       ++leg;
       lineFrom = at;
+      turnWay = air.directTurn;
     }
     const Point to = fixes[leg].p;
     // The flight ends short of its last fix.
@@ -82,7 +98,7 @@ sim::FlightRecording Fly(Point from, Point start, double headingDeg, const std::
       const double course = CourseDeg(lineFrom, to);
       const double dx = to.eastNm - lineFrom.eastNm, dy = to.northNm - lineFrom.northNm;
       const double left = (dx * (at.northNm - lineFrom.northNm) - dy * (at.eastNm - lineFrom.eastNm)) / std::hypot(dx, dy);
-      wanted = course + std::clamp(30.0 * left, -45.0, 45.0);
+      wanted = course + std::clamp(30.0 * (left - offset.flownNm), -45.0, 45.0);
       // A fly-by turn onto the next leg begins R tan(turn / 2) before the fix.
       if (leg + 1 < fixes.size() && !fixes[leg + 1].direct) {
         const double turn = std::fabs(Wrap(CourseDeg(to, fixes[leg + 1].p) - course));
@@ -108,11 +124,15 @@ sim::FlightRecording Fly(Point from, Point start, double headingDeg, const std::
     s.trackDeg = static_cast<float>(track < 0.0 ? track + 360.0 : track);
     s.bankDeg = static_cast<float>(bank);
     s.rollMode = ROLL_MODE_LNAV;
+    s.routeOffsetNm = static_cast<int16_t>(offset.recordedNm);
     s.leg1 = sim::Leg1Index(r, sim::MarkOf(r.legs[leg + 1]));
     s.leg2 = leg + 2 < r.legs.size() ? sim::Leg1Index(r, sim::MarkOf(r.legs[leg + 2])) : int16_t{-1};
     r.samples.push_back(s);
     // The bank toward the track law's command at 5 deg/s, then the turn.
-    const double command = std::clamp(2.0 * Wrap(wanted - track), -air.bankDeg, air.bankDeg);
+    double error = Wrap(wanted - track);
+    if (std::fabs(error) < 90.0) turnWay = 0;
+    if (turnWay != 0 && error * turnWay < 0.0) error += 360.0 * turnWay;
+    const double command = std::clamp(2.0 * error, -air.bankDeg, air.bankDeg);
     bank += std::clamp(command - bank, -5.0, 5.0);
     heading += kGravityFtPerSec2 * std::tan(bank * kRad) / (air.tasKt * kFtPerSecPerKt) / kRad;
     at.eastNm += eastKt / 3600.0;
@@ -150,9 +170,79 @@ TEST(FlightLateral, TurnsAreJudgedAtTheBankLimitInTheWind) {
     air.bankDeg = c.bankDeg;
     // East from FROM to FIX1 (60 nm), then south to FIX2 (60 nm); the
     // direct-to goes to FIX2 moved 50 nm south-west of where it is made.
-    std::vector<FixAt> fixes = {{Point{60.0, 0.0}}, {Point{60.0, -60.0}}};
+    std::vector<FixAt> fixes = {{Point{60.0, 0.0}}, {Point{60.0, -120.0}}};
     if (c.direct) fixes = {{Point{60.0, 0.0}}, {Point{-5.0, -38.0}, true, 200}};
     const sim::FlightRecording r = Fly(Point{0.0, 0.0}, Point{5.0, 0.0}, 90.0, fixes, air, 700);
+    const sim::FlightVerdict v = sim::CheckLateralPath(r, sim::LateralLimits{});
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+  }
+}
+
+// An offset ended a few miles before a fix: the aircraft turns back toward
+// the route at its intercept, still miles out as it passes the fix abeam,
+// where the FMC sequences it, and joins the next leg's line from that fix.
+// That leg was sequenced, not made by a direct-to: the line the aircraft is
+// judged on runs from the fix, not from where the aircraft was. An aircraft
+// that stays out after the offset has ended is off that line.
+TEST(FlightLateral, AnOffsetEndedBeforeAFixIsJudgedOnTheRouteFromTheFix) {
+  struct Case {
+    const char* what;
+    double flownAfterNm;  // the offset flown once the recorded one has ended
+    bool ok;
+  };
+  const Case cases[] = {
+      {"back onto the route from the offset", 0.0, true},
+      {"still on the offset after it ended", 9.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Air air;
+    air.tasKt = 360.0;
+    air.windFromDeg = 270.0;
+    air.windKt = 30.0;
+    // East from FROM to FIX1 (60 nm), then a right turn of 90 degrees to
+    // FIX2 (120 nm on); an offset 9 nm left (outside the turn) entered at
+    // once, ended about 1 nm before the turn begins: FIX1 comes abeam with
+    // the aircraft some 8 nm out.
+    const std::vector<FixAt> fixes = {{Point{60.0, 0.0}}, {Point{60.0, -120.0}}};
+    const std::vector<OffsetAt> offsets = {{1, 9, 9.0}, {470, 0, c.flownAfterNm}};
+    const sim::FlightRecording r = Fly(Point{0.0, 0.0}, Point{5.0, 0.0}, 90.0, fixes, air, 1200, offsets);
+    const sim::FlightVerdict v = sim::CheckLateralPath(r, sim::LateralLimits{});
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+  }
+}
+
+// A direct-to a fix astern in a strong crosswind: the aircraft crabs, its
+// heading some 18 degrees off its track, and a fix between the two lines
+// astern lies on one side from the track and on the other from the heading.
+// The guidance may turn either way toward it; a fix off to one side of both
+// is turned toward that side.
+TEST(FlightLateral, AFixAsternBetweenTrackAndHeadingMayBeTurnedToEitherWay) {
+  struct Case {
+    const char* what;
+    double bearingDeg;  // of the fix from the aircraft, degrees true
+    int turn;           // -1 left, +1 right
+    bool ok;
+  };
+  const Case cases[] = {
+      {"astern, turned to the heading's side", 170.0, -1, true},
+      {"astern, turned to the track's side", 170.0, 1, true},
+      {"off to the right of both, turned left the long way", 100.0, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Air air;
+    air.tasKt = 300.0;
+    air.windFromDeg = 270.0;  // across the northbound line, some 18 degrees of crab
+    air.windKt = 100.0;
+    air.directTurn = c.turn;
+    // North on the line from FROM to FIX1; at frame 100 (some 8 nm up the
+    // line) a direct-to a fix 40 nm away on the bearing.
+    const Point at100{0.0, 7.9};
+    const Point fix{at100.eastNm + 40.0 * std::sin(c.bearingDeg * kRad),
+                    at100.northNm + 40.0 * std::cos(c.bearingDeg * kRad)};
+    const std::vector<FixAt> fixes = {{Point{0.0, 60.0}}, {fix, true, 100}};
+    const sim::FlightRecording r = Fly(Point{0.0, -60.0}, Point{0.0, 0.0}, 0.0, fixes, air, 900);
     const sim::FlightVerdict v = sim::CheckLateralPath(r, sim::LateralLimits{});
     EXPECT_EQ(v.ok, c.ok) << v.message;
   }
