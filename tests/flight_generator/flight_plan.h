@@ -166,7 +166,8 @@ int HighestHeldLevelFt(const FlightPlan& plan, int ceilingFt, int shortestCruise
 // they are. Returns whether the plan changed.
 bool FitTypedDescentAltitudes(FlightPlan& plan);
 
-// The turn (degrees, right positive) of the route at the fix of leg `leg`, 0 at
+// The turn (degrees, right positive) of the route at the fix of leg `leg` (the
+// first fix of a route built on RTE alone turns from the way from the runway), 0 at
 // the first and last.
 double SignedTurnDeg(const SampleRoute& route, size_t leg);
 

@@ -184,7 +184,7 @@ const std::vector<RouteChanges>& AllRouteChanges() {
   static const std::vector<RouteChanges> all = {
       {"KSEA 16L SUMMA1.OLM OLM5 ILS10R KPDX",
        {Btg2(), Ubg1(), Ils28l(true), Runway10l(), Ils10rByUbg(true), ReturnToSeattle()},
-       {0.4, 0.4, 0.05, 0.05, 0.05, 0.05},
+       {0.34, 0.46, 0.05, 0.05, 0.05, 0.05},
        "KRATR", "OLM", {{"KRATR", "RIVRS"}, {"RIVRS", "FOXTR"}}, 0.55},
       {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, {0.32, 0.33, 0.35}, "BTG", "YKM", {}, 1.0},
       {"KPDX 10R LAVAA1.OLM RAINR1 ILS34R KSEA", {ReturnToPortland()}, {1.0}, "TUMWA", "OLM", {}, 1.0},
@@ -259,7 +259,7 @@ constexpr double kOpenDiscontinuityShare = 0.40;
 constexpr uint64_t kCutStream = 0xC077D14Eull;
 constexpr double kCutShare = 1.0;
 constexpr uint64_t kFarCapStream = 0xFA2CA95ull;
-constexpr double kFarCapShare = 0.38;
+constexpr double kFarCapShare = 0.5;
 // Caps are typed beyond this (the generator's own climb caps lie within it),
 // 2000-5000 ft under the cruise level, no lower than a controller holds a
 // jet down on a climb out of these airports.
@@ -268,7 +268,7 @@ constexpr int kLowestFarCapFt = 8000;
 constexpr int kCleanMarginKt = 60;
 
 std::vector<double> AlongNmOf(const SampleRoute& r) {
-  std::vector<double> along(r.legs.size(), r.departureExtraNm);
+  std::vector<double> along(r.legs.size(), r.departureExtraNm + r.firstFixNm);
   for (size_t i = 1; i < r.legs.size(); ++i)
     along[i] = along[i - 1] + DistanceNm(r.legs[i - 1].lat, r.legs[i - 1].lon, r.legs[i].lat, r.legs[i].lon);
   return along;

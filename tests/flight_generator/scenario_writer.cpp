@@ -346,6 +346,7 @@ const std::vector<std::string>& CoverageNames() {
   static const std::vector<std::string> all = [] {
     std::vector<std::string> n = names;
     for (const std::string& c : RouteChangeCoverageNames()) n.push_back(c);
+    for (const std::string& c : RouteCoverageNames()) n.push_back(c);
     return n;
   }();
   return all;
@@ -379,6 +380,7 @@ std::vector<std::string> CoverageCases(const FlightPlan& p) {
     cases.push_back(n[12]);
   if (p.HasEvent(EventKind::kMcpHighPastTd)) cases.push_back(n[13]);
   for (const std::string& c : RouteChangeCoverage(p)) cases.push_back(c);
+  for (const std::string& c : p.route->coverage) cases.push_back(c);
   return cases;
 }
 
