@@ -171,7 +171,8 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
     // from 3080-3790 ft, 3.4 nm before FOXTR AT 2000, steeper than idle with
     // the speedbrake). Where no thousand lies in the range, the one under it.
     const int highestFt = static_cast<int>(std::floor(range.highFt / 1000.0)) * 1000;
-    if (t.constraint.altitudeFt > highestFt && highestFt > 0) t.constraint.altitudeFt = highestFt;
+    if (t.constraint.altitudeFt > highestFt && highestFt > 0 && p.mix == DrawMix::kCurrent)
+      t.constraint.altitudeFt = highestFt;
   }
   // A speed alone, a speed with the altitude, or the altitude alone.
   const double form = rnd.Uniform();
@@ -465,7 +466,7 @@ void AddRouteChangeEvent(uint64_t seed, FlightPlan& p) {
   } else if (roll < (edge += kMcpHighShare)) {
     e.kind = EventKind::kMcpHighPastTd;
     e.delaySeconds = own.Range(40, 120);  // RESET MCP ALT left unanswered
-  } else if (roll < (edge += kMoreOffsetDescentShare)) {
+  } else if (p.mix == DrawMix::kCurrent && roll < (edge += kMoreOffsetDescentShare)) {
     offsetDescent();
   } else {
     return;
@@ -719,10 +720,12 @@ WindLayer WindAt(const FlightPlan& plan, int altitudeFt) {
           static_cast<int>(std::lround(std::hypot(v.eastKt, v.northKt)))};
 }
 
-FlightPlan ComposeFlight(uint64_t seed) {
+FlightPlan ComposeFlight(uint64_t seed, DrawMix mix) {
   SeededRandom rnd(seed);
   FlightPlan p;
   p.seed = seed;
+  p.mix = mix;
+  const bool current = mix == DrawMix::kCurrent;
   const std::vector<SampleRoute>& routes = SampleRoutes();
   const double routeRoll = rnd.Uniform();
   p.route = &routes[routeRoll < 0.30 ? 0 : routeRoll < 0.52 ? 1 : routeRoll < 0.78 ? 2 : 3];
@@ -734,10 +737,12 @@ FlightPlan ComposeFlight(uint64_t seed) {
   const double otherRoll = otherAirports.Uniform();
   const int first = static_cast<int>(FirstOtherAirportRoute());
   const int other = otherAirports.Range(first, static_cast<int>(routes.size()) - 1);
-  if (otherRoll < kOtherAirportsShare) p.route = &routes[static_cast<size_t>(other)];
-  else if (otherRoll < kOtherAirportsShare + kMoreDemoRouteShare) p.route = &routes[0];
-  else if (otherRoll < kOtherAirportsShare + kMoreDemoRouteShare + kMoreYakimaRouteShare) p.route = &routes[1];
-  else if (otherRoll < kOtherAirportsShare + kMoreDemoRouteShare + kMoreYakimaRouteShare + kMoreAirwayRouteShare)
+  // (A seed drawn as before these shares keeps the route of its first draw.)
+  const double share = current ? 1.0 : 0.0;
+  if (otherRoll < share * kOtherAirportsShare) p.route = &routes[static_cast<size_t>(other)];
+  else if (otherRoll < share * (kOtherAirportsShare + kMoreDemoRouteShare)) p.route = &routes[0];
+  else if (otherRoll < share * (kOtherAirportsShare + kMoreDemoRouteShare + kMoreYakimaRouteShare)) p.route = &routes[1];
+  else if (otherRoll < share * (kOtherAirportsShare + kMoreDemoRouteShare + kMoreYakimaRouteShare + kMoreAirwayRouteShare))
     p.route = &routes[3];
   const SampleRoute& r = *p.route;
 
@@ -764,7 +769,7 @@ FlightPlan ComposeFlight(uint64_t seed) {
   // events above, and the change is given a flight free for it. The draws
   // above are made all the same, so that every other draw stays as it was.
   SeededRandom freeForChange(seed ^ kFreeForRouteChangeStream);
-  if (freeForChange.Chance(kFreeForRouteChangeShare) && ArrivalChangesOf(r).size() >= kSeveralArrivalChanges)
+  if (freeForChange.Chance(kFreeForRouteChangeShare) && ArrivalChangesOf(r).size() >= kSeveralArrivalChanges && current)
     events.clear();
   bool cruiseEvents = false;
   for (const CrewEvent& e : events) cruiseEvents = cruiseEvents || InCruise(e.kind);

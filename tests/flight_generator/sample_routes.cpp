@@ -30,7 +30,7 @@ constexpr Place kPlaces[] = {
     {"N46W122", 46.3333, -122.75},  {"KSEA16L", 47.4638, -122.3079},  {"KPDX10R", 45.5887, -122.6180},
     {"PAE", 47.9198, -122.2779},    {"RW27", 46.568272, -120.535679}, {"DET", 51.3040, 0.5972},
     {"LAM", 51.6462, 0.1517},       {"BNN", 51.7262, -0.5500},        {"LNDNW", 51.50, -0.80},
-    {"RW09R", 51.4647, -0.4822},
+    {"RW09R", 51.4647, -0.4822},    {"N51W001", 51.60, -1.00},
 };
 
 SampleLeg Leg(const std::string& name, Constraint published = {}, LegPart part = LegPart::kNone,
@@ -349,17 +349,19 @@ SampleRoute PaineYakima() {
   r.legs = {Leg("SEA", {}, LegPart::kClimb), Leg("ELN", {}, LegPart::kDescent), Leg("YKM"), Leg("RW27")};
   r.firstFixNm = DistanceNm(r.lat, r.lon, r.legs[0].lat, r.legs[0].lon);
   r.ceilingFt = 25000;
-  r.climbHoldLeg = 0;  // SEA, 29 nm out
+  // SEA names two stations: HOLD AT SEA asks which. No climb hold on this route.
+  r.climbHoldLeg = -1;
   r.coverage = {"route from KPAE (runway and route only)"};
   IntoYakima(r);
   return r;
 }
 
-// London: EGKK 08R on RTE page 2 alone, DET, LAM, BNN, LNDNW (12 nm out,
-// 15 degrees off runway 09R's line), EGLL 09R. The path is judged to LNDNW.
+// London: EGKK 08R on RTE page 2 alone, DET, LAM, BNN, a latitude/longitude
+// waypoint west of LNDNW (so that the turn at LNDNW is small), LNDNW (12 nm
+// out, 15 degrees off runway 09R's line), EGLL 09R. The path is judged to LNDNW.
 SampleRoute GatwickHeathrow() {
   SampleRoute r;
-  r.name = "EGKK 08R DET LAM BNN LNDNW EGLL 09R";
+  r.name = "EGKK 08R DET LAM BNN N5136.0W00100.0 LNDNW EGLL 09R";
   r.origin = "EGKK";
   r.runway = "08R";
   r.lat = 51.1450;
@@ -368,11 +370,12 @@ SampleRoute GatwickHeathrow() {
   r.elevationFt = 202;
   r.buildLines = {"press KEYPAD RTE", "press KEYPAD E G K K 1L", "press KEYPAD E G L L 1R", "press KEYPAD 0 8 R 2L",
                   "press KEYPAD NEXT_PAGE", "press KEYPAD D E T 1R", "press KEYPAD L A M 2R",
-                  "press KEYPAD B N N 3R", "press KEYPAD L N D N W 4R", "expect legs RTE1 \"DET LAM BNN LNDNW\""};
+                  "press KEYPAD B N N 3R", "press KEYPAD N 5 1 3 6 . 0 W 0 0 1 0 0 . 0 4R",
+                  "press KEYPAD L N D N W 5R", "expect legs RTE1 \"DET LAM BNN N51W001 LNDNW\""};
   for (const std::string& l : ActivateLines()) r.buildLines.push_back(l);
-  for (const std::string& l : RunwayArrivalLines("EGLL", "3R", "DET LAM BNN LNDNW RW09R")) r.buildLines.push_back(l);
+  for (const std::string& l : RunwayArrivalLines("EGLL", "3R", "DET LAM BNN N51W001 LNDNW RW09R")) r.buildLines.push_back(l);
   r.legs = {Leg("DET", {}, LegPart::kClimb), Leg("LAM", {}, LegPart::kDescent), Leg("BNN", {}, LegPart::kDescent),
-            Leg("LNDNW"), Leg("RW09R")};
+            Leg("N51W001", {}, LegPart::kNone, "N51W001"), Leg("LNDNW"), Leg("RW09R")};
   r.firstFixNm = DistanceNm(r.lat, r.lon, r.legs[0].lat, r.legs[0].lon);
   r.finalFix = "LNDNW";
   r.endLegCount = 1;
