@@ -159,3 +159,38 @@ TEST(OtherAirportRoutes, OffsetsInTheDescentAreDrawnWhereTheDescentLeavesRoom) {
 
 }  // namespace
 }  // namespace flightgen
+
+namespace flightgen {
+namespace {
+
+// A hold at the first fix of a route built on RTE alone is waited for over
+// the way from the runway to it: at the slowest ground speed the generator
+// allows for (100 kt) and its 5 minutes for the entry, no longer.
+TEST(OtherAirportRoutes, AHoldAtTheFirstFixIsWaitedForFromTheRunway) {
+  constexpr double kSlowestGroundSpeedKt = 100.0;  // scenario_writer.cpp: a slow hold speed against 100 kt
+  constexpr int kHoldEntryMarginMin = 5;
+  constexpr int kShortestHoldWaitMin = 30;  // scenario_writer.cpp's kHoldStartsWithinMin
+  int found = 0;
+  for (uint64_t seed = 1; seed <= kRouteSearchSeeds && found < 2; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    if (p.route->firstFixNm <= 0.0 || !p.HasEvent(EventKind::kHoldAtClimbFix)) continue;
+    for (const CrewEvent& e : p.events)
+      if (e.kind == EventKind::kHoldAtClimbFix) {
+        EXPECT_EQ(e.leg, 0) << seed;
+      }
+    ++found;
+    const int within =
+        static_cast<int>(std::ceil(p.route->firstFixNm / kSlowestGroundSpeedKt * 60.0)) + kHoldEntryMarginMin;
+    const std::string scenario = WriteScenario(p);
+    const std::string wait = "advance until RTE1.leg[1].isHold == 1 within ";
+    const size_t at = scenario.find(wait);
+    ASSERT_NE(at, std::string::npos) << seed;
+    // Never less than the writer's shortest wait for a hold (30 minutes).
+    EXPECT_EQ(std::stoi(scenario.substr(at + wait.size())), std::max(kShortestHoldWaitMin, within))
+        << p.route->name << " seed " << seed;
+  }
+  EXPECT_EQ(found, 2);
+}
+
+}  // namespace
+}  // namespace flightgen

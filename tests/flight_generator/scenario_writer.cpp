@@ -122,7 +122,9 @@ constexpr int kHoldEntryMarginMin = 5;
 // The minutes within which a hold at the fix of leg `leg` is flown, from the
 // moment that leg becomes leg 1 (the crew's hold at a fix is entered then).
 int HoldAtFixStartsWithinMin(const SampleRoute& r, int leg) {
-  const SampleLeg& from = r.legs[static_cast<size_t>(leg - 1)];
+  // The first fix of a route built on RTE alone is flown to from the runway.
+  const SampleLeg runway{r.runway, r.lat, r.lon, {}, LegPart::kNone};
+  const SampleLeg& from = leg == 0 ? runway : r.legs[static_cast<size_t>(leg - 1)];
   const SampleLeg& fix = r.legs[static_cast<size_t>(leg)];
   const double nm = DistanceNm(from.lat, from.lon, fix.lat, fix.lon);
   return static_cast<int>(std::ceil(nm / kSlowestGroundSpeedKt * 60.0)) + kHoldEntryMarginMin;
