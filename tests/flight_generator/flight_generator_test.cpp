@@ -29,6 +29,10 @@ namespace {
 
 constexpr uint64_t kSeeds = 300;
 
+// A seed a test names was flown, or found, in an earlier run: drawn as it was
+// then, before the routes between the other airports.
+FlightPlan KeptFlight(uint64_t seed) { return ComposeFlight(seed, DrawMix::kBeforeOtherAirports); }
+
 constexpr Constraint At(int ft, int kt = 0) { return {AltitudeKind::kAt, ft, kt}; }
 constexpr Constraint Below(int ft, int kt = 0) { return {AltitudeKind::kBelow, ft, kt}; }
 
@@ -44,7 +48,7 @@ bool AsDrawnRule(const FlightPlan& p, const std::string& fix, const Constraint& 
 // FitTypedDescentAltitudes moved it: the flights that showed each refusal
 // were flown as drawn. The generator's own rule says it drew that.
 FlightPlan AsDrawn(uint64_t seed, const std::string& fix, const Constraint& drawn) {
-  FlightPlan p = ComposeFlight(seed);
+  FlightPlan p = KeptFlight(seed);
   const int leg = FindLeg(*p.route, fix);
   EXPECT_GE(leg, 0) << fix;
   const bool altitudeOnly = drawn.speedKt == 0;
@@ -85,7 +89,7 @@ const std::vector<std::string>& SweptProblems(uint64_t seed) {
 // place of what was drawn there: for a flight flown with a constraint its
 // seed no longer draws (its level is now drawn among those the route holds).
 FlightPlan Typed(uint64_t seed, const std::string& fix, const Constraint& typed) {
-  FlightPlan p = ComposeFlight(seed);
+  FlightPlan p = KeptFlight(seed);
   const int leg = FindLeg(*p.route, fix);
   EXPECT_GE(leg, 0) << fix;
   const bool altitudeOnly = typed.speedKt == 0;
@@ -246,7 +250,7 @@ TEST(FlightGenerator, DescentDirectToWaitsUntilTheFixBeforeItIsBehind) {
     if (route.descentDirectLeg < 1) continue;
     ++routes;
     SCOPED_TRACE(route.name);
-    FlightPlan p = ComposeFlight(1);
+    FlightPlan p = KeptFlight(1);
     p.route = &route;
     p.constraints.clear();
     p.events.clear();
@@ -276,7 +280,7 @@ TEST(FlightGenerator, DescentDirectToWaitsUntilTheFixBeforeItIsBehind) {
 TEST(FlightGenerator, RefusedPlansCarryTheirReasons) {
   // A level above the maximum altitude for the weight, and a descent constraint
   // above an earlier AT OR BELOW.
-  FlightPlan p = ComposeFlight(5);
+  FlightPlan p = KeptFlight(5);
   p.fuelGallons = (kMaxTakeoffWeightLb - kZeroFuelWeightLb) / kFuelLbPerGallon;
   p.cruiseFt = MaxAltitudeFt(p.TakeoffWeightLb()) + 2000;
   p.constraints.clear();
@@ -313,7 +317,7 @@ TEST(FlightGenerator, RefusedPlansCarryTheirReasons) {
 TEST(FlightGenerator, LargeTurnsWidenTheDistanceConstraintsAreReadWithin) {
   // The approach to a fix turned through 140 degrees at 250 kt passes several
   // miles inside it; the distance grows from 2 nm to what the arc needs.
-  FlightPlan p = ComposeFlight(1);
+  FlightPlan p = KeptFlight(1);
   p.route = &SampleRoutes()[1];  // RIVRS: from BTG, a turn of about 140 degrees onto FOXTR
   p.constraints.clear();
   p.events.clear();
@@ -331,7 +335,7 @@ TEST(FlightGenerator, LargeTurnsWidenTheDistanceConstraintsAreReadWithin) {
 // FOXTR was crossed 200-230 ft high. The published RIVRS AT OR ABOVE 3000
 // with FOXTR stands.
 TEST(FlightGenerator, ConstraintPairsAreMeasuredAlongTheTurns) {
-  FlightPlan p = ComposeFlight(1);
+  FlightPlan p = KeptFlight(1);
   p.route = &SampleRoutes()[1];
   p.fuelGallons = kLightestFuelGallons;
   p.cruiseFt = kLowestCruiseFt + 4000;
@@ -367,7 +371,7 @@ TEST(FlightGenerator, DescentPairsAreMeasuredAlongTheTurnsBetweenThem) {
 // to climb into, the same plan makes it (flown in other seeds at ISA+30 and the
 // maximum weight, SUMMA was passed 290-650 ft above).
 TEST(FlightGenerator, ClimbConstraintsOutOfReachAreRefused) {
-  const FlightPlan hot = ComposeFlight(8900);
+  const FlightPlan hot = KeptFlight(8900);
   ASSERT_TRUE(hot.maxTakeoffWeight);
   ASSERT_EQ(hot.isaDeviationC, kMaxIsaDeviationC);
   const std::vector<std::string> problems = PlanProblems(hot);
@@ -398,7 +402,7 @@ TEST(FlightGenerator, ClimbConstraintsOutOfReachAreRefused) {
 // the chosen distance ahead. The autoflight's own T/D distance is zero in the
 // climb, and waiting on it asked DES NOW at the top of climb.
 TEST(FlightGenerator, DescentNowWaitsForTheCruiseAndTheDistanceToTheTd) {
-  FlightPlan p = ComposeFlight(1);
+  FlightPlan p = KeptFlight(1);
   p.events.clear();
   CrewEvent desNow;
   desNow.kind = EventKind::kDescentNow;
@@ -561,7 +565,7 @@ TEST(FlightGenerator, TypedDescentAltitudesAreDrawnWithinWhatTheWayFlownAllows) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed);
-    const FlightPlan p = ComposeFlight(c.seed);
+    const FlightPlan p = KeptFlight(c.seed);
     EXPECT_EQ(PlanProblems(p), std::vector<std::string>{});
     const int leg = FindLeg(*p.route, c.fix);
     ASSERT_GE(leg, 0);
@@ -791,7 +795,7 @@ TEST(FlightGenerator, DescentPairsCountThePitchOverAndTheSpeedBandAtAPathBreak) 
   // the cruise (the legs before it, with TUMWA 3000A, left out of the route).
   // Flown, MAPLL was crossed at 3104 ft, inside the crew's 150 ft: the pair is
   // judged by the path and the speed alone, not from a level entry at PUYAL.
-  const FlightPlan direct = ComposeFlight(5281);
+  const FlightPlan direct = KeptFlight(5281);
   EXPECT_TRUE(PlanProblems(direct).empty()) << ::testing::PrintToString(PlanProblems(direct));
 }
 
@@ -799,7 +803,7 @@ TEST(FlightGenerator, DescentPairsCountThePitchOverAndTheSpeedBandAtAPathBreak) 
 // arc: on the way in it cuts more than half its corner, the more the larger
 // the turn (PUYAL turns some 5 degrees, MAPLL 77); the route's ends have none.
 TEST(FlightGenerator, ATurnBegunEarlyPassesNearestItsFixBeforeTheMiddleOfItsArc) {
-  FlightPlan p = ComposeFlight(847);
+  FlightPlan p = KeptFlight(847);
   const SampleRoute& r = *p.route;
   const std::vector<FixTurn> turns = RouteTurns(p);
   const int mapll = FindLeg(r, "MAPLL");
@@ -880,7 +884,7 @@ TEST(FlightGenerator, OffsetsStayOutsideTheTurnsOfSpeedConstrainedClimbFixesReac
     int flown;  // the offset flown, nm (negative left)
   };
   for (const Case& c : {Case{1224, 9}, Case{1159, 6}}) {
-    const FlightPlan p = ComposeFlight(c.seed);
+    const FlightPlan p = KeptFlight(c.seed);
     bool offset = false;
     for (const CrewEvent& e : p.events)
       if (e.kind == EventKind::kOffset) {
@@ -952,7 +956,7 @@ TEST(FlightGenerator, OffsetsInTheDescentAreGivenOnlyWhereTheDescentBeginsBefore
   // N46W122 was sequenced.
   for (const Case& c : {Case{101, "past where N46W122 is sequenced"}, Case{183, "the direct-to"},
                         Case{451, "past where N46W122 is sequenced"}, Case{249, ""}}) {
-    const FlightPlan p = ComposeFlight(c.seed);
+    const FlightPlan p = KeptFlight(c.seed);
     std::string said;
     for (const std::string& why : p.notDrawn) said += why;
     EXPECT_EQ(p.HasEvent(EventKind::kOffsetDescent), c.why[0] == '\0') << c.seed << ": " << PlanSummary(p);
@@ -1020,7 +1024,7 @@ TEST(FlightGenerator, NewCruiseLevelsAreStepClimbsAndStepDescents) {
   EXPECT_GE(descents, 20);
   // Seed 527, OLM 230/4000A reached in the cruise at FL130: drawn down to
   // FL110, it was crossed at 254 kt; it steps up instead.
-  const FlightPlan p = ComposeFlight(527);
+  const FlightPlan p = KeptFlight(527);
   ASSERT_TRUE(p.HasEvent(EventKind::kNewCruiseLevel));
   for (const CrewEvent& e : p.events) {
     if (e.kind == EventKind::kNewCruiseLevel) {
@@ -1034,7 +1038,7 @@ TEST(FlightGenerator, NewCruiseLevelsAreStepClimbsAndStepDescents) {
 // 220/4000B after a direct-to, had it stowed at 230.6 kt as the deviation came
 // to zero, gained speed again and crossed MAPLL at 231.2 kt.
 TEST(FlightGenerator, TheSpeedbrakeStaysOutUntilTheCommandedSpeedIsReached) {
-  const std::string text = WriteScenario(ComposeFlight(1360));
+  const std::string text = WriteScenario(KeptFlight(1360));
   const size_t stow = text.find("crew when 326 > 0 and");
   ASSERT_NE(stow, std::string::npos);
   const std::string line = text.substr(stow, text.find('\n', stow) - stow);
@@ -1062,7 +1066,7 @@ TEST(FlightGenerator, LevelsAreDrawnAmongThoseTheRouteHolds) {
       {"light, cold, calm", false, -kMaxIsaDeviationC, 0, 5, false},
   };
   auto plan = [](const Case& c, int levelFt) {
-    FlightPlan p = ComposeFlight(1);
+    FlightPlan p = KeptFlight(1);
     p.route = &SampleRoutes()[0];
     p.constraints.clear();
     p.events.clear();
@@ -1123,7 +1127,7 @@ TEST(FlightGenerator, ClimbAndDescentModelMeetsFlightsFlown) {
       {167, 11000, 24.3, 92.9},    // held at BTG 5000B after the turn back north
   };
   for (const Flown& f : flights) {
-    FlightPlan p = ComposeFlight(f.seed);
+    FlightPlan p = KeptFlight(f.seed);
     // Flown before climb caps beyond 35 nm were drawn: without one.
     const int farCap = FarClimbCapIndex(p);
     if (farCap >= 0) p.constraints.erase(p.constraints.begin() + farCap);
@@ -1160,7 +1164,7 @@ TEST(FlightGenerator, ASpeedTypedAtTheDescentTransitionAltitudeMayBeLoweredToIt)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FlightPlan p = ComposeFlight(10517);
+    FlightPlan p = KeptFlight(10517);
     const int leg = FindLeg(*p.route, c.fix);
     ASSERT_GE(leg, 0);
     p.constraints = {{leg, c.typed, false, false}};

@@ -38,6 +38,17 @@ const T& Pick(SeededRandom& rnd, const std::vector<T>& items) {
 constexpr double kMaxWeightShare = 0.12;
 constexpr double kIsaExtremeShare = 0.10;  // each of ISA-30 and ISA+30
 constexpr double kStrongWindShare = 0.18;  // a jet of 80-100 kt at the cruise level
+// The routes between the other airports of the sample world (four of them):
+// each drawn about 25 times in 500 seeds.
+constexpr uint64_t kOtherAirportsStream = 0x07E2A12F02ull;
+constexpr double kOtherAirportsShare = 0.20;
+constexpr double kMoreDemoRouteShare = 0.20;
+// The other routes into KPDX carry its approach, transition and runway changes.
+constexpr double kMoreYakimaRouteShare = 0.05;
+constexpr double kMoreAirwayRouteShare = 0.05;
+constexpr uint64_t kFreeForRouteChangeStream = 0xF2EE0C4A6Eull;
+constexpr double kFreeForRouteChangeShare = 0.35;
+constexpr size_t kSeveralArrivalChanges = 3;
 // Rough climb and descent gradients for picking constraint values a crew would be
 // given: a climb of 450 ft/nm (between heavy and light), a 3-degree path of
 // 300 ft/nm. Too steep a pair is refused by PlanProblems.
@@ -70,7 +81,7 @@ int RoundTo(double ft, int step) { return static_cast<int>(std::lround(ft / step
 
 // Along-track distances of each leg's fix from the runway.
 std::vector<double> AlongNm(const SampleRoute& r) {
-  std::vector<double> along(r.legs.size(), 0.0);
+  std::vector<double> along(r.legs.size(), r.firstFixNm);
   for (size_t i = 1; i < r.legs.size(); ++i)
     along[i] = along[i - 1] + DistanceNm(r.legs[i - 1].lat, r.legs[i - 1].lon, r.legs[i].lat, r.legs[i].lon);
   return along;
@@ -155,6 +166,13 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
   } else {
     const DrawRange range = DescentDrawRange(p, leg, kind);
     t.constraint = DrawAltitude(rnd, kind, range.lowFt, range.highFt);
+    // Typed in thousands of feet, never rounded up past the range's top: that
+    // would lie above the path the range is drawn under (RIVRS 4000 drawn
+    // from 3080-3790 ft, 3.4 nm before FOXTR AT 2000, steeper than idle with
+    // the speedbrake). Where no thousand lies in the range, the one under it.
+    const int highestFt = static_cast<int>(std::floor(range.highFt / 1000.0)) * 1000;
+    if (t.constraint.altitudeFt > highestFt && highestFt > 0 && p.mix == DrawMix::kCurrent)
+      t.constraint.altitudeFt = highestFt;
   }
   // A speed alone, a speed with the altitude, or the altitude alone.
   const double form = rnd.Uniform();
@@ -418,12 +436,22 @@ constexpr double kHoldPposClimbShare = 0.07;
 constexpr double kHoldAtClimbFixShare = 0.07;
 constexpr double kOffsetDescentShare = 0.14;
 constexpr double kMcpHighShare = 0.08;
+// Most descents begin past the last fix an offset can be entered toward
+// (DescentOffsetNotFlown: about one in seven drawn on the routes into KPDX and
+// KSEA is flown): a further share, after the others so that they keep theirs.
+constexpr double kMoreOffsetDescentShare = 0.14;
 void AddRouteChangeEvent(uint64_t seed, FlightPlan& p) {
   const SampleRoute& r = *p.route;
   std::vector<CrewEvent>& events = p.events;
   SeededRandom own(seed ^ kRouteChangeStream);
   const double roll = own.Uniform();
   CrewEvent e;
+  const auto offsetDescent = [&] {
+    e.kind = EventKind::kOffsetDescent;
+    e.delaySeconds = own.Range(20, 60);  // after the T/D
+    e.value = own.Range(1, 4) * (own.Chance(0.5) ? -1 : 1);
+    e.holdMinutes = own.Range(1, 2);  // flown offset before the crew ends it
+  };
   double edge = kHoldPposClimbShare;
   if (roll < edge) {
     e.kind = EventKind::kHoldPposClimb;
@@ -434,13 +462,12 @@ void AddRouteChangeEvent(uint64_t seed, FlightPlan& p) {
     e.leg = r.climbHoldLeg;
     e.holdMinutes = own.Range(2, 4);
   } else if (roll < (edge += kOffsetDescentShare)) {
-    e.kind = EventKind::kOffsetDescent;
-    e.delaySeconds = own.Range(20, 60);  // after the T/D
-    e.value = own.Range(1, 4) * (own.Chance(0.5) ? -1 : 1);
-    e.holdMinutes = own.Range(1, 2);  // flown offset before the crew ends it
+    offsetDescent();
   } else if (roll < (edge += kMcpHighShare)) {
     e.kind = EventKind::kMcpHighPastTd;
     e.delaySeconds = own.Range(40, 120);  // RESET MCP ALT left unanswered
+  } else if (p.mix == DrawMix::kCurrent && roll < (edge += kMoreOffsetDescentShare)) {
+    offsetDescent();
   } else {
     return;
   }
@@ -487,8 +514,11 @@ int HighestHeldLevelFt(const FlightPlan& p, int ceilingFt, int shortestNm) {
 }
 
 double SignedTurnDeg(const SampleRoute& r, size_t leg) {
-  if (leg == 0 || leg + 1 >= r.legs.size()) return 0.0;
-  const SampleLeg& a = r.legs[leg - 1];
+  if (leg + 1 >= r.legs.size()) return 0.0;
+  // A route built on RTE alone turns at its first fix from the way from the runway.
+  if (leg == 0 && r.firstFixNm <= 0.0) return 0.0;
+  const SampleLeg runway{r.runway, r.lat, r.lon, {}, LegPart::kNone};
+  const SampleLeg& a = leg == 0 ? runway : r.legs[leg - 1];
   const SampleLeg& b = r.legs[leg];
   const SampleLeg& c = r.legs[leg + 1];
   const double in = CourseDeg(a.lat, a.lon, b.lat, b.lon);
@@ -699,13 +729,30 @@ WindLayer WindAt(const FlightPlan& plan, int altitudeFt) {
           static_cast<int>(std::lround(std::hypot(v.eastKt, v.northKt)))};
 }
 
-FlightPlan ComposeFlight(uint64_t seed) {
+FlightPlan ComposeFlight(uint64_t seed, DrawMix mix) {
   SeededRandom rnd(seed);
   FlightPlan p;
   p.seed = seed;
+  p.mix = mix;
+  const bool current = mix == DrawMix::kCurrent;
   const std::vector<SampleRoute>& routes = SampleRoutes();
   const double routeRoll = rnd.Uniform();
   p.route = &routes[routeRoll < 0.30 ? 0 : routeRoll < 0.52 ? 1 : routeRoll < 0.78 ? 2 : 3];
+  // A share of the flights goes between the other airports instead, from a
+  // draw of its own, so that every other flight keeps its draw.
+  // The demo route, the only one with STARs to change to and an arrival to
+  // cut, and the other routes into KPDX are given further shares the same way.
+  SeededRandom otherAirports(seed ^ kOtherAirportsStream);
+  const double otherRoll = otherAirports.Uniform();
+  const int first = static_cast<int>(FirstOtherAirportRoute());
+  const int other = otherAirports.Range(first, static_cast<int>(routes.size()) - 1);
+  // (A seed drawn as before these shares keeps the route of its first draw.)
+  const double share = current ? 1.0 : 0.0;
+  if (otherRoll < share * kOtherAirportsShare) p.route = &routes[static_cast<size_t>(other)];
+  else if (otherRoll < share * (kOtherAirportsShare + kMoreDemoRouteShare)) p.route = &routes[0];
+  else if (otherRoll < share * (kOtherAirportsShare + kMoreDemoRouteShare + kMoreYakimaRouteShare)) p.route = &routes[1];
+  else if (otherRoll < share * (kOtherAirportsShare + kMoreDemoRouteShare + kMoreYakimaRouteShare + kMoreAirwayRouteShare))
+    p.route = &routes[3];
   const SampleRoute& r = *p.route;
 
   // The weight: the maximum take-off weight, or a load between light and it.
@@ -725,6 +772,14 @@ FlightPlan ComposeFlight(uint64_t seed) {
   const bool strongWind = rnd.Chance(kStrongWindShare);
   std::vector<CrewEvent> events = DrawEvents(rnd, p);
   AddNewCruiseLevel(seed, r, events);
+  // An arrival change is given only beside events that leave the route as it
+  // is (route_change_events.h); on a share of the flights on the routes into
+  // KPDX (its STARs, approaches, transitions and runways), from a draw of its own, the crew is given none of the
+  // events above, and the change is given a flight free for it. The draws
+  // above are made all the same, so that every other draw stays as it was.
+  SeededRandom freeForChange(seed ^ kFreeForRouteChangeStream);
+  if (freeForChange.Chance(kFreeForRouteChangeShare) && ArrivalChangesOf(r).size() >= kSeveralArrivalChanges && current)
+    events.clear();
   bool cruiseEvents = false;
   for (const CrewEvent& e : events) cruiseEvents = cruiseEvents || InCruise(e.kind);
   const int ceiling = cruiseEvents ? r.ceilingFt - kCruiseEventRoomFt : r.ceilingFt;

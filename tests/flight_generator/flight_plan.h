@@ -83,8 +83,16 @@ struct CrewEvent {
   int holdMinutes = 0;      // in the hold before EXIT HOLD, or flown offset
 };
 
+// Which mix of routes and events a seed is drawn from: today's, or the one
+// before the routes between the other airports (their routes, the shares of
+// the KPDX arrival changes, of the offsets in the descent and of the far climb
+// caps, and typed descent altitudes rounded to the nearest thousand), in
+// which the flights and seed ranges kept from earlier runs were drawn.
+enum class DrawMix { kCurrent, kBeforeOtherAirports };
+
 struct FlightPlan {
   uint64_t seed = 0;
+  DrawMix mix = DrawMix::kCurrent;
   const SampleRoute* route = nullptr;
   std::vector<TypedConstraint> constraints;
   int cruiseFt = 0;
@@ -113,7 +121,7 @@ struct FlightPlan {
   int MaxWindKt() const;
 };
 
-FlightPlan ComposeFlight(uint64_t seed);
+FlightPlan ComposeFlight(uint64_t seed, DrawMix mix = DrawMix::kCurrent);
 
 // The events of the climb (written before the cruise is waited for).
 bool ClimbStageEvent(EventKind kind);
@@ -166,7 +174,8 @@ int HighestHeldLevelFt(const FlightPlan& plan, int ceilingFt, int shortestCruise
 // they are. Returns whether the plan changed.
 bool FitTypedDescentAltitudes(FlightPlan& plan);
 
-// The turn (degrees, right positive) of the route at the fix of leg `leg`, 0 at
+// The turn (degrees, right positive) of the route at the fix of leg `leg` (the
+// first fix of a route built on RTE alone turns from the way from the runway), 0 at
 // the first and last.
 double SignedTurnDeg(const SampleRoute& route, size_t leg);
 

@@ -1,5 +1,8 @@
 // flightgen: composes the flight of a seed and writes it as a simhost scenario.
-//   flightgen --seed N [--out DIR]
+//   flightgen --seed N [--out DIR] [--before-other-airports]
+// --before-other-airports: the seed drawn as before the routes between the
+// other airports (flight_plan.h DrawMix), as the flights and seed ranges kept
+// from earlier runs were drawn, to fly them again as they were.
 // Prints the plan, the distance its constraints are read within, a level
 // drawn again or a route change the plan holds no place for, the coverage
 // cases it holds, each change made to the plan as drawn before flight
@@ -24,7 +27,7 @@ constexpr int kExitRejected = 3;
 constexpr int kExitUsage = 2;
 
 int Usage() {
-  std::cerr << "usage: flightgen --seed N [--out DIR]\n";
+  std::cerr << "usage: flightgen --seed N [--out DIR] [--before-other-airports]\n";
   return kExitUsage;
 }
 
@@ -33,17 +36,19 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string seedText;
   std::filesystem::path out = ".";
+  flightgen::DrawMix mix = flightgen::DrawMix::kCurrent;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--seed" && i + 1 < argc) seedText = argv[++i];
     else if (a == "--out" && i + 1 < argc) out = argv[++i];
+    else if (a == "--before-other-airports") mix = flightgen::DrawMix::kBeforeOtherAirports;
     else return Usage();
   }
   char* end = nullptr;
   const unsigned long long seed = std::strtoull(seedText.c_str(), &end, 10);
   if (seedText.empty() || *end != '\0') return Usage();
 
-  const flightgen::FlightPlan plan = flightgen::ComposeFlight(seed);
+  const flightgen::FlightPlan plan = flightgen::ComposeFlight(seed, mix);
   std::string why;
   const double approach = flightgen::ChangedRouteApproachNm(plan, &why);
   std::cout << "seed " << seed << ": " << flightgen::PlanSummary(plan) << "\n";

@@ -44,6 +44,11 @@ struct Course {
 std::vector<Course> Courses(const SampleRoute& r) {
   std::vector<Course> courses;
   double along = 0.0;
+  // A route built on RTE alone: from the runway straight to its first fix.
+  if (r.firstFixNm > 0.0) {
+    courses.push_back({0.0, CourseDeg(r.lat, r.lon, r.legs[0].lat, r.legs[0].lon)});
+    along = r.firstFixNm;
+  }
   for (size_t i = 1; i < r.legs.size(); ++i) {
     const SampleLeg& a = r.legs[i - 1];
     const SampleLeg& b = r.legs[i];
@@ -119,9 +124,9 @@ ClimbEnd FlyClimb(const FlightPlan& p, int levelFt, double untilNm, bool windGra
     double alongNm, altitudeFt;
   };
   std::vector<Cap> caps;
-  double along = r.departureExtraNm;
-  for (size_t i = 1; i < r.legs.size(); ++i) {
-    along += DistanceNm(r.legs[i - 1].lat, r.legs[i - 1].lon, r.legs[i].lat, r.legs[i].lon);
+  double along = r.departureExtraNm + r.firstFixNm;
+  for (size_t i = 0; i < r.legs.size(); ++i) {
+    if (i > 0) along += DistanceNm(r.legs[i - 1].lat, r.legs[i - 1].lon, r.legs[i].lat, r.legs[i].lon);
     const Constraint c = p.ConstraintAt(i);
     if (r.legs[i].part == LegPart::kClimb && c.Ceiling() < levelFt) caps.push_back({along, double(c.Ceiling())});
   }
@@ -168,7 +173,7 @@ double ClimbGroundNm(const FlightPlan& p, int levelFt) {
 
 double ClimbAltitudeBeforeFixFt(const FlightPlan& p, size_t leg, double shortNm) {
   const SampleRoute& r = *p.route;
-  double along = r.departureExtraNm;
+  double along = r.departureExtraNm + r.firstFixNm;
   for (size_t i = 1; i <= leg && i < r.legs.size(); ++i)
     along += DistanceNm(r.legs[i - 1].lat, r.legs[i - 1].lon, r.legs[i].lat, r.legs[i].lon);
   return FlyClimb(p, p.cruiseFt, along - shortNm, true).altitudeFt;

@@ -176,6 +176,7 @@ struct RouteChanges {
   // The share of the plans free for a route change given an arrival change;
   // the rest are given a cut where the route has one.
   double changeShare = 1.0;
+  std::vector<double> weightsBeforeOtherAirports;  // empty: the same
 };
 
 const std::vector<RouteChanges>& AllRouteChanges() {
@@ -184,12 +185,12 @@ const std::vector<RouteChanges>& AllRouteChanges() {
   static const std::vector<RouteChanges> all = {
       {"KSEA 16L SUMMA1.OLM OLM5 ILS10R KPDX",
        {Btg2(), Ubg1(), Ils28l(true), Runway10l(), Ils10rByUbg(true), ReturnToSeattle()},
-       {0.4, 0.4, 0.05, 0.05, 0.05, 0.05},
-       "KRATR", "OLM", {{"KRATR", "RIVRS"}, {"RIVRS", "FOXTR"}}, 0.55},
-      {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, {0.32, 0.33, 0.35}, "BTG", "YKM", {}, 1.0},
-      {"KPDX 10R LAVAA1.OLM RAINR1 ILS34R KSEA", {ReturnToPortland()}, {1.0}, "TUMWA", "OLM", {}, 1.0},
+       {0.34, 0.46, 0.05, 0.05, 0.05, 0.05},
+       "KRATR", "OLM", {{"KRATR", "RIVRS"}, {"RIVRS", "FOXTR"}}, 0.55, {0.4, 0.4, 0.05, 0.05, 0.05, 0.05}},
+      {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, {0.32, 0.33, 0.35}, "BTG", "YKM", {}, 1.0, {}},
+      {"KPDX 10R LAVAA1.OLM RAINR1 ILS34R KSEA", {ReturnToPortland()}, {1.0}, "TUMWA", "OLM", {}, 1.0, {}},
       {"KSEA 16L SEA V23 OLM N4620.0W12245.0 BTG ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, {0.32, 0.33, 0.35}, "BTG",
-       "N46W122", {}, 1.0},
+       "N46W122", {}, 1.0, {}},
   };
   return all;
 }
@@ -259,7 +260,8 @@ constexpr double kOpenDiscontinuityShare = 0.40;
 constexpr uint64_t kCutStream = 0xC077D14Eull;
 constexpr double kCutShare = 1.0;
 constexpr uint64_t kFarCapStream = 0xFA2CA95ull;
-constexpr double kFarCapShare = 0.38;
+constexpr double kFarCapShare = 0.5;
+constexpr double kFarCapShareBeforeOtherAirports = 0.38;
 // Caps are typed beyond this (the generator's own climb caps lie within it),
 // 2000-5000 ft under the cruise level, no lower than a controller holds a
 // jet down on a climb out of these airports.
@@ -268,7 +270,7 @@ constexpr int kLowestFarCapFt = 8000;
 constexpr int kCleanMarginKt = 60;
 
 std::vector<double> AlongNmOf(const SampleRoute& r) {
-  std::vector<double> along(r.legs.size(), r.departureExtraNm);
+  std::vector<double> along(r.legs.size(), r.departureExtraNm + r.firstFixNm);
   for (size_t i = 1; i < r.legs.size(); ++i)
     along[i] = along[i - 1] + DistanceNm(r.legs[i - 1].lat, r.legs[i - 1].lon, r.legs[i].lat, r.legs[i].lon);
   return along;
@@ -280,8 +282,10 @@ void AddArrivalChange(uint64_t seed, FlightPlan& p) {
   if (rc == nullptr || !own.Chance(kArrivalChangeShare)) return;
   const double pick = own.Uniform();
   int index = 0;
-  for (double edge = rc->weights[0]; pick >= edge && index + 1 < static_cast<int>(rc->changes.size());)
-    edge += rc->weights[static_cast<size_t>(++index)];
+  const std::vector<double>& weights =
+      p.mix == DrawMix::kCurrent || rc->weightsBeforeOtherAirports.empty() ? rc->weights : rc->weightsBeforeOtherAirports;
+  for (double edge = weights[0]; pick >= edge && index + 1 < static_cast<int>(rc->changes.size());)
+    edge += weights[static_cast<size_t>(++index)];
   const double stageRoll = own.Uniform();
   const bool open = own.Chance(kOpenDiscontinuityShare);
   const int minutes = own.Range(1, 3);
@@ -376,7 +380,7 @@ void AddDescentCut(uint64_t seed, FlightPlan& p) {
 
 void AddFarClimbCap(uint64_t seed, FlightPlan& p) {
   SeededRandom own(seed ^ kFarCapStream);
-  if (!own.Chance(kFarCapShare)) return;
+  if (!own.Chance(p.mix == DrawMix::kCurrent ? kFarCapShare : kFarCapShareBeforeOtherAirports)) return;
   const double kindRoll = own.Uniform();
   const int below = own.Range(2, 5) * 1000;
   const int speed = own.Range(23, 25) * 10;
@@ -413,6 +417,12 @@ void AddFarClimbCap(uint64_t seed, FlightPlan& p) {
   // (SUMMA 10000A, then a cap at OLM under it, would contradict it).
   for (int i = 0; i < leg; ++i)
     t.constraint.altitudeFt = std::max(t.constraint.altitudeFt, p.ConstraintAt(static_cast<size_t>(i)).Floor());
+  // Nor lower than a descent constraint after it asks the aircraft to be
+  // (a cap of 10000 ft at OLM, then KRATR AT 11000 in the descent): a
+  // controller caps no climb under the arrival's own altitudes.
+  for (size_t i = static_cast<size_t>(leg) + 1; i < r.legs.size(); ++i)
+    if (r.legs[i].part == LegPart::kDescent)
+      t.constraint.altitudeFt = std::max(t.constraint.altitudeFt, p.ConstraintAt(i).Floor());
   if (t.constraint.altitudeFt >= p.cruiseFt) return;
   p.constraints.push_back(t);
   std::sort(p.constraints.begin(), p.constraints.end(),

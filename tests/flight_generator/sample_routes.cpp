@@ -1,5 +1,6 @@
 #include "tests/flight_generator/sample_routes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace flightgen {
@@ -27,6 +28,9 @@ constexpr Place kPlaces[] = {
     {"TUMWA", 47.05, -122.60},      {"PUYAL", 47.18, -122.35},        {"MAPLL", 47.243, -122.207},
     {"ORCAA", 47.337, -122.2574},   {"RW34R", 47.431156, -122.3079},  {"SEA", 47.4354, -122.3097},
     {"N46W122", 46.3333, -122.75},  {"KSEA16L", 47.4638, -122.3079},  {"KPDX10R", 45.5887, -122.6180},
+    {"PAE", 47.9198, -122.2779},    {"RW27", 46.568272, -120.535679}, {"DET", 51.3040, 0.5972},
+    {"LAM", 51.6462, 0.1517},       {"BNN", 51.7262, -0.5500},        {"LNDNW", 51.50, -0.80},
+    {"RW09R", 51.4647, -0.4822},    {"N51W001", 51.60, -1.00},
 };
 
 SampleLeg Leg(const std::string& name, Constraint published = {}, LegPart part = LegPart::kNone,
@@ -227,12 +231,190 @@ SampleRoute SeattleAirwayPortland() {
   return r;
 }
 
+
+// The arrival at an airport without procedures: its runway on ARRIVALS
+// (RUNWAYS, the runway's line), EXEC.
+std::vector<std::string> RunwayArrivalLines(const std::string& destination, const std::string& runwayKey,
+                                            const std::string& legs) {
+  return {"press KEYPAD DEP_ARR", "press KEYPAD 6L", "press KEYPAD 2R",
+          "expect cdu 0 \"" + destination + " ARRIVALS\"", "press KEYPAD " + runwayKey, "press KEYPAD EXEC",
+          "expect legs RTE1 \"" + legs + "\""};
+}
+
+// The route activated from RTE page 2 (ACTIVATE, EXEC).
+std::vector<std::string> ActivateLines() {
+  return {"press KEYPAD 6R", "press KEYPAD EXEC", "expect field FmcStateRecord.activeRouteState == 1"};
+}
+
+// Where a descent path at the rule-of-thumb 3 degrees (318 ft/nm) from the
+// runway's threshold (50 ft over it) passes 10000 ft: the route's descent
+// anchor, from the runway alone (level_reach.h takes the idle descent back
+// up from there).
+constexpr double kThreeDegreeFtPerNm = 318.0;
+constexpr double kThresholdCrossingFt = 50.0;
+void AnchorOnThreeDegreesToRunway(SampleRoute& r, int thresholdElevationFt) {
+  double along = r.departureExtraNm + r.firstFixNm;
+  for (size_t i = 1; i < r.legs.size(); ++i)
+    along += DistanceNm(r.legs[i - 1].lat, r.legs[i - 1].lon, r.legs[i].lat, r.legs[i].lon);
+  r.descentAnchorFt = 10000;
+  r.descentAnchorNm = along - (r.descentAnchorFt - thresholdElevationFt - kThresholdCrossingFt) / kThreeDegreeFtPerNm;
+}
+
+// Into Yakima from the north: ELN, YKM (3.8 nm out on runway 27's line), the
+// runway; KYKM has no procedures. The path is judged to YKM; the MCP is set
+// under the 3-degree path there (about 2400 ft) and over the field (1099 ft).
+void IntoYakima(SampleRoute& r) {
+  r.finalFix = "YKM";
+  r.endLegCount = 1;  // the runway's leg
+  r.approachAltitudeFt = 2000;
+  r.windLegRow = 2;
+  r.holdLegs = {FindLeg(r, "ELN")};
+  r.descentDirectLeg = -1;  // YKM's turn onto the runway: a direct-to there cuts nothing a crew is given
+  r.lastOffsetLeg1 = FindLeg(r, "ELN");
+  r.intoStar = false;
+  r.coverage.push_back("route to KYKM (runway and route only)");
+  AnchorOnThreeDegreesToRunway(r, 1099);
+}
+
+// KSEA 34R by the SID MTN2 to PAE (250 KT), airway J5 to ELN, YKM, KYKM 27.
+SampleRoute SeattleMountainYakima() {
+  SampleRoute r;
+  r.name = "KSEA 34R MTN2 PAE J5 ELN YKM KYKM 27";
+  r.origin = "KSEA";
+  r.runway = "34R";
+  r.lat = 47.431156;
+  r.lon = -122.3079;
+  r.headingTrue = 0;
+  r.elevationFt = 433;
+  r.buildLines = {"press KEYPAD RTE", "press KEYPAD K S E A 1L", "press KEYPAD K Y K M 1R", "press KEYPAD 3 4 R 2L",
+                  "press KEYPAD DEP_ARR", "press KEYPAD 1L", "expect cdu 0 \"KSEA DEPARTURES\"", "press KEYPAD 2L",
+                  "expect legs RTE1 \"(1500) PAE\"", "press KEYPAD RTE", "press KEYPAD NEXT_PAGE",
+                  "press KEYPAD J 5 2L", "press KEYPAD E L N 2R", "press KEYPAD Y K M 3R",
+                  "expect cdu 0 \"SELECT DESIRED WAYPOINT\"", "expect cdu 3 \"VORTAC\"", "press KEYPAD 2L",
+                  "expect legs RTE1 \"(1500) PAE ELN YKM\""};
+  for (const std::string& l : ActivateLines()) r.buildLines.push_back(l);
+  for (const std::string& l : RunwayArrivalLines("KYKM", "3R", "(1500) PAE ELN YKM RW27")) r.buildLines.push_back(l);
+  r.legs = {Leg("(1500)", {}, LegPart::kNone, "RW34R"), Leg("PAE", {AltitudeKind::kNone, 0, 250}, LegPart::kClimb),
+            Leg("ELN", {}, LegPart::kDescent), Leg("YKM"), Leg("RW27")};
+  r.ceilingFt = 25000;
+  r.climbHoldLeg = 1;  // PAE, 29 nm out
+  r.coverage = {"procedure MTN2"};
+  IntoYakima(r);
+  return r;
+}
+
+// KOLM 08 on RTE page 2 alone: SUMMA, ELN, YKM, KYKM 27.
+SampleRoute OlympiaYakima() {
+  SampleRoute r;
+  r.name = "KOLM 08 SUMMA ELN YKM KYKM 27";
+  r.origin = "KOLM";
+  r.runway = "08";
+  r.lat = 46.969;
+  r.lon = -122.914;
+  r.headingTrue = 103;
+  r.elevationFt = 209;
+  r.buildLines = {"press KEYPAD RTE", "press KEYPAD K O L M 1L", "press KEYPAD K Y K M 1R", "press KEYPAD 0 8 2L",
+                  "press KEYPAD NEXT_PAGE", "press KEYPAD S U M M A 1R", "press KEYPAD E L N 2R",
+                  "press KEYPAD Y K M 3R", "expect cdu 0 \"SELECT DESIRED WAYPOINT\"", "expect cdu 3 \"VORTAC\"", "press KEYPAD 2L",
+                  "expect legs RTE1 \"SUMMA ELN YKM\""};
+  for (const std::string& l : ActivateLines()) r.buildLines.push_back(l);
+  for (const std::string& l : RunwayArrivalLines("KYKM", "3R", "SUMMA ELN YKM RW27")) r.buildLines.push_back(l);
+  r.legs = {Leg("SUMMA", {}, LegPart::kClimb), Leg("ELN", {}, LegPart::kDescent), Leg("YKM"), Leg("RW27")};
+  // The runway's threshold before SUMMA: the climb begins there.
+  r.firstFixNm = DistanceNm(r.lat, r.lon, r.legs[0].lat, r.legs[0].lon);
+  r.ceilingFt = 23000;
+  r.climbHoldLeg = 0;  // SUMMA, 27 nm out
+  r.coverage = {"route from KOLM (runway and route only)"};
+  IntoYakima(r);
+  return r;
+}
+
+// KPAE 16R on RTE page 2 alone: SEA, airway V4 to YKM (by ELN), KYKM 27.
+SampleRoute PaineYakima() {
+  SampleRoute r;
+  r.name = "KPAE 16R SEA V4 YKM KYKM 27";
+  r.origin = "KPAE";
+  r.runway = "16R";
+  r.lat = 47.9284;
+  r.lon = -122.2834;
+  r.headingTrue = 178;
+  r.elevationFt = 606;
+  r.buildLines = {"press KEYPAD RTE", "press KEYPAD K P A E 1L", "press KEYPAD K Y K M 1R", "press KEYPAD 1 6 R 2L",
+                  "press KEYPAD NEXT_PAGE", "press KEYPAD S E A 1R", "expect cdu 0 \"SELECT DESIRED WAYPOINT\"",
+                  // Nearest first: from KPAE the SEA NDB, then the VORTAC.
+                  "expect cdu 3 \"VORTAC\"", "press KEYPAD 2L", "press KEYPAD V 4 2L", "press KEYPAD Y K M 2R",
+                  "expect legs RTE1 \"SEA ELN YKM\""};
+  for (const std::string& l : ActivateLines()) r.buildLines.push_back(l);
+  for (const std::string& l : RunwayArrivalLines("KYKM", "3R", "SEA ELN YKM RW27")) r.buildLines.push_back(l);
+  r.legs = {Leg("SEA", {}, LegPart::kClimb), Leg("ELN", {}, LegPart::kDescent), Leg("YKM"), Leg("RW27")};
+  r.firstFixNm = DistanceNm(r.lat, r.lon, r.legs[0].lat, r.legs[0].lon);
+  r.ceilingFt = 25000;
+  // SEA names two stations: HOLD AT SEA asks which. No climb hold on this route.
+  r.climbHoldLeg = -1;
+  r.coverage = {"route from KPAE (runway and route only)"};
+  IntoYakima(r);
+  return r;
+}
+
+// London: EGKK 08R on RTE page 2 alone, DET, LAM, BNN, a latitude/longitude
+// waypoint west of LNDNW (so that the turn at LNDNW is small), LNDNW (12 nm
+// out, 15 degrees off runway 09R's line), EGLL 09R. The path is judged to LNDNW.
+SampleRoute GatwickHeathrow() {
+  SampleRoute r;
+  r.name = "EGKK 08R DET LAM BNN N5136.0W00100.0 LNDNW EGLL 09R";
+  r.origin = "EGKK";
+  r.runway = "08R";
+  r.lat = 51.1450;
+  r.lon = -0.2136;
+  r.headingTrue = 78;
+  r.elevationFt = 202;
+  r.buildLines = {"press KEYPAD RTE", "press KEYPAD E G K K 1L", "press KEYPAD E G L L 1R", "press KEYPAD 0 8 R 2L",
+                  "press KEYPAD NEXT_PAGE", "press KEYPAD D E T 1R", "press KEYPAD L A M 2R",
+                  "press KEYPAD B N N 3R", "press KEYPAD N 5 1 3 6 . 0 W 0 0 1 0 0 . 0 4R",
+                  "press KEYPAD L N D N W 5R", "expect legs RTE1 \"DET LAM BNN N51W001 LNDNW\""};
+  for (const std::string& l : ActivateLines()) r.buildLines.push_back(l);
+  for (const std::string& l : RunwayArrivalLines("EGLL", "3R", "DET LAM BNN N51W001 LNDNW RW09R")) r.buildLines.push_back(l);
+  r.legs = {Leg("DET", {}, LegPart::kClimb), Leg("LAM", {}, LegPart::kDescent), Leg("BNN", {}, LegPart::kDescent),
+            Leg("N51W001", {}, LegPart::kNone, "N51W001"), Leg("LNDNW"), Leg("RW09R")};
+  r.firstFixNm = DistanceNm(r.lat, r.lon, r.legs[0].lat, r.legs[0].lon);
+  r.finalFix = "LNDNW";
+  r.endLegCount = 1;
+  r.approachAltitudeFt = 2000;  // under the 3-degree path at LNDNW (about 4000 ft), over the field (83 ft)
+  r.ceilingFt = 23000;
+  r.windLegRow = 2;
+  r.holdLegs = {2};          // BNN
+  r.climbHoldLeg = 0;        // DET, 32 nm out
+  r.descentDirectLeg = -1;
+  r.lastOffsetLeg1 = 2;      // BNN
+  r.intoStar = false;
+  r.coverage = {"route between the London airports (runway and route only)"};
+  AnchorOnThreeDegreesToRunway(r, 83);
+  return r;
+}
+
+constexpr size_t kOwnRouteCount = 4;
+
 }  // namespace
 
 const std::vector<SampleRoute>& SampleRoutes() {
   static const std::vector<SampleRoute> routes = {SeattleOlympiaPortland(), SeattleYakimaPortland(),
-                                                  PortlandOlympiaSeattle(), SeattleAirwayPortland()};
+                                                  PortlandOlympiaSeattle(), SeattleAirwayPortland(),
+                                                  SeattleMountainYakima(),  OlympiaYakima(),
+                                                  PaineYakima(),            GatwickHeathrow()};
   return routes;
+}
+
+size_t FirstOtherAirportRoute() { return kOwnRouteCount; }
+
+const std::vector<std::string>& RouteCoverageNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const SampleRoute& r : SampleRoutes())
+      for (const std::string& c : r.coverage)
+        if (std::find(n.begin(), n.end(), c) == n.end()) n.push_back(c);
+    return n;
+  }();
+  return names;
 }
 
 std::string KeysOf(const std::string& text) {

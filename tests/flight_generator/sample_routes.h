@@ -45,6 +45,10 @@ struct SampleRoute {
   // What the departure flies beyond the straight line to its first fix (nm):
   // a climb on the runway heading turned back to the fix.
   double departureExtraNm = 0.0;
+  // A route built on RTE alone begins at its first fix, not at the runway:
+  // the way from the runway's threshold to that fix (nm), 0 where leg 1
+  // starts at the runway (a SID's altitude leg).
+  double firstFixNm = 0.0;
   // Where the FMC's descent path passes descentAnchorFt: nm along the route
   // from the runway (level_reach.h takes the idle descent back up from there).
   double descentAnchorNm = 0.0;
@@ -61,9 +65,17 @@ struct SampleRoute {
   // the STAR's first fix, where the offset ends, or the fix before the
   // approach's transition. Past it the FMC has no leg to offset and refuses.
   int lastOffsetLeg1 = -1;
+  // The coverage cases the route itself stands for (an airport, a procedure).
+  std::vector<std::string> coverage;
 };
 
 const std::vector<SampleRoute>& SampleRoutes();
+// The routes built on RTE between the other airports of the sample world
+// (runway and route only where the airport has no procedures), drawn on a
+// stream of their own (flight_plan.cpp): SampleRoutes()'s last ones.
+size_t FirstOtherAirportRoute();
+// The coverage cases of every route, in route order.
+const std::vector<std::string>& RouteCoverageNames();
 
 // The CDU keys that type a text: "FL230" gives "F L 2 3 0".
 std::string KeysOf(const std::string& text);

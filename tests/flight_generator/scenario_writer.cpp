@@ -122,7 +122,9 @@ constexpr int kHoldEntryMarginMin = 5;
 // The minutes within which a hold at the fix of leg `leg` is flown, from the
 // moment that leg becomes leg 1 (the crew's hold at a fix is entered then).
 int HoldAtFixStartsWithinMin(const SampleRoute& r, int leg) {
-  const SampleLeg& from = r.legs[static_cast<size_t>(leg - 1)];
+  // The first fix of a route built on RTE alone is flown to from the runway.
+  const SampleLeg runway{r.runway, r.lat, r.lon, {}, LegPart::kNone};
+  const SampleLeg& from = leg == 0 ? runway : r.legs[static_cast<size_t>(leg - 1)];
   const SampleLeg& fix = r.legs[static_cast<size_t>(leg)];
   const double nm = DistanceNm(from.lat, from.lon, fix.lat, fix.lon);
   return static_cast<int>(std::ceil(nm / kSlowestGroundSpeedKt * 60.0)) + kHoldEntryMarginMin;
@@ -346,6 +348,7 @@ const std::vector<std::string>& CoverageNames() {
   static const std::vector<std::string> all = [] {
     std::vector<std::string> n = names;
     for (const std::string& c : RouteChangeCoverageNames()) n.push_back(c);
+    for (const std::string& c : RouteCoverageNames()) n.push_back(c);
     return n;
   }();
   return all;
@@ -379,6 +382,7 @@ std::vector<std::string> CoverageCases(const FlightPlan& p) {
     cases.push_back(n[12]);
   if (p.HasEvent(EventKind::kMcpHighPastTd)) cases.push_back(n[13]);
   for (const std::string& c : RouteChangeCoverage(p)) cases.push_back(c);
+  for (const std::string& c : p.route->coverage) cases.push_back(c);
   return cases;
 }
 

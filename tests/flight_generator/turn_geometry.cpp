@@ -36,7 +36,7 @@ constexpr double kPathFtPerNm = 320.0;
 int HighestThere(const FlightPlan& plan, size_t leg, const Constraint& c) {
   const SampleRoute& r = *plan.route;
   if (c.kind == AltitudeKind::kAt || c.kind == AltitudeKind::kBelow) return c.altitudeFt;
-  double along = 0.0, toGo = 0.0;
+  double along = r.firstFixNm, toGo = 0.0;
   const int finalLeg = FindLeg(r, r.finalFix);
   for (size_t i = 1; i < r.legs.size(); ++i) {
     const double d = DistanceNm(r.legs[i - 1].lat, r.legs[i - 1].lon, r.legs[i].lat, r.legs[i].lon);
@@ -160,7 +160,7 @@ FixTurn TurnAt(const FlightPlan& plan, size_t i) {
 std::vector<FixTurn> ConstrainedFixTurns(const FlightPlan& plan) {
   const SampleRoute& r = *plan.route;
   std::vector<FixTurn> turns;
-  for (size_t i = 1; i + 1 < r.legs.size(); ++i) {
+  for (size_t i = r.firstFixNm > 0.0 ? 0 : 1; i + 1 < r.legs.size(); ++i) {
     const Constraint c = plan.ConstraintAt(i);
     if (!c.HasAltitude() && c.speedKt == 0) continue;
     turns.push_back(TurnAt(plan, i));
@@ -172,7 +172,7 @@ std::vector<FixTurn> RouteTurns(const FlightPlan& plan) {
   const SampleRoute& r = *plan.route;
   std::vector<FixTurn> turns(r.legs.size());
   for (size_t i = 0; i < r.legs.size(); ++i) {
-    if (i > 0 && i + 1 < r.legs.size()) turns[i] = TurnAt(plan, i);
+    if ((i > 0 || r.firstFixNm > 0.0) && i + 1 < r.legs.size()) turns[i] = TurnAt(plan, i);
     turns[i].leg = static_cast<int>(i);
   }
   return turns;
