@@ -18,6 +18,7 @@
 #include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/flight_plan.h"
+#include "tests/flight_generator/flown_pair.h"
 #include "tests/flight_generator/level_reach.h"
 #include "tests/flight_generator/route_change_events.h"
 #include "tests/flight_generator/scenario_writer.h"
