@@ -5,14 +5,18 @@
 # reasons, the coverage
 # of the accepted flights, and each failure with its first broken rule, its
 # figure and the command that flies it again (its log and picture in its folder).
-#   fly_flights.sh [--seeds N] [--start S] [--jobs J] [--out DIR] [--strict]
+#   fly_flights.sh [--seeds N] [--start S] [--jobs J] [--out DIR] [--strict] [--known FILE]
 #                  [--build DIR | --flightgen EXE --simhost EXE --modules DIR] [--data DIR]
 # --strict: exit 1 when an accepted flight fails (the test's use).
+# --known FILE: the seeds of faults found and still open, one per line ("SEED
+#   rule: why"). Such a flight is flown and reported as failing, under its own
+#   heading; --strict fails on any other failure, and on a listed seed that now
+#   passes, so the list is kept to what is still open.
 set -u -o pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 build=$source_dir/build
-seeds=50 start=1 jobs=$(nproc) out=$source_dir/out/flights strict=0
+seeds=50 start=1 jobs=$(nproc) out=$source_dir/out/flights strict=0 known=
 flightgen= simhost= modules= data=$source_dir/data
 while [ $# -gt 0 ]; do
   case $1 in
@@ -26,6 +30,7 @@ while [ $# -gt 0 ]; do
     --modules) modules=$2; shift ;;
     --data) data=$2; shift ;;
     --strict) strict=1 ;;
+    --known) known=$2; shift ;;
     *) echo "fly_flights.sh: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
@@ -135,5 +140,30 @@ echo "Failures by first broken rule:"
 awk -F'\t' '$2 == "failed" { n[$3]++; if (n[$3] <= 8) s[$3] = s[$3] " " $1 }
   END { for (r in n) { more = ""; if (n[r] > 8) more = " ..."; printf "  %-40s %4d  seeds%s%s\n", r, n[r], s[r], more } }' <<< "$results" | sort -k1,1
 [ "$failed" -eq 0 ] && echo "  none"
+# The open faults' seeds: each failure either listed or new, each listed seed
+# either still failing or mended.
+known_seeds=
+[ -n "$known" ] && known_seeds=$(grep -E '^[0-9]+' "$known" | awk '{ print $1 }')
+is_known() { grep -qx "$1" <<< "$known_seeds"; }
+new_failures=0 mended=0
+if [ -n "$known" ]; then
+  echo
+  echo "Failures of faults still open (listed in $known):"
+  for s in $(awk -F'\t' '$2 == "failed" { print $1 }' <<< "$results"); do
+    is_known "$s" && echo "  seed $s: $(grep -m1 -E "^$s[[:space:]]" "$known" | cut -d' ' -f2-)"
+  done
+  echo "Failures not listed (new):"
+  for s in $(awk -F'\t' '$2 == "failed" { print $1 }' <<< "$results"); do
+    is_known "$s" || { echo "  seed $s"; new_failures=$((new_failures + 1)); }
+  done
+  [ "$new_failures" -eq 0 ] && echo "  none"
+  echo "Listed seeds that now pass (mended: take them off the list):"
+  for s in $(awk -F'\t' '$2 == "passed" { print $1 }' <<< "$results"); do
+    is_known "$s" && { echo "  seed $s"; mended=$((mended + 1)); }
+  done
+  [ "$mended" -eq 0 ] && echo "  none"
+  if [ "$strict" -eq 1 ] && { [ "$new_failures" -gt 0 ] || [ "$mended" -gt 0 ]; }; then exit 1; fi
+  exit 0
+fi
 if [ "$strict" -eq 1 ] && [ "$failed" -gt 0 ]; then exit 1; fi
 exit 0
