@@ -1,5 +1,6 @@
 #include "crew_key_presses.h"
 
+#include "fmcore/cdu/function_key_codes.h"
 #include "fmcore/cdu/keypad_keys.h"
 
 namespace flight {
@@ -21,6 +22,14 @@ void CrewKeyPresses::LineSelect(int row, bool right) {
 void CrewKeyPresses::Function(int32_t code) {
   PressFunctionKey(h_.Fmc(), code, true);
   h_.Fly(kKeySpacingMs);
+}
+
+void CrewKeyPresses::EnterAtRte6RAndExec(const std::string& text) {
+  Function(FK_RTE);
+  h_.FlySeconds(1.0);  // the page comes up before the crew types
+  Type(text);
+  LineSelect(6, true);
+  Function(FK_EXEC);
 }
 
 }  // namespace flight

@@ -20,6 +20,8 @@ class CrewKeyPresses {
   void Type(const std::string& text);
   void LineSelect(int row, bool right);
   void Function(int32_t code);
+  // An entry on RTE 6R (the offset's line), executed.
+  void EnterAtRte6RAndExec(const std::string& text);
 
  private:
   FlightHarness& h_;

@@ -48,14 +48,6 @@ class OffsetJoinFlightTest : public ::testing::TestWithParam<JoinCase>, protecte
  protected:
   OffsetJoinFlightTest() : CrewKeyPresses(h) {}
 
-  void TypeAtRte6R(const std::string& text) {
-    Function(FK_RTE);
-    h.FlySeconds(1.0);  // the page comes up before the crew types
-    Type(text);
-    LineSelect(6, true);
-    Function(FK_EXEC);
-  }
-
   FlightHarness h;
   HarnessRoutes routes{h.Fmc()};
 };
@@ -86,7 +78,7 @@ TEST_P(OffsetJoinFlightTest, JoinsByAnInterceptWithoutALoop) {
     return OracleDistanceNm(aircraft.position.latitudeDeg, aircraft.position.longitudeDeg, exa.lat, exa.lon);
   };
   ASSERT_TRUE(h.FlyUntil([&] { return fromExa() <= c.enteredBeforeNm; }, 10 * 60.0));
-  TypeAtRte6R(c.offset);
+  EnterAtRte6RAndExec(c.offset);
   ASSERT_NE(h.FlownRoute()->offset, 0) << h.Scratchpad();
   // Right of the route positive, as the oracle measures.
   const double wanted = std::atof(c.offset + 1) * (c.offset[0] == 'r' ? 1.0 : -1.0);

@@ -52,14 +52,6 @@ class OffsetReturnFlightTest : public ::testing::TestWithParam<ReturnCase>, prot
  protected:
   OffsetReturnFlightTest() : CrewKeyPresses(h) {}
 
-  void TypeAtRte6R(const std::string& text) {
-    Function(FK_RTE);
-    h.FlySeconds(1.0);  // the page comes up before the crew types
-    Type(text);
-    LineSelect(6, true);
-    Function(FK_EXEC);
-  }
-
   FlightHarness h;
   HarnessRoutes routes{h.Fmc()};
 };
@@ -92,10 +84,10 @@ TEST_P(OffsetReturnFlightTest, BackOnTheRouteAheadWithoutTurningBack) {
   const auto fromExa = [&] {
     return OracleDistanceNm(aircraft.position.latitudeDeg, aircraft.position.longitudeDeg, exa.lat, exa.lon);
   };
-  TypeAtRte6R(c.offset);
+  EnterAtRte6RAndExec(c.offset);
   ASSERT_NE(h.FlownRoute()->offset, 0) << h.Scratchpad();
   ASSERT_TRUE(h.FlyUntil([&] { return fromExa() <= c.cancelBeforeNm; }, 10 * 60.0));
-  TypeAtRte6R("0");
+  EnterAtRte6RAndExec("0");
   ASSERT_EQ(h.FlownRoute()->offset, 0) << h.Scratchpad();
 
   // The track may still be swinging onto the offset when it is taken off:
