@@ -201,6 +201,14 @@ class PathBuilder {
     in.r2 = r2_;
     const double leave = EntrySpeed(*target_, bottom_, Kt(Dts(bottom_), bottom_));
     if (leave < Kt(Dts(bottom_), bottom_)) in.leaveSpeed = leave;
+    // A target at a speed restriction's altitude (a fix at 10000 ft under a
+    // 250-kt restriction there) is passed at the restriction's speed: the
+    // slowing is flown above it, on the path, not levelled off for at it.
+    const double above = Kt(Dts(bottom_ + 1.0), bottom_);
+    for (const Restriction* r : {&r1_, &r2_})
+      if (r->Present() && r->altitude == bottom_ && r->speed < above &&
+          (in.leaveSpeed == 0.0 || r->speed < in.leaveSpeed))
+        in.leaveSpeed = r->speed;
     const int highest = descent_path::BuildBackwardPath(b, s_, in);
     Join(join, highest);
   }
