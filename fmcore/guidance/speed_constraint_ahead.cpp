@@ -16,6 +16,7 @@
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/route_point_ahead.h"
 #include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_constraint_turn.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/guidance_state.h"
@@ -121,15 +122,19 @@ int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double cli
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && d < climbLeftNm + kLookAheadNm;
        leg = leg->next, ++n) {
     if (leg->isHold == 0 && HasSpeedConstraint(*leg) && leg->speed < fromCas) {
+      // The fix's speed is flown from where the turn at it begins: the turn
+      // begun faster swings wider than the fix's speed allows.
       if (d < climbLeftNm || !(climbLeftNm > 0.0)) {
         // Within the climb, or level: the slowing begins at the fix's own
         // distance.
-        if (d < LevelSlowDownOverGround(t, levelFromCas, leg->speed) + kSlowDownMarginNm)
+        const double turn = TurnBeginsBeforeFixNm(t, *leg, leg->speed, t.g.altitude);
+        if (d - turn < LevelSlowDownOverGround(t, levelFromCas, leg->speed) + kSlowDownMarginNm)
           limit = Lower(limit, leg->speed);
       } else {
         // Past the top of climb: the climb arrives there no faster than it can
         // slow from, level, over the fix's distance from where the level begins.
-        const double level = d - climbLeftNm - levelOffNm - kSlowDownMarginNm;
+        const double turn = TurnBeginsBeforeFixNm(t, *leg, leg->speed, cruiseLevel);
+        const double level = d - turn - climbLeftNm - levelOffNm - kSlowDownMarginNm;
         const double allowed = SpeedSlowingWithin(t, leg->speed, fromCas, level, cruiseLevel);
         if (allowed < fromCas) limit = Lower(limit, static_cast<float>(allowed));
       }
