@@ -12,7 +12,8 @@ struct VnavTick;
 // speed constraints, limited to the lowest one the aircraft must fly at now:
 // that of the fix being turned at until abeam, and that of each fix ahead
 // lying within the level deceleration at idle from the unlimited speed to its
-// speed (with the time the thrust takes to come back). Measured from the
+// speed (with the time the thrust takes to come back), ended where LNAV begins
+// the turn at the fix (speed_constraint_turn.h). Measured from the
 // unlimited speed, the point where the slow-down begins does not move as the
 // aircraft slows. `climbLeftNm`, the distance to the top of climb: for a fix
 // past it the climb is flown no faster than the speed from which the level
