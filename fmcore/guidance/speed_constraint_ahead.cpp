@@ -48,6 +48,11 @@ int32_t Lower(int32_t limit, float speed) {
   return limit == 0 ? s : std::min(limit, s);
 }
 
+// How far before the fix the slowing is to be over.
+double TurnLead(const VnavTick& t, const RouteLeg& leg, double altitudeFt, SlowDownEnds ends) {
+  return ends == SlowDownEnds::kWhereTheTurnBegins ? TurnBeginsBeforeFixNm(t, leg, leg.speed, altitudeFt) : 0.0;
+}
+
 // The pressure ratio at the aircraft, from the air data (1 without them).
 double PressureRatioNow(const VnavTick& t) {
   const AirDataRecord* air = t.systems.airData;
@@ -95,7 +100,8 @@ double LevelSlowDownOverGround(const VnavTick& t, double fromCas, double toCas, 
   return std::max(air * (1.0 + wind / meanTas), 0.0);
 }
 
-int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm, SlowDownFrom from) {
+int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm, SlowDownFrom from,
+                                     SlowDownEnds ends) {
   const double fromCas = SpeedWordCas(word, PressureRatioNow(t));
   // Faster than the target, the slowing starts from the speed flown. As the
   // aircraft slows back to the target its start comes nearer no faster than
@@ -127,13 +133,13 @@ int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double cli
       if (d < climbLeftNm || !(climbLeftNm > 0.0)) {
         // Within the climb, or level: the slowing begins at the fix's own
         // distance.
-        const double turn = TurnBeginsBeforeFixNm(t, *leg, leg->speed, t.g.altitude);
+        const double turn = TurnLead(t, *leg, t.g.altitude, ends);
         if (d - turn < LevelSlowDownOverGround(t, levelFromCas, leg->speed) + kSlowDownMarginNm)
           limit = Lower(limit, leg->speed);
       } else {
         // Past the top of climb: the climb arrives there no faster than it can
         // slow from, level, over the fix's distance from where the level begins.
-        const double turn = TurnBeginsBeforeFixNm(t, *leg, leg->speed, cruiseLevel);
+        const double turn = TurnLead(t, *leg, cruiseLevel, ends);
         const double level = d - turn - climbLeftNm - levelOffNm - kSlowDownMarginNm;
         const double allowed = SpeedSlowingWithin(t, leg->speed, fromCas, level, cruiseLevel);
         if (allowed < fromCas) limit = Lower(limit, static_cast<float>(allowed));
