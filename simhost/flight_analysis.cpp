@@ -7,6 +7,7 @@
 
 #include "common/fmc/route_enums.h"
 #include "common/geo/angle_units.h"
+#include "simhost/fly_by_lead.h"
 
 namespace sim {
 namespace {
@@ -330,8 +331,18 @@ bool LeftByDirectTo(const FlightRecording& r, size_t i) {
   if (static_cast<size_t>(p.leg1) >= r.leg1Marks.size()) return false;
   const Leg1Mark& left = r.leg1Marks[static_cast<size_t>(p.leg1)];
   if (left.conditional || left.hold || !HasPoint(left.lat, left.lon) || !(p.groundSpeedKt > 0.0f)) return false;
-  const double reach = static_cast<double>(p.groundSpeedKt) / 200.0 * kSequencingReachNm +
-                       std::abs(p.routeOffsetNm) + kSequencingMarginNm;
+  double anticipation = static_cast<double>(p.groundSpeedKt) / 200.0 * kSequencingReachNm;
+  // A fly-by turn begins no farther out than its own tangent at the highest
+  // ground speed it can reach: a fix with little turn is sequenced close to
+  // it, and a leg 1 left miles before such a fix was left by a direct-to.
+  if (static_cast<size_t>(s.leg1) < r.leg1Marks.size()) {
+    const Leg1Mark& next = r.leg1Marks[static_cast<size_t>(s.leg1)];
+    if (!next.conditional && !next.hold && HasPoint(next.lat, next.lon) && p.trueAirspeedKt > 0.0f) {
+      const double change = CourseChangeAtFixDeg(p.trackDeg, left.lat, left.lon, next.lat, next.lon);
+      anticipation = std::min(anticipation, FlyByTurnLeadNm(change, p.trueAirspeedKt, p.windKt));
+    }
+  }
+  const double reach = anticipation + std::abs(p.routeOffsetNm) + kSequencingMarginNm;
   return GreatCircleNm(p.lat, p.lon, left.lat, left.lon) > reach;
 }
 

@@ -107,8 +107,10 @@ double AlongNearestPassTo(const FlightRecording& r, double lat, double lon, size
 // Whether leg 1 gave way at frame i (the first frame of a new leg 1) by a
 // direct-to rather than by sequencing: the new leg 1 was not leg 2, or it was
 // but the fix left was still farther than LNAV ever sequences one (the turn
-// anticipation is capped at kSequencingReachNm per 200 kt of ground speed;
-// kSequencingMarginNm for a frame's travel, the offset flown besides).
+// anticipation is capped at kSequencingReachNm per 200 kt of ground speed, and
+// a turn begins no farther out than its tangent at the bank limit,
+// fly_by_lead.h; kSequencingMarginNm for a frame's travel and LNAV's roll-in
+// lead ahead of the tangent, the offset flown besides).
 inline constexpr double kSequencingReachNm = 5.5;
 inline constexpr double kSequencingMarginNm = 1.0;
 bool LeftByDirectTo(const FlightRecording& r, size_t i);

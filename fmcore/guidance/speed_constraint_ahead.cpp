@@ -16,6 +16,7 @@
 #include "fmcore/guidance/point_mass.h"
 #include "fmcore/guidance/route_point_ahead.h"
 #include "fmcore/guidance/segment_predictions.h"
+#include "fmcore/guidance/speed_constraint_turn.h"
 #include "fmcore/guidance/vnav_phase_support.h"
 #include "fmcore/nav/geodesy.h"
 #include "fmcore/state/guidance_state.h"
@@ -45,6 +46,11 @@ bool HasSpeedConstraint(const RouteLeg& leg) { return !SpeedIsPredicted(leg.cons
 int32_t Lower(int32_t limit, float speed) {
   const auto s = static_cast<int32_t>(speed);
   return limit == 0 ? s : std::min(limit, s);
+}
+
+// How far before the fix the slowing is to be over.
+double TurnLead(const VnavTick& t, const RouteLeg& leg, double altitudeFt, SlowDownEnds ends) {
+  return ends == SlowDownEnds::kWhereTheTurnBegins ? TurnBeginsBeforeFixNm(t, leg, leg.speed, altitudeFt) : 0.0;
 }
 
 // The pressure ratio at the aircraft, from the air data (1 without them).
@@ -94,7 +100,8 @@ double LevelSlowDownOverGround(const VnavTick& t, double fromCas, double toCas, 
   return std::max(air * (1.0 + wind / meanTas), 0.0);
 }
 
-int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm, SlowDownFrom from) {
+int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm, SlowDownFrom from,
+                                     SlowDownEnds ends) {
   const double fromCas = SpeedWordCas(word, PressureRatioNow(t));
   // Faster than the target, the slowing starts from the speed flown. As the
   // aircraft slows back to the target its start comes nearer no faster than
@@ -121,15 +128,19 @@ int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double cli
   for (const RouteLeg* leg = &t.leg1; leg != nullptr && n <= MAX_ROUTE_LEGS && d < climbLeftNm + kLookAheadNm;
        leg = leg->next, ++n) {
     if (leg->isHold == 0 && HasSpeedConstraint(*leg) && leg->speed < fromCas) {
+      // The fix's speed is flown from where the turn at it begins: the turn
+      // begun faster swings wider than the fix's speed allows.
       if (d < climbLeftNm || !(climbLeftNm > 0.0)) {
         // Within the climb, or level: the slowing begins at the fix's own
         // distance.
-        if (d < LevelSlowDownOverGround(t, levelFromCas, leg->speed) + kSlowDownMarginNm)
+        const double turn = TurnLead(t, *leg, t.g.altitude, ends);
+        if (d - turn < LevelSlowDownOverGround(t, levelFromCas, leg->speed) + kSlowDownMarginNm)
           limit = Lower(limit, leg->speed);
       } else {
         // Past the top of climb: the climb arrives there no faster than it can
         // slow from, level, over the fix's distance from where the level begins.
-        const double level = d - climbLeftNm - levelOffNm - kSlowDownMarginNm;
+        const double turn = TurnLead(t, *leg, cruiseLevel, ends);
+        const double level = d - turn - climbLeftNm - levelOffNm - kSlowDownMarginNm;
         const double allowed = SpeedSlowingWithin(t, leg->speed, fromCas, level, cruiseLevel);
         if (allowed < fromCas) limit = Lower(limit, static_cast<float>(allowed));
       }

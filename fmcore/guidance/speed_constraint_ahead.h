@@ -12,7 +12,8 @@ struct VnavTick;
 // speed constraints, limited to the lowest one the aircraft must fly at now:
 // that of the fix being turned at until abeam, and that of each fix ahead
 // lying within the level deceleration at idle from the unlimited speed to its
-// speed (with the time the thrust takes to come back). Measured from the
+// speed (with the time the thrust takes to come back), ended at the fix or
+// where LNAV begins the turn there (speed_constraint_turn.h). Measured from the
 // unlimited speed, the point where the slow-down begins does not move as the
 // aircraft slows. `climbLeftNm`, the distance to the top of climb: for a fix
 // past it the climb is flown no faster than the speed from which the level
@@ -30,8 +31,15 @@ struct VnavTick;
 // descent rides a band above its path speed and keeps measuring from the
 // target.
 enum class SlowDownFrom { kTarget, kFasterOfTargetAndFlown };
+// `ends` says where the slowing is to be over. The climb and the cruise fly
+// their own speed up to the slow-down: it ends where LNAV begins the turn at
+// the fix. The descent's path already has its speed changes placed where the
+// turns pass their fixes; slowing sooner than it would take the aircraft
+// above the path at idle, so its backstop keeps to the fix.
+enum class SlowDownEnds { kAtTheFix, kWhereTheTurnBegins };
 int32_t SlowForSpeedConstraintsAhead(const VnavTick& t, int32_t word, double climbLeftNm = 0.0,
-                                     SlowDownFrom from = SlowDownFrom::kTarget);
+                                     SlowDownFrom from = SlowDownFrom::kTarget,
+                                     SlowDownEnds ends = SlowDownEnds::kAtTheFix);
 
 // The ground distance a level slow-down at idle takes from the present
 // altitude: the deceleration is the air's, in the air's temperature (a warm day

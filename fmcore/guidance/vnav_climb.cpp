@@ -154,7 +154,8 @@ int32_t ClimbTargetSpeedWord(const VnavTick& t, double climbDistance) {
   if (p.climbSpeedCapActive != 0) target = std::min(target, p.climbSpeedCap);
   // A speed constraint past the climb's walk (beyond the top of climb, or past
   // the level-off fix) is slowed for in time.
-  target = SlowForSpeedConstraintsAhead(t, target, climbDistance, SlowDownFrom::kFasterOfTargetAndFlown);
+  target = SlowForSpeedConstraintsAhead(t, target, climbDistance, SlowDownFrom::kFasterOfTargetAndFlown,
+                                        SlowDownEnds::kWhereTheTurnBegins);
   if (g.gearHandle > 10.0) target = std::min(target, 265);
   if (g.flapHandle > 3958.0) target = std::min(target, 205);
   else if (g.flapHandle > 1648.0) target = std::min(target, 225);

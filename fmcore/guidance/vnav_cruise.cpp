@@ -107,7 +107,8 @@ void FlyVnavCruise(VnavTick& t) {
     if (TopOfDescentBehind(p)) BeginDescentNow(t.fmcState);
     out.constraintAltitude = kNoDescentConstraint;
     out.todDistance = 0.0;
-    target = SlowForSpeedConstraintsAhead(t, target, 0.0, SlowDownFrom::kFasterOfTargetAndFlown);
+    target = SlowForSpeedConstraintsAhead(t, target, 0.0, SlowDownFrom::kFasterOfTargetAndFlown,
+                                          SlowDownEnds::kWhereTheTurnBegins);
     out.vnavTargetSpeed = target;
     out.commandedSpeed = target;
     return;
@@ -131,7 +132,8 @@ void FlyVnavCruise(VnavTick& t) {
   }
   // A speed constraint of the climb the cruise reaches before its fix, or one
   // typed on a leg in flight, is slowed for in time.
-  target = SlowForSpeedConstraintsAhead(t, target, 0.0, SlowDownFrom::kFasterOfTargetAndFlown);
+  target = SlowForSpeedConstraintsAhead(t, target, 0.0, SlowDownFrom::kFasterOfTargetAndFlown,
+                                        SlowDownEnds::kWhereTheTurnBegins);
   out.todDistance = p.todDistance;
   out.vnavTargetSpeed = target;
   out.commandedSpeed = target;

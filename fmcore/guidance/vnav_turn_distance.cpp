@@ -136,13 +136,16 @@ TurnInWindInput FlownTurnAt(const RouteLeg& leg, const RouteLeg* before, double 
   return w;
 }
 
-// LNAV turns short of this leg's fix onto the next leg.
+}  // namespace
+
 bool FlownByTurn(const RouteLeg& leg) {
   const RouteLeg* next = leg.next;
   return next != nullptr && leg.discontinuity == 0 && next->discontinuity == 0 && leg.isHold == 0 &&
          next->isHold == 0 && LegFlyOver(leg) == 0 && leg.procLegType == 0 && next->procLegType == 0 &&
          leg.legKind != LEG_RUNWAY && leg.distance > 0.0f;
 }
+
+namespace {
 
 // The rest of the turn onto leg 1, laid out flat in east/north nm about the
 // present position (near enough over one turn): the straight LNAV flies

@@ -18,6 +18,10 @@ struct RouteRecord;
 struct TurnCuts;
 struct VnavTick;
 
+// LNAV turns short of this leg's fix onto the next leg (a fly-by fix with a
+// leg after it, neither a hold nor a leg the guidance ends by its own rule).
+bool FlownByTurn(const RouteLeg& leg);
+
 // Works out the corner each fly-by turn of the route cuts, at the radius of the
 // speed and altitude predicted at its fix (`tasNow` where none is), the turn
 // onto leg 1 from the route's FROM point (the present position `lat`/`lon`

@@ -329,6 +329,35 @@ TEST(FlightGenerator, LargeTurnsWidenTheDistanceConstraintsAreReadWithin) {
   EXPECT_TRUE(HasLargeTurnAtConstrainedFix(p));
 }
 
+// Fault: a fix's turn was reckoned at the speed allowed there no higher than
+// the planned cruise level, but a new CRZ ALT the crew enters after the T/C
+// takes the climb on past the fixes it reaches first (seed 51: FL130, then
+// CRZ ALT 17000; PAE 250 KT passed at 16417 ft, its 123-degree turn wider at
+// the true airspeed up there than at FL130's). The turn is reckoned up to the
+// highest level the flight cruises at.
+TEST(FlightGenerator, ATurnIsReckonedUpToTheNewCruiseLevelTheCrewEnters) {
+  FlightPlan p = ComposeFlight(51);
+  ASSERT_TRUE(p.HasEvent(EventKind::kNewCruiseLevel));
+  const auto insideAtPae = [](const FlightPlan& plan) {
+    for (const FixTurn& t : ConstrainedFixTurns(plan))
+      if (plan.route->legs[static_cast<size_t>(t.leg)].name == "PAE") return t.insideNm;
+    return 0.0;
+  };
+  int newLevel = 0;
+  for (const CrewEvent& e : p.events)
+    if (e.kind == EventKind::kNewCruiseLevel) newLevel = e.value;
+  ASSERT_GT(newLevel, p.cruiseFt + 2000) << "the fixture's new level must lie well above the planned one";
+  const double withNewLevel = insideAtPae(p);
+  FlightPlan planned = p;
+  planned.events.clear();
+  const double plannedOnly = insideAtPae(planned);
+  ASSERT_GT(plannedOnly, 0.0) << "PAE must be a constrained fix turned at";
+  EXPECT_GT(withNewLevel, plannedOnly + 0.2) << "the turn at the higher level is wider";
+  FlightPlan flatLevel = planned;
+  flatLevel.cruiseFt = newLevel;
+  EXPECT_DOUBLE_EQ(withNewLevel, insideAtPae(flatLevel)) << "reckoned as if planned at the new level";
+}
+
 // Two descent constraints are measured apart along the turns, where they are
 // met and read: RIVRS AT 4000 and FOXTR AT 2000 lie 6.4 nm apart fix to fix
 // (312 ft/nm), but the 140-degree turn at RIVRS passes it so far inside that

@@ -48,6 +48,16 @@ int HighestThere(const FlightPlan& plan, size_t leg, const Constraint& c) {
   return std::max(c.altitudeFt, static_cast<int>(highest));
 }
 
+// The highest level the aircraft cruises at: the level planned, or a higher
+// CRZ ALT the crew enters after the T/C (the climb goes on to it, past the
+// fixes it reaches first).
+int HighestCruiseFt(const FlightPlan& plan) {
+  int level = plan.cruiseFt;
+  for (const CrewEvent& e : plan.events)
+    if (e.kind == EventKind::kNewCruiseLevel) level = std::max(level, e.value);
+  return level;
+}
+
 double RadiusNm(double speedKt) {
   const double v = speedKt * kFtPerSecondPerKt;
   return v * v / (kGravityFtPerS2 * std::tan(kBankLimitDeg * kPi / 180.0)) / kFtPerNm;
@@ -105,7 +115,7 @@ FixTurn TurnAt(const FlightPlan& plan, size_t i) {
   t.leg = static_cast<int>(i);
   t.signedTurnDeg = SignedTurnDeg(r, i);
   t.turnDeg = std::fabs(t.signedTurnDeg);
-  const int altitude = std::min(HighestThere(plan, i, c), plan.cruiseFt);
+  const int altitude = std::min(HighestThere(plan, i, c), HighestCruiseFt(plan));
   double cas = altitude < kSpeedLimitAltitudeFt ? kBelowLimitKt : kAboveLimitKt;
   if (c.speedKt) cas = std::min<double>(cas, c.speedKt);
   const double tas = cas * (1.0 + kTasGrowthPerFt * altitude) *

@@ -3,6 +3,9 @@
 // before the top of descent and the descent start), tick by tick.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -607,6 +610,42 @@ TEST_F(VnavCruise, SlowsForASpeedConstraintOverTheGroundTheWindMakes) {
   EXPECT_EQ(systems_.vnavTargetSpeed, 320);
   Step(begins + 0.3, 15000.0, 320.0);
   EXPECT_EQ(systems_.vnavTargetSpeed, 220);
+}
+
+// Fault: the slowing was measured to the fix, but LNAV begins a fly-by turn
+// R tan(A/2) before its fix (R the radius at the 25-degree bank limit): with a
+// large turn the aircraft entered it still fast, and the turn, its radius
+// growing with the square of the speed, swung miles inside the fix (PAE 250 KT,
+// a 123-degree turn at FL110: entered at 302 kt, 267 kt when nearest PAE, 5.2 nm
+// inside it). The fix's speed is reached where the turn begins: the level
+// slow-down (with its 1.5 nm) ends at the turn's start, worked out here from
+// the fix's speed alone, a still-air turn at the bank limit.
+TEST_F(VnavCruise, SlowsForASpeedConstraintToWhereTheTurnAtItsFixBegins) {
+  constexpr double kFixKt = 220.0, kAltitude = 15000.0, kMarginNm = 1.5;
+  const double level = DecelerationDistance(m_.perfAct.grossWeight, kAltitude, 320.0, kFixKt, 0.0, &systems_);
+  // The fixture's standard day: the true airspeed of the fix's speed, and the
+  // radius of a turn at 25 degrees of bank, V^2 / (g tan 25).
+  const double delta = PressureRatio(kAltitude), theta = 1.0 - 6.8756e-6 * kAltitude;
+  const double feetPerSecond = CasToTas(kFixKt, delta, theta) * 6076.12 / 3600.0;
+  const double radius = feetPerSecond * feetPerSecond / (32.174 * std::tan(25.0 * std::numbers::pi / 180.0)) / 6076.12;
+  for (const double turnDeg : {0.0, 60.0, 120.0}) {
+    SCOPED_TRACE(testing::Message() << "a turn of " << turnDeg << " deg at FIX");
+    CruiseTowardASpeedConstraint();
+    ResetRoute();
+    RouteBuilder in(Route(), kBaseLat, kBaseLon, 0.0);
+    RouteLeg& fix = in.Leg("FIX", kFixAt);
+    ConstrainSpeed(fix, static_cast<float>(kFixKt));
+    RouteBuilder out(Route(), fix.lat, fix.lon, turnDeg);
+    ConstrainAltitude(out.Leg("DESC", 100.0, LEG_STAR), ALT_AT, 5000);
+    out.Finish();
+    std::strcpy(Route().destination, "KDST");
+    const double turnStart = kFixAt - radius * std::tan(turnDeg * std::numbers::pi / 360.0);
+    Step(turnStart - level - kMarginNm - 1.0, kAltitude, 320.0);
+    EXPECT_EQ(systems_.vnavTargetSpeed, 320) << "the cruise speed a mile before the slow-down";
+    Step(turnStart - level - kMarginNm + 0.1, kAltitude, 320.0);
+    EXPECT_EQ(systems_.vnavTargetSpeed, static_cast<int32_t>(kFixKt)) << "the slow-down ends where the turn begins";
+    EXPECT_EQ(systems_.commandedSpeed, static_cast<int32_t>(kFixKt));
+  }
 }
 
 // A path that starts well below the cruise speed (a speed constraint just

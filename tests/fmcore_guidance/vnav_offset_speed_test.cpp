@@ -3,6 +3,10 @@
 // along the offset to that point, as on the route it is measured to the fix.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
+#include "common/perf/speed_conversions.h"
 #include "fmcore/guidance/segment_predictions.h"
 #include "fmcore/route/lateral_offset.h"
 #include "tests/fmcore_guidance/vertical_guidance_fixture.h"
@@ -41,6 +45,19 @@ class VnavOffsetSpeed : public VerticalGuidanceTest {
     ComputeOffsetPath(Route(), nullptr, kBaseLat, kBaseLon, 0.0f);
     return fix;
   }
+  // How far before FIX the turn there begins at FIX's speed at 15,000 ft: its
+  // tangent R tan(A/2), R = V^2 / (g tan 25 deg) on the fixture's standard day.
+  static double TurnTangentNm() {
+    constexpr double kAltitude = 15000.0;
+    const double delta = PressureRatio(kAltitude), theta = 1.0 - 6.8756e-6 * kAltitude;
+    const double feetPerSecond = CasToTas(kFixKt, delta, theta) * 6076.12 / 3600.0;
+    const double radius = feetPerSecond * feetPerSecond / (32.174 * std::tan(25.0 * std::numbers::pi / 180.0)) / 6076.12;
+    return radius * std::tan(kTurnDeg * std::numbers::pi / 360.0);
+  }
+  // LNAV rolls into a turn a little ahead of its tangent: a step this far
+  // before where the slow-down is reckoned to begin lies clear of it.
+  static constexpr double kClearOfRollInNm = 1.0;
+
   // On the offset, `before` nm short of abeam FIX (its offset point); returns
   // the distance from there to the fix itself.
   double StepOnOffset(const RouteLeg& fix, double before, double altitude) {
@@ -55,7 +72,8 @@ class VnavOffsetSpeed : public VerticalGuidanceTest {
 // comes nearer than the offset's width: with 9 nm the cruise flew on at 304 kt
 // abeam a 250 kt fix, the slowing never begun. Level in the cruise, the fix's
 // speed is taken where the level slow-down at idle to it (with its margin)
-// begins, counted to abeam the fix on the offset; climbing to the cruise
+// begins, counted to abeam the fix on the offset and ended where the turn
+// there begins (R tan(A/2) before the fix); climbing to the cruise
 // level, the climb is held to the speed its level slow-down past the top of
 // climb allows, the fix's own with no room left. Both sides of the route:
 // outside the turn and inside it.
@@ -68,11 +86,13 @@ TEST_F(VnavOffsetSpeed, SpeedConstraintAheadMeasuredToAbeamTheFixOnTheOffset) {
     // The cruise, level at 15,000 ft.
     m_.fmcState.vnavPhase = VNAV_CRUISE;
     systems_.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
+    // The slow-down ends where the turn at FIX begins.
+    const double turn = TurnTangentNm();
     const double level = DecelerationDistance(m_.perfAct.grossWeight, 15000.0, kFastKt, kFixKt, 0.0, &systems_);
-    StepOnOffset(fix, level + kMarginNm + 0.3, 15000.0);
+    StepOnOffset(fix, turn + level + kMarginNm + kClearOfRollInNm, 15000.0);
     EXPECT_EQ(systems_.vnavTargetSpeed, static_cast<int32_t>(kFastKt)) << "cruise: before the slow-down";
-    const double toFix = StepOnOffset(fix, level + kMarginNm - 0.3, 15000.0);
-    ASSERT_GT(toFix, level + kMarginNm + 1.0) << "the fix itself must lie beyond the slow-down";
+    const double toFix = StepOnOffset(fix, turn + level + kMarginNm - 0.3, 15000.0);
+    ASSERT_GT(toFix, turn + level + kMarginNm + 1.0) << "the fix itself must lie beyond the slow-down";
     EXPECT_EQ(systems_.vnavTargetSpeed, static_cast<int32_t>(kFixKt)) << "cruise: within the slow-down";
     EXPECT_EQ(systems_.commandedSpeed, static_cast<int32_t>(kFixKt));
 
@@ -89,7 +109,7 @@ TEST_F(VnavOffsetSpeed, SpeedConstraintAheadMeasuredToAbeamTheFixOnTheOffset) {
     ASSERT_GT(toFixClimbing, climb + levelOff + kMarginNm + 2.0) << "the fix itself must leave room to slow";
     EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CLIMB);
     EXPECT_EQ(systems_.vnavTargetSpeed, static_cast<int32_t>(kFixKt)) << "climb: no room left to slow level";
-    StepOnOffset(fix, climb + levelOff + kMarginNm + level + 1.0, kClimbing);
+    StepOnOffset(fix, climb + levelOff + kMarginNm + level + turn + kClearOfRollInNm, kClimbing);
     EXPECT_EQ(systems_.vnavTargetSpeed, static_cast<int32_t>(kFastKt)) << "climb: room for the whole slow-down";
   }
 }

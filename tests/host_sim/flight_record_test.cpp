@@ -955,6 +955,50 @@ TEST(FlightLegWindows, ALegLeftByADirectToIsNotReadOneFlownAgainAfterAHoldIs) {
   }
 }
 
+// Fault: a direct-to the next fix made 3.5 nm before a fix where the route
+// turns 45 degrees was taken for LNAV sequencing the fix (within the 5.5 nm per
+// 200 kt LNAV's anticipation is capped at), and the fix left out of the route
+// was read where the aircraft later flew past it, faster than its speed (seed
+// 237: SEA 250 KT read at 295.6 kt after a direct-to ELN). A fly-by turn begins
+// no farther out than its tangent, R tan(A/2) at the bank limit and the highest
+// ground speed the turn can reach, and the roll to the bank: here 340 kt true
+// and 30 kt of wind, R = 4.28 nm, 1.77 nm of tangent, 0.51 nm of roll and the
+// 1-nm margin, 3.3 nm. B at 20 nm, 250 KT; C 45 degrees left of the track.
+TEST(FlightLegWindows, ALegLeftFartherOutThanItsTurnBeginsWasLeftByADirectTo) {
+  struct Case {
+    const char* what;
+    double changedBeforeB;  // nm
+    bool left, ok;          // B left; the speed check passes
+  };
+  const Case cases[] = {
+      {"sequenced 2 nm before B, where its turn begins", 2.0, false, false},
+      {"direct to C 3.5 nm before B", 3.5, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightRecording r = Straight(400);
+    RecordedLeg b = Fix("B", 20.0);
+    b.hasSpeed = true;
+    b.speed = 250.0;
+    r.legs = {Fix("A", 0.0), b, Fix("C", 20.0 + 14.1, 14.1)};
+    const size_t changed = FrameAt(20.0 - c.changedBeforeB);
+    for (size_t i = 0; i < r.samples.size(); ++i) {
+      FlightSample& s = r.samples[i];
+      s.trackDeg = 180.0f;
+      s.trueAirspeedKt = 340.0f;
+      s.windKt = 30.0f;
+      s.casKt = i < changed ? 250.0f : 295.0f;  // sped up once B is no longer ahead
+      const size_t k = i < 1 ? 0 : i < changed ? 1 : 2;
+      s.leg1 = sim::Leg1Index(r, sim::MarkOf(r.legs[k]));
+      s.leg2 = k + 1 < r.legs.size() ? sim::Leg1Index(r, sim::MarkOf(r.legs[k + 1])) : int16_t{-1};
+    }
+    const std::vector<sim::LegApproach> approaches = sim::LegApproaches(r);
+    EXPECT_EQ(approaches[1].left, c.left);
+    const sim::FlightVerdict v = sim::CheckSpeedConstraints(r, 5.0, 2.0);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+  }
+}
+
 // The legs taken again in flight (flight-record legs) match the legs flown by
 // identity: a conditional leg by its name and course, and none left behind
 // before the legs were taken. The departure's "(1000)" matched the missed
