@@ -1005,6 +1005,115 @@ TEST(FlightGenerator, OffsetsInTheDescentAreGivenOnlyWhereTheDescentBeginsBefore
   }
 }
 
+// The nm along a route from the runway to each of its fixes.
+std::vector<double> FixesAlongNm(const SampleRoute& r) {
+  std::vector<double> along(r.legs.size(), r.departureExtraNm + r.firstFixNm);
+  for (size_t i = 1; i < r.legs.size(); ++i)
+    along[i] = along[i - 1] + DistanceNm(r.legs[i - 1].lat, r.legs[i - 1].lon, r.legs[i].lat, r.legs[i].lon);
+  return along;
+}
+
+std::string Said(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& l : lines) all += l + "; ";
+  return all;
+}
+
+// The routes into KPDX by its approach's BTG transition begin their descent
+// on the leg to BTG (where the FMC offsets nothing: an approach is joined on
+// its own track) or the one before. An offset in the descent wanted there is
+// flown by Yakima with a waypoint on the long leg back west, nearly on the
+// line from YKM and 12 nm before BTG (room to rejoin before the transition),
+// the last fix an offset is entered toward; drawn there, it is given where
+// the descent by the model, with its margin, begins before that waypoint is
+// sequenced, and no direct-to before it has gone past it. Flights drawn
+// before keep their routes; a flight left free for an arrival change keeps
+// it (no offset goes with a change).
+TEST(FlightGenerator, OffsetsInTheDescentWantedByBtgAreFlownOnALegBeforeIt) {
+  const SampleRoute& by = SampleRoutes()[DescentOffsetRoute()];
+  const int w = FindLeg(by, "N45W122");
+  ASSERT_GT(w, 0);
+  EXPECT_EQ(by.lastOffsetLeg1, w);
+  EXPECT_EQ(by.legs[static_cast<size_t>(w) - 1].name, "YKM");
+  EXPECT_EQ(by.legs[static_cast<size_t>(w) + 1].name, "BTG");
+  // Nearly on the line: a turn of a few degrees at the waypoint, 12 nm to BTG.
+  EXPECT_LT(std::fabs(SignedTurnDeg(by, static_cast<size_t>(w))), 5.0);
+  const SampleLeg& wp = by.legs[static_cast<size_t>(w)];
+  const SampleLeg& btg = by.legs[static_cast<size_t>(w) + 1];
+  EXPECT_NEAR(DistanceNm(wp.lat, wp.lon, btg.lat, btg.lon), 12.0, 1.0);
+  EXPECT_FALSE(by.intoStar);
+
+  struct Case {
+    uint64_t seed;
+    const char* why;  // empty: the offset is drawn on the leg to the waypoint
+  };
+  for (const Case& c : {Case{7, ""}, Case{68, ""}, Case{101, ""}, Case{231, "the direct-to BTG before it"},
+                        Case{192, "past where N45W122 is sequenced"}}) {
+    const FlightPlan p = ComposeFlight(c.seed);
+    EXPECT_EQ(p.route, &by) << c.seed << ": " << PlanSummary(p);
+    EXPECT_EQ(p.HasEvent(EventKind::kOffsetDescent), c.why[0] == '\0') << c.seed << ": " << PlanSummary(p);
+    if (c.why[0] != '\0') {
+      EXPECT_NE(Said(p.notDrawn).find(c.why), std::string::npos) << c.seed << ": " << Said(p.notDrawn);
+    }
+    for (const CrewEvent& e : p.events) {
+      if (e.kind != EventKind::kOffsetDescent) continue;
+      EXPECT_EQ(DescentOffsetNotFlown(p, e), "") << c.seed;
+      // Entered just after the T/D, as ATC gives it once the descent is under way.
+      EXPECT_GE(e.delaySeconds, 5);
+      EXPECT_LE(e.delaySeconds, 20);
+    }
+    EXPECT_NE(KeptFlight(c.seed).route, &by) << c.seed;
+  }
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    const FlightPlan& p = SweptPlan(seed);
+    if (p.route != &by) continue;
+    // Never with an arrival change: the flight was drawn for its offset.
+    EXPECT_EQ(PlannedArrivalChange(p), nullptr) << seed << ": " << PlanSummary(p);
+  }
+}
+
+// On a route into a STAR the descent begins on the STAR, which no offset is
+// flown on: an offset in the descent wanted there is given in the cruise on
+// part of those flights (not one left free for an arrival change), where the
+// cruise (by the climb model, with its margin) begins before the STAR's first
+// fix is sequenced, lasts for the crew's work, and the offset lies outside the
+// turns of speed-constrained climb fixes reached level. Drawn so, nothing is
+// moved or withheld; where it cannot be, nothing is drawn, and why is said.
+TEST(FlightGenerator, OffsetsInTheDescentWantedIntoAStarAreGivenInTheCruise) {
+  struct Case {
+    uint64_t seed;
+    const char* why;  // empty: the offset is given in the cruise
+  };
+  for (const Case& c : {Case{37, ""}, Case{43, ""}, Case{262, ""}, Case{34, "the cruise leaves no room for the crew's work"},
+                        Case{358, "past where OLM is sequenced"}, Case{430, "the direct-to PUYAL before it"}}) {
+    const FlightPlan p = ComposeFlight(c.seed);
+    const SampleRoute& r = *p.route;
+    EXPECT_TRUE(r.intoStar) << c.seed << ": " << PlanSummary(p);
+    const std::string said = Said(p.notDrawn);
+    EXPECT_NE(said.find("offset in the descent: "), std::string::npos) << c.seed << ": " << said;
+    EXPECT_FALSE(p.HasEvent(EventKind::kOffsetDescent)) << c.seed;
+    EXPECT_EQ(p.HasEvent(EventKind::kOffset), c.why[0] == '\0') << c.seed << ": " << PlanSummary(p);
+    for (const std::string& rule : p.eventRules) {
+      EXPECT_EQ(rule.find("offset"), std::string::npos) << c.seed << ": " << rule;
+    }
+    if (c.why[0] != '\0') {
+      const size_t instead = said.find("offset in the cruise, in place of the descent's: ");
+      ASSERT_NE(instead, std::string::npos) << c.seed << ": " << said;
+      EXPECT_NE(said.find(c.why, instead), std::string::npos) << c.seed << ": " << said;
+      continue;
+    }
+    const std::vector<double> along = FixesAlongNm(r);
+    for (const CrewEvent& e : p.events) {
+      if (e.kind != EventKind::kOffset) continue;
+      // Entered before the STAR's first fix (the turn there begins no later
+      // than the fix itself), at the highest cruise ground speed.
+      const double enteredNm = ClimbGroundNm(p, p.cruiseFt) + kCruiseModelMarginNm + 480.0 / 3600.0 * e.delaySeconds;
+      EXPECT_LT(enteredNm, along[static_cast<size_t>(r.lastOffsetLeg1)]) << c.seed;
+      EXPECT_GE(ModelCruiseNm(p, p.cruiseFt), kShortestCruiseWithEventsNm) << c.seed;
+    }
+  }
+}
+
 // Every kind of crew event is flown on at least 20 of 500 accepted plans, in
 // any range of seeds, the offsets moved outside the turns among them.
 TEST(FlightGenerator, EveryCrewEventIsFlownOftenInAnyRangeOfSeeds) {

@@ -440,6 +440,69 @@ constexpr double kMcpHighShare = 0.08;
 // (DescentOffsetNotFlown: about one in seven drawn on the routes into KPDX and
 // KSEA is flown): a further share, after the others so that they keep theirs.
 constexpr double kMoreOffsetDescentShare = 0.14;
+// The current mix draws a little more of it, for the routes that go by
+// Yakima's waypoint to fly it (the flights drawn before: the share above).
+constexpr double kMoreOffsetDescentShareNow = 0.20;
+
+// Whether the flight is one left free for an arrival change (on a route
+// with several), given none of the crew's other events: the current mix only.
+bool FreeForRouteChange(uint64_t seed, const FlightPlan& p) {
+  SeededRandom freeForChange(seed ^ kFreeForRouteChangeStream);
+  return freeForChange.Chance(kFreeForRouteChangeShare) && ArrivalChangesOf(*p.route).size() >= kSeveralArrivalChanges &&
+         p.mix == DrawMix::kCurrent;
+}
+
+// The share of the offsets in the descent a route into a STAR has no room
+// for that are given in the cruise instead: enough to fly offsets into a
+// STAR often, few enough to leave the STAR's own changes (which no offset is
+// given with) as often.
+constexpr double kCruiseOffsetInsteadShare = 0.4;
+
+// Whether the route-change stream draws an offset in the descent (the
+// shares above, for the current mix, on a route with a climb fix to hold at).
+bool DescentOffsetWanted(uint64_t seed) {
+  SeededRandom own(seed ^ kRouteChangeStream);
+  const double roll = own.Uniform();
+  const double first = kHoldPposClimbShare + kHoldAtClimbFixShare;
+  const double second = first + kOffsetDescentShare + kMcpHighShare;
+  return (roll >= first && roll < first + kOffsetDescentShare) ||
+         (roll >= second && roll < second + kMoreOffsetDescentShareNow);
+}
+
+std::string CruiseOffsetNotFlown(const FlightPlan& p, const CrewEvent& e);
+
+// On a route into a STAR the descent begins on the STAR, which no offset is
+// flown on: the offset ATC gives is given in the cruise instead, where the
+// cruise begins before the STAR (a leg to fly it on), lasts for the crew's
+// work, and the offset lies outside the turns of speed-constrained climb
+// fixes reached level (KeepOffsetsOutsideClimbSlowDowns: drawn there, not
+// moved). Where none of that holds, nothing is drawn, said in notDrawn.
+void GiveTheOffsetInTheCruise(SeededRandom& own, FlightPlan& p) {
+  const SampleRoute& r = *p.route;
+  CrewEvent e;
+  e.kind = EventKind::kOffset;
+  e.delaySeconds = own.Range(10, 30);
+  e.value = own.Range(1, 9) * (own.Chance(0.5) ? -1 : 1);
+  e.holdMinutes = own.Range(1, 3);
+  std::string why;
+  if (ClashesWith(r, p.events, e.kind)) why = "it clashes with the events drawn";
+  else if (p.cruiseFt > r.ceilingFt - kCruiseEventRoomFt || ModelCruiseNm(p, p.cruiseFt) < kShortestCruiseWithEventsNm)
+    why = "the cruise leaves no room for the crew's work";
+  else why = CruiseOffsetNotFlown(p, e);
+  if (why.empty()) {
+    FlightPlan trial = p;
+    trial.events.push_back(e);
+    KeepOffsetsOutsideClimbSlowDowns(trial);
+    if (!trial.HasEvent(EventKind::kOffset)) why = "it would lie inside turns both ways at speed-constrained climb fixes";
+    else e.value = trial.events.back().value;
+  }
+  if (!why.empty()) {
+    p.notDrawn.push_back(std::string("offset in the cruise, in place of the descent's: ") + why);
+    return;
+  }
+  p.events.push_back(e);
+}
+
 void AddRouteChangeEvent(uint64_t seed, FlightPlan& p) {
   const SampleRoute& r = *p.route;
   std::vector<CrewEvent>& events = p.events;
@@ -448,7 +511,9 @@ void AddRouteChangeEvent(uint64_t seed, FlightPlan& p) {
   CrewEvent e;
   const auto offsetDescent = [&] {
     e.kind = EventKind::kOffsetDescent;
-    e.delaySeconds = own.Range(20, 60);  // after the T/D
+    // Just after the T/D, as ATC gives it once the descent is under way
+    // (flights drawn before: 20-60 s).
+    e.delaySeconds = p.mix == DrawMix::kCurrent ? own.Range(5, 20) : own.Range(20, 60);
     e.value = own.Range(1, 4) * (own.Chance(0.5) ? -1 : 1);
     e.holdMinutes = own.Range(1, 2);  // flown offset before the crew ends it
   };
@@ -466,7 +531,7 @@ void AddRouteChangeEvent(uint64_t seed, FlightPlan& p) {
   } else if (roll < (edge += kMcpHighShare)) {
     e.kind = EventKind::kMcpHighPastTd;
     e.delaySeconds = own.Range(40, 120);  // RESET MCP ALT left unanswered
-  } else if (p.mix == DrawMix::kCurrent && roll < (edge += kMoreOffsetDescentShare)) {
+  } else if (p.mix == DrawMix::kCurrent && roll < (edge += kMoreOffsetDescentShareNow)) {
     offsetDescent();
   } else {
     return;
@@ -479,6 +544,8 @@ void AddRouteChangeEvent(uint64_t seed, FlightPlan& p) {
     const std::string why = DescentOffsetNotFlown(p, e);
     if (!why.empty()) {
       p.notDrawn.push_back(std::string(EventName(e.kind)) + ": " + why);
+      if (p.mix == DrawMix::kCurrent && r.intoStar && own.Chance(kCruiseOffsetInsteadShare) && !FreeForRouteChange(seed, p))
+        GiveTheOffsetInTheCruise(own, p);
       return;
     }
   }
@@ -578,30 +645,43 @@ std::string DescentOffsetNotFlown(const FlightPlan& p, const CrewEvent& e) {
   return why;
 }
 
+namespace {
+
+// Why an offset in the cruise cannot be flown (empty: it can): entered some
+// seconds after the T/C (by the climb model, with its margin), it must come
+// before the last fix an offset can be entered toward is sequenced, and no
+// direct-to in the cruise may name a fix past that one.
+std::string CruiseOffsetNotFlown(const FlightPlan& p, const CrewEvent& e) {
+  const SampleRoute& r = *p.route;
+  if (r.lastOffsetLeg1 < 0) return "no fix on the route to offset toward";
+  const double lastNm = LastOffsetEntryNm(p);
+  const double enteredNm = ClimbGroundNm(p, p.cruiseFt) + kCruiseModelMarginNm + kCruiseNmPerSecond * e.delaySeconds;
+  char why[200] = "";
+  // A direct-to flown before it (one of the plan's events before it, or any
+  // of them for an offset not yet among them: it is flown after them).
+  for (size_t k = 0; k < p.events.size() && &p.events[k] != &e; ++k) {
+    const CrewEvent& other = p.events[k];
+    if (other.kind == EventKind::kDirectCruise && other.leg > r.lastOffsetLeg1)
+      std::snprintf(why, sizeof why, "the direct-to %s before it leaves no leg to offset before the arrival",
+                    r.legs[static_cast<size_t>(other.leg)].name.c_str());
+  }
+  if (why[0] == '\0' && enteredNm >= lastNm)
+    std::snprintf(why, sizeof why,
+                  "entered about %.0f nm out (the T/C by the climb model and its margin), past where %s is sequenced (%.0f nm)",
+                  enteredNm, r.legs[static_cast<size_t>(r.lastOffsetLeg1)].name.c_str(), lastNm);
+  return why;
+}
+
+}  // namespace
+
 bool KeepOffsetsBeforeTheArrival(FlightPlan& p) {
   const SampleRoute& r = *p.route;
   if (r.lastOffsetLeg1 < 0) return false;
-  const double lastNm = LastOffsetEntryNm(p);
-  const double topNm = ClimbGroundNm(p, p.cruiseFt) + kCruiseModelMarginNm;
   bool changed = false;
-  int directLeg = -1;  // a direct-to in the cruise flown before the offset
   for (size_t k = 0; k < p.events.size();) {
     const CrewEvent& e = p.events[k];
-    if (e.kind == EventKind::kDirectCruise) directLeg = e.leg;
-    if (e.kind != EventKind::kOffset) {
-      ++k;
-      continue;
-    }
-    const double enteredNm = topNm + kCruiseNmPerSecond * e.delaySeconds;
-    char why[200] = "";
-    if (directLeg > r.lastOffsetLeg1)
-      std::snprintf(why, sizeof why, "the direct-to %s before it leaves no leg to offset before the arrival",
-                    r.legs[static_cast<size_t>(directLeg)].name.c_str());
-    else if (enteredNm >= lastNm)
-      std::snprintf(why, sizeof why,
-                    "entered about %.0f nm out (the T/C by the climb model and its margin), past where %s is sequenced (%.0f nm)",
-                    enteredNm, r.legs[static_cast<size_t>(r.lastOffsetLeg1)].name.c_str(), lastNm);
-    if (why[0] == '\0') {
+    const std::string why = e.kind == EventKind::kOffset ? CruiseOffsetNotFlown(p, e) : std::string();
+    if (why.empty()) {
       ++k;
       continue;
     }
@@ -745,7 +825,7 @@ FlightPlan ComposeFlight(uint64_t seed, DrawMix mix) {
   SeededRandom otherAirports(seed ^ kOtherAirportsStream);
   const double otherRoll = otherAirports.Uniform();
   const int first = static_cast<int>(FirstOtherAirportRoute());
-  const int other = otherAirports.Range(first, static_cast<int>(routes.size()) - 1);
+  const int other = otherAirports.Range(first, static_cast<int>(EndOfOtherAirportRoutes()) - 1);
   // (A seed drawn as before these shares keeps the route of its first draw.)
   const double share = current ? 1.0 : 0.0;
   if (otherRoll < share * kOtherAirportsShare) p.route = &routes[static_cast<size_t>(other)];
@@ -753,6 +833,15 @@ FlightPlan ComposeFlight(uint64_t seed, DrawMix mix) {
   else if (otherRoll < share * (kOtherAirportsShare + kMoreDemoRouteShare + kMoreYakimaRouteShare)) p.route = &routes[1];
   else if (otherRoll < share * (kOtherAirportsShare + kMoreDemoRouteShare + kMoreYakimaRouteShare + kMoreAirwayRouteShare))
     p.route = &routes[3];
+  // The routes into KPDX by its approach's BTG transition begin their descent
+  // on the leg to BTG or the one before, where the offset would be refused or
+  // soon ended: where an offset in the descent is wanted, the flight goes by
+  // Yakima with an en-route waypoint on the long leg back west (the way a
+  // dispatcher files it), which leaves the offset a leg to be flown on.
+  // (Not a flight left free for an arrival change: the change is its event.)
+  if (current && (p.route == &routes[1] || p.route == &routes[3]) && DescentOffsetWanted(seed) &&
+      !FreeForRouteChange(seed, p))
+    p.route = &routes[DescentOffsetRoute()];
   const SampleRoute& r = *p.route;
 
   // The weight: the maximum take-off weight, or a load between light and it.
@@ -777,9 +866,7 @@ FlightPlan ComposeFlight(uint64_t seed, DrawMix mix) {
   // KPDX (its STARs, approaches, transitions and runways), from a draw of its own, the crew is given none of the
   // events above, and the change is given a flight free for it. The draws
   // above are made all the same, so that every other draw stays as it was.
-  SeededRandom freeForChange(seed ^ kFreeForRouteChangeStream);
-  if (freeForChange.Chance(kFreeForRouteChangeShare) && ArrivalChangesOf(r).size() >= kSeveralArrivalChanges && current)
-    events.clear();
+  if (FreeForRouteChange(seed, p)) events.clear();
   bool cruiseEvents = false;
   for (const CrewEvent& e : events) cruiseEvents = cruiseEvents || InCruise(e.kind);
   const int ceiling = cruiseEvents ? r.ceilingFt - kCruiseEventRoomFt : r.ceilingFt;

@@ -129,11 +129,12 @@ TEST(OtherAirportRoutes, TheClimbToTheFirstFixIsFlownFromTheRunway) {
   }
 }
 
-// These routes have no STAR: an offset in the descent is drawn on them where
-// the descent (by the model) begins before the last fix an offset can be
-// entered toward, and flown to the crew's end of it.
+// These routes (and the one by Yakima's waypoint) have no STAR: an offset in
+// the descent is drawn on them where the descent (by the model) begins before
+// the last fix an offset can be entered toward, and flown to the crew's end
+// of it.
 TEST(OtherAirportRoutes, OffsetsInTheDescentAreDrawnWhereTheDescentLeavesRoom) {
-  for (const char* name : {"KSEA 34R MTN2", "KOLM 08", "KPAE 16R", "EGKK 08R"}) {
+  for (const char* name : {"KSEA 34R MTN2", "KOLM 08", "KPAE 16R", "EGKK 08R", "KSEA 16L SUMMA1.YKM N4551.0W12220.0"}) {
     const SampleRoute& r = RouteNamed(name);
     // The last fix an offset can be entered toward, along the route from the runway.
     double lastFixNm = r.firstFixNm;

@@ -29,7 +29,7 @@ constexpr Place kPlaces[] = {
     {"RW28L", 45.583461, -122.575539}, {"GORGE", 45.70, -122.30}, {"RW10L", 45.595, -122.62},
     {"TUMWA", 47.05, -122.60},    {"PUYAL", 47.18, -122.35},    {"MAPLL", 47.243, -122.207},
     {"ORCAA", 47.337, -122.2574}, {"RW34R", 47.431156, -122.3079}, {"YKM", 46.5703, -120.4447},
-    {"N46W122", 46.3333, -122.75}, {"ELN", 47.0246, -120.4456},
+    {"N46W122", 46.3333, -122.75}, {"ELN", 47.0246, -120.4456},   {"N45W122", 45.85, -122.3333},
 };
 
 SampleLeg Fix(const std::string& name, Constraint c = {}) {
@@ -179,6 +179,14 @@ struct RouteChanges {
   std::vector<double> weightsBeforeOtherAirports;  // empty: the same
 };
 
+// The changes of the routes into KPDX by BTG: ILS28L, ILS10R by UBG, runway
+// 10L. The flights that go by Yakima's waypoint for an offset in the descent
+// (which no change is given with) are taken from these routes' share of
+// approach and runway changes, which is given back in their weights
+// (the flights drawn before: the weights before).
+const std::vector<double> kByBtgWeights = {0.34, 0.30, 0.36};
+const std::vector<double> kByBtgWeightsBefore = {0.32, 0.33, 0.35};
+
 const std::vector<RouteChanges>& AllRouteChanges() {
   // The demo route alone has STARs to change to (BTG2, UBG1): they carry most
   // of its weight; its free plans are shared with the cuts.
@@ -187,10 +195,13 @@ const std::vector<RouteChanges>& AllRouteChanges() {
        {Btg2(), Ubg1(), Ils28l(true), Runway10l(), Ils10rByUbg(true), ReturnToSeattle()},
        {0.34, 0.46, 0.05, 0.05, 0.05, 0.05},
        "KRATR", "OLM", {{"KRATR", "RIVRS"}, {"RIVRS", "FOXTR"}}, 0.55, {0.4, 0.4, 0.05, 0.05, 0.05, 0.05}},
-      {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, {0.32, 0.33, 0.35}, "BTG", "YKM", {}, 1.0, {}},
+      {"KSEA 16L SUMMA1.YKM ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, kByBtgWeights, "BTG", "YKM", {}, 1.0, kByBtgWeightsBefore},
+      // The same with its waypoint on the leg back west, which a new arrival is joined after.
+      {"KSEA 16L SUMMA1.YKM N4551.0W12220.0 ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)},
+       kByBtgWeights, "BTG", "N45W122", {}, 1.0, kByBtgWeightsBefore},
       {"KPDX 10R LAVAA1.OLM RAINR1 ILS34R KSEA", {ReturnToPortland()}, {1.0}, "TUMWA", "OLM", {}, 1.0, {}},
-      {"KSEA 16L SEA V23 OLM N4620.0W12245.0 BTG ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, {0.32, 0.33, 0.35}, "BTG",
-       "N46W122", {}, 1.0, {}},
+      {"KSEA 16L SEA V23 OLM N4620.0W12245.0 BTG ILS10R.BTG KPDX", {Ils28l(false), Ils10rByUbg(false), Runway10l(false)}, kByBtgWeights, "BTG",
+       "N46W122", {}, 1.0, kByBtgWeightsBefore},
   };
   return all;
 }

@@ -30,7 +30,7 @@ constexpr Place kPlaces[] = {
     {"N46W122", 46.3333, -122.75},  {"KSEA16L", 47.4638, -122.3079},  {"KPDX10R", 45.5887, -122.6180},
     {"PAE", 47.9198, -122.2779},    {"RW27", 46.568272, -120.535679}, {"DET", 51.3040, 0.5972},
     {"LAM", 51.6462, 0.1517},       {"BNN", 51.7262, -0.5500},        {"LNDNW", 51.50, -0.80},
-    {"RW09R", 51.4647, -0.4822},    {"N51W001", 51.60, -1.00},
+    {"RW09R", 51.4647, -0.4822},    {"N51W001", 51.60, -1.00},      {"N45W122", 45.85, -122.3333},
 };
 
 SampleLeg Leg(const std::string& name, Constraint published = {}, LegPart part = LegPart::kNone,
@@ -146,6 +146,46 @@ SampleRoute SeattleYakimaPortland() {
   r.descentDirectLeg = 5;   // BTG, then direct RIVRS
   r.lastOffsetLeg1 = 4;     // YKM, before the approach's transition at BTG
   r.intoStar = false;       // the approach's transition, no STAR
+  return r;
+}
+
+// The same by Yakima with a latitude/longitude waypoint on the long leg back
+// west, 12 nm before BTG on the line from YKM: the descent from any level
+// this route holds begins on the leg to it, an en-route leg, where ATC may
+// give an offset (ended abeam the waypoint, where the approach's transition
+// begins, with 12 nm left to rejoin the route). Drawn in place of the routes
+// into KPDX by BTG when an offset in the descent is wanted (flight_plan.cpp).
+SampleRoute SeattleYakimaWaypointPortland() {
+  SampleRoute r = SeattleYakimaPortland();
+  r.name = "KSEA 16L SUMMA1.YKM N4551.0W12220.0 ILS10R.BTG KPDX";
+  // As the route by Yakima to its ACTIVATE, EXEC; then the waypoint direct
+  // after YKM on RTE page 2, EXEC; then the approach, its discontinuity
+  // closed on LEGS page 2 (the waypoint, the discontinuity, BTG).
+  std::vector<std::string> lines(r.buildLines.begin(), r.buildLines.begin() + 14);
+  for (const std::string& l :
+       {std::string("press KEYPAD RTE"), std::string("press KEYPAD NEXT_PAGE"),
+        "press KEYPAD " + KeysOf("N4551.0W12220.0") + " 2R", std::string("press KEYPAD EXEC"),
+        std::string("expect legs RTE1 \"(1000) ELMAA SUMMA ELN YKM N45W122\""), std::string("press KEYPAD DEP_ARR"),
+        std::string("press KEYPAD 6L"), std::string("press KEYPAD 2R"), std::string("expect cdu 0 \"KPDX ARRIVALS\""),
+        std::string("press KEYPAD 1R"), std::string("press KEYPAD 2R"),
+        std::string("expect legs RTE1 \"(1000) ELMAA SUMMA ELN YKM N45W122 ---- BTG RIVRS FOXTR RW10R (1000) BTG\""),
+        std::string("press KEYPAD EXEC"), std::string("press KEYPAD LEGS"), std::string("press KEYPAD NEXT_PAGE"),
+        std::string("press KEYPAD 3L"), std::string("expect field Scratchpad \"BTG\""), std::string("press KEYPAD 2L"),
+        std::string("press KEYPAD EXEC"),
+        std::string("expect legs RTE1 \"(1000) ELMAA SUMMA ELN YKM N45W122 BTG RIVRS FOXTR RW10R (1000) BTG\"")})
+    lines.push_back(l);
+  r.buildLines = lines;
+  const size_t ykm = static_cast<size_t>(FindLeg(r, "YKM"));
+  const SampleLeg y = r.legs[ykm], b = r.legs[ykm + 1], w = Leg("N45W122");
+  r.legs.insert(r.legs.begin() + static_cast<std::ptrdiff_t>(ykm) + 1, w);
+  // The FMC's path passes 10000 ft as far from the runway as on the route by
+  // Yakima: the anchor moves by what the waypoint adds to the way.
+  r.descentAnchorNm += DistanceNm(y.lat, y.lon, w.lat, w.lon) + DistanceNm(w.lat, w.lon, b.lat, b.lon) -
+                       DistanceNm(y.lat, y.lon, b.lat, b.lon);
+  const int btg = FindLeg(r, "BTG");
+  r.holdLegs = {btg};
+  r.descentDirectLeg = btg;                   // BTG, then direct RIVRS
+  r.lastOffsetLeg1 = FindLeg(r, "N45W122");   // before the approach's transition at BTG
   return r;
 }
 
@@ -393,6 +433,7 @@ SampleRoute GatwickHeathrow() {
 }
 
 constexpr size_t kOwnRouteCount = 4;
+constexpr size_t kOtherAirportRouteCount = 4;
 
 }  // namespace
 
@@ -400,11 +441,14 @@ const std::vector<SampleRoute>& SampleRoutes() {
   static const std::vector<SampleRoute> routes = {SeattleOlympiaPortland(), SeattleYakimaPortland(),
                                                   PortlandOlympiaSeattle(), SeattleAirwayPortland(),
                                                   SeattleMountainYakima(),  OlympiaYakima(),
-                                                  PaineYakima(),            GatwickHeathrow()};
+                                                  PaineYakima(),            GatwickHeathrow(),
+                                                  SeattleYakimaWaypointPortland()};
   return routes;
 }
 
 size_t FirstOtherAirportRoute() { return kOwnRouteCount; }
+size_t EndOfOtherAirportRoutes() { return kOwnRouteCount + kOtherAirportRouteCount; }
+size_t DescentOffsetRoute() { return EndOfOtherAirportRoutes(); }
 
 const std::vector<std::string>& RouteCoverageNames() {
   static const std::vector<std::string> names = [] {

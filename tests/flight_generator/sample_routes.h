@@ -72,8 +72,13 @@ struct SampleRoute {
 const std::vector<SampleRoute>& SampleRoutes();
 // The routes built on RTE between the other airports of the sample world
 // (runway and route only where the airport has no procedures), drawn on a
-// stream of their own (flight_plan.cpp): SampleRoutes()'s last ones.
+// stream of their own (flight_plan.cpp): SampleRoutes() from the first up to
+// (not including) the end.
 size_t FirstOtherAirportRoute();
+size_t EndOfOtherAirportRoutes();
+// The route by Yakima with an en-route leg flown after the T/D, drawn in its
+// place when an offset in the descent is wanted (flight_plan.cpp).
+size_t DescentOffsetRoute();
 // The coverage cases of every route, in route order.
 const std::vector<std::string>& RouteCoverageNames();
 
