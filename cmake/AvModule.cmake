@@ -21,6 +21,17 @@ endfunction()
 set(AV_TEST_WORKING_DIR ${CMAKE_BINARY_DIR}/test-cwd)
 file(MAKE_DIRECTORY ${AV_TEST_WORKING_DIR})
 
+# av_pch_launcher(<target>): ccache caches a compile that reads a precompiled
+# header only when it may trust the header's macros and time macros (its
+# sloppiness pch_defines,time_macros; no test reads __DATE__ or __TIME__). A
+# build whose launcher is ccache gives it that for the target's compiles.
+function(av_pch_launcher target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
+endfunction()
+
 # av_test(NAME <name> SOURCES ... LIBS ... [COST s] [CASE_COST s] [OWN_CODE_MODEL]):
 # a GoogleTest binary registered with ctest. Tests are listed when ctest runs,
 # not at build time, so a build never waits on running its test programs.
@@ -48,6 +59,7 @@ function(av_test)
   set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 10)
   if(TARGET av_test_pch AND NOT T_OWN_CODE_MODEL)
     target_precompile_headers(${T_NAME} REUSE_FROM av_test_pch)
+    av_pch_launcher(${T_NAME})
   endif()
   # The program's own sources (cases, fixtures) unoptimised: the code under test
   # comes from the libraries, built as the build type says, and a batch of cases
