@@ -21,15 +21,29 @@ endfunction()
 set(AV_TEST_WORKING_DIR ${CMAKE_BINARY_DIR}/test-cwd)
 file(MAKE_DIRECTORY ${AV_TEST_WORKING_DIR})
 
-# av_test(NAME <name> SOURCES ... LIBS ... [COST s] [CASE_COST s]): a GoogleTest
-# binary registered with ctest. Tests are listed when ctest runs, not at build
-# time, so a build never waits on running its test programs.
+# av_pch_launcher(<target>): ccache caches a compile that reads a precompiled
+# header only when it may trust the header's macros and time macros (its
+# sloppiness pch_defines,time_macros; no test reads __DATE__ or __TIME__). A
+# build whose launcher is ccache gives it that for the target's compiles.
+function(av_pch_launcher target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
+endfunction()
+
+# av_test(NAME <name> SOURCES ... LIBS ... [COST s] [CASE_COST s] [OWN_CODE_MODEL]):
+# a GoogleTest binary registered with ctest. Tests are listed when ctest runs,
+# not at build time, so a build never waits on running its test programs.
+# OWN_CODE_MODEL: a library it links compiles its users as position-independent
+# code (Qt), which the shared precompiled header, made for position-independent
+# executables, cannot serve.
 # COST (the program run whole) and CASE_COST (each case on its own) are about how
 # many seconds it runs: ctest -j starts the longest first, so no long program is
 # left running alone at the end while the other jobs wait (a clean build has no
 # times of its own from an earlier run).
 function(av_test)
-  cmake_parse_arguments(T "" "NAME;COST;CASE_COST" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OWN_CODE_MODEL" "NAME;COST;CASE_COST" "SOURCES;LIBS" ${ARGN})
   if(NOT AV_BUILD_TESTS)
     return()
   endif()
@@ -39,9 +53,14 @@ function(av_test)
   # A binary started by hand (outside ctest) still finds the sources and modules.
   target_compile_definitions(${T_NAME} PRIVATE
     AV_DEFAULT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" AV_DEFAULT_MODULE_DIR="${AV_MODULE_DIR}")
-  # Unity batches parse the GoogleTest and project headers once per batch instead
-  # of once per file (a precompiled header cost more to make than it saved here).
+  # Unity batches parse the project headers once per batch instead of once per
+  # file; GoogleTest and the standard headers come from the one precompiled
+  # header all test programs share (tests/CMakeLists.txt).
   set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 10)
+  if(TARGET av_test_pch AND NOT T_OWN_CODE_MODEL)
+    target_precompile_headers(${T_NAME} REUSE_FROM av_test_pch)
+    av_pch_launcher(${T_NAME})
+  endif()
   # The program's own sources (cases, fixtures) unoptimised: the code under test
   # comes from the libraries, built as the build type says, and a batch of cases
   # compiles in half the time at -O0.
