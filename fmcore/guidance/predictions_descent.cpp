@@ -98,9 +98,16 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
     // change brought, not yet predicted) would stand where VNAV, measuring the
     // turns as predicted, no longer looks for it: built again once they are.
     const bool turnsPredicted = g.pathOnGuessedTurns != 0 && !cuts.GuessedUpTo(EndOfDescentLeg(r.route));
-    const bool rebuild = r.reset == 1 || g.firstPredictionRun != 0 || target != nullptr || turnsPredicted;
+    bool rebuild = r.reset == 1 || g.firstPredictionRun != 0 || target != nullptr || turnsPredicted;
+    const bool turnsMoved = g.pathTurnsMoved != 0;
+    g.pathTurnsMoved = 0;
     int32_t bottom = 0;
-    if (target != nullptr) {
+    if (!rebuild && turnsMoved && g.descentTarget.Set() && !BehindDiscontinuity(cur, g.descentTarget.leg)) {
+      // The same path on the turns measured anew.
+      rebuild = true;
+      target = g.descentTarget.leg;
+      bottom = g.descentTarget.altitude;
+    } else if (target != nullptr) {
       bottom = g.descentTarget.altitude;
       g.descentTarget.pathOwed = 0;
     } else if (r.reset == 1 || g.firstPredictionRun != 0 || turnsPredicted) {

@@ -8,6 +8,7 @@
 #include "common/fmc/route_enums.h"
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/climb_ceiling.h"
+#include "fmcore/guidance/descent_level_off.h"
 #include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/fuel_flow_memo_run.h"
 #include "fmcore/guidance/guidance_outputs.h"
@@ -26,6 +27,14 @@
 namespace {
 
 constexpr int32_t kNoAltitude = -9999;
+// Turns measured anew that move the way to the end of descent by less than a
+// tenth of a mile move a path no steeper than idle with the speedbrake (some
+// 450 ft/nm) by less than 50 ft, a sixth of the 300 ft crews fly a VNAV path
+// within: the path stands.
+constexpr double kTurnsSettledNm = 0.1;
+// Each measure on the last path's predictions comes closer to the turns the
+// path flies; a few are enough (a turn's speed settles with the path).
+constexpr int32_t kMostTurnRebuilds = 3;
 
 // While leg 1 is the hold being flown, the walks start at its fix, when the
 // pattern brings the aircraft back there (the time the guidance gives the hold)
@@ -170,6 +179,40 @@ RouteLeg InboundLeg(const RouteLeg& leg, double fromLat, double fromLon) {
 
 RouteLeg StretchTo(const RouteLeg& leg) { return StretchBetween(leg.prev, leg); }
 
+// The way flown from leg 1 to the end of descent, along the turns as measured.
+double FlownToEndOfDescent(const TurnCuts& cuts, RouteRecord& route) {
+  const RouteLeg* end = EndOfDescentLeg(route);
+  double nm = 0.0;
+  int32_t n = 0;
+  for (const RouteLeg* leg = FirstLeg(route.legs); leg != nullptr && leg != end && n <= MAX_ROUTE_LEGS;
+       leg = leg->next, ++n)
+    nm += cuts.Flown(*leg);
+  return nm;
+}
+
+// The turns are measured on the legs' predicted speeds and altitudes, and the
+// descent path on the turns; the legs' predictions come from the path. After
+// a route change the first runs measure the turns on predictions of a path
+// for another route (or at the present speed, where the legs have none yet),
+// and the next periodic run, measuring them again on this run's predictions,
+// would move the distance to go under the aircraft: a turn's size goes with
+// the square of its speed, a turn back's far more than a fly-by's. In the
+// descent the turns are measured again at once on what this run predicted,
+// and the path built again on them until they no longer move.
+void SettleDescentTurns(FmcModule& m, RouteRecord& route, GuidanceOutputs& out, ClimbRunMemos& climbs) {
+  GuidanceState& g = m.guidance;
+  if (m.fmcState.vnavPhase != VNAV_DESCENT) return;
+  for (int32_t rebuilt = 0;; ++rebuilt) {
+    const double before = FlownToEndOfDescent(g.turnCuts, route);
+    RefreshTurnCuts(g.turnCuts, route, m.autoflight, g.trueAirspeed, g.lat, g.lon);
+    const double moved = std::fabs(FlownToEndOfDescent(g.turnCuts, route) - before);
+    if (moved < kTurnsSettledNm || rebuilt >= kMostTurnRebuilds) return;
+    g.pathTurnsMoved = 1;
+    if (!PredictOnce(m, &route, 0, out, climbs, g.climbCeiling != 0 ? g.climbCeiling : m.perfAct.cruiseAltitude).ran)
+      return;
+  }
+}
+
 void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, GuidanceOutputs& out) {
   GuidanceState& g = m.guidance;
   // A violated descent constraint found by a reset or first run becomes the
@@ -203,6 +246,7 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
     if (!again || repetition >= cap) break;
     runReset = 0;
   }
+  if (route != nullptr) SettleDescentTurns(m, *route, out, climbs);
   FindNearestAirports(m.systems, g, ActiveDestination(m.fmcState, m.routes), out);
   g.firstPredictionRun = 0;
   if (reset == 1) g.insufficientFuelShown = 0;

@@ -167,6 +167,10 @@ struct GuidanceState {
   // 1 when the descent path was last built on turns measured without their
   // legs' predictions (TurnCuts::guessed): built again once they are predicted.
   int32_t pathOnGuessedTurns = 0;
+  // 1 when the turns were measured again on the predictions of the path just
+  // built and moved the way to the end of descent: the path is built again on
+  // them, to the target it has.
+  int32_t pathTurnsMoved = 0;
   int32_t insufficientFuelShown = 0;
   int32_t stepAltitudeAtTd = 0;  // ft; 0 = none
   char lastUnableNextAltName[6]{};  // waypoint UNABLE NEXT ALT was last posted for
