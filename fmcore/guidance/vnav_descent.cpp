@@ -61,7 +61,7 @@ constexpr int32_t kDragAgainFt = 150;
 constexpr double kOverrideMinDestinationNm = 25.0;
 // Flown at its minimum speed the aircraft is held within the crew's 5 kt of it.
 constexpr double kMinimumSpeedToleranceKt = 5.0;
-// The same 5 kt over the holding speed, flown level in a hold.
+// The same 5 kt over the holding speed, on the way to the hold and in it.
 constexpr double kHoldingSpeedToleranceKt = kMinimumSpeedToleranceKt;
 constexpr float kSmoothingDecayNm = 0.05f;
 // Within this of the altitude it levels at the autothrottle holds the speed
@@ -804,10 +804,10 @@ void FlyVnavDescent(VnavTick& t) {
     if (holdingSpeed > 0) {
       band.upper = std::min<double>(band.upper, holdingSpeed);
       band.lower = std::min(band.lower, band.upper - kBelowPlannedKt);
-      // In the pattern the aircraft is level and the autothrottle holds the
-      // speed: a knot over it is the autothrottle's to take off, and only
+      // On the way down to the fix as in the pattern, a knot or two over the
+      // holding speed is the autothrottle's or the path's to take off: only
       // more than the crew's speed tolerance is an occasion for drag.
-      if (holding) band.upper += kHoldingSpeedToleranceKt;
+      band.upper += kHoldingSpeedToleranceKt;
     }
     // Slowing for a fix, the band's lower edge never asks for thrust back up
     // toward the path's speed.

@@ -383,14 +383,48 @@ TEST_F(VnavHold, SlowingForAHoldTheBandEndsAtTheHoldingSpeed) {
     EXPECT_LE(systems_.commandedSpeed, holding);
   }
 
-  // Overspeed on the path: DRAG REQUIRED; back inside the band the occasion
-  // ends, so the next overspeed tells the crew again.
+  // Overspeed on the path, more than the crew's 5 kt over the holding speed:
+  // DRAG REQUIRED; back under the holding speed the occasion ends, so the
+  // next overspeed tells the crew again.
   for (int occasion = 1; occasion <= 2; ++occasion) {
     SCOPED_TRACE(occasion);
     ClearScratchpad();
     StepBeforeDesc(kToFix, onPath, holding - 3.0);
-    for (int tick = 0; tick < 12; ++tick) StepBeforeDesc(kToFix, onPath, holding + 5.0);
+    for (int tick = 0; tick < 12; ++tick) StepBeforeDesc(kToFix, onPath, holding + 7.0);
     EXPECT_EQ(Scratchpad(), "DRAG REQUIRED");
+  }
+}
+
+// Fault: on the path down to a hold the band's top was the holding speed
+// itself: 0.6 kt over it for 5 s was an occasion for drag, and each dip under
+// it ended the occasion, so a descent to a hold at BTG told the crew DRAG
+// REQUIRED four times in 212 s at 219.5 kt for a holding speed of 219. On the
+// way to the hold as in it, only more than the crew's 5 kt over the holding
+// speed is an occasion for drag.
+TEST_F(VnavHold, OnTheWayToAHoldDragIsAskedOnlyBeyondTheCrewsSpeedTolerance) {
+  constexpr double kToFix = 12.0;
+  const double onPath = PathAltitude(kToFix);
+  // Five seconds (ten ticks) over the band make an occasion; twelve are flown.
+  auto fly = [&](double cas) {
+    for (int tick = 0; tick < 12; ++tick) StepBeforeDesc(kToFix, onPath, cas);
+  };
+  struct Case {
+    double overHolding;  // kt over the holding speed, flown on the path
+    bool dragRequired;
+  };
+  const Case cases[] = {{0.6, false}, {4.0, false}, {7.0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.overHolding);
+    ResetRoute();
+    RouteLeg& hold = HoldAtDesc(false);
+    m_.guidance.holdEntryAltitude = static_cast<float>(onPath);
+    StepBeforeDesc(kToFix, onPath, 280.0);
+    const int32_t holding = hold.holdBestSpeed;
+    ASSERT_GT(holding, 0);
+    ClearScratchpad();
+    fly(holding - 3.0);
+    fly(holding + c.overHolding);
+    EXPECT_EQ(Scratchpad(), c.dragRequired ? "DRAG REQUIRED" : "");
   }
 }
 
