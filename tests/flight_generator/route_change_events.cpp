@@ -572,6 +572,13 @@ std::vector<std::string> RouteChangeCoverage(const FlightPlan& p) {
 
 namespace {
 
+// The crew's EXEC of a route change: the change is marked on the frame the
+// key is pressed, where the path moves, not when the route is read back.
+void ExecRouteChange(std::vector<std::string>& s) {
+  s.push_back("flight-record change");
+  s.push_back("press KEYPAD EXEC");
+}
+
 // The legs a route holds once its leg `name` is leg 1.
 int LegCountFrom(const SampleRoute& r, const std::string& name) {
   return static_cast<int>(r.legs.size()) - FindLeg(r, name);
@@ -586,7 +593,7 @@ void DirectToFix(std::vector<std::string>& s, const std::string& fix) {
   s.push_back("expect field Scratchpad \"" + fix + "\"");
   s.push_back("press KEYPAD LEGS");
   s.push_back("enter KEYPAD \"" + fix + "\" 1L");
-  s.push_back("press KEYPAD EXEC");
+  ExecRouteChange(s);
   s.push_back("expect field RTE1.leg[1].name \"" + fix + "\"");
 }
 
@@ -599,7 +606,7 @@ void Close(std::vector<std::string>& s, const std::string& fix) {
   s.push_back("expect field Scratchpad \"" + fix + "\"");
   s.push_back("press KEYPAD LEGS");
   s.push_back("enter KEYPAD \"" + fix + "\" leg RTE1 ---- L");
-  s.push_back("press KEYPAD EXEC");
+  ExecRouteChange(s);
   s.push_back("expect field Scratchpad \"\"");
 }
 
@@ -611,7 +618,9 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
   const RouteChanges* rc = ChangesOf(r);
   if (e.kind == EventKind::kDirectDescentCut) {
     const std::string to = r.legs[static_cast<size_t>(e.value)].name;
-    s.push_back("advance until FmcStateRecord.vnavPhase == 3 within 60min");
+    // Given as its leg 1 becomes the active leg (FlyableCut judges it from
+    // there): in the descent, or still at the cruise level where the cruise
+    // goes on past the fix before it (a level no higher than its cap).
     s.push_back("advance until RTE1.legCount <= " + std::to_string(static_cast<int>(r.legs.size()) - e.leg) +
                 " within 60min");
     s.push_back("expect field RTE1.leg[1].name \"" + r.legs[static_cast<size_t>(e.leg)].name + "\"");
@@ -622,7 +631,7 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
     s.push_back("expect field Scratchpad \"" + to + "\"");
     s.push_back("press KEYPAD LEGS");
     s.push_back("enter KEYPAD \"" + to + "\" 1L");
-    s.push_back("press KEYPAD EXEC");
+    ExecRouteChange(s);
     s.push_back("expect field RTE1.leg[1].name \"" + to + "\"");
     s.push_back("flight-record route");
     return s;
@@ -647,14 +656,14 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
   if (!c.destination.empty()) {
     s.push_back("press KEYPAD RTE");
     s.push_back("enter KEYPAD \"" + c.destination + "\" 1R");
-    s.push_back("press KEYPAD EXEC");
+    ExecRouteChange(s);
     s.push_back("expect field Scratchpad \"\"");
   }
   for (const std::string& line : ToArrivals(c.destination.empty() ? r.name.substr(r.name.size() - 4) : c.destination,
                                             !c.destination.empty()))
     s.push_back(line);
   for (const std::string& key : c.arrivalKeys) s.push_back(key);
-  s.push_back("press KEYPAD EXEC");
+  ExecRouteChange(s);
   s.push_back("flight-record route");
   s.push_back("advance 2s");
   if (!c.directTo.empty()) DirectToFix(s, c.directTo);
@@ -671,6 +680,7 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
     // held so for the crew's minutes, then a direct-to the fix after it.
     const std::string next = closures.empty() ? std::string() : closures.back();
     s.push_back("advance until RTE1.leg[1].discontinuity == 1 within 60min");
+    s.push_back("# A minute to settle: the level-off from a descent (tests/flight_generator/crew_tolerances.h).");
     s.push_back("advance " + std::to_string(kDiscontinuitySettleSeconds) + "s");
     s.push_back("span start aircraft.vs aircraft.cas");
     s.push_back("advance " + std::to_string(e.holdMinutes) + "min");
@@ -678,12 +688,18 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
     s.push_back("expect field AutoflightRecord.pitchMode == " + std::to_string(static_cast<int>(PITCH_MODE_VNAV)));
     s.push_back("expect field SystemsRecord.pitchSubmode == " + std::to_string(static_cast<int>(PITCH_SUBMODE_VNAV_ALT)));
     s.push_back("expect field SystemsRecord.autothrottleSubmode == " + std::to_string(static_cast<int>(AT_SUBMODE_SPD)));
+    s.push_back("# Held level within " + std::to_string(kLevelHeldFpm) +
+                " ft/min: the 100 ft the airline transport pilot certification standards hold an altitude to, "
+                "over the minutes flown there.");
     s.push_back("expect span aircraft.vs min >= " + std::to_string(-kLevelHeldFpm));
     s.push_back("expect span aircraft.vs max <= " + std::to_string(kLevelHeldFpm));
     // Never slower than the flaps-up manoeuvring speed at the lightest the
     // aircraft can weigh (its zero fuel weight): clean, with its margin to
     // the stall, whatever fuel is left.
     const int clean = LookupRefSpeeds(30, static_cast<int32_t>(kZeroFuelWeightLb)).vref30 + kFlapsUpManoeuvreAboveVrefKt;
+    s.push_back("# Never slower than the flaps-up manoeuvring speed at the zero fuel weight, VREF 30 + " +
+                std::to_string(kFlapsUpManoeuvreAboveVrefKt) +
+                " kt (the flap manoeuvre speed schedule crews fly this class of aircraft by).");
     s.push_back("expect span aircraft.cas min >= " + std::to_string(clean));
     s.push_back("span stop");
     if (next.empty()) return s;  // the flight ends there
@@ -693,7 +709,7 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
     s.push_back("expect field Scratchpad \"" + next + "\"");
     s.push_back("press KEYPAD LEGS");
     s.push_back("enter KEYPAD \"" + next + "\" 1L");
-    s.push_back("press KEYPAD EXEC");
+    ExecRouteChange(s);
     // Out of the discontinuity (the fix may be sequenced at once if near).
     s.push_back("expect field RTE1.leg[1].discontinuity == 0");
     s.push_back("mcp lnav");
