@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <string>
 
 #include "common/perf/ref_speeds.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "tests/flight_generator/crew_tolerances.h"
+#include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/level_reach.h"
 #include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
@@ -254,6 +257,49 @@ bool GivenInTheCruise(EventKind k) {
          k == EventKind::kDescentNow;
 }
 
+// A discontinuity left open is flown into level at the altitude of the fix
+// before it and held there, flown on along that fix's inbound course, for a
+// minute to settle and the crew's minutes, then left by a direct-to the fix
+// after it. From there each altitude ahead must lie within the steepest way
+// down the aircraft has, idle with the speedbrake, at the heaviest it may be
+// (the take-off weight: the shallowest idle descent), in still air at the
+// descent's 240 kt below 10000 ft, over the way back (seeds 484 and 404 asked
+// 500-655 ft/nm against 409-516). Empty where every one is; else why not.
+constexpr double kHeldGroundSpeedKt = 240.0;
+std::string HeldDiscontinuityOutOfReach(const FlightPlan& p, const std::vector<SampleLeg>& arrival,
+                                        const std::string& next, int minutes) {
+  size_t k0 = 0;
+  while (k0 < arrival.size() && arrival[k0].name != next) ++k0;
+  if (k0 < 2 || k0 >= arrival.size()) return {};
+  const SampleLeg& into = arrival[k0 - 2];
+  const SampleLeg& before = arrival[k0 - 1];
+  const int heldFt = std::min(p.cruiseFt, before.published.Ceiling());
+  if (heldFt >= p.cruiseFt) return {};
+  // Where the aircraft is when the crew goes direct (flat earth: some 15 nm).
+  const double course = CourseDeg(into.lat, into.lon, before.lat, before.lon) * std::numbers::pi / 180.0;
+  const double flownNm = kHeldGroundSpeedKt * (kDiscontinuitySettleSeconds + 60.0 * minutes) / 3600.0;
+  const double lat = before.lat + flownNm * std::cos(course) / 60.0;
+  const double lon = before.lon + flownNm * std::sin(course) / (60.0 * std::cos(before.lat * std::numbers::pi / 180.0));
+  for (size_t k = k0; k < arrival.size(); ++k) {
+    // No shorter than the straight line: a fix near the aircraft as it is
+    // sent on is sequenced at once and the way cuts it.
+    const double nm = DistanceNm(lat, lon, arrival[k].lat, arrival[k].lon);
+    const int ceiling = arrival[k].published.Ceiling();
+    if (ceiling >= heldFt) continue;
+    const double middleFt = (heldFt + ceiling) / 2.0;
+    const double idle =
+        IdleSpeedbrakeGradientFtPerNm(p.TakeoffWeightLb(), middleFt, kHeldGroundSpeedKt, p.isaDeviationC, 0.0);
+    if (heldFt - ceiling <= idle * nm) continue;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "held at %d ft after %s, %s %d ft lies %.1f nm on (%.0f ft/nm), steeper than the %.0f ft/nm of "
+                  "idle with the speedbrake",
+                  heldFt, before.name.c_str(), arrival[k].name.c_str(), ceiling, nm, (heldFt - ceiling) / nm, idle);
+    return text;
+  }
+  return {};
+}
+
 constexpr uint64_t kArrivalChangeStream = 0xA7C4A96E5Eull;
 constexpr double kArrivalChangeShare = 1.0;
 constexpr double kOpenDiscontinuityShare = 0.40;
@@ -317,13 +363,23 @@ void AddArrivalChange(uint64_t seed, FlightPlan& p) {
     return;
   }
   const int stage = stages[std::min(stages.size() - 1, static_cast<size_t>(stageRoll * static_cast<double>(stages.size())))];
+  // A discontinuity left open only where the way on from it is within reach.
+  bool held = open;
+  const std::vector<std::string>& closures = stage == 2 ? c.descentClosures : c.closures;
+  if (held && !closures.empty()) {
+    const std::string far = HeldDiscontinuityOutOfReach(p, c.arrival, closures.back(), minutes);
+    if (!far.empty()) {
+      p.notDrawn.push_back("discontinuity left open (" + c.name + "): " + far);
+      held = false;
+    }
+  }
   CrewEvent e;
   e.kind = stage == 0 ? EventKind::kArrivalChangeClimb
            : stage == 1 ? EventKind::kArrivalChangeCruise
                         : EventKind::kArrivalChangeDescent;
   e.value = index;
   e.delaySeconds = delay;
-  e.holdMinutes = open ? minutes : 0;
+  e.holdMinutes = held ? minutes : 0;
   p.events.push_back(e);
 }
 

@@ -212,3 +212,34 @@ TEST(RouteChangeEvents, ACutIsGivenAsItsLegOneBecomesActive) {
 
 }  // namespace
 }  // namespace flightgen
+
+namespace flightgen {
+namespace {
+
+// A discontinuity is left open and flown into only where the way on from it,
+// held level at the fix before it and back by the crew's direct-to, reaches
+// every altitude ahead at idle with the speedbrake. Seeds 43, 79 and 484 were
+// held at TROUT's 6000 ft and sent to FOXTR's 2000 ft some 5 nm on, 700-800
+// ft/nm: not drawn there, and said why; still drawn on enough flights.
+TEST(RouteChangeEvents, ADiscontinuityIsLeftOpenOnlyWhereTheWayOnIsWithinReach) {
+  for (const uint64_t seed : {43u, 79u, 484u}) {
+    const FlightPlan p = ComposeFlight(seed);
+    for (const CrewEvent& e : p.events) {
+      if (ArrivalChangeEvent(e.kind)) {
+        EXPECT_EQ(e.holdMinutes, 0) << seed;
+      }
+    }
+    bool said = false;
+    for (const std::string& why : p.notDrawn)
+      said = said || (why.find("discontinuity left open") != std::string::npos &&
+                      why.find("idle with the speedbrake") != std::string::npos);
+    EXPECT_TRUE(said) << seed << ": " << ::testing::PrintToString(p.notDrawn);
+  }
+  int held = 0;
+  for (uint64_t seed = 1; seed <= 500; ++seed)
+    if (Holds(CoverageCases(ComposeFlight(seed)), "discontinuity left open and reached")) ++held;
+  EXPECT_GE(held, 20);
+}
+
+}  // namespace
+}  // namespace flightgen
