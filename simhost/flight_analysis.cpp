@@ -479,7 +479,9 @@ std::vector<bool> PathExempt(const FlightRecording& r, double toleranceFt) {
     // tolerance and stays there for the settle time. In a hold the deviation
     // is read from the hold's level, not the path: a descent still below the
     // path when the hold is left goes on until it meets the path.
-    if (std::abs(s.verticalDeviation) > toleranceFt) within = false;
+    // An aircraft climbing through the path crosses it: no capture.
+    const bool climbing = s.verticalSpeedFpm > kCaptureClimbingAboveFpm;
+    if (std::abs(s.verticalDeviation) > toleranceFt || climbing) within = false;
     else if (!within) {
       within = true;
       withinSinceMs = s.timeMs;

@@ -146,7 +146,12 @@ bool LeftByDirectTo(const FlightRecording& r, size_t i);
 // path is captured (judged past the change's own stretch), but no farther
 // than that height takes to lose at kPathClosingFtPerNm, as when the MCP
 // altitude lets the aircraft go.
+// A capture is made descending or level: an aircraft climbing faster than
+// the 100 ft/min a level aircraft holds its altitude within (the airline
+// transport pilot certification standards' 100 ft over the minute) crosses
+// the descent path, it does not fly it.
 inline constexpr double kPathExemptAfterLateralChangeNm = 2.0;
+inline constexpr float kCaptureClimbingAboveFpm = 100.0f;
 inline constexpr const char* kDiscontinuityName = "----";
 inline constexpr double kMcpHoldsWithinFt = 100.0;
 inline constexpr double kPathClosingFtPerNm = 150.0;

@@ -174,7 +174,8 @@ void AddFlightRecordCommands(ScenarioRunner& runner, systems::SystemsPeer& peer,
       "start RTE1|RTE2 (captures the route's legs and samples every frame from now) | legs (captures the route's "
       "legs again, keeping the samples) | constraints (the constraints of the legs ahead as they stand now, as the "
       "crew changed them, the legs passed kept) | route (the route as it stands after a change in flight: the legs "
-      "flown kept, then the legs from leg 1 now) | stop | log FILE (CSV, one "
+      "flown kept, then the legs from leg 1 now; the change marked where `change` marked it, else now) | change (the "
+      "crew's EXEC of a route change comes next: the change is marked on this frame) | stop | log FILE (CSV, one "
       "row a second, in the output folder) | summary (VNAV phases, T/C and T/D predicted and flown, constrained "
       "legs, totals) | picture FILE.png (the track over the route and the profile with the constraints, the predicted "
       "descent path, T/C and T/D, in the output folder)",
@@ -187,6 +188,7 @@ void AddFlightRecordCommands(ScenarioRunner& runner, systems::SystemsPeer& peer,
         if (a.size() == 1 && a[0] == "legs") return s->recorder.RecaptureLegs(s->peer->Block(), e);
         if (a.size() == 1 && a[0] == "constraints") return s->recorder.RefreshConstraintsAhead(s->peer->Block(), e);
         if (a.size() == 1 && a[0] == "route") return s->recorder.RecaptureRouteAhead(s->peer->Block(), e);
+        if (a.size() == 1 && a[0] == "change") return s->recorder.MarkRouteChange(e);
         if (!s->recorder.Started() && !a.empty() && (a[0] == "log" || a[0] == "summary" || a[0] == "picture")) {
           *e = "no flight was recorded (flight-record start first)";
           return false;

@@ -281,7 +281,18 @@ bool FlightRecorder::RecaptureRouteAhead(const SystemsBlock* block, std::string*
   CaptureLegs(*r);
   record_.legs.insert(record_.legs.begin(), kept.begin(), kept.end());
   record_.legsCapturedAtSample = capturedAt;
-  if (!record_.samples.empty()) record_.routeChangeFrames.push_back(record_.samples.size() - 1);
+  if (!changeMarked_ && !record_.samples.empty()) record_.routeChangeFrames.push_back(record_.samples.size() - 1);
+  changeMarked_ = false;
+  return true;
+}
+
+bool FlightRecorder::MarkRouteChange(std::string* error) {
+  if (!started_ || record_.samples.empty()) {
+    *error = "no flight is being recorded";
+    return false;
+  }
+  record_.routeChangeFrames.push_back(record_.samples.size() - 1);
+  changeMarked_ = true;
   return true;
 }
 

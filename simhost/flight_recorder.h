@@ -147,7 +147,12 @@ class FlightRecorder {
   // direct-to): the legs flown before it kept, in their order, each as it was
   // flown, then the route's legs from leg 1 now. Legs the change took away
   // before they were flown go.
+  // The frame of the change is the one marked by MarkRouteChange since the
+  // last recapture, else this one.
   bool RecaptureRouteAhead(const SystemsBlock* block, std::string* error);
+  // The crew's EXEC of a route change is pressed on this frame: the path moves
+  // with it, before the route can be read back as it now stands.
+  bool MarkRouteChange(std::string* error);
   void Stop() { recording_ = false; }
   bool Recording() const { return recording_; }
   bool Started() const { return started_; }
@@ -171,6 +176,7 @@ class FlightRecorder {
   double distanceAtStart_ = 0.0;
   bool climbed_ = false, tcSeen_ = false;
   TdPublishedTracker tdPublished_;
+  bool changeMarked_ = false;  // MarkRouteChange since the last route recaptured
 };
 
 }  // namespace sim

@@ -241,6 +241,29 @@ TEST(FlightGenerator, NoHoldAtOrPastTheFixADescentDirectToStartsFrom) {
   EXPECT_GT(holdsAtTheFix, 0);
 }
 
+// A hold at a fix of the route is entered on the fix picked up from its LEGS
+// line: the route's own fix. Typed, an ident may name more than one station
+// (seed 344: HOLD AT PAE met PAE's VOR-DME and the DME beside it, and SELECT
+// DESIRED WAYPOINT was left unanswered).
+TEST(FlightGenerator, AHoldAtAFixOfTheRouteIsEnteredOnTheFixPickedUpFromItsLine) {
+  int holds = 0;
+  for (uint64_t seed = 1; seed <= 500; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    const std::string scenario = WriteScenario(p);
+    for (const CrewEvent& e : p.events) {
+      if (e.kind != EventKind::kHoldAtFix && e.kind != EventKind::kHoldAtClimbFix) continue;
+      ++holds;
+      const std::string fix = p.route->legs[static_cast<size_t>(e.leg)].name;
+      EXPECT_NE(scenario.find("leg RTE1 " + fix + " L\nexpect field Scratchpad \"" + fix +
+                              "\"\npress KEYPAD HOLD\npress KEYPAD 6L\nexpect field Scratchpad \"\"\npress KEYPAD EXEC"),
+                std::string::npos)
+          << "seed " << seed;
+      EXPECT_EQ(scenario.find("HOLD AT " + fix), std::string::npos) << "seed " << seed;
+    }
+  }
+  EXPECT_GT(holds, 0);
+}
+
 // The descent direct-to is given once its fix is leg 1 and the fix before it
 // is behind: the FMC sequences a fix with little turn up to a nm short of it,
 // and a direct-to at once took that fix out of the route too, its constraint

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <string>
 
 #include "common/perf/ref_speeds.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
 #include "tests/flight_generator/crew_tolerances.h"
+#include "tests/flight_generator/descent_capability.h"
 #include "tests/flight_generator/level_reach.h"
 #include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
@@ -265,6 +268,49 @@ bool GivenInTheCruise(EventKind k) {
          k == EventKind::kDescentNow;
 }
 
+// A discontinuity left open is flown into level at the altitude of the fix
+// before it and held there, flown on along that fix's inbound course, for a
+// minute to settle and the crew's minutes, then left by a direct-to the fix
+// after it. From there each altitude ahead must lie within the steepest way
+// down the aircraft has, idle with the speedbrake, at the heaviest it may be
+// (the take-off weight: the shallowest idle descent), in still air at the
+// descent's 240 kt below 10000 ft, over the way back (seeds 484 and 404 asked
+// 500-655 ft/nm against 409-516). Empty where every one is; else why not.
+constexpr double kHeldGroundSpeedKt = 240.0;
+std::string HeldDiscontinuityOutOfReach(const FlightPlan& p, const std::vector<SampleLeg>& arrival,
+                                        const std::string& next, int minutes) {
+  size_t k0 = 0;
+  while (k0 < arrival.size() && arrival[k0].name != next) ++k0;
+  if (k0 < 2 || k0 >= arrival.size()) return {};
+  const SampleLeg& into = arrival[k0 - 2];
+  const SampleLeg& before = arrival[k0 - 1];
+  const int heldFt = std::min(p.cruiseFt, before.published.Ceiling());
+  if (heldFt >= p.cruiseFt) return {};
+  // Where the aircraft is when the crew goes direct (flat earth: some 15 nm).
+  const double course = CourseDeg(into.lat, into.lon, before.lat, before.lon) * std::numbers::pi / 180.0;
+  const double flownNm = kHeldGroundSpeedKt * (kDiscontinuitySettleSeconds + 60.0 * minutes) / 3600.0;
+  const double lat = before.lat + flownNm * std::cos(course) / 60.0;
+  const double lon = before.lon + flownNm * std::sin(course) / (60.0 * std::cos(before.lat * std::numbers::pi / 180.0));
+  for (size_t k = k0; k < arrival.size(); ++k) {
+    // No shorter than the straight line: a fix near the aircraft as it is
+    // sent on is sequenced at once and the way cuts it.
+    const double nm = DistanceNm(lat, lon, arrival[k].lat, arrival[k].lon);
+    const int ceiling = arrival[k].published.Ceiling();
+    if (ceiling >= heldFt) continue;
+    const double middleFt = (heldFt + ceiling) / 2.0;
+    const double idle =
+        IdleSpeedbrakeGradientFtPerNm(p.TakeoffWeightLb(), middleFt, kHeldGroundSpeedKt, p.isaDeviationC, 0.0);
+    if (heldFt - ceiling <= idle * nm) continue;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "held at %d ft after %s, %s %d ft lies %.1f nm on (%.0f ft/nm), steeper than the %.0f ft/nm of "
+                  "idle with the speedbrake",
+                  heldFt, before.name.c_str(), arrival[k].name.c_str(), ceiling, nm, (heldFt - ceiling) / nm, idle);
+    return text;
+  }
+  return {};
+}
+
 constexpr uint64_t kArrivalChangeStream = 0xA7C4A96E5Eull;
 constexpr double kArrivalChangeShare = 1.0;
 constexpr double kOpenDiscontinuityShare = 0.40;
@@ -328,13 +374,23 @@ void AddArrivalChange(uint64_t seed, FlightPlan& p) {
     return;
   }
   const int stage = stages[std::min(stages.size() - 1, static_cast<size_t>(stageRoll * static_cast<double>(stages.size())))];
+  // A discontinuity left open only where the way on from it is within reach.
+  bool held = open;
+  const std::vector<std::string>& closures = stage == 2 ? c.descentClosures : c.closures;
+  if (held && !closures.empty()) {
+    const std::string far = HeldDiscontinuityOutOfReach(p, c.arrival, closures.back(), minutes);
+    if (!far.empty()) {
+      p.notDrawn.push_back("discontinuity left open (" + c.name + "): " + far);
+      held = false;
+    }
+  }
   CrewEvent e;
   e.kind = stage == 0 ? EventKind::kArrivalChangeClimb
            : stage == 1 ? EventKind::kArrivalChangeCruise
                         : EventKind::kArrivalChangeDescent;
   e.value = index;
   e.delaySeconds = delay;
-  e.holdMinutes = open ? minutes : 0;
+  e.holdMinutes = held ? minutes : 0;
   p.events.push_back(e);
 }
 
@@ -583,6 +639,13 @@ std::vector<std::string> RouteChangeCoverage(const FlightPlan& p) {
 
 namespace {
 
+// The crew's EXEC of a route change: the change is marked on the frame the
+// key is pressed, where the path moves, not when the route is read back.
+void ExecRouteChange(std::vector<std::string>& s) {
+  s.push_back("flight-record change");
+  s.push_back("press KEYPAD EXEC");
+}
+
 // The legs a route holds once its leg `name` is leg 1.
 int LegCountFrom(const SampleRoute& r, const std::string& name) {
   return static_cast<int>(r.legs.size()) - FindLeg(r, name);
@@ -597,7 +660,7 @@ void DirectToFix(std::vector<std::string>& s, const std::string& fix) {
   s.push_back("expect field Scratchpad \"" + fix + "\"");
   s.push_back("press KEYPAD LEGS");
   s.push_back("enter KEYPAD \"" + fix + "\" 1L");
-  s.push_back("press KEYPAD EXEC");
+  ExecRouteChange(s);
   s.push_back("expect field RTE1.leg[1].name \"" + fix + "\"");
 }
 
@@ -610,7 +673,7 @@ void Close(std::vector<std::string>& s, const std::string& fix) {
   s.push_back("expect field Scratchpad \"" + fix + "\"");
   s.push_back("press KEYPAD LEGS");
   s.push_back("enter KEYPAD \"" + fix + "\" leg RTE1 ---- L");
-  s.push_back("press KEYPAD EXEC");
+  ExecRouteChange(s);
   s.push_back("expect field Scratchpad \"\"");
 }
 
@@ -622,7 +685,9 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
   const RouteChanges* rc = ChangesOf(r);
   if (e.kind == EventKind::kDirectDescentCut) {
     const std::string to = r.legs[static_cast<size_t>(e.value)].name;
-    s.push_back("advance until FmcStateRecord.vnavPhase == 3 within 60min");
+    // Given as its leg 1 becomes the active leg (FlyableCut judges it from
+    // there): in the descent, or still at the cruise level where the cruise
+    // goes on past the fix before it (a level no higher than its cap).
     s.push_back("advance until RTE1.legCount <= " + std::to_string(static_cast<int>(r.legs.size()) - e.leg) +
                 " within 60min");
     s.push_back("expect field RTE1.leg[1].name \"" + r.legs[static_cast<size_t>(e.leg)].name + "\"");
@@ -633,7 +698,7 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
     s.push_back("expect field Scratchpad \"" + to + "\"");
     s.push_back("press KEYPAD LEGS");
     s.push_back("enter KEYPAD \"" + to + "\" 1L");
-    s.push_back("press KEYPAD EXEC");
+    ExecRouteChange(s);
     s.push_back("expect field RTE1.leg[1].name \"" + to + "\"");
     s.push_back("flight-record route");
     return s;
@@ -658,14 +723,14 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
   if (!c.destination.empty()) {
     s.push_back("press KEYPAD RTE");
     s.push_back("enter KEYPAD \"" + c.destination + "\" 1R");
-    s.push_back("press KEYPAD EXEC");
+    ExecRouteChange(s);
     s.push_back("expect field Scratchpad \"\"");
   }
   for (const std::string& line : ToArrivals(c.destination.empty() ? r.name.substr(r.name.size() - 4) : c.destination,
                                             !c.destination.empty()))
     s.push_back(line);
   for (const std::string& key : c.arrivalKeys) s.push_back(key);
-  s.push_back("press KEYPAD EXEC");
+  ExecRouteChange(s);
   s.push_back("flight-record route");
   s.push_back("advance 2s");
   if (!c.directTo.empty()) DirectToFix(s, c.directTo);
@@ -682,6 +747,7 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
     // held so for the crew's minutes, then a direct-to the fix after it.
     const std::string next = closures.empty() ? std::string() : closures.back();
     s.push_back("advance until RTE1.leg[1].discontinuity == 1 within 60min");
+    s.push_back("# A minute to settle: the level-off from a descent (tests/flight_generator/crew_tolerances.h).");
     s.push_back("advance " + std::to_string(kDiscontinuitySettleSeconds) + "s");
     s.push_back("span start aircraft.vs aircraft.cas");
     s.push_back("advance " + std::to_string(e.holdMinutes) + "min");
@@ -689,12 +755,18 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
     s.push_back("expect field AutoflightRecord.pitchMode == " + std::to_string(static_cast<int>(PITCH_MODE_VNAV)));
     s.push_back("expect field SystemsRecord.pitchSubmode == " + std::to_string(static_cast<int>(PITCH_SUBMODE_VNAV_ALT)));
     s.push_back("expect field SystemsRecord.autothrottleSubmode == " + std::to_string(static_cast<int>(AT_SUBMODE_SPD)));
+    s.push_back("# Held level within " + std::to_string(kLevelHeldFpm) +
+                " ft/min: the 100 ft the airline transport pilot certification standards hold an altitude to, "
+                "over the minutes flown there.");
     s.push_back("expect span aircraft.vs min >= " + std::to_string(-kLevelHeldFpm));
     s.push_back("expect span aircraft.vs max <= " + std::to_string(kLevelHeldFpm));
     // Never slower than the flaps-up manoeuvring speed at the lightest the
     // aircraft can weigh (its zero fuel weight): clean, with its margin to
     // the stall, whatever fuel is left.
     const int clean = LookupRefSpeeds(30, static_cast<int32_t>(kZeroFuelWeightLb)).vref30 + kFlapsUpManoeuvreAboveVrefKt;
+    s.push_back("# Never slower than the flaps-up manoeuvring speed at the zero fuel weight, VREF 30 + " +
+                std::to_string(kFlapsUpManoeuvreAboveVrefKt) +
+                " kt (the flap manoeuvre speed schedule crews fly this class of aircraft by).");
     s.push_back("expect span aircraft.cas min >= " + std::to_string(clean));
     s.push_back("span stop");
     if (next.empty()) return s;  // the flight ends there
@@ -704,7 +776,7 @@ std::vector<std::string> RouteChangeEventLines(const FlightPlan& p, const CrewEv
     s.push_back("expect field Scratchpad \"" + next + "\"");
     s.push_back("press KEYPAD LEGS");
     s.push_back("enter KEYPAD \"" + next + "\" 1L");
-    s.push_back("press KEYPAD EXEC");
+    ExecRouteChange(s);
     // Out of the discontinuity (the fix may be sequenced at once if near).
     s.push_back("expect field RTE1.leg[1].discontinuity == 0");
     s.push_back("mcp lnav");

@@ -40,20 +40,28 @@ TEST(RouteChangeEvents, EachChangeIsDrawnAndWrittenAsCduKeys) {
       // Back to the origin: the new arrival joined by a direct-to its first fix ahead.
       {"DEST changed",
        {"press KEYPAD RTE", "\" 1R", "press KEYPAD 1R\nexpect cdu 0", "flight-record route",
-        "\" 1L\npress KEYPAD EXEC\nexpect field RTE1.leg[1].name"}},
+        "\" 1L\nflight-record change\npress KEYPAD EXEC\nexpect field RTE1.leg[1].name"}},
       // BTG2 (2L) or UBG1 (3L), its discontinuity closed on LEGS.
-      {"STAR changed", {"KPDX ARRIVALS\"\npress KEYPAD ", "L\npress KEYPAD EXEC", "leg RTE1 ---- L"}},
-      {"approach changed", {"ARRIVALS\"\npress KEYPAD 2R\npress KEYPAD 2R\npress KEYPAD EXEC"}},
+      {"STAR changed", {"KPDX ARRIVALS\"\npress KEYPAD ", "L\nflight-record change\npress KEYPAD EXEC",
+                         "leg RTE1 ---- L\nflight-record change\npress KEYPAD EXEC"}},
+      {"approach changed", {"ARRIVALS\"\npress KEYPAD 2R\npress KEYPAD 2R\nflight-record change\npress KEYPAD EXEC"}},
       // The runway's leg after its discontinuity: flown into, the flight ends there.
-      {"runway changed", {"ARRIVALS\"\npress KEYPAD 5R\npress KEYPAD EXEC", "advance until RTE1.legCount <= 2 within 90min"}},
-      {"transition changed", {"ARRIVALS\"\npress KEYPAD 1R\npress KEYPAD 3R\npress KEYPAD EXEC", "UBG"}},
+      {"runway changed", {"ARRIVALS\"\npress KEYPAD 5R\nflight-record change\npress KEYPAD EXEC", "advance until RTE1.legCount <= 2 within 90min"}},
+      {"transition changed", {"ARRIVALS\"\npress KEYPAD 1R\npress KEYPAD 3R\nflight-record change\npress KEYPAD EXEC", "UBG"}},
       {"arrival changed in the descent", {"advance until FmcStateRecord.vnavPhase == 3"}},
       {"discontinuity left open and reached",
        {"advance until RTE1.leg[1].discontinuity == 1", "expect field AutoflightRecord.rollMode == 1",
         "expect field SystemsRecord.pitchSubmode == 3", "expect field SystemsRecord.autothrottleSubmode == 3",
-        "expect span aircraft.vs max <= 100", "expect span aircraft.cas min >= ", "mcp lnav"}},
+        "expect span aircraft.vs max <= 100", "expect span aircraft.cas min >= ", "mcp lnav",
+        // Each limit with its source beside it.
+        "# A minute to settle: the level-off from a descent",
+        "ft/min: the 100 ft the airline transport pilot certification standards hold an altitude to",
+        "kt (the flap manoeuvre speed schedule crews fly this class of aircraft by).\nexpect span aircraft.cas min",
+        // Out of it by a direct-to, marked where its EXEC is pressed.
+        "\" 1L\nflight-record change\npress KEYPAD EXEC\nexpect field RTE1.leg[1].discontinuity == 0"}},
       {"direct-to in the descent cutting distance",
-       {"advance until FmcStateRecord.vnavPhase == 3", "\" 1L\npress KEYPAD EXEC\nexpect field RTE1.leg[1].name"}},
+       {"advance until RTE1.legCount <= ",
+        "\" 1L\nflight-record change\npress KEYPAD EXEC\nexpect field RTE1.leg[1].name"}},
       {"climb cap beyond 35 nm: AT OR BELOW", {"B\npress-leg KEYPAD RTE1 ", "expect flight climb-caps wrong-side 100"}},
       {"climb cap beyond 35 nm: AT", {"expect flight climb-caps wrong-side 100"}},
       {"climb cap beyond 35 nm: AT OR BELOW with a speed", {"expect flight climb-caps wrong-side 100"}},
@@ -169,6 +177,68 @@ TEST(RouteChangeEvents, FarClimbCapsAgreeWithTheClimbBeforeThem) {
       EXPECT_GE(t.constraint.altitudeFt, p.ConstraintAt(static_cast<size_t>(i)).Floor()) << seed << " leg " << i;
   }
   EXPECT_GT(caps, 0);
+}
+
+}  // namespace
+}  // namespace flightgen
+
+namespace flightgen {
+namespace {
+
+// A cut of the arrival is given as its leg 1 becomes the active leg, as the
+// plan judges it: with the level no higher than the cap of that fix (seed
+// 445: FL110 and KRATR 11000B) the cruise goes on past the fix, and a crew
+// waiting for the descent first would find leg 1 already sequenced.
+TEST(RouteChangeEvents, ACutIsGivenAsItsLegOneBecomesActive) {
+  int cuts = 0, atCruiseLevel = 0;
+  for (uint64_t seed = 1; seed <= 500; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    for (const CrewEvent& e : p.events) {
+      if (e.kind != EventKind::kDirectDescentCut) continue;
+      ++cuts;
+      const size_t leg1 = static_cast<size_t>(e.leg);
+      if (p.cruiseFt <= p.ConstraintAt(leg1).Ceiling()) ++atCruiseLevel;
+      const std::vector<std::string> lines = RouteChangeEventLines(p, e);
+      ASSERT_GE(lines.size(), 2u) << seed;
+      EXPECT_EQ(lines[0], "advance until RTE1.legCount <= " +
+                              std::to_string(static_cast<int>(p.route->legs.size()) - e.leg) + " within 60min")
+          << seed;
+      EXPECT_EQ(lines[1], "expect field RTE1.leg[1].name \"" + p.route->legs[leg1].name + "\"") << seed;
+    }
+  }
+  EXPECT_GT(cuts, 0);
+  EXPECT_GT(atCruiseLevel, 0);
+}
+
+}  // namespace
+}  // namespace flightgen
+
+namespace flightgen {
+namespace {
+
+// A discontinuity is left open and flown into only where the way on from it,
+// held level at the fix before it and back by the crew's direct-to, reaches
+// every altitude ahead at idle with the speedbrake. Seeds 43, 79 and 484 were
+// held at TROUT's 6000 ft and sent to FOXTR's 2000 ft some 5 nm on, 700-800
+// ft/nm: not drawn there, and said why; still drawn on enough flights.
+TEST(RouteChangeEvents, ADiscontinuityIsLeftOpenOnlyWhereTheWayOnIsWithinReach) {
+  for (const uint64_t seed : {43u, 79u, 484u}) {
+    const FlightPlan p = ComposeFlight(seed);
+    for (const CrewEvent& e : p.events) {
+      if (ArrivalChangeEvent(e.kind)) {
+        EXPECT_EQ(e.holdMinutes, 0) << seed;
+      }
+    }
+    bool said = false;
+    for (const std::string& why : p.notDrawn)
+      said = said || (why.find("discontinuity left open") != std::string::npos &&
+                      why.find("idle with the speedbrake") != std::string::npos);
+    EXPECT_TRUE(said) << seed << ": " << ::testing::PrintToString(p.notDrawn);
+  }
+  int held = 0;
+  for (uint64_t seed = 1; seed <= 500; ++seed)
+    if (Holds(CoverageCases(ComposeFlight(seed)), "discontinuity left open and reached")) ++held;
+  EXPECT_GE(held, 20);
 }
 
 }  // namespace

@@ -177,13 +177,17 @@ void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
   switch (e.kind) {
     case EventKind::kHoldAtClimbFix:
     case EventKind::kHoldAtFix: {
-      // From the leg before the fix, the fix on LEGS page 1.
+      // From the leg before the fix, the fix on LEGS page 1: picked up from
+      // its line into the HOLD AT box, the route's own fix (a typed ident
+      // may name more than one station, PAE's VOR-DME and the DME beside it).
       s.Linef("advance until RTE1.legCount <= %d within 60min", static_cast<int>(r.legs.size()) - (e.leg - 1));
       WaitForNoMessage(s);
+      s.Line("press KEYPAD LEGS");
+      Enter(s, "", LegKey(fix, "L"));
+      s.Line("expect field Scratchpad \"" + fix + "\"");
       s.Line("press KEYPAD HOLD");
-      Enter(s, fix, "6L");
-      s.Line("expect field Scratchpad \"HOLD AT " + fix + "\"");
-      Enter(s, "HOLD AT " + fix, LegKey(fix, "L"));
+      s.Line("press KEYPAD 6L");
+      s.Line("expect field Scratchpad \"\"");
       s.Line("press KEYPAD EXEC");
       FlyHoldAndExit(s, e.holdMinutes, std::max(kHoldStartsWithinMin, HoldAtFixStartsWithinMin(r, e.leg)),
                      HoldCircuitSeconds(p, HighestLevelFt(p)));

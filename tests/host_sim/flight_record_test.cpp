@@ -1106,6 +1106,7 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
     kDesNow,
     kDesNowCapturedFirst,
     kDesNowEdgeReading,
+    kDesNowClimbingThrough,
     kDesNowThenHold,
     kHoldLeftBelow,
     kHoldLeftAbove,
@@ -1132,6 +1133,10 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       // One reading within at the edge (-299 ft, then -301 ft as a sequencing
       // moves the path back a little) is not a capture.
       {Event::kDesNowEdgeReading, 460, true},
+      // Climbing through the path (within from 455 to 458 at 1500 ft/min) is
+      // no capture: off the path until captured at 470.
+      {Event::kDesNowClimbingThrough, 465, true},
+      {Event::kDesNowClimbingThrough, 475, false},
       // A hold from 455 to 470 reads 0 from the hold's level, not the path: the
       // descent below the path goes on after it until captured at 480.
       {Event::kDesNowThenHold, 475, true},
@@ -1191,7 +1196,7 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
       FlightSample& s = r.samples[i];
       if (c.event == Event::kOffset) s.routeOffsetNm = 2;
       if ((c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst ||
-           c.event == Event::kDesNowEdgeReading) &&
+           c.event == Event::kDesNowEdgeReading || c.event == Event::kDesNowClimbingThrough) &&
           i < 470)
         s.verticalDeviation = -900;
       if (c.event == Event::kDesNowThenHold && (i < 455 || (i >= 470 && i < 480))) s.verticalDeviation = -900;
@@ -1204,9 +1209,15 @@ TEST(FlightDeviation, LeavesOutAHoldDesNowBeforeThePathAndJustAfterADirectToOrOf
         s.verticalDeviation = 900;
     }
     if (c.event == Event::kDesNow || c.event == Event::kDesNowCapturedFirst || c.event == Event::kDesNowEdgeReading ||
-        c.event == Event::kDesNowThenHold)
+        c.event == Event::kDesNowClimbingThrough || c.event == Event::kDesNowThenHold)
       r.samples[450].descentNowAsked = true;
     if (c.event == Event::kDesNowCapturedFirst) r.samples[455].verticalDeviation = r.samples[456].verticalDeviation = -250;
+    if (c.event == Event::kDesNowClimbingThrough) {
+      for (size_t i = 455; i < 459; ++i) {
+        r.samples[i].verticalDeviation = -200 + 100 * static_cast<int32_t>(i - 455);
+        r.samples[i].verticalSpeedFpm = 1500.0f;
+      }
+    }
     if (c.event == Event::kDesNowEdgeReading) {
       r.samples[455].verticalDeviation = -299;
       r.samples[456].verticalDeviation = -301;
