@@ -13,7 +13,6 @@
 #include "common/systems/systems_record.h"
 #include "fmcore/guidance/descent_level_off.h"
 #include "fmcore/guidance/descent_path.h"
-#include "fmcore/guidance/descent_path_reader.h"
 #include "fmcore/guidance/descent_target_choice.h"
 #include "fmcore/guidance/guidance_outputs.h"
 #include "fmcore/guidance/path_clock.h"
@@ -31,9 +30,6 @@ constexpr double kPathFuelPerHour = 5.0;  // thousand lb
 constexpr int32_t kNoConstraintAltitude = 99999;
 constexpr double kLastStretchKt = 200.0;
 constexpr double kLastStretchFuelPerHour = 4.6;
-// Within 500 ft of its path VNAV flies it; farther under it the aircraft is
-// off the path (the below-path descent).
-constexpr double kPathBandFt = 500.0;
 
 bool Violates(const RouteLeg& leg, double a, bool& missedWindowFromBelow) {
   missedWindowFromBelow = false;
@@ -75,38 +71,6 @@ bool MarkConstraintUnderCruise(PredictionRun& r) {
     }
   }
   return false;
-}
-
-// Where the aircraft stands on the path (nm from its top; negative before
-// it), `startSegment` nm before `cur`, measured from the E/D back as the legs
-// are placed on it; none (infinity) without an E/D ahead.
-double AircraftAlongPath(PredictionRun& r, const DescentPathBuffer& path, RouteLeg* cur, double startSegment) {
-  const TurnCuts& cuts = r.m.guidance.turnCuts;
-  RouteLeg* ed = EndOfDescentLeg(r.route);
-  if (ed == nullptr) return std::numeric_limits<double>::infinity();
-  const int32_t n = DescentPathLastPoint(path);
-  int32_t k = n;
-  for (int32_t i = 0; i <= n; ++i)
-    if (path.altitude[i] == ed->altitude) {
-      k = i;
-      break;
-    }
-  const double pathToEd = k > 0 ? path.distanceAlongPath[k - 1] : 0.0;
-  double routeToEd = 0.0;
-  int32_t count = 0;
-  for (RouteLeg* leg = cur; leg != nullptr && count <= MAX_ROUTE_LEGS; leg = leg->next, ++count) {
-    if (leg == ed) return pathToEd - routeToEd - startSegment;
-    routeToEd += cuts.Flown(*leg);
-  }
-  return std::numeric_limits<double>::infinity();
-}
-
-// Whether the path at an along-path position (before its top on the slope
-// it is extended by) stands more than VNAV's path band over an altitude.
-bool PathStandsOver(const DescentPathBuffer& path, double along, double altitude) {
-  if (!std::isfinite(along)) return false;
-  const DescentPathExtent extent = ReadDescentPathExtent(path);
-  return PathAltitudeAt(path, LocateOnPath(path, extent, along)) > altitude + kPathBandFt;
 }
 
 }  // namespace
@@ -158,21 +122,6 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
         speeds.descentCas = static_cast<decltype(speeds.descentCas)>(g.descentSpeedPassed);
       BuildDescentPath(speeds, p.zfw + r.f, p.cruiseAltitude, bottom, &d, &t, &f, m.systems, &speeds, &r.route, target,
                        &cuts);
-      // A path from the cruise level that stands far over an aircraft under
-      // that level (a level held low after a route change, a descent begun
-      // under a climb cap), read where the aircraft is or on its extension
-      // above its top, would command a descent from thousands of feet higher.
-      // It is drawn from the level flown instead, and before its top the
-      // aircraft waits for it level where it is. An aircraft on the path or
-      // near it keeps the path it flies.
-      const int32_t levelFlown = static_cast<int32_t>(std::trunc(g.altitude));
-      if (levelFlown > bottom && m.systems->descentPath != nullptr &&
-          PathStandsOver(*m.systems->descentPath, AircraftAlongPath(r, *m.systems->descentPath, cur, startSegment),
-                         levelFlown)) {
-        BuildDescentPath(speeds, p.zfw + r.f, levelFlown, bottom, &d, &t, &f, m.systems, &speeds, &r.route, target,
-                         &cuts);
-        g.levelBeforePathTop = 1;
-      }
       g.pathOnGuessedTurns = cuts.GuessedUpTo(EndOfDescentLeg(r.route)) ? 1 : 0;
       // A route made active moves the path under the aircraft: the next descent
       // tick takes it up.
