@@ -54,8 +54,12 @@ bool CeilingOver(const PerfRecord& p, const RouteLeg& leg, double altitude) {
 
 bool ClimbCeilingHolds(const PerfRecord& p, const RouteLeg& leg1, int32_t ceiling, double altitude) {
   int32_t n = 0;
+  // The climb's own caps under the ceiling, before its fix, are levelled at on
+  // the way to it: they leave the ceiling in force. Dropped there, the next
+  // run would plan at the cruise level again, find the same cap missed and
+  // take the ceiling back: a plan swinging between two on every run.
   for (const RouteLeg* leg = &leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
-    if (Caps(*leg)) return leg->altitude == ceiling && CeilingOver(p, *leg, altitude);
+    if (Caps(*leg) && leg->altitude >= ceiling) return leg->altitude == ceiling && CeilingOver(p, *leg, altitude);
   return false;
 }
 

@@ -18,7 +18,8 @@ bool CruiseLevelUnflyable(const PerfRecord& p);
 int32_t ClimbCeilingAhead(const PerfRecord& p, const RouteLeg& leg1, double toLeg1, double altitude);
 
 // Whether a ceiling taken before still holds: the first AT, AT OR BELOW or
-// window ahead is still at its altitude, below the cruise level and not under
-// the aircraft. The plan stays under it until its fix is passed, whatever the
+// window ahead not under the ceiling (the climb's own lower caps are passed
+// over) is still at its altitude, below the cruise level and not under the
+// aircraft. The plan stays under it until its fix is passed, whatever the
 // T/D planned at the cruise level does meanwhile.
 bool ClimbCeilingHolds(const PerfRecord& p, const RouteLeg& leg1, int32_t ceiling, double altitude);

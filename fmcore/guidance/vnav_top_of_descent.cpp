@@ -20,6 +20,13 @@
 #include "fmcore/state/guidance_state.h"
 #include "fmcore/state/scratchpad_messages.h"
 
+namespace {
+
+// Within this of an altitude VNAV counts the aircraft level at it.
+constexpr double kLevelBandFt = 20.0;
+
+}  // namespace
+
 // The path is built down to the constraint the predictions found it would
 // miss (an AT OR BELOW under the cruise before the first AT), else to the
 // first AT. Its length above the target's altitude is the stretch from the
@@ -55,6 +62,10 @@ TopOfDescent FindTopOfDescent(VnavTick& t, int32_t cruiseAltitude) {
   found.toTarget = (markedAhead != nullptr ? toMarked : toLevelOff) + TurnPathCorrection(t, found.target);
   const DescentPathBuffer& path = *t.systems.descentPath;
   found.pathLength = PathLengthAbove(path, ReadDescentPathExtent(path), found.target->altitude);
+  // At or under the target's altitude (levelled under a climb cap below it)
+  // there is no descent to begin: its T/D, reckoned from the path's top far
+  // over the aircraft, would start one on the path's upward extension.
+  found.aboveTarget = t.g.altitude > found.target->altitude + kLevelBandFt;
   return found;
 }
 

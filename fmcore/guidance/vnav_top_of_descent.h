@@ -15,8 +15,9 @@ struct TopOfDescent {
   double toTarget = 0.0;         // nm along the path flown
   double pathLength = 0.0;       // nm from the T/D to the target
   bool levelOffFirst = false;    // the level-off comes before the target
-  // The T/D is reached (or behind the aircraft).
-  bool Reached() const { return target != nullptr && toTarget < pathLength; }
+  bool aboveTarget = false;      // the aircraft is above the target's altitude
+  // The T/D is reached (or behind the aircraft), with a descent to fly.
+  bool Reached() const { return target != nullptr && aboveTarget && toTarget < pathLength; }
 };
 
 // None (no target) without an AT constraint below the cruise altitude ahead or
