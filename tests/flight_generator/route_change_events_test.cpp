@@ -218,11 +218,11 @@ namespace {
 
 // A discontinuity is left open and flown into only where the way on from it,
 // held level at the fix before it and back by the crew's direct-to, reaches
-// every altitude ahead at idle with the speedbrake. Seeds 43, 79 and 484 were
-// held at TROUT's 6000 ft and sent to FOXTR's 2000 ft some 5 nm on, 700-800
+// every altitude ahead at idle with the speedbrake. Seeds 79, 363 and 484 were
+// held at TROUT's 6000 ft and sent to FOXTR's 2000 ft 4.5-7 nm on, 570-890
 // ft/nm: not drawn there, and said why; still drawn on enough flights.
 TEST(RouteChangeEvents, ADiscontinuityIsLeftOpenOnlyWhereTheWayOnIsWithinReach) {
-  for (const uint64_t seed : {43u, 79u, 484u}) {
+  for (const uint64_t seed : {79u, 363u, 484u}) {
     const FlightPlan p = ComposeFlight(seed);
     for (const CrewEvent& e : p.events) {
       if (ArrivalChangeEvent(e.kind)) {
