@@ -9,7 +9,6 @@
 #include <string>
 
 #include "common/fmc/fmc_state_enums.h"
-#include "common/sim/sim_tokens.h"
 #include "common/systems/autoflight_record.h"
 #include "crew_key_presses.h"
 #include "flight_fixture.h"
@@ -31,8 +30,6 @@ constexpr int32_t kMcpAltitudeFt = 1000;
 // standards hold an altitude within 100 ft).
 constexpr double kAtToleranceFt = 150.0;
 constexpr double kWrongSideFt = 100.0;
-// The speedbrake lever half way: the flight detent, of a handle read 0..16384.
-constexpr int32_t kHalfSpeedbrake = 8192;
 // A fly-by turn passes its fix inside the corner: at 240 kt and 25 degrees of
 // bank a right-angle turn's arc passes some 0.8 nm from it, so a fix is read
 // at the closest approach within 2 nm (as the flight matrix reads them).
@@ -114,19 +111,6 @@ class ClosedGapDescentFlightTest : public ::testing::Test, protected CrewKeyPres
     ASSERT_EQ(std::string(FindLeg(h.FlownRoute()->legs, gap)->name), "EXC");
   }
 
-  // The crew answers DRAG REQUIRED as crews do: the speedbrake half out and
-  // the message cleared; stowed once back on or under the path.
-  void AnswerDragRequired() {
-    if (h.Scratchpad() == "DRAG REQUIRED") {
-      h.Run("token " + std::to_string(simtoken::kSpoilerHandle.id) + " " + std::to_string(kHalfSpeedbrake));
-      Function(FK_CLR);
-      speedbrakeOut = true;
-    } else if (speedbrakeOut && h.Systems().verticalDeviation <= 0) {
-      h.Run("token " + std::to_string(simtoken::kSpoilerHandle.id) + " 0");
-      speedbrakeOut = false;
-    }
-  }
-
   // Flies until EXD is a mile behind, keeping each fix's closest approach.
   void FlyPastExd() {
     for (double t = 0.0; t < 1800.0; t += 0.5) {
@@ -147,7 +131,6 @@ class ClosedGapDescentFlightTest : public ::testing::Test, protected CrewKeyPres
   FlightHarness h;
   HarnessRoutes routes{h.Fmc()};
   Fix exb{"EXB"}, exc{"EXC"}, exd{"EXD"};
-  bool speedbrakeOut = false;
 };
 
 // The discontinuity closed just after the descent began: EXB, the fix before

@@ -22,9 +22,14 @@ class CrewKeyPresses {
   void Function(int32_t code);
   // An entry on RTE 6R (the offset's line), executed.
   void EnterAtRte6RAndExec(const std::string& text);
+  // The crew answers DRAG REQUIRED as crews do: the speedbrake half out and
+  // the message cleared; stowed once back on or under the path. Called after
+  // each step of flight.
+  void AnswerDragRequired();
 
  private:
   FlightHarness& h_;
+  bool speedbrakeOut_ = false;
 };
 
 }  // namespace flight

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "common/fmc/fmc_state_enums.h"
-#include "common/sim/sim_tokens.h"
 #include "common/systems/autoflight_record.h"
 #include "crew_key_presses.h"
 #include "flight_fixture.h"
@@ -39,8 +38,6 @@ constexpr double kPathFromTdNm = 3.0;
 constexpr double kSpeedToleranceKt = 5.0;
 constexpr double kAtToleranceFt = 150.0;
 constexpr double kWrongSideFt = 100.0;
-// The speedbrake lever half way: the flight detent, of a handle read 0..16384.
-constexpr int32_t kHalfSpeedbrake = 8192;
 constexpr double kFixReachNm = 2.0;
 constexpr double kKtToNmPerSecond = 1.0 / 3600.0;
 
@@ -89,19 +86,6 @@ class RestrictionLevelTargetFlightTest : public ::testing::TestWithParam<Case>, 
     ASSERT_TRUE(h.FlyUntil([&] { return h.State().vnavPhase == VNAV_DESCENT; }, 600.0));
   }
 
-  // The crew answers DRAG REQUIRED as crews do: the speedbrake half out and
-  // the message cleared; stowed once back on or under the path.
-  void AnswerDragRequired() {
-    if (h.Scratchpad() == "DRAG REQUIRED") {
-      h.Run("token " + std::to_string(simtoken::kSpoilerHandle.id) + " " + std::to_string(kHalfSpeedbrake));
-      Function(FK_CLR);
-      speedbrakeOut = true;
-    } else if (speedbrakeOut && h.Systems().verticalDeviation <= 0) {
-      h.Run("token " + std::to_string(simtoken::kSpoilerHandle.id) + " 0");
-      speedbrakeOut = false;
-    }
-  }
-
   // Flies until EXB is a mile behind: the largest deviation from the path
   // from 3 nm past the T/D (measured along the ground flown), and the
   // altitude and speed where EXB is passed closest.
@@ -130,7 +114,6 @@ class RestrictionLevelTargetFlightTest : public ::testing::TestWithParam<Case>, 
   FlightHarness h;
   HarnessRoutes routes{h.Fmc()};
   double exbLat = 0.0, exbLon = 0.0;
-  bool speedbrakeOut = false;
   double worstDeviationFt = 0.0, altitudeAtExb = 0.0, casAtExb = 0.0, casAtTransition = 0.0, closestToExb = 1e9;
 };
 
