@@ -1052,6 +1052,81 @@ std::string Said(const std::vector<std::string>& lines) {
 // sequenced, and no direct-to before it has gone past it. Flights drawn
 // before keep their routes; a flight left free for an arrival change keeps
 // it (no offset goes with a change).
+// The events that wait for the cruise (DES NOW once it has begun, the
+// cruise's own events) are drawn only where the climb and the descent leave
+// the cruise they wait for. Seed 35: FL180 at 387000 lb and ISA+27 is reached
+// only where the descent begins, and DES NOW waited for a cruise that never
+// came. Seed 435: LAM 13000 under FL150 (the climb held at DET 9000) leaves
+// about 8 nm, and the crew's speed at LAM found LAM already sequenced.
+TEST(FlightGenerator, EventsWaitingForTheCruiseAreDrawnOnlyWhereTheModelLeavesOne) {
+  struct Case {
+    uint64_t seed;
+    EventKind kind;
+    int waitedNm;
+  };
+  for (const Case& c : {Case{35, EventKind::kDescentNow, kShortestCruiseNm},
+                        Case{435, EventKind::kLegsSpeedCruise, kShortestCruiseWithEventsNm}}) {
+    const FlightPlan p = ComposeFlight(c.seed);
+    EXPECT_FALSE(p.HasEvent(c.kind)) << c.seed << ": " << PlanSummary(p);
+    EXPECT_LT(CrewCruiseNm(p, p.cruiseFt), c.waitedNm) << c.seed;
+    EXPECT_NE(Said(p.notDrawn).find(std::string(EventName(c.kind)) + ": the climb and the descent leave "),
+              std::string::npos)
+        << c.seed << ": " << Said(p.notDrawn);
+  }
+  const auto cruiseEvent = [](EventKind k) {
+    return k == EventKind::kHoldPposCruise || k == EventKind::kDirectCruise || k == EventKind::kOffset ||
+           k == EventKind::kNewCruiseLevel || k == EventKind::kLegsSpeedCruise || k == EventKind::kVnavSpeed;
+  };
+  int withheld = 0;
+  for (const DrawMix mix : {DrawMix::kCurrent, DrawMix::kBeforeOtherAirports}) {
+    for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+      const FlightPlan p = ComposeFlight(seed, mix);
+      const double cruiseNm = CrewCruiseNm(p, p.cruiseFt);
+      // The descent's caps only ever take cruise away.
+      EXPECT_LE(cruiseNm, ModelCruiseNm(p, p.cruiseFt) + 1e-9) << seed;
+      for (const CrewEvent& e : p.events) {
+        if (e.kind == EventKind::kDescentNow) {
+          EXPECT_GE(cruiseNm, kShortestCruiseNm) << seed;
+        }
+        if (cruiseEvent(e.kind)) {
+          EXPECT_GE(cruiseNm, kShortestCruiseWithEventsNm) << seed << " " << EventName(e.kind);
+        }
+      }
+      withheld += Said(p.notDrawn).find("the climb and the descent leave ") != std::string::npos;
+    }
+  }
+  EXPECT_GT(withheld, 0);
+}
+
+// A cap at a descent fix under the level ends the cruise no later than the
+// steepest path the aircraft holds (idle, the speedbrake out) reaches it
+// from the level: the lower the cap, the earlier. A cap at the level, or
+// none, leaves the cruise of the model without caps.
+TEST(FlightGenerator, CapsInTheDescentShortenTheCruiseTheCrewActsIn) {
+  FlightPlan p = ComposeFlight(435);
+  ASSERT_EQ(p.cruiseFt, 15000);
+  size_t lam = 0;
+  while (lam < p.route->legs.size() && p.route->legs[lam].name != "LAM") ++lam;
+  ASSERT_LT(lam, p.route->legs.size());
+  ASSERT_EQ(p.route->legs[lam].part, LegPart::kDescent);
+  const auto cruiseWithLamAt = [&](int capFt) {
+    FlightPlan trial = p;
+    for (TypedConstraint& t : trial.constraints)
+      if (static_cast<size_t>(t.leg) == lam) t.constraint = At(capFt);
+    return CrewCruiseNm(trial, trial.cruiseFt);
+  };
+  const double atLevel = cruiseWithLamAt(15000), at14000 = cruiseWithLamAt(14000), at13000 = cruiseWithLamAt(13000);
+  EXPECT_LT(at13000, at14000);
+  EXPECT_LT(at14000, atLevel);
+  EXPECT_LE(atLevel, ModelCruiseNm(p, p.cruiseFt) + 1e-9);
+  // 1000 ft more to lose by LAM takes at least 1000 ft over the steepest
+  // gradient the aircraft holds there (the speedbrake out, heaviest, into the
+  // strongest headwind drawn) of the cruise.
+  const double weight = p.TakeoffWeightLb();
+  const double steepest = IdleSpeedbrakeGradientFtPerNm(weight, 13500.0, 300.0, p.isaDeviationC, -kMaxWindKt);
+  EXPECT_GE(at14000 - at13000, 1000.0 / steepest);
+}
+
 TEST(FlightGenerator, OffsetsInTheDescentWantedByBtgAreFlownOnALegBeforeIt) {
   const SampleRoute& by = SampleRoutes()[DescentOffsetRoute()];
   const int w = FindLeg(by, "N45W122");

@@ -569,6 +569,36 @@ bool InCruise(EventKind k) {
          k == EventKind::kNewCruiseLevel || k == EventKind::kLegsSpeedCruise || k == EventKind::kVnavSpeed;
 }
 
+// The cruise (nm) an event waits for before the crew acts: the cruise's own
+// events wait for the cruise a level is drawn with for them (about four minutes);
+// DES NOW, asked once the cruise has begun, the shortest cruise any level is
+// drawn with. 0: the event waits for no cruise.
+int CruiseWaitedForNm(EventKind k) {
+  if (InCruise(k)) return kShortestCruiseWithEventsNm;
+  return k == EventKind::kDescentNow ? kShortestCruiseNm : 0;
+}
+
+// An event that waits for the cruise is given only where the climb and the
+// descent (level_reach.h: CrewCruiseNm, the descent's caps met no steeper
+// than the speedbrake allows) leave the cruise it waits for; elsewhere the
+// crew would wait for a cruise that never comes, or find the fix it acts on
+// behind it. Said in notDrawn.
+void WithholdEventsWithoutCruise(FlightPlan& p) {
+  bool waits = false;
+  for (const CrewEvent& e : p.events) waits = waits || CruiseWaitedForNm(e.kind) > 0;
+  if (!waits) return;
+  const double cruiseNm = CrewCruiseNm(p, p.cruiseFt);
+  for (size_t k = p.events.size(); k-- > 0;) {
+    const int needNm = CruiseWaitedForNm(p.events[k].kind);
+    if (needNm == 0 || cruiseNm >= needNm) continue;
+    char why[160];
+    std::snprintf(why, sizeof why, ": the climb and the descent leave %.1f nm of cruise at FL%d, short of the %d nm it waits for",
+                  std::max(cruiseNm, 0.0), p.cruiseFt / 100, needNm);
+    p.notDrawn.push_back(std::string(EventName(p.events[k].kind)) + why);
+    p.events.erase(p.events.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+}
+
 }  // namespace
 
 int HighestHeldLevelFt(const FlightPlan& p, int ceilingFt, int shortestNm) {
@@ -920,6 +950,7 @@ FlightPlan ComposeFlight(uint64_t seed, DrawMix mix) {
   FitTypedDescentAltitudes(p);
   AddRouteChangeEvent(seed, p);
   AddRouteChanges(seed, p);
+  WithholdEventsWithoutCruise(p);
   std::stable_sort(p.events.begin(), p.events.end(),
                    [](const CrewEvent& a, const CrewEvent& b) { return FlownStage(a.kind) < FlownStage(b.kind); });
   return p;

@@ -165,6 +165,25 @@ ClimbEnd FlyClimb(const FlightPlan& p, int levelFt, double untilNm, bool windGra
   return {ground, h};
 }
 
+// Where (nm along the route) the descent at the descent speed from `levelFt`
+// begins to pass `endFt` at `endNm`, with the speedbrake handle at `handle`:
+// from the end up, each step on the leg it is flown on.
+double DescentStartNm(const FlightPlan& p, int levelFt, double endFt, double endNm, int handle) {
+  const std::vector<Course> courses = Courses(*p.route);
+  const double weight = p.TakeoffWeightLb();
+  double ground = 0.0;
+  for (double h = endFt; h < levelFt; h += kStepFt) {
+    const double top = std::min<double>(h + kStepFt, levelFt);
+    const double middle = (h + top) / 2.0;
+    const double cas = std::min(kDescentCasKt, CasFromMach(kDescentMach, AirAt(middle, p.isaDeviationC).delta));
+    const double tail = TailwindKt(p, middle, CourseAt(courses, endNm - ground));
+    const double gradient = IdleGradientFtPerNm(weight, middle, cas, p.isaDeviationC, tail, handle);
+    if (gradient <= 0.0) return -1e9;  // no idle descent there
+    ground += (top - h) / gradient;
+  }
+  return endNm - ground;
+}
+
 }  // namespace
 
 double ClimbGroundNm(const FlightPlan& p, int levelFt) {
@@ -181,20 +200,20 @@ double ClimbAltitudeBeforeFixFt(const FlightPlan& p, size_t leg, double shortNm)
 
 double TopOfDescentNm(const FlightPlan& p, int levelFt) {
   const SampleRoute& r = *p.route;
-  const std::vector<Course> courses = Courses(r);
-  const double weight = p.TakeoffWeightLb();
-  double ground = 0.0;
-  // From the anchor up, each step on the leg it is flown on.
-  for (double h = r.descentAnchorFt; h < levelFt; h += kStepFt) {
-    const double top = std::min<double>(h + kStepFt, levelFt);
-    const double middle = (h + top) / 2.0;
-    const double cas = std::min(kDescentCasKt, CasFromMach(kDescentMach, AirAt(middle, p.isaDeviationC).delta));
-    const double tail = TailwindKt(p, middle, CourseAt(courses, r.descentAnchorNm - ground));
-    const double gradient = IdleGradientFtPerNm(weight, middle, cas, p.isaDeviationC, tail, 0);
-    if (gradient <= 0.0) return -1e9;  // no idle descent there
-    ground += (top - h) / gradient;
+  return DescentStartNm(p, levelFt, r.descentAnchorFt, r.descentAnchorNm, 0);
+}
+
+double CrewCruiseNm(const FlightPlan& p, int levelFt) {
+  const SampleRoute& r = *p.route;
+  double td = TopOfDescentNm(p, levelFt);
+  double along = r.departureExtraNm + r.firstFixNm;
+  for (size_t i = 0; i < r.legs.size(); ++i) {
+    if (i > 0) along += DistanceNm(r.legs[i - 1].lat, r.legs[i - 1].lon, r.legs[i].lat, r.legs[i].lon);
+    const int ceiling = p.ConstraintAt(i).Ceiling();
+    if (r.legs[i].part == LegPart::kDescent && ceiling < levelFt)
+      td = std::min(td, DescentStartNm(p, levelFt, ceiling, along, kSpeedbrakeFlightDetent));
   }
-  return r.descentAnchorNm - ground;
+  return td - ClimbGroundNm(p, levelFt);
 }
 
 double ModelCruiseNm(const FlightPlan& p, int levelFt) { return TopOfDescentNm(p, levelFt) - ClimbGroundNm(p, levelFt); }

@@ -33,6 +33,13 @@ double TopOfDescentNm(const FlightPlan& plan, int levelFt);
 // for that level: the T/D less the T/C.
 double ModelCruiseNm(const FlightPlan& plan, int levelFt);
 
+// The cruise (nm) the model leaves at `levelFt` for the crew to act in: as
+// ModelCruiseNm, the T/D taken no later than where the steepest path the
+// aircraft holds (idle, the speedbrake at the flight detent) from the level
+// meets each cap typed or published at a descent fix below it. Steeper than
+// that no FMC descends: a cap close under the level takes the cruise away.
+double CrewCruiseNm(const FlightPlan& plan, int levelFt);
+
 // The model against 1899 flights flown (seeds 1-500, 4801-5600, 8801-9600):
 // their cruise (the FMC's T/D less the T/C as flown) was 0.4 nm shorter than
 // the model's on average, and more than 8 nm shorter in 2 % of them (spread
