@@ -1,5 +1,6 @@
 #include "fmcore/guidance/climb_ceiling.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "common/fmc/fmc_constants.h"
@@ -73,4 +74,8 @@ int32_t ClimbCeilingAhead(const PerfRecord& p, const RouteLeg& leg1, double toLe
     d += leg->distance;
   }
   return 0;
+}
+
+bool PassedCeilingStillFlown(const PerfRecord& p, int32_t ceiling, double altitude) {
+  return ceiling != 0 && ceiling < p.cruiseAltitude && std::fabs(altitude - ceiling) < kCapStillAheadFt;
 }

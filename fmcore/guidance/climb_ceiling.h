@@ -23,3 +23,10 @@ int32_t ClimbCeilingAhead(const PerfRecord& p, const RouteLeg& leg1, double toLe
 // aircraft. The plan stays under it until its fix is passed, whatever the
 // T/D planned at the cruise level does meanwhile.
 bool ClimbCeilingHolds(const PerfRecord& p, const RouteLeg& leg1, int32_t ceiling, double altitude);
+
+// Whether a ceiling whose fix has been passed still holds: the aircraft flies
+// level at it (within a level-off's overshoot) and it is below the cruise
+// level. Asked only when the cruise level still cannot be flown and no cap
+// ahead holds the climb: planned at the cruise level again, the T/D would
+// come out just ahead, short of the one published under the ceiling.
+bool PassedCeilingStillFlown(const PerfRecord& p, int32_t ceiling, double altitude);

@@ -126,13 +126,17 @@ void TellUnableCruiseAlt(FmcModule& m) {
   PostScratchpadMessage(m, MSG_UNABLE_CRZ_ALT);
 }
 
-bool TakeClimbCeiling(FmcModule& m, const Pass& pass) {
+// `before` is the ceiling the last run held the climb under: its fix passed
+// with the cruise level still out of reach, the level flown at it stays the
+// ceiling, so the T/D published under it is the one flown.
+bool TakeClimbCeiling(FmcModule& m, const Pass& pass, int32_t before) {
   GuidanceState& g = m.guidance;
   const PerfRecord& p = m.perfAct;
   if (m.fmcState.vnavPhase != VNAV_CLIMB || !CruiseLevelUnflyable(p)) return false;
   TellUnableCruiseAlt(m);
   if (pass.leg1 == nullptr) return false;
   g.climbCeiling = ClimbCeilingAhead(p, *pass.leg1, pass.toLeg1, g.altitude);
+  if (g.climbCeiling == 0 && PassedCeilingStillFlown(p, before, g.altitude)) g.climbCeiling = before;
   return g.climbCeiling != 0;
 }
 
@@ -230,6 +234,7 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
   // A ceiling taken holds until its fix is passed, on the ground as once
   // flying (the plan published before take-off is the one flown); otherwise
   // the first pass plans at the cruise level.
+  const int32_t ceilingBefore = g.climbCeiling;
   if (!CeilingStillHeld(m, route)) g.climbCeiling = 0;
   else TellUnableCruiseAlt(m);
   for (int32_t repetition = 0;; ++repetition) {
@@ -238,7 +243,7 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
     if (!pass.ran) return;
     // Planned at the cruise level with no cruise left, the climb is planned
     // again under the cap that brought the descent before it (once a run).
-    if (g.climbCeiling == 0 && TakeClimbCeiling(m, pass)) continue;
+    if (g.climbCeiling == 0 && TakeClimbCeiling(m, pass, ceilingBefore)) continue;
     destinationPredicted = pass.destinationPredicted;
     const RouteLeg* left = OwedDescentTarget(g);
     const bool again = (runReset == 1 || g.firstPredictionRun != 0) && left != nullptr &&

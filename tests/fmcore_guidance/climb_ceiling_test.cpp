@@ -123,6 +123,77 @@ TEST_F(ClimbCeilingOnTheGround, ThePlanPublishedIsTheOneFlown) {
   }
 }
 
+// The cap's fix passed with the cruise level still out of reach: the aircraft
+// is level at the cap and the descent still comes before any climb to the
+// cruise level could end. Planned at the cruise level again, the T/D would
+// come out just ahead and VNAV would start down at the cap's fix, short of the
+// T/D published while the cap was ahead. The climb stays held at the level it
+// is flying, and the T/D stays where it was published (within the 2 nm a
+// crew reads off the map as the same point), for a cap of each kind.
+using ClimbCeilingPassed = VerticalGuidanceTest;
+
+TEST_F(ClimbCeilingPassed, TheLevelFlownStaysTheCeiling) {
+  for (const int16_t kind : {ALT_BELOW, ALT_AT, ALT_WINDOW}) {
+    SCOPED_TRACE(kind);
+    ResetRoute();
+    m_.guidance.climbCeiling = 0;
+    m_.guidance.unableCruiseAltFor = 0;
+    m_.perfAct.grossWeight = 250;
+    m_.perfAct.zfw = 190;
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    ConstrainAltitude(b.Leg("CAP", 12.0, LEG_AIRWAY), kind, 13000, 11000);
+    b.Leg("NORB", 30.0, LEG_AIRWAY);
+    ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
+    FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+    CruiseLevelSet(17000, VNAV_CLIMB);
+    Step(0.0, 12000.0, 280.0);
+    PredictRoute();
+    ClearScratchpad();
+    // Level at the cap 2 nm before its fix: the T/D published, nm from the base point.
+    Step(10.0, 13000.0, 280.0);
+    PredictRoute();
+    ASSERT_EQ(m_.guidance.climbCeiling, 13000);
+    const double publishedTd = 10.0 + m_.perfAct.todDistance;
+    ASSERT_GT(publishedTd, 14.0);
+    // The fix passed and sequenced, level at the cap 2 nm beyond it.
+    ASSERT_STREQ(FirstLeg(Route().legs)->name, "CAP");
+    DeleteLeg(Route(), 1);
+    Step(14.0, 13000.0, 280.0);
+    PredictRoute();
+    Step(14.0, 13000.0, 280.0);
+    EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CLIMB);
+    EXPECT_EQ(systems_.vnavTargetAltitude, 13000);
+    EXPECT_GT(m_.perfAct.todDistance, 0.0f);
+    EXPECT_NEAR(14.0 + m_.perfAct.todDistance, publishedTd, 2.0) << "T/C " << m_.perfAct.tocDistance << " ceiling " << m_.guidance.climbCeiling;
+    // Nothing more said: the crew was told once for the level.
+    EXPECT_EQ(Scratchpad(), "");
+  }
+}
+
+// The cruise level lowered to one that can be flown: the passed cap holds the
+// climb no longer.
+TEST_F(ClimbCeilingPassed, ReleasedOnceTheCruiseLevelCanBeFlown) {
+  m_.perfAct.grossWeight = 250;
+  m_.perfAct.zfw = 190;
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  ConstrainAltitude(b.Leg("CAP", 12.0, LEG_AIRWAY), ALT_BELOW, 13000);
+  b.Leg("NORB", 30.0, LEG_AIRWAY);
+  ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
+  FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+  CruiseLevelSet(17000, VNAV_CLIMB);
+  Step(0.0, 12000.0, 280.0);
+  PredictRoute();
+  Step(10.0, 13000.0, 280.0);
+  PredictRoute();
+  ASSERT_EQ(m_.guidance.climbCeiling, 13000);
+  DeleteLeg(Route(), 1);
+  CruiseLevelSet(14000, VNAV_CLIMB);
+  Step(14.0, 13000.0, 280.0);
+  PredictRoute();
+  EXPECT_EQ(m_.guidance.climbCeiling, 0);
+  EXPECT_GT(m_.perfAct.todDistance, m_.perfAct.tocDistance);
+}
+
 // A cap deeper in the arrival (past the fix where the route joins it) is the
 // descent's: the climb meets the descent path and flies it down there, never
 // held under, say, the approach's 2000 ft from lift-off on.
