@@ -192,6 +192,23 @@ struct LegLine {
   double beforeLat = 0.0, beforeLon = 0.0;
 };
 
+// The runs of one leg 1, split where the guidance restarted with leg 1 kept:
+// a direct-to the fix already leg 1 flies from where the aircraft was at its
+// EXEC, as any direct-to does.
+std::vector<Leg1Run> LateralRuns(const FlightRecording& r) {
+  std::vector<Leg1Run> runs;
+  for (const Leg1Run& run : Leg1Runs(r)) {
+    size_t start = run.startFrame;
+    for (const size_t frame : r.fromRestartFrames) {
+      if (frame <= start || frame >= run.endFrame) continue;
+      runs.push_back({run.mark, start, frame});
+      start = frame;
+    }
+    runs.push_back({run.mark, start, run.endFrame});
+  }
+  return runs;
+}
+
 std::vector<LegLine> Lines(const FlightRecording& r, const std::vector<Leg1Run>& runs, const LateralLimits& limits) {
   std::vector<LegLine> lines(runs.size());
   for (size_t k = 0; k < runs.size(); ++k) {
@@ -262,7 +279,7 @@ std::vector<LegLine> Lines(const FlightRecording& r, const std::vector<Leg1Run>&
 
 FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& limits) {
   const double toleranceNm = limits.toleranceNm;
-  const std::vector<Leg1Run> runs = Leg1Runs(r);
+  const std::vector<Leg1Run> runs = LateralRuns(r);
   const std::vector<LegLine> lines = Lines(r, runs, limits);
   // Along-track where the offset last changed, and by how much.
   std::optional<double> offsetChangedAt;

@@ -9,8 +9,9 @@
 // flown or still being left (an offset ended a few miles before a fix leaves
 // the aircraft that far out as it passes the fix abeam, and the FMC
 // sequences it there). Where leg 1 did not come by sequencing (a direct-to,
-// the first leg after a leg that ends where the aircraft is, the way out of
-// a hold), or after a turn over 90 degrees (not
+// a direct-to the fix already leg 1, seen as the guidance restarting from a
+// new FROM point with leg 1 kept; the first leg after a leg that ends where
+// the aircraft is, the way out of a hold), or after a turn over 90 degrees (not
 // rolled out of on the leg), the line runs from where a turn at the bank limit
 // from the aircraft's track meets the straight line to the fix; nothing is
 // judged on that turn, which is as long as its angle gives. With a lateral offset

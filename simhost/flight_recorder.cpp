@@ -6,6 +6,7 @@
 
 #include "common/acsys/descent_path_buffer.h"
 #include "common/fmc/fixed_text.h"
+#include "common/fmc/fmc_constants.h"
 #include "common/fmc/fmc_state_enums.h"
 #include "common/fmc/fmc_state_record.h"
 #include "common/fmc/perf_record.h"
@@ -205,6 +206,16 @@ void FlightRecorder::Observe(const SystemsBlock* block, const aircraft::Aircraft
   if (leg1 != nullptr) s.leg1 = Leg1Index(record_, MarkOfLeg(*leg1));
   if (leg1 != nullptr && leg1->next != nullptr) s.leg2 = Leg1Index(record_, MarkOfLeg(*leg1->next));
   if (route != nullptr) s.routeOffsetNm = static_cast<int16_t>(std::clamp(route->offset, -999, 999));
+  // An executed route change restarts the guidance from a new FROM point; with
+  // leg 1 kept (a direct-to the fix already leg 1) only that point shows it.
+  if (route != nullptr && route->fromLat != POSITION_NONE && route->fromLon != POSITION_NONE) {
+    const bool moved = route->fromLat != fromLat_ || route->fromLon != fromLon_;
+    if (moved && !record_.samples.empty() && s.leg1 >= 0 && s.leg1 == record_.samples.back().leg1 && fromKnown_)
+      record_.fromRestartFrames.push_back(record_.samples.size());
+    fromLat_ = route->fromLat;
+    fromLon_ = route->fromLon;
+    fromKnown_ = true;
+  }
   if (perf != nullptr) s.descentNowAsked = perf->descentConstraintAction == kDescentNowAction;
 
   // What only this frame shows, by the rules the analysis reads the samples with.

@@ -111,6 +111,9 @@ struct FlightRecording {
   std::vector<FlightSample> samples;
   // The frames at which the crew changed the route (flight-record route).
   std::vector<size_t> routeChangeFrames;
+  // The frames on which the guidance restarted from a new FROM point with
+  // leg 1 kept: a route change executed (a direct-to the fix already leg 1).
+  std::vector<size_t> fromRestartFrames;
   // The descent path as it stood on the frame the T/D was published 20 nm ahead.
   std::vector<DescentPathPoint> descentPath;
   // Frames past kMaxFlightSamples were not kept.
@@ -177,6 +180,9 @@ class FlightRecorder {
   bool climbed_ = false, tcSeen_ = false;
   TdPublishedTracker tdPublished_;
   bool changeMarked_ = false;  // MarkRouteChange since the last route recaptured
+  // The route's FROM point as last seen.
+  double fromLat_ = 0.0, fromLon_ = 0.0;
+  bool fromKnown_ = false;
 };
 
 }  // namespace sim

@@ -64,8 +64,18 @@ struct OffsetAt {
 // for `frames` frames or until 2 nm short of the last fix.
 // The first fix is leg 1 from the start, and the line to it runs from the
 // first fix before it, `from`.
+// A direct-to the fix already leg 1 from `frame` on: the aircraft flies
+// straight at it, or (`strays`) keeps to the track law's line and offset; the
+// guidance's restart is recorded unless `unseen`.
+struct DirectToLeg1 {
+  size_t frame = 0;
+  bool strays = false;
+  bool unseen = false;
+};
+
 sim::FlightRecording Fly(Point from, Point start, double headingDeg, const std::vector<FixAt>& fixes, const Air& air,
-                         size_t frames, const std::vector<OffsetAt>& offsets = {}) {
+                         size_t frames, const std::vector<OffsetAt>& offsets = {},
+                         const std::vector<DirectToLeg1>& directsToLeg1 = {}) {
   sim::FlightRecording r;
   r.route = "RTE1";
   r.legs.push_back(Fix("FROM", from));
@@ -78,9 +88,15 @@ sim::FlightRecording Fly(Point from, Point start, double headingDeg, const std::
   Point lineFrom = from;
   OffsetAt offset;
   int turnWay = 0;  // the direct-to's turn, until it comes within a right angle of the fix
+  bool straightAtLeg1 = false;
   for (size_t i = 0; i < frames; ++i) {
     for (const OffsetAt& o : offsets)
       if (o.frame == i) offset = o;
+    for (const DirectToLeg1& d : directsToLeg1) {
+      if (d.frame != i) continue;
+      if (!d.unseen) r.fromRestartFrames.push_back(r.samples.size());
+      straightAtLeg1 = !d.strays;
+    }
     // A direct-to: the fix becomes leg 1 where the aircraft is.
     if (leg + 1 < fixes.size() && fixes[leg + 1].direct && i == fixes[leg + 1].directAtFrame) {
       ++leg;
@@ -94,7 +110,7 @@ sim::FlightRecording Fly(Point from, Point start, double headingDeg, const std::
     const double northKt = air.tasKt * std::cos(heading * kRad) + windNorth;
     const double track = std::atan2(eastKt, northKt) / kRad;
     double wanted = CourseDeg(at, to);
-    if (!fixes[leg].direct) {
+    if (!fixes[leg].direct && !straightAtLeg1) {
       const double course = CourseDeg(lineFrom, to);
       const double dx = to.eastNm - lineFrom.eastNm, dy = to.northNm - lineFrom.northNm;
       const double left = (dx * (at.northNm - lineFrom.northNm) - dy * (at.eastNm - lineFrom.eastNm)) / std::hypot(dx, dy);
@@ -108,6 +124,7 @@ sim::FlightRecording Fly(Point from, Point start, double headingDeg, const std::
         if (toGo <= radius * std::tan(turn / 2.0 * kRad)) {
           lineFrom = to;
           ++leg;
+          straightAtLeg1 = false;
         }
       }
     }
@@ -243,6 +260,43 @@ TEST(FlightLateral, AFixAsternBetweenTrackAndHeadingMayBeTurnedToEitherWay) {
                     at100.northNm + 40.0 * std::cos(c.bearingDeg * kRad)};
     const std::vector<FixAt> fixes = {{Point{0.0, 60.0}}, {fix, true, 100}};
     const sim::FlightRecording r = Fly(Point{0.0, -60.0}, Point{0.0, 0.0}, 0.0, fixes, air, 900);
+    const sim::FlightVerdict v = sim::CheckLateralPath(r, sim::LateralLimits{});
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+  }
+}
+
+// A direct-to the fix already leg 1, made in the turn back from a cancelled
+// offset: the aircraft flies straight at the fix from where it was at the
+// EXEC, miles off the route's line and closing on it only at the fix. The
+// guidance restarting with leg 1 kept tells the check a new line begins
+// there. An aircraft that stays on the offset after that direct-to is off
+// the direct line; one that leaves the route for the fix with no direct-to
+// seen is off the route's line.
+TEST(FlightLateral, ADirectToTheFixAlreadyLegOneIsJudgedFromWhereItWasMade) {
+  struct Case {
+    const char* what;
+    DirectToLeg1 direct;
+    double flownAfterNm;  // the offset flown once the recorded one has ended
+    bool ok;
+  };
+  const Case cases[] = {
+      {"straight at the fix from the EXEC", {330, false, false}, 0.0, true},
+      {"back on the offset after the direct-to", {330, true, false}, 6.0, false},
+      {"straight at the fix with no direct-to seen", {330, false, true}, 0.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Air air;
+    air.tasKt = 360.0;
+    air.windFromDeg = 270.0;
+    air.windKt = 30.0;
+    // East from FROM to FIX1 (120 nm); an offset 6 nm left from the start,
+    // cancelled at frame 300; the direct-to FIX1 some 3 nm into the turn back.
+    const std::vector<FixAt> fixes = {{Point{120.0, 0.0}}};
+    const std::vector<OffsetAt> offsets = {{1, 6, 6.0}, {300, 0, c.flownAfterNm}};
+    const sim::FlightRecording r =
+        Fly(Point{0.0, 0.0}, Point{5.0, 0.0}, 90.0, fixes, air, 1200, offsets, {c.direct});
+    ASSERT_EQ(r.fromRestartFrames.size(), c.direct.unseen ? 0u : 1u);
     const sim::FlightVerdict v = sim::CheckLateralPath(r, sim::LateralLimits{});
     EXPECT_EQ(v.ok, c.ok) << v.message;
   }
