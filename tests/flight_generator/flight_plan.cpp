@@ -54,7 +54,6 @@ constexpr size_t kSeveralArrivalChanges = 3;
 // 300 ft/nm. Too steep a pair is refused by PlanProblems.
 constexpr double kClimbFtPerNm = 450.0;
 constexpr double kSlowClimbFtPerNm = 200.0;
-constexpr double kFarthestClimbCapNm = 35.0;
 // An AT in the climb lies at most this share of the rough climb's reach, so
 // that the heaviest aircraft on the hottest day makes it.
 constexpr double kAtShareOfReach = 0.7;

@@ -31,6 +31,9 @@ inline constexpr int kMaxIsaDeviationC = 30;
 // into the wind), a quarter more covers the weights and winds not flown. A fix
 // farther out than this climb takes to the cruise level may be reached level.
 inline constexpr double kSteepestClimbToCruiseFtPerNm = 1200.0;
+// The climb caps drawn with the plan lie within this distance of the runway;
+// the far caps a crew is given later are typed beyond it.
+inline constexpr double kFarthestClimbCapNm = 35.0;
 // A level is drawn where the climb and the descent leave at least this much
 // cruise: about a minute and a half, or about four minutes when the crew has
 // work to do in the cruise (its events come within a minute of the T/C; a

@@ -319,10 +319,9 @@ constexpr double kCutShare = 1.0;
 constexpr uint64_t kFarCapStream = 0xFA2CA95ull;
 constexpr double kFarCapShare = 0.5;
 constexpr double kFarCapShareBeforeOtherAirports = 0.38;
-// Caps are typed beyond this (the generator's own climb caps lie within it),
+// Far caps are typed beyond kFarthestClimbCapNm,
 // 2000-5000 ft under the cruise level, no lower than a controller holds a
 // jet down on a climb out of these airports.
-constexpr double kFarCapFromNm = 35.0;
 constexpr int kLowestFarCapFt = 8000;
 constexpr int kCleanMarginKt = 60;
 
@@ -456,7 +455,7 @@ void AddFarClimbCap(uint64_t seed, FlightPlan& p) {
   int leg = -1;
   for (size_t i = 1; i < r.legs.size() && leg < 0; ++i) {
     if (r.legs[i].part == LegPart::kDescent) break;
-    if (along[i] > kFarCapFromNm) leg = static_cast<int>(i);
+    if (along[i] > kFarthestClimbCapNm) leg = static_cast<int>(i);
   }
   if (leg < 0) return;
   for (const TypedConstraint& t : p.constraints)
@@ -544,7 +543,7 @@ int FarClimbCapIndex(const FlightPlan& p) {
   for (size_t k = 0; k < p.constraints.size(); ++k) {
     const TypedConstraint& t = p.constraints[k];
     const size_t leg = static_cast<size_t>(t.leg);
-    if (p.route->legs[leg].part != LegPart::kDescent && along[leg] > kFarCapFromNm && !t.speedOnly &&
+    if (p.route->legs[leg].part != LegPart::kDescent && along[leg] > kFarthestClimbCapNm && !t.speedOnly &&
         t.constraint.kind != AltitudeKind::kAbove)
       return static_cast<int>(k);
   }
