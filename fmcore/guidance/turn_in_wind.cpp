@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/geo/angle_units.h"
 #include "fmcore/guidance/guidance_maths.h"
@@ -150,12 +151,17 @@ double FlownToNextFix(const TurnToNextFix& t) {
   const double tasFps = tas * kFtPerSecPerKt;
   Xy at{-t.east, -t.north};  // the next fix at the origin
   double heading = t.headingDeg, bank = t.bankDeg, command = heading, flown = 0.0;
-  double nearest = std::hypot(at.x, at.y);
+  // Where the aircraft passes nearest the fix is read on the way to it once
+  // the turn is done: a turn back first carries the aircraft away from the
+  // fix, and may end farther from it than it began.
+  double nearest = std::numeric_limits<double>::infinity();
   bool turning = t.side != 0.0;
   for (int step = 0; step * kStepSec < kLongestSec; ++step) {
     const double toNext = std::hypot(at.x, at.y);
-    if (!turning && toNext > nearest) break;
-    nearest = std::min(nearest, toNext);
+    if (!turning) {
+      if (toNext > nearest) break;
+      nearest = toNext;
+    }
     if (step % kStepsPerTick == 0) {
       windAt(flown);
       command = WindCorrectedHeading(TrackDeg(-at.x, -at.y), tas, w.fromDeg, w.kt, geo::kFullPiAngles);

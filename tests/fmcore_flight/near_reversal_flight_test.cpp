@@ -1,11 +1,16 @@
-// A route that turns back at a fix by more than a fly-by turn takes, flown in
-// the descent with LNAV and VNAV engaged, the crossings at the fix and below
-// the turn typed on LEGS: the fix is flown over at its altitude, the aircraft
-// turns back at the bank limit and joins the leg out, the crossing after it
-// is met, and the vertical deviation VNAV publishes follows the aircraft
-// through the turn. Before, LNAV's lead, cut short by the ground speed, began
-// the turn late, the fix was sequenced miles short and passed miles off, and
-// the deviation jumped by thousands of feet as the turn was sequenced.
+// A route that turns at a fix, from a right angle to a turn back by more than
+// a fly-by turn takes, flown in the descent with LNAV and VNAV engaged, the
+// crossings at the fix and below the turn typed on LEGS: a fly-by fix is
+// passed on its arc, a turn back flown over the fix at its altitude, the
+// aircraft turns at the bank limit and joins the leg out, the crossing after
+// it is met, and the vertical deviation VNAV publishes follows the aircraft
+// through the turn and its sequencing, at the speeds and in the winds of the
+// table. Before, LNAV's lead, cut short by the ground speed, began the turn
+// late, the fix was sequenced miles short and passed miles off, and the
+// deviation jumped by thousands of feet as the turn was sequenced; a turn
+// back of 179 degrees whose semicircle ended farther from the next fix than
+// it began was measured as the semicircle alone once the fix was sequenced
+// (and the path jumped back 16 nm a few seconds later).
 // Judged against GeographicLib's distances and the turn at 25 degrees of bank
 // worked out here.
 #include <gtest/gtest.h>
@@ -15,6 +20,7 @@
 #include <string>
 
 #include "common/fmc/fmc_state_enums.h"
+#include "common/fmc/turn_back_rule.h"
 #include "common/geo/angle_units.h"
 #include "common/systems/autoflight_record.h"
 #include "common/systems/systems_record.h"
@@ -54,6 +60,7 @@ struct ReversalCase {
   double turnDeg;  // at REV, right positive
   int windFromDeg;
   int windKt;
+  int revSpeedKt;  // a speed typed with REV's crossing; 0: the descent's own
 };
 
 class NearReversalFlightTest : public ::testing::TestWithParam<ReversalCase>, protected CrewKeyPresses {
@@ -64,14 +71,29 @@ class NearReversalFlightTest : public ::testing::TestWithParam<ReversalCase>, pr
   HarnessRoutes routes{h.Fmc()};
 };
 
+double BankRadiusNm(double tasKt) {
+  const double v = tasKt * 6076.12 / 3600.0;
+  return v * v / (32.174 * std::tan(geo::kFullPiAngles.ToRadians(kBankDeg))) / 6076.12;
+}
+
+// How far inside a fix a fly-by turn of `turnDeg` at 25 degrees of bank and
+// `tasKt` passes it (the arc tangent to both legs), with what the wind
+// carries the aircraft in the time of the turn; 0 for a fix flown over.
+double FlyByInsideNm(double turnDeg, double tasKt, double windKt) {
+  if (std::fabs(turnDeg) > turn_back::kWidestFlyByTurnDeg) return 0.0;
+  const double radius = BankRadiusNm(tasKt);
+  const double halfRad = geo::kFullPiAngles.ToRadians(std::fabs(turnDeg) / 2.0);
+  const double turnHours = radius * 2.0 * halfRad / tasKt;
+  return radius * (1.0 / std::cos(halfRad) - 1.0) + windKt * turnHours;
+}
+
 // The farthest a turn begun over REV reaches beyond the line of the leg out,
 // at 25 degrees of bank and `tasKt`, with the wind carrying the aircraft
 // through it: the circle's centre lies a radius off the inbound course, its
 // far side a radius beyond that, and the wind moves it by as much as blows
 // in the time of the turn.
 double FlyOverReachNm(double turnDeg, double tasKt, double windKt) {
-  const double v = tasKt * 6076.12 / 3600.0;
-  const double radius = v * v / (32.174 * std::tan(geo::kFullPiAngles.ToRadians(kBankDeg))) / 6076.12;
+  const double radius = BankRadiusNm(tasKt);
   const double centreOffLine = radius * std::fabs(std::cos(geo::kFullPiAngles.ToRadians(180.0 - std::fabs(turnDeg))));
   const double turnHours = radius * geo::kFullPiAngles.ToRadians(std::fabs(turnDeg)) / tasKt;
   return centreOffLine + radius + windKt * turnHours;
@@ -112,7 +134,7 @@ TEST_P(NearReversalFlightTest, FlownOverTheFixTheNextCrossedAndTheDeviationConti
   // REV AT 17000 and EXD AT 11000 typed on their LEGS lines: the descent
   // runs through the turn back.
   Function(FK_LEGS);
-  Type(std::to_string(kRevAtFt));
+  Type((c.revSpeedKt > 0 ? std::to_string(c.revSpeedKt) + "/" : std::string()) + std::to_string(kRevAtFt));
   LineSelect(2, true);
   Type(std::to_string(kExdAtFt));
   LineSelect(4, true);
@@ -172,7 +194,7 @@ TEST_P(NearReversalFlightTest, FlownOverTheFixTheNextCrossedAndTheDeviationConti
     lastLeg1 = leg1;
   }
   ASSERT_EQ(lastLeg1, "EXE") << "EXD passed";
-  EXPECT_LE(closestRev, kRnavNm) << "REV flown over";
+  EXPECT_LE(closestRev, FlyByInsideNm(c.turnDeg, revTas, c.windKt) + kRnavNm) << "REV passed on its turn";
   EXPECT_NEAR(revAltitude, kRevAtFt, kAtToleranceFt);
   EXPECT_LE(farthestOut, FlyOverReachNm(c.turnDeg, revTas, c.windKt) + kRnavNm) << "the turn back no wider than a "
                                                                                     "fly-over's";
@@ -182,14 +204,24 @@ TEST_P(NearReversalFlightTest, FlownOverTheFixTheNextCrossedAndTheDeviationConti
 }
 
 INSTANTIATE_TEST_SUITE_P(Reversals, NearReversalFlightTest,
-                         ::testing::Values(ReversalCase{165.0, 0, 0},      // still air
-                                           ReversalCase{-160.0, 270, 40},  // left, the wind across
-                                           ReversalCase{170.0, 0, 50}),    // into the wind, out with it
+                         ::testing::Values(ReversalCase{165.0, 0, 0, 0},      // still air
+                                           ReversalCase{-160.0, 270, 40, 0},  // left, the wind across
+                                           ReversalCase{170.0, 0, 50, 0},     // into the wind, out with it
+                                           // Turned back all but straight: in still air, and with
+                                           // the wind behind into the fix (the semicircle ends
+                                           // farther from the next fix than it began), slowed or
+                                           // not, and across.
+                                           ReversalCase{179.0, 0, 0, 0}, ReversalCase{-179.0, 180, 40, 230},
+                                           ReversalCase{179.0, 180, 40, 0}, ReversalCase{-179.0, 90, 40, 0},
+                                           // Fly-by turns: a right angle, the widest flown by.
+                                           ReversalCase{-90.0, 200, 50, 230}, ReversalCase{150.0, 0, 0, 230},
+                                           ReversalCase{-150.0, 180, 30, 0}),
                          [](const ::testing::TestParamInfo<ReversalCase>& i) {
                            const ReversalCase& c = i.param;
                            return std::string(c.turnDeg < 0.0 ? "Left" : "Right") +
                                   std::to_string(static_cast<int>(std::fabs(c.turnDeg))) + "Wind" +
-                                  std::to_string(c.windFromDeg) + "At" + std::to_string(c.windKt);
+                                  std::to_string(c.windFromDeg) + "At" + std::to_string(c.windKt) +
+                                  (c.revSpeedKt > 0 ? "Speed" + std::to_string(c.revSpeedKt) : std::string());
                          });
 
 }  // namespace near_reversal
