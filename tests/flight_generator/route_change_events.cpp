@@ -356,19 +356,22 @@ std::string HeldDiscontinuityOutOfReach(const FlightPlan& p, const std::vector<S
     double nm = 0.0, fromLat = lat, fromLon = lon;
     for (size_t j = k0; j <= k; ++j) {
       const double in = DistanceNm(fromLat, fromLon, arrival[j].lat, arrival[j].lon);
-      nm += in;
       if (j < k) {
         const double out = DistanceNm(arrival[j].lat, arrival[j].lon, arrival[j + 1].lat, arrival[j + 1].lon);
-        double turn = std::fabs(std::remainder(CourseDeg(arrival[j].lat, arrival[j].lon, arrival[j + 1].lat,
-                                                         arrival[j + 1].lon) -
-                                                   CourseDeg(fromLat, fromLon, arrival[j].lat, arrival[j].lon),
-                                               360.0));
+        const double turn = std::fabs(std::remainder(CourseDeg(arrival[j].lat, arrival[j].lon, arrival[j + 1].lat,
+                                                               arrival[j + 1].lon) -
+                                                         CourseDeg(fromLat, fromLon, arrival[j].lat, arrival[j].lon),
+                                                     360.0));
         if (!FlownOverTurn(turn) && turn > 0.0) {
           const double half = std::tan(turn / 2.0 * rad);
-          const double tangent = std::min({radiusNm * half, in, out});
+          // A fix nearer than its turn's tangent is sequenced at once: the
+          // way goes on from where the aircraft is.
+          if (in <= radiusNm * half) continue;
+          const double tangent = std::min(radiusNm * half, out);
           nm -= 2.0 * tangent - tangent / half * turn * rad;
         }
       }
+      nm += in;
       fromLat = arrival[j].lat;
       fromLon = arrival[j].lon;
     }
