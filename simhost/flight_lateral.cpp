@@ -190,6 +190,13 @@ struct LegLine {
   // The leg before it, for the turn at the fix between (sequenced runs).
   bool hasBefore = false;
   double beforeLat = 0.0, beforeLon = 0.0;
+  // Sequenced: the leg's own line from the fix passed, the path RNP 1 holds
+  // the aircraft to (ICAO Doc 9613, the PBN manual: RNAV 1 and RNP 1, 1 nm
+  // either side). A turn there begun inside its lead (the fix reached late,
+  // by a direct-to made near it) rolls out beyond that line and comes back
+  // to it, wherever a line from the turn's end to the next fix runs.
+  bool onLeg = false;
+  double legLat = 0.0, legLon = 0.0;
 };
 
 // The runs of one leg 1, split where the guidance restarted with leg 1 kept:
@@ -242,6 +249,9 @@ std::vector<LegLine> Lines(const FlightRecording& r, const std::vector<Leg1Run>&
     if (sequenced) {
       l.fromLat = before->lat;
       l.fromLon = before->lon;
+      l.onLeg = true;
+      l.legLat = before->lat;
+      l.legLon = before->lon;
       // The line before it, for the turn at the fix between.
       if (lines[k - 1].judged) {
         l.hasBefore = true;
@@ -363,6 +373,7 @@ FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& li
         off = std::min(off, offBand(Local(l.otherInnerLat, l.otherInnerLon, s.lat, s.lon),
                                     Local(l.otherOuterLat, l.otherOuterLon, s.lat, s.lon)));
       if (l.fromHoldFix) off = std::min(off, std::fabs(LeftOf(Local(l.holdLat, l.holdLon, s.lat, s.lon), b, p) - offset));
+      if (l.onLeg) off = std::min(off, std::fabs(LeftOf(Local(l.legLat, l.legLon, s.lat, s.lon), b, p) - offset));
       double allowed = toleranceNm;
       if (turnEndsAlongNm && s.alongNm <= *turnEndsAlongNm + 2.0 * radius + toleranceNm) {
         // Just out of that turn: the roll-out, no farther than the widest

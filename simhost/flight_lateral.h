@@ -41,6 +41,9 @@
 //   of it, plus the tolerance, along the track;
 // - out of a hold, the course from the hold's fix, and after a direct-to the
 //   course from where it was made, as well as the line from the turn;
+// - on a leg sequenced, its own line from the fix passed as well: the path
+//   RNP 1 holds the aircraft to, which a turn begun inside its lead (a fix
+//   reached late) rolls out beyond and comes back to;
 // - within 2 R and the tolerance past such a turn, as at a fly-by fix.
 // Not judged: holds (a hold's own check), legs without a position (to an
 // altitude, a discontinuity), frames on the ground or out of LNAV.

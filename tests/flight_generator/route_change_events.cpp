@@ -11,6 +11,7 @@
 #include "common/systems/systems_record.h"
 #include "tests/flight_generator/crew_tolerances.h"
 #include "tests/flight_generator/descent_capability.h"
+#include "tests/flight_generator/fmc_defaults.h"
 #include "tests/flight_generator/level_reach.h"
 #include "tests/flight_generator/turn_geometry.h"
 #include "tools/worldgen/world_rng.h"
@@ -268,35 +269,128 @@ bool GivenInTheCruise(EventKind k) {
          k == EventKind::kDescentNow;
 }
 
-// A discontinuity left open is flown into level at the altitude of the fix
-// before it and held there, flown on along that fix's inbound course, for a
-// minute to settle and the crew's minutes, then left by a direct-to the fix
-// after it. From there each altitude ahead must lie within the steepest way
-// down the aircraft has, idle with the speedbrake, at the heaviest it may be
-// (the take-off weight: the shallowest idle descent), in still air at the
-// descent's 240 kt below 10000 ft, over the way back (seeds 484 and 404 asked
-// 500-655 ft/nm against 409-516). Empty where every one is; else why not.
+// A discontinuity left open is flown into level and held there, flown on
+// along the inbound course of the fix before it, for a minute to settle and
+// the crew's minutes, then left by a direct-to the fix after it. The level
+// held is the highest the aircraft may be there: the cruise level, under the
+// lowest AT or AT OR BELOW on the way to the discontinuity (an AT OR ABOVE
+// asks no descent: seed 287 came to BTG 3000A at FL210 and was held there).
+// The fix before the discontinuity is the new arrival's, or, where the
+// arrival opens with the fix after it, the route's own kept before the
+// arrival (`kept`: BTG on the routes by BTG). From anywhere on the way held
+// the crew may send it on from, over the shortest way on along the route,
+// each altitude ahead must lie within the steepest way down the aircraft has,
+// idle with the speedbrake, at the heaviest it may be (the take-off weight:
+// the shallowest idle descent), in still air at the descent's 240 kt below
+// 10000 ft (seeds 484 and 404 asked 500-655 ft/nm against 409-516). Empty
+// where every one is; else why not.
 constexpr double kHeldGroundSpeedKt = 240.0;
+// The slowest the aircraft flies level there, the descent's 240 kt (the
+// speed transition's, fmc_defaults.h), and the fastest: 250 kt below 10000 ft
+// (14 CFR 91.117(a)), the economy cruise's 320 kt above (turn_geometry.cpp's
+// speeds).
+constexpr double kHeldSlowestKt = kDescentTransitionKt;
+constexpr double kHeldBelowLimitKt = 250.0;
+constexpr double kHeldAboveLimitKt = 320.0;
+// TAS grows with altitude by about 2 % a thousand feet over CAS.
+constexpr double kHeldTasGrowthPerFt = 0.02 / 1000.0;
+constexpr double kHeldSeaLevelK = 288.15;
+constexpr double kHeldBankLimitDeg = 25.0;  // the autopilot's bank limit in LNAV
+constexpr double kHeldGravityFtPerSec2 = 32.174, kHeldFtPerSecPerKt = 1.68781, kHeldFtPerNm = 6076.12;
+double HeldTasKt(const FlightPlan& p, int altitudeFt, double casKt) {
+  return casKt * (1.0 + kHeldTasGrowthPerFt * altitudeFt) *
+         std::sqrt((kHeldSeaLevelK + p.isaDeviationC) / kHeldSeaLevelK);
+}
+
 std::string HeldDiscontinuityOutOfReach(const FlightPlan& p, const std::vector<SampleLeg>& arrival,
-                                        const std::string& next, int minutes) {
+                                        const std::string& next, const std::string& join, const std::string& kept,
+                                        int minutes) {
+  const SampleRoute& r = *p.route;
   size_t k0 = 0;
   while (k0 < arrival.size() && arrival[k0].name != next) ++k0;
-  if (k0 < 2 || k0 >= arrival.size()) return {};
-  const SampleLeg& into = arrival[k0 - 2];
-  const SampleLeg& before = arrival[k0 - 1];
-  const int heldFt = std::min(p.cruiseFt, before.published.Ceiling());
-  if (heldFt >= p.cruiseFt) return {};
-  // Where the aircraft is when the crew goes direct (flat earth: some 15 nm).
-  const double course = CourseDeg(into.lat, into.lon, before.lat, before.lon) * std::numbers::pi / 180.0;
-  const double flownNm = kHeldGroundSpeedKt * (kDiscontinuitySettleSeconds + 60.0 * minutes) / 3600.0;
-  const double lat = before.lat + flownNm * std::cos(course) / 60.0;
-  const double lon = before.lon + flownNm * std::sin(course) / (60.0 * std::cos(before.lat * std::numbers::pi / 180.0));
+  if (k0 >= arrival.size()) return {};
+  const auto routeFix = [&](const std::string& name) {
+    SampleLeg leg = PlaceOf(r, name);
+    const int i = FindLeg(r, name);
+    if (i >= 0) leg.published = p.ConstraintAt(static_cast<size_t>(i));
+    return leg;
+  };
+  // The fixes flown to the discontinuity: the route's fix it is joined after
+  // (leg 1 in the descent), the route's own kept before an arrival that opens
+  // with the fix after it, the arrival's fixes before it.
+  std::vector<SampleLeg> way = {routeFix(join)};
+  if (k0 == 0) {
+    if (kept.empty() || FindLeg(r, kept) < 1) return {};
+    way.push_back(routeFix(kept));
+  }
+  for (size_t k = 0; k < k0; ++k) way.push_back(arrival[k]);
+  const SampleLeg& before = way.back();
+  // The inbound course: from the fix before it on the way, or on the route.
+  SampleLeg into = way.size() >= 2 ? way[way.size() - 2] : SampleLeg{};
+  if (way.size() < 2 || (into.lat == before.lat && into.lon == before.lon)) {
+    const int i = FindLeg(r, before.name);
+    if (i < 1) return {};
+    into = r.legs[static_cast<size_t>(i - 1)];
+  }
+  int heldFt = p.cruiseFt;
+  for (const SampleLeg& leg : way) heldFt = std::min(heldFt, leg.published.Ceiling());
+  // Where the crew's direct-to may find the aircraft: along the way held, as
+  // far as the slowest and the fastest airspeed there, with the wind along
+  // that course, carry it in the minutes held.
+  const double rad = std::numbers::pi / 180.0;
+  const double course = CourseDeg(into.lat, into.lon, before.lat, before.lon);
+  const WindLayer wind = WindAt(p, heldFt);
+  const double tailwindKt = -wind.speedKt * std::cos((wind.fromDeg - course) * rad);
+  const double heldHours = (kDiscontinuitySettleSeconds + 60.0 * minutes) / 3600.0;
+  const double fastestTasKt =
+      HeldTasKt(p, heldFt, heldFt < kSpeedLimitAltitudeFt ? kHeldBelowLimitKt : kHeldAboveLimitKt);
+  const double nearestNm = std::max(HeldTasKt(p, heldFt, kHeldSlowestKt) + tailwindKt, 0.0) * heldHours;
+  const double farthestNm = std::max(fastestTasKt + tailwindKt, 0.0) * heldHours;
+  // The radius of a turn at the bank limit at that airspeed, in still air:
+  // each fly-by on the way on cuts its corner, its tangent R tan(turn / 2) no
+  // longer than the legs beside it (the fly-by transition of ARINC 424); a
+  // turn back wider than a fly-by is flown over and cuts nothing.
+  const double v = fastestTasKt * kHeldFtPerSecPerKt;
+  const double radiusNm = v * v / (kHeldGravityFtPerSec2 * std::tan(kHeldBankLimitDeg * rad)) / kHeldFtPerNm;
+  const auto wayOn = [&](double lat, double lon, size_t k) {
+    double nm = 0.0, fromLat = lat, fromLon = lon;
+    for (size_t j = k0; j <= k; ++j) {
+      const double in = DistanceNm(fromLat, fromLon, arrival[j].lat, arrival[j].lon);
+      if (j < k) {
+        const double out = DistanceNm(arrival[j].lat, arrival[j].lon, arrival[j + 1].lat, arrival[j + 1].lon);
+        const double turn = std::fabs(std::remainder(CourseDeg(arrival[j].lat, arrival[j].lon, arrival[j + 1].lat,
+                                                               arrival[j + 1].lon) -
+                                                         CourseDeg(fromLat, fromLon, arrival[j].lat, arrival[j].lon),
+                                                     360.0));
+        if (!FlownOverTurn(turn) && turn > 0.0) {
+          const double half = std::tan(turn / 2.0 * rad);
+          // A fix nearer than its turn's tangent is sequenced at once: the
+          // way goes on from where the aircraft is.
+          if (in <= radiusNm * half) continue;
+          const double tangent = std::min(radiusNm * half, out);
+          nm -= 2.0 * tangent - tangent / half * turn * rad;
+        }
+      }
+      nm += in;
+      fromLat = arrival[j].lat;
+      fromLon = arrival[j].lon;
+    }
+    // Never shorter than the straight line.
+    return std::max(nm, DistanceNm(lat, lon, arrival[k].lat, arrival[k].lon));
+  };
+  const double eastPerDeg = 60.0 * std::cos(before.lat * rad);
   for (size_t k = k0; k < arrival.size(); ++k) {
-    // No shorter than the straight line: a fix near the aircraft as it is
-    // sent on is sequenced at once and the way cuts it.
-    const double nm = DistanceNm(lat, lon, arrival[k].lat, arrival[k].lon);
     const int ceiling = arrival[k].published.Ceiling();
     if (ceiling >= heldFt) continue;
+    // The shortest way on from anywhere the aircraft may be sent from.
+    double nm = 1e9;
+    constexpr int kHeldSteps = 20;
+    for (int i = 0; i <= kHeldSteps; ++i) {
+      const double along = nearestNm + (farthestNm - nearestNm) * i / kHeldSteps;
+      const double lat = before.lat + along * std::cos(course * rad) / 60.0;
+      const double lon = before.lon + along * std::sin(course * rad) / eastPerDeg;
+      nm = std::min(nm, wayOn(lat, lon, k));
+    }
     const double middleFt = (heldFt + ceiling) / 2.0;
     const double idle =
         IdleSpeedbrakeGradientFtPerNm(p.TakeoffWeightLb(), middleFt, kHeldGroundSpeedKt, p.isaDeviationC, 0.0);
@@ -377,7 +471,9 @@ void AddArrivalChange(uint64_t seed, FlightPlan& p) {
   bool held = open;
   const std::vector<std::string>& closures = stage == 2 ? c.descentClosures : c.closures;
   if (held && !closures.empty()) {
-    const std::string far = HeldDiscontinuityOutOfReach(p, c.arrival, closures.back(), minutes);
+    const std::string far = HeldDiscontinuityOutOfReach(p, c.arrival, closures.back(),
+                                                         stage == 2 ? rc->descentLeg1 : rc->climbFrom,
+                                                         rc->descentLeg1, minutes);
     if (!far.empty()) {
       p.notDrawn.push_back("discontinuity left open (" + c.name + "): " + far);
       held = false;

@@ -220,9 +220,13 @@ namespace {
 // held level at the fix before it and back by the crew's direct-to, reaches
 // every altitude ahead at idle with the speedbrake. Seeds 79, 363 and 484 were
 // held at TROUT's 6000 ft and sent to FOXTR's 2000 ft 4.5-7 nm on, 570-890
-// ft/nm: not drawn there, and said why; still drawn on enough flights.
+// ft/nm. Seed 287 came to the discontinuity after BTG 3000A at FL210 (an AT
+// OR ABOVE asks no descent; the approach ILS28L.UBG opens with the fix after
+// the discontinuity, BTG is the route's own) and was sent to COLMB 3000
+// some 25 nm on, 700 ft/nm: it reached COLMB 1588 ft high. Not drawn there,
+// and said why; still drawn on enough flights.
 TEST(RouteChangeEvents, ADiscontinuityIsLeftOpenOnlyWhereTheWayOnIsWithinReach) {
-  for (const uint64_t seed : {79u, 363u, 484u}) {
+  for (const uint64_t seed : {79u, 287u, 363u, 484u}) {
     const FlightPlan p = ComposeFlight(seed);
     for (const CrewEvent& e : p.events) {
       if (ArrivalChangeEvent(e.kind)) {

@@ -44,12 +44,18 @@ struct Air {
   // The way the turn onto a direct-to is made: -1 left, +1 right, 0 the
   // shorter way by the track.
   int directTurn = 0;
+  // The track law's intercept onto a line: this many degrees a mile off it,
+  // up to 45.
+  double interceptDegPerNm = 30.0;
 };
 
 struct FixAt {
   Point p;
   bool direct = false;  // reached by a direct-to (flown straight at) rather than sequenced onto
   size_t directAtFrame = 0;
+  // Sequenced no farther than this before the fix (late, where the turn's
+  // lead is longer); below 0 at the lead.
+  double turnBeginsNm = -1.0;
 };
 
 // A lateral offset from a frame on: the one recorded (RouteRecord.offset) and
@@ -114,14 +120,16 @@ sim::FlightRecording Fly(Point from, Point start, double headingDeg, const std::
       const double course = CourseDeg(lineFrom, to);
       const double dx = to.eastNm - lineFrom.eastNm, dy = to.northNm - lineFrom.northNm;
       const double left = (dx * (at.northNm - lineFrom.northNm) - dy * (at.eastNm - lineFrom.eastNm)) / std::hypot(dx, dy);
-      wanted = course + std::clamp(30.0 * (left - offset.flownNm), -45.0, 45.0);
+      wanted = course + std::clamp(air.interceptDegPerNm * (left - offset.flownNm), -45.0, 45.0);
       // A fly-by turn onto the next leg begins R tan(turn / 2) before the fix.
       if (leg + 1 < fixes.size() && !fixes[leg + 1].direct) {
         const double turn = std::fabs(Wrap(CourseDeg(to, fixes[leg + 1].p) - course));
         const double v = air.tasKt * kFtPerSecPerKt;
         const double radius = v * v / (kGravityFtPerSec2 * std::tan(air.bankDeg * kRad)) / kFtPerNm;
         const double toGo = (dx * (to.eastNm - at.eastNm) + dy * (to.northNm - at.northNm)) / std::hypot(dx, dy);
-        if (toGo <= radius * std::tan(turn / 2.0 * kRad)) {
+        double lead = radius * std::tan(turn / 2.0 * kRad);
+        if (fixes[leg].turnBeginsNm >= 0.0) lead = std::min(lead, fixes[leg].turnBeginsNm);
+        if (toGo <= lead) {
           lineFrom = to;
           ++leg;
           straightAtLeg1 = false;
@@ -260,6 +268,50 @@ TEST(FlightLateral, AFixAsternBetweenTrackAndHeadingMayBeTurnedToEitherWay) {
                     at100.northNm + 40.0 * std::cos(c.bearingDeg * kRad)};
     const std::vector<FixAt> fixes = {{Point{0.0, 60.0}}, {fix, true, 100}};
     const sim::FlightRecording r = Fly(Point{0.0, -60.0}, Point{0.0, 0.0}, 0.0, fixes, air, 900);
+    const sim::FlightVerdict v = sim::CheckLateralPath(r, sim::LateralLimits{});
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+  }
+}
+
+// A fix reached well inside its turn's lead (a direct-to made 1.8 nm before
+// it, where a turn of 136 degrees at 25 degrees of bank and 250 kt asks
+// R tan(68) = 4.8 nm): sequenced at once, the turn at the bank limit onto the
+// next leg cannot meet its line, and rolls out R (1 - cos 136) = 3.4 nm from
+// where it began across it, some 2 nm beyond the line, as any aircraft
+// turning at that bank must (generated flight 456: UBG onto COLMB). The
+// aircraft then comes back to the leg from the fix it turned at, the path
+// RNP 1 holds it to within 1 nm (ICAO Doc 9613, the PBN manual: RNAV 1 and
+// RNP 1, a lateral accuracy of 1 nm); at a brisk or a gentle intercept it
+// is on that line, whatever line a turn toward the next fix would have
+// drawn. One that stays 1.5 nm beyond it is off.
+TEST(FlightLateral, ATurnBegunInsideItsLeadIsJudgedOnTheLegFromItsFix) {
+  struct Case {
+    const char* what;
+    double interceptDegPerNm;
+    double stayOutNm;  // flown to the right of the leg, positive left
+    bool ok;
+  };
+  const Case cases[] = {
+      {"back onto the leg at 30 degrees a mile", 30.0, 0.0, true},
+      {"back onto the leg at 10 degrees a mile", 10.0, 0.0, true},
+      {"staying 1.5 nm beyond the leg", 30.0, -1.5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Air air;
+    air.tasKt = 250.0;
+    air.windFromDeg = 155.0;
+    air.windKt = 20.0;
+    air.interceptDegPerNm = c.interceptDegPerNm;
+    // South-south-west (190) to FIX1, sequenced 1.8 nm before it; then 30
+    // nm on 054 to FIX2, a left turn of 136 degrees.
+    const double in = 190.0 * kRad, out = 54.0 * kRad;
+    const Point start{-6.0 * std::sin(in), -6.0 * std::cos(in)};
+    const Point from{-20.0 * std::sin(in), -20.0 * std::cos(in)};
+    const std::vector<FixAt> fixes = {{Point{0.0, 0.0}, false, 0, 1.8},
+                                      {Point{30.0 * std::sin(out), 30.0 * std::cos(out)}}};
+    const std::vector<OffsetAt> offsets = {{120, 0, c.stayOutNm}};
+    const sim::FlightRecording r = Fly(from, start, 190.0, fixes, air, 600, offsets);
     const sim::FlightVerdict v = sim::CheckLateralPath(r, sim::LateralLimits{});
     EXPECT_EQ(v.ok, c.ok) << v.message;
   }
