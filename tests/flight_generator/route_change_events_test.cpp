@@ -245,5 +245,25 @@ TEST(RouteChangeEvents, ADiscontinuityIsLeftOpenOnlyWhereTheWayOnIsWithinReach) 
   EXPECT_GE(held, 20);
 }
 
+// Where the gap follows a fix that caps nothing below the cruise level, no
+// path is planned across it: the aircraft is held at the cruise level. Seeds
+// 60020, 60123 and 90060 were held at FL260-270 after BTG, sent on to
+// UBG and over FOXTR 185-9400 ft above its 2000 ft. Not drawn there, and
+// said why.
+TEST(RouteChangeEvents, ADiscontinuityAfterAFixWithNoCapIsHeldAtTheCruiseLevel) {
+  for (const uint64_t seed : {60020u, 60123u, 90060u}) {
+    const FlightPlan p = ComposeFlight(seed);
+    for (const CrewEvent& e : p.events) {
+      if (ArrivalChangeEvent(e.kind)) {
+        EXPECT_EQ(e.holdMinutes, 0) << seed;
+      }
+    }
+    bool said = false;
+    const std::string held = "held at " + std::to_string(p.cruiseFt) + " ft after BTG";
+    for (const std::string& why : p.notDrawn) said = said || why.find(held) != std::string::npos;
+    EXPECT_TRUE(said) << seed << ": " << ::testing::PrintToString(p.notDrawn);
+  }
+}
+
 }  // namespace
 }  // namespace flightgen
