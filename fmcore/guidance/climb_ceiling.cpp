@@ -46,6 +46,14 @@ bool EndOfDescent(const PerfRecord& p, const RouteLeg& leg) {
   return p.endOfDescentFix[0] != '\0' && std::strncmp(leg.name, p.endOfDescentFix, sizeof p.endOfDescentFix) == 0;
 }
 
+// An AT, or a window whose floor, lies over the ceiling: the aircraft must be
+// higher there than at the cap before it.
+bool FloorOver(const RouteLeg& leg, int32_t ceiling) {
+  if (AltitudeIsPredicted(leg.constraintFlags)) return false;
+  if (leg.altitudeKind == ALT_AT) return leg.altitude > ceiling;
+  return leg.altitudeKind == ALT_WINDOW && leg.altitudeAbove > ceiling;
+}
+
 bool CeilingOver(const PerfRecord& p, const RouteLeg& leg, double altitude) {
   return ClimbReaches(leg) && !EndOfDescent(p, leg) && leg.altitude < p.cruiseAltitude &&
          leg.altitude + kCapStillAheadFt > altitude;
@@ -66,14 +74,29 @@ bool ClimbCeilingHolds(const PerfRecord& p, const RouteLeg& leg1, int32_t ceilin
 
 int32_t ClimbCeilingAhead(const PerfRecord& p, const RouteLeg& leg1, double toLeg1, double altitude) {
   double d = toLeg1;
-  int32_t n = 0;
+  int32_t n = 0, ceiling = 0;
+  bool gap = false;  // nothing behind a discontinuity is planned to
   for (const RouteLeg* leg = &leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n) {
+    gap = gap || leg->discontinuity != 0;
     // The constraints before the T/D are the climb's own, levelled at by its
     // search; the first one past it is what brought the descent before the T/C.
-    if (Caps(*leg) && d >= static_cast<double>(p.todDistance)) return CeilingOver(p, *leg, altitude) ? leg->altitude : 0;
+    if (ceiling == 0 && Caps(*leg) && d >= static_cast<double>(p.todDistance)) {
+      if (!CeilingOver(p, *leg, altitude)) return 0;
+      ceiling = leg->altitude;
+    } else if (ceiling != 0 && !gap && FloorOver(*leg, ceiling) && CeilingOver(p, *leg, altitude)) {
+      ceiling = leg->altitude;
+    }
     d += leg->distance;
   }
-  return 0;
+  return ceiling;
+}
+
+const RouteLeg* CeilingFixAhead(const PerfRecord& p, const RouteLeg& leg1, int32_t level) {
+  if (level >= p.cruiseAltitude) return nullptr;
+  int32_t n = 0;
+  for (const RouteLeg* leg = &leg1; leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
+    if (Caps(*leg) && leg->altitude >= level) return leg->altitude == level ? leg : nullptr;
+  return nullptr;
 }
 
 bool PassedCeilingStillFlown(const PerfRecord& p, int32_t ceiling, double altitude) {

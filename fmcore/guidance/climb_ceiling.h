@@ -14,8 +14,18 @@ bool CruiseLevelUnflyable(const PerfRecord& p);
 
 // The altitude (ft) of the first AT, AT OR BELOW or window constraint from the
 // T/D on (leg 1 reached after `toLeg1` nm), when it lies below the cruise level
-// and not under the aircraft at `altitude`; 0 when there is none.
+// and not under the aircraft at `altitude`; 0 when there is none. An AT (or a
+// window's floor) after it and above it, below the cruise level, raises the
+// ceiling to its own: no descent climbs back up to it, so the climb goes on
+// to it, levelling at the lower cap on the way.
 int32_t ClimbCeilingAhead(const PerfRecord& p, const RouteLeg& leg1, double toLeg1, double altitude);
+
+// The fix whose cap the plan's level `level` is held at (a ceiling under the
+// cruise level): the first AT, AT OR BELOW or window from leg 1 not under
+// `level`, when it is at it; null at the cruise level or with none ahead (a
+// ceiling whose fix is passed). The caps before it are the climb's, levelled
+// at on the way up to it.
+const RouteLeg* CeilingFixAhead(const PerfRecord& p, const RouteLeg& leg1, int32_t level);
 
 // Whether a ceiling taken before still holds: the first AT, AT OR BELOW or
 // window ahead not under the ceiling (the climb's own lower caps are passed

@@ -22,6 +22,20 @@ bool IsArrivalKind(int32_t kind) {
 }
 bool IsDepartureKind(int32_t kind) { return kind == LEG_SID || kind == LEG_SID_RUNWAY; }
 
+// Whether `fix` lies at or after `start`.
+bool Reaches(const RouteLeg* start, const RouteLeg* fix) {
+  int32_t n = 0;
+  for (const RouteLeg* leg = start; fix != nullptr && leg != nullptr && n <= MAX_ROUTE_LEGS; leg = leg->next, ++n)
+    if (leg == fix) return true;
+  return false;
+}
+
+// Under a ceiling a cap at or over it (its own fix's among them) is met at
+// the plan's level: the climb does not go up to it.
+bool MetAtCeiling(const ClimbSearchParts& parts, const RouteLeg& leg) {
+  return parts.ceilingFix != nullptr && leg.altitudeKind != ALT_ABOVE && leg.altitude >= parts.ceiling;
+}
+
 }  // namespace
 
 namespace {
@@ -50,13 +64,19 @@ RouteLeg* FindClimbConstraintWithin(const ClimbSearchParts& parts, RouteLeg* sta
   GuidanceState& g = parts.g;
   double e = startDistance;
   std::optional<ClimbOverDistance> climb;  // from altitude, at the gross weight
+  bool beforeCeilingFix = Reaches(start, parts.ceilingFix);
   int32_t examined = 0;
   for (RouteLeg* leg = start; leg != nullptr && examined <= MAX_ROUTE_LEGS; leg = leg->next, ++examined) {
-    if (!within(e) && !IsDepartureKind(leg->legKind)) return nullptr;
+    beforeCeilingFix = beforeCeilingFix && leg != parts.ceilingFix;
+    if (!within(e) && !beforeCeilingFix && !IsDepartureKind(leg->legKind)) return nullptr;
     if (!AltitudeIsPredicted(leg->constraintFlags)) {
       if (!SpeedIsPredicted(leg->constraintFlags) && leg->speed > 0.0f) {
         perf.climbSpeedCapActive = 1;
         perf.climbSpeedCap = static_cast<int32_t>(leg->speed);
+      }
+      if (MetAtCeiling(parts, *leg)) {
+        e += leg->distance;
+        continue;
       }
       // A climb ends at or above where it starts (every step climbs at least the
       // floor rate; the overshoot taken back is the last step's, to within

@@ -7,6 +7,7 @@
 #include "common/fmc/route_enums.h"
 #include "common/geo/angle_units.h"
 #include "common/perf/isa_airspeeds.h"
+#include "fmcore/guidance/climb_ceiling.h"
 #include "fmcore/guidance/climb_in_steps.h"
 #include "fmcore/guidance/climb_speed_gains.h"
 #include "fmcore/guidance/climb_step_memo.h"
@@ -143,8 +144,11 @@ void PredictClimb(PredictionRun& r) {
     r.climbStart =
         ClimbStartSpeedOf(p, r.h, r.m.guidance.mach, r.m.systems->commandedSpeed, &r.route);
   ClimbDistanceAhead toCruise = ClimbAhead(r, memo, p.grossWeight, r.level);
+  // Planned under a ceiling, the climb runs on to the ceiling's fix: a lower
+  // cap before it is levelled at on the way, whenever the level is reached.
+  const RouteLeg* ceilingFix = CeilingFixAhead(p, *r.leg1, r.level);
   const ClimbSearchParts search{r.m.perfAct, r.m.guidance, r.m.systems, ScratchpadLineOf(r.m),
-                                &r.climbMemos->distances};
+                                &r.climbMemos->distances, ceilingFix, r.level};
   RouteLeg* c = FindClimbConstraint(search, r.leg1, &r.route, static_cast<float>(r.segment), static_cast<int32_t>(r.h),
                                     toCruise, 1);
   for (int32_t n = 0; c != nullptr && r.cur != nullptr && n <= MAX_ROUTE_LEGS; ++n) {

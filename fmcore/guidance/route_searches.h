@@ -28,6 +28,12 @@ struct ClimbSearchParts {
   const SystemsRecord* systems;
   ScratchpadLine messages;
   ClimbDistanceMemo* climbs = nullptr;  // the run's climbs (null: none kept)
+  // A climb held under the cruise level at `ceiling` ft until the fix
+  // `ceilingFix` (null: none): every leg up to that fix lies within the climb,
+  // however soon the climb reaches the level, and a cap not under the level
+  // is met at it, not levelled at.
+  const RouteLeg* ceilingFix = nullptr;
+  int32_t ceiling = 0;
 };
 
 // From start (reached after startDistance nm) along the legs within the climb

@@ -684,7 +684,29 @@ double ChangedRouteApproachNm(const FlightPlan& p, std::string* why) {
                       q.constraints.end());
   std::string own, changedWhy;
   const double before = ConstraintApproachNm(p, &own);
-  const double after = ConstraintApproachNm(q, &changedWhy);
+  double after = ConstraintApproachNm(q, &changedWhy);
+  // A discontinuity left open and flown into: the fix after it is reached
+  // from wherever the crew goes direct to it, not on the leg from the fix
+  // before the gap.
+  for (const CrewEvent& e : p.events) {
+    if (!IsArrivalChange(e.kind) || e.holdMinutes <= 0) continue;
+    const std::vector<std::string>& closures = ArrivalChangeStage(e.kind) == 2 ? c->descentClosures : c->closures;
+    if (closures.empty()) continue;
+    const int fix = FindLeg(changed, closures.back());
+    if (fix < 0) continue;
+    const Constraint there = q.ConstraintAt(static_cast<size_t>(fix));
+    if (!there.HasAltitude() && there.speedKt == 0) continue;
+    const FixTurn t = DirectToFixTurn(q, static_cast<size_t>(fix), kDiscontinuitySettleSeconds + 60 * e.holdMinutes);
+    const double need = std::ceil(t.insideNm * 10.0) / 10.0;
+    if (need <= after) continue;
+    after = need;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "%s: a turn of %.0f deg at up to %.0f kt ground speed passes %.2f nm inside, reached by the "
+                  "direct-to out of the discontinuity",
+                  closures.back().c_str(), t.turnDeg, t.groundSpeedKt, t.insideNm);
+    changedWhy = text;
+  }
   *why = after > before ? changedWhy + ", on the changed route" : own;
   return std::max(before, after);
 }

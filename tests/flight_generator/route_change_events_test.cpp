@@ -3,6 +3,7 @@
 // withheld and said.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,36 @@ TEST(RouteChangeEvents, ADiscontinuityAfterAFixWithNoCapIsHeldAtTheCruiseLevel) 
     for (const std::string& why : p.notDrawn) said = said || why.find(held) != std::string::npos;
     EXPECT_TRUE(said) << seed << ": " << ::testing::PrintToString(p.notDrawn);
   }
+}
+
+}  // namespace
+}  // namespace flightgen
+
+namespace flightgen {
+namespace {
+
+// A discontinuity left open and flown into is left by a direct-to the fix
+// after it, from wherever the aircraft has flown on to: that fix is turned at
+// from the direct-to's line, not from the leg before the gap. Seed 114 (BTG2
+// in the climb, the gap after BTG held a minute): the direct-to RIVRS given
+// 12.4 nm past BTG at 370 kt over the ground ended on a line of 312 degrees,
+// and the turn onto FOXTR (148 degrees, not the 139 from BTG) passed RIVRS
+// 5.23 nm inside. The distance constraints are read within covers the fly-by
+// arc of that turn, R (1 / cos(A / 2) - 1), at the 268 kt flown into it.
+TEST(RouteChangeEvents, TheFixAfterAnOpenDiscontinuityIsReadWithinTheDirectTosTurn) {
+  const FlightPlan p = ComposeFlight(114);
+  ASSERT_TRUE(Holds(CoverageCases(p), "discontinuity left open and reached"));
+  std::string why;
+  const double approach = ChangedRouteApproachNm(p, &why);
+  constexpr double kPi = 3.14159265358979323846;
+  const double out = CourseDeg(45.62, -122.90, 45.60, -122.75);  // RIVRS to FOXTR
+  const double turn = std::fabs(std::fmod(out - 312.0 + 540.0, 360.0) - 180.0);
+  const double v = 268.0 * 1.68781;
+  const double radius = v * v / (32.174 * std::tan(25.0 * kPi / 180.0)) / 6076.12;
+  const double inside = radius * (1.0 / std::cos(turn * kPi / 360.0) - 1.0);
+  EXPECT_GT(turn, 139.5);
+  EXPECT_GE(approach, inside) << why;
+  EXPECT_NE(why.find("direct-to"), std::string::npos) << why;
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ constexpr double kSlowestGroundSpeedKt = 100.0;
 // to bound its altitude at a fix with no ceiling of its own.
 constexpr double kSteepestClimbFtPerNm = 900.0;
 constexpr double kPathFtPerNm = 320.0;
+// The held ground speeds a direct-to out of a discontinuity is reckoned at, this far apart.
+constexpr double kHeldSpeedStepKt = 10.0;
 
 // The highest the aircraft may be at a fix: an AT or AT OR BELOW holds it there;
 // elsewhere the steepest climb from the runway, or the path down to the final fix.
@@ -107,13 +109,14 @@ NearestPass PassNearest(double turnDeg, double tasKt, double windKt) {
 }
 
 // The turn the route makes at the fix of leg `i` (with a leg before and after
-// it), flown at the most the speed may be there.
-FixTurn TurnAt(const FlightPlan& plan, size_t i) {
+// it), flown at the most the speed may be there; `signedTurnDeg` the turn
+// when the fix is reached otherwise than on the leg before (NaN: on it).
+FixTurn TurnAt(const FlightPlan& plan, size_t i, double signedTurnDeg = std::nan("")) {
   const SampleRoute& r = *plan.route;
   const Constraint c = plan.ConstraintAt(i);
   FixTurn t;
   t.leg = static_cast<int>(i);
-  t.signedTurnDeg = SignedTurnDeg(r, i);
+  t.signedTurnDeg = std::isnan(signedTurnDeg) ? SignedTurnDeg(r, i) : signedTurnDeg;
   t.turnDeg = std::fabs(t.signedTurnDeg);
   const int altitude = std::min(HighestThere(plan, i, c), HighestCruiseFt(plan));
   double cas = altitude < kSpeedLimitAltitudeFt ? kBelowLimitKt : kAboveLimitKt;
@@ -165,7 +168,73 @@ FixTurn TurnAt(const FlightPlan& plan, size_t i) {
   return t;
 }
 
+// Flat-earth nm east and north of a fix.
+struct Offset {
+  double east = 0, north = 0;
+};
+Offset OffsetOf(const SampleLeg& from, double lat, double lon) {
+  return {(lon - from.lon) * 60.0 * std::cos(from.lat * kPi / 180.0), (lat - from.lat) * 60.0};
+}
+
+// The course (deg) of the line a direct-to ends on: from `at`, heading
+// `headingDeg`, the shorter turn toward `to` at radius `radiusNm`, then the
+// tangent from that circle to it; the straight line where the fix lies
+// inside the circle (the turn then passes it).
+double DirectToLineDeg(Offset at, double headingDeg, double radiusNm, Offset to) {
+  const double h = headingDeg * kPi / 180.0;
+  const double ux = std::sin(h), uy = std::cos(h);
+  const double dx = to.east - at.east, dy = to.north - at.north;
+  const double side = ux * dy - uy * dx > 0.0 ? -1.0 : 1.0;  // right turn +1, left -1
+  // The centre, to the right of the heading for a right turn.
+  const double cx = at.east + side * radiusNm * uy, cy = at.north - side * radiusNm * ux;
+  const double d = std::hypot(to.east - cx, to.north - cy);
+  if (d <= radiusNm) return std::atan2(dx, dy) * 180.0 / kPi;
+  // Of the two tangent points, the one the turn's own way leaves toward the fix.
+  const double toFix = std::atan2(to.north - cy, to.east - cx), spread = std::acos(radiusNm / d);
+  double best = 0.0, bestAlong = -1.0;
+  for (const double phi : {toFix + spread, toFix - spread}) {
+    const double px = cx + radiusNm * std::cos(phi), py = cy + radiusNm * std::sin(phi);
+    // Moving clockwise (right turn) at angle phi: (sin phi, -cos phi).
+    const double vx = side * std::sin(phi), vy = -side * std::cos(phi);
+    const double along = vx * (to.east - px) + vy * (to.north - py);
+    if (along > bestAlong) {
+      bestAlong = along;
+      best = std::atan2(to.east - px, to.north - py) * 180.0 / kPi;
+    }
+  }
+  return best;
+}
+
 }  // namespace
+
+FixTurn DirectToFixTurn(const FlightPlan& plan, size_t fix, int heldSeconds) {
+  const SampleRoute& r = *plan.route;
+  FixTurn widest = TurnAt(plan, fix);
+  if (fix < 2 || fix + 1 >= r.legs.size()) return widest;
+  const SampleLeg& into = r.legs[fix - 2];
+  const SampleLeg& before = r.legs[fix - 1];
+  const SampleLeg& next = r.legs[fix];
+  const SampleLeg& after = r.legs[fix + 1];
+  const double heading = CourseDeg(into.lat, into.lon, before.lat, before.lon);
+  const double out = CourseDeg(next.lat, next.lon, after.lat, after.lon);
+  // Held anywhere from the slowest ground speed flown to the 320 kt above
+  // 10000 ft at the cruise level with the wind there behind.
+  const int cruise = HighestCruiseFt(plan);
+  const double fastest = kAboveLimitKt * (1.0 + kTasGrowthPerFt * cruise) *
+                             std::sqrt((kStandardSeaLevelK + plan.isaDeviationC) / kStandardSeaLevelK) +
+                         WindAt(plan, cruise).speedKt;
+  const Offset fixAt = OffsetOf(before, next.lat, next.lon);
+  for (double gs = kSlowestGroundSpeedKt; gs <= fastest; gs += kHeldSpeedStepKt) {
+    const double flownNm = gs * heldSeconds / 3600.0;
+    const Offset at{flownNm * std::sin(heading * kPi / 180.0), flownNm * std::cos(heading * kPi / 180.0)};
+    const double inbound = DirectToLineDeg(at, heading, RadiusNm(gs), fixAt);
+    double turn = std::fmod(out - inbound + 540.0, 360.0) - 180.0;
+    if (turn == -180.0) turn = 180.0;
+    const FixTurn t = TurnAt(plan, fix, turn);
+    if (t.insideNm > widest.insideNm) widest = t;
+  }
+  return widest;
+}
 
 std::vector<FixTurn> ConstrainedFixTurns(const FlightPlan& plan) {
   const SampleRoute& r = *plan.route;

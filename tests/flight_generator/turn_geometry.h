@@ -62,6 +62,15 @@ std::vector<FixTurn> ConstrainedFixTurns(const FlightPlan& plan);
 // first and last).
 std::vector<FixTurn> RouteTurns(const FlightPlan& plan);
 
+// The turn at the fix of leg `fix` reached by the crew's direct-to out of a
+// discontinuity before it, left open and flown into: the aircraft goes on
+// along the course into the fix before the gap for `heldSeconds`, turns
+// toward the fix and flies straight to it. Where that is depends on the
+// speed held, so of the turns from anywhere it may be (held at the slowest
+// ground speed up to 320 kt at the cruise level with the wind behind) the
+// one that passes farthest inside the fix; never less than the route's own.
+FixTurn DirectToFixTurn(const FlightPlan& plan, size_t fix, int heldSeconds);
+
 // The distance constraints are read within: kConstraintApproachNm, or more where
 // a turn needs it (rounded up to a tenth of a mile); *why names the fix.
 double ConstraintApproachNm(const FlightPlan& plan, std::string* why);
