@@ -62,6 +62,20 @@ bool TdPublishedTracker::Take(const FlightRecording& r, size_t i) {
     }
     return false;
   }
+  // On the ground the crew is still building the plan: each entry (a
+  // constraint, the winds) changes the T/D. The crew takes off with the one
+  // published when the plan is complete: until lift-off the latest stands, or
+  // none when the plan complete puts it more than 20 nm out. Once airborne the
+  // first one published stands, so a T/D the FMC moves in flight still fails.
+  if (s.onGround) {
+    if (!PublishesTdAhead(s)) {
+      published_.reset();
+      return false;
+    }
+    if (published_ && !Repredicted(r.samples[*published_], s)) return false;
+    published_ = i;
+    return true;
+  }
   if (i > 0 && InHold(r, r.samples[i - 1]) && !InHold(r, s)) {
     holdLeft_ = i;
     published_.reset();

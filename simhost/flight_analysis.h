@@ -15,7 +15,11 @@
 //   predicted is then the one the crew sees on the map flying out of the hold,
 //   the first one the FMC publishes 20 nm ahead or less once its predictions
 //   have been made again after the hold was left (or the one shown when the
-//   hold was left, when the descent begins before they are).
+//   hold was left, when the descent begins before they are). On the ground,
+//   where the crew is still building the plan and each entry changes the T/D,
+//   the T/D published is the latest one there (none when the plan complete
+//   puts it more than 20 nm out): the crew takes off with the plan it has
+//   then. The first one published airborne stands.
 // - T/D flown: the first frame at or after the start of VNAV phase 3 (descent)
 //   with the vertical speed below -100 ft/min.
 // - A leg's closest approach: the frame nearest its fix (great circle) from

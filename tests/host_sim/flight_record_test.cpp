@@ -250,6 +250,54 @@ TEST(FlightMarks, AfterAHoldTheTopOfDescentIsTheOnePublishedOutOfIt) {
   EXPECT_EQ(sim::FindMarks(r).tdPublished, 180u);
 }
 
+// A short hop: the T/D lies within 20 nm of the runway, published already on
+// the ground while the crew builds the plan. Each entry there (a constraint,
+// the winds) changes it; the crew takes off with the one published when the
+// plan is complete, and that is the T/D published 20 nm before. Once airborne
+// the first one published stands: a T/D the FMC moves in flight with no entry
+// of the crew's still fails.
+TEST(FlightMarks, OnTheGroundTheTopOfDescentIsTheOneTakenOffWith) {
+  struct Case {
+    const char* what;
+    double groundLastNm;  // the T/D of the plan complete on the ground (more than 20 nm out: none within)
+    double airNm;         // where the predictions put it once airborne
+    size_t expectedFrame;
+    bool ok;  // flown at 15 nm, within 2 nm
+  };
+  const Case cases[] = {
+      {"the plan complete before take-off puts it where it is flown", 14.5, 14.5, 30, true},
+      {"the plan complete puts it beyond 20 nm: the first published airborne", 60.0, 14.8, 50, true},
+      {"moved once airborne, with no entry of the crew's", 10.0, 15.0, 30, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // On the runway 5 nm along until frame 50, then the climb, the cruise from
+    // frame 100 and the descent from 15 nm (frame 150). The crew's entries on
+    // the ground at frames 10 and 30: mid-entry the T/D stood 8 nm along.
+    FlightRecording r = Profile(600, 100, 140, 150);
+    for (size_t i = 0; i < 140; ++i) {
+      FlightSample& s = r.samples[i];
+      s.onGround = i < 50;
+      if (s.onGround) {
+        s.alongNm = 5.0;
+        s.lat = LatAt(5.0);
+        s.altitudeFt = 200.0f;
+        s.verticalSpeedFpm = 0.0f;
+      }
+      if (i < 10) continue;
+      const double td = i < 30 ? 8.0 : i < 50 ? c.groundLastNm : c.airNm;
+      s.tdLat = LatAt(td);
+      s.tdLon = kLon;
+      s.todDistance = static_cast<float>(td - s.alongNm);
+    }
+    const sim::FlightMarks m = sim::FindMarks(r);
+    ASSERT_TRUE(m.tdPublished.has_value());
+    EXPECT_EQ(*m.tdPublished, c.expectedFrame);
+    const sim::FlightVerdict v = sim::CheckTdWithin(r, 2.0);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+  }
+}
+
 TEST(FlightCruiseHold, HeldFromTheTimeAfterTopOfClimbToTopOfDescent) {
   struct Case {
     size_t frame;  // where the altitude is off
