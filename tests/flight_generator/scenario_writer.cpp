@@ -568,7 +568,8 @@ std::string WriteScenario(const FlightPlan& p) {
   s.Linef("expect flight constraints at %d wrong-side %d approach %.1f", kAtConstraintFt, kWrongSideFt, approach);
   s.Linef("expect flight cas-below %d %d", kSpeedLimitAltitudeFt, kSpeedLimitKt);
   s.Linef("expect flight cas-at-speed-constraints %d approach %.1f", kSpeedConstraintMarginKt, approach);
-  s.Linef("expect flight lateral %g bank %g roll-rate %g", kLateralNm, kLateralBankDeg, kRollRateDegPerSec);
+  s.Linef("expect flight lateral %g bank %g roll-rate %g heading %g", kLateralNm, kLateralBankDeg, kRollRateDegPerSec,
+          kHeadingLegDeg);
   for (const std::string& line : RouteChangeCheckLines(p, approach)) s.Line(line);
   s.Linef("crew expect repeats at-most %d within %dmin", kMessageRepeats, kMessageRepeatMinutes);
   // The time predicted at the T/C holds while nothing changes the plan.
