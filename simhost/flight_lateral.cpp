@@ -285,6 +285,46 @@ std::vector<LegLine> Lines(const FlightRecording& r, const std::vector<Leg1Run>&
   return lines;
 }
 
+// The heading (or track) legs: each frame flown on one in LNAV, once the
+// turn onto it is over, within the tolerance of its heading. Counts the
+// frames judged; a failure's text, or none.
+std::optional<std::string> CheckHeadingLegs(const FlightRecording& r, const std::vector<Leg1Run>& runs,
+                                            const LateralLimits& limits, size_t& judged) {
+  if (!(limits.headingToleranceDeg > 0.0)) return std::nullopt;
+  for (const Leg1Run& run : runs) {
+    if (run.mark < 0 || static_cast<size_t>(run.mark) >= r.leg1Marks.size()) continue;
+    const Leg1Mark& leg = r.leg1Marks[static_cast<size_t>(run.mark)];
+    if (!leg.vectors) continue;
+    std::optional<double> turnEndsSec;
+    for (size_t i = run.startFrame; i < run.endFrame; ++i) {
+      const FlightSample& s = r.samples[i];
+      if (s.onGround || s.rollMode != ROLL_MODE_LNAV) continue;
+      const double flown = (leg.byHeading ? s.headingDeg : s.trackDeg) - s.magneticVariationDeg;
+      const double off = std::fabs(std::remainder(flown - leg.procCourse, 360.0));
+      const double atSec = s.timeMs / 1000.0;
+      if (!turnEndsSec) {
+        // The turn onto it at the bank limit's rate at this speed, and the
+        // roll in and out.
+        const double v = std::max<double>(s.trueAirspeedKt, s.groundSpeedKt) * kFtPerSecPerKt;
+        const double degPerSec =
+            v > 0.0 ? kGravityFtPerSec2 * std::tan(limits.bankLimitDeg * kLateralDegToRad) / v / kLateralDegToRad : 0.0;
+        const double turnSec = degPerSec > 0.0 ? off / degPerSec : 0.0;
+        turnEndsSec = atSec + turnSec + 2.0 * RollSeconds(0.0, limits.bankLimitDeg, limits);
+      }
+      if (atSec <= *turnEndsSec && off > limits.headingToleranceDeg) continue;
+      turnEndsSec = std::min(*turnEndsSec, atSec);
+      ++judged;
+      if (off > limits.headingToleranceDeg)
+        return Format("%s %03.0f flown %.1f deg off the %s %03d at frame %zu at %s (%s), more than the %.1f deg "
+                      "allowed",
+                      leg.byHeading ? "heading" : "track", std::fmod(flown + 360.0, 360.0), off, leg.name.c_str(),
+                      leg.procCourse, i, TimeText(s.timeMs).c_str(), PositionText(s.lat, s.lon).c_str(),
+                      limits.headingToleranceDeg);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& limits) {
@@ -399,10 +439,12 @@ FlightVerdict CheckLateralPath(const FlightRecording& r, const LateralLimits& li
       }
     }
   }
+  size_t onHeading = 0;
+  if (const std::optional<std::string> off = CheckHeadingLegs(r, runs, limits, onHeading)) return Fail(*off);
   if (judged == 0) return Fail("no frame flown in LNAV on a leg between two fixes");
   return Pass(Format("on the line within %.2f nm (and the turns') in %zu frames (%zu joining or leaving an offset, "
-                     "%zu turning onto a fix)",
-                     toleranceNm, judged, joining, turning));
+                     "%zu turning onto a fix), on the heading leg's heading in %zu",
+                     toleranceNm, judged, joining, turning, onHeading));
 }
 
 }  // namespace sim

@@ -45,8 +45,13 @@
 //   RNP 1 holds the aircraft to, which a turn begun inside its lead (a fix
 //   reached late) rolls out beyond and comes back to;
 // - within 2 R and the tolerance past such a turn, as at a fly-by fix.
+// A vectors leg (a heading or a track no fix ends) is judged by the heading
+// (or track) flown, magnetic by the simulated world's variation, not by a
+// line: within the heading tolerance once the turn onto it is over, the
+// turn taking no longer than its angle at the rate of a turn at the bank
+// limit, the roll in and out, from the first frame flown on it in LNAV.
 // Not judged: holds (a hold's own check), legs without a position (to an
-// altitude, a discontinuity), frames on the ground or out of LNAV.
+// altitude, a DME distance, a discontinuity), frames on the ground or out of LNAV.
 #pragma once
 
 #include "simhost/flight_expectations.h"
@@ -64,6 +69,10 @@ struct LateralLimits {
   double toleranceNm = 1.0;
   double bankLimitDeg = 25.0;       // the bank LNAV turns at
   double rollRateDegPerSec = 5.0;   // how fast the aircraft banks
+  // A heading (or track) leg no fix ends, vectors: flown on its heading
+  // within this, once the turn onto it at the bank limit and the roll rate
+  // is over; 0 leaves such legs unjudged.
+  double headingToleranceDeg = 0.0;
 };
 
 // Cross-track distance from the line at most the tolerance (plus what a turn

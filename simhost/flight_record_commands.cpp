@@ -67,9 +67,9 @@ const char* const kExpectUsage =
     "FIX DURATION [approach NM] (reached within DURATION of the time predicted at T/C) | offset-abeam NM (each leg "
     "passed on an offset, abeam within NM of the offset's distance) | hold-turns right|left wrong-way DEG (in a hold "
     "the heading never turns more than DEG against the pattern in one go) | "
-    "lateral NM [bank DEG roll-rate DEG] (cross-track from the line between the route's fixes, or the offset's, in "
+    "lateral NM [bank DEG] [roll-rate DEG] [heading DEG] (cross-track from the line between the route's fixes, or the offset's, in "
     "LNAV, plus the turns' at the bank limit in the wind with the roll in and out, and an offset's join; by "
-    "default 25 deg and 5 deg/s)";
+    "default 25 deg and 5 deg/s; a heading leg flown on its heading within DEG, unjudged without)";
 
 // Parses one "expect flight" line and runs its check; false on a usage error.
 bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, FlightVerdict* v, std::string* e) {
@@ -143,13 +143,18 @@ bool RunCheck(const FlightRecording& rec, const std::vector<std::string>& a, Fli
     *v = CheckHoldTurns(rec, a[1] == "right", x);
     return true;
   }
-  if (sub == "lateral" && (a.size() == 2 || a.size() == 6) && Number(a[1], &x) && x > 0) {
+  if (sub == "lateral" && a.size() % 2 == 0 && a.size() <= 8 && Number(a[1], &x) && x > 0) {
     LateralLimits limits;
     limits.toleranceNm = x;
-    if (a.size() == 6 && !(a[2] == "bank" && Number(a[3], &limits.bankLimitDeg) && limits.bankLimitDeg > 0 &&
-                           limits.bankLimitDeg < 90 && a[4] == "roll-rate" &&
-                           Number(a[5], &limits.rollRateDegPerSec) && limits.rollRateDegPerSec > 0)) {
-      *e = "lateral NM [bank DEG roll-rate DEG]";
+    bool ok = true;
+    for (size_t k = 2; ok && k + 1 < a.size(); k += 2) {
+      if (a[k] == "bank") ok = Number(a[k + 1], &limits.bankLimitDeg) && limits.bankLimitDeg > 0 && limits.bankLimitDeg < 90;
+      else if (a[k] == "roll-rate") ok = Number(a[k + 1], &limits.rollRateDegPerSec) && limits.rollRateDegPerSec > 0;
+      else if (a[k] == "heading") ok = Number(a[k + 1], &limits.headingToleranceDeg) && limits.headingToleranceDeg > 0;
+      else ok = false;
+    }
+    if (!ok) {
+      *e = "lateral NM [bank DEG] [roll-rate DEG] [heading DEG]";
       return false;
     }
     *v = CheckLateralPath(rec, limits);

@@ -42,6 +42,8 @@ RecordedLeg Capture(const RouteLeg& leg) {
   out.conditional = leg.procLegType != PROC_NONE;
   out.procCourse = out.conditional ? leg.procCourse : 0;
   out.hold = leg.isHold == 1;
+  out.vectors = leg.procLegType == PROC_VECTORS;
+  out.byHeading = out.vectors && leg.procHeading == 1;
   out.hasAltitude = !out.discontinuity && !AltitudeIsPredicted(leg.constraintFlags);
   out.altitudeKind = leg.altitudeKind;
   out.altitude = leg.altitude;
@@ -62,7 +64,7 @@ Leg1Mark MarkOfLeg(const RouteLeg& leg) { return MarkOf(Capture(leg)); }
 }  // namespace
 
 Leg1Mark MarkOf(const RecordedLeg& leg) {
-  return {leg.name, leg.lat, leg.lon, leg.conditional, leg.procCourse, leg.hold};
+  return {leg.name, leg.lat, leg.lon, leg.conditional, leg.procCourse, leg.hold, leg.vectors, leg.byHeading};
 }
 
 bool SameLeg(const Leg1Mark& a, const Leg1Mark& b) {
@@ -164,6 +166,7 @@ void FlightRecorder::Observe(const SystemsBlock* block, const aircraft::Aircraft
   s.trackDeg = static_cast<float>(a.trackDeg);
   s.bankDeg = static_cast<float>(a.bankDeg);
   s.onGround = a.onGround;
+  s.magneticVariationDeg = static_cast<float>(aircraft->MagneticVariationDeg());
 
   const SystemsRecord* sys = block != nullptr ? block->systems() : nullptr;
   const AutoflightRecord* af = block != nullptr ? block->autoflight() : nullptr;

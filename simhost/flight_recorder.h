@@ -35,6 +35,9 @@ struct FlightSample {
   // highest ground speed a turn there can reach is their sum.
   float trueAirspeedKt = 0.0f, windKt = 0.0f;
   float headingDeg = 0.0f, trackDeg = 0.0f, bankDeg = 0.0f;  // true
+  // The simulated world's magnetic variation where the aircraft flies (east
+  // positive: magnetic = true - variation), independent of the FMC's model.
+  float magneticVariationDeg = 0.0f;
   bool onGround = false;
   int16_t leg1 = -1;  // index into FlightRecording::leg1Marks; -1 no leg
   int16_t leg2 = -1;  // the leg after leg 1, the same way: a leg 1 other than it came by a direct-to
@@ -67,6 +70,9 @@ struct RecordedLeg {
   // where the guidance computes it: its position moves while it is flown.
   bool conditional = false;
   int32_t procCourse = 0;  // a conditional leg's course: with the name, what tells two such legs apart
+  // A heading or track leg no fix ends (vectors): flown on its procCourse
+  // (magnetic), a heading when byHeading, else a track.
+  bool vectors = false, byHeading = false;
   bool hold = false;
   bool hasAltitude = false;
   int altitudeKind = 0;  // AltitudeKind: 0 AT, 1 ABOVE, 2 BELOW, 3 window
@@ -85,6 +91,7 @@ struct Leg1Mark {
   bool conditional = false;
   int32_t procCourse = 0;
   bool hold = false;
+  bool vectors = false, byHeading = false;  // as RecordedLeg
 };
 Leg1Mark MarkOf(const RecordedLeg& leg);
 

@@ -43,12 +43,15 @@ std::string LegNames(const RouteRecord& route) {
 }
 
 // The place of the first leg with this name in the list from leg 1 (a
-// discontinuity takes a place as on the LEGS page), or -1.
+// discontinuity takes a place as on the LEGS page), or -1. Walked leg by
+// leg: a procedure leg's name may hold a blank ("SEA /15").
 int LegPlace(const RouteRecord& route, const std::string& name) {
-  const std::string names = LegNames(route) + ' ';
-  int place = 0;
-  for (size_t from = 0, end; (end = names.find(' ', from)) != std::string::npos; from = end + 1, ++place)
-    if (names.compare(from, end - from, name) == 0) return place;
+  const RouteLeg* leg = route.legs;
+  for (int guard = 0; leg != nullptr && leg->prev != nullptr && guard < 1000; ++guard) leg = leg->prev;
+  for (int place = 0; leg != nullptr && place < 1000; leg = leg->next, ++place) {
+    const std::string shown = leg->discontinuity == 1 ? std::string(DISCONTINUITY_TEXT) : std::string(fixedtext::View(leg->name));
+    if (shown == name) return place;
+  }
   return -1;
 }
 

@@ -57,6 +57,11 @@ inline constexpr double kLateralNm = 1.0;
 // if flown straight on (simhost/flight_lateral.h).
 inline constexpr double kLateralBankDeg = 25.0;
 inline constexpr double kRollRateDegPerSec = 5.0;
+// A heading leg no fix ends (a SID's VECTORS) is flown on its heading, as a
+// crew holds an assigned heading: within 5 degrees (the heading tolerance of
+// the airline transport pilot practical test, FAA-S-ACS-11), once the turn
+// onto it at the bank limit is over.
+inline constexpr double kHeadingLegDeg = 5.0;
 // One CDU message shown more than 3 times in 5 minutes is a nuisance to a crew
 // (FAA AC 25.1322-1: nuisance alerts are to be minimized; a crew cleared it
 // and it came back unasked twice more): each occasion shows it once.

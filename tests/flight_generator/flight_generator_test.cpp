@@ -1218,7 +1218,7 @@ TEST(FlightGenerator, EveryCrewEventIsFlownOftenInAnyRangeOfSeeds) {
   const std::vector<EventKind> kinds = {
       EventKind::kHoldAtFix,    EventKind::kHoldPposCruise, EventKind::kHoldPposDescent, EventKind::kDescentNow,
       EventKind::kDirectCruise, EventKind::kDirectDescent,  EventKind::kOffset,          EventKind::kNewCruiseLevel,
-      EventKind::kLegsSpeedCruise, EventKind::kVnavSpeed};
+      EventKind::kLegsSpeedCruise, EventKind::kVnavSpeed, EventKind::kDirectOffVectors};
   for (const uint64_t start : {1ull, 1101ull}) {
     std::map<EventKind, int> count;
     for (uint64_t seed = start; seed < start + 500; ++seed) {

@@ -190,6 +190,7 @@ TypedConstraint DrawConstraint(SeededRandom& rnd, const FlightPlan& p, int leg, 
 // fix ahead, then the descent's; events of one stage in the order drawn.
 int FlownStage(EventKind k) {
   switch (k) {
+    case EventKind::kDirectOffVectors: return -2;
     case EventKind::kHoldPposClimb:
     case EventKind::kHoldAtClimbFix: return -1;
     case EventKind::kMcpHighPastTd: return 1;
@@ -329,6 +330,7 @@ std::vector<CrewEvent> DrawEvents(SeededRandom& rnd, const FlightPlan& p) {
       case EventKind::kArrivalChangeCruise:
       case EventKind::kArrivalChangeDescent:
       case EventKind::kDirectDescentCut:
+      case EventKind::kDirectOffVectors:
       case EventKind::kNewCruiseLevel: break;
       case EventKind::kLegsSpeedCruise:
         e.delaySeconds = rnd.Range(10, 40);
@@ -549,6 +551,22 @@ void AddRouteChangeEvent(uint64_t seed, FlightPlan& p) {
     }
   }
   events.push_back(e);
+}
+
+// On a departure that begins on a heading leg, ATC clears the aircraft direct
+// to the route's first fix once radar has it climbing on the heading: passing
+// 3000-9000 ft, drawn on a stream of its own.
+constexpr uint64_t kDirectOffVectorsStream = 0xD12EC7F00Dull;
+constexpr int kDirectOffVectorsLowestFt = 3000, kDirectOffVectorsHighestFt = 9000, kDirectOffVectorsStepFt = 500;
+void AddDirectOffVectors(uint64_t seed, FlightPlan& p) {
+  if (p.route->vectorsLegCount == 0) return;
+  SeededRandom own(seed ^ kDirectOffVectorsStream);
+  CrewEvent e;
+  e.kind = EventKind::kDirectOffVectors;
+  e.leg = 0;
+  e.value = own.Range(kDirectOffVectorsLowestFt / kDirectOffVectorsStepFt,
+                      kDirectOffVectorsHighestFt / kDirectOffVectorsStepFt) * kDirectOffVectorsStepFt;
+  p.events.insert(p.events.begin(), e);
 }
 
 // The wind layer half way up to the cruise level.
@@ -789,6 +807,7 @@ const char* EventName(EventKind kind) {
     case EventKind::kArrivalChangeCruise: return "arrival changed in the cruise";
     case EventKind::kArrivalChangeDescent: return "arrival changed in the descent";
     case EventKind::kDirectDescentCut: return "direct-to in the descent cutting the arrival";
+    case EventKind::kDirectOffVectors: return "direct-to off the vectors";
   }
   return "";
 }
@@ -838,7 +857,10 @@ WindLayer WindAt(const FlightPlan& plan, int altitudeFt) {
           static_cast<int>(std::lround(std::hypot(v.eastKt, v.northKt)))};
 }
 
-FlightPlan ComposeFlight(uint64_t seed, DrawMix mix) {
+namespace {
+
+// The flight of a seed, on `route` where one is given in place of the route drawn.
+FlightPlan ComposeOn(uint64_t seed, DrawMix mix, const SampleRoute* route) {
   SeededRandom rnd(seed);
   FlightPlan p;
   p.seed = seed;
@@ -871,6 +893,7 @@ FlightPlan ComposeFlight(uint64_t seed, DrawMix mix) {
   if (current && (p.route == &routes[1] || p.route == &routes[3]) && DescentOffsetWanted(seed) &&
       !FreeForRouteChange(seed, p))
     p.route = &routes[DescentOffsetRoute()];
+  if (route != nullptr) p.route = route;
   const SampleRoute& r = *p.route;
 
   // The weight: the maximum take-off weight, or a load between light and it.
@@ -950,8 +973,44 @@ FlightPlan ComposeFlight(uint64_t seed, DrawMix mix) {
   AddRouteChangeEvent(seed, p);
   AddRouteChanges(seed, p);
   WithholdEventsWithoutCruise(p);
+  AddDirectOffVectors(seed, p);
   std::stable_sort(p.events.begin(), p.events.end(),
                    [](const CrewEvent& a, const CrewEvent& b) { return FlownStage(a.kind) < FlownStage(b.kind); });
+  return p;
+}
+
+// The events every route draws from the main stream, each in many flights of
+// every 500 seeds: a flight that carries only these gives up none that is
+// scarce when it is drawn again on another route.
+bool DrawnOnEveryRoute(EventKind k) {
+  return k == EventKind::kHoldAtFix || k == EventKind::kHoldPposCruise || k == EventKind::kHoldPposDescent ||
+         k == EventKind::kDescentNow || k == EventKind::kDirectCruise || k == EventKind::kNewCruiseLevel ||
+         k == EventKind::kLegsSpeedCruise || k == EventKind::kVnavSpeed;
+}
+
+// A share of the flights leaves KSEA by SEA4 and its heading leg instead,
+// from a draw of its own: only flights on the own routes whose events are all
+// drawn on every route (no route change of the climb or the descent, offset,
+// direct-to in the descent or arrival change) and with no far climb cap, so
+// that every flight that carries one of those keeps it; the flight is then
+// drawn again on the route by SEA4, and every other flight keeps its draw.
+constexpr uint64_t kVectorsDepartureStream = 0x5EA4EC7025ull;
+constexpr double kVectorsDepartureShare = 0.40;
+bool VectorsDepartureWanted(uint64_t seed, const FlightPlan& p) {
+  SeededRandom own(seed ^ kVectorsDepartureStream);
+  if (!own.Chance(kVectorsDepartureShare) || p.mix != DrawMix::kCurrent ||
+      p.route >= &SampleRoutes()[FirstOtherAirportRoute()] || FarClimbCapIndex(p) >= 0)
+    return false;
+  for (const CrewEvent& e : p.events)
+    if (!DrawnOnEveryRoute(e.kind)) return false;
+  return true;
+}
+
+}  // namespace
+
+FlightPlan ComposeFlight(uint64_t seed, DrawMix mix) {
+  const FlightPlan p = ComposeOn(seed, mix, nullptr);
+  if (VectorsDepartureWanted(seed, p)) return ComposeOn(seed, mix, &SampleRoutes()[VectorsDepartureRoute()]);
   return p;
 }
 

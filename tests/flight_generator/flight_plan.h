@@ -75,6 +75,9 @@ enum class EventKind {
   kArrivalChangeCruise,
   kArrivalChangeDescent,
   kDirectDescentCut,   // a direct-to in the descent past a fix ahead (leg: leg 1 then, value: the fix gone to)
+  // A direct-to the route's first fix off the departure's heading leg, as
+  // ATC clears the aircraft on (leg: the fix, value: the altitude passed, ft).
+  kDirectOffVectors,
 };
 const char* EventName(EventKind kind);
 

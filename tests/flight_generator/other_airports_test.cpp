@@ -64,6 +64,10 @@ TEST(OtherAirportRoutes, EachIsDrawnAndBuiltOnTheCdu) {
         "expect legs RTE1 \"SEA ELN YKM RW27\"", "to YKM\n"}},
       {"route to KYKM (runway and route only)",
        {"expect cdu 0 \"KYKM ARRIVALS\"\npress KEYPAD 3R\npress KEYPAD EXEC"}},
+      {"procedure SEA4",
+       {"press KEYPAD 1 6 L 2L", "expect cdu 4 \"SEA4\"\npress KEYPAD 2L\npress KEYPAD 2L",
+        "expect legs RTE1 \"VECTORS SEA /15 SEA 090 SEA 20 (INTC) PAE\"", "press KEYPAD J 5 2L",
+        "expect legs RTE1 \"VECTORS SEA /15 SEA 090 SEA 20 (INTC) PAE ELN YKM RW27\"", "to YKM\n"}},
       {"route between the London airports (runway and route only)",
        {"press KEYPAD E G K K 1L", "press KEYPAD E G L L 1R", "press KEYPAD L N D N W 5R",
         "expect cdu 0 \"EGLL ARRIVALS\"\npress KEYPAD 3R\npress KEYPAD EXEC",
@@ -92,7 +96,7 @@ TEST(OtherAirportRoutes, TheFirstFixIsMeasuredFromTheRunway) {
     bool fromRunway;  // leg 1 starts at the runway
   };
   for (const Case& c : {Case{"KSEA 34R MTN2", true}, Case{"KOLM 08", false}, Case{"KPAE 16R", false},
-                        Case{"EGKK 08R", false}, Case{"KSEA 16L SUMMA1.OLM", true}}) {
+                        Case{"EGKK 08R", false}, Case{"KSEA 16L SUMMA1.OLM", true}, Case{"KSEA 16L SEA4", false}}) {
     const SampleRoute& r = RouteNamed(c.route);
     const SampleLeg& first = r.legs.front();
     const SampleLeg& second = r.legs[1];
@@ -114,7 +118,7 @@ TEST(OtherAirportRoutes, TheFirstFixIsMeasuredFromTheRunway) {
 // field there, at least the generator's slow climb (200 ft/nm) above it.
 TEST(OtherAirportRoutes, TheClimbToTheFirstFixIsFlownFromTheRunway) {
   constexpr double kSlowClimbFtPerNm = 200.0;  // the slow climb the generator's climb caps are drawn over
-  for (const char* name : {"KOLM 08", "KPAE 16R", "EGKK 08R"}) {
+  for (const char* name : {"KOLM 08", "KPAE 16R", "EGKK 08R", "KSEA 16L SEA4"}) {
     const SampleRoute& r = RouteNamed(name);
     uint64_t found = 0;
     for (uint64_t seed = 1; seed <= kRouteSearchSeeds && found == 0; ++seed) {
@@ -191,6 +195,67 @@ TEST(OtherAirportRoutes, AHoldAtTheFirstFixIsWaitedForFromTheRunway) {
         << p.route->name << " seed " << seed;
   }
   EXPECT_EQ(found, 2);
+}
+
+}  // namespace
+}  // namespace flightgen
+
+namespace flightgen {
+namespace {
+
+// SEA4 begins on a heading (VECTORS) that no fix ends: every flight by it is
+// cleared direct to the route's first fix off the heading, as ATC clears a
+// departure on, passing an altitude of the climb (3000-9000 ft, under the
+// cruise level), first of the crew's events and before the climb is waited
+// out. What is typed before it counts the SID's legs still ahead of that fix
+// in its leg number (ELN is leg 7 behind VECTORS SEA /15 SEA 090 SEA 20
+// (INTC) PAE).
+TEST(VectorsDeparture, TheHeadingIsLeftByADirectToTheFirstFixInTheClimb) {
+  const SampleRoute& r = RouteNamed("KSEA 16L SEA4");
+  int flights = 0, typed = 0;
+  std::vector<int> altitudes;
+  for (uint64_t seed = 1; seed <= 500; ++seed) {
+    const FlightPlan p = ComposeFlight(seed);
+    int directs = 0;
+    for (const CrewEvent& e : p.events) directs += e.kind == EventKind::kDirectOffVectors;
+    if (p.route != &r) {
+      EXPECT_EQ(directs, 0) << seed;
+      continue;
+    }
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + PlanSummary(p));
+    ++flights;
+    ASSERT_EQ(directs, 1);
+    const CrewEvent& e = p.events.front();
+    ASSERT_EQ(e.kind, EventKind::kDirectOffVectors);
+    EXPECT_EQ(r.legs[static_cast<size_t>(e.leg)].name, "ELN");
+    EXPECT_GE(e.value, 3000);
+    EXPECT_LE(e.value, 9000);
+    EXPECT_LT(e.value, p.cruiseFt);
+    altitudes.push_back(e.value);
+    const std::string scenario = WriteScenario(p);
+    const size_t on = scenario.find("advance until aircraft.altitude >= " + std::to_string(e.value) + " within ");
+    const size_t direct = scenario.find("expect field RTE1.leg[1].name \"VECTORS\"\nadvance until FmcStateRecord."
+                                        "messageShown == 0 within 1min\npress KEYPAD LEGS\nenter KEYPAD \"\" leg RTE1 "
+                                        "ELN L\nexpect field Scratchpad \"ELN\"\npress KEYPAD LEGS\nenter KEYPAD \"ELN\" "
+                                        "1L\npress KEYPAD EXEC\nexpect field RTE1.leg[1].name \"ELN\"");
+    const size_t climbDone = scenario.find("advance until FmcStateRecord.vnavPhase >= 2");
+    ASSERT_NE(on, std::string::npos);
+    ASSERT_NE(direct, std::string::npos);
+    EXPECT_LT(on, direct);
+    EXPECT_LT(direct, climbDone);
+    for (const TypedConstraint& t : p.constraints) {
+      if (r.legs[static_cast<size_t>(t.leg)].name != "ELN" || t.speedOnly) continue;
+      ++typed;
+      EXPECT_NE(scenario.find("expect field RTE1.leg[7].altitude == " + std::to_string(t.constraint.altitudeFt)),
+                std::string::npos);
+    }
+  }
+  // Drawn often enough for the coverage table, at altitudes across the range.
+  EXPECT_GE(flights, 20);
+  EXPECT_GT(typed, 0);
+  ASSERT_FALSE(altitudes.empty());
+  EXPECT_LE(*std::min_element(altitudes.begin(), altitudes.end()), 4000);
+  EXPECT_GE(*std::max_element(altitudes.begin(), altitudes.end()), 8000);
 }
 
 }  // namespace

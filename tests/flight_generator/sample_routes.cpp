@@ -432,6 +432,43 @@ SampleRoute GatwickHeathrow() {
   return r;
 }
 
+// KSEA 16L by the SID SEA4 and its PAE transition, airway J5 to ELN, YKM,
+// KYKM 27. SEA4 begins with a heading of 160 (VECTORS), which no fix ends:
+// the aircraft flies it until ATC clears it on, here direct to ELN (a turn
+// of some 50 degrees left off the heading, the way to Yakima), which takes
+// the heading leg and the SID's legs after it out of the route. The route is
+// measured from the runway straight to ELN (the heading's few miles south
+// before the turn left out: the shorter way, so that no level is drawn on
+// room the flight may not have).
+SampleRoute SeattleVectorsYakima() {
+  SampleRoute r;
+  r.name = "KSEA 16L SEA4.PAE J5 ELN YKM KYKM 27";
+  r.origin = "KSEA";
+  r.runway = "16L";
+  r.lat = 47.4638;
+  r.lon = -122.3079;
+  r.headingTrue = 180;
+  r.elevationFt = 433;
+  const std::string sid = "VECTORS SEA /15 SEA 090 SEA 20 (INTC) PAE";
+  r.buildLines = {"press KEYPAD RTE", "press KEYPAD K S E A 1L", "press KEYPAD K Y K M 1R", "press KEYPAD 1 6 L 2L",
+                  "press KEYPAD DEP_ARR", "press KEYPAD 1L", "expect cdu 0 \"KSEA DEPARTURES\"",
+                  "expect cdu 4 \"SEA4\"", "press KEYPAD 2L", "press KEYPAD 2L",
+                  "expect legs RTE1 \"" + sid + "\"", "press KEYPAD RTE", "press KEYPAD NEXT_PAGE",
+                  "press KEYPAD J 5 2L", "press KEYPAD E L N 2R", "press KEYPAD Y K M 3R",
+                  "expect cdu 0 \"SELECT DESIRED WAYPOINT\"", "expect cdu 3 \"VORTAC\"", "press KEYPAD 2L",
+                  "expect legs RTE1 \"" + sid + " ELN YKM\""};
+  for (const std::string& l : ActivateLines()) r.buildLines.push_back(l);
+  for (const std::string& l : RunwayArrivalLines("KYKM", "3R", sid + " ELN YKM RW27")) r.buildLines.push_back(l);
+  r.legs = {Leg("ELN", {}, LegPart::kDescent), Leg("YKM"), Leg("RW27")};
+  r.vectorsLegCount = 6;  // VECTORS, SEA /15, SEA 090, SEA 20, (INTC), PAE
+  r.firstFixNm = DistanceNm(r.lat, r.lon, r.legs[0].lat, r.legs[0].lon);
+  r.ceilingFt = 25000;
+  r.climbHoldLeg = -1;  // ELN lies past the climb
+  r.coverage = {"procedure SEA4"};
+  IntoYakima(r);
+  return r;
+}
+
 constexpr size_t kOwnRouteCount = 4;
 constexpr size_t kOtherAirportRouteCount = 4;
 
@@ -442,13 +479,14 @@ const std::vector<SampleRoute>& SampleRoutes() {
                                                   PortlandOlympiaSeattle(), SeattleAirwayPortland(),
                                                   SeattleMountainYakima(),  OlympiaYakima(),
                                                   PaineYakima(),            GatwickHeathrow(),
-                                                  SeattleYakimaWaypointPortland()};
+                                                  SeattleYakimaWaypointPortland(), SeattleVectorsYakima()};
   return routes;
 }
 
 size_t FirstOtherAirportRoute() { return kOwnRouteCount; }
 size_t EndOfOtherAirportRoutes() { return kOwnRouteCount + kOtherAirportRouteCount; }
 size_t DescentOffsetRoute() { return EndOfOtherAirportRoutes(); }
+size_t VectorsDepartureRoute() { return DescentOffsetRoute() + 1; }
 
 const std::vector<std::string>& RouteCoverageNames() {
   static const std::vector<std::string> names = [] {

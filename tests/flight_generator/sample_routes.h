@@ -65,6 +65,12 @@ struct SampleRoute {
   // the STAR's first fix, where the offset ends, or the fix before the
   // approach's transition. Past it the FMC has no leg to offset and refuses.
   int lastOffsetLeg1 = -1;
+  // A departure that begins on a heading leg (the SID's VECTORS, flown until
+  // ATC clears the aircraft on): the legs the FMC holds before legs[0] as
+  // the route is built (the heading leg and the legs after it up to the fix
+  // the crew is cleared direct to off the heading). They count in the leg
+  // numbers of what is typed before the direct-to; 0 where the route has none.
+  int vectorsLegCount = 0;
   // The coverage cases the route itself stands for (an airport, a procedure).
   std::vector<std::string> coverage;
 };
@@ -79,6 +85,9 @@ size_t EndOfOtherAirportRoutes();
 // The route by Yakima with an en-route leg flown after the T/D, drawn in its
 // place when an offset in the descent is wanted (flight_plan.cpp).
 size_t DescentOffsetRoute();
+// The route by the SID SEA4, whose heading leg the crew leaves by a direct-to
+// to its first fix (flight_plan.cpp).
+size_t VectorsDepartureRoute();
 // The coverage cases of every route, in route order.
 const std::vector<std::string>& RouteCoverageNames();
 

@@ -169,12 +169,24 @@ void FlyHoldAndExit(Script& s, int minutes, int startsWithinMin, int circuitSeco
   s.Linef("advance until RTE1.leg[1].isHold == 0 within %ds", circuitSeconds);
 }
 
+// The slowest climb drawn passes the highest altitude a direct-to off the
+// vectors is given at within this (at 1000 ft/min from the runway, with the
+// take-off run and the flaps' retraction).
+constexpr int kDirectOffVectorsWithinMin = 12;
+
 void WriteEvent(Script& s, const FlightPlan& p, const CrewEvent& e) {
   const SampleRoute& r = *p.route;
   const std::string fix = e.leg >= 0 ? r.legs[static_cast<size_t>(e.leg)].name : "";
   s.Line("");
   s.Comment(std::string("Crew event: ") + EventName(e.kind) + ".");
   switch (e.kind) {
+    case EventKind::kDirectOffVectors:
+      // Cleared direct off the heading as the climb passes the altitude drawn
+      // (the heading leg ends at no fix: flown on, it is flown for ever).
+      s.Linef("advance until aircraft.altitude >= %d within %dmin", e.value, kDirectOffVectorsWithinMin);
+      s.Line("expect field RTE1.leg[1].name \"VECTORS\"");
+      DirectTo(s, fix);
+      break;
     case EventKind::kHoldAtClimbFix:
     case EventKind::kHoldAtFix: {
       // From the leg before the fix, the fix on LEGS page 1: picked up from
@@ -445,15 +457,18 @@ std::string WriteScenario(const FlightPlan& p) {
     s.Line("press-leg KEYPAD RTE1 " + fix + " R");
     s.Line("press KEYPAD EXEC");
     s.Line("expect field Scratchpad \"\"");
-    if (!t.speedOnly) s.Linef("expect field RTE1.leg[%d].altitude == %d", t.leg + 1, t.constraint.altitudeFt);
+    // Typed before the departure's heading leg is left: the legs before the
+    // fix the crew goes direct to count in its number.
+    const int number = t.leg + 1 + r.vectorsLegCount;
+    if (!t.speedOnly) s.Linef("expect field RTE1.leg[%d].altitude == %d", number, t.constraint.altitudeFt);
     if (t.altitudeOnly) continue;
     if (LoweredToDescentTransition(r.legs[static_cast<size_t>(t.leg)], t)) {
       // Once the descent path is built through the fix, its speed is the
       // transition's: before, the speed typed.
-      s.Linef("expect field RTE1.leg[%d].speed >= %d", t.leg + 1, kDescentTransitionKt);
-      s.Linef("expect field RTE1.leg[%d].speed <= %d", t.leg + 1, t.constraint.speedKt);
+      s.Linef("expect field RTE1.leg[%d].speed >= %d", number, kDescentTransitionKt);
+      s.Linef("expect field RTE1.leg[%d].speed <= %d", number, t.constraint.speedKt);
     } else {
-      s.Linef("expect field RTE1.leg[%d].speed == %d", t.leg + 1, t.constraint.speedKt);
+      s.Linef("expect field RTE1.leg[%d].speed == %d", number, t.constraint.speedKt);
     }
   }
 
@@ -553,7 +568,8 @@ std::string WriteScenario(const FlightPlan& p) {
   s.Linef("expect flight constraints at %d wrong-side %d approach %.1f", kAtConstraintFt, kWrongSideFt, approach);
   s.Linef("expect flight cas-below %d %d", kSpeedLimitAltitudeFt, kSpeedLimitKt);
   s.Linef("expect flight cas-at-speed-constraints %d approach %.1f", kSpeedConstraintMarginKt, approach);
-  s.Linef("expect flight lateral %g bank %g roll-rate %g", kLateralNm, kLateralBankDeg, kRollRateDegPerSec);
+  s.Linef("expect flight lateral %g bank %g roll-rate %g heading %g", kLateralNm, kLateralBankDeg, kRollRateDegPerSec,
+          kHeadingLegDeg);
   for (const std::string& line : RouteChangeCheckLines(p, approach)) s.Line(line);
   s.Linef("crew expect repeats at-most %d within %dmin", kMessageRepeats, kMessageRepeatMinutes);
   // The time predicted at the T/C holds while nothing changes the plan.

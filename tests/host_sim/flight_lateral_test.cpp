@@ -355,3 +355,102 @@ TEST(FlightLateral, ADirectToTheFixAlreadyLegOneIsJudgedFromWhereItWasMade) {
 }
 
 }  // namespace
+
+namespace {
+
+// A departure on a heading leg (vectors, 160 magnetic where the variation is
+// 16 east), then a direct-to a fix straight ahead of where it is given:
+// the aircraft's own heading law turns it at `bankDeg` toward `flownDeg`
+// (magnetic) from `startDeg`, a frame a second at 250 kt true in a wind of
+// 40 kt from the west; the fix lies on the track it then flies.
+struct HeadingFlight {
+  double startDeg = 160.0, flownDeg = 160.0, bankDeg = 25.0;
+  bool byHeading = true;  // the leg's course is a heading, else a track
+  bool flyTrack = false;  // the law holds the track on the course, else the heading
+};
+
+sim::FlightRecording FlyHeadingLeg(const HeadingFlight& f) {
+  constexpr double kVariationDeg = 16.0, kTasKt = 250.0, kWindFromDeg = 270.0, kWindKt = 40.0;
+  constexpr size_t kOnVectors = 240, kToFix = 120;
+  sim::FlightRecording r;
+  r.route = "RTE1";
+  sim::RecordedLeg vectors;
+  vectors.name = "VECTORS";
+  vectors.conditional = true;
+  vectors.vectors = true;
+  vectors.byHeading = f.byHeading;
+  vectors.procCourse = 160;
+  r.legs.push_back(vectors);
+  const double windTo = (kWindFromDeg + 180.0) * kRad;
+  const double windEast = kWindKt * std::sin(windTo), windNorth = kWindKt * std::cos(windTo);
+  Point at;
+  double heading = f.startDeg + kVariationDeg;  // true
+  double along = 0.0;
+  for (size_t i = 0; i < kOnVectors + kToFix; ++i) {
+    const double eastKt = kTasKt * std::sin(heading * kRad) + windEast;
+    const double northKt = kTasKt * std::cos(heading * kRad) + windNorth;
+    const double track = std::atan2(eastKt, northKt) / kRad;
+    if (i == kOnVectors) {
+      // The fix 30 nm on along the track flown: a direct-to straight ahead.
+      const Point fix{at.eastNm + 30.0 * std::sin(track * kRad), at.northNm + 30.0 * std::cos(track * kRad)};
+      r.legs.push_back(Fix("FIX", fix));
+    }
+    sim::FlightSample s;
+    s.timeMs = i * 1000;
+    s.lat = LatOf(at);
+    s.lon = LonOf(at);
+    s.alongNm = along;
+    s.altitudeFt = 5000.0f;
+    s.groundSpeedKt = static_cast<float>(std::hypot(eastKt, northKt));
+    s.trueAirspeedKt = static_cast<float>(kTasKt);
+    s.windKt = static_cast<float>(kWindKt);
+    s.headingDeg = static_cast<float>(std::fmod(heading + 360.0, 360.0));
+    s.trackDeg = static_cast<float>(std::fmod(track + 360.0, 360.0));
+    s.magneticVariationDeg = static_cast<float>(kVariationDeg);
+    s.rollMode = ROLL_MODE_LNAV;
+    s.leg1 = sim::Leg1Index(r, sim::MarkOf(r.legs[i < kOnVectors ? 0 : 1]));
+    r.samples.push_back(s);
+    if (i < kOnVectors) {
+      const double now = (f.flyTrack ? track : heading) - kVariationDeg;
+      const double error = Wrap(f.flownDeg - now);
+      const double rate = kGravityFtPerSec2 * std::tan(f.bankDeg * kRad) / (kTasKt * kFtPerSecPerKt) / kRad;
+      heading += std::clamp(error, -rate, rate);
+    }
+    at.eastNm += eastKt / 3600.0;
+    at.northNm += northKt / 3600.0;
+    along += std::hypot(eastKt, northKt) / 3600.0;
+  }
+  return r;
+}
+
+}  // namespace
+
+// A heading leg no fix ends is flown on its heading, judged by the heading
+// flown (magnetic by the world's variation) within 5 degrees, never as a
+// line to its moving end: once the turn onto it is over, which at the bank
+// limit takes its angle at the rate of turn there and the roll in and out.
+// A track leg is judged by the track. The direct-to after it is judged as
+// any direct-to.
+TEST(FlightLateral, AHeadingLegIsJudgedByTheHeadingFlown) {
+  struct Case {
+    const char* what;
+    HeadingFlight f;
+    bool ok;
+  };
+  const std::vector<Case> cases = {
+      {"on the heading from the start", {160.0, 160.0, 25.0, true, false}, true},
+      {"held 10 deg off it", {160.0, 170.0, 25.0, true, false}, false},
+      {"turned onto it from 90 deg off at 25 deg of bank", {70.0, 160.0, 25.0, true, false}, true},
+      {"turned onto it from 90 deg off at 8 deg of bank", {70.0, 160.0, 8.0, true, false}, false},
+      {"a track leg flown on the track in a crosswind", {160.0, 160.0, 25.0, false, true}, true},
+      {"a track leg flown on the heading, drifting 9 deg", {160.0, 160.0, 25.0, false, false}, false},
+  };
+  sim::LateralLimits limits;
+  limits.headingToleranceDeg = 5.0;
+  for (const Case& c : cases) {
+    const sim::FlightVerdict v = sim::CheckLateralPath(FlyHeadingLeg(c.f), limits);
+    EXPECT_EQ(v.ok, c.ok) << c.what << ": " << v.message;
+  }
+  // Without a heading tolerance the leg is left unjudged, as before.
+  EXPECT_TRUE(sim::CheckLateralPath(FlyHeadingLeg({160.0, 170.0, 25.0, true, false}), sim::LateralLimits{}).ok);
+}
