@@ -477,7 +477,10 @@ class LateralStep {
     g_.passedLegConstraintAltitude = leg1->altitude;
     g_.rejoiningFromOffset = 0;  // the next leg is joined as any leg
     KeepOffsetSequencing(*leg1, courseIn, courseOut);
-    if (lnav_.fmcState.vnavPhase == VNAV_DESCENT) KeepDescentSpeedPassed(g_, *leg1);
+    if (lnav_.fmcState.vnavPhase == VNAV_DESCENT) {
+      KeepDescentSpeedPassed(g_, *leg1);
+      KeepDescentCeilingPassed(g_, *leg1);
+    }
     g_.leg1AfterHold = 0;
     route_.fromLat = leg1->lat;
     route_.fromLon = leg1->lon;

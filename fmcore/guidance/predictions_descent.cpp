@@ -127,8 +127,18 @@ void PredictDescent(PredictionRun& r, bool fromCruise) {
       PerfRecord speeds = m.perfAct;
       if (g.descentSpeedPassed > 0.0f && g.descentSpeedPassed < speeds.descentCas)
         speeds.descentCas = static_cast<decltype(speeds.descentCas)>(g.descentSpeedPassed);
-      BuildDescentPath(speeds, p.zfw + r.f, p.cruiseAltitude, bottom, &d, &t, &f, m.systems, &speeds, &r.route, target,
-                       &cuts);
+      // A descent path never climbs: one built after a fix's AT, AT OR BELOW
+      // or window top was passed starts no higher than that altitude, where
+      // the path the aircraft came down stands level (the cruise level now
+      // lies behind it).
+      int32_t top = p.cruiseAltitude;
+      const int32_t ceiling = g.descentCeilingPassed;
+      g.pathTopFromCeiling = ceiling > bottom && ceiling < top ? 1 : 0;
+      if (g.pathTopFromCeiling != 0) {
+        top = ceiling;
+        g.levelBeforePathTop = 1;
+      }
+      BuildDescentPath(speeds, p.zfw + r.f, top, bottom, &d, &t, &f, m.systems, &speeds, &r.route, target, &cuts);
       g.pathOnGuessedTurns = cuts.GuessedUpTo(EndOfDescentLeg(r.route)) ? 1 : 0;
       // A route made active moves the path under the aircraft: the next descent
       // tick takes it up.

@@ -85,6 +85,8 @@ void FlyVerticalGuidance(const VnavParts& parts, RouteRecord* route, GuidanceOut
     g.levelBeforePathTop = 0;
     g.heldUnderMcp = 0;
     g.descentSpeedPassed = 0.0f;
+    g.descentCeilingPassed = 0;
+    g.pathTopFromCeiling = 0;
   }
   out.todDistance = 0.0;
   RouteLeg* leg1 = route != nullptr ? FindLeg(route->legs, 1) : nullptr;

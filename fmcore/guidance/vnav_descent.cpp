@@ -674,6 +674,24 @@ void FlyScheduleDescent(VnavTick& t) {
   RaiseToMinimumSpeed(t);
 }
 
+// Before the top of a path built from a ceiling passed in this descent (a
+// fix's AT, AT OR BELOW or window top), the path stands level at that
+// altitude. Where the path the aircraft was on still stood above it (the fix
+// sequenced where its turn begins, short of it), that path comes on down to it
+// at the gradient it was read on: the path where the aircraft is never jumps.
+// Returns that gradient while it does (the path altitude lowered to where it
+// now stands), else 0.
+double ComeDownToCeiling(const VnavTick& t, const PathPlace& at, double& pathAltitude) {
+  const GuidanceState& g = t.g;
+  if (g.pathTopFromCeiling == 0 || at.into >= 0.0 || g.pathAltitudeRead == kNoPathAltitudeRead) return 0.0;
+  if (!(g.pathAltitudeRead > pathAltitude) || !(g.pathGradientRead > 0.0f)) return 0.0;
+  const double stepNm = DistanceToGoClosureSpeed(t) / 3600.0 * kGuidanceTickSeconds;
+  const double comingDown = g.pathAltitudeRead - g.pathGradientRead * stepNm * kFtPerNm;
+  if (!(comingDown > pathAltitude)) return 0.0;
+  pathAltitude = comingDown;
+  return g.pathGradientRead;
+}
+
 // The slope the path is read on before its top (the T/D still ahead). A
 // descent begun early (DES NOW) reads the slope extended above the top and
 // comes down at its below-path rate to meet the path. A route made active in
@@ -768,6 +786,7 @@ void FlyVnavDescent(VnavTick& t) {
   // In a hold the path does not move with the pattern: it stands at the
   // hold's altitude, which VNAV levels at.
   double pathAltitude = l->isHold != 0 ? l->altitude : PathAltitudeAt(b, at);
+  const double ceilingGradient = holding || l->isHold != 0 ? 0.0 : ComeDownToCeiling(t, at, pathAltitude);
   const bool underPath = Trunc(altitude) - Trunc(pathAltitude) < -kCaptureBandFt;
   const double pathEaseFpm = holding ? 0.0 : EaseCarriedPathOffset(t, easeGradient, underPath);
   double holdFixGradient = 0.0;
@@ -779,6 +798,7 @@ void FlyVnavDescent(VnavTick& t) {
   }
   out.verticalDeviation = Trunc(altitude) - Trunc(pathAltitude);
   g.pathAltitudeRead = static_cast<float>(pathAltitude);
+  if (ceilingGradient == 0.0) g.pathGradientRead = holding ? 0.0f : static_cast<float>(PathGradientAt(b, at));
   out.commandedSpeed = target;
   const bool mcpHolds = McpAltitudeHoldsDescent(t, pathAltitude);
 
@@ -814,7 +834,7 @@ void FlyVnavDescent(VnavTick& t) {
     if (slowingForAFix) band.lower = std::min(band.lower, SpeedWordCas(target, band.delta) - kBelowPlannedKt);
     // The slope of the path where the aircraft is: above the T/D the slope
     // the path altitude is extended by, not that of the first segment.
-    const double gradient = holding ? 0.0 : PathGradientAt(b, at);
+    const double gradient = holding ? 0.0 : ceilingGradient != 0.0 ? ceilingGradient : PathGradientAt(b, at);
     out.vnavPhaseCode = VNAV_CODE_LEVEL_OR_PATH;
     out.pitchSubmode = PITCH_SUBMODE_VNAV_PTH;
     // The path moves under the aircraft as fast as the distance to go shrinks,
@@ -829,7 +849,8 @@ void FlyVnavDescent(VnavTick& t) {
     // turns from the one slope to the other by (PathGradientFlown). Under the
     // path the aircraft waits for it: the turn may begin a flattening early,
     // never carry a steeper slope past its end.
-    const double turning = holding ? 0.0 : PathGradientFlown(b, extent, pos, closure, aboveTop);
+    const double turning =
+        holding ? 0.0 : ceilingGradient != 0.0 ? ceilingGradient : PathGradientFlown(b, extent, pos, closure, aboveTop);
     const double flownGradient = underPath ? std::min(turning, gradient) : turning;
     const double pathFpm = -flownGradient * closure * kFtPerNm / 60.0;
     band.belowPathFpm =

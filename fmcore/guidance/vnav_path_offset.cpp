@@ -154,7 +154,12 @@ double RejoinRebuiltPath(VnavTick& t, const DescentPathBuffer& b, const DescentP
   // stands level there (SlopeAbovePathTop).
   g.levelBeforePathTop = 1;
   if (g.pathAltitudeRead == kNoPathAltitudeRead) return pos;  // the aircraft stood on no path
-  const double rejoin = AlongPathAtAltitude(b, e, g.pathAltitudeRead);
+  // A path built from a cap passed in this descent is joined no higher than
+  // its top, the cap: above it the path flown still comes down to the cap
+  // (the fix's turn), it is not stretched back along a slope above the top.
+  double joinedAt = g.pathAltitudeRead;
+  if (g.pathTopFromCeiling != 0) joinedAt = std::min<double>(joinedAt, b.altitude[0]);
+  const double rejoin = AlongPathAtAltitude(b, e, joinedAt);
   // Below the new path the aircraft levels until it meets it, as after any
   // route change that leaves it there.
   if (!(rejoin < pos)) return pos;

@@ -92,6 +92,13 @@ void KeepDescentSpeedPassed(GuidanceState& g, const RouteLeg& passed) {
   if (g.descentSpeedPassed == 0.0f || passed.speed < g.descentSpeedPassed) g.descentSpeedPassed = passed.speed;
 }
 
+void KeepDescentCeilingPassed(GuidanceState& g, const RouteLeg& passed) {
+  if (passed.isHold != 0 || AltitudeIsPredicted(passed.constraintFlags) || passed.altitude <= 0) return;
+  const bool cap = passed.altitudeKind == ALT_AT || passed.altitudeKind == ALT_BELOW || passed.altitudeKind == ALT_WINDOW;
+  if (!cap) return;
+  if (g.descentCeilingPassed == 0 || passed.altitude < g.descentCeilingPassed) g.descentCeilingPassed = passed.altitude;
+}
+
 bool PassedFixAheadOfAbeam(const GuidanceState& g) { return g.turnedFixAbeam == 0 && AheadOfAbeamNow(g); }
 
 double TurnedFixAbeamAheadNm(const GuidanceState& g) {

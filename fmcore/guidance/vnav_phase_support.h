@@ -67,3 +67,6 @@ void KeepTurnedFix(GuidanceState& g);
 // it stays the limit of a path built after it. A hold's speed is the pattern's
 // own and ends with it.
 void KeepDescentSpeedPassed(GuidanceState& g, const RouteLeg& passed);
+// An AT, AT OR BELOW or window top at a fix passed in the descent holds from
+// the fix on down: no path built after it stands above it.
+void KeepDescentCeilingPassed(GuidanceState& g, const RouteLeg& passed);

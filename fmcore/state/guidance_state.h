@@ -149,6 +149,16 @@ struct GuidanceState {
   // The lowest speed constraint (kt) of a fix passed in this descent, which
   // holds on down the path: a path rebuilt after it is flown no faster; 0 none.
   float descentSpeedPassed = 0.0f;
+  // ft, the lowest AT, AT OR BELOW or window top of a fix passed in this
+  // descent: a descent path never climbs, so a path built after it starts no
+  // higher; 0 none.
+  int32_t descentCeilingPassed = 0;
+  // 1 while the path in the buffer was built from that ceiling (not from the
+  // cruise level): before its top the path stands level at the ceiling, and
+  // the path the aircraft was on still comes down to it (pathGradientRead).
+  int32_t pathTopFromCeiling = 0;
+  // ft per ft, the gradient of the path where the aircraft last read it.
+  float pathGradientRead = 0.0f;
   RouteOutHold routeOut;
 
   // ---- predictions trigger ------------------------------------------------------------
