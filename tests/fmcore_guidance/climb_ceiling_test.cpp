@@ -82,6 +82,66 @@ TEST_P(ClimbCeiling, TheCapHoldsTheClimbAndTheCrewIsTold) {
 INSTANTIATE_TEST_SUITE_P(Cases, ClimbCeiling, ::testing::ValuesIn(kCeilingCases),
                          [](const ::testing::TestParamInfo<CeilingCase>& info) { return info.param.name; });
 
+// A ceiling taken on one plan (the crew still building it: a weight since
+// corrected, a constraint typed before the winds) holds across the periodic
+// runs, which plan the same: the plan flown does not swing between two. When
+// the crew changes the plan (an EXEC, a new level: a run made afresh) it is
+// judged again at the cruise level: the cruise level flown before the descent
+// now, the ceiling goes and VNAV climbs to the cruise level. Held, it kept
+// the aircraft under the cap all the way to its fix.
+struct PlanChangedCase {
+  const char* name;
+  int32_t firstWeight;  // thousand lb, the plan that left no cruise
+  int32_t weight;       // thousand lb, the plan the crew corrects it to
+  int32_t cruise;       // ft
+  int32_t cap;          // ft, AT OR BELOW
+  double capAt;         // nm north of the base point
+  int32_t capLeg;
+};
+
+const PlanChangedCase kPlanChangedCases[] = {
+    {"Airway_Fl200", 380, 250, 20000, 14000, 35.0, LEG_AIRWAY},
+    {"Star_Fl170", 380, 250, 17000, 13000, 22.0, LEG_STAR},
+};
+
+class ClimbCeilingPlanChanged : public VerticalGuidanceTest, public ::testing::WithParamInterface<PlanChangedCase> {};
+
+TEST_P(ClimbCeilingPlanChanged, JudgedAgainWhenThePlanIsMadeAfresh) {
+  const PlanChangedCase& c = GetParam();
+  m_.perfAct.grossWeight = c.firstWeight;
+  m_.perfAct.zfw = c.firstWeight - 60;
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  ConstrainAltitude(b.Leg("CAP", c.capAt, c.capLeg), ALT_BELOW, c.cap);
+  b.Leg("NORB", 60.0, c.capLeg);
+  ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
+  FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+  CruiseLevelSet(c.cruise, VNAV_CLIMB);
+  Step(0.0, 12000.0, 280.0);
+  PredictRoute();
+  ASSERT_EQ(m_.guidance.climbCeiling, c.cap) << "the first plan leaves no cruise: T/C " << m_.perfAct.tocDistance
+                                             << " nm, T/D " << m_.perfAct.todDistance;
+  m_.perfAct.grossWeight = c.weight;
+  m_.perfAct.zfw = c.weight - 60;
+  // The periodic run keeps the plan flown.
+  Step(1.0, 12200.0, 280.0);
+  PredictRouteAgain();
+  EXPECT_EQ(m_.guidance.climbCeiling, c.cap);
+  // The plan made afresh climbs to the cruise level with its T/C before its T/D.
+  PredictRoute();
+  EXPECT_EQ(m_.guidance.climbCeiling, 0);
+  ASSERT_GT(m_.perfAct.tocDistance, 0.0f);
+  EXPECT_GT(m_.perfAct.todDistance, m_.perfAct.tocDistance);
+  Step(1.0, 12200.0, 280.0);
+  EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CLIMB);
+  EXPECT_EQ(systems_.vnavTargetAltitude, c.cruise);
+  // And the periodic runs after it plan the same.
+  PredictRouteAgain();
+  EXPECT_EQ(m_.guidance.climbCeiling, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClimbCeilingPlanChanged, ::testing::ValuesIn(kPlanChangedCases),
+                         [](const ::testing::TestParamInfo<PlanChangedCase>& info) { return info.param.name; });
+
 // On the ground the plan published before take-off is the one flown once
 // airborne: heavy for FL200 with 13000B 50 nm out (the climb there ends about
 // 55 nm out; the descent back to the cap would begin about 25 nm out), on an
