@@ -82,65 +82,82 @@ TEST_P(ClimbCeiling, TheCapHoldsTheClimbAndTheCrewIsTold) {
 INSTANTIATE_TEST_SUITE_P(Cases, ClimbCeiling, ::testing::ValuesIn(kCeilingCases),
                          [](const ::testing::TestParamInfo<CeilingCase>& info) { return info.param.name; });
 
-// A ceiling taken on one plan (the crew still building it: a weight since
-// corrected, a constraint typed before the winds) holds across the periodic
-// runs, which plan the same: the plan flown does not swing between two. When
-// the crew changes the plan (an EXEC, a new level: a run made afresh) it is
-// judged again at the cruise level: the cruise level flown before the descent
-// now, the ceiling goes and VNAV climbs to the cruise level. Held, it kept
-// the aircraft under the cap all the way to its fix.
-struct PlanChangedCase {
-  const char* name;
-  int32_t firstWeight;  // thousand lb, the plan that left no cruise
-  int32_t weight;       // thousand lb, the plan the crew corrects it to
-  int32_t cruise;       // ft
-  int32_t cap;          // ft, AT OR BELOW
-  double capAt;         // nm north of the base point
-  int32_t capLeg;
-};
+// On the ground the crew builds the plan entry by entry: a ceiling taken on
+// one plan (a weight since corrected, a constraint typed before the winds)
+// holds across the periodic runs, which plan the same, and is judged again
+// when the crew executes a change: the cruise level flown before the descent
+// now, the ceiling goes, and the plan taken off with climbs to the cruise
+// level. Held, it kept the aircraft under the cap all the way to its fix.
+// FL200 with 13000B 60 nm out: at 380,000 lb the climb ends past the descent
+// back to the cap, at 250,000 lb some 15 nm before it.
+using ClimbCeilingPlanChanged = VerticalGuidanceTest;
 
-const PlanChangedCase kPlanChangedCases[] = {
-    {"Airway_Fl200", 380, 250, 20000, 14000, 35.0, LEG_AIRWAY},
-    {"Star_Fl170", 380, 250, 17000, 13000, 22.0, LEG_STAR},
-};
-
-class ClimbCeilingPlanChanged : public VerticalGuidanceTest, public ::testing::WithParamInterface<PlanChangedCase> {};
-
-TEST_P(ClimbCeilingPlanChanged, JudgedAgainWhenThePlanIsMadeAfresh) {
-  const PlanChangedCase& c = GetParam();
-  m_.perfAct.grossWeight = c.firstWeight;
-  m_.perfAct.zfw = c.firstWeight - 60;
-  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
-  ConstrainAltitude(b.Leg("CAP", c.capAt, c.capLeg), ALT_BELOW, c.cap);
-  b.Leg("NORB", 60.0, c.capLeg);
-  ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
-  FinishAtRunway(b, Route(), "RW36", 8.0, "36");
-  CruiseLevelSet(c.cruise, VNAV_CLIMB);
-  Step(0.0, 12000.0, 280.0);
-  PredictRoute();
-  ASSERT_EQ(m_.guidance.climbCeiling, c.cap) << "the first plan leaves no cruise: T/C " << m_.perfAct.tocDistance
-                                             << " nm, T/D " << m_.perfAct.todDistance;
-  m_.perfAct.grossWeight = c.weight;
-  m_.perfAct.zfw = c.weight - 60;
-  // The periodic run keeps the plan flown.
-  Step(1.0, 12200.0, 280.0);
-  PredictRouteAgain();
-  EXPECT_EQ(m_.guidance.climbCeiling, c.cap);
-  // The plan made afresh climbs to the cruise level with its T/C before its T/D.
-  PredictRoute();
-  EXPECT_EQ(m_.guidance.climbCeiling, 0);
-  ASSERT_GT(m_.perfAct.tocDistance, 0.0f);
-  EXPECT_GT(m_.perfAct.todDistance, m_.perfAct.tocDistance);
-  Step(1.0, 12200.0, 280.0);
-  EXPECT_EQ(m_.fmcState.vnavPhase, VNAV_CLIMB);
-  EXPECT_EQ(systems_.vnavTargetAltitude, c.cruise);
-  // And the periodic runs after it plan the same.
-  PredictRouteAgain();
-  EXPECT_EQ(m_.guidance.climbCeiling, 0);
+TEST_F(ClimbCeilingPlanChanged, JudgedAgainOnTheGroundWhenTheCrewChangesThePlan) {
+  for (const int32_t capLeg : {LEG_AIRWAY, LEG_STAR}) {
+    SCOPED_TRACE(capLeg);
+    ResetRoute();
+    m_.guidance.climbCeiling = 0;
+    m_.guidance.unableCruiseAltFor = 0;
+    m_.perfAct.grossWeight = 380;
+    m_.perfAct.zfw = 320;
+    m_.perfAct.fuel = 60;
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    ConstrainAltitude(b.Leg("CAP", 60.0, capLeg), ALT_BELOW, 13000);
+    b.Leg("NORB", 60.0, capLeg);
+    ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
+    FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+    CruiseLevelSet(20000, VNAV_CLIMB);
+    m_.fmcState.onGround = 1;
+    Step(0.0, 0.0, 0.0, 0.0);
+    PredictRoute();
+    ASSERT_EQ(m_.guidance.climbCeiling, 13000) << "the first plan leaves no cruise: T/C " << m_.perfAct.tocDistance
+                                               << " nm, T/D " << m_.perfAct.todDistance;
+    m_.perfAct.grossWeight = 250;
+    m_.perfAct.zfw = 190;
+    // The periodic run keeps the plan published.
+    PredictRouteAgain();
+    EXPECT_EQ(m_.guidance.climbCeiling, 13000);
+    // The crew's change executed: the plan made afresh climbs to the cruise
+    // level with its T/C before its T/D.
+    PredictRoute();
+    EXPECT_EQ(m_.guidance.climbCeiling, 0);
+    ASSERT_GT(m_.perfAct.tocDistance, 0.0f);
+    EXPECT_GT(m_.perfAct.todDistance, m_.perfAct.tocDistance);
+    // Lifted off: the same plan, VNAV climbing to the cruise level.
+    m_.fmcState.onGround = 0;
+    Step(0.0, 50.0, 180.0, 180.0);
+    PredictRouteAgain();
+    EXPECT_EQ(m_.guidance.climbCeiling, 0);
+    EXPECT_GT(m_.perfAct.todDistance, m_.perfAct.tocDistance);
+    Step(0.0, 50.0, 180.0, 180.0);
+    EXPECT_EQ(systems_.vnavTargetAltitude, 20000);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClimbCeilingPlanChanged, ::testing::ValuesIn(kPlanChangedCases),
-                         [](const ::testing::TestParamInfo<PlanChangedCase>& info) { return info.param.name; });
+// Once flying under the ceiling, a change the crew executes leaves it: the
+// climb is not sent on over the cap on a plan whose cruise the climb may not
+// make good (slower than predicted out of a hold, it met the T/D 300 ft short
+// of the cruise level, 4700 ft over the cap it then came back down to).
+TEST_F(ClimbCeilingPlanChanged, HeldInFlightUntilItsFix) {
+  m_.perfAct.grossWeight = 380;
+  m_.perfAct.zfw = 320;
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  ConstrainAltitude(b.Leg("CAP", 35.0, LEG_AIRWAY), ALT_BELOW, 14000);
+  b.Leg("NORB", 60.0, LEG_AIRWAY);
+  ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
+  FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+  CruiseLevelSet(20000, VNAV_CLIMB);
+  Step(0.0, 12000.0, 280.0);
+  PredictRoute();
+  ASSERT_EQ(m_.guidance.climbCeiling, 14000);
+  m_.perfAct.grossWeight = 250;
+  m_.perfAct.zfw = 190;
+  Step(1.0, 12200.0, 280.0);
+  PredictRoute();
+  EXPECT_EQ(m_.guidance.climbCeiling, 14000);
+  Step(1.0, 12200.0, 280.0);
+  EXPECT_EQ(systems_.vnavTargetAltitude, 14000);
+}
 
 // On the ground the plan published before take-off is the one flown once
 // airborne: heavy for FL200 with 13000B 50 nm out (the climb there ends about
