@@ -233,10 +233,14 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
   // A ceiling taken holds across the periodic runs until its fix is passed,
   // on the ground as once flying (the plan published before take-off is the
   // one flown; judged again on each run the plan would swing between two).
-  // A run made afresh (the crew's change executed, a new level) plans at the
-  // cruise level first and judges the ceiling again on what the plan now is.
+  // On the ground the crew is still building the plan: a run made afresh
+  // (a change executed, a new level) plans at the cruise level first and
+  // judges the ceiling again on what the plan now is. Once flying under it,
+  // a plan that would climb on over the cap leans on a prediction the climb
+  // may not make good, with the cap by then below the aircraft.
   const int32_t ceilingBefore = g.climbCeiling;
-  if (reset == 1 || !CeilingStillHeld(m, route)) g.climbCeiling = 0;
+  const bool planBuilt = reset == 1 && m.fmcState.onGround != 0;
+  if (planBuilt || !CeilingStillHeld(m, route)) g.climbCeiling = 0;
   else TellUnableCruiseAlt(m);
   for (bool underCeiling = g.climbCeiling != 0;; underCeiling = true) {
     const int32_t level = g.climbCeiling != 0 ? g.climbCeiling : m.perfAct.cruiseAltitude;
