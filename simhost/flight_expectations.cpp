@@ -290,7 +290,9 @@ FlightVerdict CheckClimbCaps(const FlightRecording& r, double wrongSideFt, doubl
       r, &RecordedLeg::hasAltitude, "climb cap", approachNm,
       [&](const RecordedLeg& leg, const LegApproach&, size_t frame) -> std::optional<std::string> {
         if (leg.altitudeKind == 1) return std::nullopt;  // an AT OR ABOVE caps nothing
-        const size_t start = from;
+        // A cap brought by a route change (or typed) in flight holds the
+        // climb from then on, not the climb flown before it was there.
+        const size_t start = std::max(from, leg.constraintFromSample);
         from = frame;
         const double ceiling = leg.altitude + wrongSideFt;
         // Reached after the cruise level, the cap is the descent's.

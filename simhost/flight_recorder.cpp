@@ -61,6 +61,27 @@ int8_t Small(int32_t v) {
 
 Leg1Mark MarkOfLeg(const RouteLeg& leg) { return MarkOf(Capture(leg)); }
 
+bool SameAltitudeConstraint(const RecordedLeg& a, const RecordedLeg& b) {
+  if (a.hasAltitude != b.hasAltitude) return false;
+  return !a.hasAltitude ||
+         (a.altitudeKind == b.altitudeKind && a.altitude == b.altitude && a.altitudeAbove == b.altitudeAbove);
+}
+
+// Each leg of `now` that stood in `before` (in order) with the same altitude
+// constraint keeps the sample it stood there from; the others stand from `frame`.
+void CarryConstraintSamples(const std::vector<RecordedLeg>& before, std::vector<RecordedLeg>& now, size_t frame) {
+  size_t next = 0;
+  for (RecordedLeg& leg : now) {
+    leg.constraintFromSample = frame;
+    for (size_t k = next; k < before.size(); ++k) {
+      if (!SameLeg(MarkOf(leg), MarkOf(before[k]))) continue;
+      if (SameAltitudeConstraint(leg, before[k])) leg.constraintFromSample = before[k].constraintFromSample;
+      next = k + 1;
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 Leg1Mark MarkOf(const RecordedLeg& leg) {
@@ -261,8 +282,10 @@ bool FlightRecorder::RefreshConstraintsAhead(const SystemsBlock* block, std::str
     *error = started_ ? "no route " + record_.route + " published" : "no flight is being recorded";
     return false;
   }
-  MatchLegsAhead(*r, [](RecordedLeg& captured, const RouteLeg& leg) {
+  const size_t frame = record_.samples.empty() ? 0 : record_.samples.size() - 1;
+  MatchLegsAhead(*r, [frame](RecordedLeg& captured, const RouteLeg& leg) {
     const RecordedLeg now = Capture(leg);
+    if (!SameAltitudeConstraint(captured, now)) captured.constraintFromSample = frame;
     captured.hasAltitude = now.hasAltitude;
     captured.altitudeKind = now.altitudeKind;
     captured.altitude = now.altitude;
@@ -292,7 +315,13 @@ bool FlightRecorder::RecaptureRouteAhead(const SystemsBlock* block, std::string*
     if (wasLeg1) kept.push_back(leg);
   }
   const size_t capturedAt = record_.legsCapturedAtSample;
+  const std::vector<RecordedLeg> before = std::move(record_.legs);
   CaptureLegs(*r);
+  // The change was executed on the frame marked, else this one.
+  const size_t frame = changeMarked_ && !record_.routeChangeFrames.empty() ? record_.routeChangeFrames.back()
+                       : record_.samples.empty()                          ? 0
+                                                                          : record_.samples.size() - 1;
+  CarryConstraintSamples(before, record_.legs, frame);
   record_.legs.insert(record_.legs.begin(), kept.begin(), kept.end());
   record_.legsCapturedAtSample = capturedAt;
   if (!changeMarked_ && !record_.samples.empty()) record_.routeChangeFrames.push_back(record_.samples.size() - 1);

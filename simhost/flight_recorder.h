@@ -81,6 +81,10 @@ struct RecordedLeg {
   double speed = 0.0;            // kt, a Mach number below 100
   double predictedTime = 0.0;    // clock hours as captured; 0 none
   double predictedTimeAtToc = 0.0;  // as published at T/C; 0 none
+  // The first sample at which the leg stood in the route with this altitude
+  // constraint: 0 for the route captured, the frame of the change for a leg
+  // or constraint a route change (or the crew on LEGS) brought in flight.
+  size_t constraintFromSample = 0;
 };
 
 // A leg 1 (or leg 2) the route showed while recording (an entry per distinct

@@ -227,29 +227,41 @@ void ComputeRoutePredictions(FmcModule& m, RouteRecord* route, int32_t reset, Gu
   // until the next run read the same.
   if (route != nullptr) RefreshTurnCuts(g.turnCuts, *route, m.autoflight, g.trueAirspeed, g.lat, g.lon);
   else g.turnCuts.count = 0;
-  int32_t runReset = reset;
   bool destinationPredicted = false;
   ClimbRunMemos& climbs = HeldClimbMemos(g.climbMemos);
   climbs.StartRun();
-  // A ceiling taken holds until its fix is passed, on the ground as once
-  // flying (the plan published before take-off is the one flown); otherwise
-  // the first pass plans at the cruise level.
+  // A ceiling taken holds across the periodic runs until its fix is passed,
+  // on the ground as once flying (the plan published before take-off is the
+  // one flown; judged again on each run the plan would swing between two).
+  // On the ground the crew is still building the plan: a run made afresh
+  // (a change executed, a new level) plans at the cruise level first and
+  // judges the ceiling again on what the plan now is. Once flying under it,
+  // a plan that would climb on over the cap leans on a prediction the climb
+  // may not make good, with the cap by then below the aircraft.
   const int32_t ceilingBefore = g.climbCeiling;
-  if (!CeilingStillHeld(m, route)) g.climbCeiling = 0;
+  const bool planBuilt = reset == 1 && m.fmcState.onGround != 0;
+  if (planBuilt || !CeilingStillHeld(m, route)) g.climbCeiling = 0;
   else TellUnableCruiseAlt(m);
-  for (int32_t repetition = 0;; ++repetition) {
-    const Pass pass = PredictOnce(m, route, runReset, out, climbs,
-                                  g.climbCeiling != 0 ? g.climbCeiling : m.perfAct.cruiseAltitude);
-    if (!pass.ran) return;
-    // Planned at the cruise level with no cruise left, the climb is planned
-    // again under the cap that brought the descent before it (once a run).
-    if (g.climbCeiling == 0 && TakeClimbCeiling(m, pass, ceilingBefore)) continue;
+  for (bool underCeiling = g.climbCeiling != 0;; underCeiling = true) {
+    const int32_t level = g.climbCeiling != 0 ? g.climbCeiling : m.perfAct.cruiseAltitude;
+    int32_t runReset = reset;
+    Pass pass;
+    for (int32_t repetition = 0;; ++repetition) {
+      pass = PredictOnce(m, route, runReset, out, climbs, level);
+      if (!pass.ran) return;
+      const RouteLeg* left = OwedDescentTarget(g);
+      const bool again = (runReset == 1 || g.firstPredictionRun != 0) && left != nullptr &&
+                         (pass.target == nullptr || left->legNumber != pass.target->legNumber);
+      if (!again || repetition >= cap) break;
+      runReset = 0;
+    }
     destinationPredicted = pass.destinationPredicted;
-    const RouteLeg* left = OwedDescentTarget(g);
-    const bool again = (runReset == 1 || g.firstPredictionRun != 0) && left != nullptr &&
-                       (pass.target == nullptr || left->legNumber != pass.target->legNumber);
-    if (!again || repetition >= cap) break;
-    runReset = 0;
+    // The ceiling is judged on the plan the run would publish at the cruise
+    // level, its descent built to the target the repetitions settle on: a
+    // pass repeated past (its descent to a target it owes no longer) may end
+    // anywhere. With no cruise left on that plan, the run is planned again
+    // under the cap that brought the descent before the T/C.
+    if (underCeiling || !TakeClimbCeiling(m, pass, ceilingBefore)) break;
   }
   if (route != nullptr) SettleDescentTurns(m, *route, out, climbs);
   FindNearestAirports(m.systems, g, ActiveDestination(m.fmcState, m.routes), out);

@@ -82,6 +82,83 @@ TEST_P(ClimbCeiling, TheCapHoldsTheClimbAndTheCrewIsTold) {
 INSTANTIATE_TEST_SUITE_P(Cases, ClimbCeiling, ::testing::ValuesIn(kCeilingCases),
                          [](const ::testing::TestParamInfo<CeilingCase>& info) { return info.param.name; });
 
+// On the ground the crew builds the plan entry by entry: a ceiling taken on
+// one plan (a weight since corrected, a constraint typed before the winds)
+// holds across the periodic runs, which plan the same, and is judged again
+// when the crew executes a change: the cruise level flown before the descent
+// now, the ceiling goes, and the plan taken off with climbs to the cruise
+// level. Held, it kept the aircraft under the cap all the way to its fix.
+// FL200 with 13000B 60 nm out: at 380,000 lb the climb ends past the descent
+// back to the cap, at 250,000 lb some 15 nm before it.
+using ClimbCeilingPlanChanged = VerticalGuidanceTest;
+
+TEST_F(ClimbCeilingPlanChanged, JudgedAgainOnTheGroundWhenTheCrewChangesThePlan) {
+  for (const int32_t capLeg : {LEG_AIRWAY, LEG_STAR}) {
+    SCOPED_TRACE(capLeg);
+    ResetRoute();
+    m_.guidance.climbCeiling = 0;
+    m_.guidance.unableCruiseAltFor = 0;
+    m_.perfAct.grossWeight = 380;
+    m_.perfAct.zfw = 320;
+    m_.perfAct.fuel = 60;
+    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+    ConstrainAltitude(b.Leg("CAP", 60.0, capLeg), ALT_BELOW, 13000);
+    b.Leg("NORB", 60.0, capLeg);
+    ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
+    FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+    CruiseLevelSet(20000, VNAV_CLIMB);
+    m_.fmcState.onGround = 1;
+    Step(0.0, 0.0, 0.0, 0.0);
+    PredictRoute();
+    ASSERT_EQ(m_.guidance.climbCeiling, 13000) << "the first plan leaves no cruise: T/C " << m_.perfAct.tocDistance
+                                               << " nm, T/D " << m_.perfAct.todDistance;
+    m_.perfAct.grossWeight = 250;
+    m_.perfAct.zfw = 190;
+    // The periodic run keeps the plan published.
+    PredictRouteAgain();
+    EXPECT_EQ(m_.guidance.climbCeiling, 13000);
+    // The crew's change executed: the plan made afresh climbs to the cruise
+    // level with its T/C before its T/D.
+    PredictRoute();
+    EXPECT_EQ(m_.guidance.climbCeiling, 0);
+    ASSERT_GT(m_.perfAct.tocDistance, 0.0f);
+    EXPECT_GT(m_.perfAct.todDistance, m_.perfAct.tocDistance);
+    // Lifted off: the same plan, VNAV climbing to the cruise level.
+    m_.fmcState.onGround = 0;
+    Step(0.0, 50.0, 180.0, 180.0);
+    PredictRouteAgain();
+    EXPECT_EQ(m_.guidance.climbCeiling, 0);
+    EXPECT_GT(m_.perfAct.todDistance, m_.perfAct.tocDistance);
+    Step(0.0, 50.0, 180.0, 180.0);
+    EXPECT_EQ(systems_.vnavTargetAltitude, 20000);
+  }
+}
+
+// Once flying under the ceiling, a change the crew executes leaves it: the
+// climb is not sent on over the cap on a plan whose cruise the climb may not
+// make good (slower than predicted out of a hold, it met the T/D 300 ft short
+// of the cruise level, 4700 ft over the cap it then came back down to).
+TEST_F(ClimbCeilingPlanChanged, HeldInFlightUntilItsFix) {
+  m_.perfAct.grossWeight = 380;
+  m_.perfAct.zfw = 320;
+  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
+  ConstrainAltitude(b.Leg("CAP", 35.0, LEG_AIRWAY), ALT_BELOW, 14000);
+  b.Leg("NORB", 60.0, LEG_AIRWAY);
+  ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
+  FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+  CruiseLevelSet(20000, VNAV_CLIMB);
+  Step(0.0, 12000.0, 280.0);
+  PredictRoute();
+  ASSERT_EQ(m_.guidance.climbCeiling, 14000);
+  m_.perfAct.grossWeight = 250;
+  m_.perfAct.zfw = 190;
+  Step(1.0, 12200.0, 280.0);
+  PredictRoute();
+  EXPECT_EQ(m_.guidance.climbCeiling, 14000);
+  Step(1.0, 12200.0, 280.0);
+  EXPECT_EQ(systems_.vnavTargetAltitude, 14000);
+}
+
 // On the ground the plan published before take-off is the one flown once
 // airborne: heavy for FL200 with 13000B 50 nm out (the climb there ends about
 // 55 nm out; the descent back to the cap would begin about 25 nm out), on an

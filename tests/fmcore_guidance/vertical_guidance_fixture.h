@@ -165,6 +165,10 @@ class VerticalGuidanceTest : public GuidanceTest {
   void PredictRoute() {
     RunPublished(m_, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m_, &Route(), 1, out); });
   }
+  // A periodic run: nothing the plan is made from has changed since the last.
+  void PredictRouteAgain() {
+    RunPublished(m_, [&](GuidanceOutputs& out) { ComputeRoutePredictions(m_, &Route(), 0, out); });
+  }
   // The same with the aircraft `toGo` nm before DESC.
   void StepBeforeDesc(double toGo, double altitude, double cas = 250.0, double groundSpeed = 300.0) {
     Step(kDescAt - toGo, altitude, cas, groundSpeed);

@@ -520,6 +520,43 @@ TEST(FlightConstraints, AltitudeAtTheClosestApproachOfEachConstrainedLegPassed) 
   EXPECT_EQ(none.message, "no leg of the captured route was passed");
 }
 
+// A climb to 14000 ft (the cruise level 15000 never reached) through 11000 ft
+// at frame 200, level from 260, then down at 100 ft a frame to KRATR at 30 nm,
+// KRATR's AT OR BELOW 11000 in the route from the frame of its case: a cap
+// brought in flight (a new arrival) holds the climb from then on, not the
+// climb flown before it stood in the route; one there while the aircraft was
+// under it is never climbed through.
+TEST(FlightClimbCaps, ACapHoldsTheClimbFromWhenItStandsInTheRoute) {
+  struct Case {
+    const char* what;
+    size_t from;  // the sample from which KRATR's cap stood in the route
+    bool ok;
+  };
+  const Case cases[] = {
+      {"in the route from take-off: climbed through", 0, false},
+      {"brought while under it: climbed through", 100, false},
+      {"brought once above it", 250, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FlightRecording r = Straight(320);
+    for (size_t i = 0; i < r.samples.size(); ++i) {
+      const float f = static_cast<float>(i);
+      r.samples[i].altitudeFt = i < 260 ? 1000.0f + 50.0f * f : 14000.0f - 100.0f * std::max(0.0f, f - 262.0f);
+      r.samples[i].vnavPhase = i < 262 ? 1 : 3;
+    }
+    RecordedLeg kratr = At(Fix("KRATR", 30.0), 2, 11000);
+    kratr.constraintFromSample = c.from;
+    r.legs = {Fix("A", 0.0), kratr, Fix("B", 31.0)};
+    SequenceLegs(r);
+    const sim::FlightVerdict v = sim::CheckClimbCaps(r, 100.0, 2.0);
+    EXPECT_EQ(v.ok, c.ok) << v.message;
+    if (!c.ok) {
+      EXPECT_NE(v.message.find("KRATR"), std::string::npos) << v.message;
+    }
+  }
+}
+
 // A conditional leg's end moves while it is leg 1: it was one leg passed, not
 // a new leg each frame that matched nothing of the route.
 TEST(FlightLegsPassed, AConditionalLegWhoseEndMovesIsOneLegPassed) {
