@@ -280,8 +280,12 @@ namespace {
 // and the turn onto FOXTR (148 degrees, not the 139 from BTG) passed RIVRS
 // 5.23 nm inside. The distance constraints are read within covers the fly-by
 // arc of that turn, R (1 / cos(A / 2) - 1), at the 268 kt flown into it.
+// Seed 114's gap is no longer left open (held at FL210 after BTG, FOXTR is out
+// of reach): it is opened here as it was flown, for its minute.
 TEST(RouteChangeEvents, TheFixAfterAnOpenDiscontinuityIsReadWithinTheDirectTosTurn) {
-  const FlightPlan p = ComposeFlight(114);
+  FlightPlan p = ComposeFlight(114);
+  for (CrewEvent& e : p.events)
+    if (ArrivalChangeEvent(e.kind)) e.holdMinutes = 1;
   ASSERT_TRUE(Holds(CoverageCases(p), "discontinuity left open and reached"));
   std::string why;
   const double approach = ChangedRouteApproachNm(p, &why);
