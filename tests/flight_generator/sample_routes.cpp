@@ -91,16 +91,22 @@ std::vector<std::string> BuildLines(const RouteKeys& k) {
 }
 
 
-// KSEA 16L, SUMMA1 with the OLM transition, OLM5, ILS10R: the demo route.
-SampleRoute SeattleOlympiaPortland() {
+// A route off KSEA's runway 16L (its threshold, true heading and elevation).
+SampleRoute FromSeattle16L(const std::string& name) {
   SampleRoute r;
-  r.name = "KSEA 16L SUMMA1.OLM OLM5 ILS10R KPDX";
+  r.name = name;
   r.origin = "KSEA";
   r.runway = "16L";
   r.lat = 47.4638;
   r.lon = -122.3079;
   r.headingTrue = 180;
   r.elevationFt = 433;
+  return r;
+}
+
+// KSEA 16L, SUMMA1 with the OLM transition, OLM5, ILS10R: the demo route.
+SampleRoute SeattleOlympiaPortland() {
+  SampleRoute r = FromSeattle16L("KSEA 16L SUMMA1.OLM OLM5 ILS10R KPDX");
   r.buildLines = BuildLines({"KSEA", "KPDX", "16L", "2L", "(1000) ELMAA SUMMA OLM", "1L 1R",
                              "(1000) ELMAA SUMMA OLM KRATR TROUT ---- RIVRS FOXTR RW10R (1000) BTG", "3L", "RIVRS",
                              "2L"});
@@ -441,14 +447,7 @@ SampleRoute GatwickHeathrow() {
 // before the turn left out: the shorter way, so that no level is drawn on
 // room the flight may not have).
 SampleRoute SeattleVectorsYakima() {
-  SampleRoute r;
-  r.name = "KSEA 16L SEA4.PAE J5 ELN YKM KYKM 27";
-  r.origin = "KSEA";
-  r.runway = "16L";
-  r.lat = 47.4638;
-  r.lon = -122.3079;
-  r.headingTrue = 180;
-  r.elevationFt = 433;
+  SampleRoute r = FromSeattle16L("KSEA 16L SEA4.PAE J5 ELN YKM KYKM 27");
   const std::string sid = "VECTORS SEA /15 SEA 090 SEA 20 (INTC) PAE";
   r.buildLines = {"press KEYPAD RTE", "press KEYPAD K S E A 1L", "press KEYPAD K Y K M 1R", "press KEYPAD 1 6 L 2L",
                   "press KEYPAD DEP_ARR", "press KEYPAD 1L", "expect cdu 0 \"KSEA DEPARTURES\"",
