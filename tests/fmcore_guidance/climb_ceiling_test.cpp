@@ -26,6 +26,17 @@ struct CeilingCase {
   bool unflyable;      // the descent to the cap comes before the T/C
 };
 
+// North from the base point (lat, lon): CAP (the crew's constraint, on a leg
+// of `capLeg`'s kind), NORB, FIN (AT 4000) and runway 36.
+void CapThenFinal(RouteRecord& route, double lat, double lon, double capNm, int32_t capLeg, double norbNm,
+                  int16_t kind, int32_t cap, int32_t capAbove = 0) {
+  RouteBuilder b(route, lat, lon, 0.0);
+  ConstrainAltitude(b.Leg("CAP", capNm, capLeg), kind, cap, capAbove);
+  b.Leg("NORB", norbNm, capLeg);
+  ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
+  FinishAtRunway(b, route, "RW36", 8.0, "36");
+}
+
 // From 12,000 ft the climb to FL170-FL200 ends 7-30 nm ahead; the cap lies
 // past that, and the descent from the cruise level down to it would begin
 // before the climb gets there. Set 120 nm ahead the cruise level is flown
@@ -48,11 +59,7 @@ class ClimbCeiling : public VerticalGuidanceTest, public ::testing::WithParamInt
     m_.perfAct.grossWeight = c.weight;
     m_.perfAct.zfw = c.weight - 60;
     // North from the base point: CAP, NORB, FIN (AT 4000) and the runway.
-    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
-    ConstrainAltitude(b.Leg("CAP", c.capAt, c.capLeg), c.kind, c.cap, c.capAbove);
-    b.Leg("NORB", 60.0, c.capLeg);
-    ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
-    FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+    CapThenFinal(Route(), kBaseLat, kBaseLon, c.capAt, c.capLeg, 60.0, c.kind, c.cap, c.capAbove);
     CruiseLevelSet(c.cruise, VNAV_CLIMB);
   }
 };
@@ -101,11 +108,7 @@ TEST_F(ClimbCeilingPlanChanged, JudgedAgainOnTheGroundWhenTheCrewChangesThePlan)
     m_.perfAct.grossWeight = 380;
     m_.perfAct.zfw = 320;
     m_.perfAct.fuel = 60;
-    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
-    ConstrainAltitude(b.Leg("CAP", 60.0, capLeg), ALT_BELOW, 13000);
-    b.Leg("NORB", 60.0, capLeg);
-    ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
-    FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+    CapThenFinal(Route(), kBaseLat, kBaseLon, 60.0, capLeg, 60.0, ALT_BELOW, 13000);
     CruiseLevelSet(20000, VNAV_CLIMB);
     m_.fmcState.onGround = 1;
     Step(0.0, 0.0, 0.0, 0.0);
@@ -141,11 +144,7 @@ TEST_F(ClimbCeilingPlanChanged, JudgedAgainOnTheGroundWhenTheCrewChangesThePlan)
 TEST_F(ClimbCeilingPlanChanged, HeldInFlightUntilItsFix) {
   m_.perfAct.grossWeight = 380;
   m_.perfAct.zfw = 320;
-  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
-  ConstrainAltitude(b.Leg("CAP", 35.0, LEG_AIRWAY), ALT_BELOW, 14000);
-  b.Leg("NORB", 60.0, LEG_AIRWAY);
-  ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
-  FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+  CapThenFinal(Route(), kBaseLat, kBaseLon, 35.0, LEG_AIRWAY, 60.0, ALT_BELOW, 14000);
   CruiseLevelSet(20000, VNAV_CLIMB);
   Step(0.0, 12000.0, 280.0);
   PredictRoute();
@@ -172,11 +171,7 @@ TEST_F(ClimbCeilingOnTheGround, ThePlanPublishedIsTheOneFlown) {
     m_.perfAct.grossWeight = 380;
     m_.perfAct.zfw = 320;
     m_.perfAct.fuel = 60;
-    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
-    ConstrainAltitude(b.Leg("CAP", 50.0, capLeg), ALT_BELOW, 13000);
-    b.Leg("NORB", 60.0, capLeg);
-    ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
-    FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+    CapThenFinal(Route(), kBaseLat, kBaseLon, 50.0, capLeg, 60.0, ALT_BELOW, 13000);
     CruiseLevelSet(20000, VNAV_CLIMB);
     m_.guidance.unableCruiseAltFor = 0;
     m_.fmcState.onGround = 1;
@@ -217,11 +212,7 @@ TEST_F(ClimbCeilingPassed, TheLevelFlownStaysTheCeiling) {
     m_.guidance.unableCruiseAltFor = 0;
     m_.perfAct.grossWeight = 250;
     m_.perfAct.zfw = 190;
-    RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
-    ConstrainAltitude(b.Leg("CAP", 12.0, LEG_AIRWAY), kind, 13000, 11000);
-    b.Leg("NORB", 30.0, LEG_AIRWAY);
-    ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
-    FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+    CapThenFinal(Route(), kBaseLat, kBaseLon, 12.0, LEG_AIRWAY, 30.0, kind, 13000, 11000);
     CruiseLevelSet(17000, VNAV_CLIMB);
     Step(0.0, 12000.0, 280.0);
     PredictRoute();
@@ -252,11 +243,7 @@ TEST_F(ClimbCeilingPassed, TheLevelFlownStaysTheCeiling) {
 TEST_F(ClimbCeilingPassed, ReleasedOnceTheCruiseLevelCanBeFlown) {
   m_.perfAct.grossWeight = 250;
   m_.perfAct.zfw = 190;
-  RouteBuilder b(Route(), kBaseLat, kBaseLon, 0.0);
-  ConstrainAltitude(b.Leg("CAP", 12.0, LEG_AIRWAY), ALT_BELOW, 13000);
-  b.Leg("NORB", 30.0, LEG_AIRWAY);
-  ConstrainAltitude(b.Leg("FIN", 15.0, LEG_APPROACH), ALT_AT, 4000);
-  FinishAtRunway(b, Route(), "RW36", 8.0, "36");
+  CapThenFinal(Route(), kBaseLat, kBaseLon, 12.0, LEG_AIRWAY, 30.0, ALT_BELOW, 13000);
   CruiseLevelSet(17000, VNAV_CLIMB);
   Step(0.0, 12000.0, 280.0);
   PredictRoute();
